@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the client need.
+# Safe to run again: it only calls apt-get when something is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev libqt6sql6-sqlite
+  qt6-websockets-dev qt6-svg-dev qt6-webengine-dev qt6-webchannel-dev qt6-httpserver-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev libqrencode-dev libsimdjson-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  python3 python3-aiohttp python3-socketio python3-pil
+  gnome-keyring dbus dbus-x11 libsecret-tools
+  zbar-tools libzbar-dev
+  fonts-dejavu-core fonts-noto-cjk
+  xvfb
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
