@@ -1,0 +1,60 @@
+#include "util/version_updater.h"
+
+#include <QRegularExpression>
+
+VersionUpdater& VersionUpdater::instance()
+{
+    static VersionUpdater updater;
+    return updater;
+}
+
+std::optional<QList<QString>> VersionUpdater::versionParts(const QString& text)
+{
+    QString core = text.trimmed();
+    // Build metadata ("+4") and pre-release tags ("-beta") do not take part in the comparison.
+    const qsizetype cut = core.indexOf(QRegularExpression(QStringLiteral("[-+]")));
+    if (cut >= 0)
+        core.truncate(cut);
+    if (core.isEmpty())
+        return std::nullopt;
+    QList<QString> parts;
+    for (const QString& raw : core.split(u'.')) {
+        if (raw.isEmpty())
+            return std::nullopt;
+        for (QChar c : raw) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+        }
+        // Compared as digit strings so that no part can overflow an integer.
+        qsizetype lead = 0;
+        while (lead < raw.size() - 1 && raw.at(lead) == u'0')
+            ++lead;
+        parts.append(raw.mid(lead));
+    }
+    return parts;
+}
+
+std::optional<int> VersionUpdater::compareVersions(const QString& a, const QString& b)
+{
+    const auto pa = versionParts(a);
+    const auto pb = versionParts(b);
+    if (!pa || !pb)
+        return std::nullopt;
+    const qsizetype n = std::max(pa->size(), pb->size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString x = i < pa->size() ? pa->at(i) : QStringLiteral("0");
+        const QString y = i < pb->size() ? pb->at(i) : QStringLiteral("0");
+        if (x.size() != y.size())
+            return x.size() < y.size() ? -1 : 1;
+        const int c = QString::compare(x, y);
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+bool VersionUpdater::isUpdateNeeded(const QString& installed, const QString& offered)
+{
+    const auto c = compareVersions(installed, offered);
+    return c && *c < 0;
+}
