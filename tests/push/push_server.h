@@ -1,0 +1,57 @@
+#pragma once
+// Runs tests/push/push_fixture.py (the demo site's push channel) as a child process on loopback
+// and talks to it line by line: commands on its stdin, facts from its stdout.
+
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+// The server's keep-alive, in seconds: short, so that a silent server is found quickly.
+struct PushTiming {
+    double pingInterval = 0.3;
+    double pingTimeout = 0.3;
+};
+
+class PushServer : public QObject {
+    Q_OBJECT
+public:
+    using Timing = PushTiming;
+
+    explicit PushServer(QObject* parent = nullptr);
+    ~PushServer() override;
+
+    // Starts the server on `port` (0: any free port) and waits until it listens.
+    bool start(int port = 0, Timing timing = {});
+    bool start(Timing timing) { return start(0, timing); }
+    // Kills the process; a later start(port()) brings the server back on the same port.
+    void stop();
+    bool restart() { const int p = port_; stop(); return start(p, timing_); }
+    // Freezes and thaws the process: it keeps its sockets but answers nothing.
+    void pause();
+    void resume();
+
+    int port() const { return port_; }
+    QUrl origin() const;
+
+    // Sends one command and waits for its "ok".
+    bool command(const QString& line, int timeoutMs = 5000);
+    // Waits for a stdout line equal to `line` (or starting with it when `prefix`) and consumes
+    // that one line; false on time-out.
+    bool waitFor(const QString& line, int timeoutMs = 5000, bool prefix = false);
+    // Lines seen so far and not yet consumed.
+    const QStringList& pending() const { return lines_; }
+    // Every line since the start, consumed or not.
+    const QStringList& history() const { return history_; }
+    int count(const QString& line) const { return history_.count(line); }
+
+private:
+    void readLines();
+
+    QProcess* process_ = nullptr;
+    QByteArray partial_;
+    QStringList lines_;
+    QStringList history_;
+    int port_ = 0;
+    Timing timing_;
+};
