@@ -1,0 +1,183 @@
+#include "engine/localization.h"
+
+#include "platform/registry.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+Q_LOGGING_CATEGORY(lcLocalization, "pellorin.localization")
+
+namespace engine {
+
+LocaleId LocaleId::parse(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const auto parts = trimmed.split(QRegularExpression(QStringLiteral("[_-]")), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    LocaleId id{parts.at(0).toLower(), {}};
+    if (parts.size() > 1)
+        id.country = parts.at(1).toUpper();
+    return id;
+}
+
+Localization& Localization::instance()
+{
+    static Localization service;
+    return service;
+}
+
+QList<LocaleId> Localization::supportedLocales()
+{
+    return {
+        {QStringLiteral("en"), {}},
+        {QStringLiteral("zh"), {}},
+        {QStringLiteral("zh"), QStringLiteral("CN")},
+        {QStringLiteral("ms"), QStringLiteral("MY")},
+        {QStringLiteral("vi"), {}},
+    };
+}
+
+std::optional<LocaleId> Localization::match(const QString& text)
+{
+    const LocaleId wanted = LocaleId::parse(text);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    const auto supported = supportedLocales();
+    for (const auto& l : supported) {
+        if (l == wanted)
+            return l;
+    }
+    for (const auto& l : supported) {
+        if (l.language == wanted.language)
+            return l;
+    }
+    return std::nullopt;
+}
+
+void Localization::load(const QString& folder)
+{
+    folder_ = folder;
+    tables_.clear();
+    loadErrors_.clear();
+    for (const auto& locale : supportedLocales()) {
+        const QString path = folder + QLatin1Char('/') + locale.code() + QStringLiteral(".json");
+        QFile file(path);
+        QHash<QString, QString> table;
+        if (!file.open(QIODevice::ReadOnly)) {
+            loadErrors_.append(path + QStringLiteral(": cannot be read"));
+        } else {
+            QJsonParseError error{};
+            const auto doc = QJsonDocument::fromJson(file.readAll(), &error);
+            if (!doc.isObject()) {
+                loadErrors_.append(path + QStringLiteral(": ") + error.errorString());
+            } else {
+                const QJsonObject object = doc.object();
+                for (auto it = object.begin(); it != object.end(); ++it)
+                    table.insert(it.key(), it.value().toString());
+            }
+        }
+        tables_.insert(locale.code(), table);
+    }
+    for (const auto& e : std::as_const(loadErrors_))
+        qCWarning(lcLocalization).noquote() << "translation table" << e;
+    loaded_ = true;
+}
+
+void Localization::ensureLoaded() const
+{
+    if (!loaded_)
+        const_cast<Localization*>(this)->load(folder_);
+}
+
+void Localization::initialise(const QString& startLocale)
+{
+    ensureLoaded();
+    std::optional<LocaleId> chosen;
+    auto& prefs = platform::services().preferences();
+    if (auto remembered = prefs.getString(kRememberedLocaleKey))
+        chosen = match(*remembered);
+    if (!chosen)
+        chosen = match(startLocale);
+    const LocaleId next = chosen.value_or(fallbackLocale());
+    const bool changed = !(next == current_);
+    current_ = next;
+    if (changed)
+        emit localeChanged(current_.code());
+}
+
+bool Localization::setLocale(const QString& text)
+{
+    const auto matched = match(text);
+    if (!matched || !(LocaleId::parse(text) == *matched)) {
+        qCWarning(lcLocalization).noquote() << "unsupported locale" << text;
+        return false;
+    }
+    ensureLoaded();
+    platform::services().preferences().setString(kRememberedLocaleKey, matched->code());
+    if (*matched == current_)
+        return true;
+    current_ = *matched;
+    emit localeChanged(current_.code());
+    return true;
+}
+
+QString Localization::translate(const QString& key) const
+{
+    ensureLoaded();
+    const auto& table = tables_[current_.code()];
+    if (auto it = table.constFind(key); it != table.cend())
+        return *it;
+    const auto& fallback = tables_[fallbackLocale().code()];
+    if (auto it = fallback.constFind(key); it != fallback.cend())
+        return *it;
+    qCWarning(lcLocalization).noquote() << "no translation for" << key;
+    return key;
+}
+
+bool Localization::contains(const QString& localeCode, const QString& key) const
+{
+    ensureLoaded();
+    return tables_.value(localeCode).contains(key);
+}
+
+QStringList Localization::keys(const QString& localeCode) const
+{
+    ensureLoaded();
+    return tables_.value(localeCode).keys();
+}
+
+}  // namespace engine
+
+QString i18n(const QString& key)
+{
+    return engine::Localization::instance().translate(key);
+}
+
+QString i18n(const char* key)
+{
+    return i18n(QString::fromUtf8(key));
+}
+
+QString i18n(const char* key, const QStringList& args)
+{
+    QString text = i18n(key);
+    for (const auto& arg : args) {
+        const auto at = text.indexOf(QStringLiteral("{}"));
+        if (at < 0)
+            break;
+        text.replace(at, 2, arg);
+    }
+    return text;
+}
+
+QString i18nNamed(const char* key, const QList<QPair<QString, QString>>& namedArgs)
+{
+    QString text = i18n(key);
+    for (const auto& [name, value] : namedArgs)
+        text.replace(QLatin1Char('{') + name + QLatin1Char('}'), value);
+    return text;
+}
