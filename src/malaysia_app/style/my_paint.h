@@ -1,0 +1,80 @@
+#pragma once
+// Painting helpers shared by the Malaysia dialog kit and controls: text styles,
+// gradients given relative to a box, blurred glows, the framed panel and the
+// round close button. Kept as free functions so every frame draws the same way.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <optional>
+
+class QPainter;
+
+// How a piece of text looks. Sizes are logical pixels; an absent size means the
+// toolkit's default of 14.
+struct TextStyle {
+    std::optional<qreal> fontSize;
+    QFont::Weight weight = QFont::Normal;
+    qreal letterSpacing = 0;
+    std::optional<qreal> height;  // line height as a factor of the font size
+    QColor color = Qt::white;
+    bool italic = false;
+
+    qreal effectiveSize() const { return fontSize.value_or(14.0); }
+    QFont font() const;
+    // Distance from one baseline to the next.
+    qreal lineAdvance() const;
+};
+
+namespace my_paint {
+
+// A gradient whose points are fractions of the box it is painted on
+// ((0,0) top left, (1,1) bottom right); colours are spread evenly.
+QLinearGradient vertical(const QList<QColor>& colors);
+QLinearGradient horizontal(const QList<QColor>& colors);
+QLinearGradient relative(QPointF start, QPointF end, const QList<QColor>& colors,
+                         const QList<qreal>& stops = {});
+
+// Places a gradient given in fractions (QGradient::ObjectMode) on a concrete box;
+// a gradient already in logical coordinates is returned unchanged.
+QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box);
+
+// A soft shadow of `path`: the path filled in `color` and blurred with the given
+// blur radius. The image is larger than the path's bounds by the blur; draw it
+// at `origin` (returned) to put the shadow under the path.
+QImage blurredShadow(const QPainterPath& path, const QColor& color, qreal blurRadius, QPointF* origin,
+                     qreal devicePixelRatio = 1.0);
+
+// Rounded rectangle shrunk by half the border width, so a border of that width
+// lies inside `rect`.
+QPainterPath roundedInside(const QRectF& rect, qreal radius, qreal borderWidth);
+
+// The common look of the kit's frames: shadow, dark fill, gradient border.
+// Frames draw the glow on their own (larger) surface with PanelShadow and the
+// panel widget draws the rest with withShadow false, so the glow is not cut at
+// the panel's edges.
+void drawPanel(QPainter& p, const QRectF& rect, qreal radius, qreal borderWidth, bool withShadow = true);
+
+// The glow under a panel outline, blurred once per outline size.
+class PanelShadow {
+public:
+    // `outline` is in the panel's own coordinates; `topLeft` places the panel.
+    void draw(QPainter& p, const QPainterPath& outline, QPointF topLeft);
+
+private:
+    QImage m_image;
+    QPointF m_origin;
+    QRectF m_key;
+};
+
+// The round close button of the titled and square frames.
+void drawCloseButton(QPainter& p, const QRectF& rect, const QColor& markColor, qreal markSize);
+
+// A white check mark of the given size centred on `center`.
+void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color);
+
+}  // namespace my_paint

@@ -1,0 +1,182 @@
+#include "malaysia_app/widget/border_text.h"
+
+#include "malaysia_app/style/my_style.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+#include <limits>
+
+BorderText::BorderText(const QString& text, Options options, QWidget* parent)
+    : QWidget(parent), m_text(text), m_options(std::move(options)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+}
+
+void BorderText::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void BorderText::setOptions(Options options) {
+    m_options = std::move(options);
+    updateGeometry();
+    update();
+}
+
+qreal BorderText::padding() const {
+    if (m_options.outlineColor)
+        return my_style::border_text::colourOutlinePadding;
+    if (m_options.outlineGradient)
+        return my_style::border_text::fillPadding;
+    return 0;
+}
+
+QList<BorderText::Line> BorderText::layoutLines(qreal maxWidth) const {
+    QList<Line> lines;
+    const QFont font = m_options.style.font();
+    const QFontMetricsF fm(font);
+    const int maxLines = m_options.maxLines.value_or(std::numeric_limits<int>::max());
+    const bool wrap = maxWidth > 0 && maxWidth < std::numeric_limits<qreal>::max() / 2;
+
+    const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
+    bool truncated = false;
+    for (qsizetype pi = 0; pi < paragraphs.size() && !truncated; ++pi) {
+        const QString& para = paragraphs[pi];
+        QTextLayout layout(para, font);
+        QTextOption opt;
+        opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine tl = layout.createLine();
+            if (!tl.isValid())
+                break;
+            if (wrap)
+                tl.setLineWidth(maxWidth);
+            if (lines.size() == maxLines) {
+                truncated = true;
+                break;
+            }
+            const QString part = para.mid(tl.textStart(), tl.textLength());
+            lines.append({part, fm.horizontalAdvance(part), pi, tl.textStart()});
+        }
+        layout.endLayout();
+        if (!truncated && lines.size() == maxLines && pi + 1 < paragraphs.size())
+            truncated = true;
+    }
+    if (truncated && m_options.overflow == TextOverflow::ellipsis && !lines.isEmpty()) {
+        Line& last = lines.last();
+        const qreal room = wrap ? maxWidth : last.width;
+        // Elide what is left of the whole text from this line on, so the mark
+        // shows even when the last kept line happens to fit.
+        QString tail = paragraphs[last.paragraph].mid(last.start);
+        for (qsizetype pi = last.paragraph + 1; pi < paragraphs.size(); ++pi)
+            tail += QLatin1Char(' ') + paragraphs[pi];
+        last.text = fm.elidedText(tail, Qt::ElideRight, room);
+        last.width = fm.horizontalAdvance(last.text);
+    }
+    if (lines.isEmpty())
+        lines.append({QString(), 0, 0, 0});
+    return lines;
+}
+
+QSizeF BorderText::textSize(qreal maxWidth) const {
+    const auto lines = layoutLines(maxWidth);
+    qreal w = 0;
+    for (const auto& l : lines)
+        w = qMax(w, l.width);
+    if (m_text.isEmpty())
+        return {0, m_options.style.lineAdvance()};
+    return {w, lines.size() * m_options.style.lineAdvance()};
+}
+
+QSize BorderText::sizeHint() const {
+    const QSizeF s = textSize(-1);
+    const qreal pad = padding();
+    return QSize(qCeil(s.width() + 2 * pad), qCeil(s.height() + 2 * pad));
+}
+
+QSize BorderText::minimumSizeHint() const {
+    const qreal pad = padding();
+    return QSize(qCeil(2 * pad), qCeil(m_options.style.lineAdvance() + 2 * pad));
+}
+
+int BorderText::heightForWidth(int width) const {
+    const qreal pad = padding();
+    return qCeil(textSize(width - 2 * pad).height() + 2 * pad);
+}
+
+void BorderText::paintInto(QPainter& p, const QRectF& box) const {
+    if (m_text.isEmpty())
+        return;
+    const qreal pad = padding();
+    const QRectF content = box.adjusted(pad, pad, -pad, -pad);
+    const auto lines = layoutLines(content.width());
+    const TextStyle& style = m_options.style;
+    const QFont font = style.font();
+    const QFontMetricsF fm(font);
+    const qreal advance = style.lineAdvance();
+
+    qreal textWidth = 0;
+    for (const auto& l : lines)
+        textWidth = qMax(textWidth, l.width);
+    // The block of lines is centred vertically in the content, like a label
+    // that got more room than it asked for.
+    const qreal blockHeight = lines.size() * advance;
+    const qreal top = content.top() + qMax(0.0, (content.height() - blockHeight) / 2);
+
+    QPainterPath path;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        qreal x = content.left();
+        const Qt::Alignment h = m_options.alignment & Qt::AlignHorizontal_Mask;
+        if (h & Qt::AlignHCenter)
+            x += (content.width() - line.width) / 2;
+        else if (h & (Qt::AlignRight))
+            x += content.width() - line.width;
+        const qreal baseline = top + i * advance + (advance - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
+        path.addText(QPointF(x, baseline), font, line.text);
+    }
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_options.overflow != TextOverflow::visible)
+        p.setClipRect(box);
+
+    // Outline layer first, so the fill lies over the inner half of the stroke.
+    if (m_options.outlineColor) {
+        p.strokePath(path, QPen(*m_options.outlineColor, my_style::border_text::strokeWidth, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+    } else if (m_options.outlineGradient) {
+        const QBrush brush(my_paint::onBox(*m_options.outlineGradient, box));
+        p.strokePath(path, QPen(brush, my_style::border_text::strokeWidth, Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin));
+    }
+
+    if (m_options.fillGradient) {
+        // Spans the text's full width and one font size down from its top.
+        qreal left = content.left();
+        const Qt::Alignment h = m_options.alignment & Qt::AlignHorizontal_Mask;
+        if (h & Qt::AlignHCenter)
+            left += (content.width() - textWidth) / 2;
+        else if (h & Qt::AlignRight)
+            left += content.width() - textWidth;
+        const QRectF gradientBox(left, top, qMax(1.0, textWidth), style.fontSize.value_or(blockHeight));
+        p.fillPath(path, QBrush(my_paint::onBox(*m_options.fillGradient, gradientBox)));
+    } else {
+        p.fillPath(path, style.color);
+    }
+    p.restore();
+}
+
+void BorderText::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintInto(p, rect());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The check box of the Malaysia layout (the log-in dialog's remember box).
+//
+// The box keeps its own shown state, which starts unchecked. The owner's
+// `value` only takes over when the owner rebuilds the box with a value that
+// differs from the one of its previous build (setValue); an owner that changes
+// its remembered flag in onChanged without rebuilding still sees the box follow
+// the taps.
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class CustomCheckBox : public QWidget {
+    Q_OBJECT
+public:
+    CustomCheckBox(std::function<void(bool)> onChanged, qreal size, const QColor& color, bool value,
+                   QWidget* parent = nullptr);
+
+    // The state the box shows.
+    bool isChecked() const { return m_checked; }
+    // The owner's value of the last build.
+    bool value() const { return m_value; }
+    // The owner rebuilds the box with `value`.
+    void setValue(bool value);
+
+    QSize sizeHint() const override;
+
+signals:
+    void changed(bool checked);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void flip();
+
+    std::function<void(bool)> m_onChanged;
+    qreal m_size;
+    QColor m_color;
+    bool m_value;
+    bool m_checked = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,129 @@
+#include "malaysia_app/widget/dialog_parts.h"
+
+#include "engine/navigator.h"
+#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_style.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace my_dialog {
+
+engine::Route* routeOf(const QWidget* widget) {
+    if (!widget)
+        return nullptr;
+    engine::Navigator* nav = engine::Navigator::of(widget);
+    if (!nav)
+        return nullptr;
+    const auto routes = nav->routes();
+    // From the top down: a widget sits in the innermost route that holds it.
+    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+        QWidget* c = (*it)->content();
+        if (c && (c == widget || c->isAncestorOf(widget)))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool closeRouteOf(const QWidget* widget, const QVariant& result) {
+    engine::Route* route = routeOf(widget);
+    return route && route->close(result);
+}
+
+QMargins toMargins(const QMarginsF& m) {
+    return QMargins(qRound(m.left()), qRound(m.top()), qRound(m.right()), qRound(m.bottom()));
+}
+
+Panel::Panel(qreal radius, qreal borderWidth, QWidget* parent)
+    : QWidget(parent), m_radius(radius), m_borderWidth(borderWidth) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    my_paint::drawPanel(p, QRectF(rect()), m_radius, m_borderWidth, false);
+}
+
+void Panel::paintShadow(QPainter& p) {
+    if (!isVisible())
+        return;
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size())), m_radius, m_radius);
+    m_shadow.draw(p, outline, pos());
+}
+
+void Panel::mousePressEvent(QMouseEvent* e) {
+    // A press on the panel belongs to the dialog, never to the barrier.
+    e->accept();
+}
+
+CloseButton::CloseButton(const QColor& markColor, qreal markSize, QWidget* parent)
+    : QAbstractButton(parent), m_mark(markColor), m_markSize(markSize) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    const int d = qCeil(my_style::closeButtonDiameter);
+    setFixedSize(d, d);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize CloseButton::sizeHint() const {
+    const int d = qCeil(my_style::closeButtonDiameter);
+    return QSize(d, d);
+}
+
+void CloseButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    my_paint::drawCloseButton(p, QRectF(rect()), m_mark, m_markSize);
+}
+
+ScrollBody::ScrollBody(QWidget* content, const QMarginsF& padding, QWidget* parent)
+    : QScrollArea(parent), m_content(content), m_padding(padding) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    auto* holder = new QWidget;
+    holder->setAttribute(Qt::WA_TranslucentBackground);
+    holder->setAutoFillBackground(false);
+    auto* lay = new QVBoxLayout(holder);
+    lay->setContentsMargins(toMargins(padding));
+    lay->setSpacing(0);
+    if (content)
+        lay->addWidget(content, 0, Qt::AlignVCenter);
+    setWidget(holder);
+    holder->installEventFilter(this);
+}
+
+bool ScrollBody::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        emit contentResized();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+int ScrollBody::wantedHeight(int width) const {
+    const int inner = qMax(0, width - qRound(m_padding.left() + m_padding.right()));
+    int h = 0;
+    if (m_content) {
+        h = m_content->hasHeightForWidth() ? m_content->heightForWidth(inner) : m_content->sizeHint().height();
+        h = qMax(h, m_content->minimumSizeHint().height());
+        h = qMax(h, m_content->minimumHeight());
+    }
+    return h + qRound(m_padding.top() + m_padding.bottom());
+}
+
+int ScrollBody::wantedWidth() const {
+    if (!m_content)
+        return qRound(m_padding.left() + m_padding.right());
+    if (m_content->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)
+        return -1;
+    const int w = qMax(m_content->sizeHint().width(), m_content->minimumWidth());
+    return w + qRound(m_padding.left() + m_padding.right());
+}
+
+}  // namespace my_dialog
