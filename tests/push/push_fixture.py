@@ -19,7 +19,8 @@ Commands:
   burst <account> <per-second> <seconds>
                                      push "balance" with texts "1", "2", ... at that rate
 
-Arguments: --port N (0 = any free port), --ping-interval S, --ping-timeout S (seconds).
+Arguments: --port N (0 = any free port), --ping-interval S, --ping-timeout S (seconds),
+--token TOKEN=ACCOUNT (repeatable; accepted from the start, as after a restart).
 """
 
 import argparse
@@ -45,9 +46,10 @@ def main():
     parser.add_argument('--port', type=int, default=0)
     parser.add_argument('--ping-interval', type=float, default=0.3)
     parser.add_argument('--ping-timeout', type=float, default=0.3)
+    parser.add_argument('--token', action='append', default=[])
     args = parser.parse_args()
 
-    tokens = {}
+    tokens = dict(item.split('=', 1) for item in args.token)
     balances = {}
     channel = push.PushChannel(
         account_of_token=lambda token: tokens.get(token),

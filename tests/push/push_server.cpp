@@ -32,11 +32,13 @@ bool PushServer::start(int port, Timing timing)
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process_, &QProcess::readyReadStandardOutput, this, &PushServer::readLines);
-    process_->start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral("-u"), fixturePath(), QStringLiteral("--port"),
+    QStringList args{QStringLiteral("-u"), fixturePath(), QStringLiteral("--port"),
                      QString::number(port), QStringLiteral("--ping-interval"),
                      QString::number(timing.pingInterval), QStringLiteral("--ping-timeout"),
-                     QString::number(timing.pingTimeout)});
+                     QString::number(timing.pingTimeout)};
+    for (const QString& token : tokens_)
+        args << QStringLiteral("--token") << token;
+    process_->start(QStringLiteral("/usr/bin/python3"), args);
     if (!process_->waitForStarted(10000))
         return false;
     if (!waitFor(QStringLiteral("ready "), 20000, true))
@@ -80,6 +82,9 @@ bool PushServer::command(const QString& line, int timeoutMs)
 {
     if (!process_)
         return false;
+    // Tokens survive a restart, as a site's sessions would.
+    if (line.startsWith(QLatin1String("token ")))
+        tokens_ << line.section(QLatin1Char(' '), 1, 1) + QLatin1Char('=') + line.section(QLatin1Char(' '), 2, 2);
     process_->write(line.toUtf8() + '\n');
     return waitFor(QStringLiteral("ok ") + line.section(QLatin1Char(' '), 0, 0), timeoutMs);
 }

@@ -34,7 +34,7 @@ public:
     int port() const { return port_; }
     QUrl origin() const;
 
-    // Sends one command and waits for its "ok".
+    // Sends one command and waits for its "ok". Tokens it accepts are kept across restarts.
     bool command(const QString& line, int timeoutMs = 5000);
     // Waits for a stdout line equal to `line` (or starting with it when `prefix`) and consumes
     // that one line; false on time-out.
@@ -54,4 +54,5 @@ private:
     QStringList history_;
     int port_ = 0;
     Timing timing_;
+    QStringList tokens_;  // "token=account", given again at each start
 };
