@@ -1,0 +1,159 @@
+#include "util/settings.h"
+
+#include "platform/registry.h"
+#include "util/app_preference.h"
+#include "util/type_util.h"
+
+Settings& Settings::instance()
+{
+    static Settings settings;
+    return settings;
+}
+
+platform::SecureStore& Settings::storage() const
+{
+    return platform::services().secureStore();
+}
+
+void Settings::resetForTesting()
+{
+    currentLocale_ = QStringLiteral("en");
+    gameDisplayGrid_ = true;
+    localeChangedFlag_ = false;
+    transSettings_.reset();
+}
+
+// --- language ---
+
+void Settings::locale(const QString& text)
+{
+    const bool changed = text != currentLocale_;
+    if (changed)
+        localeChangedFlag_ = true;
+    AppPreference().setLang(text);
+    currentLocale_ = text;
+    if (changed)
+        emit languageChanged(text);
+}
+
+QString Settings::requestLanguageOf(const QString& languageText)
+{
+    if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))
+        return QStringLiteral("zh-cn");
+    if (languageText == QLatin1String("vi"))
+        return QStringLiteral("vi-VN");
+    if (languageText == QLatin1String("ms_My") || languageText == QLatin1String("ms_MY"))
+        return QStringLiteral("ms-my");
+    return QStringLiteral("en-us");
+}
+
+QString Settings::getLocale() const
+{
+    return requestLanguageOf(currentLocale_);
+}
+
+bool Settings::localeChanged()
+{
+    const bool was = localeChangedFlag_;
+    localeChangedFlag_ = false;
+    return was;
+}
+
+// --- secure store ---
+
+QCoro::Task<bool> Settings::addToken(QString token)
+{
+    if (token.isEmpty())
+        co_return true;
+    const auto result = co_await storage().write(secure_keys::token, token);
+    if (!result.ok)
+        qWarning().noquote() << "the session token could not be stored:" << result.error;
+    co_return result.ok;
+}
+
+QCoro::Task<SecureValue<QString>> Settings::readToken()
+{
+    const auto read = co_await storage().read(secure_keys::token);
+    SecureValue<QString> answer;
+    answer.status = read.status;
+    if (read.found())
+        answer.value = read.value;
+    else if (read.failed())
+        answer.error = read.error;
+    co_return answer;
+}
+
+QCoro::Task<bool> Settings::delToken()
+{
+    const auto result = co_await storage().remove(secure_keys::token);
+    co_return result.ok;
+}
+
+QCoro::Task<bool> Settings::addMemberInfo(QString account, QString password)
+{
+    if (account.isEmpty() || password.isEmpty())
+        co_return true;
+    const auto acc = co_await storage().write(secure_keys::account, account);
+    if (!acc.ok) {
+        qWarning().noquote() << "the remembered account could not be stored:" << acc.error;
+        co_return false;
+    }
+    const auto pwd = co_await storage().write(secure_keys::password, password);
+    if (!pwd.ok)
+        qWarning().noquote() << "the remembered password could not be stored:" << pwd.error;
+    co_return pwd.ok;
+}
+
+// --- grid or list ---
+
+bool Settings::isGameDisplayGrid()
+{
+    gameDisplayGrid_ = prefs::read(prefs::gameDisplay);
+    return gameDisplayGrid_;
+}
+
+void Settings::setGameDisplayGrid(bool grid)
+{
+    const bool changed = grid != gameDisplayGrid_;
+    gameDisplayGrid_ = grid;
+    prefs::write(prefs::gameDisplay, grid);
+    if (changed)
+        emit gameDisplayGridChanged(grid);
+}
+
+// --- automatic transfer amounts ---
+
+std::optional<TransSettings> Settings::getTranSettings()
+{
+    if (transSettings_)
+        return transSettings_;
+    const auto saved = prefs::read(prefs::tranSetting);
+    if (!saved || saved->isEmpty())
+        return std::nullopt;
+    transSettings_ = TransSettings::fromJson(*saved);
+    return transSettings_;
+}
+
+void Settings::setTranSettings()
+{
+    if (!transSettings_)
+        return;
+    prefs::write(prefs::tranSetting, transSettings_->toJsonStr());
+}
+
+void Settings::setTransVal(GameMaker provider, double amount)
+{
+    setTransVal(type_util::gmToStrSettingsVer(provider), amount);
+}
+
+void Settings::setTransVal(const QString& providerKey, double amount)
+{
+    // Start from what was saved by earlier runs, or the other providers' amounts are lost.
+    if (!transSettings_) {
+        if (!getTranSettings())
+            transSettings_ = TransSettings{};
+    }
+    transSettings_->addSettings(providerKey, amount == 0 ? -1.0 : amount);
+    setTranSettings();
+    emit transSettingsChanged();
+}

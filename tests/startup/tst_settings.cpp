@@ -1,0 +1,267 @@
+// Preferences and secure storage: Settings, AppPreference and TransSettings.
+#include "doubles/test_doubles.h"
+#include "template5_app/util/theme/t5_app_theme.h"
+#include "util/app_preference.h"
+#include "util/game_maker.h"
+#include "util/settings.h"
+#include "util/theme/app_theme.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTest>
+
+using Status = platform::SecureReadResult::Status;
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private:
+    test_doubles::Doubles d;
+    Settings& settings = Settings::instance();
+
+private slots:
+    void init()
+    {
+        d = test_doubles::installAll();
+        settings.resetForTesting();
+    }
+
+    // --- automatic transfer amounts ---
+
+    // Regression: after a restart, storing one provider's amount replaced the saved map by a
+    // new one, losing every other provider's amount.
+    void setTransValAfterRestartKeepsOtherProviders()
+    {
+        d.preferences->values.insert("tranSetting", R"({"km":100.0})");
+        settings.setTransVal(GameMaker::pg, 0);
+        const auto saved = TransSettings::fromJson(d.preferences->values.value("tranSetting").toString());
+        QCOMPARE(saved.getMax("km"), std::optional<double>(100.0));
+        QCOMPARE(saved.getMax("pg"), std::optional<double>(-1.0));
+        QCOMPARE(settings.transSettings()->getMax("km"), std::optional<double>(100.0));
+    }
+
+    void savedTextUsesDecimalPoints()
+    {
+        settings.setTransVal("km", 100);
+        settings.setTransVal("918kiss", 0);
+        settings.setTransVal("pg", 12.5);
+        QCOMPARE(d.preferences->values.value("tranSetting").toString(),
+                 QStringLiteral(R"({"918kiss":-1.0,"km":100.0,"pg":12.5})"));
+    }
+
+    void unreadableSavedSettingsFailAndStayUntouched()
+    {
+        d.preferences->values.insert("tranSetting", "[1,2]");
+        QVERIFY_THROWS_EXCEPTION(TransSettingsFormatError, settings.getTranSettings());
+        QVERIFY_THROWS_EXCEPTION(TransSettingsFormatError, settings.setTransVal("km", 5));
+        QCOMPARE(d.preferences->values.value("tranSetting").toString(), QStringLiteral("[1,2]"));
+    }
+
+    void noSavedSettingsAnswerNothingAndHoldNothing()
+    {
+        QVERIFY(!settings.getTranSettings());
+        d.preferences->values.insert("tranSetting", "");
+        QVERIFY(!settings.getTranSettings());
+        QVERIFY(!settings.transSettings());
+        settings.setTranSettings();
+        QCOMPARE(d.preferences->values.value("tranSetting").toString(), QString());
+    }
+
+    void fromJsonReadsNonNumbersAsAbsent()
+    {
+        const auto s = TransSettings::fromJson(R"({"km":"x","pg":null,"ae":-1})");
+        QCOMPARE(s.maxMap.size(), 3);
+        QCOMPARE(s.getMax("km"), std::nullopt);
+        QCOMPARE(s.getMax("ae"), std::optional<double>(-1));
+        QCOMPARE(s.getMax("none"), std::nullopt);
+    }
+
+    // --- language ---
+
+    void getLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("zh") << "zh" << "zh-cn";
+        QTest::newRow("zh_CN") << "zh_CN" << "zh-cn";
+        QTest::newRow("vi") << "vi" << "vi-VN";
+        QTest::newRow("ms_My") << "ms_My" << "ms-my";
+        QTest::newRow("ms_MY") << "ms_MY" << "ms-my";
+        QTest::newRow("en") << "en" << "en-us";
+        QTest::newRow("empty") << "" << "en-us";
+        QTest::newRow("ms alone") << "ms" << "en-us";
+        QTest::newRow("unknown") << "fr" << "en-us";
+    }
+    void getLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, request);
+        settings.locale(language);
+        QCOMPARE(settings.getLocale(), request);
+    }
+
+    void languageChangeIsMarkedOnceAndAlwaysSaved()
+    {
+        QSignalSpy changed(&settings, &Settings::languageChanged);
+        settings.locale("en");
+        QVERIFY(!settings.localeChanged());
+        QCOMPARE(d.preferences->writtenKeys, QStringList{"locale_key"});
+        settings.locale("vi");
+        QCOMPARE(d.preferences->values.value("locale_key").toString(), QStringLiteral("vi"));
+        QVERIFY(settings.localeChanged());
+        QVERIFY(!settings.localeChanged());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(AppPreference().getLang(), QStringLiteral("vi"));
+    }
+
+    void noSavedLanguageIsEnglish()
+    {
+        QCOMPARE(AppPreference().getLang(), QStringLiteral("en"));
+        QCOMPARE(settings.currentLocale(), QStringLiteral("en"));
+    }
+
+    // --- secure store ---
+
+    void addTokenWithEmptyTokenLeavesStoredToken()
+    {
+        d.secureStore->values.insert("token", "T1");
+        QVERIFY(QCoro::waitFor(settings.addToken("")));
+        QCOMPARE(d.secureStore->values.value("token"), QStringLiteral("T1"));
+        QCOMPARE(d.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Write), 0);
+        QVERIFY(QCoro::waitFor(settings.addToken("T2")));
+        QCOMPARE(d.secureStore->values.value("token"), QStringLiteral("T2"));
+    }
+
+    void readToken_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("failReads");
+        QTest::addColumn<int>("status");
+        QTest::newRow("stored") << true << false << int(Status::Found);
+        QTest::newRow("nothing stored") << false << false << int(Status::NotFound);
+        // Regression: a failed read was answered as "no token", and the caller deleted it.
+        QTest::newRow("read failed") << true << true << int(Status::Failed);
+    }
+    void readToken()
+    {
+        QFETCH(bool, stored);
+        QFETCH(bool, failReads);
+        QFETCH(int, status);
+        if (stored)
+            d.secureStore->values.insert("token", "T1");
+        d.secureStore->failReads = failReads;
+        const auto read = QCoro::waitFor(settings.readToken());
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(read.value.has_value(), read.found());
+        if (read.found())
+            QCOMPARE(*read.value, QStringLiteral("T1"));
+        QVERIFY(!read.error.contains("T1"));
+        QCOMPARE(d.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Remove), 0);
+    }
+
+    void delTokenKeepsTheRememberedPair()
+    {
+        d.secureStore->values = {{"token", "T"}, {"acc", "ann"}, {"pwd", "secret"}};
+        QVERIFY(QCoro::waitFor(settings.delToken()));
+        QVERIFY(!d.secureStore->values.contains("token"));
+        QCOMPARE(d.secureStore->values.value("acc"), QStringLiteral("ann"));
+        QCOMPARE(d.secureStore->values.value("pwd"), QStringLiteral("secret"));
+    }
+
+    void addMemberInfo_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("storedAcc");
+        QTest::addColumn<QString>("storedPwd");
+        QTest::newRow("both") << "bob" << "pw2" << "bob" << "pw2";
+        QTest::newRow("no password keeps the old pair") << "bob" << "" << "ann" << "secret";
+        QTest::newRow("no account keeps the old pair") << "" << "pw2" << "ann" << "secret";
+    }
+    void addMemberInfo()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, password);
+        QFETCH(QString, storedAcc);
+        QFETCH(QString, storedPwd);
+        d.secureStore->values = {{"acc", "ann"}, {"pwd", "secret"}};
+        QVERIFY(QCoro::waitFor(settings.addMemberInfo(account, password)));
+        QCOMPARE(d.secureStore->values.value("acc"), storedAcc);
+        QCOMPARE(d.secureStore->values.value("pwd"), storedPwd);
+    }
+
+    void failedWriteIsReported()
+    {
+        d.secureStore->failWrites = true;
+        QVERIFY(!QCoro::waitFor(settings.addToken("T")));
+        QVERIFY(!QCoro::waitFor(settings.addMemberInfo("a", "b")));
+        // The password is not written after the account failed.
+        QCOMPARE(d.secureStore->keysOf(test_doubles::FakeSecureStore::Call::Op::Write),
+                 (QStringList{"token", "acc"}));
+    }
+
+    // --- grid or list ---
+
+    void gameDisplayDefaultsToGridAndPersists()
+    {
+        QVERIFY(settings.isGameDisplayGrid());
+        QSignalSpy changed(&settings, &Settings::gameDisplayGridChanged);
+        settings.setGameDisplayGrid(false);
+        QCOMPARE(d.preferences->values.value("gameDisplay").toBool(), false);
+        settings.resetForTesting();
+        QVERIFY(!settings.isGameDisplayGrid());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void preferenceWritesAreSignalled()
+    {
+        QSignalSpy any(&PreferenceSignals::instance(), &PreferenceSignals::changed);
+        QSignalSpy grid(&PreferenceSignals::instance(), &PreferenceSignals::gameDisplayChanged);
+        settings.setGameDisplayGrid(false);
+        settings.setTransVal("km", 3);
+        QCOMPARE(any.count(), 2);
+        QCOMPARE(any.at(1).at(0).toString(), QStringLiteral("tranSetting"));
+        QCOMPARE(grid.count(), 1);
+    }
+
+    // --- saved themes ---
+
+    // Regression: a saved theme text that was not an index of the list stopped start-up.
+    void savedThemeIndex_data()
+    {
+        QTest::addColumn<QVariant>("saved");
+        QTest::addColumn<int>("index");  // -1: no theme
+        QTest::newRow("none saved") << QVariant() << -1;
+        QTest::newRow("index 3") << QVariant("3") << 3;
+        QTest::newRow("last") << QVariant("29") << 29;
+        QTest::newRow("past the list") << QVariant("30") << -1;
+        QTest::newRow("negative") << QVariant("-1") << -1;
+        QTest::newRow("not a number") << QVariant("blue") << -1;
+        QTest::newRow("empty") << QVariant("") << -1;
+        QTest::newRow("stored as a number") << QVariant(qint64(2)) << -1;
+    }
+    void savedThemeIndex()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(int, index);
+        if (saved.isValid())
+            d.preferences->values.insert("AppTheme", saved);
+        const AppTheme* theme = AppPreference().getTheme();
+        QCOMPARE(theme ? int(allThemes().indexOf(theme)) : -1, index);
+    }
+
+    void themeChoiceRoundTrips()
+    {
+        AppPreference().setTheme(allThemes().at(7));
+        QCOMPARE(d.preferences->values.value("AppTheme").toString(), QStringLiteral("7"));
+        QCOMPARE(AppPreference().getTheme(), allThemes().at(7));
+        AppPreference().setTheme(nullptr);
+        QCOMPARE(d.preferences->values.value("AppTheme").toString(), QStringLiteral("7"));
+        AppPreference().setT5Theme(t5AllThemes().at(1));
+        QCOMPARE(AppPreference().getT5Theme(), t5AllThemes().at(1));
+        d.preferences->values.insert("T5AppTheme", "2");
+        QCOMPARE(AppPreference().getT5Theme(), nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
