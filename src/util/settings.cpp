@@ -3,6 +3,7 @@
 #include "platform/registry.h"
 #include "util/app_preference.h"
 #include "util/type_util.h"
+#include "util/user.h"
 
 Settings& Settings::instance()
 {
@@ -102,6 +103,28 @@ QCoro::Task<bool> Settings::addMemberInfo(QString account, QString password)
     if (!pwd.ok)
         qWarning().noquote() << "the remembered password could not be stored:" << pwd.error;
     co_return pwd.ok;
+}
+
+QCoro::Task<SecureValue<User>> Settings::readMemberInfo()
+{
+    const auto acc = co_await storage().read(secure_keys::account);
+    const auto pwd = co_await storage().read(secure_keys::password);
+    SecureValue<User> answer;
+    if (acc.failed() || pwd.failed()) {
+        answer.status = SecureValue<User>::Status::Failed;
+        answer.error = acc.failed() ? acc.error : pwd.error;
+        co_return answer;
+    }
+    if (!acc.found() && !pwd.found()) {
+        answer.status = SecureValue<User>::Status::NotFound;
+        co_return answer;
+    }
+    User user;
+    user.account = acc.found() ? acc.value : QString();
+    user.password = pwd.found() ? pwd.value : QString();
+    answer.status = SecureValue<User>::Status::Found;
+    answer.value = user;
+    co_return answer;
 }
 
 // --- grid or list ---

@@ -5,6 +5,7 @@
 #include "util/game_maker.h"
 #include "util/settings.h"
 #include "util/theme/app_theme.h"
+#include "util/user.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -187,6 +188,48 @@ private slots:
         QVERIFY(QCoro::waitFor(settings.addMemberInfo(account, password)));
         QCOMPARE(d.secureStore->values.value("acc"), storedAcc);
         QCOMPARE(d.secureStore->values.value("pwd"), storedPwd);
+    }
+
+    void readMemberInfo_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<bool>("failReads");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("both") << QVariantMap{{"acc", "ann"}, {"pwd", "secret"}} << false << int(Status::Found)
+                              << "ann" << "secret";
+        QTest::newRow("only acc") << QVariantMap{{"acc", "ann"}} << false << int(Status::Found) << "ann" << "";
+        QTest::newRow("only pwd") << QVariantMap{{"pwd", "secret"}} << false << int(Status::Found) << ""
+                                  << "secret";
+        QTest::newRow("neither") << QVariantMap{} << false << int(Status::NotFound) << "" << "";
+        // Regression: a failed read answered "nothing remembered".
+        QTest::newRow("read failed") << QVariantMap{{"acc", "ann"}, {"pwd", "secret"}} << true
+                                     << int(Status::Failed) << "" << "";
+    }
+    void readMemberInfo()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(bool, failReads);
+        QFETCH(int, status);
+        QFETCH(QString, account);
+        QFETCH(QString, password);
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            d.secureStore->values.insert(it.key(), it.value().toString());
+        d.secureStore->failReads = failReads;
+        const auto read = QCoro::waitFor(settings.readMemberInfo());
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(read.value.has_value(), read.found());
+        if (read.found()) {
+            QCOMPARE(read.value->account, account);
+            QCOMPARE(read.value->password, password);
+            QCOMPARE(read.value->nickname, QString());
+            QVERIFY(!read.value->userInfo);
+            QCOMPARE(read.value->createTime, 0);
+            QCOMPARE(read.value->lastLoginTime, 0);
+        }
+        QCOMPARE(d.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Remove), 0);
+        QCOMPARE(d.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Write), 0);
     }
 
     void failedWriteIsReported()
