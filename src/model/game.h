@@ -1,0 +1,51 @@
+#pragma once
+// A single game, the picture addresses of a game, and the answer to a game launch.
+
+#include <QString>
+#include <optional>
+
+#include "model/json_data.h"
+#include "util/game_maker.h"
+
+class JsonValue;
+struct GameCatagory;
+struct HotGame;
+
+// A picture address per language.
+struct ImgURL {
+    std::optional<QString> cn;
+    std::optional<QString> en;
+
+    static ImgURL fromJson(const JsonValue& value);
+    // cn when the language of Settings is exactly "zh_CN" or "zh", else en; "" when the chosen
+    // one is none (no fall-back).
+    QString url() const;
+    QString urlFor(const QString& languageText) const;
+};
+
+// One game of a provider, or a whole platform treated as one game.
+struct Game {
+    std::optional<QString> title;
+    std::optional<QString> code;            // sent with a launch
+    GameMaker maker = GameMaker::unknown;   // the platform's, not read from the game
+    std::optional<qint64> gamePlatformId;   // sent with a launch
+    std::optional<JsonData> otherInfo;      // a map when present
+    std::optional<ImgURL> img;
+
+    static Game fromJson(const JsonValue& value, GameMaker maker);
+    // A game standing for a whole platform: code is the platform id as decimal text.
+    static Game fromGameCatagory(const GameCatagory& platform);
+    static Game fromHotGame(const HotGame& hot);
+
+    // True only when other_info holds "jp" with the JSON value true.
+    bool jp() const;
+    QString imgUrl() const;
+};
+
+// The answer to a launch.
+struct GameResponse {
+    std::optional<QString> gameUrl;
+    std::optional<QString> downloadUrl;
+
+    static GameResponse fromJson(const JsonValue& value);
+};

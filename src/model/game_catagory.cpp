@@ -1,0 +1,52 @@
+#include "model/game_catagory.h"
+
+#include "model/json_reader.h"
+#include "util/constants.h"
+#include "util/type_util.h"
+
+GameCatagory GameCatagory::fromJson(const JsonValue& value) {
+    JsonObject o = value.toObject("GameCatagory");
+    JsonArray games = o.listOrEmpty("game_platform_detail");
+    GameCatagory c;
+    c.maker = type_util::strToGM(o.optText("gm"));
+    // One unreadable game must not hide the whole platform from the lobby: its games are
+    // dropped, the platform stays.
+    try {
+        c.gamePlatformDetail = readJsonList(games, "game_platform_detail", [&](const JsonValue& e) {
+            return Game::fromJson(e, c.maker);
+        });
+    } catch (const JsonReadError&) {
+        c.gamePlatformDetail.clear();
+    }
+    c.id = o.whole("id");
+    c.title = o.optText("title");
+    o.expect("status", JsonKind::Whole, Presence::Required);
+    o.expect("maintenance_flag", JsonKind::Whole, Presence::Required);
+    c.img = o.optText("img");
+    return c;
+}
+
+QString GameCatagory::getIconFileName() const { return type_util::gmLogoCode(maker); }
+
+QString GameCatagory::newIconUrl() const {
+    return Constants::imgDomain() + QStringLiteral("/static/game_maker_new/logo_") + getIconFileName() +
+           QStringLiteral(".png");
+}
+
+GameHall GameHall::fromJson(const JsonValue& value) {
+    JsonObject o = value.toObject("GameHall");
+    GameHall h;
+    h.id = o.whole("id");
+    h.title = o.textOr("title", QString());
+    return h;
+}
+
+CategoryMaker CategoryMaker::fromJson(const JsonValue& value) {
+    JsonObject o = value.toObject("CategoryMaker");
+    readJsonList(o.listOrEmpty("GameList"), o.context("GameList"), [](const JsonValue& e) {
+        JsonObject element = e.toObject("CategoryMaker.GameList");
+        return type_util::strToGM(element.textOr("gm", QString()));
+    });
+    o.expect("id", JsonKind::Whole, Presence::Required);
+    return CategoryMaker{};
+}

@@ -1,0 +1,346 @@
+#include "model/json_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "util/type_util.h"
+
+JsonReadError::JsonReadError(Kind kind, const std::string& message)
+    : std::runtime_error(message), kind_(kind) {}
+
+JsonReadError JsonReadError::within(const std::string& context) const {
+    return JsonReadError(kind_, context + ": " + what());
+}
+
+const char* jsonKindName(JsonKind kind) {
+    switch (kind) {
+    case JsonKind::Absent: return "nothing";
+    case JsonKind::Null: return "null";
+    case JsonKind::Bool: return "bool";
+    case JsonKind::Whole: return "whole number";
+    case JsonKind::Decimal: return "number";
+    case JsonKind::Text: return "text";
+    case JsonKind::Map: return "map";
+    case JsonKind::List: return "list";
+    }
+    return "?";
+}
+
+// ---- JsonValue ----
+
+JsonKind JsonValue::kind() const {
+    if (!present_) return JsonKind::Absent;
+    switch (element_.type()) {
+    case simdjson::dom::element_type::ARRAY: return JsonKind::List;
+    case simdjson::dom::element_type::OBJECT: return JsonKind::Map;
+    case simdjson::dom::element_type::INT64: return JsonKind::Whole;
+    // Beyond the signed range: still a whole number on the wire; toWhole reports the range.
+    case simdjson::dom::element_type::UINT64: return JsonKind::Whole;
+    case simdjson::dom::element_type::DOUBLE: return JsonKind::Decimal;
+    case simdjson::dom::element_type::STRING: return JsonKind::Text;
+    case simdjson::dom::element_type::BOOL: return JsonKind::Bool;
+    case simdjson::dom::element_type::NULL_VALUE: return JsonKind::Null;
+    }
+    return JsonKind::Null;
+}
+
+namespace {
+
+[[noreturn]] void throwKind(const std::string& context, JsonKind expected, JsonKind got) {
+    std::string message = context + ": ";
+    if (got == JsonKind::Absent) {
+        message += std::string("missing (expected ") + jsonKindName(expected) + ")";
+    } else if (got == JsonKind::Null) {
+        message += std::string("null (expected ") + jsonKindName(expected) + ")";
+    } else {
+        message += std::string("expected ") + jsonKindName(expected) + ", got " + jsonKindName(got);
+    }
+    throw JsonReadError(JsonReadError::Kind::Type, message);
+}
+
+bool kindMatches(JsonKind wanted, JsonKind got) {
+    if (wanted == JsonKind::Decimal) return got == JsonKind::Decimal || got == JsonKind::Whole;
+    return wanted == got;
+}
+
+}  // namespace
+
+qint64 JsonValue::toWhole(const std::string& context) const {
+    JsonKind k = kind();
+    if (k != JsonKind::Whole) throwKind(context, JsonKind::Whole, k);
+    if (element_.type() == simdjson::dom::element_type::UINT64) {
+        throw JsonReadError(JsonReadError::Kind::Range, context + ": whole number out of range");
+    }
+    return qint64(int64_t(element_.get_int64()));
+}
+
+double JsonValue::toNumber(const std::string& context) const {
+    switch (kind()) {
+    case JsonKind::Whole:
+        if (element_.type() == simdjson::dom::element_type::UINT64) {
+            return double(uint64_t(element_.get_uint64()));
+        }
+        return double(int64_t(element_.get_int64()));
+    case JsonKind::Decimal: return double(element_.get_double());
+    default: throwKind(context, JsonKind::Decimal, kind());
+    }
+}
+
+std::string_view JsonValue::textView(const std::string& context) const {
+    JsonKind k = kind();
+    if (k != JsonKind::Text) throwKind(context, JsonKind::Text, k);
+    return std::string_view(element_.get_string());
+}
+
+QString JsonValue::toText(const std::string& context) const {
+    std::string_view v = textView(context);
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
+
+bool JsonValue::toBool(const std::string& context) const {
+    JsonKind k = kind();
+    if (k != JsonKind::Bool) throwKind(context, JsonKind::Bool, k);
+    return bool(element_.get_bool());
+}
+
+JsonObject JsonValue::toObject(const char* record) const {
+    JsonKind k = kind();
+    if (k != JsonKind::Map) throwKind(record, JsonKind::Map, k);
+    return JsonObject(simdjson::dom::object(element_.get_object()), record);
+}
+
+JsonArray JsonValue::toArray(const std::string& context) const {
+    JsonKind k = kind();
+    if (k != JsonKind::List) throwKind(context, JsonKind::List, k);
+    return JsonArray(simdjson::dom::array(element_.get_array()));
+}
+
+QString JsonValue::numberText() const {
+    switch (kind()) {
+    case JsonKind::Whole:
+        if (element_.type() == simdjson::dom::element_type::UINT64) {
+            return QString::number(quint64(uint64_t(element_.get_uint64())));
+        }
+        return QString::number(qint64(int64_t(element_.get_int64())));
+    case JsonKind::Decimal: {
+        double d = double(element_.get_double());
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, d);
+        std::string s(buf, res.ptr);
+        if (s.find_first_of(".eEn") == std::string::npos) s += ".0";  // 100.0 stays a decimal
+        return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    }
+    default: return {};
+    }
+}
+
+// ---- JsonObject ----
+
+std::string JsonObject::context(std::string_view key) const {
+    std::string s(record_);
+    s += '.';
+    s.append(key.data(), key.size());
+    return s;
+}
+
+void JsonObject::fail(std::string_view key, JsonReadError::Kind kind, const std::string& what) const {
+    throw JsonReadError(kind, context(key) + ": " + what);
+}
+
+JsonValue JsonObject::value(std::string_view key) const {
+    auto result = object_.at_key(key);
+    if (result.error()) return JsonValue();
+    return JsonValue(result.value_unsafe());
+}
+
+JsonValue JsonObject::required(std::string_view key, JsonKind kind) const {
+    JsonValue v = value(key);
+    JsonKind got = v.kind();
+    if (!kindMatches(kind, got)) throwKind(context(key), kind, got);
+    return v;
+}
+
+JsonValue JsonObject::optional(std::string_view key, JsonKind kind) const {
+    JsonValue v = value(key);
+    JsonKind got = v.kind();
+    if (got == JsonKind::Absent || got == JsonKind::Null) return v;
+    if (!kindMatches(kind, got)) throwKind(context(key), kind, got);
+    return v;
+}
+
+qint64 JsonObject::whole(std::string_view key) const {
+    return required(key, JsonKind::Whole).toWhole(context(key));
+}
+double JsonObject::number(std::string_view key) const {
+    return required(key, JsonKind::Decimal).toNumber(context(key));
+}
+QString JsonObject::text(std::string_view key) const {
+    return required(key, JsonKind::Text).toText(context(key));
+}
+bool JsonObject::boolean(std::string_view key) const {
+    return required(key, JsonKind::Bool).toBool(context(key));
+}
+JsonObject JsonObject::map(std::string_view key, const char* record) const {
+    return required(key, JsonKind::Map).toObject(record);
+}
+JsonArray JsonObject::list(std::string_view key) const {
+    return required(key, JsonKind::List).toArray(context(key));
+}
+
+std::optional<qint64> JsonObject::optWhole(std::string_view key) const {
+    JsonValue v = optional(key, JsonKind::Whole);
+    if (v.isAbsentOrNull()) return std::nullopt;
+    return v.toWhole(context(key));
+}
+std::optional<double> JsonObject::optNumber(std::string_view key) const {
+    JsonValue v = optional(key, JsonKind::Decimal);
+    if (v.isAbsentOrNull()) return std::nullopt;
+    return v.toNumber(context(key));
+}
+std::optional<QString> JsonObject::optText(std::string_view key) const {
+    JsonValue v = optional(key, JsonKind::Text);
+    if (v.isAbsentOrNull()) return std::nullopt;
+    return v.toText(context(key));
+}
+std::optional<bool> JsonObject::optBool(std::string_view key) const {
+    JsonValue v = optional(key, JsonKind::Bool);
+    if (v.isAbsentOrNull()) return std::nullopt;
+    return v.toBool(context(key));
+}
+std::optional<JsonObject> JsonObject::optMap(std::string_view key, const char* record) const {
+    JsonValue v = optional(key, JsonKind::Map);
+    if (v.isAbsentOrNull()) return std::nullopt;
+    return v.toObject(record);
+}
+std::optional<JsonArray> JsonObject::optList(std::string_view key) const {
+    JsonValue v = optional(key, JsonKind::List);
+    if (v.isAbsentOrNull()) return std::nullopt;
+    return v.toArray(context(key));
+}
+
+void JsonObject::expect(std::string_view key, JsonKind kind, Presence presence) const {
+    JsonValue v = presence == Presence::Required ? required(key, kind) : optional(key, kind);
+    // A whole number must also fit, as it would if it were kept.
+    if (kind == JsonKind::Whole && !v.isAbsentOrNull()) v.toWhole(context(key));
+}
+
+std::optional<double> JsonObject::optNumberOrDecimalText(std::string_view key) const {
+    JsonValue v = value(key);
+    switch (v.kind()) {
+    case JsonKind::Absent:
+    case JsonKind::Null: return std::nullopt;
+    case JsonKind::Whole:
+    case JsonKind::Decimal: return v.toNumber(context(key));
+    case JsonKind::Text: {
+        QString t = v.toText(context(key));
+        std::optional<double> d = parseDecimalText(t);
+        if (!d) fail(key, JsonReadError::Kind::Format, "\"" + t.toStdString() + "\" is not a decimal number");
+        return d;
+    }
+    default: throwKind(context(key), JsonKind::Decimal, v.kind());
+    }
+}
+
+double JsonObject::numberOrDecimalText(std::string_view key) const {
+    std::optional<double> d = optNumberOrDecimalText(key);
+    if (!d) throwKind(context(key), JsonKind::Decimal, value(key).kind());
+    return *d;
+}
+
+std::optional<QString> JsonObject::optTextOrNumberText(std::string_view key) const {
+    JsonValue v = value(key);
+    switch (v.kind()) {
+    case JsonKind::Absent:
+    case JsonKind::Null: return std::nullopt;
+    case JsonKind::Text: return v.toText(context(key));
+    case JsonKind::Whole:
+    case JsonKind::Decimal: return v.numberText();
+    default: throwKind(context(key), JsonKind::Text, v.kind());
+    }
+}
+
+std::optional<QString> JsonObject::optTextOrDateText(std::string_view key) const {
+    JsonValue v = value(key);
+    switch (v.kind()) {
+    case JsonKind::Absent:
+    case JsonKind::Null: return std::nullopt;
+    case JsonKind::Text: return v.toText(context(key));
+    case JsonKind::Whole: {
+        qint64 seconds = v.toWhole(context(key));
+        try {
+            return type_util::intToDateStr(seconds);
+        } catch (const std::out_of_range&) {
+            fail(key, JsonReadError::Kind::Range, "time out of range");
+        }
+    }
+        [[fallthrough]];
+    default: throwKind(context(key), JsonKind::Text, v.kind());
+    }
+}
+
+// ---- decimal text ----
+
+std::optional<double> parseDecimalText(QStringView text) {
+    QStringView t = text.trimmed();
+    if (t.isEmpty() || t.size() > 400) return std::nullopt;
+    std::string s;
+    s.reserve(size_t(t.size()));
+    for (QChar c : t) {
+        char16_t u = c.unicode();
+        if (u > 0x7f) return std::nullopt;
+        s += char(u);
+    }
+    // Grammar: [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
+    size_t i = 0;
+    const size_t n = s.size();
+    auto isDigit = [&](size_t at) { return at < n && s[at] >= '0' && s[at] <= '9'; };
+    bool negative = false;
+    if (s[i] == '+' || s[i] == '-') {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const size_t start = i;
+    size_t intDigits = 0, fracDigits = 0;
+    while (isDigit(i)) { ++i; ++intDigits; }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (isDigit(i)) { ++i; ++fracDigits; }
+    }
+    if (intDigits + fracDigits == 0) return std::nullopt;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        if (!isDigit(i)) return std::nullopt;
+        while (isDigit(i)) ++i;
+    }
+    if (i != n) return std::nullopt;
+    // from_chars takes neither a leading '+' nor a bare trailing point; give it the body.
+    std::string body = s.substr(start);
+    if (!body.empty() && body.back() == '.') body.pop_back();
+    else if (body.find(".e") != std::string::npos || body.find(".E") != std::string::npos) {
+        body.erase(body.find('.'), 1);
+    }
+    if (!body.empty() && body.front() == '.') body.insert(body.begin(), '0');
+    double value = 0;
+    auto res = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (res.ec != std::errc() || res.ptr != body.data() + body.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+// ---- JsonDocument ----
+
+JsonDocument JsonDocument::parse(std::string_view bytes) {
+    JsonDocument doc;
+    doc.parser_ = std::make_unique<simdjson::dom::parser>();
+    simdjson::dom::element root;
+    auto error = doc.parser_->parse(bytes.data(), bytes.size(), true).get(root);
+    if (error) {
+        throw JsonReadError(JsonReadError::Kind::Syntax,
+                            std::string("reply is not JSON: ") + simdjson::error_message(error));
+    }
+    doc.root_ = root;
+    return doc;
+}

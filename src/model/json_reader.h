@@ -1,0 +1,279 @@
+#pragma once
+// The one reading layer between the server's JSON and the records. Every record reader goes
+// through JsonObject, which applies the key rules in one place:
+//   - a required key must be present, not null and of its kind;
+//   - an optional key that is absent or null gives none (or the stated default);
+//   - a present value of the wrong kind fails, required or not;
+//   - keys that are read but not kept are tested the same way (expect()).
+// A whole number is a JSON number without a fraction part or exponent ("3.0" and "1e2" are not);
+// a number is any JSON number. Objects keep the server's key order.
+//
+// A failure throws JsonReadError naming the record and the key ("Game.code: expected text, got
+// whole number"); outer readers prefix their own record and key, so the message shows the path.
+// A reader either returns a whole record or throws; it never hands out a half-filled one.
+//
+// Values are views into a JsonDocument: keep the document alive while reading. Records copy
+// everything they keep, so they outlive the document.
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <simdjson.h>
+
+class JsonReadError : public std::runtime_error {
+public:
+    enum class Kind {
+        Syntax,  // the bytes are not JSON
+        Type,    // a key missing, null or of the wrong kind
+        Format,  // a text that should hold a number does not
+        Range,   // a number outside what the field can hold
+    };
+    JsonReadError(Kind kind, const std::string& message);
+    Kind kind() const { return kind_; }
+    QString message() const { return QString::fromUtf8(what()); }
+    // The same failure as seen from an outer reader: context + ": " + this message.
+    JsonReadError within(const std::string& context) const;
+
+private:
+    Kind kind_;
+};
+
+enum class JsonKind { Absent, Null, Bool, Whole, Decimal, Text, Map, List };
+// "whole number", "number" (decimal), "text", "bool", "map", "list", "null", "nothing".
+const char* jsonKindName(JsonKind kind);
+
+class JsonObject;
+class JsonArray;
+
+// One value inside a document, or "absent" for a key that is not there.
+class JsonValue {
+public:
+    JsonValue() = default;  // absent
+    explicit JsonValue(simdjson::dom::element element) : element_(element), present_(true) {}
+
+    JsonKind kind() const;
+    bool isAbsent() const { return !present_; }
+    bool isNull() const { return present_ && element_.is_null(); }
+    bool isAbsentOrNull() const { return !present_ || element_.is_null(); }
+    bool isWhole() const { return kind() == JsonKind::Whole; }
+    bool isNumber() const { auto k = kind(); return k == JsonKind::Whole || k == JsonKind::Decimal; }
+    bool isText() const { return kind() == JsonKind::Text; }
+    bool isBool() const { return kind() == JsonKind::Bool; }
+    bool isMap() const { return kind() == JsonKind::Map; }
+    bool isList() const { return kind() == JsonKind::List; }
+
+    // Conversions; each throws a Type error prefixed by `context` when the kind differs.
+    qint64 toWhole(const std::string& context) const;
+    double toNumber(const std::string& context) const;  // whole or decimal
+    QString toText(const std::string& context) const;
+    std::string_view textView(const std::string& context) const;
+    bool toBool(const std::string& context) const;
+    // A map seen as the record `record`; "Record: expected map, got list" otherwise.
+    JsonObject toObject(const char* record) const;
+    JsonArray toArray(const std::string& context) const;
+
+    // The number as decimal text: a whole number as its digits, a decimal in its shortest
+    // form with ".0" when it has no fraction part (100.0, 1.5, 1e+21).
+    QString numberText() const;
+
+    const simdjson::dom::element& element() const { return element_; }
+
+private:
+    simdjson::dom::element element_;
+    bool present_ = false;
+};
+
+class JsonArray {
+public:
+    JsonArray() = default;
+    explicit JsonArray(simdjson::dom::array array) : array_(array) {}
+    qsizetype size() const { return qsizetype(array_.size()); }
+
+    class iterator {
+    public:
+        explicit iterator(simdjson::dom::array::iterator it) : it_(it) {}
+        JsonValue operator*() const { return JsonValue(*it_); }
+        iterator& operator++() { ++it_; return *this; }
+        bool operator!=(const iterator& other) const { return it_ != other.it_; }
+
+    private:
+        simdjson::dom::array::iterator it_;
+    };
+    iterator begin() const { return iterator(array_.begin()); }
+    iterator end() const { return iterator(array_.end()); }
+
+private:
+    simdjson::dom::array array_;
+};
+
+// Reads every element of a list with `read(element)`; a failure of element i is reported as
+// "<context>[i]: <inner message>".
+template <typename Read>
+auto readJsonList(const JsonArray& array, const std::string& context, Read&& read)
+    -> QList<decltype(read(std::declval<JsonValue>()))> {
+    QList<decltype(read(std::declval<JsonValue>()))> out;
+    out.reserve(array.size());
+    qsizetype i = 0;
+    for (JsonValue element : array) {
+        try {
+            out.push_back(read(element));
+        } catch (const JsonReadError& e) {
+            throw e.within(context + "[" + std::to_string(i) + "]");
+        }
+        ++i;
+    }
+    return out;
+}
+
+enum class Presence { Required, Optional };
+
+// A map read as the record `record`. All key rules live here.
+class JsonObject {
+public:
+    JsonObject(simdjson::dom::object object, const char* record) : object_(object), record_(record) {}
+
+    const char* record() const { return record_; }
+    // The raw value of a key; absent when the map has no such key.
+    JsonValue value(std::string_view key) const;
+
+    // Visits every member in the server's order with (key, value).
+    template <typename F>
+    void forEachMember(F&& visit) const {
+        for (auto field : object_) visit(std::string_view(field.key), JsonValue(field.value));
+    }
+
+    // Required keys.
+    qint64 whole(std::string_view key) const;
+    double number(std::string_view key) const;
+    QString text(std::string_view key) const;
+    bool boolean(std::string_view key) const;
+    JsonObject map(std::string_view key, const char* record) const;
+    JsonArray list(std::string_view key) const;
+
+    // Optional keys: absent or null gives none.
+    std::optional<qint64> optWhole(std::string_view key) const;
+    std::optional<double> optNumber(std::string_view key) const;
+    std::optional<QString> optText(std::string_view key) const;
+    std::optional<bool> optBool(std::string_view key) const;
+    std::optional<JsonObject> optMap(std::string_view key, const char* record) const;
+    std::optional<JsonArray> optList(std::string_view key) const;
+
+    // Optional keys with a default for absent or null.
+    qint64 wholeOr(std::string_view key, qint64 fallback) const { return optWhole(key).value_or(fallback); }
+    QString textOr(std::string_view key, const QString& fallback) const { return optText(key).value_or(fallback); }
+    bool boolOr(std::string_view key, bool fallback) const { return optBool(key).value_or(fallback); }
+    // A list whose absence or null means empty.
+    JsonArray listOrEmpty(std::string_view key) const { return optList(key).value_or(JsonArray()); }
+
+    // A key that is read but not kept: tested as stated, nothing returned.
+    void expect(std::string_view key, JsonKind kind, Presence presence) const;
+    // Readers of a whole reply envelope require its "code" (whole number) and "message" (text)
+    // and keep neither.
+    void expectEnvelopeHead() const {
+        expect("code", JsonKind::Whole, Presence::Required);
+        expect("message", JsonKind::Text, Presence::Required);
+    }
+
+    // Conversions some records need, written once.
+    // A number, or text that parses as a decimal number; other text is a Format error.
+    std::optional<double> optNumberOrDecimalText(std::string_view key) const;
+    double numberOrDecimalText(std::string_view key) const;
+    // Text taken unchanged, or a number written as decimal text.
+    std::optional<QString> optTextOrNumberText(std::string_view key) const;
+    // Text taken unchanged, or whole epoch seconds written as local "yyyy-MM-dd HH:mm".
+    std::optional<QString> optTextOrDateText(std::string_view key) const;
+
+    // Sub-records, read with T::fromJson(value, extra...). Failures carry "Record.key: ".
+    template <typename T, typename... Extra>
+    T record(std::string_view key, Extra&&... extra) const {
+        JsonValue v = required(key, JsonKind::Map);
+        return nested(key, [&] { return T::fromJson(v, std::forward<Extra>(extra)...); });
+    }
+    template <typename T, typename... Extra>
+    std::optional<T> optRecord(std::string_view key, Extra&&... extra) const {
+        JsonValue v = optional(key, JsonKind::Map);
+        if (v.isAbsentOrNull()) return std::nullopt;
+        return nested(key, [&] { return T::fromJson(v, std::forward<Extra>(extra)...); });
+    }
+    // A required list of maps, each read by T::fromJson.
+    template <typename T, typename... Extra>
+    QList<T> recordList(std::string_view key, Extra&&... extra) const {
+        return readJsonList(list(key), context(key),
+                            [&](const JsonValue& e) { return T::fromJson(e, extra...); });
+    }
+    // A list of maps whose absence or null gives the empty list.
+    template <typename T, typename... Extra>
+    QList<T> recordListOrEmpty(std::string_view key, Extra&&... extra) const {
+        return readJsonList(listOrEmpty(key), context(key),
+                            [&](const JsonValue& e) { return T::fromJson(e, extra...); });
+    }
+
+    // "Record.key"
+    std::string context(std::string_view key) const;
+    [[noreturn]] void fail(std::string_view key, JsonReadError::Kind kind, const std::string& what) const;
+
+    // The value of a key after the presence and kind rules: absent/null is allowed only for
+    // optional(); a present value must be of `kind` (Decimal accepts any number).
+    JsonValue required(std::string_view key, JsonKind kind) const;
+    JsonValue optional(std::string_view key, JsonKind kind) const;
+
+private:
+    template <typename F>
+    auto nested(std::string_view key, F&& read) const {
+        try {
+            return read();
+        } catch (const JsonReadError& e) {
+            throw e.within(context(key));
+        }
+    }
+
+    simdjson::dom::object object_;
+    const char* record_;
+};
+
+// Parses a decimal number the way a standard decimal parser does: optional sign, digits with
+// one optional point, optional exponent; surrounding blanks are ignored. No grouping ("1,000"),
+// no "NaN" or "Infinity", nothing else. None when the text is not such a number or overflows.
+std::optional<double> parseDecimalText(QStringView text);
+
+// A parsed reply. Values taken from it are valid while it lives. Moving is cheap.
+class JsonDocument {
+public:
+    // Throws JsonReadError (Syntax) when the bytes are not one JSON value.
+    static JsonDocument parse(std::string_view bytes);
+    static JsonDocument parse(const QByteArray& bytes) {
+        return parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+    }
+    JsonValue root() const { return JsonValue(root_); }
+
+private:
+    std::unique_ptr<simdjson::dom::parser> parser_;
+    simdjson::dom::element root_;
+};
+
+// Reads a whole reply value as one record.
+template <typename T, typename... Extra>
+T readRecord(const JsonValue& value, Extra&&... extra) {
+    return T::fromJson(value, std::forward<Extra>(extra)...);
+}
+// Reads a list value (each element a map) as records, in order. `context` names the list in
+// failures, for example "data".
+template <typename T, typename... Extra>
+QList<T> readRecordList(const JsonValue& value, const std::string& context, Extra&&... extra) {
+    return readJsonList(value.toArray(context), context,
+                        [&](const JsonValue& e) { return T::fromJson(e, extra...); });
+}
+// The same, each record shared between the screens that hold it.
+template <typename T, typename... Extra>
+QList<std::shared_ptr<const T>> readSharedList(const JsonValue& value, const std::string& context,
+                                               Extra&&... extra) {
+    return readJsonList(value.toArray(context), context, [&](const JsonValue& e) {
+        return std::make_shared<const T>(T::fromJson(e, extra...));
+    });
+}

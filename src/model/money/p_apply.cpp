@@ -1,0 +1,35 @@
+#include "model/money/p_apply.h"
+
+#include "model/json_reader.h"
+
+ApplyData ApplyData::fromJson(const JsonValue& value) {
+    JsonObject o = value.toObject("ApplyData");
+    ApplyData a;
+    a.orderId = o.text("order_id");
+    a.amount = o.whole("amount");
+    a.bankName = o.text("bank_name");
+    a.bankAccount = o.text("bank_account");
+    a.bankNo = o.text("bank_no");
+    a.url = o.textOr("url", QString());
+    o.expect("giveaway", JsonKind::Bool, Presence::Optional);
+    return a;
+}
+
+std::optional<ApplyData> p_apply::dataApply(const JsonValue& envelope) {
+    JsonObject o = envelope.toObject("PApply");
+    JsonValue data = o.value("data");
+    if (data.isText()) {
+        if (data.textView(o.context("data")).empty()) return std::nullopt;
+        o.fail("data", JsonReadError::Kind::Type, "expected map or \"\", got text");
+    }
+    if (data.isMap()) return o.record<ApplyData>("data");
+    return std::nullopt;
+}
+
+PApply PApply::fromJson(const JsonValue& envelope) {
+    JsonObject o = envelope.toObject("PApply");
+    PApply p;
+    p.data = p_apply::dataApply(envelope);
+    o.expectEnvelopeHead();
+    return p;
+}

@@ -1,0 +1,210 @@
+// The reading layer's key rules, tested once through a probe record that uses every rule kind.
+#include <QtTest>
+
+#include "model/json_data.h"
+#include "model/json_reader.h"
+#include "record_test_util.h"
+
+using record_test::failure;
+using record_test::read;
+
+namespace {
+
+struct Probe {
+    qint64 id = 0;                 // required whole number
+    std::optional<qint64> count;   // optional whole number
+    QString name;                  // text, "" when absent or null
+    double amount = 0;             // required number
+    std::optional<bool> on;        // optional bool
+
+    static Probe fromJson(const JsonValue& value) {
+        JsonObject o = value.toObject("Probe");
+        Probe p;
+        p.id = o.whole("id");
+        p.count = o.optWhole("count");
+        p.name = o.textOr("name", QString());
+        p.amount = o.number("amount");
+        p.on = o.optBool("on");
+        o.expect("status", JsonKind::Whole, Presence::Required);
+        o.expect("note", JsonKind::Text, Presence::Optional);
+        return p;
+    }
+};
+
+struct Outer {
+    Probe inner;
+    QList<Probe> items;
+
+    static Outer fromJson(const JsonValue& value) {
+        JsonObject o = value.toObject("Outer");
+        return Outer{o.record<Probe>("inner"), o.recordList<Probe>("items")};
+    }
+};
+
+const QByteArray kGood = R"({"id":7,"amount":1.5,"status":1})";
+
+}  // namespace
+
+class TestJsonReader : public QObject {
+    Q_OBJECT
+private slots:
+    void keyRules_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");  // "" when the record reads
+
+        QTest::newRow("all rules met") << kGood << "";
+        QTest::newRow("unknown keys ignored") << QByteArray(R"({"id":7,"amount":1,"status":1,"x":[{}]})") << "";
+        QTest::newRow("required missing") << QByteArray(R"({"amount":1,"status":1})")
+                                          << "Probe.id: missing (expected whole number)";
+        QTest::newRow("required null") << QByteArray(R"({"id":null,"amount":1,"status":1})")
+                                       << "Probe.id: null (expected whole number)";
+        QTest::newRow("required of the wrong kind") << QByteArray(R"({"id":"7","amount":1,"status":1})")
+                                                    << "Probe.id: expected whole number, got text";
+        QTest::newRow("3.0 is not a whole number") << QByteArray(R"({"id":3.0,"amount":1,"status":1})")
+                                                   << "Probe.id: expected whole number, got number";
+        QTest::newRow("1e2 is not a whole number") << QByteArray(R"({"id":1e2,"amount":1,"status":1})")
+                                                   << "Probe.id: expected whole number, got number";
+        QTest::newRow("whole number beyond 64 bits")
+            << QByteArray(R"({"id":18446744073709551615,"amount":1,"status":1})") << "Probe.id: whole number out of range";
+        QTest::newRow("optional absent") << kGood << "";
+        QTest::newRow("optional null") << QByteArray(R"({"id":7,"amount":1,"status":1,"count":null,"on":null})") << "";
+        QTest::newRow("optional of the wrong kind") << QByteArray(R"({"id":7,"amount":1,"status":1,"count":"2"})")
+                                                    << "Probe.count: expected whole number, got text";
+        QTest::newRow("optional bool given 1") << QByteArray(R"({"id":7,"amount":1,"status":1,"on":1})")
+                                               << "Probe.on: expected bool, got whole number";
+        QTest::newRow("defaulted of the wrong kind") << QByteArray(R"({"id":7,"amount":1,"status":1,"name":5})")
+                                                     << "Probe.name: expected text, got whole number";
+        QTest::newRow("number given as text") << QByteArray(R"({"id":7,"amount":"1.5","status":1})")
+                                              << "Probe.amount: expected number, got text";
+        QTest::newRow("read-not-kept required missing") << QByteArray(R"({"id":7,"amount":1})")
+                                                        << "Probe.status: missing (expected whole number)";
+        QTest::newRow("read-not-kept of the wrong kind") << QByteArray(R"({"id":7,"amount":1,"status":true})")
+                                                         << "Probe.status: expected whole number, got bool";
+        QTest::newRow("read-not-kept optional wrong kind") << QByteArray(R"({"id":7,"amount":1,"status":1,"note":[]})")
+                                                           << "Probe.note: expected text, got list";
+        QTest::newRow("reply not a map") << QByteArray("[1]") << "Probe: expected map, got list";
+        QTest::newRow("reply null") << QByteArray("null") << "Probe: null (expected map)";
+    }
+    void keyRules() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QCOMPARE(failure<Probe>(json).value_or(QString()), error);
+    }
+
+    void valuesAsRead() {
+        Probe p = read<Probe>(R"({"id":-9007199254740993,"amount":1500,"status":0,"name":null,"on":false,"count":2})");
+        QCOMPARE(p.id, Q_INT64_C(-9007199254740993));  // beyond a double's exact range, kept exactly
+        QCOMPARE(p.amount, 1500.0);
+        QCOMPARE(p.name, QString());
+        QCOMPARE(p.on, std::optional<bool>(false));
+        QCOMPARE(p.count, std::optional<qint64>(2));
+        Probe q = read<Probe>(R"({"id":1,"amount":1,"status":0,"name":"\u00e9\ud83d\ude00"})");
+        QCOMPARE(q.name, QString::fromUtf8("é😀"));
+    }
+
+    // A nested failure names the whole path, so a log line shows which element broke.
+    void nestedFailuresNameThePath_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("sub-record") << QByteArray(R"({"inner":{"amount":1,"status":1},"items":[]})")
+                                    << "Outer.inner: Probe.id: missing (expected whole number)";
+        QTest::newRow("list element") << QByteArray(R"({"inner":)" + kGood + R"(,"items":[)" + kGood +
+                                                    R"(,{"id":"x","amount":1,"status":1}]})")
+                                      << "Outer.items[1]: Probe.id: expected whole number, got text";
+        QTest::newRow("list element not a map") << QByteArray(R"({"inner":)" + kGood + R"(,"items":[3]})")
+                                                << "Outer.items[0]: Probe: expected map, got whole number";
+        QTest::newRow("list not a list") << QByteArray(R"({"inner":)" + kGood + R"(,"items":{}})")
+                                         << "Outer.items: expected list, got map";
+    }
+    void nestedFailuresNameThePath() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QCOMPARE(failure<Outer>(json).value_or(QString()), error);
+    }
+
+    void syntaxErrors_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << QByteArray(R"({"id":1)");
+        QTest::newRow("trailing bytes") << QByteArray("{} x");
+        QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html></html>");
+        QTest::newRow("bad utf-8") << QByteArray("{\"a\":\"\xff\"}");
+        QTest::newRow("number too large") << QByteArray("[1e400]");
+    }
+    void syntaxErrors() {
+        QFETCH(QByteArray, bytes);
+        try {
+            JsonDocument::parse(bytes);
+            QFAIL("parsed");
+        } catch (const JsonReadError& e) {
+            QCOMPARE(e.kind(), JsonReadError::Kind::Syntax);
+        }
+    }
+
+    // Kept raw JSON keeps the server's key order and the whole/decimal distinction.
+    void copiedValuesKeepOrderAndKinds() {
+        const QByteArray text = R"({"b":1,"a":2.0,"c":[1,"x\"y\n",null,true],"d":{"z":1e2,"y":-0.5}})";
+        JsonDocument doc = JsonDocument::parse(text);
+        JsonData data = JsonData::copyOf(doc.root());
+        QCOMPARE(data.toJsonText(), QByteArray(R"({"b":1,"a":2.0,"c":[1,"x\"y\n",null,true],"d":{"z":100.0,"y":-0.5}})"));
+        QCOMPARE(data.members().at(0).first, QStringLiteral("b"));
+        QCOMPARE(data.find(u"a")->kind(), JsonData::Kind::Decimal);
+        QCOMPARE(data.find(u"b")->kind(), JsonData::Kind::Whole);
+        // Reading the written text again gives an equal value.
+        JsonDocument again = JsonDocument::parse(data.toJsonText());
+        QVERIFY(JsonData::copyOf(again.root()) == data);
+    }
+
+    void decimalText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "12.5" << true << 12.5;
+        QTest::newRow("negative whole") << "-3" << true << -3.0;
+        QTest::newRow("plus sign") << "+4.25" << true << 4.25;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("exponent") << "1e3" << true << 1000.0;
+        QTest::newRow("negative exponent") << "25E-2" << true << 0.25;
+        QTest::newRow("blanks around") << " 7 " << true << 7.0;
+        QTest::newRow("grouping") << "1,000" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("words") << "abc" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("NaN") << "NaN" << false << 0.0;
+        QTest::newRow("Infinity") << "Infinity" << false << 0.0;
+        QTest::newRow("overflow") << "1e999" << false << 0.0;
+        QTest::newRow("hex") << "0x10" << false << 0.0;
+        QTest::newRow("bare sign") << "-" << false << 0.0;
+        QTest::newRow("bare exponent") << "1e" << false << 0.0;
+        QTest::newRow("other digits") << QString::fromUtf8("١٢") << false << 0.0;
+    }
+    void decimalText() {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+        std::optional<double> parsed = parseDecimalText(text);
+        QCOMPARE(parsed.has_value(), isNumber);
+        if (isNumber) QCOMPARE(*parsed, value);
+    }
+
+    void numberText_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << QByteArray("[100]") << "100";
+        QTest::newRow("decimal without fraction") << QByteArray("[100.0]") << "100.0";
+        QTest::newRow("decimal") << QByteArray("[100.50]") << "100.5";
+        QTest::newRow("large decimal") << QByteArray("[1e21]") << "1e+21";
+        QTest::newRow("negative") << QByteArray("[-7]") << "-7";
+    }
+    void numberText() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, text);
+        JsonDocument doc = JsonDocument::parse(json);
+        JsonValue first = *doc.root().toArray("list").begin();
+        QCOMPARE(first.numberText(), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonReader)
+#include "tst_json_reader.moc"
