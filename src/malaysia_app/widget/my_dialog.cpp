@@ -69,6 +69,11 @@ QVariantAnimation* slideOf(const engine::Route* route) {
 
 }  // namespace my_dialog
 
+// GCC cannot use the options' member initialisers in a default argument inside the class.
+engine::Route* MyDialog::bunnyGirl(QWidget* context, const QString& message) {
+    return bunnyGirl(context, message, BunnyGirlOptions{});
+}
+
 engine::Route* MyDialog::bunnyGirl(QWidget* context, const QString& message, BunnyGirlOptions options) {
     auto o = my_dialog::kitOptions(engine::Route::Placement::Fill);
     o.barrierDismissible = options.barrierDismissible;

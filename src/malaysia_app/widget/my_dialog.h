@@ -49,7 +49,8 @@ public:
 
     // Message box. OK closes it and then runs onTap. With barrierDismissible
     // false neither a tap beside it nor a back request closes it.
-    static engine::Route* bunnyGirl(QWidget* context, const QString& message, BunnyGirlOptions options = {});
+    static engine::Route* bunnyGirl(QWidget* context, const QString& message);
+    static engine::Route* bunnyGirl(QWidget* context, const QString& message, BunnyGirlOptions options);
 
     // Loading box: the user cannot close it; the opener closes it through the
     // handle (closeLoading), which never touches any other route.
