@@ -166,7 +166,7 @@ std::array<AppTheme, kAppThemeCount> buildThemes()
                   0xFF0F3347, 0xFF81B1C8, 0xFF115376, 0xFFFFFFFF});
     // 9: purple and flame.
     t[9] = solid({0xFF07111D, 0xFF800080, 0xFF22033E, 0xFFFE520F, 0xFF800080, 0xFFFFFFFF,
-                  0xFF2E0A4A, 0xFFFE520F, 0xFFFE520F, 0xFFFFFFFF});
+                  0xFF2E0A4A, 0xFFFFFFFF, 0xFFFE520F, 0xFFFFFFFF});
     // 10: red and navy.
     t[10] = solid({0xFF07111D, 0xFFFF0000, 0xFF06264D, 0xFF970808, 0xFFFF0000, 0xFFFFFFFF,
                    0xFF0B2F5C, 0xFFFFFFFF, 0xFF970808, 0xFFFFFFFF});

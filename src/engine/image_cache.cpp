@@ -1,0 +1,441 @@
+#include "engine/image_cache.h"
+
+#include "networking/network_access.h"
+#include "platform/registry.h"
+
+#include <QCoreApplication>
+#include <QCoroFuture>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFuture>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPromise>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <limits>
+
+namespace engine {
+
+// One download of one URL and everyone waiting for it.
+class ImageCache::Download : public QObject {
+public:
+    using QObject::QObject;
+    QUrl url;
+    QString key;
+    bool store = true;
+    QList<Waiter> waiters;
+    QNetworkReply* reply = nullptr;
+    std::unique_ptr<QTemporaryFile> file;
+    QByteArray memory;  // used when no temporary file could be made: such a download is never stored
+    qint64 received = 0;
+    bool writeFailed = false;
+
+    void append(const QByteArray& bytes)
+    {
+        received += bytes.size();
+        if (!file) {
+            memory.append(bytes);
+            return;
+        }
+        if (file->write(bytes) != bytes.size())
+            writeFailed = true;
+    }
+};
+
+namespace {
+
+const QString kTable = QStringLiteral("cached_files");
+
+bool alive(const QPointer<QObject>& context, bool hasContext)
+{
+    return !hasContext || !context.isNull();
+}
+
+QImage decodeFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+}  // namespace
+
+ImageCache::ImageCache(Options options, QObject* parent)
+    : QObject(parent), options_(std::move(options))
+{
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(0);
+    connect(&flushTimer_, &QTimer::timeout, this, &ImageCache::flush);
+    if (!options_.directory.isEmpty())
+        QDir().mkpath(options_.directory);
+    openDatabase();
+    loadIndex();
+    sweep();
+}
+
+ImageCache::~ImageCache()
+{
+    flush();
+    // Waiters of unfinished downloads are not called back: the cache outlives every view.
+    for (Download* d : std::as_const(downloads_)) {
+        if (d->reply) {
+            d->reply->disconnect(d);
+            d->reply->abort();
+            d->reply->deleteLater();
+        }
+        delete d;
+    }
+    downloads_.clear();
+    if (db_.isValid()) {
+        db_ = QSqlDatabase();
+        platform::services().sqlite().close(options_.connectionName);
+    }
+}
+
+ImageCache& ImageCache::shared()
+{
+    static ImageCache* cache = [] {
+        Options options;
+        options.directory = QDir(platform::services().appDirectories().cacheDirectory())
+                                .filePath(QStringLiteral("network_images"));
+        // Never destroyed: views may ask for images until the very end of the process.
+        auto* c = new ImageCache(std::move(options));
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, c, &ImageCache::flush);
+        return c;
+    }();
+    return *cache;
+}
+
+QString ImageCache::fileNameFor(const QUrl& url)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(key(url).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+qint64 ImageCache::now() const
+{
+    return options_.clock ? options_.clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void ImageCache::openDatabase()
+{
+    db_ = platform::services().sqlite().open(options_.databaseFile, options_.connectionName);
+    if (!db_.isValid() || !db_.isOpen()) {
+        qWarning() << "image cache: no database, images will not be kept on disk";
+        db_ = QSqlDatabase();
+        return;
+    }
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (url TEXT PRIMARY KEY, file TEXT NOT NULL, "
+                               "stored_at INTEGER NOT NULL, last_use INTEGER NOT NULL, size INTEGER NOT NULL)")
+                    .arg(kTable))) {
+        qWarning() << "image cache: cannot create the index:" << q.lastError().text();
+        db_ = QSqlDatabase();
+        platform::services().sqlite().close(options_.connectionName);
+    }
+}
+
+void ImageCache::loadIndex()
+{
+    if (!hasDatabase())
+        return;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT url, file, stored_at, last_use, size FROM %1").arg(kTable)))
+        return;
+    while (q.next()) {
+        Entry e;
+        e.file = q.value(1).toString();
+        e.storedAt = q.value(2).toLongLong();
+        e.lastUse = q.value(3).toLongLong();
+        e.size = q.value(4).toLongLong();
+        entries_.insert(q.value(0).toString(), e);
+        nextUse_ = qMax(nextUse_, e.lastUse + 1);
+    }
+}
+
+bool ImageCache::isFresh(const Entry& e) const
+{
+    return now() - e.storedAt <= qint64(options_.maxAge.count());
+}
+
+void ImageCache::sweep()
+{
+    if (!hasDatabase())
+        return;  // without the index nothing can tell which files are ours to keep
+    const QDir dir(options_.directory);
+    const QStringList keys = entries_.keys();
+    for (const QString& k : keys) {
+        const Entry& e = entries_[k];
+        const QFileInfo info(dir.filePath(e.file));
+        if (!isFresh(e) || !info.isFile() || info.size() != e.size)
+            dropEntry(k);
+    }
+    QSet<QString> known;
+    for (const Entry& e : std::as_const(entries_))
+        known.insert(e.file);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& f : files) {
+        if (!known.contains(f))
+            QFile::remove(dir.filePath(f));
+    }
+    evictOverflow({});
+}
+
+void ImageCache::dropEntry(const QString& k)
+{
+    const auto it = entries_.constFind(k);
+    if (it == entries_.cend())
+        return;
+    const QString file = it->file;
+    // The row goes first: a crash in between leaves a file without a row, which the next start
+    // sweeps, never a row that points at nothing.
+    if (hasDatabase()) {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE url = ?").arg(kTable));
+        q.addBindValue(k);
+        q.exec();
+    }
+    entries_.remove(k);
+    pendingUses_.remove(k);
+    QFile::remove(QDir(options_.directory).filePath(file));
+}
+
+void ImageCache::remove(const QUrl& url)
+{
+    dropEntry(key(url));
+}
+
+void ImageCache::touch(const QString& k, Entry& e)
+{
+    e.lastUse = nextUse_++;
+    pendingUses_.insert(k, e.lastUse);
+    scheduleFlush();
+}
+
+void ImageCache::scheduleFlush()
+{
+    if (!flushTimer_.isActive())
+        flushTimer_.start();
+}
+
+void ImageCache::flush()
+{
+    flushTimer_.stop();
+    if (pendingUses_.isEmpty() || !hasDatabase())
+        return;
+    db_.transaction();
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("UPDATE %1 SET last_use = ? WHERE url = ?").arg(kTable));
+    for (auto it = pendingUses_.cbegin(); it != pendingUses_.cend(); ++it) {
+        q.addBindValue(it.value());
+        q.addBindValue(it.key());
+        q.exec();
+    }
+    db_.commit();
+    pendingUses_.clear();
+}
+
+std::optional<QString> ImageCache::lookup(const QUrl& url)
+{
+    const QString k = key(url);
+    auto it = entries_.find(k);
+    if (it == entries_.end())
+        return std::nullopt;
+    if (!isFresh(*it)) {
+        dropEntry(k);
+        return std::nullopt;
+    }
+    const QString path = QDir(options_.directory).filePath(it->file);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != it->size) {
+        dropEntry(k);
+        return std::nullopt;
+    }
+    touch(k, *it);
+    return path;
+}
+
+std::optional<QImage> ImageCache::cachedImage(const QUrl& url)
+{
+    const auto path = lookup(url);
+    if (!path)
+        return std::nullopt;
+    QImage image = decodeFile(*path);
+    if (image.isNull()) {
+        dropEntry(key(url));
+        return std::nullopt;
+    }
+    return image;
+}
+
+void ImageCache::deliverLater(const QUrl& url, Waiter waiter, ImageResult result)
+{
+    Q_UNUSED(url);
+    QTimer::singleShot(0, this, [waiter = std::move(waiter), result = std::move(result)] {
+        if (alive(waiter.context, waiter.hasContext) && waiter.done)
+            waiter.done(result);
+    });
+}
+
+void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress progress, bool storeIt)
+{
+    Waiter waiter{QPointer<QObject>(context), context != nullptr, std::move(done), std::move(progress)};
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
+        deliverLater(url, std::move(waiter), {QImage(), QStringLiteral("not an image address")});
+        return;
+    }
+    const QString k = key(url);
+    if (storeIt) {
+        if (auto image = cachedImage(url)) {
+            deliverLater(url, std::move(waiter), {*image, {}});
+            return;
+        }
+    }
+    if (Download* running = downloads_.value(k)) {
+        running->store = running->store || storeIt;
+        running->waiters.append(std::move(waiter));
+        return;
+    }
+
+    auto* d = new Download(this);
+    d->url = url;
+    d->key = k;
+    d->store = storeIt;
+    d->waiters.append(std::move(waiter));
+    if (!options_.directory.isEmpty()) {
+        d->file = std::make_unique<QTemporaryFile>(
+            QDir(options_.directory).filePath(QStringLiteral("download-XXXXXX.part")));
+        if (!d->file->open())
+            d->file.reset();
+    }
+
+    QNetworkAccessManager& nam = options_.network ? *options_.network : networking::sharedNetworkAccessManager();
+    QNetworkRequest req(url);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setTransferTimeout(int(options_.transferTimeout.count()));
+    d->reply = nam.get(req);
+    downloads_.insert(k, d);
+
+    connect(d->reply, &QNetworkReply::readyRead, d, [d] { d->append(d->reply->readAll()); });
+    connect(d->reply, &QNetworkReply::downloadProgress, d, [d](qint64 received, qint64 total) {
+        const QList<Waiter> waiters = d->waiters;
+        for (const Waiter& w : waiters) {
+            if (w.progress && alive(w.context, w.hasContext))
+                w.progress(received, total > 0 ? total : -1);
+        }
+    });
+    connect(d->reply, &QNetworkReply::finished, d, [this, d] {
+        QNetworkReply* reply = d->reply;
+        d->append(reply->readAll());
+        ImageResult result;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (reply->error() != QNetworkReply::NoError) {
+            result.error = reply->errorString();
+        } else if (status != 0 && (status < 200 || status > 299)) {
+            result.error = QStringLiteral("HTTP status %1").arg(status);
+        } else if (d->writeFailed) {
+            result.error = QStringLiteral("could not write the download");
+        } else if (length.isValid() && length.toLongLong() != d->received) {
+            // Some decoders accept a cut-off image; the announced length catches that.
+            result.error = QStringLiteral("incomplete download");
+        } else {
+            if (d->file) {
+                d->file->flush();
+                result.image = decodeFile(d->file->fileName());
+            } else {
+                result.image = QImage::fromData(d->memory);
+            }
+            if (result.image.isNull())
+                result.error = QStringLiteral("the reply is not an image");
+        }
+        reply->deleteLater();
+        d->reply = nullptr;
+        downloads_.remove(d->key);
+
+        if (result.ok() && d->store && d->file && hasDatabase()) {
+            d->file->close();
+            store(d->key, d->file->fileName(), d->received);
+        }
+        d->file.reset();  // removes the temporary file unless it was moved into the cache
+        const QList<Waiter> waiters = std::move(d->waiters);
+        d->deleteLater();
+        for (const Waiter& w : waiters) {
+            if (w.done && alive(w.context, w.hasContext))
+                w.done(result);
+        }
+    });
+    emit downloadStarted(url);
+}
+
+void ImageCache::store(const QString& k, const QString& tempPath, qint64 size)
+{
+    const QString file = QString::fromLatin1(
+        QCryptographicHash::hash(k.toUtf8(), QCryptographicHash::Sha256).toHex());
+    const QString path = QDir(options_.directory).filePath(file);
+    if (entries_.contains(k))
+        dropEntry(k);
+    QFile::remove(path);
+    if (!QFile::rename(tempPath, path))
+        return;
+    Entry e{file, now(), nextUse_++, size};
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (url, file, stored_at, last_use, size) VALUES (?, ?, ?, ?, ?)")
+                  .arg(kTable));
+    q.addBindValue(k);
+    q.addBindValue(e.file);
+    q.addBindValue(e.storedAt);
+    q.addBindValue(e.lastUse);
+    q.addBindValue(e.size);
+    if (!q.exec()) {
+        QFile::remove(path);
+        return;
+    }
+    entries_.insert(k, e);
+    evictOverflow(k);
+}
+
+void ImageCache::evictOverflow(const QString& keep)
+{
+    while (entries_.size() > qMax(0, options_.maxFiles)) {
+        QString oldest;
+        qint64 oldestUse = std::numeric_limits<qint64>::max();
+        for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+            if (it.key() != keep && it->lastUse < oldestUse) {
+                oldestUse = it->lastUse;
+                oldest = it.key();
+            }
+        }
+        if (oldest.isEmpty())
+            break;
+        dropEntry(oldest);
+    }
+}
+
+QCoro::Task<ImageResult> ImageCache::load(QUrl url)
+{
+    auto promise = std::make_shared<QPromise<ImageResult>>();
+    QFuture<ImageResult> future = promise->future();
+    promise->start();
+    request(url, nullptr, [promise](const ImageResult& result) {
+        promise->addResult(result);
+        promise->finish();
+    });
+    co_await future;
+    co_return future.result();
+}
+
+}  // namespace engine

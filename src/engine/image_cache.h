@@ -1,0 +1,132 @@
+#pragma once
+// The on-disk cache of network images that every NetworkImage view draws from.
+//
+// Files live in one folder under the app's cache directory, named by the SHA-256 of their URL
+// (never by anything taken from the URL itself), and are indexed in one SQLite table reached
+// through the platform's SQLite service over a single connection. At most maxFiles files are
+// kept (the least recently used goes first) and none longer than maxAge after it was
+// downloaded. A download is written to a temporary file and kept only when it decodes as an
+// image, so an HTML error page or a cut-off body never enters the cache. One download runs per
+// URL at a time; every view asking for that URL meanwhile waits for the same one.
+//
+// The in-memory copy of the index answers lookups without touching the database; marks of use
+// are written back in one transaction shortly after, and when the cache is destroyed.
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QUrl>
+#include <QCoroTask>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace engine {
+
+struct ImageResult {
+    QImage image;   // null when the image could not be had
+    QString error;  // why, when it could not
+    bool ok() const { return !image.isNull(); }
+};
+
+class ImageCache : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>;  // milliseconds since the epoch
+    using Done = std::function<void(const ImageResult&)>;
+    using Progress = std::function<void(qint64 received, qint64 total)>;  // total -1: unknown
+
+    struct Options {
+        QString directory;  // the folder of the files; made when missing
+        QString databaseFile = QStringLiteral("image_cache.db");
+        QString connectionName = QStringLiteral("engine.image_cache");
+        int maxFiles = 200;
+        std::chrono::milliseconds maxAge = std::chrono::hours(24 * 30);
+        Clock clock;                                // the system clock when empty
+        QNetworkAccessManager* network = nullptr;   // the shared manager when null
+        std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
+    };
+
+    explicit ImageCache(Options options, QObject* parent = nullptr);
+    ~ImageCache() override;
+
+    // The process's cache, in the app's cache directory, made at first use.
+    static ImageCache& shared();
+
+    // The path of a fresh cached copy of url, and marks it used; nothing on a miss (an expired
+    // or damaged entry is dropped on the way).
+    std::optional<QString> lookup(const QUrl& url);
+    // lookup() and decode. A cached file that no longer decodes is dropped, so the next request
+    // downloads it again.
+    std::optional<QImage> cachedImage(const QUrl& url);
+
+    // Gets the image: from the cache, or by joining or starting the one download of url.
+    // `done` runs exactly once, later (never inside this call), on this thread, unless `context`
+    // has been destroyed by then. With store false the image is downloaded (or taken from a
+    // download already running) but never written to the cache.
+    void request(const QUrl& url, QObject* context, Done done, Progress progress = {}, bool store = true);
+    // The same as a coroutine; the cache must outlive the await.
+    QCoro::Task<ImageResult> load(QUrl url);
+
+    // Forgets url's entry and deletes its file.
+    void remove(const QUrl& url);
+    int fileCount() const { return int(entries_.size()); }
+    bool contains(const QUrl& url) const { return entries_.contains(key(url)); }
+    bool hasDatabase() const { return db_.isValid() && db_.isOpen(); }
+    QString directory() const { return options_.directory; }
+    int downloadsInFlight() const { return int(downloads_.size()); }
+    // Writes the pending marks of use now.
+    void flush();
+
+    // The file name used for url: the hex SHA-256 of its encoded form.
+    static QString fileNameFor(const QUrl& url);
+
+signals:
+    // A download over the network began (tests and diagnostics).
+    void downloadStarted(const QUrl& url);
+
+private:
+    struct Entry {
+        QString file;
+        qint64 storedAt = 0;
+        qint64 lastUse = 0;  // order of use, larger is more recent
+        qint64 size = 0;
+    };
+    struct Waiter {
+        QPointer<QObject> context;
+        bool hasContext = false;
+        Done done;
+        Progress progress;
+    };
+    class Download;
+
+    static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+    qint64 now() const;
+    void openDatabase();
+    void loadIndex();
+    void sweep();
+    bool isFresh(const Entry& e) const;
+    void dropEntry(const QString& key);
+    void touch(const QString& key, Entry& e);
+    void store(const QString& key, const QString& tempPath, qint64 size);
+    void evictOverflow(const QString& keep);
+    void scheduleFlush();
+    void finishDownload(Download* download, const ImageResult& result, const QString& tempPath, qint64 size);
+    void deliverLater(const QUrl& url, Waiter waiter, ImageResult result);
+
+    Options options_;
+    QSqlDatabase db_;
+    QHash<QString, Entry> entries_;
+    QHash<QString, qint64> pendingUses_;
+    qint64 nextUse_ = 1;
+    QTimer flushTimer_;
+    QHash<QString, Download*> downloads_;
+};
+
+}  // namespace engine

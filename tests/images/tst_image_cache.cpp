@@ -1,0 +1,466 @@
+// The network image cache against a local HTTP server: the file cap and its eviction order,
+// the age limit, one download per address, what is never kept, damaged files, the sweep at
+// start and a restart. Also the network image view's fits and error states.
+
+#include "engine/image_cache.h"
+#include "engine/network_image.h"
+#include "test_doubles.h"
+
+#include <QBuffer>
+#include <QHttpServer>
+#include <QPainter>
+#include <QHttpServerResponse>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+using engine::ImageCache;
+using engine::ImageResult;
+using engine::NetworkImage;
+
+namespace {
+
+QByteArray pngBytes(QColor color, QSize size = QSize(8, 8))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray jpegBytes()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 4, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+constexpr qint64 kDay = 24LL * 3600 * 1000;
+
+}  // namespace
+
+class TestImageCache : public QObject {
+    Q_OBJECT
+
+    QHttpServer server_;
+    quint16 port_ = 0;
+    QHash<QString, int> hits_;
+    test_doubles::Doubles doubles_;
+    qint64 now_ = 1'700'000'000'000;
+
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path));
+    }
+    int hits(const QString& path) const { return hits_.value(path); }
+
+    ImageCache::Options options(int maxFiles = 200)
+    {
+        ImageCache::Options o;
+        o.directory = QDir(doubles_.appDirectories->cacheDirectory()).filePath(QStringLiteral("images"));
+        o.maxFiles = maxFiles;
+        o.clock = [this] { return now_; };
+        return o;
+    }
+
+    static ImageResult fetch(ImageCache& cache, const QUrl& url)
+    {
+        std::optional<ImageResult> result;
+        cache.request(url, nullptr, [&result](const ImageResult& r) { result = r; });
+        if (!QTest::qWaitFor([&result] { return result.has_value(); }, 10000))
+            return {QImage(), QStringLiteral("timed out in the test")};
+        return *result;
+    }
+
+    QStringList filesOnDisk() const
+    {
+        return QDir(QDir(doubles_.appDirectories->cacheDirectory()).filePath(QStringLiteral("images")))
+            .entryList(QDir::Files | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray red = pngBytes(Qt::red);
+        auto count = [this](const QString& path) { ++hits_[path]; };
+        server_.route("/png/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/png/") + id);
+            return QHttpServerResponse("image/png", red);
+        });
+        server_.route("/wide/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/wide/") + id);
+            QImage wide(160, 80, QImage::Format_ARGB32);
+            wide.fill(QColor(0x96, 0x4F, 0xB5));
+            QPainter p(&wide);
+            p.fillRect(0, 0, 40, 80, QColor(0xF8, 0xCD, 0x5E));
+            p.fillRect(120, 0, 40, 80, QColor(0x3A, 0x27, 0x48));
+            p.end();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            wide.save(&buffer, "PNG");
+            return QHttpServerResponse("image/png", bytes);
+        });
+        server_.route("/html/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/html/") + id);
+            return QHttpServerResponse("text/html", "<html><body>Server busy</body></html>");
+        });
+        server_.route("/missing/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/missing/") + id);
+            return QHttpServerResponse("image/png", red, QHttpServerResponder::StatusCode::NotFound);
+        });
+        server_.route("/broken/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/broken/") + id);
+            return QHttpServerResponse("image/png", red, QHttpServerResponder::StatusCode::InternalServerError);
+        });
+        port_ = server_.listen(QHostAddress::LocalHost);
+        QVERIFY(port_ != 0);
+    }
+
+    void init()
+    {
+        doubles_ = test_doubles::installAll();
+        hits_.clear();
+        now_ = 1'700'000'000'000;
+    }
+
+    void keepsAnImageAndServesItFromDisk()
+    {
+        ImageCache cache(options());
+        const ImageResult first = fetch(cache, url("/png/a"));
+        QVERIFY2(first.ok(), qPrintable(first.error));
+        QCOMPARE(first.image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(cache.fileCount(), 1);
+        QVERIFY(fetch(cache, url("/png/a")).ok());
+        QCOMPARE(hits("/png/a"), 1);
+    }
+
+    void the201stFileEvictsTheLeastRecentlyUsed()
+    {
+        ImageCache cache(options());
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(fetch(cache, url(QStringLiteral("/png/%1").arg(i))).ok());
+        QCOMPARE(cache.fileCount(), 200);
+        // Using the oldest makes the second-oldest the least recently used.
+        QVERIFY(cache.lookup(url("/png/0")));
+        QVERIFY(fetch(cache, url("/png/200")).ok());
+        QCOMPARE(cache.fileCount(), 200);
+        QCOMPARE(filesOnDisk().size(), 200);
+        QVERIFY(cache.contains(url("/png/0")));
+        QVERIFY(!cache.contains(url("/png/1")));
+        QVERIFY(cache.contains(url("/png/200")));
+        QVERIFY(!QFile::exists(QDir(cache.directory()).filePath(ImageCache::fileNameFor(url("/png/1")))));
+    }
+
+    void aFileOlderThan30DaysIsFetchedAgain()
+    {
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url("/png/old")).ok());
+        now_ += 30 * kDay - 60'000;
+        QVERIFY(cache.lookup(url("/png/old")));  // used recently, but age counts from the download
+        now_ += 2 * 60'000;
+        QVERIFY(!cache.lookup(url("/png/old")));
+        QVERIFY(fetch(cache, url("/png/old")).ok());
+        QCOMPARE(hits("/png/old"), 2);
+        QCOMPARE(cache.fileCount(), 1);
+    }
+
+    void twoViewsAskingForOneUrlMakeOneRequest()
+    {
+        ImageCache cache(options());
+        QSignalSpy started(&cache, &ImageCache::downloadStarted);
+        NetworkImage a, b;
+        a.setCache(&cache);
+        b.setCache(&cache);
+        a.setUrl(url("/png/shared"));
+        b.setUrl(url("/png/shared"));
+        QCOMPARE(cache.downloadsInFlight(), 1);
+        QTRY_COMPARE(a.state(), NetworkImage::State::Loaded);
+        QTRY_COMPARE(b.state(), NetworkImage::State::Loaded);
+        QCOMPARE(hits("/png/shared"), 1);
+        QCOMPARE(started.count(), 1);
+    }
+
+    void aViewGoneBeforeTheReplyIsNotCalled()
+    {
+        ImageCache cache(options());
+        auto* view = new NetworkImage;
+        view->setCache(&cache);
+        view->setUrl(url("/png/gone"));
+        bool otherCalled = false;
+        cache.request(url("/png/gone"), nullptr, [&](const ImageResult&) { otherCalled = true; });
+        delete view;
+        QTRY_VERIFY(otherCalled);  // the download still serves the remaining waiter
+        QCOMPARE(hits("/png/gone"), 1);
+    }
+
+    void repliesThatAreNotKept_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("html error page") << QStringLiteral("/html/page");
+        QTest::newRow("404 with an image body") << QStringLiteral("/missing/x");
+        QTest::newRow("500") << QStringLiteral("/broken/x");
+        QTest::newRow("nobody listening") << QStringLiteral("closed");
+    }
+    void repliesThatAreNotKept()
+    {
+        QFETCH(QString, path);
+        const QUrl target = path == u"closed" ? QUrl(QStringLiteral("http://127.0.0.1:1/x.png")) : url(path);
+        ImageCache cache(options());
+        const ImageResult result = fetch(cache, target);
+        QVERIFY(!result.ok());
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(cache.fileCount(), 0);
+        QVERIFY2(filesOnDisk().isEmpty(), qPrintable(filesOnDisk().join(u',')));
+        if (path != u"closed") {
+            QVERIFY(!fetch(cache, target).ok());
+            QCOMPARE(hits(path), 2);  // asked again: nothing was kept
+        }
+    }
+
+    void aCutOffDownloadIsNotKept()
+    {
+        // A server that announces the whole JPEG and sends half: JPEG decoders happily fill in
+        // the missing half, so the announced length must catch it.
+        const QByteArray jpeg = jpegBytes();
+        QTcpServer raw;
+        QVERIFY(raw.listen(QHostAddress::LocalHost));
+        connect(&raw, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* s = raw.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s, jpeg] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: "
+                         + QByteArray::number(jpeg.size()) + "\r\nConnection: close\r\n\r\n");
+                s->write(jpeg.left(jpeg.size() / 2));
+                s->flush();
+                s->disconnectFromHost();
+            });
+        });
+        ImageCache cache(options());
+        const ImageResult result =
+            fetch(cache, QUrl(QStringLiteral("http://127.0.0.1:%1/cut.jpg").arg(raw.serverPort())));
+        QVERIFY(!result.ok());
+        QCOMPARE(cache.fileCount(), 0);
+        QVERIFY(filesOnDisk().isEmpty());
+    }
+
+    void aDamagedFileIsFetchedAgain_data()
+    {
+        QTest::addColumn<bool>("keepLength");
+        QTest::newRow("cut short") << false;
+        QTest::newRow("overwritten, same length") << true;
+    }
+    void aDamagedFileIsFetchedAgain()
+    {
+        QFETCH(bool, keepLength);
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url("/png/damaged")).ok());
+        const QString path = QDir(cache.directory()).filePath(ImageCache::fileNameFor(url("/png/damaged")));
+        QFile file(path);
+        const qint64 length = file.size();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (keepLength)
+            file.write(QByteArray(length, 'x'));
+        else
+            file.resize(length / 2);
+        file.close();
+
+        const ImageResult again = fetch(cache, url("/png/damaged"));
+        QVERIFY2(again.ok(), qPrintable(again.error));
+        QCOMPARE(hits("/png/damaged"), 2);
+        QCOMPARE(QFileInfo(path).size(), length);
+    }
+
+    void theIndexSurvivesARestart()
+    {
+        {
+            ImageCache cache(options(2));
+            QVERIFY(fetch(cache, url("/png/a")).ok());
+            QVERIFY(fetch(cache, url("/png/b")).ok());
+            QVERIFY(cache.lookup(url("/png/a")));  // a is now the more recently used
+        }
+        ImageCache cache(options(2));
+        QCOMPARE(cache.fileCount(), 2);
+        QVERIFY(cache.cachedImage(url("/png/a")).has_value());
+        QVERIFY(fetch(cache, url("/png/c")).ok());
+        QVERIFY(cache.contains(url("/png/a")));
+        QVERIFY(!cache.contains(url("/png/b")));
+        QCOMPARE(hits("/png/a"), 1);
+    }
+
+    void theStartSweepsStrayFilesAndOrphanRows()
+    {
+        QString gonePath;
+        {
+            ImageCache cache(options());
+            QVERIFY(fetch(cache, url("/png/kept")).ok());
+            QVERIFY(fetch(cache, url("/png/lost")).ok());
+            gonePath = QDir(cache.directory()).filePath(ImageCache::fileNameFor(url("/png/lost")));
+        }
+        const QDir dir(options().directory);
+        QVERIFY(QFile::remove(gonePath));
+        for (const char* stray : {"stray.png", "download-abc123.part"}) {
+            QFile f(dir.filePath(QString::fromLatin1(stray)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pngBytes(Qt::blue));
+        }
+        ImageCache cache(options());
+        QCOMPARE(cache.fileCount(), 1);
+        QVERIFY(cache.contains(url("/png/kept")));
+        QCOMPARE(filesOnDisk(), QStringList{ImageCache::fileNameFor(url("/png/kept"))});
+    }
+
+    void fileNamesComeFromHashesOnly()
+    {
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url("/png/evil?file=../../../etc/passwd")).ok());
+        const QStringList files = filesOnDisk();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(files.first()).hasMatch());
+    }
+
+    void unusableAddressesFailWithoutARequest_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("empty") << QUrl();
+        QTest::newRow("relative") << QUrl(QStringLiteral("/storage/logo/banner.png"));
+        QTest::newRow("file") << QUrl(QStringLiteral("file:///etc/hostname"));
+    }
+    void unusableAddressesFailWithoutARequest()
+    {
+        QFETCH(QUrl, address);
+        ImageCache cache(options());
+        QSignalSpy started(&cache, &ImageCache::downloadStarted);
+        QVERIFY(!fetch(cache, address).ok());
+        QCOMPARE(started.count(), 0);
+    }
+
+    void withoutDiskCacheNothingIsWritten()
+    {
+        ImageCache cache(options());
+        NetworkImage view;
+        view.setCache(&cache);
+        view.setDiskCache(false);
+        view.setUrl(url("/png/bar"));
+        QTRY_COMPARE(view.state(), NetworkImage::State::Loaded);
+        QCOMPARE(cache.fileCount(), 0);
+        QVERIFY(filesOnDisk().isEmpty());
+    }
+
+    void fits_data()
+    {
+        QTest::addColumn<BoxFit>("fit");
+        QTest::addColumn<QRectF>("expected");
+        // A 200 x 100 picture in a 100 x 100 box.
+        QTest::newRow("contain") << BoxFit::contain << QRectF(0, 25, 100, 50);
+        QTest::newRow("cover") << BoxFit::cover << QRectF(-50, 0, 200, 100);
+        QTest::newRow("fit width") << BoxFit::fitWidth << QRectF(0, 25, 100, 50);
+        QTest::newRow("fit height") << BoxFit::fitHeight << QRectF(-50, 0, 200, 100);
+        QTest::newRow("fill") << BoxFit::fill << QRectF(0, 0, 100, 100);
+        QTest::newRow("scale down") << BoxFit::scaleDown << QRectF(0, 25, 100, 50);
+        QTest::newRow("none") << BoxFit::none << QRectF(-50, 0, 200, 100);
+    }
+    void fits()
+    {
+        QFETCH(BoxFit, fit);
+        QFETCH(QRectF, expected);
+        QCOMPARE(engine::fittedRect(fit, QSizeF(200, 100), QRectF(0, 0, 100, 100)), expected);
+    }
+
+    void errorStatesAreDrawn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("centre");
+        QTest::newRow("nothing") << 0 << QColor(Qt::green);
+        QTest::newRow("fallback picture") << 1 << QColor(Qt::blue);
+        QTest::newRow("text on grey") << 2 << QColor(Qt::gray);
+    }
+    void errorStatesAreDrawn()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, centre);
+        ImageCache cache(options());
+        QWidget host;
+        host.setFixedSize(120, 120);
+        host.setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, Qt::green);
+        host.setPalette(pal);
+        auto* view = new NetworkImage(&host);
+        view->setGeometry(0, 0, 120, 120);
+        view->setCache(&cache);
+        if (kind == 1) {
+            QPixmap blue(10, 10);
+            blue.fill(Qt::blue);
+            view->setErrorState(NetworkImage::ErrorState::fallbackPicture(blue));
+        } else if (kind == 2) {
+            view->setErrorState(NetworkImage::ErrorState::message(QStringLiteral("x NOT FOUND"), Qt::white, Qt::gray));
+        }
+        QSignalSpy failed(view, &NetworkImage::failed);
+        view->setUrl(url("/html/error-state"));
+        QVERIFY(failed.wait());
+        const QImage shot = host.grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 5), centre);
+    }
+
+    void lookAtTheViews()
+    {
+        // A phone-wide panel: the four fits of a wide picture, the error states and a view still
+        // waiting (its server never answers), saved for a person to look at.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        ImageCache cache(options());
+        QWidget panel;
+        panel.resize(390, 300);
+        panel.setStyleSheet(QStringLiteral("background:#262526"));
+        const BoxFit fits[] = {BoxFit::contain, BoxFit::cover, BoxFit::fitWidth, BoxFit::fitHeight};
+        QList<NetworkImage*> views;
+        for (int i = 0; i < 4; ++i) {
+            auto* v = new NetworkImage(&panel);
+            v->setCache(&cache);
+            v->setGeometry(10 + i * 95, 10, 85, 110);
+            v->setStyleSheet(QStringLiteral("background:#3a3a3a"));
+            v->setCornerRadius(5);
+            v->setFit(fits[i]);
+            v->setUrl(url("/wide/1"));
+            views.append(v);
+        }
+        auto* text = new NetworkImage(&panel);
+        text->setCache(&cache);
+        text->setGeometry(10, 140, 180, 60);
+        text->setErrorState(NetworkImage::ErrorState::message(QStringLiteral("/slide/1.png NOT FOUND"), Qt::white, Qt::darkGray));
+        text->setUrl(url("/html/slide"));
+        auto* fallback = new NetworkImage(&panel);
+        fallback->setCache(&cache);
+        fallback->setGeometry(200, 140, 60, 60);
+        QPixmap lost(32, 32);
+        lost.fill(QColor(0x80, 0x80, 0x90));
+        fallback->setErrorState(NetworkImage::ErrorState::fallbackPicture(lost));
+        fallback->setUrl(url("/missing/tile"));
+        auto* waiting = new NetworkImage(&panel);
+        waiting->setCache(&cache);
+        waiting->setGeometry(280, 140, 60, 60);
+        waiting->setPlaceholder(NetworkImage::Placeholder::Progress, Qt::white, 4);
+        waiting->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.serverPort())));
+        for (NetworkImage* v : views)
+            QTRY_COMPARE(v->state(), NetworkImage::State::Loaded);
+        QTRY_COMPARE(text->state(), NetworkImage::State::Failed);
+        QTRY_COMPARE(fallback->state(), NetworkImage::State::Failed);
+        QCOMPARE(waiting->state(), NetworkImage::State::Loading);
+        const QString out = qEnvironmentVariable("PELLORIN_SHOT_DIR", QDir::tempPath());
+        QVERIFY(panel.grab().save(QDir(out).filePath(QStringLiteral("network_image_views.png"))));
+    }
+};
+
+QTEST_MAIN(TestImageCache)
+#include "tst_image_cache.moc"
