@@ -1,6 +1,7 @@
 # Compiled-in site settings. The default build points at the demo site on loopback.
 set(PELLORIN_SITE_ORIGIN "http://127.0.0.1:8765" CACHE STRING "Site origin: scheme, host and port")
 set(PELLORIN_IMAGE_BASE "http://127.0.0.1:8765/img-storage" CACHE STRING "Image-storage base")
+set(PELLORIN_BUILD_NUMBER "1" CACHE STRING "Build number reported by the package information")
 set(PELLORIN_IMAGE_BASE_ALT "http://127.0.0.1:8765/img-storage-alt" CACHE STRING "Alternative image-storage base")
 
 # Plain http is only acceptable for a server on this machine.
@@ -26,5 +27,6 @@ function(pellorin_apply_build_settings target)
     PELLORIN_SITE_ORIGIN="${PELLORIN_SITE_ORIGIN}"
     PELLORIN_IMAGE_BASE="${PELLORIN_IMAGE_BASE}"
     PELLORIN_IMAGE_BASE_ALT="${PELLORIN_IMAGE_BASE_ALT}"
-    PELLORIN_VERSION="${PROJECT_VERSION}")
+    PELLORIN_VERSION="${PROJECT_VERSION}"
+    PELLORIN_BUILD_NUMBER="${PELLORIN_BUILD_NUMBER}")
 endfunction()

@@ -10,7 +10,7 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev libqrencode-dev libsimdjson-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3 python3-aiohttp python3-socketio python3-pil
-  gnome-keyring dbus dbus-x11 libsecret-tools
+  gnome-keyring dbus dbus-x11 libglib2.0-bin libsecret-tools libsecret-1-0 xdg-utils
   zbar-tools libzbar-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb

@@ -57,6 +57,9 @@ public:
 
     // Tests only: forget every service so that a test can register its own set.
     void resetForTesting();
+    // The host, once the application has returned and before the Qt application goes: destroys
+    // the services in the reverse of their order.
+    void shutdown() { resetForTesting(); }
 
 private:
     ServiceRegistry() = default;

@@ -1,0 +1,270 @@
+#include "platform/linux/basic_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+
+#ifndef PELLORIN_VERSION
+#define PELLORIN_VERSION "0.0.0"
+#endif
+#ifndef PELLORIN_BUILD_NUMBER
+#define PELLORIN_BUILD_NUMBER "0"
+#endif
+
+namespace platform::desktop {
+
+namespace {
+QByteArray readSmallFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(1 << 20).trimmed();
+}
+}  // namespace
+
+// ---- device information ----
+
+DesktopDeviceInfo::DesktopDeviceInfo()
+{
+    const QByteArray product = readSmallFile(QStringLiteral("/sys/devices/virtual/dmi/id/product_name"));
+    const QByteArray vendor = readSmallFile(QStringLiteral("/sys/devices/virtual/dmi/id/sys_vendor"));
+    model_ = product.isEmpty() ? QSysInfo::prettyProductName() : QString::fromUtf8(product);
+    version_ = QSysInfo::productVersion();
+    physical_ = !runsUnderHypervisor(readSmallFile(QStringLiteral("/proc/cpuinfo")), vendor);
+}
+
+bool DesktopDeviceInfo::runsUnderHypervisor(const QByteArray& cpuInfo, const QByteArray& dmiVendor)
+{
+    for (const QByteArray& line : cpuInfo.split('\n')) {
+        if (line.startsWith("flags") && line.split(' ').contains("hypervisor"))
+            return true;
+    }
+    static const QByteArrayList virtualVendors{"QEMU", "VMware, Inc.", "innotek GmbH", "Xen", "Microsoft Corporation",
+                                               "Parallels Software International Inc.", "Red Hat", "Amazon EC2"};
+    return virtualVendors.contains(dmiVendor.trimmed());
+}
+
+// ---- package information ----
+
+QString DesktopPackageInfo::appName() const { return QStringLiteral("Pellorin"); }
+QString DesktopPackageInfo::packageName() const { return QStringLiteral("com.pellorin.app"); }
+QString DesktopPackageInfo::version() const { return QStringLiteral(PELLORIN_VERSION); }
+QString DesktopPackageInfo::buildNumber() const { return QStringLiteral(PELLORIN_BUILD_NUMBER); }
+
+// ---- directories ----
+
+DesktopAppDirectories::DesktopAppDirectories()
+    : DesktopAppDirectories(Roots{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)})
+{
+}
+
+DesktopAppDirectories::DesktopAppDirectories(Roots roots) : roots_(std::move(roots)) {}
+
+QString DesktopAppDirectories::ensure(const QString& path)
+{
+    QDir().mkpath(path);
+    // Only this user reads what the app keeps; the temporary files may hold downloaded pages.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir::cleanPath(path);
+}
+
+QString DesktopAppDirectories::temporaryDirectory() const { return ensure(roots_.cache + QStringLiteral("/tmp")); }
+QString DesktopAppDirectories::applicationSupportDirectory() const { return ensure(roots_.data); }
+QString DesktopAppDirectories::documentsDirectory() const { return ensure(roots_.data + QStringLiteral("/documents")); }
+QString DesktopAppDirectories::cacheDirectory() const { return ensure(roots_.cache); }
+
+// ---- share ----
+
+void DesktopShareSheet::share(const QString& text, const QString& subject)
+{
+    Q_UNUSED(subject);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    QWidget* anchor = QApplication::activeWindow();
+    if (!anchor) {
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget* w : tops)
+            if (w->isVisible()) {
+                anchor = w;
+                break;
+            }
+    }
+    if (!anchor)
+        return;
+    auto* notice = new QLabel(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard"), anchor);
+    notice->setObjectName(QStringLiteral("shareNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setStyleSheet(QStringLiteral("background: rgba(0,0,0,180); color: white; padding: 8px 14px; border-radius: 8px;"));
+    notice->adjustSize();
+    notice->move((anchor->width() - notice->width()) / 2, anchor->height() - notice->height() - 48);
+    notice->show();
+    notice->raise();
+    QTimer::singleShot(2000, notice, &QObject::deleteLater);
+}
+
+// ---- preferences ----
+
+namespace {
+bool readJson(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QByteArray bytes = device.readAll();
+    if (bytes.trimmed().isEmpty())
+        return true;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonObject root = doc.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        if (entry.contains(QLatin1String("string")))
+            map.insert(it.key(), entry.value(QLatin1String("string")).toString());
+        else if (entry.contains(QLatin1String("bool")))
+            map.insert(it.key(), entry.value(QLatin1String("bool")).toBool());
+        else if (entry.contains(QLatin1String("int"))) {
+            bool ok = false;
+            const qint64 v = entry.value(QLatin1String("int")).toString().toLongLong(&ok);
+            if (ok)
+                map.insert(it.key(), QVariant::fromValue(v));
+        } else if (entry.contains(QLatin1String("double"))) {
+            bool ok = false;
+            const double v = entry.value(QLatin1String("double")).toString().toDouble(&ok);
+            if (ok)
+                map.insert(it.key(), v);
+        }
+    }
+    return true;
+}
+
+bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QJsonObject root;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QVariant& v = it.value();
+        QJsonObject entry;
+        switch (v.typeId()) {
+        case QMetaType::Bool: entry.insert(QLatin1String("bool"), v.toBool()); break;
+        case QMetaType::LongLong:
+        case QMetaType::Int: entry.insert(QLatin1String("int"), QString::number(v.toLongLong())); break;
+        case QMetaType::Double: entry.insert(QLatin1String("double"), QString::number(v.toDouble(), 'g', 17)); break;
+        default: entry.insert(QLatin1String("string"), v.toString()); break;
+        }
+        root.insert(it.key(), entry);
+    }
+    return device.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0;
+}
+}  // namespace
+
+QSettings::Format DesktopPreferences::jsonFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("json"), readJson, writeJson);
+    return format;
+}
+
+DesktopPreferences::DesktopPreferences(const QString& filePath)
+    : settings_(std::make_unique<QSettings>(filePath, jsonFormat()))
+{
+    settings_->setAtomicSyncRequired(true);
+}
+
+bool DesktopPreferences::contains(const QString& key) const { return settings_->contains(key); }
+
+QVariant DesktopPreferences::typed(const QString& key, QMetaType::Type type) const
+{
+    const QVariant v = settings_->value(key);
+    if (v.typeId() == type || (type == QMetaType::LongLong && v.typeId() == QMetaType::Int))
+        return v;
+    return {};
+}
+
+std::optional<QString> DesktopPreferences::getString(const QString& key) const
+{
+    const QVariant v = typed(key, QMetaType::QString);
+    return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+std::optional<bool> DesktopPreferences::getBool(const QString& key) const
+{
+    const QVariant v = typed(key, QMetaType::Bool);
+    return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt;
+}
+
+std::optional<qint64> DesktopPreferences::getInt(const QString& key) const
+{
+    const QVariant v = typed(key, QMetaType::LongLong);
+    return v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
+}
+
+std::optional<double> DesktopPreferences::getDouble(const QString& key) const
+{
+    const QVariant v = typed(key, QMetaType::Double);
+    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+bool DesktopPreferences::store(const QString& key, const QVariant& value)
+{
+    if (value.isValid())
+        settings_->setValue(key, value);
+    else
+        settings_->remove(key);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+bool DesktopPreferences::setString(const QString& key, const QString& value) { return store(key, value); }
+bool DesktopPreferences::setBool(const QString& key, bool value) { return store(key, value); }
+bool DesktopPreferences::setInt(const QString& key, qint64 value) { return store(key, QVariant::fromValue(value)); }
+bool DesktopPreferences::setDouble(const QString& key, double value) { return store(key, value); }
+bool DesktopPreferences::remove(const QString& key) { return store(key, QVariant()); }
+
+// ---- SQLite ----
+
+DesktopSqlite::DesktopSqlite(QString directory) : directory_(std::move(directory)) {}
+
+QSqlDatabase DesktopSqlite::open(const QString& fileName, const QString& connectionName)
+{
+    // A name with a path in it would reach outside the app's folder.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String("..")
+        || fileName == QLatin1String("."))
+        return {};
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase existing = QSqlDatabase::database(connectionName, false);
+        if (existing.isOpen())
+            return existing;
+        existing = {};
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    QDir().mkpath(directory_);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(QDir(directory_).filePath(fileName));
+        if (db.open())
+            return db;
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return {};
+}
+
+void DesktopSqlite::close(const QString& connectionName)
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,96 @@
+#pragma once
+// The desktop's simple services: device and package information, directories, the share
+// notice, preferences and SQLite.
+
+#include "platform/services.h"
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+namespace platform::desktop {
+
+class DesktopDeviceInfo : public DeviceInfo {
+public:
+    DesktopDeviceInfo();
+    QString modelName() const override { return model_; }
+    QString systemVersion() const override { return version_; }
+    bool isPhysicalDevice() const override { return physical_; }
+
+    // A virtual machine is what a simulator is on a phone: not a physical device.
+    static bool runsUnderHypervisor(const QByteArray& cpuInfo, const QByteArray& dmiVendor);
+
+private:
+    QString model_;
+    QString version_;
+    bool physical_ = true;
+};
+
+class DesktopPackageInfo : public PackageInfo {
+public:
+    QString appName() const override;
+    QString packageName() const override;
+    QString version() const override;
+    QString buildNumber() const override;
+};
+
+// All folders belong to the app: the temporary one is a folder of its own inside the user's
+// cache, never the shared system temp root.
+class DesktopAppDirectories : public AppDirectories {
+public:
+    struct Roots {
+        QString data;   // the app's data folder
+        QString cache;  // the app's cache folder
+    };
+    DesktopAppDirectories();  // from QStandardPaths
+    explicit DesktopAppDirectories(Roots roots);
+    QString temporaryDirectory() const override;
+    QString applicationSupportDirectory() const override;
+    QString documentsDirectory() const override;
+    QString cacheDirectory() const override;
+
+private:
+    static QString ensure(const QString& path);
+    Roots roots_;
+};
+
+// There is no share sheet on the desktop: the text goes to the clipboard and a short notice says so.
+class DesktopShareSheet : public ShareSheet {
+public:
+    void share(const QString& text, const QString& subject = {}) override;
+};
+
+// QSettings over a typed JSON file, so a value reads back with the type it was written with.
+class DesktopPreferences : public PreferencesStore {
+public:
+    explicit DesktopPreferences(const QString& filePath);
+    bool contains(const QString& key) const override;
+    std::optional<QString> getString(const QString& key) const override;
+    std::optional<bool> getBool(const QString& key) const override;
+    std::optional<qint64> getInt(const QString& key) const override;
+    std::optional<double> getDouble(const QString& key) const override;
+    bool setString(const QString& key, const QString& value) override;
+    bool setBool(const QString& key, bool value) override;
+    bool setInt(const QString& key, qint64 value) override;
+    bool setDouble(const QString& key, double value) override;
+    bool remove(const QString& key) override;
+
+    static QSettings::Format jsonFormat();
+
+private:
+    QVariant typed(const QString& key, QMetaType::Type type) const;
+    bool store(const QString& key, const QVariant& value);
+    std::unique_ptr<QSettings> settings_;
+};
+
+class DesktopSqlite : public SqliteService {
+public:
+    explicit DesktopSqlite(QString directory);
+    QSqlDatabase open(const QString& fileName, const QString& connectionName) override;
+    void close(const QString& connectionName) override;
+
+private:
+    QString directory_;
+};
+
+}  // namespace platform::desktop

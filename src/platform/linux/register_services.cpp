@@ -1,0 +1,37 @@
+#include "platform/linux/register_services.h"
+
+#include "platform/linux/basic_services.h"
+#include "platform/linux/secure_store.h"
+#include "platform/linux/url_launcher.h"
+#include "platform/linux/web_view.h"
+#include "platform/registry.h"
+
+#include <QDir>
+
+namespace platform::desktop {
+
+Registered registerServices(std::optional<QUrl> initialLink)
+{
+    auto& r = services();
+    Registered result;
+    auto dirs = std::make_unique<DesktopAppDirectories>();
+    const QString dataDir = dirs->applicationSupportDirectory();
+    auto links = std::make_unique<DesktopDeepLinks>(std::move(initialLink));
+    DesktopDeepLinks* linksPtr = links.get();
+
+    bool ok = r.registerDeviceInfo(std::make_unique<DesktopDeviceInfo>());
+    ok = ok && r.registerSecureStore(std::make_unique<DesktopSecureStore>(QStringLiteral("com.pellorin.app")));
+    ok = ok && r.registerPackageInfo(std::make_unique<DesktopPackageInfo>());
+    ok = ok && r.registerAppDirectories(std::move(dirs));
+    ok = ok && r.registerShareSheet(std::make_unique<DesktopShareSheet>());
+    ok = ok && r.registerPreferences(std::make_unique<DesktopPreferences>(QDir(dataDir).filePath(QStringLiteral("preferences.json"))));
+    ok = ok && r.registerSqlite(std::make_unique<DesktopSqlite>(dataDir));
+    ok = ok && r.registerDeepLinks(std::move(links));
+    ok = ok && r.registerUrlLauncher(std::make_unique<DesktopUrlLauncher>());
+    ok = ok && r.registerWebView(std::make_unique<DesktopWebViewFactory>());
+    result.ok = ok && r.isComplete();
+    result.deepLinks = result.ok ? linksPtr : nullptr;
+    return result;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,34 @@
+// A stand-in for App that the host-launch test loads into the real host: it reports what the
+// host handed over (the order of the services, the initial link) and every later link, one per
+// line on stdout, and ends after the first later link.
+#include "platform/registry.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+}  // namespace
+
+extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
+{
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    auto& registry = platform::services();
+    QStringList order;
+    for (platform::ServiceId id : registry.registrationOrder())
+        order << QString::number(static_cast<int>(id));
+    say(QStringLiteral("order:") + order.join(QLatin1Char(',')));
+    const std::optional<QUrl> initial = registry.deepLinks().initialLink();
+    say(QStringLiteral("initial:") + (initial ? QString::fromUtf8(initial->toEncoded()) : QStringLiteral("none")));
+    QObject::connect(&registry.deepLinks(), &platform::DeepLinks::linkReceived, qApp, [](const QUrl& url) {
+        say(QStringLiteral("later:") + QString::fromUtf8(url.toEncoded()));
+        QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,161 @@
+#include "platform/linux/basic_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace platform::desktop;
+
+class BasicServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void preferencesKeepTypesAcrossRuns()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("preferences.json"));
+        {
+            DesktopPreferences prefs(file);
+            QVERIFY(prefs.setString(QStringLiteral("language"), QStringLiteral("zh_CN")));
+            QVERIFY(prefs.setString(QStringLiteral("empty"), QString()));
+            QVERIFY(prefs.setString(QStringLiteral("digits"), QStringLiteral("0012")));
+            QVERIFY(prefs.setBool(QStringLiteral("remember"), true));
+            QVERIFY(prefs.setInt(QStringLiteral("big"), Q_INT64_C(9007199254740993)));  // beyond a double's integers
+            QVERIFY(prefs.setDouble(QStringLiteral("ratio"), 0.1));
+            QVERIFY(prefs.setString(QStringLiteral("gone"), QStringLiteral("x")));
+            QVERIFY(prefs.remove(QStringLiteral("gone")));
+        }
+        DesktopPreferences again(file);
+        QCOMPARE(again.getString(QStringLiteral("language")), std::optional<QString>(QStringLiteral("zh_CN")));
+        QCOMPARE(again.getString(QStringLiteral("empty")), std::optional<QString>(QString()));
+        QVERIFY(again.contains(QStringLiteral("empty")));
+        QCOMPARE(again.getString(QStringLiteral("digits")), std::optional<QString>(QStringLiteral("0012")));
+        QCOMPARE(again.getBool(QStringLiteral("remember")), std::optional<bool>(true));
+        QCOMPARE(again.getInt(QStringLiteral("big")), std::optional<qint64>(Q_INT64_C(9007199254740993)));
+        QCOMPARE(again.getDouble(QStringLiteral("ratio")), std::optional<double>(0.1));
+        QVERIFY(!again.contains(QStringLiteral("gone")));
+        QVERIFY(!again.getString(QStringLiteral("gone")));
+    }
+
+    // A string that looks like a number stays a string, and a getter of another type answers nothing.
+    void preferencesDoNotConvertBetweenTypes()
+    {
+        QTemporaryDir dir;
+        DesktopPreferences prefs(dir.filePath(QStringLiteral("p.json")));
+        QVERIFY(prefs.setString(QStringLiteral("s"), QStringLiteral("1")));
+        QVERIFY(prefs.setInt(QStringLiteral("i"), 1));
+        QVERIFY(!prefs.getInt(QStringLiteral("s")));
+        QVERIFY(!prefs.getBool(QStringLiteral("s")));
+        QVERIFY(!prefs.getString(QStringLiteral("i")));
+        QVERIFY(!prefs.getDouble(QStringLiteral("i")));
+    }
+
+    void preferencesWriteFailureIsReported()
+    {
+        QTemporaryDir dir;
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(locked).isWritable())
+            QSKIP("running as a user that can write anywhere (root)");
+        DesktopPreferences prefs(locked + QStringLiteral("/p.json"));
+        QVERIFY(!prefs.setString(QStringLiteral("k"), QStringLiteral("v")));
+    }
+
+    void temporaryDirectoryIsTheAppsOwn()
+    {
+        QTemporaryDir root;
+        DesktopAppDirectories dirs({root.filePath(QStringLiteral("data")), root.filePath(QStringLiteral("cache"))});
+        const QString tmp = dirs.temporaryDirectory();
+        QVERIFY(QFileInfo(tmp).isDir());
+        QVERIFY(QDir::cleanPath(tmp) != QDir::cleanPath(QDir::tempPath()));
+        QVERIFY(tmp.startsWith(root.path() + QLatin1Char('/')));
+        QCOMPARE(QFileInfo(tmp).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+                 QFileDevice::Permissions());
+        for (const QString& d : {dirs.applicationSupportDirectory(), dirs.documentsDirectory(), dirs.cacheDirectory()})
+            QVERIFY2(QFileInfo(d).isDir(), qPrintable(d));
+        // Removed behind the app's back, it is there again when asked for.
+        QVERIFY(QDir(tmp).removeRecursively());
+        QVERIFY(QFileInfo(dirs.temporaryDirectory()).isDir());
+    }
+
+    void defaultDirectoriesFollowTheApplication()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        DesktopAppDirectories dirs;
+        QVERIFY(dirs.temporaryDirectory().contains(QCoreApplication::applicationName()));
+        QVERIFY(!dirs.temporaryDirectory().startsWith(QDir::tempPath() + QStringLiteral("/tmp")));
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    void sqliteOpensInsideItsFolderOnly()
+    {
+        QTemporaryDir dir;
+        DesktopSqlite sqlite(dir.path());
+        {
+            QSqlDatabase db = sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1"));
+            QVERIFY(db.isOpen());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("create table t(x)")));
+            QVERIFY(q.exec(QStringLiteral("insert into t values (42)")));
+        }
+        sqlite.close(QStringLiteral("t1"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cache.db"))));
+        {
+            QSqlDatabase db = sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1"));
+            QSqlQuery q(QStringLiteral("select x from t"), db);
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 42);
+        }
+        sqlite.close(QStringLiteral("t1"));
+        QVERIFY(!sqlite.open(QStringLiteral("../outside.db"), QStringLiteral("t2")).isValid());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("../outside.db"))));
+    }
+
+    void shareCopiesToClipboardAndSaysSo()
+    {
+        QWidget window;
+        window.resize(390, 844);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DesktopShareSheet share;
+        share.share(QStringLiteral("https://site.test/?code=R1"), QStringLiteral("Join me"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://site.test/?code=R1"));
+        auto* notice = window.findChild<QLabel*>(QStringLiteral("shareNotice"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QVERIFY(window.rect().contains(notice->geometry()));
+        window.grab().save(QDir::temp().filePath(QStringLiteral("pellorin-share-notice.png")));
+    }
+
+    void hypervisorIsNotAPhysicalDevice_data()
+    {
+        QTest::addColumn<QByteArray>("cpuinfo");
+        QTest::addColumn<QByteArray>("vendor");
+        QTest::addColumn<bool>("virtualMachine");
+        QTest::newRow("bare metal") << QByteArray("flags\t\t: fpu vme sse2\n") << QByteArray("LENOVO") << false;
+        QTest::newRow("hypervisor flag") << QByteArray("flags\t\t: fpu hypervisor sse2\n") << QByteArray("LENOVO") << true;
+        QTest::newRow("qemu vendor") << QByteArray("flags\t\t: fpu\n") << QByteArray("QEMU") << true;
+        QTest::newRow("word inside another flag") << QByteArray("flags\t\t: fpu nothypervisor\n") << QByteArray() << false;
+    }
+    void hypervisorIsNotAPhysicalDevice()
+    {
+        QFETCH(QByteArray, cpuinfo);
+        QFETCH(QByteArray, vendor);
+        QFETCH(bool, virtualMachine);
+        QCOMPARE(DesktopDeviceInfo::runsUnderHypervisor(cpuinfo, vendor), virtualMachine);
+    }
+
+    void packageVersionIsTheBuildsVersion()
+    {
+        DesktopPackageInfo info;
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(info.version()).hasMatch());
+        QVERIFY(!info.buildNumber().isEmpty());
+    }
+};
+
+QTEST_MAIN(BasicServicesTest)
+#include "tst_basic_services.moc"

@@ -1,0 +1,97 @@
+// The real host program, run with a stand-in App: the launch URL reaches the deep-link service
+// unchanged, the services arrive in their fixed order, and a second launch's URL reaches the
+// running client as a later link while the second process ends.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+class HostLaunchTest : public QObject {
+    Q_OBJECT
+private:
+    QProcessEnvironment environment(const QString& instance) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PELLORIN_APP_LIBRARY"), QStringLiteral(PELLORIN_PROBE_APP));
+        env.insert(QStringLiteral("PELLORIN_INSTANCE_NAME"), instance);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
+        return env;
+    }
+    static QString uniqueInstance() { return QStringLiteral("pellorin-test-") + QUuid::createUuid().toString(QUuid::Id128); }
+
+    // Reads the first client's lines until one starts with the prefix.
+    static QString waitForLine(QProcess& p, const QString& prefix, QStringList& seen)
+    {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            while (p.canReadLine()) {
+                const QString line = QString::fromUtf8(p.readLine()).trimmed();
+                seen << line;
+                if (line.startsWith(prefix))
+                    return line.mid(prefix.size());
+            }
+            if (!p.waitForReadyRead(200) && p.state() == QProcess::NotRunning)
+                break;
+        }
+        qWarning() << "lines so far:" << seen;
+        return {};
+    }
+
+    QTemporaryDir home_;
+
+private slots:
+    void launchLinkAndLaterLink_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("app scheme with referral code") << "pellorin://open?code=AB12cd" << "pellorin://share?shareCode=XYZ%2B9";
+        QTest::newRow("https link with encoded query") << "https://example.test/p?a=%20b&c=d%26e#frag"
+                                                       << "https://example.test/s?shareCode=%E4%BD%A0";
+    }
+    void launchLinkAndLaterLink()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString instance = uniqueInstance();
+        QProcess client;
+        client.setProcessEnvironment(environment(instance));
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.start(QStringLiteral(PELLORIN_HOST), {first});
+        QVERIFY2(client.waitForStarted(), qPrintable(client.errorString()));
+        QStringList seen;
+        QCOMPARE(waitForLine(client, QStringLiteral("order:"), seen), QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
+        QCOMPARE(waitForLine(client, QStringLiteral("initial:"), seen), first);
+
+        QProcess secondLaunch;
+        secondLaunch.setProcessEnvironment(environment(instance));
+        secondLaunch.setProcessChannelMode(QProcess::ForwardedChannels);
+        secondLaunch.start(QStringLiteral(PELLORIN_HOST), {second});
+        QVERIFY(secondLaunch.waitForFinished(30000));
+        QCOMPARE(secondLaunch.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(secondLaunch.exitCode(), 0);
+
+        QCOMPARE(waitForLine(client, QStringLiteral("later:"), seen), second);
+        QVERIFY(client.waitForFinished(30000));
+        QCOMPARE(client.exitCode(), 0);
+    }
+
+    void launchWithoutLinkHasNoInitialLink()
+    {
+        QProcess client;
+        client.setProcessEnvironment(environment(uniqueInstance()));
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.start(QStringLiteral(PELLORIN_HOST), {QStringLiteral("--some-option"), QStringLiteral("not a url")});
+        QVERIFY(client.waitForStarted());
+        QStringList seen;
+        QCOMPARE(waitForLine(client, QStringLiteral("initial:"), seen), QStringLiteral("none"));
+        client.kill();
+        client.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(HostLaunchTest)
+#include "tst_host_launch.moc"
