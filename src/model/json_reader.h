@@ -91,25 +91,28 @@ private:
 
 class JsonArray {
 public:
-    JsonArray() = default;
-    explicit JsonArray(simdjson::dom::array array) : array_(array) {}
-    qsizetype size() const { return qsizetype(array_.size()); }
+    JsonArray() = default;  // the empty list, standing for an absent or null one
+    explicit JsonArray(simdjson::dom::array array) : array_(array), present_(true) {}
+    qsizetype size() const { return present_ ? qsizetype(array_.size()) : 0; }
 
     class iterator {
     public:
-        explicit iterator(simdjson::dom::array::iterator it) : it_(it) {}
+        iterator() = default;  // the end of an empty list
+        explicit iterator(simdjson::dom::array::iterator it) : it_(it), valid_(true) {}
         JsonValue operator*() const { return JsonValue(*it_); }
         iterator& operator++() { ++it_; return *this; }
-        bool operator!=(const iterator& other) const { return it_ != other.it_; }
+        bool operator!=(const iterator& other) const { return valid_ && other.valid_ && it_ != other.it_; }
 
     private:
         simdjson::dom::array::iterator it_;
+        bool valid_ = false;
     };
-    iterator begin() const { return iterator(array_.begin()); }
-    iterator end() const { return iterator(array_.end()); }
+    iterator begin() const { return present_ ? iterator(array_.begin()) : iterator(); }
+    iterator end() const { return present_ ? iterator(array_.end()) : iterator(); }
 
 private:
-    simdjson::dom::array array_;
+    simdjson::dom::array array_;  // not to be touched unless present_
+    bool present_ = false;
 };
 
 // Reads every element of a list with `read(element)`; a failure of element i is reported as

@@ -1,7 +1,8 @@
 #include "model/record_locale.h"
 
-// Until the session settings exist the client speaks English.
+#include "util/settings.h"
+
 namespace record_locale {
-QString languageText() { return QStringLiteral("en"); }
-QString requestLanguage() { return QStringLiteral("en-us"); }
+QString languageText() { return Settings::instance().currentLocale(); }
+QString requestLanguage() { return Settings::instance().getLocale(); }
 }  // namespace record_locale

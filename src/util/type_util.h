@@ -44,7 +44,7 @@ QWidget* stringToGameMakerLogo(const QString& code, int width, QWidget* parent =
 QWidget* gmToGameMakerLogo(GameMaker maker, QWidget* parent = nullptr);
 // The picture name of a hall kind number ("slot" for 1 ... "hot" for 10); "" for 6 and others.
 QString gameTypeIconName(int type);
-// The ringed hall icon of a hall kind number; an empty 30x30 box for numbers without one.
+// The ringed hall icon of a hall kind number; an empty box for numbers without one.
 QWidget* intToGameTypeIcon(int type, QWidget* parent = nullptr);
 
 // ---- dates ----
