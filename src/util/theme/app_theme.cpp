@@ -194,13 +194,15 @@ std::array<AppTheme, kAppThemeCount> buildThemes()
     // 16: midnight blue.
     t[16] = graded({tb({0xFF050A18, 0xFF1C2B4D, 0xFF050A18}), tb({0xFF050A18, 0xFF1C2B4D, 0xFF050A18}),
                     lr({0xFF050A18, 0xFF1C2B4D, 0xFF050A18}), kYellowMenuBtn,
-                    tb({0xFF2E5EA8, 0xFFDCE6F7, 0xFF2E5EA8}), tb({0xFF2E5EA8, 0xFFDCE6F7, 0xFF2E5EA8}),
+                    tb({0xFF8FB0E0, 0xFFDCE6F7, 0xFF8FB0E0}), tb({0xFF8FB0E0, 0xFFDCE6F7, 0xFF8FB0E0}),
                     0xFF8FA3C7});
+    t[16].loginTextColor = argb(0xFF0D1B33);
     // 17: emerald.
     t[17] = graded({tb({0xFF03140A, 0xFF1E4D33, 0xFF03140A}), tb({0xFF03140A, 0xFF1E4D33, 0xFF03140A}),
                     lr({0xFF03140A, 0xFF1E4D33, 0xFF03140A}), kYellowMenuBtn,
                     tb({0xFF1E7A45, 0xFFE3F5EA, 0xFF1E7A45}), tb({0xFF1E7A45, 0xFFE3F5EA, 0xFF1E7A45}),
                     0xFF9FC7AE});
+    t[17].loginTextColor = argb(0xFF06261A);
 
     // 18: appTamsoldeTheme, amber on black.
     t[18] = brand({0xFF595959, tb({0xFF000000, 0xFF3A2A08, 0xFF000000}),
@@ -216,6 +218,7 @@ std::array<AppTheme, kAppThemeCount> buildThemes()
                     0xFFC98DAE});
     t[19].gameTitleColor = argb(0xFF662549);
     t[19].btnTitleSize = 14.0;
+    t[19].loginTextColor = argb(0xFF3A1028);
     t[19].registerFW = QFont::Bold;
     t[19].loginFW = QFont::Bold;
 
