@@ -1,0 +1,87 @@
+#pragma once
+// The push channel of the session: a Socket.IO connection to the site origin that feeds the
+// main-wallet balance into AuthManager and hands the server's order to end the session to the
+// wallet card that installed a kick callback. It reconnects after a time-out, an error or a
+// drop while logged in, 3 seconds after each failure and at most 30 times in a row, until the
+// player taps a reconnect control or a connection succeeds.
+//
+// Partners: AuthManager (token, log-in state, balance; its log-out closes the channel), the
+// wallet cards (kick callback, connect, reconnect taps), the language pickers (disconnect).
+//
+// Reconnection is one cycle at a time: while a reconnection waits, further requests join it
+// instead of starting another, so there is one socket, and the retry count counts attempts
+// actually made. When the wait ends after a log-out, nothing reconnects; each reconnection
+// reads the token anew.
+
+#include "networking/socketio/client.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class SocketIOConnect : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxRetries = 30;
+
+    static SocketIOConnect& instance();
+
+    // The current socket; made (not connected) when there is none.
+    socketio::Client* socket();
+    bool hasSocket() const { return socket_ != nullptr; }
+    bool isConnected() const { return socket_ && socket_->isConnected(); }
+    int retryCount() const { return retryCount_; }
+    bool reconnectPending() const { return reconnectTimer_.isActive(); }
+
+    // Makes a new socket for the site origin with the current token; the one before is closed.
+    void initSocket();
+    // Connects unless connected already (or a reconnection is about to).
+    void connect();
+    // Counts an attempt, waits, then replaces the socket and connects; after kMaxRetries
+    // attempts without success (and no tap) it gives up: no socket, balance unknown.
+    void disconnectAndReconnect(bool btnTapped = false);
+    // Closes and forgets the socket and drops any waiting reconnection.
+    void disconnect();
+
+    // Installs what to run on "kickSession", replacing the one before. The callback belongs to
+    // `owner`: it is removed when the owner is destroyed and never runs after that.
+    void setKickCallback(QObject* owner, std::function<void()> kickCallback);
+    bool hasKickCallback() const;
+
+    // Settings that a test or the soak benchmark shortens or redirects.
+    void setOrigin(const QUrl& origin) { origin_ = origin; }
+    QUrl origin() const { return origin_; }
+    void setReconnectDelay(std::chrono::milliseconds delay) { reconnectDelay_ = delay; }
+    void setConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
+    // Back to the state at creation (no socket, no callback, count 0, default settings).
+    void resetForTesting();
+
+signals:
+    // The socket became connected or stopped being connected.
+    void connectedChanged(bool connected);
+
+private:
+    SocketIOConnect();
+
+    void attach(socketio::Client* socket);
+    void shutDown();
+    void disposeSocket();
+    void onReconnectDue();
+    void onBalance(const QList<QByteArray>& args);
+    void onKick(const QList<QByteArray>& args);
+    static QByteArray currentToken();
+
+    QPointer<socketio::Client> socket_;
+    QPointer<QObject> kickOwner_;
+    std::function<void()> kickCallback_;
+    QMetaObject::Connection kickOwnerWatch_;
+    int retryCount_ = 0;
+    QTimer reconnectTimer_;
+    QUrl origin_;
+    std::chrono::milliseconds reconnectDelay_{3000};
+    std::chrono::milliseconds connectTimeout_{20000};
+};
