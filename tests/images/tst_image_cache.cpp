@@ -230,8 +230,9 @@ private slots:
 
     void aCutOffDownloadIsNotKept()
     {
-        // A server that announces the whole JPEG and sends half: JPEG decoders happily fill in
-        // the missing half, so the announced length must catch it.
+        // A server that announces the whole JPEG and sends half. JPEG decoders happily fill in a
+        // missing half, so whichever check notices (the transfer or the announced length), the
+        // picture must neither be shown as loaded nor kept.
         const QByteArray jpeg = jpegBytes();
         QTcpServer raw;
         QVERIFY(raw.listen(QHostAddress::LocalHost));
