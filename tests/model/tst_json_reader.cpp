@@ -143,10 +143,12 @@ private slots:
 
     // Kept raw JSON keeps the server's key order and the whole/decimal distinction.
     void copiedValuesKeepOrderAndKinds() {
-        const QByteArray text = R"({"b":1,"a":2.0,"c":[1,"x\"y\n",null,true],"d":{"z":1e2,"y":-0.5}})";
+        // (Plain literals: the escaped quote inside would trip the meta-object compiler in a raw one.)
+        const QByteArray text = "{\"b\":1,\"a\":2.0,\"c\":[1,\"x\\\"y\\n\",null,true],\"d\":{\"z\":1e2,\"y\":-0.5}}";
         JsonDocument doc = JsonDocument::parse(text);
         JsonData data = JsonData::copyOf(doc.root());
-        QCOMPARE(data.toJsonText(), QByteArray(R"({"b":1,"a":2.0,"c":[1,"x\"y\n",null,true],"d":{"z":100.0,"y":-0.5}})"));
+        QCOMPARE(data.toJsonText(),
+                 QByteArray("{\"b\":1,\"a\":2.0,\"c\":[1,\"x\\\"y\\n\",null,true],\"d\":{\"z\":100.0,\"y\":-0.5}}"));
         QCOMPARE(data.members().at(0).first, QStringLiteral("b"));
         QCOMPARE(data.find(u"a")->kind(), JsonData::Kind::Decimal);
         QCOMPARE(data.find(u"b")->kind(), JsonData::Kind::Whole);
