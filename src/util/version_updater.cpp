@@ -1,5 +1,7 @@
 #include "util/version_updater.h"
 
+#include "networking/http_connect.h"
+
 #include <QRegularExpression>
 
 VersionUpdater& VersionUpdater::instance()
@@ -57,4 +59,17 @@ bool VersionUpdater::isUpdateNeeded(const QString& installed, const QString& off
 {
     const auto c = compareVersions(installed, offered);
     return c && *c < 0;
+}
+QCoro::Task<bool> VersionUpdater::shouldUpdate()
+{
+    const QString installed = co_await HttpConnect::instance().appVersion();
+    const QString offered = co_await HttpConnect::instance().appVersion(false);
+    if (installed == QLatin1String("null") || offered == QLatin1String("null"))
+        co_return false;
+    if (!compareVersions(installed, offered))
+        co_return false;
+    version = offered;
+    const bool needed = isUpdateNeeded(installed, offered);
+    updateNeeded = needed;
+    co_return needed;
 }

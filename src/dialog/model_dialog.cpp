@@ -1,0 +1,72 @@
+#include "dialog/model_dialog.h"
+
+#include "component/linear_button.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "util/auth_manager.h"
+#include "util/route_util.h"
+
+#include <QPointer>
+
+ModelDialog::ModelDialog(const QString& text, const QString& title, bool sessionExpired, bool popOnOk, bool goHome,
+                         std::function<void()> onOk, QWidget* parent)
+    : HintDialogFrame(sessionExpired ? i18n("sessionExpiredTitle") : title,
+                      sessionExpired ? i18n("authOutOfDate") : text, i18n("okTitle"), {}, parent),
+      sessionExpired_(sessionExpired),
+      popOnOk_(popOnOk),
+      goHome_(goHome),
+      onOk_(std::move(onOk))
+{
+    connect(okButton(), &QAbstractButton::clicked, this, &ModelDialog::ok);
+}
+
+ModelDialog* ModelDialog::sessionExpiredDialog()
+{
+    return new ModelDialog(QString(), QString(), true, false, false);
+}
+
+ModelDialog* ModelDialog::closeMessage(const QString& text, const QString& title)
+{
+    return new ModelDialog(text, title, false, true, false);
+}
+
+engine::Route* ModelDialog::show(QWidget* context, ModelDialog* dialog, bool barrierDismissible)
+{
+    engine::Navigator* navigator = engine::Navigator::of(context);
+    if (!navigator) {
+        delete dialog;
+        return nullptr;
+    }
+    engine::Route::ModalOptions options;
+    options.barrierColor = QColor(0, 0, 0, 0x8A);
+    options.barrierDismissible = barrierDismissible;
+    options.backDismissible = barrierDismissible;
+    return navigator->openModal(dialog, options);
+}
+
+void ModelDialog::ok()
+{
+    engine::Navigator* navigator = engine::Navigator::of(this);
+    if (sessionExpired_) {
+        route_util::kickOutToIndex(navigator);
+        return;
+    }
+    if (goHome_) {
+        if (navigator)
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        return;
+    }
+    if (popOnOk_) {
+        // Close first, so that onOk acts on the screen below; the callback is kept because the
+        // dialog may be deleted once its route has gone.
+        std::function<void()> onOk = onOk_;
+        if (engine::Route* route = route_util::routeOf(this))
+            route->close();
+        if (onOk)
+            onOk();
+        return;
+    }
+    AuthManager::instance().logout();
+    if (navigator)
+        navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+}

@@ -1,0 +1,192 @@
+#include "dialog/set_trans_dialog.h"
+
+#include "component/origin_style.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "util/route_util.h"
+#include "util/settings.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace st = origin_style::set_trans;
+
+// Keeps only digits and points as they are typed or pasted; the other characters are dropped,
+// not the whole edit.
+class AmountCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int newPos = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if ((c >= u'0' && c <= u'9') || c == u'.')
+                kept.append(c);
+            else if (i < pos)
+                --newPos;
+        }
+        input = kept;
+        pos = std::clamp(newPos, 0, int(kept.size()));
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+SetTransDialog::SetTransDialog(Game game, QColor background, std::optional<qreal> elevation, QWidget* parent)
+    : QWidget(parent), game_(std::move(game)), background_(background)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMinimumHeight(int(st::minHeight));
+    setMinimumWidth(280);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(int(st::padding), int(st::padding), int(st::padding), int(st::padding));
+    column->setSpacing(int(st::spacing));
+    column->addStretch(1);
+
+    auto* title = new QLabel(i18n("setTransferMaxTitle"), this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    column->addWidget(title);
+
+    field_ = new QLineEdit(this);
+    field_->setObjectName(QStringLiteral("amountField"));
+    field_->setFixedWidth(int(st::fieldWidth));
+    field_->setAlignment(Qt::AlignCenter);
+    field_->setMaxLength(st::maxLength);
+    field_->setValidator(new AmountCharacters(field_));
+    field_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: transparent; border: 1px solid %1;"
+                                         " border-radius: %2px; padding: 8px; font-size: 16px; }"
+                                         "QLineEdit:focus { border-color: %3; }")
+                              .arg(QColor::fromRgba(st::outline).name())
+                              .arg(st::cornerRadius)
+                              .arg(QColor::fromRgba(st::outlineFocused).name()));
+    column->addWidget(field_, 0, Qt::AlignHCenter);
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("errorText"));
+    error_->setAlignment(Qt::AlignCenter);
+    error_->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QColor::fromRgba(st::errorText).name()));
+    error_->hide();
+    column->addWidget(error_, 0, Qt::AlignHCenter);
+
+    save_ = new QPushButton(i18n("saveTitle"), this);
+    save_->setObjectName(QStringLiteral("saveButton"));
+    save_->setCursor(Qt::PointingHandCursor);
+    save_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: %2px;"
+                                        " padding: 8px 20px; font-size: 14px; }"
+                                        "QPushButton:pressed { background: %3; }")
+                             .arg(QColor::fromRgba(st::buttonFill).name())
+                             .arg(st::cornerRadius)
+                             .arg(QColor::fromRgba(st::buttonFill).darker(130).name()));
+    column->addWidget(save_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    connect(field_, &QLineEdit::textChanged, this, &SetTransDialog::setValue);
+    connect(field_, &QLineEdit::returnPressed, this, &SetTransDialog::save);
+    connect(save_, &QPushButton::clicked, this, &SetTransDialog::save);
+
+    const qreal lift = elevation.value_or(st::defaultElevation);
+    if (lift > 0) {
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(lift);
+        shadow->setOffset(0, lift / 4);
+        shadow->setColor(QColor(0, 0, 0, 120));
+        setGraphicsEffect(shadow);
+    }
+}
+
+SetTransDialog::~SetTransDialog()
+{
+    // Closed without a valid amount in the field: from now on this provider moves the whole
+    // main wallet and is not asked again in this run.
+    if (!parsed_)
+        store(game_.maker, -1);
+}
+
+void SetTransDialog::store(GameMaker maker, double amount)
+{
+    try {
+        Settings::instance().setTransVal(maker, amount);
+    } catch (const std::exception&) {
+        // The saved amounts could not be read back, so nothing was written over them; the
+        // launch under way still uses the amount given.
+    }
+}
+
+std::optional<double> SetTransDialog::parseAmount(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString SetTransDialog::errorText() const
+{
+    return error_->isHidden() ? QString() : error_->text();
+}
+
+void SetTransDialog::setValue()
+{
+    parsed_ = parseAmount(field_->text());
+    if (parsed_) {
+        error_->clear();
+        error_->hide();
+    } else {
+        error_->setText(i18n("notValidNumber"));
+        error_->show();
+    }
+}
+
+void SetTransDialog::save()
+{
+    setValue();
+    if (!parsed_)
+        return;
+    const double amount = *parsed_;
+    store(game_.maker, amount);
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close(amount);
+}
+
+void SetTransDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), st::cornerRadius, st::cornerRadius);
+    p.fillPath(box, background_);
+}
+
+engine::Route* SetTransDialog::show(QWidget* context, const Game& game)
+{
+    engine::Navigator* navigator = engine::Navigator::of(context);
+    if (!navigator)
+        return nullptr;
+    engine::Route::ModalOptions options;
+    options.barrierColor = QColor(0, 0, 0, 0x8A);
+    options.barrierDismissible = true;
+    return navigator->openModal(new SetTransDialog(game, QColor::fromRgba(st::defaultBackground)), options);
+}

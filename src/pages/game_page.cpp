@@ -1,0 +1,501 @@
+#include "pages/game_page.h"
+
+#include "component/origin_style.h"
+#include "dialog/progress_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "networking/socket_io_connect.h"
+#include "platform/registry.h"
+#include "util/auth_manager.h"
+#include "util/constants.h"
+#include "util/formatter.h"
+#include "util/game_manager.h"
+#include "util/route_util.h"
+#include "util/theme/theme_manager.h"
+#include "util/used_exception.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+namespace gp = origin_style::game_page;
+
+// The reload control: a lightning bolt, or a turning progress arc while a reload runs.
+class ReloadControl : public QAbstractButton {
+public:
+    ReloadControl(bool spinning, QWidget* parent) : QAbstractButton(parent), spinning_(spinning)
+    {
+        setObjectName(QStringLiteral("reloadControl"));
+        setFixedSize(int(gp::reloadSize), int(gp::reloadSize));
+        setCursor(Qt::PointingHandCursor);
+        if (spinning_) {
+            auto* timer = new QTimer(this);
+            timer->setInterval(16);
+            connect(timer, &QTimer::timeout, this, [this] {
+                angle_ = (angle_ + 8) % 360;
+                update();
+            });
+            timer->start();
+        }
+    }
+    bool spinning() const { return spinning_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
+        if (spinning_) {
+            QPen pen(Qt::white, gp::reloadStroke);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            const qreal inset = gp::reloadStroke / 2;
+            p.drawArc(box.adjusted(inset, inset, -inset, -inset), -angle_ * 16, 270 * 16);
+            return;
+        }
+        // A lightning bolt drawn on a 24-unit grid, scaled to the box.
+        const qreal s = box.width() / 24.0;
+        QPainterPath bolt;
+        bolt.moveTo(7 * s, 2 * s);
+        bolt.lineTo(7 * s, 13 * s);
+        bolt.lineTo(10 * s, 13 * s);
+        bolt.lineTo(10 * s, 22 * s);
+        bolt.lineTo(17 * s, 10 * s);
+        bolt.lineTo(13 * s, 10 * s);
+        bolt.lineTo(17 * s, 2 * s);
+        bolt.closeSubpath();
+        p.fillPath(bolt, Qt::white);
+    }
+
+private:
+    bool spinning_;
+    int angle_ = 0;
+};
+
+// The close control: the layout's picture, tinted where the layout asks for it.
+class CloseControl : public QAbstractButton {
+public:
+    CloseControl(const QString& path, std::optional<QColor> tint, QWidget* parent)
+        : QAbstractButton(parent), tint_(tint)
+    {
+        setObjectName(QStringLiteral("closeControl"));
+        setFixedSize(int(gp::closeSize), int(gp::closeSize));
+        setCursor(Qt::PointingHandCursor);
+        image_ = QImage(path);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (image_.isNull()) {
+            // No picture: a plain cross keeps the control usable.
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(tint_.value_or(Qt::white), 2));
+            p.drawLine(QPointF(6, 6), QPointF(18, 18));
+            p.drawLine(QPointF(18, 6), QPointF(6, 18));
+            return;
+        }
+        QImage img = image_.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        img.setDevicePixelRatio(devicePixelRatioF());
+        if (tint_) {
+            img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter tp(&img);
+            tp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tp.fillRect(img.rect(), *tint_);
+        }
+        const QSizeF drawn = QSizeF(img.size()) / devicePixelRatioF();
+        p.drawImage(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), img);
+    }
+
+private:
+    QImage image_;
+    std::optional<QColor> tint_;
+};
+
+// A text that reacts to a tap.
+class TapLabel : public QLabel {
+public:
+    TapLabel(const QString& text, std::function<void()> onTap, QWidget* parent)
+        : QLabel(text, parent), onTap_(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+int effectivePort(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+
+// The transfer back for a screen that went away without its own leave flow (removed by a
+// forced log-out, or the navigator torn down). A failure is shown only while the session lasts.
+QCoro::Task<void> leaveDetached(Game game)
+{
+    try {
+        co_await GameManager::instance().leaveGame(game);
+    } catch (...) {
+        const QString text = GameManager::failureText(std::current_exception());
+        if (AuthManager::instance().isLogin())
+            route_util::showFailure(engine::Navigator::root(), text);
+    }
+}
+
+}  // namespace
+
+GamePage::Timings& GamePage::timings()
+{
+    static Timings t{gp::launchErrorDelayMs, gp::launchErrorShowMs, gp::toastShowMs};
+    return t;
+}
+
+GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
+    : QWidget(parent), game_(std::move(game)), apiResult_(std::move(apiResult))
+{
+    setObjectName(QStringLiteral("gamePage"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildBar();
+
+    const std::optional<QString> address = apiResult_.gameUrl();
+    const QUrl url = address ? QUrl(*address, QUrl::StrictMode) : QUrl();
+    if (address && isWebAddress(url)) {
+        webView_ = platform::services().webView().create(this);
+        webView_->setObjectName(QStringLiteral("gameWebView"));
+        webView_->addJavaScriptChannel(QStringLiteral("Toaster"));
+        connect(webView_, &platform::WebView::javaScriptMessage, this,
+                [this](const QString& channel, const QString& message) {
+                    if (channel == QLatin1String("Toaster"))
+                        showSnack(message, false);
+                });
+        webView_->loadUrl(url, headersFor(url));
+        column->addWidget(webView_, 1);
+    } else {
+        auto* error = new QLabel(QStringLiteral("URL 錯誤"), this);
+        error->setObjectName(QStringLiteral("urlError"));
+        error->setAlignment(Qt::AlignCenter);
+        error->setStyleSheet(QStringLiteral("color: white; font-size: %1px;").arg(gp::urlErrorSize));
+        column->addWidget(error, 1);
+    }
+
+    if (apiResult_.message) {
+        // The timer belongs to this screen: closed within the delay, nothing is shown.
+        const QString message = *apiResult_.message;
+        QTimer::singleShot(timings().launchErrorDelayMs, this, [this, message] { showSnack(message, true); });
+    }
+}
+
+GamePage::~GamePage()
+{
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    if (!leaving_) {
+        leaving_ = true;
+        leaveDetached(game_);
+    }
+}
+
+engine::Route* GamePage::open(QWidget* context, Game game, ApiResult apiResult)
+{
+    engine::Navigator* navigator = engine::Navigator::of(context);
+    if (!navigator)
+        return nullptr;
+    return navigator->openPage(new GamePage(std::move(game), std::move(apiResult)), QStringLiteral("gamePage"));
+}
+
+QColor GamePage::getColor() const
+{
+    return QColor::fromRgba(game_.maker == GameMaker::vr ? gp::backgroundVr : gp::background);
+}
+
+bool GamePage::sendsTokenTo(const QUrl& url)
+{
+    const QUrl site(Constants::domain());
+    if (!isWebAddress(url) || !isWebAddress(site))
+        return false;
+    return url.scheme().compare(site.scheme(), Qt::CaseInsensitive) == 0
+        && url.host().compare(site.host(), Qt::CaseInsensitive) == 0 && effectivePort(url) == effectivePort(site);
+}
+
+QMap<QByteArray, QByteArray> GamePage::headersFor(const QUrl& url)
+{
+    QMap<QByteArray, QByteArray> headers;
+    if (sendsTokenTo(url))
+        headers.insert(QByteArrayLiteral("x-token"), AuthManager::instance().token().value_or(QString()).toUtf8());
+    return headers;
+}
+
+QString GamePage::snackText() const
+{
+    return snack_ && !snack_->isHidden() ? snack_->text() : QString();
+}
+
+void GamePage::buildBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setFixedHeight(int(gp::barHeight));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(1);
+    if (AuthManager::instance().app().transferSettingsOn) {
+        balanceRow_ = new QHBoxLayout;
+        balanceRow_->setSpacing(0);
+        balanceRow_->addSpacing(int(gp::balanceLead));
+        row->addLayout(balanceRow_);
+        rebuildBalance();
+    }
+    row->addStretch(1);
+
+    const bool malaysia = AuthManager::instance().app().appVersion == AppVersion::my;
+    std::optional<QColor> tint;
+    if (!malaysia)
+        tint = game_.maker == GameMaker::vr ? QColor(Qt::black) : QColor(Qt::white);
+    auto* close = new CloseControl(malaysia ? QStringLiteral(":/assets/menu/homebtn.png")
+                                            : QStringLiteral(":/assets/menu/close.png"),
+                                   tint, bar);
+    connect(close, &QAbstractButton::clicked, this, &GamePage::requestClose);
+    auto* closeBox = new QVBoxLayout;
+    closeBox->setContentsMargins(0, int(gp::closeTop), 0, 0);
+    closeBox->addWidget(close);
+    closeBox->addStretch(1);
+    row->addLayout(closeBox);
+    row->addSpacing(int(gp::closeRight));
+    static_cast<QVBoxLayout*>(layout())->addWidget(bar);
+}
+
+void GamePage::rebuildBalance()
+{
+    if (!balanceRow_)
+        return;
+    // The value shown is the one current when the bar is drawn.
+    if (balanceWidget_) {
+        balanceRow_->removeWidget(balanceWidget_);
+        balanceWidget_->deleteLater();
+    }
+    if (reloadControl_) {
+        balanceRow_->removeWidget(reloadControl_);
+        reloadControl_->deleteLater();
+    }
+    while (balanceRow_->count() > 1)
+        delete balanceRow_->takeAt(1);
+
+    const QColor amountColor = ThemeManager::instance().amtAmtColor();
+    const std::optional<double> balance = AuthManager::instance().balance();
+    if (!balance) {
+        auto* link = new TapLabel(i18n("tapToReconnect"),
+                                  [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);
+        link->setObjectName(QStringLiteral("reconnectLink"));
+        link->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; text-decoration: underline;")
+                                .arg(amountColor.name(QColor::HexArgb)));
+        balanceWidget_ = link;
+    } else {
+        QString currency;
+        if (const auto& site = AuthManager::instance().siteInfo(); site && site->currency)
+            currency = *site->currency;
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("balanceLabel"));
+        label->setTextFormat(Qt::RichText);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setText(QStringLiteral("<span style=\"color:%1; font-size:%2px\">%3 </span>"
+                                      "<span style=\"color:%1; font-size:%4px; font-weight:bold\">%5</span>")
+                           .arg(amountColor.name(), QString::number(gp::currencySize), currency.toHtmlEscaped(),
+                                QString::number(gp::amountSize), formatter::formatAmountToStr(*balance)));
+        balanceWidget_ = label;
+    }
+    balanceRow_->addWidget(balanceWidget_);
+    balanceRow_->addSpacing(int(gp::balanceGap));
+    auto* reload = new ReloadControl(reloading_, this);
+    connect(reload, &QAbstractButton::clicked, this, &GamePage::onReloadTapped);
+    reloadControl_ = reload;
+    balanceRow_->addWidget(reloadControl_, 0, Qt::AlignVCenter);
+}
+
+void GamePage::onReloadTapped()
+{
+    // One reload at a time: a second tap while one runs would move credit twice.
+    if (reloading_ || leaving_)
+        return;
+    reloading_ = true;
+    rebuildBalance();
+    QCoro::connect(runReload(), this, [] {});
+}
+
+QCoro::Task<void> GamePage::runReload()
+{
+    QPointer<GamePage> self(this);
+    const Game game = game_;
+    try {
+        co_await GameManager::instance().reTransPoints(game);
+    } catch (...) {
+        // A failed reload leaves the balance as it was; the spinner stops.
+    }
+    if (!self)
+        co_return;
+    reloading_ = false;
+    rebuildBalance();
+}
+
+void GamePage::requestClose()
+{
+    startLeave(false);
+}
+
+void GamePage::startLeave(bool closeWindowAfter)
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    QCoro::connect(runLeave(closeWindowAfter), this, [] {});
+}
+
+QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
+{
+    QPointer<GamePage> self(this);
+    QPointer<engine::Route> progress = ProgressDialog::show(this);
+    QPointer<engine::Route> page = route_util::routeOf(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    QPointer<QWidget> window = watchedWindow_;
+    const Game game = game_;
+
+    std::optional<QString> failure;
+    bool sessionGone = false;
+    try {
+        co_await GameManager::instance().leaveGame(game);
+    } catch (const AuthFailedException&) {
+        sessionGone = true;
+    } catch (...) {
+        failure = GameManager::failureText(std::current_exception());
+    }
+
+    if (self) {
+        left_ = true;
+        emit leaveFinished();
+    }
+    // Close exactly what this flow opened, whatever else was pushed meanwhile.
+    if (progress)
+        progress->close();
+    if (page)
+        page->close();
+    if (sessionGone) {
+        AuthManager::instance().logout();
+        route_util::showSessionExpired(navigator);
+    } else if (failure) {
+        route_util::showFailure(navigator, *failure);
+    }
+    if (closeWindowAfter && window)
+        window->close();
+}
+
+void GamePage::showSnack(const QString& text, bool launchError)
+{
+    if (snack_)
+        snack_->deleteLater();
+    auto* snack = new QLabel(text, this);
+    snack->setObjectName(launchError ? QStringLiteral("launchErrorSnack") : QStringLiteral("toastSnack"));
+    snack->setWordWrap(true);
+    snack->setContentsMargins(int(gp::snackPadding), int(gp::snackPadding), int(gp::snackPadding),
+                              int(gp::snackPadding));
+    if (launchError) {
+        snack->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: %2px; font-weight: bold;")
+                                 .arg(QColor::fromRgba(gp::launchErrorFill).name())
+                                 .arg(gp::launchErrorTextSize));
+    } else {
+        snack->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 14px;")
+                                 .arg(QColor::fromRgba(gp::toastFill).name()));
+    }
+    snack_ = snack;
+    placeSnack();
+    snack->show();
+    snack->raise();
+    QTimer::singleShot(launchError ? timings().launchErrorShowMs : timings().toastShowMs, snack,
+                       [snack] { snack->deleteLater(); });
+    emit snackShown(text);
+}
+
+void GamePage::placeSnack()
+{
+    if (!snack_)
+        return;
+    const int h = snack_->heightForWidth(width());
+    const int height = h > 0 ? h : snack_->sizeHint().height();
+    snack_->setGeometry(0, this->height() - height, width(), height);
+}
+
+void GamePage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), getColor());
+}
+
+void GamePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSnack();
+}
+
+void GamePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QWidget* w = window();
+    if (w && w != this && w != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = w;
+        w->installEventFilter(this);
+    }
+}
+
+bool GamePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Close && !left_) {
+        // Closing the window must not strand the credit in the provider wallet: move it back
+        // first, then close the window.
+        event->ignore();
+        startLeave(true);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GamePage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+        requestClose();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The in-app game screen of every layout: the game address of the launch answer in the embedded
+// web view (through the device's web-view service), under a thin bar with the main-wallet
+// balance, a control that moves credit into the provider wallet again and the close control.
+//
+// Leaving the screen in any way (the close control, a back request, closing the window, or the
+// route being removed under it) moves the provider balance back through GameManager::leaveGame;
+// a return that fails is shown to the player on the screen below. The session token goes to
+// the site's own origin only, on the top-level load only: never to a provider's host.
+//
+// Partners: GameManager (reload and leave), AuthManager (balance, token, site currency),
+// SocketIOConnect (the reconnect link), ProgressDialog, route_util (messages after leaving).
+
+#include "model/game.h"
+#include "util/api_result.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QMap>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+namespace engine {
+class Route;
+}
+namespace platform {
+class WebView;
+}
+
+class GamePage : public QWidget {
+    Q_OBJECT
+public:
+    // The screen's delays; tests shorten them.
+    struct Timings {
+        int launchErrorDelayMs;
+        int launchErrorShowMs;
+        int toastShowMs;
+    };
+    static Timings& timings();
+
+    GamePage(Game game, ApiResult apiResult, QWidget* parent = nullptr);
+    ~GamePage() override;
+
+    // Pushes the screen as a new page on the navigator of `context`.
+    static engine::Route* open(QWidget* context, Game game, ApiResult apiResult);
+
+    // White for the vr provider's pages, else the dark page background.
+    QColor getColor() const;
+
+    // Whether the address belongs to the site's own origin (scheme, host and port), the only
+    // place the session token may go.
+    static bool sendsTokenTo(const QUrl& url);
+    // The extra headers of the top-level load of `url`.
+    static QMap<QByteArray, QByteArray> headersFor(const QUrl& url);
+
+    platform::WebView* webView() const { return webView_; }
+    bool isReloading() const { return reloading_; }
+    bool isLeaving() const { return leaving_; }
+    // The text of the snack bar on show, empty when none is.
+    QString snackText() const;
+
+    // Starts leaving: the waiting box, the transfer back, then the screen closes. Runs once.
+    void requestClose();
+
+signals:
+    void snackShown(const QString& text);
+    // The transfer back has ended (successfully or not) and the screen is closing.
+    void leaveFinished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildBar();
+    void rebuildBalance();
+    void onReloadTapped();
+    QCoro::Task<void> runReload();
+    QCoro::Task<void> runLeave(bool closeWindowAfter);
+    void startLeave(bool closeWindowAfter);
+    void showSnack(const QString& text, bool launchError);
+    void placeSnack();
+
+    Game game_;
+    ApiResult apiResult_;
+    bool reloading_ = false;
+    bool leaving_ = false;
+    bool left_ = false;
+    QHBoxLayout* balanceRow_ = nullptr;
+    QWidget* balanceWidget_ = nullptr;
+    QWidget* reloadControl_ = nullptr;
+    platform::WebView* webView_ = nullptr;
+    QPointer<QLabel> snack_;
+    QPointer<QWidget> watchedWindow_;
+};

@@ -1,0 +1,166 @@
+#include "util/game_manager.h"
+
+#include "component/origin_style.h"
+#include "dialog/set_trans_dialog.h"
+#include "engine/navigator.h"
+#include "malaysia_app/widget/dialog_square.h"
+#include "networking/http_connect.h"
+#include "util/auth_manager.h"
+#include "util/layout_util.h"
+#include "util/settings.h"
+#include "util/type_util.h"
+#include "util/used_exception.h"
+
+#include <QMarginsF>
+
+namespace {
+
+// The request cannot be sent without the provider's wallet id.
+qint64 requirePlatformId(const Game& game)
+{
+    if (!game.gamePlatformId)
+        throw PlainException(QStringLiteral("No GameType"));
+    return *game.gamePlatformId;
+}
+
+}  // namespace
+
+QString GameManager::failureText(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const AppException& e) {
+        return e.text();
+    } catch (const std::exception& e) {
+        // A reply that could not be read: shown the way a plain failure is.
+        return QStringLiteral("Exception: ") + QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("Exception");
+}
+
+GameManager& GameManager::instance()
+{
+    static GameManager manager;
+    return manager;
+}
+
+std::optional<double> GameManager::heldAmount(GameMaker maker)
+{
+    const auto& held = Settings::instance().transSettings();
+    if (!held)
+        return std::nullopt;
+    return held->getMax(type_util::gmToStrSettingsVer(maker));
+}
+
+QCoro::Task<std::optional<double>> GameManager::askAmount(Game game, QPointer<QWidget> context)
+{
+    engine::Navigator* navigator = engine::Navigator::of(context.data());
+    if (!navigator)
+        co_return std::nullopt;
+    QPointer<engine::Route> route;
+    if (AuthManager::instance().app().appVersion == AppVersion::my) {
+        namespace st = origin_style::set_trans;
+        const int screen = layout_util::screenWidth(context ? context.data() : navigator);
+        const qreal width = layout_util::isBiggerThanFive(screen) ? st::malaysiaWideWidth
+                                                                  : screen * st::malaysiaNarrowFactor;
+        auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::malaysiaBackground), 0.0);
+        auto* frame = new DialogSquare(dialog, width, QMarginsF(0, 0, 0, 0));
+        engine::Route::ModalOptions options;
+        options.barrierDismissible = true;
+        route = navigator->openModal(frame, options);
+    } else {
+        route = SetTransDialog::show(navigator, game);
+    }
+    if (!route)
+        co_return std::nullopt;
+    const QVariant result = co_await route->result();
+    bool ok = false;
+    const double amount = result.toDouble(&ok);
+    if (!result.isValid() || !ok)
+        co_return std::nullopt;
+    co_return amount;
+}
+
+QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool bigScreen)
+{
+    QPointer<QWidget> guardedContext(context);
+    AuthManager::instance().setAmtNeedReload();
+    inGame = true;
+
+    std::optional<QString> failure;
+    std::exception_ptr error;
+    try {
+        const bool feature = AuthManager::instance().app().transferSettingsOn;
+        std::optional<double> amount;
+        if (feature) {
+            amount = heldAmount(game.maker);
+            if (!amount)
+                amount = co_await askAmount(game, guardedContext);
+        }
+        const qint64 platformId = requirePlatformId(game);
+        auto& http = HttpConnect::instance();
+        if (feature && amount && *amount != -1 && *amount != 0) {
+            // A negative amount other than -1 moves nothing.
+            if (*amount > 0)
+                co_await http.transferIn(platformId, *amount);
+        } else {
+            const double balance = co_await http.wallet();
+            if (balance > 0)
+                co_await http.transferIn(platformId, balance);
+        }
+        GameResponse response = co_await http.launchGame(game, bigScreen);
+        co_return ApiResult{std::nullopt, std::move(response)};
+    } catch (const AuthFailedException&) {
+        // The session is gone: launching anyway would only fail again at the provider. The
+        // caller logs out and shows the session-expired message.
+        throw;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Without the provider's wallet id no launch can be asked for either: that is the failure.
+    if (!game.gamePlatformId)
+        std::rethrow_exception(error);
+    failure = failureText(error);
+
+    // One more launch with the first failure's text; if this one fails too, that failure is
+    // the caller's.
+    GameResponse response = co_await HttpConnect::instance().launchGame(game, bigScreen);
+    co_return ApiResult{failure, std::move(response)};
+}
+
+QCoro::Task<void> GameManager::leaveGame(Game game)
+{
+    inGame = false;
+    const qint64 platformId = requirePlatformId(game);
+    auto& http = HttpConnect::instance();
+    try {
+        co_await http.logoutGame(platformId);
+    } catch (const std::exception&) {
+        // The provider session may still be open, but the credit must come back regardless:
+        // go on to read the balance and move it.
+    }
+    const double balance = co_await http.userBalance(platformId);
+    if (balance > 0)
+        co_await http.transferOut(platformId, balance);
+    // The amounts on show changed (or may have): the lists reload them.
+    AuthManager::instance().setAmtNeedReload();
+}
+
+QCoro::Task<void> GameManager::reTransPoints(Game game)
+{
+    AuthManager::instance().setAmtNeedReload();
+    const qint64 platformId = requirePlatformId(game);
+    auto& http = HttpConnect::instance();
+    const std::optional<double> amount = heldAmount(game.maker);
+    if (amount && *amount != -1 && *amount != 0) {
+        if (*amount > 0)
+            co_await http.transferIn(platformId, *amount);
+        co_return;
+    }
+    const double balance = co_await http.wallet();
+    // An empty (or overdrawn) main wallet has nothing to move.
+    if (balance > 0)
+        co_await http.transferIn(platformId, balance);
+}
