@@ -1,0 +1,246 @@
+#include "networking/http_client.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+namespace networking {
+
+bool HttpReply::isJsonType() const
+{
+    QByteArray type = contentType;
+    const int semicolon = type.indexOf(';');
+    if (semicolon >= 0)
+        type.truncate(semicolon);
+    type = type.trimmed().toLower();
+    return type == "application/json" || type == "text/json" || type.endsWith("+json");
+}
+
+bool TransportException::isTimeout() const
+{
+    return kind_ == Kind::ConnectionTimeout || kind_ == Kind::SendTimeout || kind_ == Kind::ReceiveTimeout;
+}
+
+QString TransportException::text() const { return QStringLiteral("Exception: ") + message_; }
+
+namespace {
+
+// Aborts a reply that stays silent too long and remembers which phase it was in. Lives as a
+// child of the reply, so it goes when the reply is deleted.
+class ReplyWatch : public QObject {
+public:
+    ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connect, std::chrono::milliseconds receive)
+        : QObject(reply), receive_(receive)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this, reply] {
+            timedOut_ = true;
+            reply->abort();
+        });
+        // The connect phase ends when the request is on the wire (or starts going out, for a
+        // large body: there is no send time-out). From then on the receive time-out counts the
+        // silence between the bytes of the reply.
+        QObject::connect(reply, &QNetworkReply::requestSent, this, [this] { enterReceive(); });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+            if (sent > 0 && !connected_) {
+                connected_ = true;
+                timer_.stop();
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this] { enterReceive(); });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this] { enterReceive(); });
+        timer_.start(connect);
+    }
+
+    bool timedOut() const { return timedOut_; }
+    bool connected() const { return connected_; }
+
+private:
+    void enterReceive()
+    {
+        connected_ = true;
+        timer_.start(receive_);
+    }
+
+    QTimer timer_;
+    std::chrono::milliseconds receive_;
+    bool connected_ = false;
+    bool timedOut_ = false;
+};
+
+QString seconds(std::chrono::milliseconds value)
+{
+    return QString::number(double(value.count()) / 1000.0, 'g', 6);
+}
+
+TransportException::Kind kindOf(QNetworkReply::NetworkError error)
+{
+    using E = QNetworkReply::NetworkError;
+    using K = TransportException::Kind;
+    switch (error) {
+    case E::OperationCanceledError:
+        return K::Cancelled;
+    case E::SslHandshakeFailedError:
+        return K::BadCertificate;
+    case E::ConnectionRefusedError:
+    case E::RemoteHostClosedError:
+    case E::HostNotFoundError:
+    case E::TemporaryNetworkFailureError:
+    case E::NetworkSessionFailedError:
+    case E::ProxyConnectionRefusedError:
+    case E::ProxyConnectionClosedError:
+    case E::ProxyNotFoundError:
+    case E::UnknownNetworkError:
+    case E::UnknownProxyError:
+        return K::ConnectionError;
+    default:
+        return K::Unknown;
+    }
+}
+
+}  // namespace
+
+HttpClient::HttpClient(QNetworkAccessManager& manager, QUrl baseUrl)
+    : manager_(manager), baseUrl_(std::move(baseUrl))
+{
+}
+
+void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive)
+{
+    connectTimeout_ = connect;
+    receiveTimeout_ = receive;
+}
+
+void HttpClient::setHeader(const QString& name, const QString& value)
+{
+    for (auto& entry : headers_) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) {
+            entry.second = value;
+            return;
+        }
+    }
+    headers_.append({name, value});
+}
+
+void HttpClient::removeHeader(const QString& name)
+{
+    headers_.removeIf([&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+std::optional<QString> HttpClient::header(const QString& name) const
+{
+    for (const auto& entry : headers_) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+            return entry.second;
+    }
+    return std::nullopt;
+}
+
+QUrl HttpClient::urlFor(const HttpRequest& request) const
+{
+    QString base = baseUrl_.toString(QUrl::FullyEncoded);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QUrl url(base + request.path, QUrl::TolerantMode);
+    if (!request.query.isEmpty()) {
+        // Encoded by hand: QUrlQuery leaves '+' as it is, which servers read as a space.
+        QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+        for (const auto& [key, value] : request.query) {
+            if (!query.isEmpty())
+                query += '&';
+            query += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        }
+        url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    }
+    return url;
+}
+
+QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
+{
+    QNetworkRequest networkRequest(urlFor(request));
+    // The token travels in a header: never let a redirect carry it to another origin.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    HeaderList headers = headers_;  // the copy in force when the request is issued
+    for (const auto& [name, value] : request.headers) {
+        headers.removeIf([&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
+        headers.append({name, value});
+    }
+    bool hasContentType = false;
+    for (const auto& [name, value] : headers) {
+        networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
+        hasContentType = hasContentType || name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0;
+    }
+    if (request.jsonBody && !hasContentType)
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+
+    QNetworkReply* reply = request.verb == HttpVerb::Get
+        ? manager_.get(networkRequest)
+        : manager_.post(networkRequest, request.jsonBody.value_or(QByteArray()));
+    QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_);
+
+    co_await qCoro(reply).waitForFinished();
+
+    reply->deleteLater();
+    const bool timedOut = watch && watch->timedOut();
+    const bool connected = watch && watch->connected();
+    delete watch.data();
+
+    if (timedOut) {
+        if (connected) {
+            throw TransportException(TransportException::Kind::ReceiveTimeout, std::nullopt,
+                                     QStringLiteral("No reply from the server within %1 s").arg(seconds(receiveTimeout_)));
+        }
+        throw TransportException(TransportException::Kind::ConnectionTimeout, std::nullopt,
+                                 QStringLiteral("Could not reach the server within %1 s").arg(seconds(connectTimeout_)));
+    }
+
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (statusAttribute.isValid()) {
+        HttpReply answer;
+        answer.status = statusAttribute.toInt();
+        answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        answer.body = reply->readAll();
+        const bool success = answer.status >= 200 && answer.status <= 299;
+        if (success && error == QNetworkReply::NoError)
+            co_return answer;
+        if (!success) {
+            const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            const QString message = reason.isEmpty()
+                ? QStringLiteral("The server answered with status %1").arg(answer.status)
+                : QStringLiteral("The server answered with status %1 (%2)").arg(answer.status).arg(reason);
+            throw TransportException(TransportException::Kind::BadStatus, std::move(answer), message);
+        }
+        // A 2xx whose body broke off: nothing trustworthy arrived.
+    }
+    if (error == QNetworkReply::TimeoutError) {
+        throw TransportException(connected ? TransportException::Kind::ReceiveTimeout
+                                           : TransportException::Kind::ConnectionTimeout,
+                                 std::nullopt, QStringLiteral("The connection timed out"));
+    }
+    const TransportException::Kind kind = kindOf(error);
+    QString message;
+    switch (kind) {
+    case TransportException::Kind::Cancelled:
+        message = QStringLiteral("The request was cancelled");
+        break;
+    case TransportException::Kind::BadCertificate:
+        message = QStringLiteral("The server's certificate was not accepted");
+        break;
+    case TransportException::Kind::ConnectionError:
+        message = error == QNetworkReply::ConnectionRefusedError
+            ? QStringLiteral("The server refused the connection")
+            : error == QNetworkReply::HostNotFoundError ? QStringLiteral("The server's host was not found")
+                                                        : QStringLiteral("The connection to the server failed");
+        break;
+    default:
+        message = QStringLiteral("The request failed (network error %1)").arg(int(error));
+        break;
+    }
+    throw TransportException(kind, std::nullopt, message);
+}
+
+}  // namespace networking

@@ -1,0 +1,803 @@
+#include "networking/http_connect.h"
+
+#include "model/device_model.h"
+#include "model/json_reader.h"
+#include "networking/network_access.h"
+#include "networking/rest_call.h"
+#include "platform/registry.h"
+#include "util/auth_manager.h"
+#include "util/constants.h"
+#include "util/settings.h"
+#include "util/used_exception.h"
+
+#include <variant>
+
+using namespace networking;
+
+namespace {
+
+using Member = JsonData::Member;
+struct Done {};
+
+HttpRequest get(QString path, QueryItems query = {})
+{
+    return HttpRequest{HttpVerb::Get, std::move(path), std::move(query), std::nullopt, {}};
+}
+
+HttpRequest post(QString path, const std::optional<JsonData>& body)
+{
+    HttpRequest request{HttpVerb::Post, std::move(path), {}, std::nullopt, {}};
+    if (body)
+        request.jsonBody = body->toJsonText();
+    return request;
+}
+
+JsonData text(const QString& value) { return JsonData::fromText(value); }
+JsonData whole(qint64 value) { return JsonData::fromWhole(value); }
+JsonData optWhole(const std::optional<qint64>& value) { return value ? JsonData::fromWhole(*value) : JsonData(); }
+
+// A form value as JSON, keeping its kind; an absent or null value is JSON null.
+JsonData fromVariant(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return JsonData();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return JsonData::fromBool(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return JsonData::fromWhole(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return JsonData::fromDecimal(value.toDouble());
+    default:
+        return JsonData::fromText(value.toString());
+    }
+}
+
+JsonData formBody(const QVariantMap& form, const QStringList& keys)
+{
+    QList<Member> members;
+    members.reserve(keys.size());
+    for (const QString& key : keys)
+        members.append({key, fromVariant(form.value(key))});
+    return JsonData::fromMap(members);
+}
+
+Done nothingToRead(const Envelope&) { return {}; }
+
+Done refusalIsFailure(const Envelope& envelope)
+{
+    throwIfRefused(envelope);
+    return {};
+}
+
+bool codeIsZero(const Envelope& envelope) { return envelope.codeIsZero(); }
+
+// "data" as records of T, in order; an absent "data" gives the empty list where allowed.
+template <typename T>
+QList<T> dataList(const Envelope& envelope)
+{
+    return readRecordList<T>(envelope.data(), "data");
+}
+
+template <typename T>
+QList<T> dataListOrEmpty(const Envelope& envelope)
+{
+    const JsonValue data = envelope.data();
+    if (data.isAbsentOrNull())
+        return {};
+    return readRecordList<T>(data, "data");
+}
+
+// The list of a content area: empty for a refusal.
+template <typename T>
+QList<T> contentList(const Envelope& envelope)
+{
+    if (!envelope.codeIsZero())
+        return {};
+    return readRecordList<T>(envelope.data(), "data");
+}
+
+QString dayText(const QDateTime& instant) { return instant.toString(QStringLiteral("yyyy-MM-dd")); }
+
+}  // namespace
+
+HttpConnect& HttpConnect::instance()
+{
+    static HttpConnect* connect = new HttpConnect();  // lives as long as the process
+    return *connect;
+}
+
+// --- the client ----------------------------------------------------------------------------
+
+networking::HttpClient& HttpConnect::client()
+{
+    if (!client_)
+        initClient();
+    setClientLocale();
+    return *client_;
+}
+
+void HttpConnect::initClient()
+{
+    client_ = std::make_unique<HttpClient>(sharedNetworkAccessManager(),
+                                           baseUrl_.value_or(QUrl(Constants::apiDomain())));
+    if (timeouts_)
+        client_->setTimeouts(timeouts_->first, timeouts_->second);
+}
+
+void HttpConnect::setClientLocale()
+{
+    if (client_)
+        client_->setHeader(QStringLiteral("Accept-Language"), Settings::instance().getLocale());
+}
+
+QString HttpConnect::getLocale()
+{
+    const QString language = Settings::instance().currentLocale();
+    return language == QLatin1String("zh") || language == QLatin1String("zh_CN") ? QStringLiteral("zh_CN")
+                                                                                  : QStringLiteral("en_US");
+}
+
+void HttpConnect::setBaseUrl(const QUrl& url)
+{
+    baseUrl_ = url;
+    if (client_)
+        client_->setBaseUrl(url);
+}
+
+void HttpConnect::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive)
+{
+    timeouts_ = std::make_pair(connect, receive);
+    if (client_)
+        client_->setTimeouts(connect, receive);
+}
+
+// --- request bodies ------------------------------------------------------------------------
+
+JsonData HttpConnect::loginBody(const QString& account, const QString& password, const DeviceModel& device)
+{
+    return JsonData::fromMap({
+        {QStringLiteral("account"), text(account)},
+        {QStringLiteral("password"), text(password)},
+        {QStringLiteral("platform"), text(QStringLiteral("iosApp"))},
+        {QStringLiteral("useragent"), device.userAgent ? text(*device.userAgent) : JsonData()},
+        {QStringLiteral("browsername"), device.browserName ? text(*device.browserName) : JsonData()},
+        {QStringLiteral("deviceModel"), text(device.deviceModel)},
+        {QStringLiteral("version"), text(device.version)},
+        {QStringLiteral("isPhysical"), JsonData::fromBool(device.isPhysical)},
+    });
+}
+
+JsonData HttpConnect::setUserInfoBody(const QVariantMap& form)
+{
+    static const QStringList keys = {
+        QStringLiteral("bind_flag"), QStringLiteral("real_name"), QStringLiteral("birthday"),
+        QStringLiteral("withdrawal_password"), QStringLiteral("mobile"), QStringLiteral("wechat"),
+        QStringLiteral("qq"), QStringLiteral("skype"), QStringLiteral("zalo"), QStringLiteral("whatsapp"),
+        QStringLiteral("facebook"), QStringLiteral("telegram"), QStringLiteral("email"), QStringLiteral("other"),
+    };
+    return formBody(form, keys);
+}
+
+JsonData HttpConnect::getDataValues(const QVariantMap& form)
+{
+    const auto present = [&](const char* key) {
+        const QVariant value = form.value(QLatin1String(key));
+        return value.isValid() && !value.isNull();
+    };
+    QStringList keys;
+    if (present("pin_code")) {
+        keys = {QStringLiteral("amount"), QStringLiteral("channel_id"), QStringLiteral("bank_id"),
+                QStringLiteral("pay_id"), QStringLiteral("pin_code")};
+    } else if (present("first_name")) {
+        keys = {QStringLiteral("amount"), QStringLiteral("channel_id"), QStringLiteral("bank_id"),
+                QStringLiteral("pay_id"), QStringLiteral("bank_name"), QStringLiteral("bank_no"),
+                QStringLiteral("first_name"), QStringLiteral("last_name")};
+    } else {
+        keys = {QStringLiteral("amount"), QStringLiteral("channel_id"), QStringLiteral("bank_id"),
+                QStringLiteral("pay_id"), QStringLiteral("bank_name"), QStringLiteral("bank_no")};
+    }
+    QList<Member> members = formBody(form, keys).members();
+    // Only the truth value true counts as a first deposit.
+    const QVariant first = form.value(QStringLiteral("first"));
+    members.append({QStringLiteral("first"), JsonData::fromBool(first.typeId() == QMetaType::Bool && first.toBool())});
+    return JsonData::fromMap(members);
+}
+
+JsonData HttpConnect::withdrawalApplyBody(const QVariantMap& form)
+{
+    return formBody(form, {QStringLiteral("id"), QStringLiteral("amount"), QStringLiteral("password")});
+}
+
+QueryItems HttpConnect::transactionQuery(std::optional<qint64> kindId, std::optional<qint64> page,
+                                         std::optional<QString> quickRange, std::optional<DateTimeRange> range)
+{
+    QueryItems query;
+    if (page)
+        query.append({QStringLiteral("page"), QString::number(*page)});
+    if (kindId)
+        query.append({QStringLiteral("amounts_type_id"), QString::number(*kindId)});
+    if (quickRange) {
+        query.append({QStringLiteral("quick_select"), *quickRange});
+    } else if (range) {
+        query.append({QStringLiteral("start"), dayText(range->start)});
+        query.append({QStringLiteral("end"), dayText(range->end)});
+    }
+    return query;
+}
+
+QueryItems HttpConnect::betRecordQuery(qint64 platformId, qint64 page, qint64 range)
+{
+    QueryItems query = {{QStringLiteral("game_platform_id"), QString::number(platformId)},
+                        {QStringLiteral("range"), QString::number(range)}};
+    if (page > 0)
+        query.append({QStringLiteral("page"), QString::number(page)});
+    return query;
+}
+
+QueryItems HttpConnect::pointRecordQuery(qint64 page, const DateTimeRange& range)
+{
+    // Whole seconds, the milliseconds dropped (toward the past for instants before 1970 too).
+    const auto seconds = [](const QDateTime& instant) {
+        const qint64 ms = instant.toMSecsSinceEpoch();
+        return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    };
+    return {{QStringLiteral("page"), QString::number(page)},
+            {QStringLiteral("start"), QString::number(seconds(range.start))},
+            {QStringLiteral("end"), QString::number(seconds(range.end))}};
+}
+
+QString HttpConnect::pointRecordPath(PointRecordType kind)
+{
+    switch (kind) {
+    case PointRecordType::bankDeposit:
+        return QStringLiteral("/BankDeposit/view");
+    case PointRecordType::deposit:
+        return QStringLiteral("/Deposit/view");
+    case PointRecordType::withdrawal:
+        return QStringLiteral("/Withdrawal/view");
+    }
+    return QStringLiteral("/Deposit/view");
+}
+
+// --- account -------------------------------------------------------------------------------
+
+QCoro::Task<QString> HttpConnect::login(QString account, QString password)
+{
+    if (account.isEmpty() || password.isEmpty())
+        throw EmptyDataException();
+    const DeviceModel device = device_util::getDeciceInfo();
+    const QString token = co_await restCall<QString>(
+        client(), post(QStringLiteral("/Auth/Login"), loginBody(account, password, device)), shape::L,
+        [](const Envelope& envelope) {
+            // A refusal or a reply without a token is never a log-in.
+            throwIfRefused(envelope, FailureShape::EnvelopeVariant::Login);
+            const std::optional<QString> token = envelope.data().toObject("login").optText("token");
+            if (!token || token->isEmpty())
+                throw LoginFailedException(envelope.message());
+            return *token;
+        });
+    client().setHeader(QStringLiteral("x-token"), token);
+    AuthManager::instance().setToken(token);
+    co_return token;
+}
+
+QCoro::Task<QString> HttpConnect::registerAccount(QString account, QString nickname, QString password,
+                                                  QString passwordAgain, QString referralCode, QString mobile)
+{
+    const JsonData body = JsonData::fromMap({
+        {QStringLiteral("account"), text(account)},
+        {QStringLiteral("nickname"), text(nickname)},
+        {QStringLiteral("password"), text(password)},
+        {QStringLiteral("passwordChk"), text(passwordAgain)},
+        {QStringLiteral("code"), text(referralCode)},
+        {QStringLiteral("mobile"), text(mobile)},
+    });
+    co_return co_await restCall<QString>(client(), post(QStringLiteral("/index/register"), body), shape::Ft,
+                                         [](const Envelope& envelope) {
+                                             throwIfRefused(envelope);
+                                             return envelope.object().text("message");
+                                         });
+}
+
+QCoro::Task<void> HttpConnect::logout(QString token)
+{
+    HttpRequest request = post(QStringLiteral("/Auth/logout"),
+                               JsonData::fromMap({{QStringLiteral("x-token"), text(token)}}));
+    if (!token.isEmpty())
+        request.headers.append({QStringLiteral("x-token"), token});
+    // The session is over for every later request at once; clearing the headers only when the
+    // reply arrives could wipe the token of a log-in made in the meantime.
+    HttpClient& http = client();
+    http.removeHeader(QStringLiteral("x-token"));
+    co_await restCall<Done>(http, std::move(request), shape::N, nothingToRead);
+}
+
+QCoro::Task<std::optional<UserInfo>> HttpConnect::info(std::optional<QString> token)
+{
+    if (token) {
+        HttpClient& http = client();
+        http.clearHeaders();
+        http.setHeader(QStringLiteral("x-token"), *token);
+    }
+    const std::optional<UserInfo> user = co_await restCall<std::optional<UserInfo>>(
+        client(), get(QStringLiteral("/Me/View")), shape::E,
+        [](const Envelope& envelope) { return std::optional<UserInfo>(UserInfo::fromJson(envelope.data())); },
+        std::optional<std::optional<UserInfo>>(std::in_place));
+    if (user)
+        AuthManager::instance().chOdw(user->onlineDepositWithdrawal);
+    co_return user;
+}
+
+QCoro::Task<std::optional<MeView>> HttpConnect::meView()
+{
+    co_return co_await restCall<std::optional<MeView>>(
+        client(), get(QStringLiteral("/Me/View")), shape::E,
+        [](const Envelope& envelope) { return std::optional<MeView>(MeView::fromJson(envelope.root())); },
+        std::optional<std::optional<MeView>>(std::in_place));
+}
+
+QCoro::Task<bool> HttpConnect::setUserInfo(QVariantMap form)
+{
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/setUserInfo"), setUserInfoBody(form)),
+                                      shape::F, codeIsZero);
+}
+
+QCoro::Task<bool> HttpConnect::updatePassword(QString oldPassword, QString newPassword)
+{
+    if (oldPassword.isEmpty() || newPassword.isEmpty())
+        throw EmptyDataException();
+    const JsonData body = JsonData::fromMap({{QStringLiteral("old_password"), text(oldPassword)},
+                                             {QStringLiteral("new_password"), text(newPassword)}});
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/updatePassword"), body), shape::Ea,
+                                      codeIsZero);
+}
+
+QCoro::Task<std::optional<QString>> HttpConnect::getAvatar()
+{
+    co_return co_await restCall<std::optional<QString>>(
+        client(), get(QStringLiteral("/Me/getPhoto")), shape::F,
+        [](const Envelope& envelope) { return envelope.data().toObject("photo").optText("code"); });
+}
+
+QCoro::Task<bool> HttpConnect::chAvatar(QString code)
+{
+    const JsonData body = JsonData::fromMap({{QStringLiteral("code"), text(code)}});
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/setPhoto"), body), shape::F, codeIsZero,
+                                      std::optional<bool>(false));
+}
+
+QCoro::Task<Referral> HttpConnect::referral()
+{
+    co_return co_await restCall<Referral>(client(), get(QStringLiteral("/Me/referral")), shape::Ft,
+                                          [](const Envelope& envelope) { return Referral::fromJson(envelope.data()); });
+}
+
+// --- site content --------------------------------------------------------------------------
+
+QCoro::Task<SiteInfo> HttpConnect::getSiteInfo()
+{
+    SiteInfo info = co_await restCall<SiteInfo>(client(), get(QStringLiteral("/Site/info")), shape::F,
+                                                [](const Envelope& envelope) { return SiteInfo::fromJson(envelope.data()); });
+    AuthManager::instance().setSiteInfo(info);
+    co_return info;
+}
+
+QCoro::Task<QList<Slideshow>> HttpConnect::slideshowlist()
+{
+    co_return co_await restCall<QList<Slideshow>>(client(), get(QStringLiteral("/Site/slideshowList")), shape::D,
+                                                  contentList<Slideshow>, std::optional<QList<Slideshow>>(std::in_place));
+}
+
+QCoro::Task<QList<Announcement>> HttpConnect::announcementlist()
+{
+    co_return co_await restCall<QList<Announcement>>(client(), get(QStringLiteral("/Site/Announcement")), shape::D,
+                                                     contentList<Announcement>,
+                                                     std::optional<QList<Announcement>>(std::in_place));
+}
+
+QCoro::Task<QList<Marq>> HttpConnect::marqueelist()
+{
+    co_return co_await restCall<QList<Marq>>(client(), get(QStringLiteral("/Site/marquee")), shape::D,
+                                             contentList<Marq>, std::optional<QList<Marq>>(std::in_place));
+}
+
+QCoro::Task<QList<PopupAnnouncement>> HttpConnect::popupList()
+{
+    co_return co_await restCall<QList<PopupAnnouncement>>(client(), get(QStringLiteral("/Site/popup")), shape::N,
+                                                          dataList<PopupAnnouncement>);
+}
+
+QCoro::Task<QList<SiteFloat>> HttpConnect::siteFloatlist()
+{
+    co_return co_await restCall<QList<SiteFloat>>(client(), get(QStringLiteral("/Site/floatList")), shape::D,
+                                                  contentList<SiteFloat>, std::optional<QList<SiteFloat>>(std::in_place));
+}
+
+QCoro::Task<std::optional<AppDlUrls>> HttpConnect::dlAppUrls()
+{
+    co_return co_await restCall<std::optional<AppDlUrls>>(
+        client(), get(QStringLiteral("/Site/downloadApp")), shape::D,
+        [](const Envelope& envelope) -> std::optional<AppDlUrls> {
+            if (!envelope.codeIsZero())
+                return std::nullopt;
+            return AppDlUrls::fromJson(envelope.data());
+        },
+        std::optional<std::optional<AppDlUrls>>(std::in_place));
+}
+
+QCoro::Task<std::optional<QList<TabBarData>>> HttpConnect::getTabBar()
+{
+    co_return co_await restCall<std::optional<QList<TabBarData>>>(
+        client(), post(QStringLiteral("/Site/tabBar"), std::nullopt), shape::E,
+        [](const Envelope& envelope) {
+            return std::optional<QList<TabBarData>>(TabBarModel::fromJson(envelope.root()).data);
+        },
+        std::optional<std::optional<QList<TabBarData>>>(std::in_place));
+}
+
+QCoro::Task<QList<OnlineService>> HttpConnect::getIm(bool beforeLogin, bool isMy)
+{
+    const QString path = isMy ? QStringLiteral("/Site/Im")
+        : beforeLogin         ? QStringLiteral("/Index/im")
+                              : QStringLiteral("/Me/im");
+    co_return co_await restCall<QList<OnlineService>>(client(), get(path), shape::D, dataListOrEmpty<OnlineService>,
+                                                      std::optional<QList<OnlineService>>(std::in_place));
+}
+
+QCoro::Task<QString> HttpConnect::appVersion(bool local)
+{
+    if (local)
+        co_return platform::services().packageInfo().version();
+    co_return co_await restCall<QString>(client(), get(QStringLiteral("/index/version.json")), shape::D,
+                                         [](const Envelope& envelope) { return envelope.object().text("version"); },
+                                         std::optional<QString>(QStringLiteral("null")));
+}
+
+QCoro::Task<QList<InboxMail>> HttpConnect::mailList()
+{
+    co_return co_await restCall<QList<InboxMail>>(client(), get(QStringLiteral("/Inbox/list")), shape::F,
+                                                  dataListOrEmpty<InboxMail>);
+}
+
+QCoro::Task<std::optional<QString>> HttpConnect::mailDetail(InboxMail mail)
+{
+    const JsonData body = JsonData::fromMap({{QStringLiteral("id"), whole(mail.id)}});
+    co_return co_await restCall<std::optional<QString>>(
+        client(), post(QStringLiteral("/Inbox/detail"), body), shape::Ea, [](const Envelope& envelope) { return envelope.object().optText("data"); });
+}
+
+QCoro::Task<qint64> HttpConnect::unreadCount()
+{
+    co_return co_await restCall<qint64>(client(), get(QStringLiteral("/Inbox/unreadCount")), shape::D,
+                                        [](const Envelope& envelope) -> qint64 {
+                                            if (!envelope.codeIsZero())
+                                                return 0;
+                                            return envelope.data().toWhole("data");
+                                        },
+                                        std::optional<qint64>(0));
+}
+
+QCoro::Task<bool> HttpConnect::sendFeedback(UserFeedback feedback)
+{
+    const JsonData body = JsonData::fromMap({
+        {QStringLiteral("type"), whole(UserFeedback::typeNumber(feedback.kind))},
+        {QStringLiteral("remark"), text(feedback.remark)},
+        {QStringLiteral("contact"), JsonData::fromMap({{QStringLiteral("phone"), text(feedback.phone)},
+                                                       {QStringLiteral("telegram"), text(feedback.telegram)},
+                                                       {QStringLiteral("whatsapp"), text(feedback.whatsapp)}})},
+    });
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Feedback/add"), body), shape::F, codeIsZero);
+}
+
+// --- games ---------------------------------------------------------------------------------
+
+QCoro::Task<QList<GameHall>> HttpConnect::hallList()
+{
+    co_return co_await restCall<QList<GameHall>>(client(), get(QStringLiteral("/Game/hallList")), shape::D,
+                                                 contentList<GameHall>, std::optional<QList<GameHall>>(std::in_place));
+}
+
+QCoro::Task<QList<GameCatagory>> HttpConnect::platformList(qint64 hallId)
+{
+    const QueryItems query = {{QStringLiteral("hall_id"), QString::number(hallId)}};
+    co_return co_await restCall<QList<GameCatagory>>(client(), get(QStringLiteral("/Game/platformList"), query),
+                                                     shape::N, dataListOrEmpty<GameCatagory>);
+}
+
+QCoro::Task<QList<CategoryMaker>> HttpConnect::gmList()
+{
+    co_return co_await restCall<QList<CategoryMaker>>(client(), get(QStringLiteral("/Game/getHallGameList?lang_flag=0")),
+                                                      shape::F, dataListOrEmpty<CategoryMaker>,
+                                                      std::optional<QList<CategoryMaker>>(std::in_place));
+}
+
+QCoro::Task<std::optional<GamePlatformList>> HttpConnect::gamePlatform()
+{
+    AuthManager& auth = AuthManager::instance();
+    if (auth.platformList())
+        co_return auth.platformList();
+    const std::optional<GamePlatformList> list = co_await restCall<std::optional<GamePlatformList>>(
+        client(), get(QStringLiteral("/Game/gamePlatform")), shape::D,
+        [](const Envelope& envelope) { return std::optional<GamePlatformList>(GamePlatformList::fromJson(envelope.root())); },
+        std::optional<std::optional<GamePlatformList>>(std::in_place));
+    if (list)
+        AuthManager::instance().setPlatformList(*list);
+    co_return list;
+}
+
+QCoro::Task<HotGameSummary> HttpConnect::gameTab()
+{
+    co_return co_await restCall<HotGameSummary>(client(), get(QStringLiteral("/Game/gameTab")), shape::N,
+                                                [](const Envelope& envelope) { return HotGameSummary::fromJson(envelope.data()); });
+}
+
+QCoro::Task<QList<JackpotValue>> HttpConnect::jackpotVallue(std::optional<qint64> id, std::optional<qint64> jpDetailType)
+{
+    QueryItems query;
+    if (id) {
+        query.append({QStringLiteral("id"), QString::number(*id)});
+        if (jpDetailType)
+            query.append({QStringLiteral("type"), QString::number(*jpDetailType)});
+    }
+    co_return co_await restCall<QList<JackpotValue>>(client(), get(QStringLiteral("/Game/jackpot"), query), shape::D,
+                                                     contentList<JackpotValue>,
+                                                     std::optional<QList<JackpotValue>>(std::in_place));
+}
+
+QCoro::Task<QList<JpWinner>> HttpConnect::jpWinner(qint64 id, std::optional<qint64> type)
+{
+    QueryItems query = {{QStringLiteral("id"), QString::number(id)}};
+    if (type)
+        query.append({QStringLiteral("type"), QString::number(*type)});
+    co_return co_await restCall<QList<JpWinner>>(client(), get(QStringLiteral("/Game/jackpotWinner"), query), shape::D,
+                                                 contentList<JpWinner>, std::optional<QList<JpWinner>>(std::in_place));
+}
+
+QCoro::Task<QList<LeaderBoard>> HttpConnect::leaderBoard(qint64 platformId)
+{
+    const JsonData body = JsonData::fromMap({{QStringLiteral("game_platform_id"), whole(platformId)}});
+    co_return co_await restCall<QList<LeaderBoard>>(client(), post(QStringLiteral("/Game/leaderBoard"), body),
+                                                    shape::Ea, dataList<LeaderBoard>);
+}
+
+QCoro::Task<QList<LeaderBoardGame>> HttpConnect::leaderBoardPlatform()
+{
+    co_return co_await restCall<QList<LeaderBoardGame>>(client(), get(QStringLiteral("/Game/boardHaveGamePlatform")),
+                                                        shape::Ea, dataList<LeaderBoardGame>);
+}
+
+// --- game wallets --------------------------------------------------------------------------
+
+QCoro::Task<GameResponse> HttpConnect::launchGame(Game game, bool bigScreen)
+{
+    if (!game.code)
+        throw PlainException(QStringLiteral("No gamecode"));
+    if (!game.gamePlatformId)
+        throw PlainException(QStringLiteral("No gametype"));
+    const JsonData body = JsonData::fromMap({
+        {QStringLiteral("gameType"), whole(*game.gamePlatformId)},
+        {QStringLiteral("gameCode"), text(*game.code)},
+        {QStringLiteral("lang"), text(getLocale())},
+    });
+    const QString path = bigScreen ? QStringLiteral("/PluginApi/launchGame") : QStringLiteral("/PluginApi/launchGameMobile");
+    co_return co_await restCall<GameResponse>(client(), post(path, body), shape::F, [](const Envelope& envelope) {
+        throwIfRefused(envelope);
+        return GameResponse::fromJson(envelope.data());
+    });
+}
+
+namespace {
+JsonData transferBody(qint64 platformId, double amount)
+{
+    return JsonData::fromMap({{QStringLiteral("gameType"), whole(platformId)},
+                              {QStringLiteral("amount"), JsonData::fromDecimal(amount)}});
+}
+JsonData gameTypeBody(qint64 platformId) { return JsonData::fromMap({{QStringLiteral("gameType"), whole(platformId)}}); }
+}  // namespace
+
+QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount)
+{
+    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)),
+                            shape::Ft, refusalIsFailure);
+}
+
+QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount)
+{
+    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)),
+                            shape::F, refusalIsFailure);
+}
+
+QCoro::Task<double> HttpConnect::userBalance(qint64 platformId)
+{
+    co_return co_await restCall<double>(
+        client(), post(QStringLiteral("/PluginApi/userBalance"), gameTypeBody(platformId)), shape::F,
+        [](const Envelope& envelope) -> double {
+            throwIfRefused(envelope);
+            const JsonObject inner = envelope.data().toObject("balance reply").map("data", "balance");
+            const JsonValue balance = inner.value("balance");
+            if (balance.isText()) {
+                const std::optional<double> parsed = parseDecimalText(balance.toText("balance"));
+                if (!parsed)
+                    throw JsonReadError(JsonReadError::Kind::Format, "balance: not a decimal number");
+                return *parsed;
+            }
+            return inner.number("balance");
+        });
+}
+
+QCoro::Task<void> HttpConnect::logoutGame(qint64 platformId)
+{
+    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/logoutGame"), gameTypeBody(platformId)), shape::Fta,
+                            refusalIsFailure);
+}
+
+QCoro::Task<double> HttpConnect::wallet()
+{
+    co_return co_await restCall<double>(client(), get(QStringLiteral("/Me/wallet")), shape::W,
+                                        [](const Envelope& envelope) -> double {
+                                            throwIfRefused(envelope, FailureShape::EnvelopeVariant::Wallet);
+                                            const QString amount = envelope.data().toObject("wallet").text("amount");
+                                            const std::optional<double> parsed = parseDecimalText(amount);
+                                            if (!parsed)
+                                                throw JsonReadError(JsonReadError::Kind::Format,
+                                                                    "wallet.amount: not a decimal number");
+                                            return *parsed;
+                                        });
+}
+
+QCoro::Task<QList<PluginWallet>> HttpConnect::pluginWallet()
+{
+    co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/getAllBalance"), std::nullopt),
+                                                     shape::F, dataList<PluginWallet>);
+}
+
+QCoro::Task<QList<PluginWallet>> HttpConnect::walletCollect()
+{
+    co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/walletCollect"), std::nullopt),
+                                                     shape::F, dataList<PluginWallet>);
+}
+
+// --- money and promotions ------------------------------------------------------------------
+
+QCoro::Task<QList<PTypeData>> HttpConnect::depositChannel()
+{
+    const JsonData body = JsonData::fromMap({});
+    co_return co_await restCall<QList<PTypeData>>(client(), post(QStringLiteral("/Deposit/channel"), body),
+                                                  shape::F,
+                                                  [](const Envelope& envelope) { return PType::fromJson(envelope.root()).data; });
+}
+
+QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form)
+{
+    co_return co_await restCall<std::optional<ApplyData>>(client(), post(QStringLiteral("/Deposit/apply"), getDataValues(form)),
+                                                          shape::F, [](const Envelope& envelope) {
+                                                              throwIfRefused(envelope);
+                                                              return PApply::fromJson(envelope.root()).data;
+                                                          });
+}
+
+QCoro::Task<PBind> HttpConnect::withdrawalBind()
+{
+    co_return co_await restCall<PBind>(client(), post(QStringLiteral("/Withdrawal/bind"), std::nullopt), shape::B,
+                                       [](const Envelope& envelope) { return PBind::fromJson(envelope.root()); });
+}
+
+QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap form)
+{
+    co_return co_await restCall<std::optional<ApplyData>>(
+        client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::F,
+        [](const Envelope& envelope) {
+            throwIfRefused(envelope);
+            return PApply::fromJson(envelope.root()).data;
+        });
+}
+
+QCoro::Task<std::optional<QList<BankData>>> HttpConnect::getBank()
+{
+    co_return co_await restCall<std::optional<QList<BankData>>>(
+        client(), get(QStringLiteral("/UserBank/bank")), shape::E,
+        [](const Envelope& envelope) { return Bank::fromJson(envelope.root()).data; },
+        std::optional<std::optional<QList<BankData>>>(std::in_place));
+}
+
+QCoro::Task<bool> HttpConnect::addBank(QString account, QString branch, qint64 bankId, QString accountNumber)
+{
+    const JsonData body = JsonData::fromMap({
+        {QStringLiteral("bank_id"), whole(bankId)},
+        {QStringLiteral("bank_account"), text(account)},
+        {QStringLiteral("bank_branch"), text(branch)},
+        {QStringLiteral("bank_no"), text(accountNumber)},
+    });
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/UserBank/add"), body), shape::F, codeIsZero);
+}
+
+QCoro::Task<QList<TransAmountType>> HttpConnect::transAmountTypeList()
+{
+    co_return co_await restCall<QList<TransAmountType>>(client(), get(QStringLiteral("/Transaction/showamountstype")),
+                                                        shape::F, dataList<TransAmountType>);
+}
+
+QCoro::Task<TransBookmark> HttpConnect::transactionList(std::optional<qint64> kindId, std::optional<qint64> page,
+                                                        std::optional<QString> quickRange,
+                                                        std::optional<DateTimeRange> range)
+{
+    co_return co_await restCall<TransBookmark>(
+        client(), get(QStringLiteral("/Transaction/list"), transactionQuery(kindId, page, quickRange, range)), shape::F,
+        [](const Envelope& envelope) { return TransBookmark::fromJson(envelope.data()); });
+}
+
+QCoro::Task<BetRecordBookMark> HttpConnect::betRecordList(qint64 platformId, qint64 page, qint64 range)
+{
+    co_return co_await restCall<BetRecordBookMark>(
+        client(), get(QStringLiteral("/History/list"), betRecordQuery(platformId, page, range)), shape::Ft,
+        [](const Envelope& envelope) { return BetRecordBookMark::fromJson(envelope.data()); });
+}
+
+QCoro::Task<PointBookmark> HttpConnect::pointRecordList(qint64 page, DateTimeRange range, PointRecordType kind)
+{
+    co_return co_await restCall<PointBookmark>(client(), get(pointRecordPath(kind), pointRecordQuery(page, range)),
+                                               shape::F,
+                                               [](const Envelope& envelope) { return PointBookmark::fromJson(envelope.data()); });
+}
+
+QCoro::Task<std::optional<QList<Promotion>>> HttpConnect::promotionList()
+{
+    co_return co_await restCall<std::optional<QList<Promotion>>>(
+        client(), get(QStringLiteral("/Promotion/hall")), shape::E,
+        [](const Envelope& envelope) { return std::optional<QList<Promotion>>(dataList<Promotion>(envelope)); },
+        std::optional<std::optional<QList<Promotion>>>(std::in_place));
+}
+
+QCoro::Task<QList<PromotionDetail>> HttpConnect::promotionDetailList()
+{
+    co_return co_await restCall<QList<PromotionDetail>>(client(), get(QStringLiteral("/Promotion/view")), shape::E,
+                                                        contentList<PromotionDetail>,
+                                                        std::optional<QList<PromotionDetail>>(std::in_place));
+}
+
+QCoro::Task<std::optional<QString>> HttpConnect::promotionApply(Promotion promotion)
+{
+    const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
+    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/apply"), body), shape::F, [](const Envelope& envelope) { return envelope.message(); });
+}
+
+QCoro::Task<DailyLoginInfo> HttpConnect::loginInfo()
+{
+    co_return co_await restCall<DailyLoginInfo>(client(), get(QStringLiteral("/Promotion/loginInfo")), shape::F,
+                                                [](const Envelope& envelope) { return DailyLoginInfo::fromJson(envelope.data()); });
+}
+
+QCoro::Task<std::optional<QString>> HttpConnect::dailyBonusLogin(Promotion promotion)
+{
+    const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
+    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/login"), body), shape::F, [](const Envelope& envelope) { return envelope.message(); });
+}
+
+QCoro::Task<std::optional<RedPacket>> HttpConnect::redpacket()
+{
+    co_return co_await restCall<std::optional<RedPacket>>(
+        client(), get(QStringLiteral("/RedPacket/view")), shape::E,
+        [](const Envelope& envelope) { return std::optional<RedPacket>(RedPacket::fromJson(envelope.data())); },
+        std::optional<std::optional<RedPacket>>(std::in_place));
+}
+
+QCoro::Task<std::optional<QString>> HttpConnect::rpapply(QString account, QString redPacketId)
+{
+    const JsonData body = JsonData::fromMap({{QStringLiteral("id"), text(redPacketId)},
+                                             {QStringLiteral("account"), text(account)}});
+    co_return co_await restCall<std::optional<QString>>(
+        client(), post(QStringLiteral("/RedPacket/apply"), body), shape::Ea,
+        [](const Envelope& envelope) -> std::optional<QString> {
+            if (!envelope.codeIsZero())
+                return std::nullopt;
+            return envelope.message();
+        },
+        std::optional<std::optional<QString>>(std::in_place));
+}

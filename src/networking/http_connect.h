@@ -1,0 +1,172 @@
+#pragma once
+// HttpConnect: the one client through which the application talks to the site's REST interface.
+// Every server operation is one coroutine written the same way (verb, path, body, reader) on top
+// of restCall (networking/rest_call.h), which maps failures for the screens. Results are the
+// records of model/; failures are the exception classes of util/used_exception.h.
+//
+// Partners: AuthManager (the session token, the site information, the platform list and the
+// site version live there), Settings (the request language), the push channel (same token).
+//
+// Every operation runs on the UI thread; several may be in flight at once. The default headers
+// ("Accept-Language", "x-token") are copied into each request when it is issued.
+
+#include "model/account/user.h"
+#include "model/announcement.h"
+#include "model/game.h"
+#include "model/game_catagory.h"
+#include "model/game_platform.h"
+#include "model/hot_game.h"
+#include "model/jackpot.h"
+#include "model/json_data.h"
+#include "model/leader_board.h"
+#include "model/me_view.h"
+#include "model/money/bank.h"
+#include "model/money/p_apply.h"
+#include "model/money/p_bind.h"
+#include "model/money/p_type.h"
+#include "model/money/plugin_wallet.h"
+#include "model/money/records.h"
+#include "model/promotion.h"
+#include "model/site_content.h"
+#include "model/site_info.h"
+#include "model/slideshow.h"
+#include "model/user_feedback.h"
+#include "networking/http_client.h"
+#include "util/type_util.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// A date range of the record filters: its first and last instant.
+struct DateTimeRange {
+    QDateTime start;
+    QDateTime end;
+};
+
+class HttpConnect {
+public:
+    static HttpConnect& instance();
+
+    // --- the client -----------------------------------------------------------------------
+    // The HTTP client, made at first use; every call sets "Accept-Language" again.
+    networking::HttpClient& client();
+    void initClient();
+    // "Accept-Language" := the request language of Settings; nothing while there is no client.
+    void setClientLocale();
+    // The "lang" of a game launch: "zh_CN" for the Chinese languages, else "en_US".
+    static QString getLocale();
+
+    // Where the client points and how long it waits (tests and tooling; the build's origin and
+    // 15 s otherwise). Take effect on the existing client as well.
+    void setBaseUrl(const QUrl& url);
+    void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive);
+
+    // --- account --------------------------------------------------------------------------
+    // The session token. Refused log-ins (any "code" but 0, or no token) raise
+    // LoginFailedException with the server's message; an empty account or password raises
+    // EmptyDataException before anything is sent.
+    QCoro::Task<QString> login(QString account, QString password);
+    // The server's message; a refusal ("code" not 0) is a PlainException with it.
+    QCoro::Task<QString> registerAccount(QString account, QString nickname, QString password, QString passwordAgain,
+                                         QString referralCode, QString mobile);
+    // Tells the server that the session of `token` ends. "x-token" leaves the default headers
+    // at once; the request itself still carries the token being closed.
+    QCoro::Task<void> logout(QString token);
+    // With a token, the default headers become {"x-token": token} (plus the language).
+    QCoro::Task<std::optional<UserInfo>> info(std::optional<QString> token = std::nullopt);
+    QCoro::Task<std::optional<MeView>> meView();
+    QCoro::Task<bool> setUserInfo(QVariantMap form);
+    QCoro::Task<bool> updatePassword(QString oldPassword, QString newPassword);
+    QCoro::Task<std::optional<QString>> getAvatar();
+    QCoro::Task<bool> chAvatar(QString code);
+    QCoro::Task<Referral> referral();
+
+    // --- site content ---------------------------------------------------------------------
+    QCoro::Task<SiteInfo> getSiteInfo();
+    QCoro::Task<QList<Slideshow>> slideshowlist();
+    QCoro::Task<QList<Announcement>> announcementlist();
+    QCoro::Task<QList<Marq>> marqueelist();
+    QCoro::Task<QList<PopupAnnouncement>> popupList();
+    QCoro::Task<QList<SiteFloat>> siteFloatlist();
+    QCoro::Task<std::optional<AppDlUrls>> dlAppUrls();
+    QCoro::Task<std::optional<QList<TabBarData>>> getTabBar();
+    QCoro::Task<QList<OnlineService>> getIm(bool beforeLogin = true, bool isMy = false);
+    QCoro::Task<QString> appVersion(bool local = true);
+    QCoro::Task<QList<InboxMail>> mailList();
+    QCoro::Task<std::optional<QString>> mailDetail(InboxMail mail);
+    QCoro::Task<qint64> unreadCount();
+    QCoro::Task<bool> sendFeedback(UserFeedback feedback);
+
+    // --- games ----------------------------------------------------------------------------
+    QCoro::Task<QList<GameHall>> hallList();
+    QCoro::Task<QList<GameCatagory>> platformList(qint64 hallId);
+    QCoro::Task<QList<CategoryMaker>> gmList();
+    // Kept in AuthManager after the first success; later calls send nothing.
+    QCoro::Task<std::optional<GamePlatformList>> gamePlatform();
+    QCoro::Task<HotGameSummary> gameTab();
+    QCoro::Task<QList<JackpotValue>> jackpotVallue(std::optional<qint64> id = std::nullopt,
+                                                   std::optional<qint64> jpDetailType = std::nullopt);
+    QCoro::Task<QList<JpWinner>> jpWinner(qint64 id, std::optional<qint64> type = std::nullopt);
+    QCoro::Task<QList<LeaderBoard>> leaderBoard(qint64 platformId);
+    QCoro::Task<QList<LeaderBoardGame>> leaderBoardPlatform();
+
+    // --- game wallets ---------------------------------------------------------------------
+    // A refusal of any of these ("code" not 0) is a failure with the server's message: a
+    // transfer that the server refused never counts as done.
+    QCoro::Task<GameResponse> launchGame(Game game, bool bigScreen = false);
+    QCoro::Task<void> transferIn(qint64 platformId, double amount);
+    QCoro::Task<void> transferOut(qint64 platformId, double amount);
+    QCoro::Task<double> userBalance(qint64 platformId);
+    QCoro::Task<void> logoutGame(qint64 platformId);
+    // The main wallet; a refusal with "code" 255 raises KickOutException.
+    QCoro::Task<double> wallet();
+    QCoro::Task<QList<PluginWallet>> pluginWallet();
+    QCoro::Task<QList<PluginWallet>> walletCollect();
+
+    // --- money and promotions -------------------------------------------------------------
+    QCoro::Task<QList<PTypeData>> depositChannel();
+    QCoro::Task<std::optional<ApplyData>> depositApply(QVariantMap form);
+    // The deposit body built from the form (one of three key sets).
+    static JsonData getDataValues(const QVariantMap& form);
+    // A refusal raises EnvelopeException carrying the envelope's "code" and "message".
+    QCoro::Task<PBind> withdrawalBind();
+    QCoro::Task<std::optional<ApplyData>> withdrawalApply(QVariantMap form);
+    QCoro::Task<std::optional<QList<BankData>>> getBank();
+    QCoro::Task<bool> addBank(QString account, QString branch, qint64 bankId, QString accountNumber);
+    QCoro::Task<QList<TransAmountType>> transAmountTypeList();
+    QCoro::Task<TransBookmark> transactionList(std::optional<qint64> kindId, std::optional<qint64> page,
+                                               std::optional<QString> quickRange,
+                                               std::optional<DateTimeRange> range);
+    QCoro::Task<BetRecordBookMark> betRecordList(qint64 platformId, qint64 page, qint64 range);
+    QCoro::Task<PointBookmark> pointRecordList(qint64 page, DateTimeRange range, PointRecordType kind);
+    QCoro::Task<std::optional<QList<Promotion>>> promotionList();
+    QCoro::Task<QList<PromotionDetail>> promotionDetailList();
+    QCoro::Task<std::optional<QString>> promotionApply(Promotion promotion);
+    QCoro::Task<DailyLoginInfo> loginInfo();
+    QCoro::Task<std::optional<QString>> dailyBonusLogin(Promotion promotion);
+    QCoro::Task<std::optional<RedPacket>> redpacket();
+    QCoro::Task<std::optional<QString>> rpapply(QString account, QString redPacketId);
+
+    // The request bodies, built the way the operations send them (tables of the tests).
+    static JsonData loginBody(const QString& account, const QString& password, const struct DeviceModel& device);
+    static JsonData setUserInfoBody(const QVariantMap& form);
+    static JsonData withdrawalApplyBody(const QVariantMap& form);
+    static networking::QueryItems transactionQuery(std::optional<qint64> kindId, std::optional<qint64> page,
+                                                   std::optional<QString> quickRange,
+                                                   std::optional<DateTimeRange> range);
+    static networking::QueryItems betRecordQuery(qint64 platformId, qint64 page, qint64 range);
+    static networking::QueryItems pointRecordQuery(qint64 page, const DateTimeRange& range);
+    static QString pointRecordPath(PointRecordType kind);
+
+private:
+    HttpConnect() = default;
+    std::unique_ptr<networking::HttpClient> client_;
+    std::optional<QUrl> baseUrl_;
+    std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> timeouts_;
+};

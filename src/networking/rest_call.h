@@ -1,0 +1,123 @@
+#pragma once
+// How one REST operation runs: send the request, read the reply envelope with the operation's
+// reader, and turn every failure into what the screens expect. All failure mapping of the REST
+// client lives here (rethrowMapped); an operation only names its FailureShape and, where it has
+// one, the default result that replaces failures.
+//
+// Partners: HttpClient (transport), the record readers of model/ (JsonObject/JsonValue), the
+// exception classes of util/used_exception.h, and HttpConnect, whose every operation is one
+// restCall.
+
+#include "model/json_reader.h"
+#include "networking/http_client.h"
+#include "util/used_exception.h"
+
+#include <QCoroTask>
+#include <optional>
+
+namespace networking {
+
+// A decoded reply: the site's envelope {"code", "message", "data"} (or, for the version file,
+// any JSON object). Reading a reply that is not a JSON object fails with JsonReadError.
+class Envelope {
+public:
+    static Envelope read(const HttpReply& reply);
+
+    // The whole reply, for the readers that take the envelope itself.
+    JsonValue root() const { return root_; }
+    JsonObject object() const { return JsonObject(root_.element().get_object().value_unsafe(), "reply"); }
+    JsonValue value(std::string_view key) const { return object().value(key); }
+    JsonValue data() const { return value("data"); }
+    // True only for a "code" that is the whole number 0.
+    bool codeIsZero() const;
+    // "code" when it is a whole number.
+    std::optional<qint64> code() const;
+    // "message" when it is text; none otherwise.
+    std::optional<QString> message() const;
+
+private:
+    explicit Envelope(JsonDocument document);
+    std::shared_ptr<JsonDocument> document_;
+    JsonValue root_;
+};
+
+// Which mapping steps an operation applies to a transport failure, in this order:
+//   1 time-out text  -> PlainException(tr "timeOutError")
+//   2 session test   -> AuthFailedException on status 401
+//   3 envelope test  -> the error body is a JSON object whose "code" is not 0 (variant below)
+//   4 page test      -> the error body is an HTML page: PlainException(tr "unexpectedError")
+//   5 otherwise      -> PlainException(the transport's message)
+struct FailureShape {
+    enum class EnvelopeVariant {
+        Plain,   // PlainException(message)
+        Login,   // LoginFailedException(message)
+        Wallet,  // KickOutException for code 255, else PlainException(message)
+        Bind,    // EnvelopeException(code, message): the envelope itself
+    };
+    enum class Mapping {
+        Steps,       // the steps flagged below
+        PassThrough, // nothing caught: the transport failure reaches the caller as it is
+        Everything,  // any failure of any kind gives the default result
+    };
+
+    Mapping mapping = Mapping::Steps;
+    bool timeOutText = false;
+    bool sessionTest = false;
+    bool envelopeTest = false;
+    EnvelopeVariant envelope = EnvelopeVariant::Plain;
+    bool pageTest = false;
+};
+
+namespace shape {
+using V = FailureShape::EnvelopeVariant;
+using M = FailureShape::Mapping;
+inline constexpr FailureShape F{M::Steps, true, true, true, V::Plain, true};
+inline constexpr FailureShape Ft{M::Steps, false, true, true, V::Plain, true};
+inline constexpr FailureShape Fta{M::Steps, false, false, true, V::Plain, true};
+inline constexpr FailureShape B{M::Steps, true, true, true, V::Bind, true};
+inline constexpr FailureShape E{M::Steps, true, true, true, V::Plain, false};
+inline constexpr FailureShape Ea{M::Steps, true, false, true, V::Plain, false};
+inline constexpr FailureShape L{M::Steps, true, false, true, V::Login, false};
+inline constexpr FailureShape W{M::Steps, false, false, true, V::Wallet, true};
+inline constexpr FailureShape D{M::Everything};
+inline constexpr FailureShape N{M::PassThrough};
+}  // namespace shape
+
+// Throws what `failure` becomes under `shape` (the failure itself for PassThrough).
+[[noreturn]] void rethrowMapped(const TransportException& failure, const FailureShape& shape);
+
+// The failure of a 2xx reply whose envelope refuses: the envelope step of `variant` applied to
+// it (a refused transfer or deposit is never taken for done). Does nothing for code 0.
+void throwIfRefused(const Envelope& envelope, FailureShape::EnvelopeVariant variant = FailureShape::EnvelopeVariant::Plain);
+
+// The texts of the two translation keys the mapping uses, in the current language.
+QString failureText(const char* key);
+
+// Non-transport failures that are passed on reach the caller as AppException: a reading failure
+// becomes a PlainException with the reader's message.
+[[noreturn]] void rethrowAsAppException();
+
+// One operation: send, read the envelope with `reader` (a plain function of const Envelope&),
+// map failures. With a `fallback`, non-transport failures give it (and, for shape D, every
+// failure does).
+template <typename T, typename Reader>
+QCoro::Task<T> restCall(HttpClient& client, HttpRequest request, FailureShape shape, Reader reader,
+                        std::optional<T> fallback = std::nullopt)
+{
+    std::optional<T> result;
+    try {
+        const HttpReply reply = co_await client.send(std::move(request));
+        result.emplace(reader(Envelope::read(reply)));
+    } catch (const TransportException& failure) {
+        if (!(fallback && shape.mapping == FailureShape::Mapping::Everything))
+            rethrowMapped(failure, shape);
+    } catch (...) {
+        if (!fallback)
+            rethrowAsAppException();
+    }
+    if (!result)
+        result = std::move(fallback);
+    co_return std::move(*result);
+}
+
+}  // namespace networking

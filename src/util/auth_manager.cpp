@@ -1,0 +1,143 @@
+#include "util/auth_manager.h"
+
+#include "networking/http_connect.h"
+#include "util/settings.h"
+#include "util/used_exception.h"
+
+#include <QCoroTask>
+#include <QDebug>
+
+namespace {
+
+// The two background steps of a log-out. Neither is awaited by the log-out itself and neither
+// may end unhandled: a failure is logged (never with the token) and the local log-out stands.
+QCoro::Task<> deleteStoredToken()
+{
+    try {
+        if (!co_await Settings::instance().delToken())
+            qWarning() << "log-out: the stored session token could not be deleted";
+    } catch (const std::exception& e) {
+        qWarning() << "log-out: deleting the stored session token failed:" << e.what();
+    }
+}
+
+QCoro::Task<> tellServerLogout(QString closingToken)
+{
+    try {
+        co_await HttpConnect::instance().logout(std::move(closingToken));
+    } catch (const AppException& e) {
+        qWarning().noquote() << "log-out request failed:" << e.text();
+    } catch (const std::exception& e) {
+        qWarning() << "log-out request failed:" << e.what();
+    }
+}
+
+}  // namespace
+
+AuthManager::AuthManager() : app_(constants::getApp()) {}
+
+AuthManager& AuthManager::instance()
+{
+    static AuthManager* manager = new AuthManager();  // lives as long as the process
+    return *manager;
+}
+
+void AuthManager::setUser(std::optional<User> user)
+{
+    user_ = std::move(user);
+    emit userChanged();
+}
+
+void AuthManager::setBalance(std::optional<double> balance)
+{
+    if (balance == balance_)
+        return;
+    balance_ = balance;
+    emit balanceChanged(balance_);
+}
+
+void AuthManager::avaCode(const QString& code)
+{
+    if (avatarCode_ == code)
+        return;
+    avatarCode_ = code;
+    emit avatarCodeChanged(avatarCode_);
+}
+
+void AuthManager::setAmtNeedReload()
+{
+    if (!user_ || amtNeedReload_)
+        return;
+    amtNeedReload_ = true;
+    emit amtNeedReloadChanged(true);
+}
+
+void AuthManager::clearAmtNeedReload()
+{
+    if (!amtNeedReload_)
+        return;
+    amtNeedReload_ = false;
+    emit amtNeedReloadChanged(false);
+}
+
+void AuthManager::setSelectedMaker(std::optional<GameMaker> maker)
+{
+    if (maker == selectedMaker_)
+        return;
+    selectedMaker_ = maker;
+    emit selectedMakerChanged(selectedMaker_);
+}
+
+bool AuthManager::appFirstLoad()
+{
+    const bool first = firstLoadFlag_;
+    firstLoadFlag_ = false;
+    return first;
+}
+
+void AuthManager::setToken(std::optional<QString> token)
+{
+    if (token)
+        token_ = std::move(token);
+}
+
+bool AuthManager::isLogin() const { return token_ && !token_->isEmpty() && user_.has_value(); }
+
+void AuthManager::chOdw(bool onlineDepositWithdrawal)
+{
+    if (onlineDepositWithdrawal)
+        app_.siteVersion = SiteVersion::version2;
+}
+
+void AuthManager::logout()
+{
+    // Taken before it is cleared: the server must learn which session ends.
+    const QString closingToken = token_.value_or(QString());
+    token_.reset();
+    setUser(std::nullopt);
+    setBalance(std::nullopt);
+    if (avatarCode_) {
+        avatarCode_.reset();
+        emit avatarCodeChanged(std::nullopt);
+    }
+    // The next player of this process starts from the plain money screens again.
+    app_.siteVersion = SiteVersion::version1;
+    deleteStoredToken();
+    tellServerLogout(closingToken);
+    emit loggedOut();
+}
+
+void AuthManager::resetForTesting()
+{
+    app_ = constants::getApp();
+    user_.reset();
+    siteInfo_.reset();
+    balance_.reset();
+    avatarCode_ = QStringLiteral("M-01");
+    amtNeedReload_ = false;
+    selectedMaker_.reset();
+    platformList_.reset();
+    marqueeText_.clear();
+    firstLoadFlag_ = true;
+    token_.reset();
+}

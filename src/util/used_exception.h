@@ -1,0 +1,83 @@
+#pragma once
+// The failures that HttpConnect hands to the screens. Every failure that leaves an HttpConnect
+// operation is an AppException; screens tell the kinds apart by class (catch clauses) and show
+// text() for the ones they do not treat specially. None of them ever carries a token or a
+// password: messages come from the server's envelope, from translation tables or from the
+// transport's own description of what went wrong.
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+#include <optional>
+
+class AppException : public std::exception {
+public:
+    // What a screen shows for this failure.
+    virtual QString text() const = 0;
+    const char* what() const noexcept override;
+
+private:
+    mutable QByteArray what_;
+};
+
+// A general failure with one optional message; its text is "Exception: <message>", or
+// "Exception" alone when there is no message.
+class PlainException : public AppException {
+public:
+    PlainException() = default;
+    explicit PlainException(std::optional<QString> message) : message_(std::move(message)) {}
+    const std::optional<QString>& message() const { return message_; }
+    QString text() const override;
+
+private:
+    std::optional<QString> message_;
+};
+
+// HTTP 401 in the operations that test for it: the session is no longer valid. Screens log out
+// and show the session-expired message instead of this text.
+class AuthFailedException : public AppException {
+public:
+    explicit AuthFailedException(QString message = {}) : message_(std::move(message)) {}
+    const QString& message() const { return message_; }
+    QString text() const override;
+
+private:
+    QString message_;
+};
+
+// The main-wallet request was refused with envelope code 255.
+class KickOutException : public AppException {
+public:
+    QString text() const override;
+};
+
+// The server refused a log-in; message() is the server's text, shown as it is.
+class LoginFailedException : public AppException {
+public:
+    explicit LoginFailedException(std::optional<QString> message) : message_(std::move(message)) {}
+    const std::optional<QString>& message() const { return message_; }
+    QString text() const override;
+
+private:
+    std::optional<QString> message_;
+};
+
+// A required input was empty; raised before anything is sent.
+class EmptyDataException : public AppException {
+public:
+    QString text() const override;
+};
+
+// The refusal envelope of the withdrawal set-up, raised as it is so that the caller can branch
+// on its "code".
+class EnvelopeException : public AppException {
+public:
+    EnvelopeException(qint64 code, std::optional<QString> message) : code_(code), message_(std::move(message)) {}
+    qint64 code() const { return code_; }
+    const std::optional<QString>& message() const { return message_; }
+    QString text() const override;
+
+private:
+    qint64 code_;
+    std::optional<QString> message_;
+};

@@ -1,0 +1,126 @@
+// End to end against the real demo site (demo/server.py under /usr/bin/python3): log in, fetch
+// the user, move money into a provider wallet and back, see a refused transfer fail, log out.
+
+#include "networking/http_connect.h"
+#include "doubles/test_doubles.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+#include "util/used_exception.h"
+
+#include <QCoroTask>
+#include <QProcess>
+#include <QTcpServer>
+#include <QtTest>
+
+class TstDemoSite : public QObject {
+    Q_OBJECT
+
+private:
+    QProcess site;
+    HttpConnect& api() { return HttpConnect::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        test_doubles::installAll();
+        const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
+        QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
+        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+            QSKIP("/usr/bin/python3 is not installed");
+        QTcpServer probe;  // a free port for the site
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        site.setProcessChannelMode(QProcess::MergedChannels);
+        site.start(QStringLiteral("/usr/bin/python3"),
+                   {source + QStringLiteral("/demo/server.py"), QString::number(port)});
+        QVERIFY(site.waitForStarted());
+        // Wait until it answers.
+        api().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        for (int i = 0; i < 100; ++i) {
+            try {
+                QCoro::waitFor(api().getSiteInfo());
+                break;
+            } catch (const AppException&) {
+                QTest::qWait(100);
+            }
+        }
+        QVERIFY2(site.state() == QProcess::Running, site.readAll().constData());
+        AuthManager::instance().resetForTesting();
+    }
+
+    void cleanupTestCase()
+    {
+        if (site.state() != QProcess::NotRunning) {
+            site.terminate();
+            if (!site.waitForFinished(5000))
+                site.kill();
+        }
+    }
+
+    void logInPlayAndLogOut()
+    {
+        AuthManager& auth = AuthManager::instance();
+        const QString token = QCoro::waitFor(api().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
+        QVERIFY(!token.isEmpty());
+        auth.setUser(User{});
+        QVERIFY(auth.isLogin());
+
+        const std::optional<UserInfo> user = QCoro::waitFor(api().info());
+        QVERIFY(user);
+        QCOMPARE(user->account, QStringLiteral("demo"));
+        auth.setUser(User::info(*user));
+
+        const double before = QCoro::waitFor(api().wallet());
+        QVERIFY(before >= 100);
+        const qint64 pg = 9;
+        const double inGame = QCoro::waitFor(api().userBalance(pg));
+
+        QCoro::waitFor(api().transferIn(pg, 100));
+        QCOMPARE(QCoro::waitFor(api().wallet()), before - 100);
+        QCOMPARE(QCoro::waitFor(api().userBalance(pg)), inGame + 100);
+
+        QCoro::waitFor(api().transferOut(pg, 40.5));
+        QCOMPARE(QCoro::waitFor(api().wallet()), before - 59.5);
+
+        // More than the main wallet holds: the site refuses with HTTP 200 and a non-zero code.
+        bool refused = false;
+        try {
+            QCoro::waitFor(api().transferIn(pg, before * 10));
+        } catch (const PlainException& e) {
+            refused = true;
+            QVERIFY(e.message() && !e.message()->isEmpty());
+        }
+        QVERIFY(refused);
+        QCOMPARE(QCoro::waitFor(api().wallet()), before - 59.5);
+
+        const QList<PluginWallet> wallets = QCoro::waitFor(api().walletCollect());
+        QVERIFY(!wallets.isEmpty());
+        QCOMPARE(QCoro::waitFor(api().wallet()), before + inGame);
+
+        const GameResponse launch = QCoro::waitFor(api().launchGame(Game::fromGameCatagory([] {
+            GameCatagory platform;
+            platform.id = 9;
+            return platform;
+        }())));
+        Q_UNUSED(launch);
+
+        auth.logout();
+        QVERIFY(!auth.isLogin());
+        // The server forgot the session: the same old token is refused now.
+        // The log-out request runs in the background; give it the time it needs.
+        bool expired = false;
+        for (int attempt = 0; attempt < 50 && !expired; ++attempt) {
+            try {
+                QCoro::waitFor(api().info(token));
+                QTest::qWait(50);
+            } catch (const AuthFailedException&) {
+                expired = true;
+            }
+        }
+        QVERIFY(expired);
+    }
+};
+
+QTEST_MAIN(TstDemoSite)
+#include "tst_demo_site.moc"

@@ -1,0 +1,333 @@
+// The REST client frame against a scripted local server: how every kind of failure comes out
+// of each failure shape, and what the transport does with headers, queries, bodies and silence.
+
+#include "networking/http_client.h"
+#include "networking/network_access.h"
+#include "networking/rest_call.h"
+#include "scripted_server.h"
+
+#include <QCoroTask>
+#include <QtTest>
+
+using namespace networking;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Outcome {
+    QString kind;    // "ok", "default", "plain", "auth", "login", "kick", "bind", "raw"
+    QString detail;  // message (or a part of it) the failure must carry
+};
+
+// Runs one restCall and describes how it ended.
+Outcome run(HttpClient& client, const FailureShape& shape, bool withDefault)
+{
+    auto reader = [](const Envelope& envelope) { return envelope.data().toText("data"); };
+    std::optional<QString> fallback;
+    if (withDefault)
+        fallback = QStringLiteral("DEFAULT");
+    auto task = restCall<QString>(client, HttpRequest{HttpVerb::Post, QStringLiteral("/op"), {}, QByteArray("{}"), {}},
+                                  shape, reader, fallback);
+    try {
+        const QString result = QCoro::waitFor(std::move(task));
+        return {result == QLatin1String("DEFAULT") ? QStringLiteral("default") : QStringLiteral("ok"), result};
+    } catch (const AuthFailedException&) {
+        return {QStringLiteral("auth"), {}};
+    } catch (const KickOutException&) {
+        return {QStringLiteral("kick"), {}};
+    } catch (const LoginFailedException& e) {
+        return {QStringLiteral("login"), e.message().value_or(QString())};
+    } catch (const EnvelopeException& e) {
+        return {QStringLiteral("bind"), QString::number(e.code()) + QLatin1Char(':') + e.message().value_or(QString())};
+    } catch (const TransportException& e) {
+        return {QStringLiteral("raw"), e.message()};
+    } catch (const PlainException& e) {
+        return {QStringLiteral("plain"), e.message().value_or(QString())};
+    } catch (const std::exception& e) {
+        return {QStringLiteral("foreign"), QString::fromUtf8(e.what())};
+    }
+}
+
+struct Case {
+    const char* name;
+    test_http::Reply reply;
+    bool noServer;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(test_http::Reply)
+
+class TstRestFailures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failureMatrix_data();
+    void failureMatrix();
+    void defaultsReplaceOnlyNonTransportFailures_data();
+    void defaultsReplaceOnlyNonTransportFailures();
+    void refusedSuccessReplies_data();
+    void refusedSuccessReplies();
+    void plainTextForm();
+    void headersAreCopiedWhenIssued();
+    void headerNamesIgnoreCase();
+    void queryIsEncodedInOrder();
+    void postWithoutBodySendsNoContentType();
+    void redirectToAnotherOriginIsNotFollowed();
+};
+
+void TstRestFailures::failureMatrix_data()
+{
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<QString>("expectedKind");
+    QTest::addColumn<QString>("expectedDetail");
+
+    // Expected outcome per shape, in the order F, Ft, Fta, B, E, Ea, L, W, D, N.
+    // "T" is a PlainException carrying the transport's own message; "R" the raw transport failure.
+    const QString timeout = failureText("timeOutError");
+    const QString page = failureText("unexpectedError");
+    struct Row {
+        const char* name;
+        QStringList outcomes;
+        QString transportDetail;  // part of the transport message
+    };
+    const QList<Row> rows = {
+        {"timeout", {"plain=" + timeout, "T", "T", "plain=" + timeout, "plain=" + timeout, "plain=" + timeout,
+                     "plain=" + timeout, "T", "default", "R"}, "within"},
+        {"401 with envelope", {"auth", "auth", "plain=M", "auth", "auth", "plain=M", "login=M", "plain=M", "default", "R"},
+         "status 401"},
+        {"401 without body", {"auth", "auth", "T", "auth", "auth", "T", "T", "T", "default", "R"}, "status 401"},
+        {"500 with envelope", {"plain=M", "plain=M", "plain=M", "bind=1:M", "plain=M", "plain=M", "login=M", "plain=M",
+                               "default", "R"}, "status 500"},
+        {"500 with envelope code 0", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R"}, "status 500"},
+        {"500 with html page", {"plain=" + page, "plain=" + page, "plain=" + page, "plain=" + page, "T", "T", "T",
+                                "plain=" + page, "default", "R"}, "status 500"},
+        {"500 without body", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R"}, "status 500"},
+        {"200 unreadable body", {"plain~reply", "plain~reply", "plain~reply", "plain~reply", "plain~reply", "plain~reply",
+                                 "plain~reply", "plain~reply", "default", "plain~reply"}, ""},
+        {"server unreachable", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R"}, "refused"},
+    };
+    const char* shapeNames[] = {"F", "F-t", "F-ta", "B", "E", "E-a", "L", "W", "D", "N"};
+    for (int c = 0; c < rows.size(); ++c) {
+        for (int s = 0; s < 10; ++s) {
+            QString expected = rows[c].outcomes[s];
+            QString kind;
+            QString detail;
+            if (expected == QLatin1String("T")) {
+                kind = QStringLiteral("plain~");
+                detail = rows[c].transportDetail;
+            } else if (expected == QLatin1String("R")) {
+                kind = QStringLiteral("raw~");
+                detail = rows[c].transportDetail;
+            } else if (expected.contains(QLatin1Char('='))) {
+                kind = expected.section(QLatin1Char('='), 0, 0);
+                detail = expected.section(QLatin1Char('='), 1);
+            } else if (expected.contains(QLatin1Char('~'))) {
+                kind = expected.section(QLatin1Char('~'), 0, 0) + QLatin1Char('~');
+                detail = expected.section(QLatin1Char('~'), 1);
+            } else {
+                kind = expected;
+            }
+            QTest::addRow("%s / %s", rows[c].name, shapeNames[s]) << c << s << kind << detail;
+        }
+    }
+}
+
+void TstRestFailures::failureMatrix()
+{
+    QFETCH(int, caseIndex);
+    QFETCH(int, shapeIndex);
+    QFETCH(QString, expectedKind);
+    QFETCH(QString, expectedDetail);
+
+    const QList<Case> cases = {
+        {"timeout", test_http::Reply::stalled(), false},
+        {"401 with envelope", test_http::Reply::json(R"({"code":1,"message":"M","data":null})", 401), false},
+        {"401 without body", {401, {}, {}, false}, false},
+        {"500 with envelope", test_http::Reply::json(R"({"code":1,"message":"M"})", 500), false},
+        {"500 with envelope code 0", test_http::Reply::json(R"({"code":0,"message":"fine"})", 500), false},
+        {"500 with html page", {500, "text/html", "<!DOCTYPE html><html><body>Bad gateway</body></html>", false}, false},
+        {"500 without body", {500, {}, {}, false}, false},
+        {"200 unreadable body", test_http::Reply::json("{\"code\":0,\"data\":"), false},
+        {"server unreachable", {}, true},
+    };
+    const FailureShape shapes[] = {shape::F, shape::Ft, shape::Fta, shape::B, shape::E,
+                                   shape::Ea, shape::L, shape::W, shape::D, shape::N};
+
+    test_http::ScriptedServer server;
+    QUrl base = server.baseUrl();
+    if (cases[caseIndex].noServer)
+        server.close();  // the port is now closed: the connection is refused
+    else
+        server.queue.append(cases[caseIndex].reply);
+
+    HttpClient client(sharedNetworkAccessManager(), base);
+    client.setTimeouts(300ms, 300ms);
+    const bool withDefault = shapeIndex == 8;
+    const Outcome outcome = run(client, shapes[shapeIndex], withDefault);
+
+    if (expectedKind.endsWith(QLatin1Char('~'))) {
+        QCOMPARE(outcome.kind, expectedKind.chopped(1));
+        QVERIFY2(outcome.detail.contains(expectedDetail, Qt::CaseInsensitive), qPrintable(outcome.detail));
+    } else {
+        QCOMPARE(outcome.kind, expectedKind);
+        if (!expectedDetail.isEmpty())
+            QCOMPARE(outcome.detail, expectedDetail);
+    }
+}
+
+void TstRestFailures::defaultsReplaceOnlyNonTransportFailures_data()
+{
+    QTest::addColumn<test_http::Reply>("reply");
+    QTest::addColumn<QString>("expectedKind");
+    QTest::newRow("unreadable success gives the default") << test_http::Reply::json("[1,2]") << "default";
+    QTest::newRow("401 still ends the session") << test_http::Reply::json(R"({"code":1,"message":"M"})", 401) << "auth";
+    QTest::newRow("refusal envelope is still shown") << test_http::Reply::json(R"({"code":4,"message":"M"})", 500)
+                                                     << "plain";
+}
+
+void TstRestFailures::defaultsReplaceOnlyNonTransportFailures()
+{
+    QFETCH(test_http::Reply, reply);
+    QFETCH(QString, expectedKind);
+    test_http::ScriptedServer server;
+    server.queue.append(reply);
+    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    QCOMPARE(run(client, shape::E, true).kind, expectedKind);
+}
+
+void TstRestFailures::refusedSuccessReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("expectedKind");
+    using V = FailureShape::EnvelopeVariant;
+    QTest::newRow("code 0 passes") << QByteArray(R"({"code":0,"message":"ok"})") << int(V::Plain) << "ok";
+    QTest::newRow("code 1 refuses with the message") << QByteArray(R"({"code":1,"message":"No credit"})")
+                                                     << int(V::Plain) << "plain=No credit";
+    QTest::newRow("negative code refuses") << QByteArray(R"({"code":-1,"message":"Odd"})") << int(V::Plain)
+                                           << "plain=Odd";
+    QTest::newRow("missing code refuses") << QByteArray(R"({"message":"What"})") << int(V::Plain) << "plain=What";
+    QTest::newRow("wallet code 255 kicks out") << QByteArray(R"({"code":255,"message":"Other device"})")
+                                               << int(V::Wallet) << "kick";
+    QTest::newRow("login refusal") << QByteArray(R"({"code":3,"message":"Wrong password"})") << int(V::Login)
+                                   << "login=Wrong password";
+}
+
+void TstRestFailures::refusedSuccessReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, variant);
+    QFETCH(QString, expectedKind);
+    test_http::Reply reply = test_http::Reply::json(body);
+    QString kind = QStringLiteral("ok");
+    try {
+        test_http::ScriptedServer server;
+        server.queue.append(reply);
+        HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+        auto reader = [variant](const Envelope& envelope) {
+            throwIfRefused(envelope, FailureShape::EnvelopeVariant(variant));
+            return 0;
+        };
+        QCoro::waitFor(restCall<int>(client, HttpRequest{HttpVerb::Get, QStringLiteral("/x")}, shape::F, reader));
+    } catch (const KickOutException&) {
+        kind = QStringLiteral("kick");
+    } catch (const LoginFailedException& e) {
+        kind = QStringLiteral("login=") + e.message().value_or(QString());
+    } catch (const PlainException& e) {
+        kind = QStringLiteral("plain=") + e.message().value_or(QString());
+    }
+    QCOMPARE(kind, expectedKind);
+}
+
+void TstRestFailures::plainTextForm()
+{
+    QCOMPARE(PlainException(QStringLiteral("No gamecode")).text(), QStringLiteral("Exception: No gamecode"));
+    QCOMPARE(PlainException(std::nullopt).text(), QStringLiteral("Exception"));
+}
+
+void TstRestFailures::headersAreCopiedWhenIssued()
+{
+    test_http::ScriptedServer server;
+    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    client.setHeader(QStringLiteral("x-token"), QStringLiteral("first"));
+    auto task = client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/a")});
+    // A change after the request was issued must not reach it.
+    client.setHeader(QStringLiteral("x-token"), QStringLiteral("second"));
+    QCoro::waitFor(std::move(task));
+    QCoro::waitFor(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/b")}));
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests[0].header("x-token"), QByteArray("first"));
+    QCOMPARE(server.requests[1].header("x-token"), QByteArray("second"));
+}
+
+void TstRestFailures::headerNamesIgnoreCase()
+{
+    HttpClient client(sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:1")));
+    client.setHeader(QStringLiteral("Accept-Language"), QStringLiteral("en-us"));
+    client.setHeader(QStringLiteral("accept-language"), QStringLiteral("zh-cn"));
+    QCOMPARE(client.headers().size(), 1);
+    QCOMPARE(client.header(QStringLiteral("ACCEPT-LANGUAGE")), QStringLiteral("zh-cn"));
+    client.removeHeader(QStringLiteral("ACCEPT-language"));
+    QVERIFY(client.headers().isEmpty());
+}
+
+void TstRestFailures::queryIsEncodedInOrder()
+{
+    test_http::ScriptedServer server;
+    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    HttpRequest request{HttpVerb::Get, QStringLiteral("/Game/getHallGameList?lang_flag=0")};
+    request.query = {{QStringLiteral("zeta"), QStringLiteral("a+b&c=d")}, {QStringLiteral("alpha"), QStringLiteral("é 1")}};
+    QCoro::waitFor(client.send(request));
+    QCOMPARE(server.requests.size(), 1);
+    const test_http::Request& seen = server.requests[0];
+    QCOMPARE(seen.path(), QByteArray("/Game/getHallGameList"));
+    const auto items = test_http::queryItems(seen);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0], qMakePair(QStringLiteral("lang_flag"), QStringLiteral("0")));
+    QCOMPARE(items[1], qMakePair(QStringLiteral("zeta"), QStringLiteral("a+b&c=d")));
+    QCOMPARE(items[2], qMakePair(QStringLiteral("alpha"), QStringLiteral("é 1")));
+    QVERIFY(!seen.rawQuery().contains('+'));  // '+' would read as a space on the server
+}
+
+void TstRestFailures::postWithoutBodySendsNoContentType()
+{
+    test_http::ScriptedServer server;
+    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    QCoro::waitFor(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/PluginApi/getAllBalance")}));
+    QCoro::waitFor(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/Deposit/channel"), {}, QByteArray("{}")}));
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests[0].method, QByteArray("POST"));
+    QVERIFY(server.requests[0].body.isEmpty());
+    QVERIFY(!server.requests[0].hasHeader("content-type"));
+    QCOMPARE(server.requests[1].header("content-type"), QByteArray("application/json"));
+    QCOMPARE(server.requests[1].body, QByteArray("{}"));
+}
+
+void TstRestFailures::redirectToAnotherOriginIsNotFollowed()
+{
+    // Fault pinned: a redirect would carry the session header to whatever host it names.
+    test_http::ScriptedServer other;
+    // The scripted server sends no Location header, so this one answers by hand.
+    QTcpServer raw;
+    QVERIFY(raw.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&raw, &QTcpServer::newConnection, &raw, [&] {
+        QTcpSocket* socket = raw.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &other] {
+            socket->readAll();
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + other.baseUrl().toString().toLatin1()
+                          + "/steal\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+    HttpClient client(sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(raw.serverPort())));
+    client.setHeader(QStringLiteral("x-token"), QStringLiteral("secret"));
+    try {
+        QCoro::waitFor(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/Me/View")}));
+    } catch (const TransportException&) {
+    }
+    QVERIFY(other.requests.isEmpty());
+}
+
+QTEST_MAIN(TstRestFailures)
+#include "tst_rest_failures.moc"

@@ -1,0 +1,199 @@
+// The session: when a player counts as logged in, what log-out clears and keeps, and the
+// session header of the REST client around log-in and log-out.
+
+#include "networking/http_connect.h"
+#include "scripted_server.h"
+#include "doubles/test_doubles.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstSession : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test_http::ScriptedServer> server;
+    test_doubles::Doubles doubles;
+
+    static AuthManager& auth() { return AuthManager::instance(); }
+
+private slots:
+    void init()
+    {
+        doubles = test_doubles::installAll();
+        server = std::make_unique<test_http::ScriptedServer>();
+        HttpConnect::instance().setBaseUrl(server->baseUrl());
+        HttpConnect::instance().client().clearHeaders();
+        auth().resetForTesting();
+        Settings::instance().resetForTesting();
+    }
+
+    void isLogin_data()
+    {
+        QTest::addColumn<std::optional<QString>>("token");
+        QTest::addColumn<bool>("withUser");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("token and user") << std::optional<QString>(QStringLiteral("t")) << true << true;
+        QTest::newRow("token without user") << std::optional<QString>(QStringLiteral("t")) << false << false;
+        QTest::newRow("user with empty token") << std::optional<QString>(QString()) << true << false;
+        QTest::newRow("user without token") << std::optional<QString>() << true << false;
+    }
+    void isLogin()
+    {
+        QFETCH(std::optional<QString>, token);
+        QFETCH(bool, withUser);
+        QFETCH(bool, expected);
+        auth().setToken(token);
+        if (withUser)
+            auth().setUser(User{});
+        QCOMPARE(auth().isLogin(), expected);
+    }
+
+    void tokenSetterKeepsTheTokenForAbsent()
+    {
+        auth().setToken(QStringLiteral("t"));
+        auth().setToken(std::nullopt);
+        QCOMPARE(auth().token(), QStringLiteral("t"));
+    }
+
+    void logoutClearsTheSessionAndKeepsTheRest()
+    {
+        auth().setToken(QStringLiteral("tok"));
+        auth().setUser(User{});
+        auth().setBalance(12.5);
+        auth().avaCode(QStringLiteral("M-05"));
+        auth().setAmtNeedReload();
+        auth().setSiteInfo(SiteInfo{});
+        auth().setMarqueeText(QStringLiteral("hello"));
+        auth().setSelectedMaker(GameMaker::pg);
+        auth().chOdw(true);
+        doubles.secureStore->values.insert(QStringLiteral("token"), QStringLiteral("tok"));
+        doubles.secureStore->values.insert(QStringLiteral("acc"), QStringLiteral("demo"));
+        doubles.secureStore->values.insert(QStringLiteral("pwd"), QStringLiteral("pw"));
+        QSignalSpy balance(&auth(), &AuthManager::balanceChanged);
+        QSignalSpy loggedOut(&auth(), &AuthManager::loggedOut);
+
+        auth().logout();
+
+        QVERIFY(!auth().isLogin());
+        QVERIFY(!auth().token());
+        QVERIFY(!auth().user());
+        QVERIFY(!auth().balance());
+        QCOMPARE(balance.size(), 1);
+        QVERIFY(!auth().avatarCode());  // absent, not back to "M-01"
+        QCOMPARE(loggedOut.size(), 1);
+        // Fault pinned: log-out left the raised site version for the next player of the process.
+        QCOMPARE(auth().app().siteVersion, SiteVersion::version1);
+        QVERIFY(auth().amtNeedReload());
+        QVERIFY(auth().siteInfo());
+        QCOMPARE(auth().marqueeText(), QStringLiteral("hello"));
+        QCOMPARE(auth().selectedMaker(), std::optional<GameMaker>(GameMaker::pg));
+        QTRY_VERIFY(!doubles.secureStore->values.contains(QStringLiteral("token")));
+        QCOMPARE(doubles.secureStore->values.value(QStringLiteral("acc")), QStringLiteral("demo"));
+        QCOMPARE(doubles.secureStore->values.value(QStringLiteral("pwd")), QStringLiteral("pw"));
+    }
+
+    void logoutTellsTheServerWhichSessionEnds()
+    {
+        // Fault pinned: the token was cleared before the log-out request read it, so the server
+        // was told about an empty session and the real one stayed open.
+        server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-9"}})"));
+        QCoro::waitFor(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
+        auth().setUser(User{});
+        QCOMPARE(HttpConnect::instance().client().header(QStringLiteral("x-token")), QStringLiteral("tok-9"));
+
+        auth().logout();
+        // Gone from the default headers at once, before the server has answered.
+        QVERIFY(!HttpConnect::instance().client().header(QStringLiteral("x-token")));
+        QTRY_COMPARE(server->requests.size(), 2);
+        const test_http::Request& request = server->requests.last();
+        QCOMPARE(request.target, QByteArray("/Auth/logout"));
+        QCOMPARE(request.body, QByteArray(R"({"x-token":"tok-9"})"));
+        QCOMPARE(request.header("x-token"), QByteArray("tok-9"));
+
+        QCoro::waitFor(HttpConnect::instance().hallList());
+        QVERIFY(!server->requests.last().hasHeader("x-token"));
+        QVERIFY(server->requests.last().hasHeader("accept-language"));
+    }
+
+    void failedLogoutIsHandledAndLogsNoToken()
+    {
+        // Fault pinned: the background log-out request's failure went unhandled.
+        server->queue.append(test_http::Reply::json(R"({"code":9,"message":"down"})", 500));
+        auth().setToken(QStringLiteral("secret-token-7"));
+        auth().setUser(User{});
+        QStringList logged;
+        static QStringList* sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            sink->append(m);
+        });
+        auth().logout();
+        QTRY_COMPARE(server->requests.size(), 1);
+        QTRY_VERIFY(!logged.isEmpty());
+        qInstallMessageHandler(previous);
+        for (const QString& line : logged)
+            QVERIFY2(!line.contains(QLatin1String("secret-token-7")), qPrintable(line));
+        QVERIFY(!auth().isLogin());
+    }
+
+    void logoutLeavesALaterLoginsHeaderAlone()
+    {
+        // Clearing the headers when a slow log-out completes would drop the next session's token.
+        server->queue.append(test_http::Reply::stalled());
+        auth().setToken(QStringLiteral("old"));
+        auth().setUser(User{});
+        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+        auth().logout();
+        server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"new"}})"));
+        QCoro::waitFor(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
+        QTest::qWait(0);
+        QTRY_VERIFY_WITH_TIMEOUT(server->requests.size() >= 2, 2000);
+        QCoro::waitFor(HttpConnect::instance().hallList());  // after the stalled log-out has timed out
+        QCOMPARE(server->requests.last().header("x-token"), QByteArray("new"));
+        HttpConnect::instance().setTimeouts(std::chrono::seconds(15), std::chrono::seconds(15));
+    }
+
+    void amountReloadNeedsAUser()
+    {
+        QSignalSpy spy(&auth(), &AuthManager::amtNeedReloadChanged);
+        auth().setAmtNeedReload();
+        QVERIFY(!auth().amtNeedReload());
+        auth().setUser(User{});
+        auth().setAmtNeedReload();
+        QVERIFY(auth().amtNeedReload());
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void siteVersionRisesOnlyOnTrue()
+    {
+        auth().chOdw(true);
+        auth().chOdw(false);
+        QCOMPARE(auth().app().siteVersion, SiteVersion::version2);
+    }
+
+    void firstLoadIsReadOnce()
+    {
+        QVERIFY(auth().appFirstLoad());
+        QVERIFY(!auth().appFirstLoad());
+    }
+
+    void userFromServerRecord()
+    {
+        UserInfo info;
+        info.account = QStringLiteral("demo");
+        info.createTime = 100;
+        const User user = User::info(info);
+        QCOMPARE(user.account, QStringLiteral("demo"));
+        QCOMPARE(user.nickname, QString());
+        QCOMPARE(user.password, QString());
+        QCOMPARE(user.createTime, 100);
+        QCOMPARE(user.lastLoginTime, 0);
+    }
+};
+
+QTEST_MAIN(TstSession)
+#include "tst_session.moc"
