@@ -1,0 +1,364 @@
+// The Malaysia dialog kit on the window's navigator: which taps and back
+// requests close which dialog, what runs after OK, the loading box closed by
+// its handle, the square frame's close callback, the caps on the frames'
+// widths and the 250 ms slides.
+
+#include "engine/navigator.h"
+#include "malaysia_app/widget/blank_pop.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "malaysia_app/widget/dialog_lable.h"
+#include "malaysia_app/widget/dialog_parts.h"
+#include "malaysia_app/widget/dialog_square.h"
+#include "malaysia_app/widget/my_dialog.h"
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QTest>
+#include <QVariantAnimation>
+#include <memory>
+
+namespace {
+
+// A window holding the navigator with one page, as the app has it.
+struct Window {
+    std::unique_ptr<engine::Navigator> nav;
+    engine::Route* home = nullptr;
+    QWidget* page = nullptr;
+
+    explicit Window(QSize size = {390, 844}) : nav(std::make_unique<engine::Navigator>()) {
+        engine::Navigator::setRoot(nav.get());
+        nav->resize(size);
+        page = new QWidget;
+        home = nav->openPage(page, QStringLiteral("/"));
+        nav->show();
+    }
+    ~Window() { engine::Navigator::setRoot(nullptr); }
+    QStringList names() const { return nav->routeNames(); }
+};
+
+// A press and release on the window at a point, as a finger tap would land.
+void tapAt(engine::Navigator* nav, QPoint pos) {
+    QWidget* target = nav->childAt(pos);
+    if (!target)
+        target = nav;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(nav, pos));
+}
+
+void backRequest(engine::Navigator* nav) { QTest::keyClick(nav, Qt::Key_Escape); }
+
+QLabel* makeContent(QSize size = {200, 120}, bool expanding = false) {
+    auto* l = new QLabel(QStringLiteral("content"));
+    l->setMinimumSize(size);
+    if (expanding)
+        l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+}  // namespace
+
+class TestMyDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void bunnyGirlDismissible_data();
+    void bunnyGirlDismissible();
+    void bunnyGirlOkClosesThenRunsCallbackOnRouteBelow();
+    void bunnyGirlMessageSize_data();
+    void bunnyGirlMessageSize();
+    void loadingRefusesUserClose();
+    void closingLoadingLeavesMessageOnTop();
+    void closingLoadingTwiceIsHarmless();
+    void squareCloseButton_data();
+    void squareCloseButton();
+    void asyncSquareCompletesWhenClosed();
+    void framesCapWidthWithoutWidth_data();
+    void framesCapWidthWithoutWidth();
+    void lableEmptyTitleKeepsTab();
+    void slideOffsets_data();
+    void slideOffsets();
+    void slidePlacesContent_data();
+    void slidePlacesContent();
+    void blankPopClosesOnTapBeside();
+    void bottomSheetSitsAtBottomAndBarrierCloses();
+};
+
+void TestMyDialog::bunnyGirlDismissible_data() {
+    QTest::addColumn<bool>("dismissible");
+    QTest::newRow("dismissible: barrier and back close") << true;
+    QTest::newRow("not dismissible: only OK closes") << false;
+}
+
+void TestMyDialog::bunnyGirlDismissible() {
+    QFETCH(bool, dismissible);
+    Window w;
+    engine::Route* box = MyDialog::bunnyGirl(w.page, QStringLiteral("Transfer failed"),
+                                             {.barrierDismissible = dismissible});
+    QCOMPARE(w.nav->depth(), 2);
+    QCOMPARE(box->barrierColor(), QColor::fromRgba(0x42000000));
+
+    tapAt(w.nav.get(), QPoint(3, 3));  // beside the box
+    QCOMPARE(w.nav->depth(), dismissible ? 1 : 2);
+    if (dismissible)
+        return;
+    backRequest(w.nav.get());
+    QCOMPARE(w.nav->depth(), 2);
+    QVERIFY(box->isCurrent());
+    // A tap on the panel itself is not a tap beside it.
+    auto* frame = qobject_cast<DialogBunnyGirl*>(box->content());
+    QVERIFY(frame);
+    tapAt(w.nav.get(), frame->panel()->geometry().center());
+    QCOMPARE(w.nav->depth(), 2);
+}
+
+void TestMyDialog::bunnyGirlOkClosesThenRunsCallbackOnRouteBelow() {
+    Window w;
+    engine::Route* topAtTap = nullptr;
+    int depthAtTap = -1;
+    int calls = 0;
+    QPointer<engine::Route> box = MyDialog::bunnyGirl(
+        w.page, QStringLiteral("Session expired"),
+        {.barrierDismissible = false,
+         .onTap =
+             [&] {
+                 ++calls;
+                 topAtTap = w.nav->current();
+                 depthAtTap = w.nav->depth();
+             },
+         .title = QStringLiteral("Notice")});
+    auto* frame = qobject_cast<DialogBunnyGirl*>(box->content());
+    QVERIFY(frame);
+    QCOMPARE(frame->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(frame->okButton()->type(), CustomButtonType::green);
+    QTest::mouseClick(frame->okButton(), Qt::LeftButton);
+    QCOMPARE(calls, 1);
+    QCOMPARE(depthAtTap, 1);
+    QCOMPARE(topAtTap, w.home);
+    QVERIFY(!box || !box->isActive());
+}
+
+void TestMyDialog::bunnyGirlMessageSize_data() {
+    QTest::addColumn<bool>("withTitle");
+    QTest::addColumn<qreal>("size");
+    QTest::newRow("no title: 14") << false << 14.0;
+    QTest::newRow("with title: 16") << true << 16.0;
+}
+
+void TestMyDialog::bunnyGirlMessageSize() {
+    QFETCH(bool, withTitle);
+    QFETCH(qreal, size);
+    DialogBunnyGirl frame(withTitle ? std::optional<QString>(QStringLiteral("T")) : std::nullopt,
+                          QStringLiteral("message"));
+    QCOMPARE(frame.messageLabel()->options().style.fontSize.value_or(0), size);
+    QCOMPARE(frame.titleLabel() != nullptr, withTitle);
+    if (withTitle)
+        QCOMPARE(frame.titleLabel()->options().style.fontSize.value_or(0), 18.0);
+}
+
+void TestMyDialog::loadingRefusesUserClose() {
+    Window w;
+    engine::Route* box = MyDialog::loading(w.page);
+    tapAt(w.nav.get(), QPoint(3, 3));
+    backRequest(w.nav.get());
+    QVERIFY(!w.nav->maybePop());
+    QCOMPARE(w.nav->depth(), 2);
+    QVERIFY(box->isCurrent());
+}
+
+// Regression: closing the loading box used to pop whatever route was on top,
+// so a message that arrived during the request was closed in its place and the
+// loading box stayed, blocking the screen.
+void TestMyDialog::closingLoadingLeavesMessageOnTop() {
+    Window w;
+    QPointer<engine::Route> box = MyDialog::loading(w.page);
+    engine::Route* message = MyDialog::bunnyGirl(w.page, QStringLiteral("Server notice"));
+    QCOMPARE(w.nav->depth(), 3);
+    MyDialog::closeLoading(box);
+    QVERIFY(box.isNull());
+    QCOMPARE(w.nav->depth(), 2);
+    QCOMPARE(w.nav->current(), message);
+    QVERIFY(qobject_cast<DialogBunnyGirl*>(w.nav->current()->content()));
+}
+
+void TestMyDialog::closingLoadingTwiceIsHarmless() {
+    Window w;
+    QPointer<engine::Route> box = MyDialog::loading(w.page);
+    QPointer<engine::Route> same = box;
+    MyDialog::closeLoading(box);
+    MyDialog::closeLoading(box);
+    // A stale copy of the handle no longer closes anything either.
+    engine::Route* other = MyDialog::square(makeContent(), w.page);
+    MyDialog::closeLoading(same);
+    QCOMPARE(w.nav->depth(), 2);
+    QCOMPARE(w.nav->current(), other);
+}
+
+void TestMyDialog::squareCloseButton_data() {
+    QTest::addColumn<bool>("withCallback");
+    QTest::newRow("with onClose: stays open, callback runs") << true;
+    QTest::newRow("without onClose: closes") << false;
+}
+
+void TestMyDialog::squareCloseButton() {
+    QFETCH(bool, withCallback);
+    Window w;
+    int closes = 0;
+    std::function<void()> onClose;
+    if (withCallback)
+        onClose = [&] { ++closes; };
+    auto* frame = new DialogSquare(makeContent(), std::nullopt, std::nullopt, onClose);
+    engine::Route::ModalOptions o;
+    o.placement = engine::Route::Placement::Fill;
+    engine::Route* route = w.nav->openModal(frame, o);
+    QTest::mouseClick(frame->closeButton(), Qt::LeftButton);
+    QCOMPARE(closes, withCallback ? 1 : 0);
+    QCOMPARE(route->isActive(), withCallback);
+    QCOMPARE(w.nav->depth(), withCallback ? 2 : 1);
+}
+
+void TestMyDialog::asyncSquareCompletesWhenClosed() {
+    Window w;
+    bool done = false;
+    QVariant value;
+    QCoro::connect(MyDialog::asyncSquare(makeContent(), w.page), w.nav.get(), [&](const QVariant& v) {
+        done = true;
+        value = v;
+    });
+    QCOMPARE(w.nav->depth(), 2);
+    QVERIFY(!done);
+    auto* frame = qobject_cast<DialogSquare*>(w.nav->current()->content());
+    QVERIFY(frame);
+    QTest::mouseClick(frame->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(done);
+    QCOMPARE(w.nav->depth(), 1);
+}
+
+void TestMyDialog::framesCapWidthWithoutWidth_data() {
+    QTest::addColumn<bool>("lable");
+    QTest::addColumn<int>("panelWidth");
+    QTest::newRow("titled frame panel capped at 680") << true << 680;
+    QTest::newRow("square frame panel capped at 700") << false << 700;
+}
+
+void TestMyDialog::framesCapWidthWithoutWidth() {
+    QFETCH(bool, lable);
+    QFETCH(int, panelWidth);
+    Window w(QSize(1180, 820));
+    engine::Route* route = lable ? MyDialog::lable(makeContent({100, 100}, true), w.page, QStringLiteral("Title"))
+                                 : MyDialog::square(makeContent({100, 100}, true), w.page);
+    QWidget* panel = lable ? qobject_cast<DialogLable*>(route->content())->panel()
+                           : qobject_cast<DialogSquare*>(route->content())->panel();
+    QCOMPARE(panel->width(), panelWidth);
+    QVERIFY(panel->height() >= 100 && panel->height() <= 700);
+
+    // With a width given, that width holds.
+    engine::Route* narrow = lable ? MyDialog::lable(makeContent({100, 100}, true), w.page, QStringLiteral("T"),
+                                                    std::nullopt, 400.0)
+                                  : MyDialog::square(makeContent({100, 100}, true), w.page, std::nullopt, 400.0);
+    QWidget* p2 = lable ? qobject_cast<DialogLable*>(narrow->content())->panel()
+                        : qobject_cast<DialogSquare*>(narrow->content())->panel();
+    QCOMPARE(p2->width(), lable ? 380 : 400);
+}
+
+void TestMyDialog::lableEmptyTitleKeepsTab() {
+    Window w;
+    engine::Route* route = MyDialog::lable(makeContent(), w.page, QString());
+    auto* frame = qobject_cast<DialogLable*>(route->content());
+    QVERIFY(frame->titleLetters().isEmpty());
+    // The tab is still drawn: the panel's middle top is filled, its corner top is not.
+    const QImage img = frame->panel()->grab().toImage();
+    const int mid = img.width() / 2;
+    QCOMPARE(img.pixelColor(mid, 15).rgb(), QColor::fromRgba(0xFF302946).rgb());
+    QCOMPARE(img.pixelColor(3, 15).alpha(), 0);
+
+    engine::Route* titled = MyDialog::lable(makeContent(), w.page, QStringLiteral("MEMBER"));
+    QCOMPARE(qobject_cast<DialogLable*>(titled->content())->titleLetters().size(), 6);
+}
+
+void TestMyDialog::slideOffsets_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QPointF>("at025");
+    QTest::addColumn<QPointF>("at1");
+    QTest::newRow("from left") << 0 << QPointF(-0.75, 0) << QPointF(0, 0);
+    QTest::newRow("from top") << 1 << QPointF(0, -0.75) << QPointF(0, 0);
+    QTest::newRow("from bottom") << 2 << QPointF(0, 0.75) << QPointF(0, 0);
+}
+
+namespace {
+my_dialog::SlideHandle handleOf(int direction) {
+    switch (direction) {
+    case 1:
+        return my_dialog::fromTop;
+    case 2:
+        return my_dialog::fromBottom;
+    default:
+        return my_dialog::fromLeft;
+    }
+}
+}  // namespace
+
+void TestMyDialog::slideOffsets() {
+    QFETCH(int, direction);
+    QFETCH(QPointF, at025);
+    QFETCH(QPointF, at1);
+    const auto handle = handleOf(direction);
+    QCOMPARE(handle(0.25), at025);
+    QCOMPARE(handle(1.0), at1);
+}
+
+void TestMyDialog::slidePlacesContent_data() {
+    QTest::addColumn<int>("direction");  // -1: no handle given
+    QTest::addColumn<QPoint>("quarter");
+    QTest::newRow("no handle slides from the left") << -1 << QPoint(-300, 0);
+    QTest::newRow("from left") << 0 << QPoint(-300, 0);
+    QTest::newRow("from top") << 1 << QPoint(0, -600);
+    QTest::newRow("from bottom") << 2 << QPoint(0, 600);
+}
+
+void TestMyDialog::slidePlacesContent() {
+    QFETCH(int, direction);
+    QFETCH(QPoint, quarter);
+    Window w(QSize(400, 800));
+    auto* content = new QWidget;
+    engine::Route* route = direction < 0 ? MyDialog::dialogWithOffset(content, w.page)
+                                         : MyDialog::dialogWithOffset(content, w.page, handleOf(direction));
+    QVariantAnimation* slide = my_dialog::slideOf(route);
+    QVERIFY(slide);
+    QCOMPARE(slide->duration(), 250);
+    QCOMPARE(slide->easingCurve().type(), QEasingCurve::Linear);
+    slide->setCurrentTime(0);
+    slide->setCurrentTime(62);  // 0.248 of the way; a quarter at 62.5 ms
+    const QPoint at = content->pos();
+    QVERIFY2((at - quarter).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("at (%1,%2)").arg(at.x()).arg(at.y())));
+    slide->setCurrentTime(250);
+    QCOMPARE(content->geometry(), QRect(0, 0, 400, 800));
+}
+
+void TestMyDialog::blankPopClosesOnTapBeside() {
+    Window w;
+    auto* menu = makeContent({150, 200});
+    auto* pop = new BlankPop(menu, BlankPop::anchored(Qt::AlignTop | Qt::AlignRight, QMargins(0, 88, 5, 0)));
+    engine::Route* route = MyDialog::dialogWithOffset(pop, w.page, my_dialog::fromTop);
+    my_dialog::slideOf(route)->setCurrentTime(250);
+    QCOMPARE(menu->geometry(), QRect(390 - 5 - 150, 88, 150, 200));
+    tapAt(w.nav.get(), menu->geometry().center() + pop->pos());
+    QCOMPARE(w.nav->depth(), 2);
+    tapAt(w.nav.get(), QPoint(20, 600));
+    QCOMPARE(w.nav->depth(), 1);
+}
+
+void TestMyDialog::bottomSheetSitsAtBottomAndBarrierCloses() {
+    Window w;
+    auto* sheet = makeContent({390, 300});
+    sheet->setFixedHeight(300);
+    engine::Route* route = MyDialog::bottomSheet(sheet, w.page);
+    QCOMPARE(route->barrierColor(), QColor::fromRgba(0x42000000));
+    my_dialog::slideOf(route)->setCurrentTime(250);
+    QCOMPARE(sheet->geometry(), QRect(0, 844 - 300, 390, 300));
+    tapAt(w.nav.get(), QPoint(100, 100));
+    QCOMPARE(w.nav->depth(), 1);
+}
+
+QTEST_MAIN(TestMyDialog)
+#include "tst_my_dialog.moc"
