@@ -1,0 +1,115 @@
+// The hint offered instead of the game screen for providers whose games open outside the client,
+// and the waiting box.
+#include "component/linear_button.h"
+#include "dialog/forward_hint_dialog.h"
+#include "dialog/progress_dialog.h"
+#include "engine/navigator.h"
+#include "shots.h"
+#include "doubles/test_doubles.h"
+
+#include <QtTest>
+
+using namespace game_tests;
+
+class TstForwardHint : public QObject {
+    Q_OBJECT
+private:
+    test_doubles::Doubles doubles_;
+    std::unique_ptr<engine::Navigator> nav_;
+
+    LinearButton* okOf(engine::Route* route)
+    {
+        return route->content()->findChild<LinearButton*>(QStringLiteral("okButton"));
+    }
+
+private slots:
+    void init()
+    {
+        doubles_ = test_doubles::installAll();
+        nav_ = std::make_unique<engine::Navigator>();
+        engine::Navigator::setRoot(nav_.get());
+        nav_->resize(390, 844);
+        nav_->openPage(new QWidget, QStringLiteral("/"));
+        nav_->show();
+    }
+    void cleanup()
+    {
+        nav_.reset();
+    }
+
+    void okOpensTheGameOutsideAndCloses()
+    {
+        engine::Route* route = ForwardHintDialog::show(nav_.get(), QStringLiteral("Play MEGA888 in its app"),
+                                                       QStringLiteral("Notice"),
+                                                       QStringLiteral("https://games.example.com/play?id=7"));
+        QVERIFY(route);
+        QCOMPARE(nav_->depth(), 2);
+        QTest::mouseClick(okOf(route), Qt::LeftButton);
+        QCOMPARE(doubles_.urlLauncher->launches.size(), 1);
+        QCOMPARE(doubles_.urlLauncher->launches.first().url, QUrl("https://games.example.com/play?id=7"));
+        QCOMPARE(doubles_.urlLauncher->launches.first().mode, platform::LaunchMode::ExternalApplication);
+        QCOMPARE(nav_->depth(), 1);
+    }
+
+    void neitherBarrierNorBackClosesIt()
+    {
+        engine::Route* route = ForwardHintDialog::show(nav_.get(), QStringLiteral("hint"), QStringLiteral("t"),
+                                                       QStringLiteral("https://x.example/"));
+        QVERIFY(!route->barrierDismissible());
+        QVERIFY(!nav_->maybePop());
+        QTest::mouseClick(route->layer(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(nav_->depth(), 2);
+        QVERIFY(doubles_.urlLauncher->launches.isEmpty());
+    }
+
+    void emptyAddressStillClosesWithoutLaunching()
+    {
+        engine::Route* route = ForwardHintDialog::show(nav_.get(), QStringLiteral("hint"), QStringLiteral("t"), QString());
+        QTest::mouseClick(okOf(route), Qt::LeftButton);
+        QVERIFY(doubles_.urlLauncher->launches.isEmpty());
+        QCOMPARE(nav_->depth(), 1);
+    }
+
+    void waitingBoxIsClosedByItsHandleOnly()
+    {
+        QPointer<engine::Route> box = ProgressDialog::show(nav_.get());
+        QVERIFY(box);
+        QVERIFY(!nav_->maybePop());
+        QTest::mouseClick(box->layer(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(nav_->depth(), 2);
+        // Something pushed over the box meanwhile stays when the box is closed.
+        engine::Route* other = nav_->openModal(new QLabel(QStringLiteral("message")));
+        QVERIFY(box->close());
+        QCOMPARE(nav_->depth(), 2);
+        QCOMPARE(nav_->current(), other);
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("tablet") << QSize(820, 1180);
+    }
+    void looks()
+    {
+        QFETCH(QSize, size);
+        nav_->resize(size);
+        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        ForwardHintDialog::show(nav_.get(),
+                                QStringLiteral("Games of MEGA888 open in their own app. Tap OK to continue."),
+                                QStringLiteral("Notice"), QStringLiteral("https://x.example/"));
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), QStringLiteral("forward_hint") + suffix);
+        nav_->pop();
+        ProgressDialog::show(nav_.get());
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), QStringLiteral("progress_dialog") + suffix);
+        nav_->pop();
+        auto* button = new LinearButton(144, 34, QStringLiteral("OK"), 14, Qt::white, {}, {});
+        saveShot(button, QStringLiteral("linear_button_default"));
+        delete button;
+    }
+};
+
+QTEST_MAIN(TstForwardHint)
+#include "tst_forward_hint.moc"

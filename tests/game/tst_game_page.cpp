@@ -1,0 +1,400 @@
+// The game screen: what the web view is given, the launch error, the reload control and every
+// way of leaving (each moves the credit back).
+#include "dialog/model_dialog.h"
+#include "dialog/progress_dialog.h"
+#include "engine/navigator.h"
+#include "networking/http_connect.h"
+#include "pages/game_page.h"
+#include "scripted_site.h"
+#include "shots.h"
+#include "doubles/test_doubles.h"
+#include "util/auth_manager.h"
+#include "util/constants.h"
+#include "util/game_manager.h"
+#include "util/route_util.h"
+#include "util/settings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QtTest>
+
+using namespace game_tests;
+
+namespace {
+
+Game game(GameMaker maker = GameMaker::jili)
+{
+    Game g;
+    g.title = QStringLiteral("Golden Empire");
+    g.code = QStringLiteral("GE01");
+    g.maker = maker;
+    g.gamePlatformId = 9;
+    return g;
+}
+
+ApiResult launched(const QString& url, std::optional<QString> message = std::nullopt)
+{
+    GameResponse response;
+    response.gameUrl = url;
+    return ApiResult{std::move(message), response};
+}
+
+QString siteUrl(const QString& pathAndQuery)
+{
+    return Constants::domain() + pathAndQuery;
+}
+
+}  // namespace
+
+class TstGamePage : public QObject {
+    Q_OBJECT
+private:
+    test_doubles::Doubles doubles_;
+    std::unique_ptr<ScriptedSite> site_;
+    std::unique_ptr<engine::Navigator> nav_;
+
+    GamePage* open(const Game& g, const ApiResult& result)
+    {
+        engine::Route* route = GamePage::open(nav_.get(), g, result);
+        return route ? qobject_cast<GamePage*>(route->content()) : nullptr;
+    }
+    void click(GamePage* page, const char* name)
+    {
+        auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QStringList leavePaths() const
+    {
+        return {"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"};
+    }
+
+private slots:
+    void init()
+    {
+        doubles_ = test_doubles::installAll();
+        Settings::instance().resetForTesting();
+        AuthManager::instance().resetForTesting();
+        AuthManager::instance().setToken(QStringLiteral("T-session"));
+        AuthManager::instance().setUser(User{});
+        AuthManager::instance().app().appVersion = AppVersion::origin;
+        AuthManager::instance().app().transferSettingsOn = true;
+        GamePage::timings() = {5000, 2000, 4000};
+
+        site_ = std::make_unique<ScriptedSite>();
+        HttpConnect::instance().setBaseUrl(QUrl(site_->origin()));
+        site_->answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "80"}}));
+        site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
+        site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
+        site_->answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
+        site_->answer("/PluginApi/userBalance",
+                      Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "45.5"}}}}));
+
+        nav_ = std::make_unique<engine::Navigator>();
+        engine::Navigator::setRoot(nav_.get());
+        nav_->resize(390, 844);
+        nav_->setRouteGenerator([](const engine::RouteSettings& s) -> engine::PageBuilder {
+            if (engine::routes::pathOf(s.name) == QLatin1String("/"))
+                return [] { return new QWidget; };
+            return {};
+        });
+        nav_->openNamed(QStringLiteral("/"));
+        nav_->show();
+    }
+    void cleanup()
+    {
+        nav_.reset();
+        // Pages removed by the navigator's teardown move their credit back on their own.
+        QCoreApplication::processEvents();
+        site_.reset();
+    }
+
+    // --- the web view -------------------------------------------------------------------------
+
+    // Regression: the session token used to go to whatever host the game address named.
+    void tokenOnlyForTheSiteOrigin_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("withToken");
+        const QUrl site(Constants::domain());
+        QUrl otherPort(site);
+        otherPort.setPort(site.port(site.scheme() == "https" ? 443 : 80) + 1);
+        QUrl otherScheme(site);
+        otherScheme.setScheme(site.scheme() == "https" ? "http" : "https");
+        QUrl lookAlike(site);
+        lookAlike.setHost(site.host() + ".evil.example");
+        QUrl upper(site);
+        upper.setHost(site.host().toUpper());
+
+        QTest::newRow("site origin") << siteUrl("/demo-game/play?gt=9&gc=GE01") << true;
+        QTest::newRow("site origin, host in capitals") << upper.toString() + "/demo-game/play" << true;
+        QTest::newRow("provider host") << "https://provider.example/play/GE01" << false;
+        QTest::newRow("site host, other port") << otherPort.toString() + "/play" << false;
+        QTest::newRow("site host, other scheme") << otherScheme.toString() + "/play" << false;
+        QTest::newRow("look-alike host") << lookAlike.toString() + "/play" << false;
+        QTest::newRow("site origin inside the query of another host")
+            << "https://provider.example/?back=" + siteUrl("/") << false;
+    }
+    void tokenOnlyForTheSiteOrigin()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, withToken);
+        GamePage* page = open(game(), launched(url));
+        QVERIFY(page);
+        test_doubles::FakeWebView* view = doubles_.webView->last();
+        QVERIFY(view);
+        QCOMPARE(view->urlLoads.size(), 1);  // one top-level load, nothing loaded twice
+        QCOMPARE(view->urlLoads.first().url, QUrl(url));
+        if (withToken) {
+            QCOMPARE(view->urlLoads.first().headers.value("x-token"), QByteArray("T-session"));
+        } else {
+            QVERIFY(view->urlLoads.first().headers.isEmpty());
+        }
+    }
+
+    void toasterMessagesShowInASnackBar()
+    {
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        test_doubles::FakeWebView* view = doubles_.webView->last();
+        QVERIFY(view->channels.contains("Toaster"));
+        QVERIFY(view->emitMessage("Toaster", "Big win!"));
+        QCOMPARE(page->snackText(), QStringLiteral("Big win!"));
+        QVERIFY(!view->emitMessage("Other", "ignored"));
+        QCOMPARE(page->snackText(), QStringLiteral("Big win!"));
+    }
+
+    void noUsableAddressShowsUrlError_data()
+    {
+        QTest::addColumn<QVariant>("url");  // invalid: no launch answer at all
+        QTest::newRow("no launch answer") << QVariant();
+        QTest::newRow("no game address") << QVariant(QString());
+        QTest::newRow("script address") << QVariant(QStringLiteral("javascript:alert(1)"));
+        QTest::newRow("local file") << QVariant(QStringLiteral("file:///etc/passwd"));
+    }
+    void noUsableAddressShowsUrlError()
+    {
+        QFETCH(QVariant, url);
+        ApiResult result;
+        if (url.isValid())
+            result = launched(url.toString());
+        GamePage* page = open(game(), result);
+        auto* label = page->findChild<QLabel*>("urlError");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("URL 錯誤"));
+        QVERIFY(!page->webView());
+        QVERIFY(doubles_.webView->created.isEmpty());
+        // The bar still works: the credit can be moved back.
+        click(page, "closeControl");
+        QTRY_COMPARE(nav_->depth(), 1);
+        QCOMPARE(site_->paths(), leavePaths());
+    }
+
+    // --- the launch error ---------------------------------------------------------------------
+
+    void launchErrorShowsAfterTheDelay()
+    {
+        GamePage::timings().launchErrorDelayMs = 60;
+        GamePage* page = open(game(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
+        QSignalSpy shown(page, &GamePage::snackShown);
+        QCOMPARE(page->snackText(), QString());
+        QVERIFY(shown.wait(2000));
+        QCOMPARE(page->snackText(), QStringLiteral("Exception: Provider wallet busy"));
+        QVERIFY(page->findChild<QLabel*>("launchErrorSnack"));
+    }
+
+    // Regression: the delayed message used to reach a screen that was already gone.
+    void launchErrorNotShownOnceTheScreenIsGone()
+    {
+        GamePage::timings().launchErrorDelayMs = 60;
+        GamePage* closed = open(game(), launched("https://provider.example/a", "Exception: first"));
+        QSignalSpy closedShown(closed, &GamePage::snackShown);
+        QPointer<GamePage> gone(closed);
+        nav_->removeRoute(route_util::routeOf(closed));
+        QTRY_VERIFY(!gone);
+        // A second screen opened after it proves that the delay has passed.
+        GamePage* control = open(game(), launched("https://provider.example/b", "Exception: second"));
+        QSignalSpy controlShown(control, &GamePage::snackShown);
+        QVERIFY(controlShown.wait(2000));
+        QCOMPARE(closedShown.count(), 0);
+    }
+
+    // --- the bar ------------------------------------------------------------------------------
+
+    void barShowsTheBalanceOrTheReconnectLink()
+    {
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+        AuthManager::instance().setBalance(1234.5);
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        auto* balance = page->findChild<QLabel*>("balanceLabel");
+        QVERIFY(balance);
+        QVERIFY(balance->text().contains("MYR "));
+        QVERIFY(balance->text().contains("1,234.5"));
+        QVERIFY(!page->findChild<QLabel*>("reconnectLink"));
+
+        AuthManager::instance().setBalance(std::nullopt);
+        GamePage* second = open(game(), launched("https://provider.example/play"));
+        QVERIFY(second->findChild<QLabel*>("reconnectLink"));
+        QVERIFY(!second->findChild<QLabel*>("balanceLabel"));
+    }
+
+    void featureOffShowsOnlyTheCloseControl()
+    {
+        AuthManager::instance().app().transferSettingsOn = false;
+        AuthManager::instance().setBalance(10);
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        QVERIFY(!page->findChild<QLabel*>("balanceLabel"));
+        QVERIFY(!page->findChild<QAbstractButton*>("reloadControl"));
+        QVERIFY(page->findChild<QAbstractButton*>("closeControl"));
+    }
+
+    void vrPagesAreWhite()
+    {
+        QCOMPARE(open(game(GameMaker::vr), launched("https://vr.example/"))->getColor(), QColor(Qt::white));
+        QCOMPARE(open(game(GameMaker::jili), launched("https://jili.example/"))->getColor(), QColor(0x26, 0x26, 0x26));
+    }
+
+    // Regression: a second tap while a reload ran started a second transfer.
+    void reloadWhileReloadingDoesNothing()
+    {
+        Settings::instance().setTransVal(GameMaker::jili, 200);
+        AuthManager::instance().setBalance(10);
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        click(page, "reloadControl");
+        QVERIFY(page->isReloading());
+        QCoreApplication::processEvents();
+        click(page, "reloadControl");
+        click(page, "reloadControl");
+        QTRY_VERIFY(!page->isReloading());
+        QCOMPARE(site_->requestsTo("/PluginApi/transferIn").size(), 1);
+    }
+
+    void failedReloadStopsTheSpinner()
+    {
+        Settings::instance().setTransVal(GameMaker::jili, 200);
+        AuthManager::instance().setBalance(10);
+        site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 9, "refused"));
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        click(page, "reloadControl");
+        QTRY_VERIFY(!page->isReloading());
+        QCOMPARE(nav_->depth(), 2);  // nothing shown, the screen stays
+    }
+
+    // --- leaving ------------------------------------------------------------------------------
+
+    void closeControlMovesTheCreditBackThenCloses()
+    {
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        QCOMPARE(nav_->depth(), 2);
+        click(page, "closeControl");
+        QCOMPARE(nav_->depth(), 3);
+        QVERIFY(qobject_cast<ProgressDialog*>(nav_->current()->content()));
+        QVERIFY(!nav_->current()->barrierDismissible());
+        QTRY_COMPARE(nav_->depth(), 1);
+        QCOMPARE(site_->paths(), leavePaths());
+        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().body.value("amount").toDouble(), 45.5);
+    }
+
+    // Regression: the system back gesture used to close the screen and strand the credit.
+    void backRequestMovesTheCreditBack()
+    {
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_Escape);
+        QTRY_COMPARE(nav_->depth(), 1);
+        QCOMPARE(site_->paths(), leavePaths());
+    }
+
+    // Regression: closing the window with a game open used to strand the credit.
+    void closingTheWindowMovesTheCreditBackFirst()
+    {
+        open(game(), launched("https://provider.example/play"));
+        QCoreApplication::processEvents();
+        nav_->close();
+        QVERIFY(nav_->isVisible());  // held open until the credit is back
+        QTRY_VERIFY(!nav_->isVisible());
+        QCOMPARE(site_->paths(), leavePaths());
+    }
+
+    void removedScreenStillMovesTheCreditBack()
+    {
+        open(game(), launched("https://provider.example/play"));
+        route_util::kickOutToIndex(nav_.get());
+        QCOMPARE(nav_->routeNames(), QStringList{"/"});
+        QTRY_VERIFY(site_->paths().contains("/PluginApi/userBalance"));
+        QCOMPARE(site_->paths().first(), QStringLiteral("/PluginApi/logoutGame"));
+    }
+
+    void secondCloseTapDoesNotLeaveTwice()
+    {
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        click(page, "closeControl");
+        page->requestClose();
+        QTRY_COMPARE(nav_->depth(), 1);
+        QCOMPARE(site_->paths(), leavePaths());
+    }
+
+    // Regression: a failed return used to close the screen silently.
+    void failedReturnIsShownOnTheScreenBelow()
+    {
+        site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        click(page, "closeControl");
+        QTRY_COMPARE(nav_->depth(), 2);
+        auto* message = qobject_cast<ModelDialog*>(nav_->current()->content());
+        QVERIFY(message);
+        QCOMPARE(message->message(), QStringLiteral("Exception: Transfer refused"));
+        QCOMPARE(nav_->routes().first()->name(), QStringLiteral("/"));
+    }
+
+    void expiredSessionOnReturnEndsTheSession()
+    {
+        site_->answer("/PluginApi/userBalance", Reply{401, QByteArrayLiteral("{\"code\":401,\"message\":\"x\"}")});
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        click(page, "closeControl");
+        QTRY_COMPARE(nav_->depth(), 2);
+        auto* message = qobject_cast<ModelDialog*>(nav_->current()->content());
+        QVERIFY(message && message->sessionExpired());
+        QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // --- looks --------------------------------------------------------------------------------
+
+    void looks_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("phone default") << QSize(390, 844) << int(AppVersion::origin);
+        QTest::newRow("tablet default") << QSize(820, 1180) << int(AppVersion::origin);
+        QTest::newRow("phone malaysia") << QSize(390, 844) << int(AppVersion::my);
+        QTest::newRow("tablet malaysia") << QSize(820, 1180) << int(AppVersion::my);
+    }
+    void looks()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, layout);
+        AuthManager::instance().app().appVersion = AppVersion(layout);
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+        AuthManager::instance().setBalance(12345.678);
+        GamePage::timings().launchErrorDelayMs = 10;
+        nav_->resize(size);
+        const QString name = QStringLiteral("game_page_%1_%2x%3")
+                                 .arg(layout == int(AppVersion::my) ? "my" : "origin")
+                                 .arg(size.width())
+                                 .arg(size.height());
+        GamePage* page = open(game(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
+        QSignalSpy shown(page, &GamePage::snackShown);
+        QVERIFY(shown.wait(2000));
+        saveShot(nav_.get(), name);
+        AuthManager::instance().setBalance(std::nullopt);
+        open(game(GameMaker::vr), ApiResult{});
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), name + "_vr_no_url_reconnect");
+    }
+};
+
+QTEST_MAIN(TstGamePage)
+#include "tst_game_page.moc"
