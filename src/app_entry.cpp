@@ -1,14 +1,66 @@
 // The engine-facing entry of App: a plain C function that the host resolves after loading
 // the library. The host has already created the Qt application and registered the services.
+#include "main.h"
+#include "my_app.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QEvent>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// With PELLORIN_REPORT_FIRST_FRAME set (start-up benchmark), prints "first-frame <µs since the
+// epoch>" once the root window has painted its first route, and ends the application.
+class FirstFrameReporter : public QObject {
+public:
+    using QObject::QObject;
+
+    void watch()
+    {
+        connect(&main_routine::Progress::instance(), &main_routine::Progress::stageChanged, this,
+                [this](main_routine::Stage stage) {
+                    if (stage == main_routine::Stage::Running && main_routine::root())
+                        main_routine::root()->installEventFilter(this);
+                });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            // Reported once the paint event has been handled, i.e. the frame is drawn.
+            QTimer::singleShot(0, this, [] {
+                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("first-frame %lld\n", static_cast<long long>(now.count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool reported_ = false;
+};
+
+}  // namespace
 
 extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
 {
     Q_UNUSED(argc);
     Q_UNUSED(argv);
-    QLabel label(QStringLiteral("Pellorin"));
-    label.resize(390, 844);
-    label.show();
-    return QApplication::exec();
+    FirstFrameReporter reporter;
+    if (qEnvironmentVariableIsSet("PELLORIN_REPORT_FIRST_FRAME"))
+        reporter.watch();
+    // Held until the event loop ends: start-up goes on inside it (it waits for the site).
+    std::optional<QCoro::Task<void>> startup;
+    startup.emplace(main_routine::main());
+    const int code = QApplication::exec();
+    main_routine::shutdown();
+    return code;
 }

@@ -1,0 +1,210 @@
+#include "main.h"
+
+#include "engine/localization.h"
+#include "my_app.h"
+#include "networking/http_connect.h"
+#include "platform/registry.h"
+#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/app_preference.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+#include "util/theme/theme_manager.h"
+#include "util/used_exception.h"
+
+#include <QCoroSignal>
+#include <QPointer>
+#include <QUrlQuery>
+#include <memory>
+
+namespace main_routine {
+
+namespace {
+
+struct State {
+    std::optional<QString> startCode;
+    std::optional<QString> startShareCode;
+    Steps steps = defaultSteps();
+    QPointer<MyApp> root;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+QCoro::Task<void> fetchSiteInfoFromServer()
+{
+    co_await HttpConnect::instance().getSiteInfo();
+}
+
+void restoreThemes()
+{
+    const AppPreference preference;
+    // An index that does not name an entry reads as no saved theme, so start-up goes on with
+    // the built-in default.
+    if (const AppTheme* theme = preference.getTheme(); theme && !AuthManager::instance().app().fixedTheme)
+        ThemeManager::instance().setCurrentTheme(*theme);
+    if (const T5AppTheme* theme = preference.getT5Theme())
+        T5ThemeManager::instance().setCurrentTheme(*theme);
+}
+
+QString failureText(const std::exception& error)
+{
+    if (const auto* app = dynamic_cast<const AppException*>(&error))
+        return app->text();
+    return QString::fromUtf8(error.what());
+}
+
+MyApp* ensureRoot()
+{
+    if (!state().root)
+        state().root = new MyApp;
+    return state().root;
+}
+
+}  // namespace
+
+const std::optional<QString>& startCode()
+{
+    return state().startCode;
+}
+
+const std::optional<QString>& startShareCode()
+{
+    return state().startShareCode;
+}
+
+LinkCodes codesOf(const std::optional<QUrl>& link)
+{
+    LinkCodes codes;
+    if (!link || !link->isValid())
+        return codes;
+    const QUrlQuery query(*link);
+    if (query.hasQueryItem(QStringLiteral("code"))) {
+        QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+        if (const auto mark = code.lastIndexOf(QLatin1Char('#')); mark >= 0)
+            code = code.left(mark);
+        codes.code = code;
+    }
+    if (query.hasQueryItem(QStringLiteral("shareCode")))
+        codes.shareCode = query.queryItemValue(QStringLiteral("shareCode"), QUrl::FullyDecoded);
+    return codes;
+}
+
+void getUrlSchemeCode()
+{
+    const LinkCodes codes = codesOf(platform::services().deepLinks().initialLink());
+    state().startCode = codes.code;
+    state().startShareCode = codes.shareCode;
+}
+
+Steps defaultSteps()
+{
+    return Steps{&fetchSiteInfoFromServer};
+}
+
+void setSteps(Steps steps)
+{
+    state().steps = std::move(steps);
+}
+
+Progress& Progress::instance()
+{
+    static Progress progress;
+    return progress;
+}
+
+void Progress::set(Stage stage)
+{
+    stage_ = stage;
+    emit stageChanged(stage);
+}
+
+MyApp* root()
+{
+    return state().root;
+}
+
+void shutdown()
+{
+    delete state().root;
+}
+
+void resetForTesting()
+{
+    delete state().root;
+    state() = State{};
+    Progress::instance().stage_ = Stage::NotStarted;
+    Progress::instance().attempts_ = 0;
+}
+
+QCoro::Task<void> main()
+{
+    auto& progress = Progress::instance();
+    auto& settings = Settings::instance();
+    auto& l10n = engine::Localization::instance();
+
+    // 1-2. The host made the application object; the translation tables load here.
+    l10n.load();
+
+    // 3. The codes of the start link.
+    if (!state().startCode && !state().startShareCode)
+        getUrlSchemeCode();
+
+    // 4. The saved language, and the translations in it already, so that a start-up failure
+    // speaks the player's language.
+    settings.locale(AppPreference().getLang());
+    l10n.initialise(settings.currentLocale());
+
+    // 5-6. The saved themes.
+    restoreThemes();
+
+    // 7. The site information; nothing is shown before it answers. On failure the root offers a
+    // retry, and start-up waits for it instead of ending here.
+    for (;;) {
+        ++progress.attempts_;
+        progress.set(Stage::FetchingSiteInfo);
+        std::optional<QString> failure;
+        try {
+            co_await state().steps.fetchSiteInfo();
+        } catch (const std::exception& error) {
+            failure = failureText(error);
+        }
+        if (!failure)
+            break;
+        qWarning().noquote() << "start-up: the site information could not be fetched:" << *failure;
+        QPointer<MyApp> app = ensureRoot();
+        app->showStartupFailure(*failure);
+        app->show();
+        progress.set(Stage::Failed);
+        co_await qCoro(app.data(), &MyApp::retryRequested);
+        if (!app)
+            co_return;
+        if (auto* page = app->startupFailurePage())
+            page->setBusy(true);
+    }
+
+    // 8. The UI: the root with its first route.
+    MyApp* app = ensureRoot();
+    app->start();
+    app->show();
+
+    // 9. The localisation service reports warnings and errors only.
+    auto& category = const_cast<QLoggingCategory&>(lcLocalization());
+    category.setEnabled(QtDebugMsg, false);
+    category.setEnabled(QtInfoMsg, false);
+
+    // 10-11. System bar colour and orientations belong to phone hosts; a desktop window has
+    // neither, and the host is free to apply them.
+
+    // 12. The grid-or-list choice.
+    settings.isGameDisplayGrid();
+
+    // 13. The request language.
+    HttpConnect::instance().setClientLocale();
+
+    progress.set(Stage::Running);
+}
+
+}  // namespace main_routine

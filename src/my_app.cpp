@@ -1,0 +1,199 @@
+#include "my_app.h"
+
+#include "engine/localization.h"
+#include "main.h"
+#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/auth_manager.h"
+#include "util/theme/theme_manager.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QScroller>
+#include <QVBoxLayout>
+
+namespace route_table {
+
+namespace {
+QHash<int, engine::RouteGenerator>& branches()
+{
+    static QHash<int, engine::RouteGenerator> table;
+    return table;
+}
+}  // namespace
+
+void setBranch(AppVersion layout, engine::RouteGenerator generator)
+{
+    branches().insert(enumIndex(layout), std::move(generator));
+}
+
+engine::RouteGenerator branch(AppVersion layout)
+{
+    return branches().value(enumIndex(layout));
+}
+
+}  // namespace route_table
+
+void HoriScrollBehavior::apply(QAbstractScrollArea* area)
+{
+    if (area)
+        QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// Colours of the failure page: it shows before any theme-dependent screen exists.
+const QColor kFailureBackground(0xFF262626);
+const QColor kFailureText(0xFFFFFFFF);
+const QColor kFailureDetail(0xFFB0B0B0);
+const QColor kRetryColor(0xFF3BA55C);
+constexpr int kFailureMargin = 32;
+constexpr int kRetryHeight = 44;
+}  // namespace
+
+StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("startupFailure"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kFailureBackground);
+    pal.setColor(QPalette::WindowText, kFailureText);
+    setPalette(pal);
+
+    title_ = new QLabel(i18n("startupFailedTitle"));
+    QFont titleFont = title_->font();
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+
+    message_ = new QLabel(i18n("startupFailedMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+
+    detail_ = new QLabel;
+    detail_->setAlignment(Qt::AlignCenter);
+    detail_->setWordWrap(true);
+    QPalette detailPal = detail_->palette();
+    detailPal.setColor(QPalette::WindowText, kFailureDetail);
+    detail_->setPalette(detailPal);
+
+    retry_ = new QPushButton(i18n("retryButton"));
+    retry_->setObjectName(QStringLiteral("retryButton"));
+    retry_->setMinimumHeight(kRetryHeight);
+    retry_->setCursor(Qt::PointingHandCursor);
+    retry_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
+                                         " padding: 0 32px; font-size: 16px; }"
+                                         "QPushButton:disabled { background: %3; }")
+                              .arg(kRetryColor.name(), kFailureText.name(), kFailureDetail.name()));
+    connect(retry_, &QPushButton::clicked, this, &StartupFailurePage::retryRequested);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kFailureMargin, kFailureMargin, kFailureMargin, kFailureMargin);
+    layout->setSpacing(16);
+    layout->addStretch(2);
+    layout->addWidget(title_);
+    layout->addWidget(message_);
+    layout->addWidget(detail_);
+    layout->addSpacing(8);
+    layout->addWidget(retry_, 0, Qt::AlignHCenter);
+    layout->addStretch(3);
+}
+
+void StartupFailurePage::setDetail(const QString& detail)
+{
+    detail_->setText(detail);
+    detail_->setVisible(!detail.isEmpty());
+}
+
+void StartupFailurePage::setBusy(bool busy)
+{
+    retry_->setEnabled(!busy);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MyApp::MyApp(QWidget* parent) : QWidget(parent), navigator_(new engine::Navigator(this))
+{
+    engine::Navigator::setRoot(navigator_);
+    navigator_->setRouteGenerator(&MyApp::setRoutes);
+    resize(kDefaultSize);
+    refresh();
+    // The title is the site's; it does not change with the language, but the pages built after a
+    // switch are, and they read the colours again.
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this, &MyApp::refresh);
+}
+
+MyApp::~MyApp() = default;
+
+QString MyApp::initialRoute()
+{
+    if (main_routine::startCode())
+        return QStringLiteral("/register");
+    if (main_routine::startShareCode())
+        return QStringLiteral("/share");
+    return QStringLiteral("/");
+}
+
+engine::PageBuilder MyApp::setRoutes(const engine::RouteSettings& settings)
+{
+    const int index = enumIndex(AuthManager::instance().app().appVersion);
+    const AppVersion layout = index == 1 ? AppVersion::my : index == 2 ? AppVersion::t5 : AppVersion::origin;
+    const engine::RouteGenerator generator = route_table::branch(layout);
+    if (!generator)
+        return {};
+    return generator(engine::RouteSettings{engine::routes::pathOf(settings.name), settings.arguments});
+}
+
+void MyApp::start()
+{
+    if (failure_)
+        failure_->deleteLater();
+    failure_ = nullptr;
+    refresh();
+    QString first = initialRoute();
+    if (!navigator_->resolve(first))
+        first = QStringLiteral("/");
+    engine::Route* route = navigator_->pushNamedAndRemoveUntil(first, engine::routes::none());
+    if (!route)
+        qWarning().noquote() << "the route table has no route for" << first;
+}
+
+StartupFailurePage* MyApp::showStartupFailure(const QString& detail)
+{
+    if (!failure_) {
+        failure_ = new StartupFailurePage;
+        connect(failure_, &StartupFailurePage::retryRequested, this, &MyApp::retryRequested);
+        navigator_->openPage(failure_, QStringLiteral("startupFailure"));
+    }
+    failure_->setDetail(detail);
+    failure_->setBusy(false);
+    return failure_;
+}
+
+QColor MyApp::primaryColor() const
+{
+    if (AuthManager::instance().app().appVersion == AppVersion::t5)
+        return T5ThemeManager::instance().primaryColor();
+    return ThemeManager::instance().backgroundColor();
+}
+
+void MyApp::refresh()
+{
+    const auto& info = AuthManager::instance().siteInfo();
+    setWindowTitle(info && info->title ? *info->title : QString());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, primaryColor());
+    pal.setColor(QPalette::Highlight, primaryColor());
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void MyApp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    navigator_->setGeometry(rect());
+}

@@ -1,0 +1,280 @@
+// Start-up: the order of the main routine, the first route, the start-up failure and its retry.
+#include "doubles/test_doubles.h"
+#include "engine/localization.h"
+#include "main.h"
+#include "my_app.h"
+#include "networking/http_connect.h"
+#include "template5_app/util/theme/t5_app_theme.h"
+#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+#include "util/theme/app_theme.h"
+#include "util/theme/theme_manager.h"
+#include "util/used_exception.h"
+
+#include <QApplication>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using main_routine::Stage;
+
+namespace {
+
+// Lets a test decide when and how the site-information request answers.
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void open(bool ok);
+};
+Gate* gate = nullptr;
+int fetchCalls = 0;
+
+QCoro::Task<void> gatedFetch()
+{
+    ++fetchCalls;
+    const bool ok = co_await qCoro(gate, &Gate::open);
+    if (!ok)
+        throw PlainException(QStringLiteral("connection refused"));
+}
+
+QCoro::Task<void> instantFetch()
+{
+    ++fetchCalls;
+    co_return;
+}
+
+engine::PageBuilder testBranch(const engine::RouteSettings& s)
+{
+    static const QStringList known{"/", "/register", "/share"};
+    if (!known.contains(s.name))
+        return {};
+    return [name = s.name] {
+        auto* page = new QLabel(name);
+        page->setObjectName(name);
+        return page;
+    };
+}
+
+engine::PageBuilder branchWithoutShare(const engine::RouteSettings& s)
+{
+    return s.name == QLatin1String("/share") ? engine::PageBuilder{} : testBranch(s);
+}
+
+Stage stage()
+{
+    return main_routine::Progress::instance().stage();
+}
+
+bool anyWindowShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private:
+    test_doubles::Doubles d;
+    std::optional<QCoro::Task<void>> running;
+
+    void startMain() { running.emplace(main_routine::main()); }
+
+private slots:
+    void initTestCase() { gate = new Gate; }
+    void cleanupTestCase() { delete gate; }
+
+    void init()
+    {
+        d = test_doubles::installAll();
+        running.reset();
+        main_routine::resetForTesting();
+        Settings::instance().resetForTesting();
+        AuthManager::instance().resetForTesting();
+        ThemeManager::instance().clearForTesting();
+        T5ThemeManager::instance().clearForTesting();
+        route_table::setBranch(AppVersion::my, &testBranch);
+        fetchCalls = 0;
+    }
+    void cleanup()
+    {
+        main_routine::resetForTesting();
+        running.reset();
+    }
+
+    void nothingIsShownBeforeTheSiteAnswers()
+    {
+        main_routine::setSteps({&gatedFetch});
+        startMain();
+        QCOMPARE(stage(), Stage::FetchingSiteInfo);
+        QVERIFY(!main_routine::root());
+        QVERIFY(!anyWindowShown());
+        emit gate->open(true);
+        QCOMPARE(stage(), Stage::Running);
+        QVERIFY(main_routine::root());
+        QVERIFY(main_routine::root()->isVisible());
+        QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
+    }
+
+    // Regression: a failed site-information request ended start-up with no window at all.
+    void failedSiteRequestShowsRetryThatResumesStartUp()
+    {
+        main_routine::setSteps({&gatedFetch});
+        startMain();
+        emit gate->open(false);
+        QCOMPARE(stage(), Stage::Failed);
+        MyApp* app = main_routine::root();
+        QVERIFY(app && app->isVisible());
+        QCOMPARE(app->navigator()->routeNames(), QStringList{"startupFailure"});
+        StartupFailurePage* page = app->startupFailurePage();
+        QVERIFY(page);
+        QCOMPARE(page->retryButton()->text(), i18n("retryButton"));
+        QVERIFY(page->findChild<QLabel*>() != nullptr);
+
+        app->resize(MyApp::kDefaultSize);
+        QVERIFY(app->grab().save(QDir::temp().filePath("startup_failure_phone.png")));
+        app->resize(820, 1180);
+        QVERIFY(app->grab().save(QDir::temp().filePath("startup_failure_tablet.png")));
+
+        // A retry that fails again keeps the page and offers the button again.
+        QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        QCOMPARE(fetchCalls, 2);
+        QVERIFY(!page->retryButton()->isEnabled());
+        emit gate->open(false);
+        QCOMPARE(stage(), Stage::Failed);
+        QVERIFY(page->retryButton()->isEnabled());
+
+        QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        emit gate->open(true);
+        QCOMPARE(stage(), Stage::Running);
+        QCOMPARE(main_routine::root(), app);
+        QCOMPARE(app->navigator()->routeNames(), QStringList{"/"});
+        QTRY_VERIFY(!app->startupFailurePage());
+    }
+
+    void firstRouteFollowsTheStartLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QVariant>("code");       // invalid: absent
+        QTest::addColumn<QVariant>("shareCode");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("code cut before its last #, share kept")
+            << "pellorin://open?code=a%23b%23c&shareCode=S" << QVariant("a#b") << QVariant("S") << "/register";
+        QTest::newRow("only a share code") << "pellorin://open?shareCode=S" << QVariant() << QVariant("S") << "/share";
+        QTest::newRow("empty code still registers") << "pellorin://open?code=" << QVariant("") << QVariant()
+                                                    << "/register";
+        QTest::newRow("link without codes") << "pellorin://open?x=1" << QVariant() << QVariant() << "/";
+        QTest::newRow("no link") << "" << QVariant() << QVariant() << "/";
+    }
+    void firstRouteFollowsTheStartLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QVariant, code);
+        QFETCH(QVariant, shareCode);
+        QFETCH(QString, route);
+        if (!link.isEmpty())
+            d.deepLinks->initial = QUrl(link);
+        main_routine::setSteps({&instantFetch});
+        startMain();
+        QCOMPARE(stage(), Stage::Running);
+        const auto& sc = main_routine::startCode();
+        QCOMPARE(sc.has_value(), code.isValid());
+        if (sc)
+            QCOMPARE(*sc, code.toString());
+        const auto& ssc = main_routine::startShareCode();
+        QCOMPARE(ssc.has_value(), shareCode.isValid());
+        if (ssc)
+            QCOMPARE(*ssc, shareCode.toString());
+        QCOMPARE(MyApp::initialRoute(), route);
+        QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{route});
+    }
+
+    void firstRouteUnknownToTheLayoutOpensHome()
+    {
+        route_table::setBranch(AppVersion::my, &branchWithoutShare);
+        d.deepLinks->initial = QUrl("pellorin://open?shareCode=S");
+        main_routine::setSteps({&instantFetch});
+        startMain();
+        QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
+    }
+
+    void savedThemes_data()
+    {
+        QTest::addColumn<bool>("fixedTheme");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("expected");  // -1: none chosen
+        QTest::newRow("saved theme applied") << false << "3" << 3;
+        QTest::newRow("fixed theme ignores the saved one") << true << "3" << -1;
+        // Regression: an unreadable index stopped start-up for good.
+        QTest::newRow("unreadable index is no theme") << false << "blue" << -1;
+        QTest::newRow("index past the list is no theme") << false << "99" << -1;
+    }
+    void savedThemes()
+    {
+        QFETCH(bool, fixedTheme);
+        QFETCH(QString, saved);
+        QFETCH(int, expected);
+        AuthManager::instance().app().fixedTheme = fixedTheme;
+        d.preferences->values.insert("AppTheme", saved);
+        d.preferences->values.insert("T5AppTheme", "1");
+        main_routine::setSteps({&instantFetch});
+        startMain();
+        QCOMPARE(stage(), Stage::Running);
+        const AppTheme* current = ThemeManager::instance().currentTheme();
+        QCOMPARE(current ? int(allThemes().indexOf(current)) : -1, expected);
+        // The template-5 choice does not depend on the fixed-theme switch.
+        QCOMPARE(&T5ThemeManager::instance().currentTheme(), t5AllThemes().at(1));
+        AuthManager::instance().app().fixedTheme = false;
+    }
+
+    // The real request against a local site: its language header follows the saved language.
+    void firstRequestCarriesTheSavedLanguage_data()
+    {
+        QTest::addColumn<QString>("saved");   // empty: nothing saved
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("translations");
+        QTest::newRow("nothing saved") << "" << "en-us" << "en";
+        // Regression: "ms_MY" was taken as a language without country and matched nothing.
+        QTest::newRow("ms_MY") << "ms_MY" << "ms-my" << "ms_MY";
+        QTest::newRow("zh_CN") << "zh_CN" << "zh-cn" << "zh_CN";
+        QTest::newRow("vi") << "vi" << "vi-VN" << "vi";
+    }
+    void firstRequestCarriesTheSavedLanguage()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, header);
+        QFETCH(QString, translations);
+        if (!saved.isEmpty())
+            d.preferences->values.insert("locale_key", saved);
+        QHttpServer server;
+        QStringList languages;
+        server.route("/Site/info", [&languages](const QHttpServerRequest& request) {
+            languages << QString::fromUtf8(request.value("Accept-Language"));
+            return QHttpServerResponse("application/json",
+                                       R"({"code":0,"message":"","data":{"title":"Demo Site","currency":"MYR"}})");
+        });
+        const quint16 port = server.listen(QHostAddress::LocalHost);
+        QVERIFY(port);
+        HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        main_routine::setSteps(main_routine::defaultSteps());
+        startMain();
+        QTRY_COMPARE(stage(), Stage::Running);
+        QCOMPARE(languages, QStringList{header});
+        QCOMPARE(engine::Localization::instance().currentCode(), translations);
+        QCOMPARE(main_routine::root()->windowTitle(), QStringLiteral("Demo Site"));
+        // With nothing saved, no change of language is marked.
+        QCOMPARE(Settings::instance().localeChanged(), !saved.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
