@@ -176,7 +176,7 @@ void BM_PushSoak(benchmark::State& state)
         const bool done = fixture.waitFor(QStringLiteral("burst-done "), (kSeconds + 20) * 1000);
         const long sent = done ? fixture.lastHit().section(QLatin1Char(' '), 2, 2).toLong() : 0;
         // Let the last events in flight arrive, and the replaced sockets be deleted.
-        QTest::qWaitFor([&] { return tally.last >= sent; }, 5000);
+        (void)QTest::qWaitFor([&] { return tally.last >= sent; }, 5000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const long rssAfter = residentKb();
 
