@@ -9,6 +9,7 @@
 // replace (setSteps); the real one is HttpConnect::getSiteInfo, which stores the answer in
 // AuthManager.
 
+#include <QCoroSignal>
 #include <QCoroTask>
 #include <QObject>
 #include <QString>

@@ -13,6 +13,7 @@
 #include "util/used_exception.h"
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
