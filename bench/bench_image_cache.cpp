@@ -6,7 +6,7 @@
 
 #include "engine/image_cache.h"
 #include "engine/network_image.h"
-#include "test_doubles.h"
+#include "doubles/test_doubles.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -11,8 +11,16 @@ cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0
 # Fuzz the record readers for a bounded time when the fuzz script exists.
-if [ -x "$here/scripts/fuzz.sh" ] && [ $# -eq 0 ]; then
+if [ -x "$here/scripts/fuzz.sh" ] && { [ $# -eq 0 ] || [ "${1:-}" = "--all" ]; }; then
   bash "$here/scripts/fuzz.sh" || status=1
 fi
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@" || status=$?
+# Tests listed in tests/quarantine.txt are built but skipped (each line says why), unless --all.
+exclude=()
+if [ "${1:-}" = "--all" ]; then
+  shift
+else
+  names=$(grep -v '^#' "$here/tests/quarantine.txt" | awk 'NF {print $1}' | paste -sd'|')
+  if [ -n "$names" ]; then exclude=(-E "^(${names})\$"); fi
+fi
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300 "${exclude[@]}" "$@" || status=$?
 exit $status

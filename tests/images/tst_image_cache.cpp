@@ -4,7 +4,7 @@
 
 #include "engine/image_cache.h"
 #include "engine/network_image.h"
-#include "test_doubles.h"
+#include "doubles/test_doubles.h"
 
 #include <QBuffer>
 #include <QHttpServer>

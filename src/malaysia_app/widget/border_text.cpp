@@ -43,7 +43,16 @@ QList<BorderText::Line> BorderText::layoutLines(qreal maxWidth) const {
     const QFont font = m_options.style.font();
     const QFontMetricsF fm(font);
     const int maxLines = m_options.maxLines.value_or(std::numeric_limits<int>::max());
-    const bool wrap = maxWidth > 0 && maxWidth < std::numeric_limits<qreal>::max() / 2;
+    // A width measured from this same text rounds a hair short of it: wrapping there would
+    // break "OK" into two lines, so such a width counts as no limit.
+    bool wrap = maxWidth > 0 && maxWidth < std::numeric_limits<qreal>::max() / 2;
+    if (wrap) {
+        qreal widest = 0;
+        for (const QString& para : m_text.split(QLatin1Char('\n')))
+            widest = qMax(widest, fm.horizontalAdvance(para));
+        if (maxWidth + 1.0 >= widest)
+            wrap = false;
+    }
 
     const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
     bool truncated = false;

@@ -85,11 +85,11 @@ ScrollBody::ScrollBody(QWidget* content, const QMarginsF& padding, QWidget* pare
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The panel behind shows through: no fill, and no translucency attribute, which on a
+    // child widget punches through to whatever lies under the window.
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     auto* holder = new QWidget;
-    holder->setAttribute(Qt::WA_TranslucentBackground);
     holder->setAutoFillBackground(false);
     auto* lay = new QVBoxLayout(holder);
     lay->setContentsMargins(toMargins(padding));
