@@ -97,6 +97,8 @@ ScrollBody::ScrollBody(QWidget* content, const QMarginsF& padding, QWidget* pare
     if (content)
         lay->addWidget(content, 0, Qt::AlignVCenter);
     setWidget(holder);
+    // setWidget() turns the holder's background fill back on.
+    holder->setAutoFillBackground(false);
     holder->installEventFilter(this);
 }
 
