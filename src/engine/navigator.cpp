@@ -165,7 +165,7 @@ QCoro::Task<QVariant> Route::awaitOutcome(std::shared_ptr<RouteOutcome> outcome)
 bool Route::allowsBack() const
 {
     if (kind_ == Kind::Page)
-        return true;
+        return !(content_ && content_->property(kRefusesBack).toBool());
     if (options_.willPop)
         return options_.willPop();
     return options_.backDismissible;

@@ -89,8 +89,10 @@ public:
     bool close(const QVariant& result = {});
     // Completes with the route's result once it has left the stack; at once when it already has.
     QCoro::Task<QVariant> result() const;
-    // Whether a back request may close this route now.
+    // Whether a back request may close this route now. A page refuses it when its widget carries
+    // the property kRefusesBack set to true (a home page that back must never leave).
     bool allowsBack() const;
+    static constexpr const char* kRefusesBack = "engineRefusesBack";
 
     static QCoro::Task<QVariant> awaitOutcome(std::shared_ptr<RouteOutcome> outcome);
 

@@ -1,5 +1,237 @@
 #include "malaysia_app/pages/malaysia_home_page.h"
 
+#include "engine/assets.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "main.h"
+#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/widget/blank_pop.h"
+#include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/my_amount_card.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/register_dialog.h"
+#include "malaysia_app/widget/user_info.h"
+#include "networking/http_connect.h"
+#include "pages/share_page.h"
+#include "platform/registry.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+#include "util/theme/theme_manager.h"
+#include "util/used_exception.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace ab = home_style::appbar;
+
+namespace {
+
+MalaysiaHomeParts& registeredParts()
+{
+    static MalaysiaHomeParts parts;
+    return parts;
+}
+
+// The share code of the start link is shown once, by the first home page of the process.
+bool& startShareHandled()
+{
+    static bool handled = false;
+    return handled;
+}
+
+// A picture from the assets, scaled to a height, that runs an action when tapped.
+class IconButton : public QLabel {
+public:
+    IconButton(const QString& assetPath, int height, std::function<void()> onTap, QWidget* parent = nullptr)
+        : QLabel(parent), onTap_(std::move(onTap))
+    {
+        const QPixmap source = engine::assets::pixmap(assetPath);
+        const int width = source.isNull() || source.height() == 0 ? height
+                                                                   : qRound(source.width() * qreal(height) / source.height());
+        setPixmap(engine::assets::pixmap(assetPath, QSize(width, height), devicePixelRatioF()));
+        setFixedSize(width, height);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(assetPath);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+// The themed jackpot banner: its picture fitted to the width and centred, the ticker over its
+// bottom edge.
+class JackpotBanner : public QWidget {
+public:
+    explicit JackpotBanner(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        if (const auto& ticker = registeredParts().jackpotTicker)
+            ticker_ = ticker();
+        if (ticker_)
+            ticker_->setParent(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (!ticker_)
+            return;
+        const QRectF picture = pictureRect();
+        const int height = qMin(ticker_->sizeHint().height(), int(picture.height()));
+        ticker_->setGeometry(QRect(int(picture.left()), int(picture.bottom()) - ab::tickerBottomInset - height,
+                                   int(picture.width()), height));
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().jpbgPath());
+        if (!picture.isNull())
+            p.drawPixmap(pictureRect(), picture, QRectF(picture.rect()));
+    }
+
+private:
+    QRectF pictureRect() const
+    {
+        const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().jpbgPath());
+        if (picture.isNull())
+            return QRectF(rect());
+        QRectF box = engine::fittedRect(BoxFit::fitWidth, picture.size(), QRectF(rect()));
+        box.moveCenter(QRectF(rect()).center());
+        return box;
+    }
+
+    QWidget* ticker_ = nullptr;
+};
+
+}  // namespace
+
+// The app bar: left the logo or the user's button, right the icons over the wallet card or the
+// log-in button, the jackpot banner in the middle. Made anew at each rebuild of the page.
+class MalaysiaHomePage::AppBar : public QWidget {
+public:
+    AppBar(MalaysiaHomePage* page, bool loggedIn) : QWidget(page)
+    {
+        const App& app = AuthManager::instance().app();
+        if (app.showBannerLogo) {
+            auto* logo = new engine::NetworkImage(QUrl(app.bannerUrl), app.logoFit, this);
+            logo->setFixedSize(ab::logoWidth, ab::logoHeight);
+            left_ = logo;
+        } else if (loggedIn) {
+            user_ = new UserInfoButton(this);
+            left_ = user_;
+        } else {
+            left_ = new LoginButton(this);
+        }
+
+        if (loggedIn)
+            news_ = new IconButton(ThemeManager::instance().newsIconPath(), ab::newsIconHeight,
+                                   [page] { page->openNews(); }, this);
+        menu_ = new IconButton(ThemeManager::instance().menuIconPath(), ab::menuIconHeight,
+                               [page] { page->openMenu(); }, this);
+        if (loggedIn)
+            card_ = new MyAmountCard(this);
+        else if (app.showBannerLogo)
+            smallLogin_ = new SmallLoginButton(this);
+
+        if (app.showJpBanner) {
+            if (app.jpBannerUsesLogo)
+                banner_ = new engine::NetworkImage(QUrl(app.loadingLogoUrl), BoxFit::contain, this);
+            else
+                banner_ = new JackpotBanner(this);
+        }
+        setFixedHeight(ab::height);
+    }
+
+    UserInfoButton* user_ = nullptr;
+    MyAmountCard* card_ = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QList<QColor>& colours = ThemeManager::instance().myAppBarColor();
+        // The gradient runs from the right edge to the left one.
+        QLinearGradient gradient(QPointF(width(), 0), QPointF(0, 0));
+        for (int i = 0; i < colours.size(); ++i)
+            gradient.setColorAt(colours.size() == 1 ? 0.0 : qreal(i) / (colours.size() - 1), colours[i]);
+        p.fillRect(rect(), colours.isEmpty() ? QBrush(Qt::black) : QBrush(gradient));
+    }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int w = width();
+        const int h = height();
+        const QSize leftSize = left_->sizeHint().isValid() ? left_->sizeHint() : left_->size();
+        const QSize leftBox(left_->minimumWidth() > 0 ? left_->minimumWidth() : leftSize.width(),
+                            qMin(h, left_->minimumHeight() > 0 ? left_->minimumHeight() : leftSize.height()));
+        left_->setGeometry(ab::leftInset, (h - leftBox.height()) / 2, leftBox.width(), leftBox.height());
+
+        // The right column, bottom up: the gap, the card (or the small log-in button, or an empty
+        // strip), then the icon row.
+        const int columnLeft = w - ab::rightColumnWidth;
+        int bottom = h - ab::bottomGap;
+        if (card_) {
+            const QSize size = card_->sizeHint();
+            card_->setGeometry(w - size.width(), bottom - size.height(), size.width(), size.height());
+            bottom -= size.height();
+        } else if (smallLogin_) {
+            const QSize size = smallLogin_->sizeHint();
+            smallLogin_->setGeometry(w - ab::smallLoginGap - size.width(), bottom - size.height(), size.width(),
+                                     size.height());
+            bottom -= size.height();
+        } else {
+            bottom -= ab::emptyCardHeight;
+        }
+        int right = w - ab::iconRowRightInset;
+        const int rowBottom = bottom - ab::iconRowBottomInset;
+        menu_->move(right - menu_->width(), rowBottom - menu_->height());
+        right -= menu_->width() + ab::iconGap;
+        if (news_)
+            news_->move(qMax(columnLeft, right - news_->width()), rowBottom - news_->height());
+
+        if (banner_) {
+            const int bannerWidth = qMax(0, w - 2 * ab::bannerSideMargin);
+            const int bannerHeight = qMin(ab::bannerMaxHeight, h);
+            banner_->setGeometry(ab::bannerSideMargin, (h - bannerHeight) / 2, bannerWidth, bannerHeight);
+            banner_->lower();
+        }
+    }
+
+private:
+    QWidget* left_ = nullptr;
+    IconButton* news_ = nullptr;
+    IconButton* menu_ = nullptr;
+    SmallLoginButton* smallLogin_ = nullptr;
+    QWidget* banner_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+void MalaysiaHomePage::setParts(MalaysiaHomeParts parts)
+{
+    registeredParts() = std::move(parts);
+}
+
+const MalaysiaHomeParts& MalaysiaHomePage::parts()
+{
+    return registeredParts();
+}
+
+void MalaysiaHomePage::resetForTesting()
+{
+    startShareHandled() = false;
+}
+
 MalaysiaHomePage::MalaysiaHomePage(bool isRegister, std::optional<QString> code,
                                    std::optional<int> reportIndex, bool fromLink, bool openPromotion,
                                    QWidget* parent)
@@ -10,12 +242,277 @@ MalaysiaHomePage::MalaysiaHomePage(bool isRegister, std::optional<QString> code,
       fromLink_(fromLink),
       openPromotion_(openPromotion)
 {
+    // The system back action never leaves the home page.
+    setProperty(engine::Route::kRefusesBack, true);
+
+    if (const auto& lobby = registeredParts().lobby)
+        lobby_ = lobby();
+    if (!lobby_) {
+        lobby_ = new QWidget;
+        lobby_->setObjectName(QStringLiteral("lobbyPlaceholder"));
+    }
+    lobby_->setParent(this);
+
+    const App& app = AuthManager::instance().app();
+    const std::optional<SiteInfo>& site = AuthManager::instance().siteInfo();
+    const QString licence = site ? site->livechatLicense.value_or(QString()) : QString();
+    if (app.showLiveChat && !licence.isEmpty() && registeredParts().liveChat) {
+        liveChat_ = registeredParts().liveChat(licence);
+        if (liveChat_)
+            liveChat_->setParent(this);
+    }
+    rebuild();
+
+    connect(&platform::services().deepLinks(), &platform::DeepLinks::linkReceived, this,
+            &MalaysiaHomePage::streamListen);
+    // The start dialogs need the page on its route, which the navigator does right after it
+    // built the page.
+    QTimer::singleShot(0, this, &MalaysiaHomePage::start);
 }
 
 MalaysiaHomePage::~MalaysiaHomePage() = default;
 
-void MalaysiaHomePage::showEvent(QShowEvent* event)
+UserInfoButton* MalaysiaHomePage::userButton() const
 {
-    QWidget::showEvent(event);
-    started_ = true;
+    return appBar_ ? appBar_->user_ : nullptr;
+}
+
+MyAmountCard* MalaysiaHomePage::amountCard() const
+{
+    return appBar_ ? appBar_->card_ : nullptr;
+}
+
+QWidget* MalaysiaHomePage::appBar() const
+{
+    return appBar_;
+}
+
+void MalaysiaHomePage::rebuild()
+{
+    loggedInBar_ = AuthManager::instance().isLogin();
+    if (appBar_)
+        appBar_->deleteLater();
+    appBar_ = new AppBar(this, loggedInBar_);
+    layoutChildren();
+    appBar_->show();
+    if (liveChat_)
+        liveChat_->raise();
+    emit rebuilt();
+}
+
+void MalaysiaHomePage::layoutChildren()
+{
+    if (appBar_)
+        appBar_->setGeometry(0, 0, width(), ab::height);
+    if (lobby_)
+        lobby_->setGeometry(0, ab::height, width(), qMax(0, height() - ab::height));
+    if (liveChat_) {
+        const QSize size = liveChat_->sizeHint();
+        liveChat_->setGeometry(width() - size.width(), height() - size.height(), size.width(), size.height());
+    }
+}
+
+void MalaysiaHomePage::resizeEvent(QResizeEvent*)
+{
+    layoutChildren();
+}
+
+void MalaysiaHomePage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap background = engine::assets::pixmap(ThemeManager::instance().mainBgPath());
+    if (background.isNull()) {
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
+    // Fitted, then repeated over whatever the fit leaves uncovered.
+    const QRectF box = engine::fittedRect(ThemeManager::instance().mainBgFit(), background.size(), QRectF(rect()));
+    const QSize tile = box.size().toSize().expandedTo(QSize(1, 1));
+    const QPixmap scaled = background.scaled(tile * devicePixelRatioF(), Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
+    QPixmap withRatio = scaled;
+    withRatio.setDevicePixelRatio(devicePixelRatioF());
+    p.drawTiledPixmap(rect(), withRatio, QPoint(int(-box.left()) % tile.width(), int(-box.top()) % tile.height()));
+}
+
+namespace {
+
+// Continues after the page has gone: the session still has to be settled.
+QCoro::Task<void> restoreStoredSession(QPointer<MalaysiaHomePage> page)
+{
+    const SecureValue<QString> stored = co_await Settings::instance().readToken();
+    if (!stored.found() || !stored.value || stored.value->isEmpty()) {
+        if (page)
+            emit page->restoreFinished(false);
+        co_return;
+    }
+    const QString token = *stored.value;
+    AuthManager& auth = AuthManager::instance();
+    auth.setToken(token);
+
+    enum class Outcome { User, Refused, Unreachable };
+    Outcome outcome = Outcome::Refused;
+    std::optional<UserInfo> user;
+    try {
+        user = co_await HttpConnect::instance().info(token);
+        outcome = user ? Outcome::User : Outcome::Refused;
+    } catch (const AuthFailedException&) {
+        outcome = Outcome::Refused;
+    } catch (...) {
+        // A time-out or a transport failure says nothing about the token: keep it for the next
+        // start and show the logged-out bar.
+        outcome = Outcome::Unreachable;
+    }
+
+    // A log-in made while the answer was on its way owns the session now; this late answer
+    // about the old token must not end it.
+    const bool stillOurs = auth.token() == token && !auth.user();
+    if (stillOurs && outcome == Outcome::Refused)
+        auth.logout();  // also deletes the stored token
+    else if (stillOurs && outcome == Outcome::User)
+        auth.setUser(User::info(*user));
+
+    if (!page)
+        co_return;
+    page->rebuild();
+    const bool restored = stillOurs && outcome == Outcome::User;
+    if (restored)
+        page->hasLoginHandle();
+    emit page->restoreFinished(restored);
+}
+
+}  // namespace
+
+void MalaysiaHomePage::start()
+{
+    AuthManager& auth = AuthManager::instance();
+    if (auth.isLogin()) {
+        hasLoginHandle();
+    } else if (isRegister_ && !code_.value_or(QString()).isEmpty()) {
+        // A referral link: the sign-up dialog, and no restore of a stored session on this page.
+        openRegister(code_);
+    } else {
+        QCoro::connect(restoreStoredSession(this), &auth, [] {});
+    }
+
+    // A start link that carried only a share code: the first home page shows the share page
+    // (the layout has no share route of its own, so the code would otherwise be lost).
+    if (!startShareHandled() && !main_routine::startCode() && main_routine::startShareCode()) {
+        if (engine::Navigator* navigator = engine::Navigator::of(this))
+            navigator->openPage(new SharePage(main_routine::startShareCode()), QStringLiteral("share"));
+    }
+    // Whatever it found, the first home page has had its turn.
+    startShareHandled() = true;
+
+    if (openPromotion_)
+        openReportOrLogin(8);
+    if (reportIndex_)
+        openReportOrLogin(*reportIndex_);
+}
+
+engine::Route* MalaysiaHomePage::openRegister(const std::optional<QString>& code)
+{
+    return RegisterDialog::open(this, code, RegisterDialog::kWidthFromHome);
+}
+
+engine::Route* MalaysiaHomePage::openReportOrLogin(std::optional<int> tab)
+{
+    if (!AuthManager::instance().isLogin())
+        return LoginDialog::open(this);
+    if (const auto& report = registeredParts().reportCentre) {
+        if (QWidget* content = report(tab))
+            return MyDialog::square(content, this);
+    }
+    return nullptr;
+}
+
+void MalaysiaHomePage::hasLoginHandle()
+{
+    QCoro::connect(getUserInfo(), this, [] {});
+    QCoro::connect(fetchSlides(), this, [] {});
+}
+
+QCoro::Task<void> MalaysiaHomePage::getUserInfo()
+{
+    QPointer<MalaysiaHomePage> self = this;
+    try {
+        const std::optional<UserInfo> user = co_await HttpConnect::instance().info();
+        if (user)
+            AuthManager::instance().setUser(User::info(*user));
+        else if (self)
+            self->rebuild();
+    } catch (...) {
+        // A failed second look at the user changes nothing.
+    }
+}
+
+QCoro::Task<void> MalaysiaHomePage::fetchSlides()
+{
+    QPointer<MalaysiaHomePage> self = this;
+    QList<Slideshow> slides;
+    try {
+        slides = co_await HttpConnect::instance().slideshowlist();
+    } catch (...) {
+        slides.clear();
+    }
+    if (!self || slides.isEmpty() || self->fromLink_)
+        co_return;
+    if (const auto& carousel = registeredParts().slides) {
+        if (QWidget* content = carousel(slides)) {
+            MyDialog::square(content, self, QMarginsF(0, 0, 0, 0));
+            self->rebuild();
+        }
+    }
+}
+
+void MalaysiaHomePage::streamListen(const QUrl& link)
+{
+    const main_routine::LinkCodes codes = main_routine::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
+    if (!codes.code && !codes.shareCode)
+        return;
+    if (AuthManager::instance().app().appName.toLower() == QStringLiteral("nubrel"))
+        return;
+    // Home pages above one another each listen; only the top one answers, so one link opens one
+    // dialog.
+    if (engine::Navigator* navigator = engine::Navigator::of(this)) {
+        const QList<engine::Route*> routes = navigator->routes();
+        for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+            if (qobject_cast<MalaysiaHomePage*>((*it)->content())) {
+                if ((*it)->content() != this)
+                    return;
+                break;
+            }
+        }
+    }
+    if (codes.code) {
+        openRegister(codes.code);
+        return;
+    }
+    if (engine::Navigator* navigator = engine::Navigator::of(this))
+        navigator->openPage(new SharePage(codes.shareCode), QStringLiteral("share"));
+}
+
+void MalaysiaHomePage::openNews()
+{
+    if (const auto& report = registeredParts().reportCentre) {
+        if (QWidget* content = report(std::nullopt))
+            MyDialog::square(content, this);
+    }
+}
+
+void MalaysiaHomePage::openMenu()
+{
+    const auto& menu = registeredParts().popMenu;
+    if (!menu)
+        return;
+    QPointer<MalaysiaHomePage> self = this;
+    QWidget* content = menu([self] {
+        if (self)
+            self->rebuild();
+    });
+    if (!content)
+        return;
+    MyDialog::dialogWithOffset(new BlankPop(content, BlankPop::anchored(Qt::AlignTop | Qt::AlignRight)), this,
+                               my_dialog::fromTop);
 }

@@ -1,13 +1,42 @@
 #pragma once
 // The one page of the Malaysia layout. Every Malaysia route builds a new one; the route only
-// decides, through the constructor, which dialog the page opens when it starts. While it lives the
-// page listens for links that reach the running application.
+// decides, through the constructor, which dialog the page opens when it starts. The page shows
+// the app bar (logo or user button, log-in buttons or wallet card, news and menu icons, jackpot
+// banner) over the lobby on the themed background. While it starts it restores the session from
+// the stored token and shows the promotion slides once a session exists; while it lives it
+// listens for links that reach the running application (sign-up code or share code).
+//
+// Partners: AuthManager and Settings (session, stored token), HttpConnect (user, slides),
+// the deep-link service, the log-in and sign-up dialogs, UserInfoButton, MyAmountCard, SharePage.
+// The lobby, the slide carousel, the jackpot ticker, the report centre, the pop menu and the
+// live chat are screens of their own; they plug in through MalaysiaHomeParts, and a part that is
+// not registered is left out (an empty body, a tap that does nothing).
 
+#include "model/slideshow.h"
+
+#include <QCoroTask>
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+class MyAmountCard;
+class UserInfoButton;
+namespace engine {
+class Route;
+}
+
+struct MalaysiaHomeParts {
+    std::function<QWidget*()> lobby;                              // the body under the app bar
+    std::function<QWidget*()> jackpotTicker;                      // over the jackpot banner
+    std::function<QWidget*(const QList<Slideshow>&)> slides;      // the promotion carousel
+    std::function<QWidget*(std::optional<int> tab)> reportCentre; // the report dialog on a tab
+    std::function<QWidget*(std::function<void()> onLogout)> popMenu;
+    std::function<QWidget*(const QString& licence)> liveChat;
+};
 
 class MalaysiaHomePage : public QWidget {
     Q_OBJECT
@@ -16,24 +45,58 @@ public:
                      bool fromLink, bool openPromotion, QWidget* parent = nullptr);
     ~MalaysiaHomePage() override;
 
+    static void setParts(MalaysiaHomeParts parts);
+    static const MalaysiaHomeParts& parts();
+    // The share code of the start link is handled by the first home page only; tests start over.
+    static void resetForTesting();
+
     bool isRegister() const { return isRegister_; }
     std::optional<QString> code() const { return code_; }
     std::optional<int> reportIndex() const { return reportIndex_; }
     bool fromLink() const { return fromLink_; }
     bool openPromotion() const { return openPromotion_; }
 
+    // What the app bar shows now.
+    bool showsLoggedInBar() const { return loggedInBar_; }
+    UserInfoButton* userButton() const;
+    MyAmountCard* amountCard() const;
+    QWidget* appBar() const;
+
+    // A session exists: fetch the user again, then the promotion slides.
+    void hasLoginHandle();
+    // Draws the app bar again from the session.
+    void rebuild();
+
+    // The two app-bar icons, as a tap runs them.
+    void openNews();
+    void openMenu();
+
 signals:
-    // The page redrew its app bar (after a restore, a log-out, a user answer).
     void rebuilt();
+    // The restore of the stored session has finished (with or without a session).
+    void restoreFinished(bool restored);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    class AppBar;
+    void start();
+    void streamListen(const QUrl& link);
+    engine::Route* openRegister(const std::optional<QString>& code);
+    engine::Route* openReportOrLogin(std::optional<int> tab);
+    QCoro::Task<void> getUserInfo();
+    QCoro::Task<void> fetchSlides();
+    void layoutChildren();
+
     bool isRegister_;
     std::optional<QString> code_;
     std::optional<int> reportIndex_;
     bool fromLink_;
     bool openPromotion_;
-    bool started_ = false;
+    bool loggedInBar_ = false;
+    AppBar* appBar_ = nullptr;
+    QPointer<QWidget> lobby_;
+    QPointer<QWidget> liveChat_;
 };

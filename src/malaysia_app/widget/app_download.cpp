@@ -1,0 +1,192 @@
+#include "malaysia_app/widget/app_download.h"
+
+#include "engine/localization.h"
+#include "engine/qr_view.h"
+#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "networking/http_connect.h"
+#include "platform/registry.h"
+#include "util/auth_manager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace ds = home_style::app_download;
+
+namespace {
+
+QLabel* spacedLabel(const QString& text, int pixelSize, bool bold = false)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, ds::letterSpacing);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(ds::text));
+    label->setPalette(palette);
+    return label;
+}
+
+class CopyLink : public QLabel {
+public:
+    CopyLink(const QString& address) : address_(address)
+    {
+        setText(i18n("brulCopyDlLinkTitle"));
+        QFont f = font();
+        f.setUnderline(true);
+        f.setPixelSize(ds::boxTextSize);
+        setFont(f);
+        setAlignment(Qt::AlignCenter);
+        setCursor(Qt::PointingHandCursor);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(ds::link));
+        setPalette(palette);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            AppDlWidget::copyAddress(address_);
+    }
+
+private:
+    QString address_;
+};
+
+}  // namespace
+
+AppDlWidget::AppDlWidget(QWidget* parent) : QWidget(parent), column_(new QVBoxLayout(this))
+{
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(ds::gap);
+    QCoro::connect(fetch(), this, [] {});
+}
+
+bool AppDlWidget::isLinkBtn(const QString& appName)
+{
+    static const QStringList linkSites{QStringLiteral("nubrel"), QStringLiteral("zkv"), QStringLiteral("zkv_my"),
+                                       QStringLiteral("zkv_t5")};
+    return linkSites.contains(appName.toLower());
+}
+
+void AppDlWidget::openAddress(const QString& address)
+{
+    platform::services().urlLauncher().launch(QUrl(address), platform::LaunchMode::ExternalApplication);
+}
+
+void AppDlWidget::copyAddress(const QString& address)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(address);
+}
+
+QCoro::Task<void> AppDlWidget::fetch()
+{
+    QPointer<AppDlWidget> self = this;
+    std::optional<AppDlUrls> urls;
+    try {
+        urls = co_await HttpConnect::instance().dlAppUrls();
+    } catch (...) {
+        urls.reset();
+    }
+    if (!self)
+        co_return;
+    self->urls_ = urls;
+    if (urls)
+        self->build();
+    emit self->loaded(urls.has_value());
+}
+
+void AppDlWidget::build()
+{
+    const AppDlUrls& urls = *urls_;
+    const bool linkMode = isLinkBtn(AuthManager::instance().app().appName);
+    column_->addWidget(spacedLabel(i18n("brulAppdlTitle").toUpper(), ds::titleSize, true));
+    const QString serviceUrl = urls.iosAppServiceUrl.value_or(QString());
+    const QString tips = urls.iosAppDownloadTips.value_or(QString());
+    if (!serviceUrl.isEmpty() && !tips.isEmpty()) {
+        if (QWidget* item = downloadItem(serviceUrl, linkMode, tips, i18n("serviceBtnTitle"), false))
+            column_->addWidget(item);
+    }
+    if (QWidget* item = downloadItem(urls.iosAppUrl.value_or(QString()), linkMode, QStringLiteral("IOS"),
+                                     i18n("dlBtnTitle")))
+        column_->addWidget(item);
+    if (QWidget* item = downloadItem(urls.androidAppUrl.value_or(QString()), linkMode, QStringLiteral("Android"),
+                                     i18n("dlBtnTitle")))
+        column_->addWidget(item);
+}
+
+QWidget* AppDlWidget::downloadItem(const QString& address, bool linkMode, const QString& title,
+                                   const QString& buttonText, bool qrVisible)
+{
+    if (address.isEmpty())
+        return nullptr;
+    auto* item = new QWidget;
+    item->setObjectName(title);
+    auto* column = new QVBoxLayout(item);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(spacedLabel(title, ds::itemTitleSize));
+    if (qrVisible) {
+        column->addSpacing(8);
+        column->addWidget(new engine::QrView(address, ds::qrSize), 0, Qt::AlignHCenter);
+    }
+    column->addSpacing(qrVisible ? ds::gapAfterQr : ds::gapWithoutQr);
+    column->addWidget(linkMode ? linkBtn(address, buttonText) : urlBox(address, qrVisible));
+    return item;
+}
+
+QWidget* AppDlWidget::linkBtn(const QString& address, const QString& buttonText)
+{
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new CustomButton(buttonText, [address] { openAddress(address); }, ds::linkButtonHeight,
+                                    ds::linkButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
+                                    CustomButtonType::green));
+    row->addStretch(1);
+    return holder;
+}
+
+QWidget* AppDlWidget::urlBox(const QString& address, bool qrVisible)
+{
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    // Selectable and scrollable sideways, never editable.
+    auto* box = new QLineEdit(address);
+    box->setReadOnly(true);
+    box->setFixedHeight(ds::boxHeight);
+    box->setCursorPosition(0);
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: #%1; color: #%2; border: 1px solid #%3; "
+                                      "border-radius: %4px; font-size: %5px; padding: 0 4px; }")
+                           .arg(ds::boxFill & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                           .arg(ds::text & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                           .arg(ds::boxBorder & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                           .arg(ds::boxRadius)
+                           .arg(ds::boxTextSize));
+    row->addWidget(box, 1);
+    row->addWidget(new CustomButton(i18n("brulGoToTitle"), [address] { openAddress(address); }, ds::goButtonHeight,
+                                    ds::goButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
+                                    CustomButtonType::green));
+    column->addLayout(row);
+    if (qrVisible)
+        column->addWidget(new CopyLink(address));
+    return holder;
+}

@@ -1,0 +1,197 @@
+#include "malaysia_app/widget/my_amount_card.h"
+
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "networking/http_connect.h"
+#include "networking/socket_io_connect.h"
+#include "util/auth_manager.h"
+#include "util/formatter.h"
+#include "util/route_util.h"
+#include "util/theme/theme_manager.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+namespace st = home_style::amount_card;
+
+namespace {
+
+// What the card does when the server ends the session. The box is not dismissible: only its OK,
+// which returns to a single logged-out home page, leaves it.
+void endSessionByServer(QWidget* context)
+{
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
+    SocketIOConnect::instance().disconnect();
+    AuthManager::instance().logout();
+    if (!navigator)
+        return;
+    MyDialog::BunnyGirlOptions options;
+    options.barrierDismissible = false;
+    options.title = i18n("sessionExpiredTitle");
+    options.onTap = [navigator] {
+        if (navigator)
+            route_util::kickOutToIndex(navigator);
+    };
+    MyDialog::bunnyGirl(navigator, i18n("authOutOfDate"), options);
+}
+
+}  // namespace
+
+// The tappable coin over the bar's left end; it turns while a collect runs.
+class MyAmountCard::Coin : public QWidget {
+public:
+    explicit Coin(MyAmountCard* card) : QWidget(card), card_(card)
+    {
+        setCursor(Qt::PointingHandCursor);
+        spin_.setStartValue(0.0);
+        spin_.setEndValue(360.0);
+        spin_.setDuration(st::spinPeriodMs);
+        spin_.setLoopCount(-1);
+        connect(&spin_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    }
+
+    void setSpinning(bool on)
+    {
+        if (on)
+            spin_.start();
+        else
+            spin_.stop();
+        update();
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            card_->recycleTapped();
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const bool boxed = ThemeManager::instance().newCoinGif();
+        if (boxed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ThemeManager::instance().amtBgColor());
+            p.drawRoundedRect(rect(), st::newCoinBox / 2.0, st::newCoinBox / 2.0);
+        }
+        const int side = boxed ? st::newCoinHeight : st::coinHeight;
+        const QPixmap coin = engine::assets::pixmap(QStringLiteral("assets/coin/coin.png"), QSize(side, side),
+                                                    devicePixelRatioF());
+        p.translate(width() / 2.0, height() / 2.0);
+        if (spin_.state() == QAbstractAnimation::Running)
+            p.rotate(spin_.currentValue().toDouble());
+        p.drawPixmap(QRectF(-side / 2.0, -side / 2.0, side, side), coin, QRectF(coin.rect()));
+    }
+
+private:
+    MyAmountCard* card_;
+    QVariantAnimation spin_;
+};
+
+MyAmountCard::MyAmountCard(QWidget* parent)
+    : QWidget(parent), scroller_(new QScrollArea(this)), amount_(new QLabel), coin_(new Coin(this))
+{
+    // A long figure scrolls sideways inside the bar instead of being cut.
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setWidgetResizable(true);
+    scroller_->setStyleSheet(QStringLiteral("background: transparent;"));
+    scroller_->viewport()->setAutoFillBackground(false);
+    QFont font = amount_->font();
+    font.setPixelSize(st::textSize);
+    amount_->setFont(font);
+    amount_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    amount_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    amount_->setContentsMargins(st::textLeftPadding, 0, 4, 0);
+    scroller_->setWidget(amount_);
+
+    AuthManager& auth = AuthManager::instance();
+    connect(&auth, &AuthManager::balanceChanged, this, &MyAmountCard::showBalance);
+    showBalance(auth.balance());
+
+    // The handler belongs to this card: it is removed with it and never runs afterwards.
+    SocketIOConnect::instance().setKickCallback(this, [this] { endSessionByServer(this); });
+    SocketIOConnect::instance().connect();
+}
+
+MyAmountCard::~MyAmountCard() = default;
+
+QSize MyAmountCard::sizeHint() const
+{
+    return QSize(st::width, st::height);
+}
+
+QWidget* MyAmountCard::coin() const
+{
+    return coin_;
+}
+
+QString MyAmountCard::balanceText() const
+{
+    return amount_->text();
+}
+
+void MyAmountCard::showBalance(std::optional<double> balance)
+{
+    amount_->setText(formatter::formatAmountToStr(balance));
+}
+
+void MyAmountCard::setBusy(bool busy)
+{
+    if (busy_ == busy)
+        return;
+    busy_ = busy;
+    coin_->setSpinning(busy);
+    emit busyChanged(busy);
+}
+
+void MyAmountCard::recycleTapped()
+{
+    if (busy_)
+        return;
+    setBusy(true);
+    QCoro::connect(collect(), this, [] {});
+}
+
+QCoro::Task<void> MyAmountCard::collect()
+{
+    QPointer<MyAmountCard> self = this;
+    try {
+        // The answer is not needed: the new main balance arrives through the push channel.
+        co_await HttpConnect::instance().walletCollect();
+    } catch (...) {
+        // A failed collect only ends the wait; the wallets stay where they were.
+    }
+    if (self)
+        self->setBusy(false);
+}
+
+void MyAmountCard::resizeEvent(QResizeEvent*)
+{
+    scroller_->setGeometry(st::barLeft, st::barVertical, width() - st::barLeft, st::barHeight);
+    if (ThemeManager::instance().newCoinGif())
+        coin_->setGeometry(st::coinLeft, 0, st::newCoinBox, st::newCoinBox);
+    else
+        coin_->setGeometry(st::coinLeft, st::coinTop, st::coinHeight, st::coinHeight);
+    coin_->raise();
+}
+
+void MyAmountCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(QRect(st::barLeft, st::barVertical, width() - st::barLeft, st::barHeight),
+               ThemeManager::instance().amtBgColor());
+}

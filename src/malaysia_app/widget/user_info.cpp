@@ -1,0 +1,557 @@
+#include "malaysia_app/widget/user_info.h"
+
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/custom_button2.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "networking/http_connect.h"
+#include "util/auth_manager.h"
+#include "util/formatter.h"
+#include "util/route_util.h"
+#include "util/theme/theme_manager.h"
+#include "util/type_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace ms = home_style::member;
+namespace as = home_style::avatar_sheet;
+
+namespace user_info {
+
+QString avatarCodeAt(Gender gender, int position)
+{
+    return QStringLiteral("%1-%2")
+        .arg(gender == Gender::male ? QStringLiteral("M") : QStringLiteral("W"))
+        .arg(position + 1, 2, 10, QLatin1Char('0'));
+}
+
+QUrl avatarUrl(const std::optional<QString>& code)
+{
+    return QUrl(Constants::imgServer() + QStringLiteral("/avatar/") + code.value_or(QStringLiteral("M-01")) +
+                QStringLiteral(".png"));
+}
+
+QString coinText(std::optional<double> balance, bool coinTimes100)
+{
+    if (coinTimes100)
+        return formatter::formatDoubleToStr(balance.value_or(0.0) * 100);
+    return formatter::formatDoubleToStr(balance);
+}
+
+QString totalBalanceText(std::optional<double> balance)
+{
+    return formatter::formatDoubleToStr(balance);
+}
+
+}  // namespace user_info
+
+namespace {
+
+QLabel* textLabel(const QString& text, int pixelSize, QColor color, QWidget* parent = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* iconLabel(const QString& assetPath, int side)
+{
+    auto* label = new QLabel;
+    label->setPixmap(engine::assets::pixmap(assetPath, QSize(side, side), label->devicePixelRatioF()));
+    label->setFixedSize(side, side);
+    return label;
+}
+
+// A label that runs an action when tapped.
+class TapLabel : public QLabel {
+public:
+    TapLabel(std::function<void()> onTap, QWidget* parent = nullptr) : QLabel(parent), onTap_(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+const User* sessionUser()
+{
+    const std::optional<User>& user = AuthManager::instance().user();
+    return user ? &*user : nullptr;
+}
+
+// Continues without the control: the session learns the answer even when the control has gone.
+QCoro::Task<void> fetchUserInto(QPointer<UserInfoButton> button, std::function<void()> onDone)
+{
+    try {
+        const std::optional<UserInfo> answer = co_await HttpConnect::instance().info();
+        if (answer)
+            AuthManager::instance().setUser(User::info(*answer));
+        if (button)
+            onDone();
+    } catch (...) {
+        // The button keeps what it shows.
+    }
+}
+
+QCoro::Task<void> fetchAvatarCode()
+{
+    try {
+        const std::optional<QString> code = co_await HttpConnect::instance().getAvatar();
+        if (code && !code->isEmpty())
+            AuthManager::instance().avaCode(*code);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+AvatarView::AvatarView(int diameter, int ringWidth, QColor ringColor, QWidget* parent)
+    : QWidget(parent), diameter_(diameter), ringWidth_(ringWidth), ringColor_(ringColor),
+      image_(new engine::NetworkImage(this))
+{
+    setFixedSize(diameter, diameter);
+    image_->setFit(BoxFit::cover);
+    image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCursor(Qt::PointingHandCursor);
+    connect(&AuthManager::instance(), &AuthManager::avatarCodeChanged, this, [this](std::optional<QString> code) {
+        if (!fixed_)
+            show(code);
+    });
+    show(AuthManager::instance().avatarCode());
+}
+
+void AvatarView::setFixedCode(const QString& code)
+{
+    fixed_ = true;
+    show(code);
+}
+
+void AvatarView::setRing(int width, QColor color)
+{
+    ringWidth_ = width;
+    ringColor_ = color;
+    resizeEvent(nullptr);
+    update();
+}
+
+QUrl AvatarView::url() const
+{
+    return image_->url();
+}
+
+void AvatarView::show(const std::optional<QString>& code)
+{
+    const QUrl url = user_info::avatarUrl(code);
+    if (url != image_->url())
+        image_->setUrl(url);
+}
+
+void AvatarView::resizeEvent(QResizeEvent*)
+{
+    const int inset = ringWidth_;
+    image_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
+    image_->setCornerRadius((diameter_ - 2 * inset) / 2.0);
+}
+
+void AvatarView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 0x55));
+    p.drawEllipse(rect());
+    if (ringWidth_ > 0) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ringColor_, ringWidth_));
+        p.drawEllipse(QRectF(rect()).adjusted(ringWidth_ / 2.0, ringWidth_ / 2.0, -ringWidth_ / 2.0, -ringWidth_ / 2.0));
+    }
+}
+
+void AvatarView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        emit tapped();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+UserInfoButton::UserInfoButton(QWidget* parent)
+    : QWidget(parent),
+      avatar_(new AvatarView(home_style::user_button::avatar, home_style::user_button::ringWidth,
+                             ThemeManager::instance().userIdColor())),
+      id_(textLabel({}, home_style::user_button::textSize, ThemeManager::instance().userIdColor()))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(avatar_, 0, Qt::AlignHCenter);
+    column->addWidget(id_, 0, Qt::AlignHCenter);
+    id_->setAlignment(Qt::AlignCenter);
+    setFixedWidth(home_style::user_button::width);
+    connect(avatar_, &AvatarView::tapped, this, [this] { openMemberCard(); });
+    connect(&AuthManager::instance(), &AuthManager::userChanged, this, &UserInfoButton::refresh);
+    refresh();
+
+    QCoro::connect(fetchUser(), this, [] {});
+    if (AuthManager::instance().isLogin())
+        QCoro::connect(fetchAvatar(), &AuthManager::instance(), [] {});
+}
+
+QCoro::Task<void> UserInfoButton::fetchUser()
+{
+    QPointer<UserInfoButton> self = this;
+    co_await fetchUserInto(self, [self] {
+        if (self)
+            emit self->refreshed();
+    });
+}
+
+QCoro::Task<void> UserInfoButton::fetchAvatar()
+{
+    co_await fetchAvatarCode();
+}
+
+void UserInfoButton::refresh()
+{
+    const User* user = sessionUser();
+    id_->setText(QStringLiteral("ID : ") + (user ? user->account : QString()));
+}
+
+QString UserInfoButton::idText() const
+{
+    return id_->text();
+}
+
+engine::Route* UserInfoButton::openMemberCard()
+{
+    return UserInfoDialog::open(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// One row of the member card: icon, label, value at the right.
+QWidget* infoRow(const QString& iconPath, const QString& title, QWidget* value)
+{
+    auto* row = new QWidget;
+    row->setFixedHeight(ms::rowHeight);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(8);
+    layout->addWidget(iconLabel(iconPath, ms::rowIcon));
+    layout->addWidget(textLabel(title, ms::textSize, QColor::fromRgba(ms::label)));
+    layout->addStretch(1);
+    layout->addWidget(value);
+    row->setAutoFillBackground(true);
+    QPalette palette = row->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(ms::rowFill));
+    row->setPalette(palette);
+    return row;
+}
+
+BorderText* amountText()
+{
+    BorderText::Options options;
+    options.outlineColor = QColor::fromRgba(ms::amountOutline);
+    options.style.fontSize = ms::amountSize;
+    options.style.weight = QFont::Bold;
+    options.style.italic = true;
+    options.style.color = QColor::fromRgba(ms::amountFill);
+    options.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return new BorderText(QString(), options);
+}
+
+}  // namespace
+
+UserInfoDialog::UserInfoDialog(QWidget* parent)
+    : QWidget(parent),
+      avatar_(new AvatarView(ms::avatar, ms::ringWidth, QColor::fromRgba(ms::ring))),
+      account_(textLabel({}, ms::textSize, ThemeManager::instance().userIdColor())),
+      nickname_(textLabel({}, ms::textSize, Qt::white)),
+      coins_(amountText()),
+      total_(amountText()),
+      join_(textLabel({}, ms::textSize, Qt::white)),
+      last_(textLabel({}, ms::textSize, Qt::white))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    // The card: avatar with its edit badge at the left, account and nickname at the right.
+    auto* card = new QWidget;
+    auto* cardRow = new QHBoxLayout(card);
+    cardRow->setContentsMargins(0, 0, 0, 0);
+    cardRow->setSpacing(16);
+    auto* avatarBox = new QWidget;
+    avatarBox->setFixedSize(ms::avatar, ms::avatar);
+    avatar_->setParent(avatarBox);
+    avatar_->move(0, 0);
+    auto* edit = new TapLabel([this] { changeAvatar(); }, avatarBox);
+    edit->setPixmap(engine::assets::pixmap(QStringLiteral("assets/brul/user_info/edit.png"),
+                                           QSize(ms::editBadge, ms::editBadge), devicePixelRatioF()));
+    edit->setGeometry(ms::avatar - ms::editBadge, ms::avatar - ms::editBadge, ms::editBadge, ms::editBadge);
+    cardRow->addWidget(avatarBox);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(6);
+    names->addStretch(1);
+    names->addWidget(account_);
+    names->addWidget(nickname_);
+    names->addStretch(1);
+    cardRow->addLayout(names, 1);
+    column->addWidget(card);
+
+    column->addWidget(infoRow(QStringLiteral("assets/brul/user_info/coin.png"), i18n("brulCoinTitle"), coins_));
+    column->addWidget(
+        infoRow(QStringLiteral("assets/brul/user_info/coin.png"), i18n("brulTotalBalanceTitle"), total_));
+    joinRow_ = infoRow(QStringLiteral("assets/brul/user_info/user.png"), i18n("brulJoinTimeTitle"), join_);
+    lastRow_ = infoRow(QStringLiteral("assets/brul/user_info/logout.png"), i18n("brulLastLoginTimeTitle"), last_);
+    column->addWidget(joinRow_);
+    column->addWidget(lastRow_);
+    column->addStretch(1);
+
+    connect(avatar_, &AvatarView::tapped, this, [this] { changeAvatar(); });
+    AuthManager& auth = AuthManager::instance();
+    connect(&auth, &AuthManager::userChanged, this, &UserInfoDialog::refreshUser);
+    connect(&auth, &AuthManager::balanceChanged, this, &UserInfoDialog::refreshAmounts);
+    refreshUser();
+    refreshAmounts();
+}
+
+engine::Route* UserInfoDialog::open(QWidget* context)
+{
+    return MyDialog::lable(new UserInfoDialog, context, i18n("brulMemberTitle"), std::nullopt,
+                           qreal(ms::width));
+}
+
+void UserInfoDialog::refreshUser()
+{
+    const User* user = sessionUser();
+    account_->setText(QStringLiteral("ID : ") + (user ? user->account : QString()));
+    nickname_->setText(user ? user->nickname : QString());
+    // A fresh session's empty record (creation time 0) has no dates worth showing yet.
+    const bool dated = user && user->createTime >= 1;
+    joinRow_->setVisible(dated);
+    lastRow_->setVisible(dated);
+    join_->setText(dated ? type_util::intToDayStr(user->createTime) : QString());
+    last_->setText(dated ? type_util::intToDateStr(user->lastLoginTime) : QString());
+}
+
+void UserInfoDialog::refreshAmounts()
+{
+    const std::optional<double> balance = AuthManager::instance().balance();
+    coins_->setText(user_info::coinText(balance, AuthManager::instance().app().coinTimes100));
+    total_->setText(user_info::totalBalanceText(balance));
+}
+
+QString UserInfoDialog::accountText() const { return account_->text(); }
+QString UserInfoDialog::nicknameText() const { return nickname_->text(); }
+QString UserInfoDialog::coinAmount() const { return coins_->text(); }
+QString UserInfoDialog::totalAmount() const { return total_->text(); }
+QString UserInfoDialog::joinDate() const { return joinRow_->isVisibleTo(this) ? join_->text() : QString(); }
+QString UserInfoDialog::lastLoginDate() const { return lastRow_->isVisibleTo(this) ? last_->text() : QString(); }
+
+engine::Route* UserInfoDialog::changeAvatar()
+{
+    return MyDialog::bottomSheet(new SelectAvatar, this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget* parent)
+    : QWidget(parent), onSelect_(std::move(onSelect)), gender_(gender)
+{
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(as::padding, 4, as::padding, 4);
+    row->setSpacing(as::avatarGap);
+    for (int i = 0; i < 55; ++i) {
+        auto* avatar = new AvatarView(as::avatar, 0, QColor::fromRgba(as::selected));
+        connect(avatar, &AvatarView::tapped, this, [this, i] { select(i); });
+        row->addWidget(avatar);
+        avatars_.append(avatar);
+    }
+    scroller->setWidget(strip);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    setFixedHeight(as::avatar + 8 + 12);
+    rebuild();
+}
+
+void AvatarList::setGender(Gender gender)
+{
+    gender_ = gender;
+    rebuild();
+}
+
+void AvatarList::select(int position)
+{
+    selected_ = position;
+    rebuild();
+    if (onSelect_)
+        onSelect_(position);
+}
+
+AvatarView* AvatarList::avatarAt(int position) const
+{
+    return avatars_.value(position);
+}
+
+void AvatarList::rebuild()
+{
+    for (int i = 0; i < avatars_.size(); ++i) {
+        avatars_[i]->setFixedCode(user_info::avatarCodeAt(gender_, i));
+        avatars_[i]->setRing(selected_ == i ? as::selectedRing : 0, QColor::fromRgba(as::selected));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+QLabel* chip(const QString& text, std::function<void()> onTap)
+{
+    auto* label = new TapLabel(std::move(onTap));
+    label->setText(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedSize(as::chipWidth, as::chipHeight);
+    return label;
+}
+
+}  // namespace
+
+SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(as::height);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(as::padding, as::padding, as::padding, as::padding);
+    column->setSpacing(10);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    QLabel* title = textLabel(i18n("brulSelectAvatarTitle"), as::titleSize, QColor::fromRgba(as::text));
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    titleRow->addWidget(title);
+    male_ = chip(QStringLiteral("Male"), [this] { setGender(Gender::male); });
+    female_ = chip(QStringLiteral("Female"), [this] { setGender(Gender::female); });
+    titleRow->addWidget(male_);
+    titleRow->addWidget(female_);
+    titleRow->addStretch(1);
+    auto* close = new TapLabel([this] {
+        if (engine::Route* route = route_util::routeOf(this))
+            route->close();
+    });
+    close->setText(QStringLiteral("✕"));
+    close->setAlignment(Qt::AlignCenter);
+    close->setFixedSize(as::closeSize, as::closeSize);
+    close->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    titleRow->addWidget(close);
+    column->addLayout(titleRow);
+
+    list_ = new AvatarList([this](int position) { setSelectedAvacode(position); }, gender_);
+    column->addWidget(list_);
+
+    auto* submitButton = new CustomButton2(i18n("brulSubmitTitle"), [this] { submit(); }, as::submitHeight,
+                                           qreal(as::submitWidth), 16, as::submitHeight / 2.0);
+    column->addWidget(submitButton, 0, Qt::AlignHCenter);
+    restyleChips();
+}
+
+void SelectAvatar::setGender(Gender gender)
+{
+    // The pick stays as it was: the chosen code keeps the gender of its tap.
+    gender_ = gender;
+    list_->setGender(gender);
+    restyleChips();
+}
+
+void SelectAvatar::restyleChips()
+{
+    const QString filled = QStringLiteral("background: white; color: #%1; border-radius: %2px; font-weight: bold;")
+                               .arg(as::chipText & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                               .arg(as::chipHeight / 2);
+    const QString outlined = QStringLiteral("background: transparent; color: white; border: 1px solid white; "
+                                            "border-radius: %1px;")
+                                 .arg(as::chipHeight / 2);
+    male_->setStyleSheet(gender_ == Gender::male ? filled : outlined);
+    female_->setStyleSheet(gender_ == Gender::female ? filled : outlined);
+}
+
+void SelectAvatar::setSelectedAvacode(int position)
+{
+    chosen_ = user_info::avatarCodeAt(gender_, position);
+}
+
+void SelectAvatar::submit()
+{
+    if (!chosen_ || sending_)
+        return;
+    sending_ = true;
+    QCoro::connect(send(*chosen_), &AuthManager::instance(), [] {});
+}
+
+QCoro::Task<void> SelectAvatar::send(QString code)
+{
+    QPointer<SelectAvatar> self = this;
+    bool ok = false;
+    try {
+        ok = co_await HttpConnect::instance().chAvatar(code);
+    } catch (...) {
+        ok = false;
+    }
+    // The avatar changes even when the sheet was closed meanwhile.
+    if (ok)
+        AuthManager::instance().avaCode(code);
+    if (!self)
+        co_return;
+    self->sending_ = false;
+    if (ok) {
+        if (engine::Route* route = route_util::routeOf(self))
+            route->close();
+    }
+    emit self->submitted(ok);
+}
+
+void SelectAvatar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap tile = engine::assets::pixmap(QStringLiteral("assets/brul/user_info/avatar_background.png"));
+    if (tile.isNull())
+        p.fillRect(rect(), QColor(0x2B, 0x24, 0x40));
+    else
+        p.drawTiledPixmap(rect(), tile);
+}

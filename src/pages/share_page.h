@@ -1,0 +1,50 @@
+#pragma once
+// The share page: invites a visitor to the site with the site logo, a QR code of the share link
+// and three buttons (share the link, open the sign-up link in the browser, open the sign-up page
+// in the app). Built by the share routes and by the link listeners of the home pages with the
+// share code of the link; an absent code counts as "".
+//
+// Partners: Constants (site origin), the share sheet and URL launcher services, QrView. The
+// in-app sign-up page belongs to the layout that has one; it registers its builder here.
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+
+class SharePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SharePage(std::optional<QString> shareCode, QWidget* parent = nullptr);
+
+    std::optional<QString> shareCode() const { return shareCode_; }
+    // The site origin followed by "?shareCode=" and the code.
+    static QString shareLink(const std::optional<QString>& shareCode);
+    // The site origin followed by "?code=" and the code.
+    static QString registerLink(const std::optional<QString>& shareCode);
+
+    // The sign-up page that "openInApp" pushes, given the referral code. Without one the button
+    // does nothing.
+    using RegisterPageBuilder = std::function<QWidget*(std::optional<QString>)>;
+    static void setRegisterPageBuilder(RegisterPageBuilder builder);
+
+    void shareThisPage();
+    void openInBrowser();
+    void openInApp();
+
+    QWidget* qrCode() const { return qr_; }
+    QWidget* backButton() const { return back_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildBtn(std::function<void()> onTap, const QString& label);
+
+    std::optional<QString> shareCode_;
+    QWidget* qr_ = nullptr;
+    QWidget* back_ = nullptr;
+};
