@@ -178,11 +178,10 @@ QCoro::Task<void> main()
         app->showStartupFailure(*failure);
         app->show();
         progress.set(Stage::Failed);
+        // The page stays busy from the tap until the next answer, so one tap is one request.
         co_await qCoro(app.data(), &MyApp::retryRequested);
         if (!app)
             co_return;
-        if (auto* page = app->startupFailurePage())
-            page->setBusy(true);
     }
 
     // 8. The UI: the root with its first route.

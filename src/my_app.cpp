@@ -89,7 +89,7 @@ StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
                                          " padding: 0 32px; font-size: 16px; }"
                                          "QPushButton:disabled { background: %3; }")
                               .arg(kRetryColor.name(), kFailureText.name(), kFailureDetail.name()));
-    connect(retry_, &QPushButton::clicked, this, &StartupFailurePage::retryRequested);
+    connect(retry_, &QPushButton::clicked, this, &StartupFailurePage::onRetryClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kFailureMargin, kFailureMargin, kFailureMargin, kFailureMargin);
@@ -112,6 +112,14 @@ void StartupFailurePage::setDetail(const QString& detail)
 void StartupFailurePage::setBusy(bool busy)
 {
     retry_->setEnabled(!busy);
+}
+
+void StartupFailurePage::onRetryClicked()
+{
+    if (!retry_->isEnabled())
+        return;
+    setBusy(true);
+    emit retryRequested();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -43,9 +43,14 @@ public:
     QPushButton* retryButton() const { return retry_; }
 
 signals:
+    // At most once per failure shown: the page turns busy before it asks, and start-up
+    // awaits this signal with a queued resume, so a second tap before that resume would
+    // reach an awaiter that no longer exists.
     void retryRequested();
 
 private:
+    void onRetryClicked();
+
     QLabel* title_;
     QLabel* message_;
     QLabel* detail_;

@@ -58,8 +58,17 @@ void TestControls::buttonOccupiesExactlyItsSize() {
                         0, CustomButtonType::gold);
     QCOMPARE(button.size(), QSize(120, 28));
     QCOMPARE(button.sizeHint(), QSize(120, 28));
-    // The label stays inside the face.
-    QVERIFY(button.rect().contains(button.label()->geometry()));
+    // The label stays inside the face, before it is shown and after, and its text needs no
+    // more room than it got: one line that ends in an ellipsis.
+    for (bool shown : {false, true}) {
+        if (shown) {
+            button.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&button));
+        }
+        BorderText* label = button.label();
+        QVERIFY2(button.rect().contains(label->geometry()), shown ? "shown" : "hidden");
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    }
 }
 
 void TestControls::button2WithoutWidthFillsParent() {

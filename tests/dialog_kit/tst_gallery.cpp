@@ -8,6 +8,7 @@
 
 #include "engine/navigator.h"
 #include "malaysia_app/widget/blank_pop.h"
+#include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/custom_button2.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -166,7 +168,13 @@ void TestGallery::dialogs() {
         panel = qobject_cast<DialogLable*>(route->content())->panel();
     } else if (kind == QLatin1String("square")) {
         route = MyDialog::square(form(), w.page);
-        panel = qobject_cast<DialogSquare*>(route->content())->panel();
+        auto* frame = qobject_cast<DialogSquare*>(route->content());
+        panel = frame->panel();
+        QCoreApplication::processEvents();
+        // Regression: the panel was cut to the body's height without its border, so a form that
+        // fits showed a scroll bar for the two missing pixels.
+        QVERIFY(frame->body()->widget()->height() <= frame->body()->viewport()->height());
+        QVERIFY(!frame->body()->verticalScrollBar()->isVisible());
     } else if (kind.startsWith(QLatin1String("slide"))) {
         const auto handle = kind.endsWith(QLatin1String("top"))      ? my_dialog::fromTop
                             : kind.endsWith(QLatin1String("bottom")) ? my_dialog::fromBottom

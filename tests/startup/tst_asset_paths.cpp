@@ -16,7 +16,55 @@ QString sourceDir()
     return dir;
 }
 
-// "assets/…" or ":/assets/…" literals naming a picture file.
+// The source with its comments blanked out (newlines kept, so line numbers hold): a path in a
+// comment is an example, not a picture the code loads. String, character and raw string
+// literals are kept whole, so a "//" inside one does not start a comment.
+QString withoutComments(const QString& text)
+{
+    QString out = text;
+    const qsizetype n = text.size();
+    auto blank = [&out](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            if (out[k] != QLatin1Char('\n'))
+                out[k] = QLatin1Char(' ');
+        }
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < n ? text[i + 1] : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            if (end < 0)
+                end = n;
+            blank(i, end);
+            i = end;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? n : end + 2;
+            blank(i, end);
+            i = end;
+        } else if (c == QLatin1Char('R') && next == QLatin1Char('"')
+                   && (i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == QLatin1Char('_')))) {
+            const qsizetype open = text.indexOf(QLatin1Char('('), i + 2);
+            if (open < 0)
+                return out;
+            const QString close = QLatin1Char(')') + text.mid(i + 2, open - i - 2) + QLatin1Char('"');
+            const qsizetype end = text.indexOf(close, open + 1);
+            i = end < 0 ? n : end + close.size();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n && text[j] != c && text[j] != QLatin1Char('\n'))
+                j += text[j] == QLatin1Char('\\') ? 2 : 1;
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// "assets/…" or ":/assets/…" literals naming a picture file, outside comments.
 QMap<QString, QString> picturePathsInSources()
 {
     static const QRegularExpression literal(
@@ -28,7 +76,7 @@ QMap<QString, QString> picturePathsInSources()
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        const QString text = QString::fromUtf8(f.readAll());
+        const QString text = withoutComments(QString::fromUtf8(f.readAll()));
         auto m = literal.globalMatch(text);
         while (m.hasNext()) {
             const auto match = m.next();
@@ -57,6 +105,27 @@ private slots:
                 missing << it.key() + " (named at " + it.value() + ")";
         }
         QVERIFY2(missing.isEmpty(), qPrintable("pictures without an image:\n" + missing.join('\n')));
+    }
+
+    // The check itself: comments drop out, literals stay, whatever they hold.
+    void commentsAreNotCode_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        const auto spaces = [](int n) { return QString(n, QLatin1Char(' ')); };
+        QTest::newRow("line comment") << "a; // \"assets/x.png\"\nb;" << "a; " + spaces(17) + "\nb;";
+        QTest::newRow("block comment keeps lines")
+            << "/* x\n\"assets/y.png\" */c" << spaces(4) + "\n" + spaces(17) + "c";
+        QTest::newRow("slashes in a string") << "u(\"http://h/assets/z.png\");" << "u(\"http://h/assets/z.png\");";
+        QTest::newRow("escaped quote in a string") << "s(\"\\\"//\"); // c" << "s(\"\\\"//\"); " + spaces(4);
+        QTest::newRow("raw string") << "r(R\"(//\")\"); // c" << "r(R\"(//\")\"); " + spaces(4);
+        QTest::newRow("quote character") << "q('\"'); // \"c\"" << "q('\"'); " + spaces(6);
+    }
+    void commentsAreNotCode()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QCOMPARE(withoutComments(source), expected);
     }
 
     void everyShippedPictureLoads()

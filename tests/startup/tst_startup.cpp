@@ -91,9 +91,6 @@ private:
     void startMain() { running.emplace(main_routine::main()); }
 
 private slots:
-    void initTestCase() { gate = new Gate; }
-    void cleanupTestCase() { delete gate; }
-
     void init()
     {
         d = test_doubles::installAll();
@@ -105,11 +102,16 @@ private slots:
         T5ThemeManager::instance().clearForTesting();
         route_table::setBranch(AppVersion::my, &testBranch);
         fetchCalls = 0;
+        // One gate per test: a start-up left waiting by a failed test must not be woken by the
+        // next test's answers.
+        gate = new Gate;
     }
     void cleanup()
     {
         main_routine::resetForTesting();
         running.reset();
+        delete gate;
+        gate = nullptr;
     }
 
     void nothingIsShownBeforeTheSiteAnswers()
@@ -119,8 +121,12 @@ private slots:
         QCOMPARE(stage(), Stage::FetchingSiteInfo);
         QVERIFY(!main_routine::root());
         QVERIFY(!anyWindowShown());
+        // Still nothing while the request is out and the event loop turns.
+        QCoreApplication::processEvents();
+        QVERIFY(!main_routine::root());
+        QVERIFY(!anyWindowShown());
         emit gate->open(true);
-        QCOMPARE(stage(), Stage::Running);
+        QTRY_COMPARE(stage(), Stage::Running);
         QVERIFY(main_routine::root());
         QVERIFY(main_routine::root()->isVisible());
         QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
@@ -132,13 +138,14 @@ private slots:
         main_routine::setSteps({&gatedFetch});
         startMain();
         emit gate->open(false);
-        QCOMPARE(stage(), Stage::Failed);
+        QTRY_COMPARE(stage(), Stage::Failed);
         MyApp* app = main_routine::root();
         QVERIFY(app && app->isVisible());
         QCOMPARE(app->navigator()->routeNames(), QStringList{"startupFailure"});
         StartupFailurePage* page = app->startupFailurePage();
         QVERIFY(page);
         QCOMPARE(page->retryButton()->text(), i18n("retryButton"));
+        QVERIFY(page->retryButton()->isEnabled());
         QVERIFY(page->findChild<QLabel*>() != nullptr);
 
         app->resize(MyApp::kDefaultSize);
@@ -148,18 +155,42 @@ private slots:
 
         // A retry that fails again keeps the page and offers the button again.
         QTest::mouseClick(page->retryButton(), Qt::LeftButton);
-        QCOMPARE(fetchCalls, 2);
         QVERIFY(!page->retryButton()->isEnabled());
+        QTRY_COMPARE(fetchCalls, 2);
+        QCOMPARE(stage(), Stage::FetchingSiteInfo);
         emit gate->open(false);
-        QCOMPARE(stage(), Stage::Failed);
+        QTRY_COMPARE(stage(), Stage::Failed);
         QVERIFY(page->retryButton()->isEnabled());
+        QCOMPARE(app->startupFailurePage(), page);
 
         QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(fetchCalls, 3);
         emit gate->open(true);
-        QCOMPARE(stage(), Stage::Running);
+        QTRY_COMPARE(stage(), Stage::Running);
         QCOMPARE(main_routine::root(), app);
         QCOMPARE(app->navigator()->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!app->startupFailurePage());
+    }
+
+    // Regression: two taps on retry before start-up resumed emitted the retry twice; the second
+    // queued resume reached the awaiter of the first, already gone, and crashed.
+    void doubleTapOnRetryRequestsOnce()
+    {
+        main_routine::setSteps({&gatedFetch});
+        startMain();
+        emit gate->open(false);
+        QTRY_COMPARE(stage(), Stage::Failed);
+        StartupFailurePage* page = main_routine::root()->startupFailurePage();
+        QVERIFY(page);
+        QSignalSpy retries(main_routine::root(), &MyApp::retryRequested);
+        QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        QCOMPARE(retries.count(), 1);
+        QTRY_COMPARE(fetchCalls, 2);
+        emit gate->open(true);
+        QTRY_COMPARE(stage(), Stage::Running);
+        QCOMPARE(fetchCalls, 2);
+        QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
     }
 
     void firstRouteFollowsTheStartLink_data()

@@ -56,8 +56,13 @@ CustomButton::CustomButton(const QString& text, std::function<void()> onTap, qre
     opt.style.letterSpacing = letterSpacing;
     opt.style.height = my_style::button::lineHeight;
     opt.alignment = Qt::AlignCenter;
+    // The face has a fixed size: a label too long for it keeps to the lines that fit and ends
+    // in an ellipsis rather than spilling over the border.
+    opt.maxLines = qMax(1, int((height - 2 * my_style::border_text::colourOutlinePadding) / opt.style.lineAdvance()));
+    opt.overflow = TextOverflow::ellipsis;
     m_label = new BorderText(text, opt, this);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeLabel();
 
     // There is no disabled state: the look is only a colour.
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -69,12 +74,16 @@ CustomButton::CustomButton(const QString& text, std::function<void()> onTap, qre
 void CustomButton::setLabelText(const QString& text) {
     setText(text);
     m_label->setText(text);
-    resizeEvent(nullptr);
+    placeLabel();
 }
 
 QSize CustomButton::sizeHint() const { return QSize(qCeil(m_size.width()), qCeil(m_size.height())); }
 
-void CustomButton::resizeEvent(QResizeEvent*) {
+void CustomButton::resizeEvent(QResizeEvent*) { placeLabel(); }
+
+// Centred, and never larger than the face (a hidden widget gets no resize event, so the
+// constructor places it too).
+void CustomButton::placeLabel() {
     const QSize hint = m_label->sizeHint();
     const int w = qMin(hint.width(), width());
     const int h = qMin(m_label->heightForWidth(w), height());

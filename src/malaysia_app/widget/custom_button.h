@@ -37,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void placeLabel();
+
     std::function<void()> m_onTap;
     CustomButtonType m_type;
     QSizeF m_size;

@@ -50,17 +50,21 @@ void DialogSquare::relayout() {
     const qreal hMargin = st::panelHorizontalMargin, vMargin = st::panelVerticalMargin;
     const qreal panelMaxW = qMax(0.0, qMin(m_width.value_or(st::defaultWidth), availW - 2 * hMargin));
     const qreal panelMinW = qMin(panelMaxW, minDialogWidth - 2 * hMargin);
+    // The body lies inside the border, so the border is added to what the body wants: a panel
+    // cut to the body's own height leaves it short by the border and shows a scroll bar for it.
+    const int bw = qCeil(st::borderWidth);
     const int wanted = m_body->wantedWidth();
-    const qreal panelW = wanted < 0 ? panelMaxW : qBound(panelMinW, qreal(wanted), panelMaxW);
+    const qreal panelW = wanted < 0 ? panelMaxW : qBound(panelMinW, qreal(wanted + 2 * bw), panelMaxW);
     const qreal panelMaxH = qMax(st::minHeight, qMin(st::maxHeight, availH - 2 * vMargin));
-    const qreal panelH = qBound(st::minHeight, qreal(m_body->wantedHeight(qRound(panelW))), panelMaxH);
+    const int bodyW = qMax(0, qRound(panelW) - 2 * bw);
+    const qreal panelH = qBound(st::minHeight, qreal(m_body->wantedHeight(bodyW) + 2 * bw), panelMaxH);
 
     const QSizeF area(panelW + 2 * hMargin, panelH + 2 * vMargin);
     const QPointF areaTop((width() - area.width()) / 2, (height() - area.height()) / 2);
-    const QRect panelRect = QRectF(areaTop + QPointF(hMargin, vMargin), QSizeF(panelW, panelH)).toRect();
+    // Whole pixels of the size the body was measured for.
+    const QRect panelRect((areaTop + QPointF(hMargin, vMargin)).toPoint(), QSize(qRound(panelW), qRound(panelH)));
     m_panel->setGeometry(panelRect);
     // Inside the border, so scrolling content does not paint over it.
-    const int bw = qCeil(st::borderWidth);
     m_body->setGeometry(bw, bw, panelRect.width() - 2 * bw, panelRect.height() - 2 * bw);
     m_close->move(qRound(areaTop.x() + area.width() - m_close->width()), qRound(areaTop.y() + st::closeTop));
     m_close->raise();
