@@ -1,25 +1,485 @@
 #include "malaysia_app/widget/login_dialog.h"
 
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/widget/app_download.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/custom_check_box.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/register_dialog.h"
+#include "malaysia_app/widget/session_field.h"
+#include "malaysia_app/widget/session_style.h"
+#include "networking/http_connect.h"
+#include "networking/socket_io_connect.h"
+#include "platform/registry.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+#include "util/theme/theme_manager.h"
+#include "util/used_exception.h"
+#include "util/user.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
-LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent) {}
+namespace ss = session_style;
+namespace ls = session_style::login;
+
+namespace {
+
+QLabel* textLabel(QWidget* parent, int pixelSize, QRgb color, bool underline = false)
+{
+    auto* label = new QLabel(parent);
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    f.setUnderline(underline);
+    label->setFont(f);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A label that runs an action when tapped (the sign-up link).
+class TapLabel : public QLabel {
+public:
+    TapLabel(QWidget* parent, std::function<void()> onTap) : QLabel(parent), m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+// One flag of the language row.
+class Flag : public QWidget {
+public:
+    Flag(const QString& label, QString code, QWidget* parent) : QWidget(parent), m_code(std::move(code))
+    {
+        setObjectName(label);
+        setFixedSize(ls::flagWidth, ls::flagHeight);
+        setCursor(Qt::PointingHandCursor);
+        m_picture = engine::assets::pixmap(QStringLiteral("assets/menu/") + label + QStringLiteral(".png"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), m_picture);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            LoginDialog::chooseLanguage(m_code);
+    }
+
+private:
+    QString m_code;
+    QPixmap m_picture;
+};
+
+// Places its children left to right and starts a new line when one no longer fits.
+class WrapRow : public QWidget {
+public:
+    WrapRow(int spacing, QWidget* parent) : QWidget(parent), m_spacing(spacing)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    void add(QWidget* child)
+    {
+        child->setParent(this);
+        m_children.append(child);
+        updateGeometry();
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width, false); }
+    QSize sizeHint() const override
+    {
+        int w = 0;
+        int h = 0;
+        for (QWidget* c : m_children) {
+            w += c->width() + (w ? m_spacing : 0);
+            h = qMax(h, c->height());
+        }
+        return {w, h};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(width(), true); }
+
+private:
+    int place(int width, bool apply) const
+    {
+        int x = 0;
+        int y = 0;
+        int lineHeight = 0;
+        for (QWidget* c : m_children) {
+            if (x > 0 && x + c->width() > width) {
+                x = 0;
+                y += lineHeight + m_spacing;
+                lineHeight = 0;
+            }
+            if (apply)
+                c->move(x, y);
+            x += c->width() + m_spacing;
+            lineHeight = qMax(lineHeight, c->height());
+        }
+        return y + lineHeight;
+    }
+
+    int m_spacing;
+    QList<QWidget*> m_children;
+};
+
+// The stored writes of a log-in are started, not awaited; a failure is reported and the
+// session already set up stands.
+QCoro::Task<void> storeToken(QString token)
+{
+    try {
+        if (!co_await Settings::instance().addToken(std::move(token)))
+            qWarning() << "log-in: the session token could not be stored";
+    } catch (const std::exception& e) {
+        qWarning() << "log-in: storing the session token failed:" << e.what();
+    }
+}
+
+QCoro::Task<void> rememberPair(QString account, QString password)
+{
+    try {
+        if (!co_await Settings::instance().addMemberInfo(std::move(account), std::move(password)))
+            qWarning() << "log-in: the remembered account could not be stored";
+    } catch (const std::exception& e) {
+        qWarning() << "log-in: storing the remembered account failed:" << e.what();
+    }
+}
+
+// The application's own temporary folder is emptied of nothing but itself: a plain delete, which
+// fails harmlessly while it still holds entries. Never a shared folder of the system.
+void dropOwnTemporaryDirectory()
+{
+    try {
+        const QString path = platform::services().appDirectories().temporaryDirectory();
+        if (!path.isEmpty() && QDir(path).exists())
+            QDir().rmdir(path);
+    } catch (const std::exception& e) {
+        qWarning() << "log-in: the temporary folder could not be looked at:" << e.what();
+    }
+}
+
+}  // namespace
+
+LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
+{
+    const App& app = AuthManager::instance().app();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(ss::sidePadding, 0, ss::sidePadding, ss::sidePadding);
+    column->setSpacing(ss::columnGap);
+
+    auto* logo = new engine::NetworkImage(QUrl(app.loadingLogoUrl), BoxFit::contain, this);
+    logo->setMinimumSize(int(ss::logoMinWidth), int(ss::logoMinHeight));
+    logo->setMaximumSize(int(ss::logoMaxWidth), int(ss::logoMaxHeight));
+    logo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+
+    m_acc = new SessionField({.labelKey = "usernameHint",
+                              .hint = {},
+                              .emptyMessageKey = "accEmptyWarning",
+                              .chars = text_rules::CharSet::Alnum},
+                             this);
+    // The password field keeps the same characters as sign-up and password change, so a
+    // password with a symbol can be typed here too.
+    m_pwd = new SessionField({.labelKey = "pwdHint",
+                              .hint = {},
+                              .emptyMessageKey = "pwdEmptyWarning",
+                              .chars = text_rules::CharSet::Password,
+                              .obscured = true},
+                             this);
+    column->addWidget(m_acc);
+    column->addWidget(m_pwd);
+    connect(m_acc->edit(), &QLineEdit::returnPressed, m_pwd->edit(), qOverload<>(&QWidget::setFocus));
+    connect(m_pwd->edit(), &QLineEdit::returnPressed, this, &LoginDialog::submit);
+
+    auto* rememberRow = new QHBoxLayout;
+    rememberRow->setSpacing(ss::columnGap);
+    m_rememberBox = new CustomCheckBox([this](bool checked) { m_remember = checked; }, ls::checkBoxSize,
+                                       QColor::fromRgba(ls::checkBox), m_remember, this);
+    rememberRow->addWidget(m_rememberBox);
+    m_rememberText = textLabel(this, ls::rememberSize, ls::rememberText);
+    m_rememberText->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    rememberRow->addWidget(m_rememberText, 1);
+    column->addLayout(rememberRow);
+
+    m_loginButton = new CustomButton(QString(), [this] { submit(); }, ls::buttonHeight, ls::buttonWidth,
+                                     ls::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
+    column->addWidget(m_loginButton, 0, Qt::AlignHCenter);
+
+    if (app.appName.toLower() != QLatin1String("nubrel")) {
+        m_registerHint = textLabel(this, ls::hintSize, ls::hintText);
+        m_registerHint->setWordWrap(true);
+        column->addWidget(m_registerHint);
+        m_registerLink = new TapLabel(this, [this] { openRegisterDialog(); });
+        QFont f = m_registerLink->font();
+        f.setPixelSize(ls::hintSize);
+        f.setUnderline(true);
+        m_registerLink->setFont(f);
+        QPalette palette = m_registerLink->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(ls::link));
+        m_registerLink->setPalette(palette);
+        m_registerLink->setAlignment(Qt::AlignCenter);
+        column->addWidget(m_registerLink);
+    }
+
+    m_languageTitle = textLabel(this, ls::languageTitleSize, ls::languageTitle);
+    column->addWidget(m_languageTitle);
+    auto* flags = new WrapRow(ls::flagSpacing, this);
+    for (const auto& [label, code] : app.languageCodes) {
+        auto* flag = new Flag(label, code, flags);
+        flags->add(flag);
+        m_flags.append(flag);
+    }
+    column->addWidget(flags, 0, Qt::AlignHCenter);
+
+    column->addWidget(new AppDlWidget(this));
+
+    retranslate();
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this, &LoginDialog::retranslate);
+    connect(&Settings::instance(), &Settings::languageChanged, this, &LoginDialog::retranslate);
+    loadRemembered();
+}
+
 LoginDialog::~LoginDialog() = default;
-engine::Route* LoginDialog::open(QWidget*) { return nullptr; }
-QString LoginDialog::accountError() const { return {}; }
-QString LoginDialog::passwordError() const { return {}; }
-void LoginDialog::submit() {}
-void LoginDialog::openRegisterDialog() {}
-void LoginDialog::chooseLanguage(const QString&) {}
-void LoginDialog::mousePressEvent(QMouseEvent*) {}
-void LoginDialog::build() {}
-bool LoginDialog::validate() { return false; }
 
-LoginButton::LoginButton(QWidget* parent) : QWidget(parent) {}
-QSize LoginButton::sizeHint() const { return {80, 62}; }
-void LoginButton::paintEvent(QPaintEvent*) {}
-void LoginButton::mouseReleaseEvent(QMouseEvent*) {}
+engine::Route* LoginDialog::open(QWidget* context)
+{
+    return MyDialog::square(new LoginDialog, context, std::nullopt, kDialogWidth);
+}
 
-SmallLoginButton::SmallLoginButton(QWidget* parent) : QWidget(parent) {}
-QSize SmallLoginButton::sizeHint() const { return {90, 28}; }
-void SmallLoginButton::paintEvent(QPaintEvent*) {}
-void SmallLoginButton::mouseReleaseEvent(QMouseEvent*) {}
+QLineEdit* LoginDialog::accountField() const { return m_acc->edit(); }
+QLineEdit* LoginDialog::passwordField() const { return m_pwd->edit(); }
+QString LoginDialog::accountError() const { return m_acc->error(); }
+QString LoginDialog::passwordError() const { return m_pwd->error(); }
+
+int LoginDialog::labelWidthFor(const QString& languageText)
+{
+    if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))
+        return ls::labelWidthChinese;
+    if (languageText == QLatin1String("en"))
+        return ls::labelWidthEnglish;
+    if (languageText == QLatin1String("ms_MY"))
+        return ls::labelWidthMalay;
+    return ls::labelWidthOther;
+}
+
+void LoginDialog::retranslate()
+{
+    const int labelWidth = labelWidthFor(Settings::instance().currentLocale());
+    for (SessionField* field : {m_acc, m_pwd}) {
+        field->setLabelBox(labelWidth, true);
+        field->retranslate();
+    }
+    m_rememberText->setText(i18n("brulRememberPwdTitle"));
+    m_loginButton->setLabelText(i18n("loginBtnTitle"));
+    if (m_registerHint) {
+        m_registerHint->setText(i18n("brulRegisterHint1"));
+        m_registerLink->setText(i18n("brulRegisterHint2"));
+    }
+    m_languageTitle->setText(i18n("brullanguageTitle"));
+}
+
+QCoro::Task<void> LoginDialog::loadRemembered()
+{
+    QPointer<LoginDialog> self(this);
+    SecureValue<User> pair;
+    try {
+        pair = co_await Settings::instance().readMemberInfo();
+    } catch (const std::exception& e) {
+        qWarning() << "log-in: the remembered account could not be read:" << e.what();
+    }
+    // A pair that arrives after the dialog has closed is dropped.
+    if (!self)
+        co_return;
+    if (pair.found() && pair.value) {
+        m_remember = true;
+        m_rememberBox->setValue(true);
+        m_acc->edit()->setText(pair.value->account);
+        m_pwd->edit()->setText(pair.value->password);
+    }
+    emit rememberedLoaded();
+}
+
+void LoginDialog::submit()
+{
+    if (m_busy)
+        return;
+    runSubmit();
+}
+
+QCoro::Task<void> LoginDialog::runSubmit()
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    const bool accountOk = m_acc->validate();
+    const bool passwordOk = m_pwd->validate();
+    if (!accountOk || !passwordOk)
+        co_return;
+
+    QPointer<LoginDialog> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    const QString account = m_acc->text();
+    const QString password = m_pwd->text();
+    const bool remember = m_remember;
+    m_busy = true;
+    QPointer<engine::Route> loading = MyDialog::loading(this);
+    dropOwnTemporaryDirectory();
+
+    QString token;
+    std::optional<QString> failure;
+    try {
+        token = co_await HttpConnect::instance().login(account, password);
+    } catch (const LoginFailedException& e) {
+        // A refusal shows the server's own words.
+        failure = e.message().value_or(QString());
+    } catch (const AppException& e) {
+        failure = e.text();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (failure) {
+        MyDialog::closeLoading(loading);
+        AuthManager::instance().setUser(std::nullopt);
+        if (self) {
+            self->m_busy = false;
+            MyDialog::bunnyGirl(self, *failure);
+            emit self->submitted(false);
+        } else if (navigator) {
+            MyDialog::bunnyGirl(navigator, *failure);
+        }
+        co_return;
+    }
+
+    MyDialog::closeLoading(loading);
+    AuthManager& auth = AuthManager::instance();
+    if (!token.isEmpty())
+        auth.setToken(token);
+    auth.setUser(User{});
+    storeToken(token);
+    // Unticked, nothing is written and an earlier remembered pair stays.
+    rememberPair(account, remember ? password : QString());
+    if (self) {
+        self->m_busy = false;
+        emit self->submitted(true);
+    }
+    // One home page: the new one replaces every route, this dialog included.
+    if (navigator)
+        navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+}
+
+void LoginDialog::openRegisterDialog()
+{
+    RegisterDialog::open(this, std::nullopt, RegisterDialog::kWidthFromLogin);
+}
+
+void LoginDialog::chooseLanguage(const QString& code)
+{
+    SocketIOConnect::instance().disconnect();
+    Settings::instance().locale(code);
+    HttpConnect::instance().setClientLocale();
+    static const QStringList known{QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("zh_CN"),
+                                   QStringLiteral("ms_MY"), QStringLiteral("vi")};
+    if (known.contains(code))
+        engine::Localization::instance().setLocale(code);
+}
+
+void LoginDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    QWidget::mousePressEvent(event);
+}
+
+// ---- LoginButton ----------------------------------------------------------------------------
+
+namespace lb = session_style::login_button;
+
+LoginButton::LoginButton(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(lb::width, lb::height);
+    setCursor(Qt::PointingHandCursor);
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            qOverload<>(&QWidget::update));
+}
+
+QSize LoginButton::sizeHint() const { return {lb::width, lb::height}; }
+
+void LoginButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    ThemeManager::instance().loginBtnColors().paint(p, size());
+    QFont f = font();
+    f.setPixelSize(lb::textSize);
+    p.setFont(f);
+    p.setPen(ThemeManager::instance().myLoginTitleColor());
+    p.drawText(rect().adjusted(0, 0, -lb::textRightInset, 0), Qt::AlignCenter, i18n("loginBtnTitle"));
+}
+
+void LoginButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        LoginDialog::open(this);
+}
+
+// ---- SmallLoginButton -----------------------------------------------------------------------
+
+namespace slb = session_style::small_login_button;
+
+SmallLoginButton::SmallLoginButton(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(slb::width, slb::height);
+    setCursor(Qt::PointingHandCursor);
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            qOverload<>(&QWidget::update));
+}
+
+QSize SmallLoginButton::sizeHint() const { return {slb::width, slb::height}; }
+
+void SmallLoginButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(my_paint::onBox(my_paint::vertical(slb::fill()), rect()));
+    p.drawRoundedRect(rect(), slb::cornerRadius, slb::cornerRadius);
+    QFont f = font();
+    f.setPixelSize(slb::textSize);
+    p.setFont(f);
+    p.setPen(ThemeManager::instance().myLoginTitleColor());
+    p.drawText(rect(), Qt::AlignCenter, i18n("loginBtnTitle"));
+}
+
+void SmallLoginButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        LoginDialog::open(this);
+}

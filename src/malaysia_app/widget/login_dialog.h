@@ -6,14 +6,19 @@
 // the sign-up dialog, the language flags and the app download panel. A successful log-in leaves
 // one home page: "/" is pushed and every route below it removed, so home pages (each with its own
 // link listener and timers) never pile up.
+//
+// Partners: HttpConnect::login, AuthManager (token, user), Settings (remembered pair, token,
+// language), SocketIOConnect (closed at a language switch), RegisterDialog, AppDlWidget.
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QLabel;
-class CustomCheckBox;
+class QLineEdit;
 class CustomButton;
+class CustomCheckBox;
+class SessionField;
 namespace engine {
 class Route;
 }
@@ -26,16 +31,18 @@ public:
     explicit LoginDialog(QWidget* parent = nullptr);
     ~LoginDialog() override;
 
-    // Opens the dialog in a square frame over `context`; the handle of its route.
+    // Opens a log-in dialog in a square frame over `context`; the handle of its route.
     static engine::Route* open(QWidget* context);
 
-    QLineEdit* accountField() const { return m_acc; }
-    QLineEdit* passwordField() const { return m_pwd; }
+    QLineEdit* accountField() const;
+    QLineEdit* passwordField() const;
     CustomCheckBox* rememberBox() const { return m_rememberBox; }
     bool remember() const { return m_remember; }
     CustomButton* loginButton() const { return m_loginButton; }
     // The underlined sign-up link; nullptr for a build that offers no sign-up.
     QLabel* registerLink() const { return m_registerLink; }
+    // The language flags in their order, each named after its label ("EN", "Malaysia", ...).
+    QList<QWidget*> flags() const { return m_flags; }
     // The messages shown under the two fields ("" when the field passes).
     QString accountError() const;
     QString passwordError() const;
@@ -45,9 +52,14 @@ public:
     // Opens the sign-up dialog over this one, which stays open beneath it.
     void openRegisterDialog();
     // A tap on a language flag.
-    void chooseLanguage(const QString& code);
+    static void chooseLanguage(const QString& code);
+
+    // The width of the fields' label box for a language text.
+    static int labelWidthFor(const QString& languageText);
 
 signals:
+    // The remembered pair has been read (and, when one was found, put into the fields).
+    void rememberedLoaded();
     // The log-in has finished: `ok` when the session was set up and "/" pushed.
     void submitted(bool ok);
 
@@ -55,23 +67,25 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    class Impl;
-    friend class Impl;
-    void build();
-    bool validate();
+    QCoro::Task<void> loadRemembered();
+    QCoro::Task<void> runSubmit();
+    void retranslate();
 
-    QLineEdit* m_acc = nullptr;
-    QLineEdit* m_pwd = nullptr;
-    QLabel* m_accError = nullptr;
-    QLabel* m_pwdError = nullptr;
+    SessionField* m_acc = nullptr;
+    SessionField* m_pwd = nullptr;
+    QLabel* m_rememberText = nullptr;
     CustomCheckBox* m_rememberBox = nullptr;
     CustomButton* m_loginButton = nullptr;
+    QLabel* m_registerHint = nullptr;
     QLabel* m_registerLink = nullptr;
+    QLabel* m_languageTitle = nullptr;
+    QList<QWidget*> m_flags;
     bool m_remember = false;
     bool m_busy = false;
 };
 
-// The large log-in button at the left of the home page's app bar (80 x 62).
+// The large log-in button at the left of the home page's app bar (80 x 62), in the outline and
+// colours of the current theme.
 class LoginButton : public QWidget {
     Q_OBJECT
 public:

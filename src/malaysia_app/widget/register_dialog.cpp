@@ -1,11 +1,296 @@
 #include "malaysia_app/widget/register_dialog.h"
 
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/session_field.h"
+#include "malaysia_app/widget/session_style.h"
+#include "networking/http_connect.h"
+#include "util/auth_manager.h"
+#include "util/settings.h"
+#include "util/used_exception.h"
+#include "util/user.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace ss = session_style;
+namespace su = session_style::signup;
+using text_rules::CharSet;
+
+namespace {
+
+QCoro::Task<void> storeToken(QString token)
+{
+    try {
+        if (!co_await Settings::instance().addToken(std::move(token)))
+            qWarning() << "sign-up: the session token could not be stored";
+    } catch (const std::exception& e) {
+        qWarning() << "sign-up: storing the session token failed:" << e.what();
+    }
+}
+
+QString failureText(const std::exception& e)
+{
+    if (const auto* failure = dynamic_cast<const AppException*>(&e))
+        return failure->text();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
 RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* parent)
-    : QWidget(parent), m_code(std::move(referralCode)) {}
+    : QWidget(parent), m_code(std::move(referralCode))
+{
+    const App& app = AuthManager::instance().app();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(ss::sidePadding, 0, ss::sidePadding, ss::sidePadding);
+    column->setSpacing(ss::columnGap);
+
+    auto* logo = new engine::NetworkImage(QUrl(app.loadingLogoUrl), BoxFit::contain, this);
+    logo->setMinimumSize(int(ss::logoMinWidth), int(ss::logoMinHeight));
+    logo->setMaximumSize(int(ss::logoMaxWidth), int(ss::logoMaxHeight));
+    logo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+
+    BorderText::Options titleOptions;
+    titleOptions.outlineColor = QColor::fromRgba(su::titleOutline);
+    titleOptions.fillGradient = my_paint::vertical(su::titleFill());
+    titleOptions.style.fontSize = su::titleSize;
+    titleOptions.style.weight = QFont::Bold;
+    titleOptions.alignment = Qt::AlignHCenter;
+    m_title = new BorderText(QStringLiteral("REGISTER"), titleOptions, this);
+    column->addWidget(m_title, 0, Qt::AlignHCenter);
+
+    const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
+    m_fields[Account] = new SessionField({.labelKey = "usernameHint",
+                                          .hint = hintOf("usernameRegHint"),
+                                          .emptyMessageKey = "accControllerChekNull",
+                                          .chars = CharSet::Alnum,
+                                          .maxLength = 12},
+                                         this);
+    // The nickname's hint follows the account as it is typed.
+    m_fields[Nickname] = new SessionField({.labelKey = "nicknameTitle",
+                                           .hint = [this] {
+                                               const QString account = m_fields[Account]->text();
+                                               return account.isEmpty() ? i18n("nicknameRegHint") : account;
+                                           },
+                                           .emptyMessageKey = nullptr,
+                                           .chars = CharSet::Nickname,
+                                           .maxLength = 45},
+                                          this);
+    m_fields[Password] = new SessionField({.labelKey = "pwdHint",
+                                           .hint = hintOf("pwdRegHint"),
+                                           .emptyMessageKey = "passwordControllerChekNull",
+                                           .chars = CharSet::Password,
+                                           .maxLength = 12,
+                                           .obscured = true},
+                                          this);
+    m_fields[Confirmation] = new SessionField({.labelKey = "pwdCheckHint",
+                                               .hint = hintOf("pwdCheckRegHint"),
+                                               .emptyMessageKey = "passwordcheckControllerChekNull",
+                                               .chars = CharSet::Password,
+                                               .maxLength = 12,
+                                               .obscured = true},
+                                              this);
+    m_fields[Mobile] = new SessionField({.labelKey = "mobileHint",
+                                         .hint = hintOf("mobileRegHint"),
+                                         .emptyMessageKey = "mobileControllerChekNull",
+                                         .chars = CharSet::Digits,
+                                         .maxLength = 15},
+                                        this);
+    m_fields[Referral] = new SessionField({.labelKey = "referralCodeTitle",
+                                           .hint = hintOf("referralCodeRegHint"),
+                                           .emptyMessageKey = "emtyError",
+                                           .chars = CharSet::Alnum,
+                                           .maxLength = 16},
+                                          this);
+    for (SessionField* field : m_fields)
+        column->addWidget(field);
+    for (int i = 0; i + 1 < FieldCount; ++i)
+        connect(m_fields[i]->edit(), &QLineEdit::returnPressed, m_fields[i + 1]->edit(),
+                qOverload<>(&QWidget::setFocus));
+    connect(m_fields[Referral]->edit(), &QLineEdit::returnPressed, this, &RegisterDialog::submit);
+    connect(m_fields[Account]->edit(), &QLineEdit::textChanged, m_fields[Nickname], &SessionField::refreshHint);
+
+    m_registerButton = new CustomButton(QString(), [this] { submit(); }, su::buttonHeight, su::buttonWidth,
+                                        su::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
+    column->addWidget(m_registerButton, 0, Qt::AlignHCenter);
+
+    retranslate();
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            &RegisterDialog::retranslate);
+    connect(&Settings::instance(), &Settings::languageChanged, this, &RegisterDialog::retranslate);
+    fillReferral();
+}
+
 RegisterDialog::~RegisterDialog() = default;
-engine::Route* RegisterDialog::open(QWidget*, std::optional<QString>, qreal) { return nullptr; }
-QString RegisterDialog::errorOf(Field) const { return {}; }
-void RegisterDialog::submit() {}
-void RegisterDialog::mousePressEvent(QMouseEvent*) {}
-void RegisterDialog::build() {}
-bool RegisterDialog::validate() { return false; }
+
+engine::Route* RegisterDialog::open(QWidget* context, std::optional<QString> referralCode, qreal width)
+{
+    return MyDialog::square(new RegisterDialog(std::move(referralCode)), context, std::nullopt, width);
+}
+
+QLineEdit* RegisterDialog::field(Field which) const { return m_fields[which]->edit(); }
+QString RegisterDialog::errorOf(Field which) const { return m_fields[which]->error(); }
+
+void RegisterDialog::retranslate()
+{
+    const QString language = Settings::instance().currentLocale();
+    const bool chinese = language == QLatin1String("zh") || language == QLatin1String("zh_CN");
+    const int width = chinese                               ? su::labelWidthChinese
+                      : language == QLatin1String("en")     ? su::labelWidthEnglish
+                                                            : su::labelWidthOther;
+    for (SessionField* field : m_fields) {
+        field->setLabelBox(width, chinese);
+        field->retranslate();
+    }
+    m_registerButton->setLabelText(i18n("registerBtnTitle"));
+}
+
+QCoro::Task<void> RegisterDialog::fillReferral()
+{
+    QLineEdit* referral = m_fields[Referral]->edit();
+    if (m_code) {
+        // A code that came with a link is the one used; the player cannot change it.
+        referral->setText(*m_code);
+        referral->setEnabled(false);
+        emit referralReady();
+        co_return;
+    }
+    AuthManager& auth = AuthManager::instance();
+    if (auth.siteInfo()) {
+        if (const auto& code = auth.siteInfo()->referralDefaultCode; code && !code->isEmpty())
+            referral->setText(*code);
+        emit referralReady();
+        co_return;
+    }
+    QPointer<RegisterDialog> self(this);
+    std::optional<SiteInfo> info;
+    try {
+        // getSiteInfo keeps the answer in the session, even when this dialog has gone meanwhile.
+        info = co_await HttpConnect::instance().getSiteInfo();
+    } catch (const std::exception& e) {
+        qWarning() << "sign-up: the site information could not be fetched:" << e.what();
+    }
+    if (!self)
+        co_return;
+    if (info) {
+        auth.setSiteInfo(*info);
+        if (const auto& code = info->referralDefaultCode; code && !code->isEmpty())
+            self->m_fields[Referral]->edit()->setText(*code);
+    }
+    emit self->referralReady();
+}
+
+void RegisterDialog::submit()
+{
+    if (m_busy)
+        return;
+    runSubmit();
+}
+
+QCoro::Task<void> RegisterDialog::runSubmit()
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    bool valid = true;
+    for (SessionField* field : m_fields)
+        valid = field->validate() && valid;
+    if (!valid)
+        co_return;
+
+    const QString account = m_fields[Account]->text().trimmed();
+    QString nickname = m_fields[Nickname]->text().trimmed();
+    if (nickname.isEmpty())
+        nickname = account;
+    const QString password = m_fields[Password]->text().trimmed();
+    const QString confirmation = m_fields[Confirmation]->text().trimmed();
+    const QString mobile = m_fields[Mobile]->text().trimmed();
+    const QString code = m_fields[Referral]->text().trimmed();
+    if (password != confirmation) {
+        MyDialog::bunnyGirl(this, i18n("passwordcheckControllerChek"));
+        co_return;
+    }
+
+    QPointer<RegisterDialog> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    m_busy = true;
+    QPointer<engine::Route> loading = MyDialog::loading(this);
+
+    // Where the flow's messages go: over this dialog while it is open.
+    const auto context = [&]() -> QWidget* { return self ? static_cast<QWidget*>(self.data()) : navigator.data(); };
+    const auto fail = [&](const QString& text) {
+        MyDialog::closeLoading(loading);
+        if (QWidget* where = context())
+            MyDialog::bunnyGirl(where, text);
+        if (self) {
+            self->m_busy = false;
+            emit self->submitted(false);
+        }
+    };
+
+    QString message;
+    std::optional<QString> failure;
+    try {
+        message = co_await HttpConnect::instance().registerAccount(account, nickname, password, confirmation, code,
+                                                                   mobile);
+    } catch (const std::exception& e) {
+        failure = failureText(e);
+    }
+    if (failure) {
+        fail(*failure);
+        co_return;
+    }
+    MyDialog::closeLoading(loading);
+
+    QString token;
+    try {
+        token = co_await HttpConnect::instance().login(account, password);
+    } catch (const std::exception& e) {
+        failure = failureText(e);
+    }
+    if (failure) {
+        // The account exists now but has no session: the form stays, under the message, so the
+        // player can see what went wrong and log in.
+        fail(*failure);
+        co_return;
+    }
+
+    storeToken(token);
+    AuthManager& auth = AuthManager::instance();
+    if (!token.isEmpty())
+        auth.setToken(token);
+    auth.setUser(User{});
+    if (self) {
+        self->m_busy = false;
+        emit self->submitted(true);
+    }
+    // The server's message first; the home page replaces every route once the player has seen it.
+    QWidget* where = context();
+    if (!where)
+        co_return;
+    engine::Route* box = MyDialog::bunnyGirl(where, message);
+    if (!box || !navigator) {
+        if (navigator)
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        co_return;
+    }
+    QObject::connect(box, &engine::Route::finished, navigator.data(), [navigator] {
+        if (navigator)
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+    });
+}
+
+void RegisterDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    QWidget::mousePressEvent(event);
+}

@@ -1,16 +1,23 @@
 #pragma once
 // The sign-up dialog of the Malaysia layout: account, nickname, password and its confirmation,
 // mobile number and referral code. Opened from the log-in dialog without a code (square, width
-// 500) and from the home page with the code of the link (square, width 300). A successful sign-up
-// logs the new account in, shows the server's message and then leaves one home page.
+// 500) and from the home page with the code of the link (square, width 300).
+//
+// A successful sign-up logs the new account in, shows the server's message and, once the player
+// has seen it, leaves one home page. The flow only ever closes what it opened itself: when the
+// log-in after the sign-up fails, this dialog stays open under the message.
+//
+// Partners: HttpConnect (register, login, site information), AuthManager, Settings (token).
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class QLineEdit;
-class QLabel;
+class BorderText;
 class CustomButton;
+class SessionField;
 namespace engine {
 class Route;
 }
@@ -27,8 +34,10 @@ public:
     // Opens a sign-up dialog in a square frame over `context` at `width`; the handle of its route.
     static engine::Route* open(QWidget* context, std::optional<QString> referralCode, qreal width);
 
+    // In the order the form shows them.
     enum Field { Account, Nickname, Password, Confirmation, Mobile, Referral, FieldCount };
-    QLineEdit* field(Field which) const { return m_fields[which]; }
+    QLineEdit* field(Field which) const;
+    // The field's message ("" while it passes).
     QString errorOf(Field which) const;
     CustomButton* registerButton() const { return m_registerButton; }
     std::optional<QString> referralCode() const { return m_code; }
@@ -37,21 +46,22 @@ public:
     void submit();
 
 signals:
-    // The sign-up has finished: `ok` when the account was made, logged in and "/" pushed.
+    // The referral field has its starting text (at once, or once the site information came).
+    void referralReady();
+    // The sign-up has finished: `ok` when the account was made and logged in.
     void submitted(bool ok);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    class Impl;
-    friend class Impl;
-    void build();
-    bool validate();
+    QCoro::Task<void> fillReferral();
+    QCoro::Task<void> runSubmit();
+    void retranslate();
 
     std::optional<QString> m_code;
-    QLineEdit* m_fields[FieldCount] = {};
-    QLabel* m_errors[FieldCount] = {};
+    SessionField* m_fields[FieldCount] = {};
+    BorderText* m_title = nullptr;
     CustomButton* m_registerButton = nullptr;
     bool m_busy = false;
 };

@@ -1,0 +1,40 @@
+#pragma once
+// The characters each kind of input field keeps. Every password field of the layout (log-in,
+// sign-up, password change) uses the one password set, so an account whose password holds a
+// symbol can be typed wherever a password is asked for.
+//
+// A field keeps only the characters of its set and drops whitespace, as they are typed or pasted
+// (the rest of a paste stays); a field with a length limit ignores a character typed into a full
+// field and cuts a paste at the limit. Text set by the program (a remembered pair, a referral
+// code from a link) is left as it is.
+
+#include <QString>
+
+class QLineEdit;
+
+namespace text_rules {
+
+enum class CharSet {
+    Alnum,     // a-z, A-Z, 0-9
+    Password,  // a-z, A-Z, 0-9 and ~!@#$%^&*()_+
+    Nickname,  // a-z, A-Z, the CJK ideographs U+4E00 to U+9FA5, 0-9, "_" and "-"
+    Digits,    // 0-9
+};
+
+// The symbols a password may hold besides letters and digits.
+inline constexpr char16_t kPasswordSymbols[] = u"~!@#$%^&*()_+";
+
+bool keeps(CharSet set, QChar c);
+
+// `text` with every character outside the set, and every whitespace, removed.
+QString filtered(const QString& text, CharSet set);
+
+// The text a field shows after an edit turned `before` into `after`: filtered, then held to
+// `maxLength` (0: no limit). An edit that would overflow a field that was already full keeps
+// `before`; any other overflow is cut at the limit.
+QString afterEdit(const QString& before, const QString& after, CharSet set, int maxLength);
+
+// Makes `field` apply the rules to every edit of the user.
+void apply(QLineEdit* field, CharSet set, int maxLength = 0);
+
+}  // namespace text_rules
