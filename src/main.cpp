@@ -49,8 +49,12 @@ void restoreThemes()
         T5ThemeManager::instance().setCurrentTheme(*theme);
 }
 
+// The detail line of the failure page: the transport's own words, without the class name that
+// a general failure carries in its text.
 QString failureText(const std::exception& error)
 {
+    if (const auto* plain = dynamic_cast<const PlainException*>(&error); plain && plain->message())
+        return *plain->message();
     if (const auto* app = dynamic_cast<const AppException*>(&error))
         return app->text();
     return QString::fromUtf8(error.what());

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScroller>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace route_table {
@@ -51,6 +52,20 @@ const QColor kFailureDetail(0xFFB0B0B0);
 const QColor kRetryColor(0xFF3BA55C);
 constexpr int kFailureMargin = 32;
 constexpr int kRetryHeight = 44;
+// The texts keep to a readable column on a wide window instead of one long line.
+constexpr int kFailureColumnMaxWidth = 440;
+constexpr int kFailureTitlePx = 22;
+constexpr int kFailureMessagePx = 15;
+constexpr int kFailureDetailPx = 13;
+constexpr int kFailureSpacing = 14;
+
+void setPixelSize(QWidget* w, int px, bool bold = false)
+{
+    QFont f = w->font();
+    f.setPixelSize(px);
+    f.setBold(bold);
+    w->setFont(f);
+}
 }  // namespace
 
 StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
@@ -63,20 +78,20 @@ StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
     setPalette(pal);
 
     title_ = new QLabel(i18n("startupFailedTitle"));
-    QFont titleFont = title_->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    title_->setFont(titleFont);
+    setPixelSize(title_, kFailureTitlePx, true);
     title_->setAlignment(Qt::AlignCenter);
     title_->setWordWrap(true);
 
     message_ = new QLabel(i18n("startupFailedMessage"));
+    setPixelSize(message_, kFailureMessagePx);
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
 
     detail_ = new QLabel;
+    setPixelSize(detail_, kFailureDetailPx);
     detail_->setAlignment(Qt::AlignCenter);
     detail_->setWordWrap(true);
+    detail_->setTextFormat(Qt::PlainText);
     QPalette detailPal = detail_->palette();
     detailPal.setColor(QPalette::WindowText, kFailureDetail);
     detail_->setPalette(detailPal);
@@ -91,15 +106,25 @@ StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
                               .arg(kRetryColor.name(), kFailureText.name(), kFailureDetail.name()));
     connect(retry_, &QPushButton::clicked, this, &StartupFailurePage::onRetryClicked);
 
+    auto* column = new QWidget;
+    column->setMaximumWidth(kFailureColumnMaxWidth);
+    auto* texts = new QVBoxLayout(column);
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(kFailureSpacing);
+    texts->addWidget(title_);
+    texts->addWidget(message_);
+    texts->addWidget(detail_);
+    texts->addSpacing(kFailureSpacing);
+    texts->addWidget(retry_, 0, Qt::AlignHCenter);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kFailureMargin, kFailureMargin, kFailureMargin, kFailureMargin);
-    layout->setSpacing(16);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(column, 100);  // up to its cap; the two sides share the rest
+    row->addStretch(1);
     layout->addStretch(2);
-    layout->addWidget(title_);
-    layout->addWidget(message_);
-    layout->addWidget(detail_);
-    layout->addSpacing(8);
-    layout->addWidget(retry_, 0, Qt::AlignHCenter);
+    layout->addLayout(row);
     layout->addStretch(3);
 }
 

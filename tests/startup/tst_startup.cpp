@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using main_routine::Stage;
@@ -146,12 +147,12 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->retryButton()->text(), i18n("retryButton"));
         QVERIFY(page->retryButton()->isEnabled());
-        QVERIFY(page->findChild<QLabel*>() != nullptr);
-
-        app->resize(MyApp::kDefaultSize);
-        QVERIFY(app->grab().save(QDir::temp().filePath("startup_failure_phone.png")));
-        app->resize(820, 1180);
-        QVERIFY(app->grab().save(QDir::temp().filePath("startup_failure_tablet.png")));
+        // The failure's own words, in the texts of the page.
+        QStringList texts;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("connection refused")), qPrintable(texts.join(" | ")));
+        QVERIFY(texts.contains(i18n("startupFailedTitle")));
 
         // A retry that fails again keeps the page and offers the button again.
         QTest::mouseClick(page->retryButton(), Qt::LeftButton);
@@ -191,6 +192,35 @@ private slots:
         QTRY_COMPARE(stage(), Stage::Running);
         QCOMPARE(fetchCalls, 2);
         QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
+    }
+
+    // The real request against a port where nothing listens: the page shows, at phone and
+    // desktop sizes, with its texts inside the window.
+    void unreachableSiteShowsTheFailurePage()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        main_routine::setSteps(main_routine::defaultSteps());
+        startMain();
+        QTRY_COMPARE(stage(), Stage::Failed);
+        MyApp* app = main_routine::root();
+        StartupFailurePage* page = app->startupFailurePage();
+        QVERIFY(page);
+        for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            app->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(app->grab().save(
+                QDir::temp().filePath(QStringLiteral("startup_failure_%1x%2.png").arg(size.width()).arg(size.height()))));
+            const QRect window(QPoint(0, 0), size);
+            for (QWidget* part : page->findChildren<QWidget*>()) {
+                if (part->isVisible())
+                    QVERIFY2(window.contains(QRect(part->mapTo(app, QPoint(0, 0)), part->size())),
+                             qPrintable(part->metaObject()->className()));
+            }
+        }
     }
 
     void firstRouteFollowsTheStartLink_data()
