@@ -2,6 +2,7 @@
 // the user, move money into a provider wallet and back, see a refused transfer fail, log out.
 
 #include "networking/http_connect.h"
+#include "await_task.h"
 #include "doubles/test_doubles.h"
 #include "util/auth_manager.h"
 #include "util/settings.h"
@@ -39,7 +40,7 @@ private slots:
         api().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
         for (int i = 0; i < 100; ++i) {
             try {
-                QCoro::waitFor(api().getSiteInfo());
+                test_await::awaitTask(api().getSiteInfo());
                 break;
             } catch (const AppException&) {
                 QTest::qWait(100);
@@ -61,44 +62,44 @@ private slots:
     void logInPlayAndLogOut()
     {
         AuthManager& auth = AuthManager::instance();
-        const QString token = QCoro::waitFor(api().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
+        const QString token = test_await::awaitTask(api().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
         QVERIFY(!token.isEmpty());
         auth.setUser(User{});
         QVERIFY(auth.isLogin());
 
-        const std::optional<UserInfo> user = QCoro::waitFor(api().info());
+        const std::optional<UserInfo> user = test_await::awaitTask(api().info());
         QVERIFY(user);
         QCOMPARE(user->account, QStringLiteral("demo"));
         auth.setUser(User::info(*user));
 
-        const double before = QCoro::waitFor(api().wallet());
+        const double before = test_await::awaitTask(api().wallet());
         QVERIFY(before >= 100);
         const qint64 pg = 9;
-        const double inGame = QCoro::waitFor(api().userBalance(pg));
+        const double inGame = test_await::awaitTask(api().userBalance(pg));
 
-        QCoro::waitFor(api().transferIn(pg, 100));
-        QCOMPARE(QCoro::waitFor(api().wallet()), before - 100);
-        QCOMPARE(QCoro::waitFor(api().userBalance(pg)), inGame + 100);
+        test_await::awaitTask(api().transferIn(pg, 100));
+        QCOMPARE(test_await::awaitTask(api().wallet()), before - 100);
+        QCOMPARE(test_await::awaitTask(api().userBalance(pg)), inGame + 100);
 
-        QCoro::waitFor(api().transferOut(pg, 40.5));
-        QCOMPARE(QCoro::waitFor(api().wallet()), before - 59.5);
+        test_await::awaitTask(api().transferOut(pg, 40.5));
+        QCOMPARE(test_await::awaitTask(api().wallet()), before - 59.5);
 
         // More than the main wallet holds: the site refuses with HTTP 200 and a non-zero code.
         bool refused = false;
         try {
-            QCoro::waitFor(api().transferIn(pg, before * 10));
+            test_await::awaitTask(api().transferIn(pg, before * 10));
         } catch (const PlainException& e) {
             refused = true;
             QVERIFY(e.message() && !e.message()->isEmpty());
         }
         QVERIFY(refused);
-        QCOMPARE(QCoro::waitFor(api().wallet()), before - 59.5);
+        QCOMPARE(test_await::awaitTask(api().wallet()), before - 59.5);
 
-        const QList<PluginWallet> wallets = QCoro::waitFor(api().walletCollect());
+        const QList<PluginWallet> wallets = test_await::awaitTask(api().walletCollect());
         QVERIFY(!wallets.isEmpty());
-        QCOMPARE(QCoro::waitFor(api().wallet()), before + inGame);
+        QCOMPARE(test_await::awaitTask(api().wallet()), before + inGame);
 
-        const GameResponse launch = QCoro::waitFor(api().launchGame(Game::fromGameCatagory([] {
+        const GameResponse launch = test_await::awaitTask(api().launchGame(Game::fromGameCatagory([] {
             GameCatagory platform;
             platform.id = 9;
             return platform;
@@ -112,7 +113,7 @@ private slots:
         bool expired = false;
         for (int attempt = 0; attempt < 50 && !expired; ++attempt) {
             try {
-                QCoro::waitFor(api().info(token));
+                test_await::awaitTask(api().info(token));
                 QTest::qWait(50);
             } catch (const AuthFailedException&) {
                 expired = true;

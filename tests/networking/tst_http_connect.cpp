@@ -3,6 +3,7 @@
 // must never count as done.
 
 #include "networking/http_connect.h"
+#include "await_task.h"
 #include "scripted_server.h"
 #include "doubles/test_doubles.h"
 #include "util/auth_manager.h"
@@ -48,7 +49,7 @@ template <typename T, typename Describe>
 QString outcomeOf(QCoro::Task<T> task, Describe describe)
 {
     try {
-        return QStringLiteral("ok:") + describe(QCoro::waitFor(std::move(task)));
+        return QStringLiteral("ok:") + describe(test_await::awaitTask(std::move(task)));
     } catch (const LoginFailedException& e) {
         return QStringLiteral("login:") + e.message().value_or(QString());
     } catch (const KickOutException&) {
@@ -231,7 +232,7 @@ void TstHttpConnect::requests()
     QFETCH(QByteArray, method);
     QFETCH(QByteArray, target);
     QFETCH(QByteArray, body);
-    QCoro::waitFor(operation.run());
+    test_await::awaitTask(operation.run());
     QCOMPARE(server->requests.size(), 1);
     const test_http::Request& seen = server->requests.first();
     QCOMPARE(seen.method, method);
@@ -397,9 +398,9 @@ void TstHttpConnect::gamePlatformIsAskedOnce()
     server->handler = [](const test_http::Request&) {
         return test_http::Reply::json(R"({"code":0,"message":"","data":[{"game_id":9,"title_text":{"en":"PG"},"gm":"pg"}]})");
     };
-    const auto first = QCoro::waitFor(api().gamePlatform());
+    const auto first = test_await::awaitTask(api().gamePlatform());
     QVERIFY(first);
-    const auto second = QCoro::waitFor(api().gamePlatform());
+    const auto second = test_await::awaitTask(api().gamePlatform());
     QVERIFY(second);
     QCOMPARE(second->data.size(), 1);
     QCOMPARE(server->requests.size(), 1);
@@ -411,7 +412,7 @@ void TstHttpConnect::infoWithTokenReplacesTheHeaders()
         return test_http::Reply::json(R"({"code":0,"message":"","data":{"account":"demo","online_deposit_withdrawal":1,"withdrawal_flag":"1","role":{}}})");
     };
     api().client().setHeader(QStringLiteral("X-Other"), QStringLiteral("1"));
-    const auto user = QCoro::waitFor(api().info(QStringLiteral("")));
+    const auto user = test_await::awaitTask(api().info(QStringLiteral("")));
     QVERIFY(user);
     const test_http::Request& seen = server->requests.last();
     QVERIFY(seen.hasHeader("x-token"));
@@ -424,9 +425,9 @@ void TstHttpConnect::infoWithTokenReplacesTheHeaders()
 void TstHttpConnect::loginSetsTheSessionHeader()
 {
     server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-1"}})"));
-    QCOMPARE(QCoro::waitFor(api().login("demo", "pw")), QStringLiteral("tok-1"));
+    QCOMPARE(test_await::awaitTask(api().login("demo", "pw")), QStringLiteral("tok-1"));
     QCOMPARE(AuthManager::instance().token(), QStringLiteral("tok-1"));
-    QCoro::waitFor(api().hallList());
+    test_await::awaitTask(api().hallList());
     QCOMPARE(server->requests.last().header("x-token"), QByteArray("tok-1"));
     QCOMPARE(outcomeOf(api().login("", "pw"), [](const QString&) { return QString(); }), QStringLiteral("empty"));
     QCOMPARE(server->requests.size(), 2);
@@ -435,11 +436,11 @@ void TstHttpConnect::loginSetsTheSessionHeader()
 void TstHttpConnect::acceptLanguageFollowsTheLanguage()
 {
     Settings::instance().locale(QStringLiteral("zh_CN"));
-    QCoro::waitFor(api().hallList());
+    test_await::awaitTask(api().hallList());
     QCOMPARE(server->requests.last().header("accept-language"), QByteArray("zh-cn"));
     QCOMPARE(HttpConnect::getLocale(), QStringLiteral("zh_CN"));
     Settings::instance().locale(QStringLiteral("ms_MY"));
-    QCoro::waitFor(api().hallList());
+    test_await::awaitTask(api().hallList());
     QCOMPARE(server->requests.last().header("accept-language"), QByteArray("ms-my"));
     QCOMPARE(HttpConnect::getLocale(), QStringLiteral("en_US"));
 }

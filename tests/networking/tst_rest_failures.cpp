@@ -2,6 +2,7 @@
 // of each failure shape, and what the transport does with headers, queries, bodies and silence.
 
 #include "networking/http_client.h"
+#include "await_task.h"
 #include "networking/network_access.h"
 #include "networking/rest_call.h"
 #include "scripted_server.h"
@@ -29,7 +30,7 @@ Outcome run(HttpClient& client, const FailureShape& shape, bool withDefault)
     auto task = restCall<QString>(client, HttpRequest{HttpVerb::Post, QStringLiteral("/op"), {}, QByteArray("{}"), {}},
                                   shape, reader, fallback);
     try {
-        const QString result = QCoro::waitFor(std::move(task));
+        const QString result = test_await::awaitTask(std::move(task));
         return {result == QLatin1String("DEFAULT") ? QStringLiteral("default") : QStringLiteral("ok"), result};
     } catch (const AuthFailedException&) {
         return {QStringLiteral("auth"), {}};
@@ -230,7 +231,7 @@ void TstRestFailures::refusedSuccessReplies()
             throwIfRefused(envelope, FailureShape::EnvelopeVariant(variant));
             return 0;
         };
-        QCoro::waitFor(restCall<int>(client, HttpRequest{HttpVerb::Get, QStringLiteral("/x")}, shape::F, reader));
+        test_await::awaitTask(restCall<int>(client, HttpRequest{HttpVerb::Get, QStringLiteral("/x")}, shape::F, reader));
     } catch (const KickOutException&) {
         kind = QStringLiteral("kick");
     } catch (const LoginFailedException& e) {
@@ -255,8 +256,8 @@ void TstRestFailures::headersAreCopiedWhenIssued()
     auto task = client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/a")});
     // A change after the request was issued must not reach it.
     client.setHeader(QStringLiteral("x-token"), QStringLiteral("second"));
-    QCoro::waitFor(std::move(task));
-    QCoro::waitFor(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/b")}));
+    test_await::awaitTask(std::move(task));
+    test_await::awaitTask(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/b")}));
     QCOMPARE(server.requests.size(), 2);
     QCOMPARE(server.requests[0].header("x-token"), QByteArray("first"));
     QCOMPARE(server.requests[1].header("x-token"), QByteArray("second"));
@@ -279,7 +280,7 @@ void TstRestFailures::queryIsEncodedInOrder()
     HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
     HttpRequest request{HttpVerb::Get, QStringLiteral("/Game/getHallGameList?lang_flag=0")};
     request.query = {{QStringLiteral("zeta"), QStringLiteral("a+b&c=d")}, {QStringLiteral("alpha"), QStringLiteral("é 1")}};
-    QCoro::waitFor(client.send(request));
+    test_await::awaitTask(client.send(request));
     QCOMPARE(server.requests.size(), 1);
     const test_http::Request& seen = server.requests[0];
     QCOMPARE(seen.path(), QByteArray("/Game/getHallGameList"));
@@ -295,8 +296,8 @@ void TstRestFailures::postWithoutBodySendsNoContentType()
 {
     test_http::ScriptedServer server;
     HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
-    QCoro::waitFor(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/PluginApi/getAllBalance")}));
-    QCoro::waitFor(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/Deposit/channel"), {}, QByteArray("{}")}));
+    test_await::awaitTask(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/PluginApi/getAllBalance")}));
+    test_await::awaitTask(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/Deposit/channel"), {}, QByteArray("{}")}));
     QCOMPARE(server.requests.size(), 2);
     QCOMPARE(server.requests[0].method, QByteArray("POST"));
     QVERIFY(server.requests[0].body.isEmpty());
@@ -323,7 +324,7 @@ void TstRestFailures::redirectToAnotherOriginIsNotFollowed()
     HttpClient client(sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(raw.serverPort())));
     client.setHeader(QStringLiteral("x-token"), QStringLiteral("secret"));
     try {
-        QCoro::waitFor(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/Me/View")}));
+        test_await::awaitTask(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/Me/View")}));
     } catch (const TransportException&) {
     }
     QVERIFY(other.requests.isEmpty());

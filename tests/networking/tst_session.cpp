@@ -2,6 +2,7 @@
 // session header of the REST client around log-in and log-out.
 
 #include "networking/http_connect.h"
+#include "await_task.h"
 #include "scripted_server.h"
 #include "doubles/test_doubles.h"
 #include "util/auth_manager.h"
@@ -10,6 +11,36 @@
 #include <QCoroTask>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+
+// Collects the messages logged while it lives (the background log-out reports only there).
+class MessageLog {
+public:
+    MessageLog() : previous_(qInstallMessageHandler(&MessageLog::record)) { active = this; }
+    ~MessageLog()
+    {
+        qInstallMessageHandler(previous_);
+        active = nullptr;
+    }
+    const QStringList& lines() const { return lines_; }
+    bool contains(const QString& part) const
+    {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const QString& line) { return line.contains(part); });
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (active)
+            active->lines_.append(message);
+    }
+    static inline MessageLog* active = nullptr;
+    QtMessageHandler previous_;
+    QStringList lines_;
+};
+
+}  // namespace
 
 class TstSession : public QObject {
     Q_OBJECT
@@ -101,7 +132,7 @@ private slots:
         // Fault pinned: the token was cleared before the log-out request read it, so the server
         // was told about an empty session and the real one stayed open.
         server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-9"}})"));
-        QCoro::waitFor(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
+        test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
         auth().setUser(User{});
         QCOMPARE(HttpConnect::instance().client().header(QStringLiteral("x-token")), QStringLiteral("tok-9"));
 
@@ -114,7 +145,7 @@ private slots:
         QCOMPARE(request.body, QByteArray(R"({"x-token":"tok-9"})"));
         QCOMPARE(request.header("x-token"), QByteArray("tok-9"));
 
-        QCoro::waitFor(HttpConnect::instance().hallList());
+        test_await::awaitTask(HttpConnect::instance().hallList());
         QVERIFY(!server->requests.last().hasHeader("x-token"));
         QVERIFY(server->requests.last().hasHeader("accept-language"));
     }
@@ -125,17 +156,11 @@ private slots:
         server->queue.append(test_http::Reply::json(R"({"code":9,"message":"down"})", 500));
         auth().setToken(QStringLiteral("secret-token-7"));
         auth().setUser(User{});
-        QStringList logged;
-        static QStringList* sink = nullptr;
-        sink = &logged;
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-            sink->append(m);
-        });
+        MessageLog log;
         auth().logout();
         QTRY_COMPARE(server->requests.size(), 1);
-        QTRY_VERIFY(!logged.isEmpty());
-        qInstallMessageHandler(previous);
-        for (const QString& line : logged)
+        QTRY_VERIFY(log.contains(QStringLiteral("log-out request failed")));
+        for (const QString& line : log.lines())
             QVERIFY2(!line.contains(QLatin1String("secret-token-7")), qPrintable(line));
         QVERIFY(!auth().isLogin());
     }
@@ -147,14 +172,16 @@ private slots:
         auth().setToken(QStringLiteral("old"));
         auth().setUser(User{});
         HttpConnect::instance().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+        MessageLog log;
         auth().logout();
         server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"new"}})"));
-        QCoro::waitFor(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
-        QTest::qWait(0);
-        QTRY_VERIFY_WITH_TIMEOUT(server->requests.size() >= 2, 2000);
-        QCoro::waitFor(HttpConnect::instance().hallList());  // after the stalled log-out has timed out
-        QCOMPARE(server->requests.last().header("x-token"), QByteArray("new"));
+        test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
+        // The stalled log-out ends (time-out) only after the new log-in; then the token must stand.
+        QTRY_VERIFY(log.contains(QStringLiteral("log-out request failed")));
+        test_await::awaitTask(HttpConnect::instance().hallList());
         HttpConnect::instance().setTimeouts(std::chrono::seconds(15), std::chrono::seconds(15));
+        QCOMPARE(server->requests.last().target, QByteArray("/Game/hallList"));
+        QCOMPARE(server->requests.last().header("x-token"), QByteArray("new"));
     }
 
     void amountReloadNeedsAUser()
