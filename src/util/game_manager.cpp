@@ -23,6 +23,49 @@ qint64 requirePlatformId(const Game& game)
     return *game.gamePlatformId;
 }
 
+// The outcome of a task, its failure kept instead of thrown.
+template <typename T>
+struct Settled {
+    std::optional<T> value;
+    std::exception_ptr error;
+};
+
+template <typename T>
+QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
+{
+    Settled<T> out;
+    try {
+        out.value.emplace(co_await std::move(task));
+    } catch (...) {
+        out.error = std::current_exception();
+    }
+    co_return out;
+}
+
+QCoro::Task<Settled<bool>> settle(QCoro::Task<void> task)
+{
+    Settled<bool> out;
+    try {
+        co_await std::move(task);
+        out.value = true;
+    } catch (...) {
+        out.error = std::current_exception();
+    }
+    co_return out;
+}
+
+bool isSessionExpiry(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const AuthFailedException&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 QString GameManager::failureText(std::exception_ptr error)
@@ -83,46 +126,50 @@ QCoro::Task<std::optional<double>> GameManager::askAmount(Game game, QPointer<QW
     co_return amount;
 }
 
+QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, QPointer<QWidget> context, bool bigScreen)
+{
+    const bool feature = AuthManager::instance().app().transferSettingsOn;
+    std::optional<double> amount;
+    if (feature) {
+        amount = heldAmount(game.maker);
+        if (!amount)
+            amount = co_await askAmount(game, context);
+    }
+    const qint64 platformId = requirePlatformId(game);
+    auto& http = HttpConnect::instance();
+    if (feature && amount && *amount != -1 && *amount != 0) {
+        // A negative amount other than -1 moves nothing.
+        if (*amount > 0)
+            co_await http.transferIn(platformId, *amount);
+    } else {
+        const double balance = co_await http.wallet();
+        if (balance > 0)
+            co_await http.transferIn(platformId, balance);
+    }
+    co_return co_await http.launchGame(game, bigScreen);
+}
+
 QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool bigScreen)
 {
-    QPointer<QWidget> guardedContext(context);
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
 
-    std::optional<QString> failure;
-    std::exception_ptr error;
-    try {
-        const bool feature = AuthManager::instance().app().transferSettingsOn;
-        std::optional<double> amount;
-        if (feature) {
-            amount = heldAmount(game.maker);
-            if (!amount)
-                amount = co_await askAmount(game, guardedContext);
-        }
-        const qint64 platformId = requirePlatformId(game);
-        auto& http = HttpConnect::instance();
-        if (feature && amount && *amount != -1 && *amount != 0) {
-            // A negative amount other than -1 moves nothing.
-            if (*amount > 0)
-                co_await http.transferIn(platformId, *amount);
-        } else {
-            const double balance = co_await http.wallet();
-            if (balance > 0)
-                co_await http.transferIn(platformId, balance);
-        }
-        GameResponse response = co_await http.launchGame(game, bigScreen);
-        co_return ApiResult{std::nullopt, std::move(response)};
-    } catch (const AuthFailedException&) {
-        // The session is gone: launching anyway would only fail again at the provider. The
-        // caller logs out and shows the session-expired message.
-        throw;
-    } catch (...) {
-        error = std::current_exception();
-    }
+    // The steps run in their own coroutine and their failure is caught in a small one: GCC 12
+    // lays out the frame of a coroutine that awaits inside a try block and keeps a large
+    // by-value parameter wrongly on the failure path (it read the game past the end of the
+    // frame when the wallet reply could not be read).
+    Settled<GameResponse> first = co_await settle(transferAndLaunch(game, QPointer<QWidget>(context), bigScreen));
+    if (first.value)
+        co_return ApiResult{std::nullopt, std::move(*first.value)};
+
+    // The session is gone: launching anyway would only fail again at the provider. The caller
+    // logs out and shows the session-expired message.
+    if (isSessionExpiry(first.error))
+        std::rethrow_exception(first.error);
     // Without the provider's wallet id no launch can be asked for either: that is the failure.
     if (!game.gamePlatformId)
-        std::rethrow_exception(error);
-    failure = failureText(error);
+        std::rethrow_exception(first.error);
+    const QString failure = failureText(first.error);
 
     // One more launch with the first failure's text; if this one fails too, that failure is
     // the caller's.
@@ -135,12 +182,9 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     inGame = false;
     const qint64 platformId = requirePlatformId(game);
     auto& http = HttpConnect::instance();
-    try {
-        co_await http.logoutGame(platformId);
-    } catch (const std::exception&) {
-        // The provider session may still be open, but the credit must come back regardless:
-        // go on to read the balance and move it.
-    }
+    // The provider session may still be open when its log-out fails, but the credit must come
+    // back regardless: go on to read the balance and move it.
+    co_await settle(http.logoutGame(platformId));
     const double balance = co_await http.userBalance(platformId);
     if (balance > 0)
         co_await http.transferOut(platformId, balance);

@@ -52,4 +52,7 @@ public:
 private:
     GameManager() = default;
     QCoro::Task<std::optional<double>> askAmount(Game game, QPointer<QWidget> context);
+    // The amount, the transfer into the provider wallet and the launch, failing at the first
+    // step that fails.
+    QCoro::Task<GameResponse> transferAndLaunch(Game game, QPointer<QWidget> context, bool bigScreen);
 };

@@ -2,6 +2,7 @@
 // when a game is left, and what a reload moves.
 #include "dialog/set_trans_dialog.h"
 #include "engine/navigator.h"
+#include "networking/await_task.h"
 #include "networking/http_connect.h"
 #include "scripted_site.h"
 #include "doubles/test_doubles.h"
@@ -63,7 +64,7 @@ private:
 
     ApiResult enter(const Game& game, bool bigScreen = false)
     {
-        return QCoro::waitFor(GameManager::instance().enterGame(game, nav_.get(), bigScreen));
+        return test_await::awaitTask(GameManager::instance().enterGame(game, nav_.get(), bigScreen));
     }
 
 private slots:
@@ -172,6 +173,7 @@ private slots:
     void unreadableWalletStillLaunches()
     {
         // The wallet amount must be a text; a number is a reading failure.
+        Settings::instance().setTransVal(GameMaker::jili, -1);
         site_->answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", 12}}));
         const ApiResult result = enter(jiliGame());
         QCOMPARE(site_->paths(), (QStringList{"/Me/wallet", "/PluginApi/launchGameMobile"}));
@@ -205,6 +207,7 @@ private slots:
 
     void noPlatformIdSendsNothing()
     {
+        Settings::instance().setTransVal(GameMaker::jili, 200);
         try {
             enter(jiliGame(std::nullopt));
             QFAIL("entering should fail");
@@ -254,7 +257,7 @@ private slots:
         QCOMPARE(dialog->field()->text(), QStringLiteral("150"));
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(task.isReady());
-        const ApiResult result = QCoro::waitFor(task);
+        const ApiResult result = test_await::awaitTask(std::move(task));
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/launchGameMobile"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), QList<double>{150.0});
         QCOMPARE(GameManager::heldAmount(GameMaker::jili), std::optional<double>(150.0));
@@ -268,7 +271,7 @@ private slots:
         QVERIFY(nav_->current()->barrierDismissible());
         nav_->pop();
         QTRY_VERIFY(task.isReady());
-        QCoro::waitFor(task);
+        test_await::awaitTask(std::move(task));
         QCOMPARE(site_->paths(), (QStringList{"/Me/wallet", "/PluginApi/transferIn", "/PluginApi/launchGameMobile"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), QList<double>{350.5});
         QTRY_COMPARE(GameManager::heldAmount(GameMaker::jili), std::optional<double>(-1.0));
@@ -291,7 +294,7 @@ private slots:
         QTest::keyClicks(dialog->field(), QStringLiteral("0"));
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(task.isReady());
-        QCoro::waitFor(task);
+        test_await::awaitTask(std::move(task));
         // 0 means the whole wallet, and is kept as -1.
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), QList<double>{350.5});
         QCOMPARE(GameManager::heldAmount(GameMaker::jili), std::optional<double>(-1.0));
@@ -302,7 +305,7 @@ private slots:
     void leaveSendsTheThreeRequestsInOrder()
     {
         GameManager::instance().inGame = true;
-        QCoro::waitFor(GameManager::instance().leaveGame(jiliGame()));
+        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
         QCOMPARE(site_->paths(),
                  (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferOut"), QList<double>{120.25});
@@ -314,7 +317,7 @@ private slots:
     void emptyProviderWalletMovesNothingBack()
     {
         site_->answer("/PluginApi/userBalance", balanceReply(0));
-        QCoro::waitFor(GameManager::instance().leaveGame(jiliGame()));
+        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance"}));
     }
 
@@ -322,7 +325,7 @@ private slots:
     void failedProviderLogoutStillReturnsTheCredit()
     {
         site_->answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue(), 5, "logout failed", 500));
-        QCoro::waitFor(GameManager::instance().leaveGame(jiliGame()));
+        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
         QCOMPARE(site_->paths(),
                  (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferOut"), QList<double>{120.25});
@@ -332,7 +335,7 @@ private slots:
     {
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
         try {
-            QCoro::waitFor(GameManager::instance().leaveGame(jiliGame()));
+            test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
             QFAIL("leaving should fail");
         } catch (const PlainException& e) {
             QCOMPARE(e.text(), QStringLiteral("Exception: Transfer refused"));
@@ -372,7 +375,7 @@ private slots:
         if (held.isValid())
             Settings::instance().setTransVal(GameMaker::jili, held.toDouble());
         site_->answer("/Me/wallet", walletReply(wallet));
-        QCoro::waitFor(GameManager::instance().reTransPoints(jiliGame()));
+        test_await::awaitTask(GameManager::instance().reTransPoints(jiliGame()));
         QCOMPARE(site_->paths(), paths);
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), transferred);
     }
