@@ -240,6 +240,10 @@ void TestGallery::controls() {
             grid->addWidget(new CustomButton(QStringLiteral("Deposit"), [] {}, 28, 120, 14, QFont::Bold, 1, type),
                             row++, 1);
         }
+        // A label longer than its face ends in an ellipsis.
+        grid->addWidget(new CustomButton(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14,
+                                         QFont::Bold, 0, CustomButtonType::gold),
+                        row++, 0);
         grid->addWidget(new CustomButton2(QStringLiteral("Submit"), [] {}, 36, std::nullopt, 14, 18), row++, 0, 1, 2);
         grid->addWidget(new CustomButton2(QStringLiteral("Male"), [] {}, 30, 90.0, 13, 15, nullptr,
                                           {QColor(0xE7, 0xD1, 0x79), QColor(0xBA, 0x8D, 0x62)}),
