@@ -38,6 +38,8 @@ public:
     QLineEdit* passwordField() const;
     CustomCheckBox* rememberBox() const { return m_rememberBox; }
     bool remember() const { return m_remember; }
+    // Whether the remembered pair has been read (rememberedLoaded() has been emitted).
+    bool rememberedRead() const { return m_rememberedRead; }
     CustomButton* loginButton() const { return m_loginButton; }
     // The underlined sign-up link; nullptr for a build that offers no sign-up.
     QLabel* registerLink() const { return m_registerLink; }
@@ -81,6 +83,7 @@ private:
     QLabel* m_languageTitle = nullptr;
     QList<QWidget*> m_flags;
     bool m_remember = false;
+    bool m_rememberedRead = false;
     bool m_busy = false;
 };
 

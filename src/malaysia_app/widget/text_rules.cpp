@@ -21,9 +21,11 @@ public:
         : QObject(field), field_(field), set_(set), maxLength_(maxLength), last_(field->text())
     {
         // Text the program sets is taken as it is.
-        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The field's own text, not the signal's: an edit corrected in textEdited still reports
+        // its uncorrected text through textChanged afterwards.
+        connect(field, &QLineEdit::textChanged, this, [this] {
             if (!adjusting_)
-                last_ = text;
+                last_ = field_->text();
         });
         connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { onEdited(text); });
     }

@@ -1,0 +1,281 @@
+// The sign-up dialog against a scripted site: the referral field's start, the fields' limits,
+// what is sent, and what the flow leaves open after each outcome (the success message before the
+// home page; a failed log-in after the sign-up keeps the form).
+
+#include "session_fixture.h"
+
+#include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/register_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace session_tests;
+using F = RegisterDialog::Field;
+
+class TstRegisterDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Site> site;
+    test_doubles::Doubles doubles;
+    std::unique_ptr<Window> window;
+
+    RegisterDialog* openDialog(std::optional<QString> code, QWidget* context = nullptr)
+    {
+        engine::Route* route = RegisterDialog::open(context ? context : window->firstPage.data(), std::move(code),
+                                                    RegisterDialog::kWidthFromLogin);
+        return route ? route->content()->findChild<RegisterDialog*>() : nullptr;
+    }
+
+    static void fill(RegisterDialog* d, const QString& account, const QString& nickname, const QString& password,
+                     const QString& confirmation, const QString& mobile)
+    {
+        const QList<QPair<F, QString>> texts{{F::Account, account},
+                                             {F::Nickname, nickname},
+                                             {F::Password, password},
+                                             {F::Confirmation, confirmation},
+                                             {F::Mobile, mobile}};
+        for (const auto& [field, text] : texts) {
+            d->field(field)->setFocus();
+            typeText(d->field(field), text);
+        }
+    }
+
+    // A dialog opened with the code "R1" and a valid form.
+    RegisterDialog* readyDialog(QWidget* context = nullptr)
+    {
+        RegisterDialog* d = openDialog(QStringLiteral("R1"), context);
+        if (d)
+            fill(d, "newbie", "", "Pw~1", "Pw~1", "0123456789");
+        return d;
+    }
+
+private slots:
+    void init()
+    {
+        site = std::make_unique<Site>();
+        doubles = resetAll(*site);
+        window = std::make_unique<Window>();
+    }
+    void cleanup()
+    {
+        window.reset();
+        site.reset();
+    }
+
+    void referralFieldStart_data()
+    {
+        QTest::addColumn<std::optional<QString>>("code");
+        QTest::addColumn<bool>("siteInfoHeld");
+        QTest::addColumn<QString>("heldDefault");
+        QTest::addColumn<QByteArray>("siteReply");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("siteRequests");
+        const QByteArray withCode = envelope(0, "", QJsonObject{{"referral_default_code", "SITE9"}});
+        QTest::newRow("code from a link") << std::optional<QString>("LINK7") << false << "" << QByteArray() << "LINK7"
+                                          << false << 0;
+        QTest::newRow("empty code from a link") << std::optional<QString>("") << false << "" << QByteArray() << ""
+                                                << false << 0;
+        QTest::newRow("no code, site information fetched")
+            << std::optional<QString>() << false << "" << withCode << "SITE9" << true << 1;
+        QTest::newRow("no code, held default") << std::optional<QString>() << true << "HELD3" << QByteArray()
+                                               << "HELD3" << true << 0;
+        QTest::newRow("no code, held empty default") << std::optional<QString>() << true << "" << QByteArray() << ""
+                                                     << true << 0;
+        QTest::newRow("no code, fetch fails")
+            << std::optional<QString>() << false << "" << QByteArray("not json") << "" << true << 1;
+    }
+    void referralFieldStart()
+    {
+        QFETCH(std::optional<QString>, code);
+        QFETCH(bool, siteInfoHeld);
+        QFETCH(QString, heldDefault);
+        QFETCH(QByteArray, siteReply);
+        QFETCH(QString, shown);
+        QFETCH(bool, editable);
+        QFETCH(int, siteRequests);
+        if (siteInfoHeld) {
+            SiteInfo info;
+            info.referralDefaultCode = heldDefault;
+            AuthManager::instance().setSiteInfo(info);
+        }
+        if (!siteReply.isEmpty())
+            site->reply("/Site/info", test_http::Reply::json(siteReply));
+        RegisterDialog* d = nullptr;
+        {
+            engine::Route* route = RegisterDialog::open(window->firstPage, code, RegisterDialog::kWidthFromHome);
+            QVERIFY(route);
+            d = route->content()->findChild<RegisterDialog*>();
+        }
+        QVERIFY(d);
+        if (siteRequests > 0) {
+            QSignalSpy ready(d, &RegisterDialog::referralReady);
+            QVERIFY(ready.wait(5000));
+        }
+        QCOMPARE(d->field(F::Referral)->text(), shown);
+        QCOMPARE(d->field(F::Referral)->isEnabled(), editable);
+        QCOMPARE(site->requestsTo("/Site/info").size(), siteRequests);
+        // An empty referral field stops the form.
+        fill(d, "acc1", "", "pw", "pw", "1");
+        d->submit();
+        QCOMPARE(d->errorOf(F::Referral).isEmpty(), !shown.isEmpty());
+    }
+
+    void fieldLimits_data()
+    {
+        QTest::addColumn<F>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("account stops at 12") << F::Account << "abcdefghijklm" << "abcdefghijkl";
+        QTest::newRow("account drops symbols") << F::Account << "ab_c!d" << "abcd";
+        QTest::newRow("password stops at 12") << F::Password << "Ab1~!@#$%^&*()" << "Ab1~!@#$%^&*";
+        QTest::newRow("confirmation stops at 12") << F::Confirmation << "1234567890123" << "123456789012";
+        QTest::newRow("password drops spaces and others") << F::Password << "a b.c-d" << "abcd";
+        QTest::newRow("mobile takes 15 digits only") << F::Mobile << "+60 12-345678901234" << "601234567890123";
+        QTest::newRow("nickname keeps CJK, _ and -") << F::Nickname << u"a_b-\u738b c!\u00e9"_qs << u"a_b-\u738bc"_qs;
+        QTest::newRow("nickname takes 45") << F::Nickname << QString(50, 'n') << QString(45, 'n');
+        QTest::newRow("referral code takes 16") << F::Referral << "ABCDEFGHIJKLMNOPQ" << "ABCDEFGHIJKLMNOP";
+    }
+    void fieldLimits()
+    {
+        QFETCH(F, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        RegisterDialog* d = openDialog(std::nullopt);
+        QVERIFY(d);
+        QSignalSpy ready(d, &RegisterDialog::referralReady);
+        QVERIFY(ready.wait(5000));
+        d->field(field)->setFocus();
+        typeText(d->field(field), typed);
+        QCOMPARE(d->field(field)->text(), kept);
+    }
+
+    void nicknameHintFollowsTheAccount()
+    {
+        RegisterDialog* d = openDialog(QStringLiteral("R1"));
+        QVERIFY(d);
+        QCOMPARE(d->field(F::Nickname)->placeholderText(), i18n("nicknameRegHint"));
+        d->field(F::Account)->setFocus();
+        typeText(d->field(F::Account), "alice");
+        QCOMPARE(d->field(F::Nickname)->placeholderText(), QStringLiteral("alice"));
+    }
+
+    void mismatchedConfirmationSendsNothing()
+    {
+        RegisterDialog* d = openDialog(QStringLiteral("R1"));
+        QVERIFY(d);
+        fill(d, "newbie", "", "Pw~12", "Pw~13", "0123");
+        d->submit();
+        DialogBunnyGirl* box = topMessage(*window);
+        QVERIFY(box);
+        QCOMPARE(box->message(), i18n("passwordcheckControllerChek"));
+        QVERIFY(site->requestsTo("/index/register").isEmpty());
+    }
+
+    void successShowsTheMessageBeforeTheHomePage()
+    {
+        site->reply("/index/register", test_http::Reply::json(envelope(0, "Welcome aboard")));
+        site->reply("/Auth/Login", loginOk("tok-new"));
+        RegisterDialog* d = readyDialog();
+        QVERIFY(d);
+        QSignalSpy done(d, &RegisterDialog::submitted);
+        d->submit();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().first().toBool(), true);
+
+        // Fault pinned: the home route was pushed at once over the message, which nobody saw.
+        DialogBunnyGirl* box = topMessage(*window);
+        QVERIFY(box);
+        QCOMPARE(box->message(), QStringLiteral("Welcome aboard"));
+        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
+        QCOMPARE(AuthManager::instance().token(), QStringLiteral("tok-new"));
+        QVERIFY(AuthManager::instance().user());
+        QTRY_COMPARE(doubles.secureStore->values.value("token"), QStringLiteral("tok-new"));
+
+        // What was sent: the account stands in for the empty nickname; the log-in uses the pair.
+        const QList<test_http::Request> registers = site->requestsTo("/index/register");
+        QCOMPARE(registers.size(), 1);
+        const QJsonObject body = Site::body(registers.first());
+        QCOMPARE(body.value("account").toString(), QStringLiteral("newbie"));
+        QCOMPARE(body.value("nickname").toString(), QStringLiteral("newbie"));
+        QCOMPARE(body.value("password").toString(), QStringLiteral("Pw~1"));
+        QCOMPARE(body.value("passwordChk").toString(), QStringLiteral("Pw~1"));
+        QCOMPARE(body.value("code").toString(), QStringLiteral("R1"));
+        QCOMPARE(body.value("mobile").toString(), QStringLiteral("0123456789"));
+        const QList<test_http::Request> logins = site->requestsTo("/Auth/Login");
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(Site::body(logins.first()).value("password").toString(), QStringLiteral("Pw~1"));
+
+        // OK: one home page is left, as after a log-in.
+        QPointer<QWidget> oldHome = window->firstPage;
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(window->names(), QStringList{"/"});
+        QTRY_VERIFY(!oldHome);
+    }
+
+    void failedLogInAfterSignUpKeepsTheForm()
+    {
+        // Opened from the log-in dialog, as the sign-up link does.
+        engine::Route* loginRoute = LoginDialog::open(window->firstPage);
+        QVERIFY(loginRoute);
+        auto* login = loginRoute->content()->findChild<LoginDialog*>();
+        QVERIFY(login);
+        site->reply("/index/register", test_http::Reply::json(envelope(0, "Welcome aboard")));
+        site->reply("/Auth/Login", refused("Account locked"));
+        RegisterDialog* d = readyDialog(login);
+        QVERIFY(d);
+        QSignalSpy done(d, &RegisterDialog::submitted);
+        d->submit();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().first().toBool(), false);
+
+        // Fault pinned: the flow closed whatever was on top (the sign-up dialog itself) and the
+        // player lost the form without a session.
+        DialogBunnyGirl* box = topMessage(*window);
+        QVERIFY(box);
+        QCOMPARE(box->message(), QStringLiteral("Account locked"));
+        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>", "<modal>"}));
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
+        QVERIFY(window->top()->findChild<RegisterDialog*>() == d);
+        QCOMPARE(d->field(F::Account)->text(), QStringLiteral("newbie"));
+        QVERIFY(!AuthManager::instance().token());
+        QVERIFY(!doubles.secureStore->values.contains("token"));
+    }
+
+    void refusedSignUpKeepsTheForm_data()
+    {
+        QTest::addColumn<test_http::Reply>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << test_http::Reply::json(envelope(3, "Account taken")) << "Exception: Account taken";
+        QTest::newRow("server error") << test_http::Reply::json("down", 500) << "";
+    }
+    void refusedSignUpKeepsTheForm()
+    {
+        QFETCH(test_http::Reply, reply);
+        QFETCH(QString, message);
+        site->reply("/index/register", reply);
+        RegisterDialog* d = readyDialog();
+        QVERIFY(d);
+        QSignalSpy done(d, &RegisterDialog::submitted);
+        d->submit();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().first().toBool(), false);
+        DialogBunnyGirl* box = topMessage(*window);
+        QVERIFY(box);
+        if (message.isEmpty())
+            QVERIFY(!box->message().isEmpty());
+        else
+            QCOMPARE(box->message(), message);
+        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
+        QVERIFY(site->requestsTo("/Auth/Login").isEmpty());
+        QVERIFY(!AuthManager::instance().user());
+    }
+};
+
+
+QTEST_MAIN(TstRegisterDialog)
+#include "tst_register_dialog.moc"
