@@ -1,127 +1,193 @@
 #include "model/json_data.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <variant>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/json_reader.h"
 
-struct JsonData::Node {
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    qint64 whole = 0;
-    double decimal = 0;
-    QString text;
-    QList<Member> members;
-    QList<JsonData> elements;
+JsonData::JsonData() = default;
+
+JsonData JsonData::fromBool(bool value) {
+    JsonData d;
+    d.kind_ = Kind::Bool;
+    d.scalar_.boolean = value;
+    return d;
+}
+JsonData JsonData::fromWhole(qint64 value) {
+    JsonData d;
+    d.kind_ = Kind::Whole;
+    d.scalar_.whole = value;
+    return d;
+}
+JsonData JsonData::fromDecimal(double value) {
+    JsonData d;
+    d.kind_ = Kind::Decimal;
+    d.scalar_.decimal = value;
+    return d;
+}
+JsonData JsonData::fromText(const QString& value) {
+    JsonData d;
+    d.kind_ = Kind::Text;
+    d.text_ = value;
+    return d;
+}
+JsonData JsonData::fromMap(QList<Member> members) {
+    JsonData d;
+    d.kind_ = Kind::Map;
+    d.members_ = std::move(members);
+    return d;
+}
+JsonData JsonData::fromList(QList<JsonData> elements) {
+    JsonData d;
+    d.kind_ = Kind::List;
+    d.elements_ = std::move(elements);
+    return d;
+}
+
+// ---- map keys ----
+//
+// The keys of kept maps repeat across the elements of a reply (every game's "other_info" has the
+// same few). Decoding and allocating each again, and counting references to a shared copy, made
+// up much of the cost of reading a hall list. Short keys are therefore decoded once into a
+// process-wide store that is never freed and handed out as QStrings over that storage, which
+// need neither an allocation nor a reference count. The store is bounded: once full, keys are
+// decoded as ordinary strings, so a reply full of made-up keys cannot grow it further.
+struct JsonData::KeyCache {
+    struct Slot {
+        std::size_t hash = 0;
+        const char* utf8 = nullptr;  // the key's bytes, inside the store
+        const QChar* text = nullptr;
+        qsizetype textSize = 0;
+        std::size_t size = 0;
+    };
+    std::array<Slot, 128> table{};  // trivially destructible: safe to use until the thread ends
 };
 
 namespace {
-const QList<JsonData::Member>& noMembers() {
-    static const QList<JsonData::Member> empty;
-    return empty;
+
+constexpr std::size_t kLongestStoredKey = 32;
+constexpr std::size_t kStoredKeyBudget = std::size_t(64) << 10;  // bytes of key text, all threads
+
+std::size_t keyHash(std::string_view key) {
+    std::size_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
 }
-const QList<JsonData>& noElements() {
-    static const QList<JsonData> empty;
-    return empty;
+
+// The process-wide store. Entries are appended and never moved or freed; lookups by other
+// threads go through their own KeyCache first, so the lock is taken only on a miss.
+struct KeyStore {
+    struct Entry {
+        std::string utf8;
+        QString text;  // decoded once; its storage lives as long as the store
+    };
+    std::mutex mutex;
+    std::unordered_map<std::string_view, std::unique_ptr<Entry>> entries;  // keys view Entry::utf8
+    std::size_t bytes = 0;
+
+    const Entry* find(std::string_view key) {
+        std::lock_guard lock(mutex);
+        if (auto it = entries.find(key); it != entries.end()) return it->second.get();
+        if (bytes + key.size() > kStoredKeyBudget) return nullptr;
+        auto entry = std::make_unique<Entry>();
+        entry->utf8.assign(key);
+        entry->text = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        bytes += key.size();
+        const Entry* kept = entry.get();
+        entries.emplace(std::string_view(kept->utf8), std::move(entry));
+        return kept;
+    }
+};
+
+KeyStore& keyStore() {
+    static KeyStore* store = new KeyStore;  // never destroyed: records may outlive static teardown
+    return *store;
 }
+
 }  // namespace
 
-JsonData::JsonData() = default;
-JsonData::JsonData(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
-
-JsonData JsonData::fromBool(bool value) {
-    auto n = std::make_shared<Node>();
-    n->kind = Kind::Bool;
-    n->boolean = value;
-    return JsonData(std::move(n));
-}
-JsonData JsonData::fromWhole(qint64 value) {
-    auto n = std::make_shared<Node>();
-    n->kind = Kind::Whole;
-    n->whole = value;
-    return JsonData(std::move(n));
-}
-JsonData JsonData::fromDecimal(double value) {
-    auto n = std::make_shared<Node>();
-    n->kind = Kind::Decimal;
-    n->decimal = value;
-    return JsonData(std::move(n));
-}
-JsonData JsonData::fromText(const QString& value) {
-    auto n = std::make_shared<Node>();
-    n->kind = Kind::Text;
-    n->text = value;
-    return JsonData(std::move(n));
-}
-JsonData JsonData::fromMap(QList<Member> members) {
-    auto n = std::make_shared<Node>();
-    n->kind = Kind::Map;
-    n->members = std::move(members);
-    return JsonData(std::move(n));
-}
-JsonData JsonData::fromList(QList<JsonData> elements) {
-    auto n = std::make_shared<Node>();
-    n->kind = Kind::List;
-    n->elements = std::move(elements);
-    return JsonData(std::move(n));
+QString JsonData::keyText(KeyCache& cache, std::string_view key) {
+    if (key.empty() || key.size() > kLongestStoredKey) return QString::fromUtf8(key.data(), qsizetype(key.size()));
+    const std::size_t hash = keyHash(key);
+    KeyCache::Slot& slot = cache.table[hash % cache.table.size()];
+    if (slot.utf8 && slot.hash == hash && slot.size == key.size() && std::memcmp(slot.utf8, key.data(), key.size()) == 0) {
+        return QString::fromRawData(slot.text, slot.textSize);
+    }
+    const KeyStore::Entry* entry = keyStore().find(key);
+    if (!entry) return QString::fromUtf8(key.data(), qsizetype(key.size()));
+    slot = KeyCache::Slot{hash, entry->utf8.data(), entry->text.constData(), entry->text.size(), key.size()};
+    return QString::fromRawData(slot.text, slot.textSize);
 }
 
-namespace {
 // Server replies nest shallowly; a reply nested deeper than this is not copied further, so a
 // hostile reply cannot exhaust the stack (simdjson itself stops at 1024 levels).
-constexpr int kMaxDepth = 256;
+constexpr int kMaxCopyDepth = 256;
 
-JsonData copyAt(const JsonValue& value, int depth) {
-    switch (value.kind()) {
-    case JsonKind::Absent:
-    case JsonKind::Null: return JsonData();
-    case JsonKind::Bool: return JsonData::fromBool(value.toBool("value"));
-    case JsonKind::Whole:
-        if (value.element().type() == simdjson::dom::element_type::UINT64) {
-            return JsonData::fromDecimal(value.toNumber("value"));
-        }
-        return JsonData::fromWhole(value.toWhole("value"));
-    case JsonKind::Decimal: return JsonData::fromDecimal(value.toNumber("value"));
-    case JsonKind::Text: return JsonData::fromText(value.toText("value"));
-    case JsonKind::List: {
-        if (depth >= kMaxDepth) throw JsonReadError(JsonReadError::Kind::Range, "value: nested too deeply");
-        QList<JsonData> elements;
-        for (JsonValue e : value.toArray("value")) elements.push_back(copyAt(e, depth + 1));
-        return JsonData::fromList(std::move(elements));
+// Reads the parsed element directly: its kind is known from the tape, so no conversion can fail
+// here and none needs a context for its message.
+JsonData JsonData::copyAt(const JsonValue& value, int depth, KeyCache& keys) {
+    if (value.isAbsent()) return JsonData();
+    const simdjson::dom::element& e = value.element();
+    switch (e.type()) {
+    case simdjson::dom::element_type::NULL_VALUE: return JsonData();
+    case simdjson::dom::element_type::BOOL: return JsonData::fromBool(bool(e.get_bool().value_unsafe()));
+    case simdjson::dom::element_type::INT64: return JsonData::fromWhole(int64_t(e.get_int64().value_unsafe()));
+    // Beyond the signed range: kept as the nearest decimal rather than cut.
+    case simdjson::dom::element_type::UINT64:
+        return JsonData::fromDecimal(double(uint64_t(e.get_uint64().value_unsafe())));
+    case simdjson::dom::element_type::DOUBLE: return JsonData::fromDecimal(double(e.get_double().value_unsafe()));
+    case simdjson::dom::element_type::STRING: {
+        std::string_view t = e.get_string().value_unsafe();
+        JsonData d;
+        d.kind_ = Kind::Text;
+        d.text_ = QString::fromUtf8(t.data(), qsizetype(t.size()));
+        return d;
     }
-    case JsonKind::Map: {
-        if (depth >= kMaxDepth) throw JsonReadError(JsonReadError::Kind::Range, "value: nested too deeply");
-        QList<JsonData::Member> members;
-        auto object = simdjson::dom::object(value.element().get_object());
-        for (auto field : object) {
-            members.push_back({QString::fromUtf8(field.key.data(), qsizetype(field.key.size())),
-                               copyAt(JsonValue(field.value), depth + 1)});
+    case simdjson::dom::element_type::ARRAY: {
+        if (depth >= kMaxCopyDepth) throw JsonReadError(JsonReadError::Kind::Range, "value: nested too deeply");
+        simdjson::dom::array array = e.get_array().value_unsafe();
+        JsonData d;
+        d.kind_ = Kind::List;
+        d.elements_.reserve(qsizetype(array.size()));
+        for (simdjson::dom::element item : array) d.elements_.push_back(copyAt(JsonValue(item), depth + 1, keys));
+        return d;
+    }
+    case simdjson::dom::element_type::OBJECT: {
+        if (depth >= kMaxCopyDepth) throw JsonReadError(JsonReadError::Kind::Range, "value: nested too deeply");
+        simdjson::dom::object object = e.get_object().value_unsafe();
+        JsonData d;
+        d.kind_ = Kind::Map;
+        d.members_.reserve(qsizetype(object.size()));
+        for (simdjson::dom::key_value_pair field : object) {
+            d.members_.emplace_back(keyText(keys, field.key), copyAt(JsonValue(field.value), depth + 1, keys));
         }
-        return JsonData::fromMap(std::move(members));
+        return d;
     }
     }
     return JsonData();
 }
-}  // namespace
 
-JsonData JsonData::copyOf(const JsonValue& value) { return copyAt(value, 0); }
+JsonData JsonData::copyOf(const JsonValue& value) {
+    thread_local KeyCache keys;
+    return copyAt(value, 0, keys);
+}
 
-JsonData::Kind JsonData::kind() const { return node_ ? node_->kind : Kind::Null; }
-bool JsonData::toBool() const { return kind() == Kind::Bool && node_->boolean; }
-qint64 JsonData::toWhole() const { return kind() == Kind::Whole ? node_->whole : 0; }
+JsonData::Kind JsonData::kind() const { return kind_; }
+bool JsonData::toBool() const { return kind_ == Kind::Bool && scalar_.boolean; }
+qint64 JsonData::toWhole() const { return kind_ == Kind::Whole ? scalar_.whole : 0; }
 double JsonData::toNumber() const {
-    if (kind() == Kind::Whole) return double(node_->whole);
-    if (kind() == Kind::Decimal) return node_->decimal;
+    if (kind_ == Kind::Whole) return double(scalar_.whole);
+    if (kind_ == Kind::Decimal) return scalar_.decimal;
     return 0;
 }
-QString JsonData::toText() const { return kind() == Kind::Text ? node_->text : QString(); }
-const QList<JsonData::Member>& JsonData::members() const {
-    return kind() == Kind::Map ? node_->members : noMembers();
-}
-const QList<JsonData>& JsonData::elements() const {
-    return kind() == Kind::List ? node_->elements : noElements();
-}
+QString JsonData::toText() const { return kind_ == Kind::Text ? text_ : QString(); }
+const QList<JsonData::Member>& JsonData::members() const { return members_; }
+const QList<JsonData>& JsonData::elements() const { return elements_; }
 const JsonData* JsonData::find(QStringView key) const {
     for (const Member& m : members()) {
         if (m.first == key) return &m.second;

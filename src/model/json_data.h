@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 class JsonValue;
@@ -49,7 +50,20 @@ public:
     friend bool operator==(const JsonData& a, const JsonData& b);
 
 private:
-    struct Node;
-    explicit JsonData(std::shared_ptr<const Node> node);
-    std::shared_ptr<const Node> node_;  // null pointer stands for JSON null
+    // Scalars live in the value itself, so copying a game's "other_info" costs no allocation per
+    // number or flag; a map or list holds its (implicitly shared) list, empty for other kinds,
+    // and text its QString.
+    Kind kind_ = Kind::Null;
+    union {
+        bool boolean;
+        qint64 whole;
+        double decimal;
+    } scalar_ = {};
+    QString text_;
+    QList<Member> members_;
+    QList<JsonData> elements_;
+
+    struct KeyCache;
+    static QString keyText(KeyCache& cache, std::string_view key);
+    static JsonData copyAt(const JsonValue& value, int depth, KeyCache& keys);
 };

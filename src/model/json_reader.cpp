@@ -47,8 +47,12 @@ JsonKind JsonValue::kind() const {
 
 namespace {
 
-[[noreturn]] void throwKind(const std::string& context, JsonKind expected, JsonKind got) {
-    std::string message = context + ": ";
+using simdjson::dom::element_type;
+
+// Failure messages are put together only when a read fails: the happy path builds no strings.
+[[noreturn]] void throwKind(std::string_view context, JsonKind expected, JsonKind got) {
+    std::string message(context);
+    message += ": ";
     if (got == JsonKind::Absent) {
         message += std::string("missing (expected ") + jsonKindName(expected) + ")";
     } else if (got == JsonKind::Null) {
@@ -59,72 +63,83 @@ namespace {
     throw JsonReadError(JsonReadError::Kind::Type, message);
 }
 
+[[noreturn]] void throwWholeRange(std::string_view context) {
+    throw JsonReadError(JsonReadError::Kind::Range, std::string(context) + ": whole number out of range");
+}
+
 bool kindMatches(JsonKind wanted, JsonKind got) {
     if (wanted == JsonKind::Decimal) return got == JsonKind::Decimal || got == JsonKind::Whole;
     return wanted == got;
 }
 
+// Unchecked reads of an element whose kind the caller has already verified.
+double numberOf(const simdjson::dom::element& e) {
+    switch (e.type()) {
+    case element_type::UINT64: return double(uint64_t(e.get_uint64().value_unsafe()));
+    case element_type::INT64: return double(int64_t(e.get_int64().value_unsafe()));
+    default: return double(e.get_double().value_unsafe());
+    }
+}
+QString textOf(const simdjson::dom::element& e) {
+    std::string_view v = e.get_string().value_unsafe();
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
+bool boolOf(const simdjson::dom::element& e) { return bool(e.get_bool().value_unsafe()); }
+JsonArray arrayOf(const simdjson::dom::element& e) { return JsonArray(e.get_array().value_unsafe()); }
+
 }  // namespace
 
-qint64 JsonValue::toWhole(const std::string& context) const {
+qint64 JsonValue::toWhole(std::string_view context) const {
     JsonKind k = kind();
     if (k != JsonKind::Whole) throwKind(context, JsonKind::Whole, k);
-    if (element_.type() == simdjson::dom::element_type::UINT64) {
-        throw JsonReadError(JsonReadError::Kind::Range, context + ": whole number out of range");
-    }
-    return qint64(int64_t(element_.get_int64()));
+    if (element_.type() == element_type::UINT64) throwWholeRange(context);
+    return qint64(int64_t(element_.get_int64().value_unsafe()));
 }
 
-double JsonValue::toNumber(const std::string& context) const {
-    switch (kind()) {
-    case JsonKind::Whole:
-        if (element_.type() == simdjson::dom::element_type::UINT64) {
-            return double(uint64_t(element_.get_uint64()));
-        }
-        return double(int64_t(element_.get_int64()));
-    case JsonKind::Decimal: return double(element_.get_double());
-    default: throwKind(context, JsonKind::Decimal, kind());
-    }
+double JsonValue::toNumber(std::string_view context) const {
+    JsonKind k = kind();
+    if (k != JsonKind::Whole && k != JsonKind::Decimal) throwKind(context, JsonKind::Decimal, k);
+    return numberOf(element_);
 }
 
-std::string_view JsonValue::textView(const std::string& context) const {
+std::string_view JsonValue::textView(std::string_view context) const {
     JsonKind k = kind();
     if (k != JsonKind::Text) throwKind(context, JsonKind::Text, k);
-    return std::string_view(element_.get_string());
+    return element_.get_string().value_unsafe();
 }
 
-QString JsonValue::toText(const std::string& context) const {
+QString JsonValue::toText(std::string_view context) const {
     std::string_view v = textView(context);
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
 
-bool JsonValue::toBool(const std::string& context) const {
+bool JsonValue::toBool(std::string_view context) const {
     JsonKind k = kind();
     if (k != JsonKind::Bool) throwKind(context, JsonKind::Bool, k);
-    return bool(element_.get_bool());
+    return boolOf(element_);
 }
 
 JsonObject JsonValue::toObject(const char* record) const {
     JsonKind k = kind();
     if (k != JsonKind::Map) throwKind(record, JsonKind::Map, k);
-    return JsonObject(simdjson::dom::object(element_.get_object()), record);
+    return JsonObject(element_.get_object().value_unsafe(), record);
 }
 
-JsonArray JsonValue::toArray(const std::string& context) const {
+JsonArray JsonValue::toArray(std::string_view context) const {
     JsonKind k = kind();
     if (k != JsonKind::List) throwKind(context, JsonKind::List, k);
-    return JsonArray(simdjson::dom::array(element_.get_array()));
+    return arrayOf(element_);
 }
 
 QString JsonValue::numberText() const {
     switch (kind()) {
     case JsonKind::Whole:
-        if (element_.type() == simdjson::dom::element_type::UINT64) {
-            return QString::number(quint64(uint64_t(element_.get_uint64())));
+        if (element_.type() == element_type::UINT64) {
+            return QString::number(quint64(uint64_t(element_.get_uint64().value_unsafe())));
         }
-        return QString::number(qint64(int64_t(element_.get_int64())));
+        return QString::number(qint64(int64_t(element_.get_int64().value_unsafe())));
     case JsonKind::Decimal: {
-        double d = double(element_.get_double());
+        double d = double(element_.get_double().value_unsafe());
         char buf[64];
         auto res = std::to_chars(buf, buf + sizeof buf, d);
         std::string s(buf, res.ptr);
@@ -169,60 +184,55 @@ JsonValue JsonObject::optional(std::string_view key, JsonKind kind) const {
     return v;
 }
 
-qint64 JsonObject::whole(std::string_view key) const {
-    return required(key, JsonKind::Whole).toWhole(context(key));
+qint64 JsonObject::wholeIn(const JsonValue& v, std::string_view key) const {
+    if (v.element().type() == element_type::UINT64) throwWholeRange(context(key));
+    return qint64(int64_t(v.element().get_int64().value_unsafe()));
 }
-double JsonObject::number(std::string_view key) const {
-    return required(key, JsonKind::Decimal).toNumber(context(key));
-}
-QString JsonObject::text(std::string_view key) const {
-    return required(key, JsonKind::Text).toText(context(key));
-}
-bool JsonObject::boolean(std::string_view key) const {
-    return required(key, JsonKind::Bool).toBool(context(key));
-}
+
+qint64 JsonObject::whole(std::string_view key) const { return wholeIn(required(key, JsonKind::Whole), key); }
+double JsonObject::number(std::string_view key) const { return numberOf(required(key, JsonKind::Decimal).element()); }
+QString JsonObject::text(std::string_view key) const { return textOf(required(key, JsonKind::Text).element()); }
+bool JsonObject::boolean(std::string_view key) const { return boolOf(required(key, JsonKind::Bool).element()); }
 JsonObject JsonObject::map(std::string_view key, const char* record) const {
-    return required(key, JsonKind::Map).toObject(record);
+    return JsonObject(required(key, JsonKind::Map).element().get_object().value_unsafe(), record);
 }
-JsonArray JsonObject::list(std::string_view key) const {
-    return required(key, JsonKind::List).toArray(context(key));
-}
+JsonArray JsonObject::list(std::string_view key) const { return arrayOf(required(key, JsonKind::List).element()); }
 
 std::optional<qint64> JsonObject::optWhole(std::string_view key) const {
     JsonValue v = optional(key, JsonKind::Whole);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return v.toWhole(context(key));
+    return wholeIn(v, key);
 }
 std::optional<double> JsonObject::optNumber(std::string_view key) const {
     JsonValue v = optional(key, JsonKind::Decimal);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return v.toNumber(context(key));
+    return numberOf(v.element());
 }
 std::optional<QString> JsonObject::optText(std::string_view key) const {
     JsonValue v = optional(key, JsonKind::Text);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return v.toText(context(key));
+    return textOf(v.element());
 }
 std::optional<bool> JsonObject::optBool(std::string_view key) const {
     JsonValue v = optional(key, JsonKind::Bool);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return v.toBool(context(key));
+    return boolOf(v.element());
 }
 std::optional<JsonObject> JsonObject::optMap(std::string_view key, const char* record) const {
     JsonValue v = optional(key, JsonKind::Map);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return v.toObject(record);
+    return JsonObject(v.element().get_object().value_unsafe(), record);
 }
 std::optional<JsonArray> JsonObject::optList(std::string_view key) const {
     JsonValue v = optional(key, JsonKind::List);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return v.toArray(context(key));
+    return arrayOf(v.element());
 }
 
 void JsonObject::expect(std::string_view key, JsonKind kind, Presence presence) const {
     JsonValue v = presence == Presence::Required ? required(key, kind) : optional(key, kind);
     // A whole number must also fit, as it would if it were kept.
-    if (kind == JsonKind::Whole && !v.isAbsentOrNull()) v.toWhole(context(key));
+    if (kind == JsonKind::Whole && !v.isAbsentOrNull()) wholeIn(v, key);
 }
 
 std::optional<double> JsonObject::optNumberOrDecimalText(std::string_view key) const {
@@ -231,9 +241,9 @@ std::optional<double> JsonObject::optNumberOrDecimalText(std::string_view key) c
     case JsonKind::Absent:
     case JsonKind::Null: return std::nullopt;
     case JsonKind::Whole:
-    case JsonKind::Decimal: return v.toNumber(context(key));
+    case JsonKind::Decimal: return numberOf(v.element());
     case JsonKind::Text: {
-        QString t = v.toText(context(key));
+        QString t = textOf(v.element());
         std::optional<double> d = parseDecimalText(t);
         if (!d) fail(key, JsonReadError::Kind::Format, "\"" + t.toStdString() + "\" is not a decimal number");
         return d;
@@ -253,7 +263,7 @@ std::optional<QString> JsonObject::optTextOrNumberText(std::string_view key) con
     switch (v.kind()) {
     case JsonKind::Absent:
     case JsonKind::Null: return std::nullopt;
-    case JsonKind::Text: return v.toText(context(key));
+    case JsonKind::Text: return textOf(v.element());
     case JsonKind::Whole:
     case JsonKind::Decimal: return v.numberText();
     default: throwKind(context(key), JsonKind::Text, v.kind());
@@ -265,9 +275,9 @@ std::optional<QString> JsonObject::optTextOrDateText(std::string_view key) const
     switch (v.kind()) {
     case JsonKind::Absent:
     case JsonKind::Null: return std::nullopt;
-    case JsonKind::Text: return v.toText(context(key));
+    case JsonKind::Text: return textOf(v.element());
     case JsonKind::Whole: {
-        qint64 seconds = v.toWhole(context(key));
+        qint64 seconds = wholeIn(v, key);
         try {
             return type_util::intToDateStr(seconds);
         } catch (const std::out_of_range&) {
@@ -332,15 +342,65 @@ std::optional<double> parseDecimalText(QStringView text) {
 
 // ---- JsonDocument ----
 
-JsonDocument JsonDocument::parse(std::string_view bytes) {
+namespace {
+
+// A parser grows its buffers (and the padded copy of the input it makes when the caller's bytes
+// have no room past their end) to the largest reply it has read. Each thread keeps one spare
+// parser for its next reply, so a reply costs no new parse buffers; a parser grown past
+// kKeptParserCapacity (a few hall lists' worth) is let go instead.
+constexpr size_t kKeptParserCapacity = size_t(4) << 20;
+
+struct ParseWorkspace {
+    std::unique_ptr<simdjson::dom::parser> spare;
+};
+
+// The workspace is a thread-local object with a destructor; a document destroyed after it (a
+// static one, or one destroyed during thread exit) must not touch it, so its state is kept in a
+// trivially destructible flag that outlives it.
+enum class WorkspaceState : unsigned char { NotYet, Alive, Gone };
+thread_local WorkspaceState workspaceState = WorkspaceState::NotYet;
+
+struct WorkspaceHolder {
+    ParseWorkspace workspace;
+    WorkspaceHolder() { workspaceState = WorkspaceState::Alive; }
+    ~WorkspaceHolder() { workspaceState = WorkspaceState::Gone; }
+};
+
+ParseWorkspace* workspace() {
+    if (workspaceState == WorkspaceState::Gone) return nullptr;
+    thread_local WorkspaceHolder holder;
+    return &holder.workspace;
+}
+
+}  // namespace
+
+void JsonDocument::ParserRelease::operator()(simdjson::dom::parser* parser) const {
+    std::unique_ptr<simdjson::dom::parser> owned(parser);
+    if (workspaceState != WorkspaceState::Alive || parser->capacity() > kKeptParserCapacity) return;
+    ParseWorkspace* w = workspace();
+    if (!w->spare) w->spare = std::move(owned);
+}
+
+JsonDocument JsonDocument::parsePadded(const char* bytes, size_t size, bool padded) {
+    ParseWorkspace* w = workspace();
     JsonDocument doc;
-    doc.parser_ = std::make_unique<simdjson::dom::parser>();
+    doc.parser_.reset(w && w->spare ? w->spare.release() : new simdjson::dom::parser());
     simdjson::dom::element root;
-    auto error = doc.parser_->parse(bytes.data(), bytes.size(), true).get(root);
+    // simdjson reads up to SIMDJSON_PADDING bytes past the end (never taking them as part of the
+    // reply). Bytes without that room are copied into the parser's own padded buffer first. The
+    // parsed values live in the parser's buffers, so the caller's bytes are free again on return.
+    auto error = doc.parser_->parse(reinterpret_cast<const uint8_t*>(bytes), size, !padded).get(root);
     if (error) {
         throw JsonReadError(JsonReadError::Kind::Syntax,
                             std::string("reply is not JSON: ") + simdjson::error_message(error));
     }
     doc.root_ = root;
     return doc;
+}
+
+JsonDocument JsonDocument::parse(std::string_view bytes) { return parsePadded(bytes.data(), bytes.size(), false); }
+
+JsonDocument JsonDocument::parse(const QByteArray& bytes) {
+    const bool roomPastEnd = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    return parsePadded(bytes.constData(), size_t(bytes.size()), roomPastEnd);
 }

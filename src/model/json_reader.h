@@ -69,14 +69,14 @@ public:
     bool isList() const { return kind() == JsonKind::List; }
 
     // Conversions; each throws a Type error prefixed by `context` when the kind differs.
-    qint64 toWhole(const std::string& context) const;
-    double toNumber(const std::string& context) const;  // whole or decimal
-    QString toText(const std::string& context) const;
-    std::string_view textView(const std::string& context) const;
-    bool toBool(const std::string& context) const;
+    qint64 toWhole(std::string_view context) const;
+    double toNumber(std::string_view context) const;  // whole or decimal
+    QString toText(std::string_view context) const;
+    std::string_view textView(std::string_view context) const;
+    bool toBool(std::string_view context) const;
     // A map seen as the record `record`; "Record: expected map, got list" otherwise.
     JsonObject toObject(const char* record) const;
-    JsonArray toArray(const std::string& context) const;
+    JsonArray toArray(std::string_view context) const;
 
     // The number as decimal text: a whole number as its digits, a decimal in its shortest
     // form with ".0" when it has no fraction part (100.0, 1.5, 1e+21).
@@ -227,6 +227,9 @@ public:
     JsonValue optional(std::string_view key, JsonKind kind) const;
 
 private:
+    // A whole number already known to be one, checked to fit.
+    qint64 wholeIn(const JsonValue& v, std::string_view key) const;
+
     template <typename F>
     auto nested(std::string_view key, F&& read) const {
         try {
@@ -250,13 +253,19 @@ class JsonDocument {
 public:
     // Throws JsonReadError (Syntax) when the bytes are not one JSON value.
     static JsonDocument parse(std::string_view bytes);
-    static JsonDocument parse(const QByteArray& bytes) {
-        return parse(std::string_view(bytes.constData(), size_t(bytes.size())));
-    }
+    // Reads in place when the array has room for the parser's read-ahead past its end (bytes
+    // there are never taken as part of the reply); otherwise as parse(std::string_view).
+    static JsonDocument parse(const QByteArray& bytes);
     JsonValue root() const { return JsonValue(root_); }
 
 private:
-    std::unique_ptr<simdjson::dom::parser> parser_;
+    // Hands the parser back for the thread's next reply (see json_reader.cpp).
+    struct ParserRelease {
+        void operator()(simdjson::dom::parser* parser) const;
+    };
+    static JsonDocument parsePadded(const char* bytes, size_t size, bool padded);
+
+    std::unique_ptr<simdjson::dom::parser, ParserRelease> parser_;
     simdjson::dom::element root_;
 };
 

@@ -157,6 +157,111 @@ private slots:
         QVERIFY(JsonData::copyOf(again.root()) == data);
     }
 
+    // A reply read in place (its array has room past the end) must end where its size says:
+    // bytes left past the end from an earlier, longer content are never part of it.
+    void bytesPastTheEndAreNotRead_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("pastTheEnd");
+        QTest::addColumn<bool>("reads");
+        const QByteArray blanks(80, ' ');
+        QTest::newRow("text cut short") << QByteArray(R"({"a":"abc)") << QByteArray(R"("})") + blanks << false;
+        QTest::newRow("map cut short") << QByteArray(R"({"a":1)") << QByteArray("}") + blanks << false;
+        QTest::newRow("number cut short") << QByteArray("[12") << QByteArray("3]") + blanks << false;
+        QTest::newRow("whole reply") << QByteArray(R"({"a":1})") << QByteArray(R"(,"b":2})") + blanks << true;
+    }
+    void bytesPastTheEndAreNotRead() {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, pastTheEnd);
+        QFETCH(bool, reads);
+        QByteArray inPlace = reply + pastTheEnd;
+        inPlace.truncate(reply.size());  // keeps the allocation and the bytes behind the end
+        QVERIFY(inPlace.capacity() - inPlace.size() >= qsizetype(simdjson::SIMDJSON_PADDING));
+        const QByteArray copied(reply.constData(), reply.size());
+        for (const QByteArray& bytes : {inPlace, copied}) {
+            try {
+                JsonDocument doc = JsonDocument::parse(bytes);
+                QVERIFY2(reads, "a cut-short reply was read");
+                JsonObject o = doc.root().toObject("Reply");
+                QCOMPARE(o.whole("a"), 1);
+                QVERIFY(o.value("b").isAbsent());
+            } catch (const JsonReadError& e) {
+                QVERIFY2(!reads, qPrintable(e.message()));
+                QCOMPARE(e.kind(), JsonReadError::Kind::Syntax);
+            }
+        }
+    }
+
+    // Parsers are handed from finished documents to new ones; a document must keep its own
+    // values whatever is parsed, fails or is destroyed after it.
+    void documentsKeepTheirValues() {
+        JsonDocument first = JsonDocument::parse(QByteArray(R"({"v":"first","n":1})"));
+        {
+            JsonDocument second = JsonDocument::parse(QByteArray(R"({"v":"second","n":2})"));
+            QCOMPARE(second.root().toObject("R").text("v"), QStringLiteral("second"));
+        }
+        QVERIFY_THROWS_EXCEPTION(JsonReadError, JsonDocument::parse(QByteArray(R"({"v":)")));
+        JsonDocument third = JsonDocument::parse(QByteArray(R"({"v":"third","n":3})"));
+        // A reply larger than a parser is kept for, and one more after it.
+        QByteArray big = "[\"" + QByteArray(5 << 20, 'x') + "\"]";
+        { JsonDocument large = JsonDocument::parse(big); QCOMPARE(large.root().toArray("R").size(), 1); }
+        JsonDocument fourth = JsonDocument::parse(std::string_view(R"({"v":"fourth","n":4})"));
+        JsonDocument moved = std::move(first);
+        QCOMPARE(moved.root().toObject("R").text("v"), QStringLiteral("first"));
+        QCOMPARE(moved.root().toObject("R").whole("n"), 1);
+        QCOMPARE(third.root().toObject("R").text("v"), QStringLiteral("third"));
+        QCOMPARE(fourth.root().toObject("R").text("v"), QStringLiteral("fourth"));
+    }
+
+    // Kept maps share the text of their keys between replies; each key must still read as
+    // itself once its reply is gone, including keys that are not shared.
+    void keptMapKeys_data() {
+        QTest::addColumn<QByteArray>("jsonKey");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("short") << QByteArray("jp") << "jp";
+        QTest::newRow("empty") << QByteArray("") << "";
+        QTest::newRow("longer than the shared ones") << QByteArray(40, 'k') << QString(40, u'k');
+        QTest::newRow("not ascii") << QByteArray("金額") << QString::fromUtf8("金額");
+        QTest::newRow("escaped") << QByteArray(R"(a\"b\u00e9)") << QString::fromUtf8("a\"bé");
+    }
+    void keptMapKeys() {
+        QFETCH(QByteArray, jsonKey);
+        QFETCH(QString, key);
+        JsonData kept[2];
+        for (JsonData& k : kept) {  // the second read finds the key already shared
+            JsonDocument doc = JsonDocument::parse("{\"" + jsonKey + "\":7}");
+            k = JsonData::copyOf(doc.root());
+        }
+        for (const JsonData& k : kept) {
+            QCOMPARE(k.members().size(), 1);
+            QCOMPARE(k.members().at(0).first, key);
+            QVERIFY(k.find(key) != nullptr);
+            QCOMPARE(k.find(key)->toWhole(), 7);
+        }
+    }
+
+    // Many different keys, far more than are remembered at once, each paired with its own value.
+    void manyKeptMapKeys() {
+        QByteArray json = "{";
+        for (int i = 0; i < 2000; ++i) json += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        json += "}";
+        JsonData first;
+        {
+            JsonDocument doc = JsonDocument::parse(json);
+            first = JsonData::copyOf(doc.root());
+        }
+        JsonDocument doc = JsonDocument::parse(json);
+        const JsonData again = JsonData::copyOf(doc.root());
+        for (const JsonData& data : {first, again}) {
+            QCOMPARE(data.members().size(), 2000);
+            for (int i = 0; i < 2000; ++i) {
+                const auto& m = data.members().at(i);
+                if (m.first != u'k' + QString::number(i) || m.second.toWhole() != i) {
+                    QFAIL(qPrintable(QStringLiteral("member %1 read as %2").arg(i).arg(m.first)));
+                }
+            }
+        }
+    }
+
     void decimalText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isNumber");

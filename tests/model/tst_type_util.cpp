@@ -1,6 +1,7 @@
 // Provider mappings, dates in a fixed time zone and the language-chosen labels.
 #include <QtTest>
 
+#include "doubles/test_doubles.h"
 #include "engine/localization.h"
 #include "model/game.h"
 #include "model/money/p_type.h"
@@ -12,7 +13,13 @@ private slots:
     void initTestCase() {
         qputenv("TZ", "Asia/Shanghai");  // UTC+8
         tzset();
+        // The logos are network pictures: their shared cache lives in the app's cache folder and
+        // its SQLite index, both device services that the host registers before any screen.
+        test_doubles::installAll();
     }
+    // The SQLite double closes its connections when it goes; that has to happen while Qt's
+    // database registry still exists, not in the static teardown after main().
+    void cleanupTestCase() { platform::services().resetForTesting(); }
 
     void providerCodes_data() {
         QTest::addColumn<QString>("code");
