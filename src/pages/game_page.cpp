@@ -12,6 +12,7 @@
 #include "util/game_manager.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
+#include "util/settled_task.h"
 #include "util/used_exception.h"
 
 #include <QAbstractButton>
@@ -157,20 +158,29 @@ int effectivePort(const QUrl& url)
     return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
 }
 
+int inFlight = 0;
+
+// Counts one transfer back for as long as it runs.
+struct LeaveInFlight {
+    LeaveInFlight() { ++inFlight; }
+    ~LeaveInFlight() { --inFlight; }
+    LeaveInFlight(const LeaveInFlight&) = delete;
+    LeaveInFlight& operator=(const LeaveInFlight&) = delete;
+};
+
 // The transfer back for a screen that went away without its own leave flow (removed by a
 // forced log-out, or the navigator torn down). A failure is shown only while the session lasts.
 QCoro::Task<void> leaveDetached(Game game)
 {
-    try {
-        co_await GameManager::instance().leaveGame(game);
-    } catch (...) {
-        const QString text = GameManager::failureText(std::current_exception());
-        if (AuthManager::instance().isLogin())
-            route_util::showFailure(engine::Navigator::root(), text);
-    }
+    LeaveInFlight counted;
+    const std::exception_ptr error = (co_await settled(GameManager::instance().leaveGame(game))).error;
+    if (error && AuthManager::instance().isLogin())
+        route_util::showFailure(engine::Navigator::root(), GameManager::failureText(error));
 }
 
 }  // namespace
+
+int GamePage::leavesInFlight() { return inFlight; }
 
 GamePage::Timings& GamePage::timings()
 {
@@ -357,11 +367,8 @@ QCoro::Task<void> GamePage::runReload()
 {
     QPointer<GamePage> self(this);
     const Game game = game_;
-    try {
-        co_await GameManager::instance().reTransPoints(game);
-    } catch (...) {
-        // A failed reload leaves the balance as it was; the spinner stops.
-    }
+    // A failed reload leaves the balance as it was; the spinner stops.
+    co_await settled(GameManager::instance().reTransPoints(game));
     if (!self)
         co_return;
     reloading_ = false;
@@ -390,15 +397,13 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
     QPointer<QWidget> window = watchedWindow_;
     const Game game = game_;
 
+    LeaveInFlight counted;
+
+    const std::exception_ptr error = (co_await settled(GameManager::instance().leaveGame(game))).error;
+    const bool sessionGone = isSessionExpiry(error);
     std::optional<QString> failure;
-    bool sessionGone = false;
-    try {
-        co_await GameManager::instance().leaveGame(game);
-    } catch (const AuthFailedException&) {
-        sessionGone = true;
-    } catch (...) {
-        failure = GameManager::failureText(std::current_exception());
-    }
+    if (error && !sessionGone)
+        failure = GameManager::failureText(error);
 
     if (self) {
         left_ = true;

@@ -65,6 +65,10 @@ public:
     // Starts leaving: the waiting box, the transfer back, then the screen closes. Runs once.
     void requestClose();
 
+    // Transfers back still running, also those of screens already gone (a forced log-out or a
+    // torn-down navigator removes the screen before its credit is back).
+    static int leavesInFlight();
+
 signals:
     void snackShown(const QString& text);
     // The transfer back has ended (successfully or not) and the screen is closing.

@@ -8,6 +8,7 @@
 #include "util/auth_manager.h"
 #include "util/layout_util.h"
 #include "util/settings.h"
+#include "util/settled_task.h"
 #include "util/type_util.h"
 #include "util/used_exception.h"
 
@@ -21,49 +22,6 @@ qint64 requirePlatformId(const Game& game)
     if (!game.gamePlatformId)
         throw PlainException(QStringLiteral("No GameType"));
     return *game.gamePlatformId;
-}
-
-// The outcome of a task, its failure kept instead of thrown.
-template <typename T>
-struct Settled {
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
-{
-    Settled<T> out;
-    try {
-        out.value.emplace(co_await std::move(task));
-    } catch (...) {
-        out.error = std::current_exception();
-    }
-    co_return out;
-}
-
-QCoro::Task<Settled<bool>> settle(QCoro::Task<void> task)
-{
-    Settled<bool> out;
-    try {
-        co_await std::move(task);
-        out.value = true;
-    } catch (...) {
-        out.error = std::current_exception();
-    }
-    co_return out;
-}
-
-bool isSessionExpiry(std::exception_ptr error)
-{
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const AuthFailedException&) {
-        return true;
-    } catch (...) {
-    }
-    return false;
 }
 
 }  // namespace
@@ -154,11 +112,9 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
 
-    // The steps run in their own coroutine and their failure is caught in a small one: GCC 12
-    // lays out the frame of a coroutine that awaits inside a try block and keeps a large
-    // by-value parameter wrongly on the failure path (it read the game past the end of the
-    // frame when the wallet reply could not be read).
-    Settled<GameResponse> first = co_await settle(transferAndLaunch(game, QPointer<QWidget>(context), bigScreen));
+    // The steps run in their own coroutine and their failure is caught in a small one (see
+    // settled_task.h: no try block around co_await in a coroutine that holds the game).
+    Settled<GameResponse> first = co_await settled(transferAndLaunch(game, QPointer<QWidget>(context), bigScreen));
     if (first.value)
         co_return ApiResult{std::nullopt, std::move(*first.value)};
 
@@ -184,7 +140,7 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     auto& http = HttpConnect::instance();
     // The provider session may still be open when its log-out fails, but the credit must come
     // back regardless: go on to read the balance and move it.
-    co_await settle(http.logoutGame(platformId));
+    co_await settled(http.logoutGame(platformId));
     const double balance = co_await http.userBalance(platformId);
     if (balance > 0)
         co_await http.transferOut(platformId, balance);

@@ -87,6 +87,7 @@ private slots:
         site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
         site_->answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
+        site_->answer("/Auth/logout", Reply::envelope(QJsonValue()));
         site_->answer("/PluginApi/userBalance",
                       Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "45.5"}}}}));
 
@@ -104,8 +105,9 @@ private slots:
     void cleanup()
     {
         nav_.reset();
-        // Pages removed by the navigator's teardown move their credit back on their own.
-        QCoreApplication::processEvents();
+        // Pages removed by the navigator's teardown move their credit back on their own; they
+        // must be done before the next case points the client at its own site.
+        QTRY_COMPARE(GamePage::leavesInFlight(), 0);
         site_.reset();
     }
 
@@ -319,11 +321,14 @@ private slots:
 
     void removedScreenStillMovesTheCreditBack()
     {
-        open(game(), launched("https://provider.example/play"));
+        QPointer<GamePage> page = open(game(), launched("https://provider.example/play"));
         route_util::kickOutToIndex(nav_.get());
         QCOMPARE(nav_->routeNames(), QStringList{"/"});
-        QTRY_VERIFY(site_->paths().contains("/PluginApi/userBalance"));
-        QCOMPARE(site_->paths().first(), QStringLiteral("/PluginApi/logoutGame"));
+        QTRY_VERIFY(!page);
+        QTRY_COMPARE(GamePage::leavesInFlight(), 0);
+        QStringList paths = site_->paths();
+        paths.removeAll(QStringLiteral("/Auth/logout"));  // the session's own log-out
+        QCOMPARE(paths, leavePaths());
     }
 
     void secondCloseTapDoesNotLeaveTwice()
