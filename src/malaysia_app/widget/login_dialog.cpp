@@ -208,16 +208,16 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
     column->addWidget(logo, 0, Qt::AlignHCenter);
     logo->setUrl(QUrl(app.loadingLogoUrl));
 
-    m_acc = new SessionField({.labelKey = "usernameHint",
+    m_acc = new SessionField({.labelKey = tk("usernameHint"),
                               .hint = {},
-                              .emptyMessageKey = "accEmptyWarning",
+                              .emptyMessageKey = tk("accEmptyWarning"),
                               .chars = text_rules::CharSet::Alnum},
                              this);
     // The password field keeps the same characters as sign-up and password change, so a
     // password with a symbol can be typed here too.
-    m_pwd = new SessionField({.labelKey = "pwdHint",
+    m_pwd = new SessionField({.labelKey = tk("pwdHint"),
                               .hint = {},
-                              .emptyMessageKey = "pwdEmptyWarning",
+                              .emptyMessageKey = tk("pwdEmptyWarning"),
                               .chars = text_rules::CharSet::Password,
                               .obscured = true},
                              this);

@@ -75,14 +75,14 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     column->addWidget(m_title, 0, Qt::AlignHCenter);
 
     const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
-    m_fields[Account] = new SessionField({.labelKey = "usernameHint",
-                                          .hint = hintOf("usernameRegHint"),
-                                          .emptyMessageKey = "accControllerChekNull",
+    m_fields[Account] = new SessionField({.labelKey = tk("usernameHint"),
+                                          .hint = hintOf(tk("usernameRegHint")),
+                                          .emptyMessageKey = tk("accControllerChekNull"),
                                           .chars = CharSet::Alnum,
                                           .maxLength = 12},
                                          this);
     // The nickname's hint follows the account as it is typed.
-    m_fields[Nickname] = new SessionField({.labelKey = "nicknameTitle",
+    m_fields[Nickname] = new SessionField({.labelKey = tk("nicknameTitle"),
                                            .hint = [this] {
                                                const QString account = m_fields[Account]->text();
                                                return account.isEmpty() ? i18n("nicknameRegHint") : account;
@@ -91,29 +91,29 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
                                            .chars = CharSet::Nickname,
                                            .maxLength = 45},
                                           this);
-    m_fields[Password] = new SessionField({.labelKey = "pwdHint",
-                                           .hint = hintOf("pwdRegHint"),
-                                           .emptyMessageKey = "passwordControllerChekNull",
+    m_fields[Password] = new SessionField({.labelKey = tk("pwdHint"),
+                                           .hint = hintOf(tk("pwdRegHint")),
+                                           .emptyMessageKey = tk("passwordControllerChekNull"),
                                            .chars = CharSet::Password,
                                            .maxLength = 12,
                                            .obscured = true},
                                           this);
-    m_fields[Confirmation] = new SessionField({.labelKey = "pwdCheckHint",
-                                               .hint = hintOf("pwdCheckRegHint"),
-                                               .emptyMessageKey = "passwordcheckControllerChekNull",
+    m_fields[Confirmation] = new SessionField({.labelKey = tk("pwdCheckHint"),
+                                               .hint = hintOf(tk("pwdCheckRegHint")),
+                                               .emptyMessageKey = tk("passwordcheckControllerChekNull"),
                                                .chars = CharSet::Password,
                                                .maxLength = 12,
                                                .obscured = true},
                                               this);
-    m_fields[Mobile] = new SessionField({.labelKey = "mobileHint",
-                                         .hint = hintOf("mobileRegHint"),
-                                         .emptyMessageKey = "mobileControllerChekNull",
+    m_fields[Mobile] = new SessionField({.labelKey = tk("mobileHint"),
+                                         .hint = hintOf(tk("mobileRegHint")),
+                                         .emptyMessageKey = tk("mobileControllerChekNull"),
                                          .chars = CharSet::Digits,
                                          .maxLength = 15},
                                         this);
-    m_fields[Referral] = new SessionField({.labelKey = "referralCodeTitle",
-                                           .hint = hintOf("referralCodeRegHint"),
-                                           .emptyMessageKey = "emtyError",
+    m_fields[Referral] = new SessionField({.labelKey = tk("referralCodeTitle"),
+                                           .hint = hintOf(tk("referralCodeRegHint")),
+                                           .emptyMessageKey = tk("emtyError"),
                                            .chars = CharSet::Alnum,
                                            .maxLength = 16},
                                           this);
