@@ -308,6 +308,37 @@ private slots:
         QCOMPARE(dialog->loginButton()->label()->text(), i18n("loginBtnTitle"));
         QCOMPARE(i18n("loginBtnTitle"), QStringLiteral("登录"));
         QCOMPARE(LoginDialog::labelWidthFor("zh_CN"), 60);
+        QCOMPARE(HttpConnect::instance().client().header("Accept-Language"), std::optional<QString>("zh-cn"));
+    }
+
+    // The flag of the language already chosen still sets the request language again.
+    void sameLanguageFlagResetsTheRequestLanguage()
+    {
+        LoginDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(Settings::instance().currentLocale(), QStringLiteral("en"));
+        HttpConnect::instance().client().setHeader("Accept-Language", "xx");
+        QTest::mouseClick(dialog->flags().at(0), Qt::LeftButton);
+        QCOMPARE(HttpConnect::instance().client().header("Accept-Language"), std::optional<QString>("en-us"));
+        QCOMPARE(doubles.preferences->getString("locale_key"), std::optional<QString>("en"));
+    }
+
+    void signUpLinkDependsOnTheSite_data()
+    {
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("nubrel") << "nubrel" << false;
+        QTest::newRow("NuBrel in capitals") << "NuBrel" << false;
+        QTest::newRow("another site") << "xaq" << true;
+    }
+    void signUpLinkDependsOnTheSite()
+    {
+        QFETCH(QString, appName);
+        QFETCH(bool, link);
+        AuthManager::instance().app().appName = appName;
+        LoginDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->registerLink() != nullptr, link);
     }
 };
 
