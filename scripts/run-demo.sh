@@ -21,9 +21,15 @@ stop_server() {
 }
 trap stop_server EXIT
 
-if [ -f "$here/demo/server.py" ] && [ -n "$port" ]; then
+port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+if [ -n "$port" ] && port_open "$port"; then
+  # A second site could not bind the port, and the readiness check below would be answered by
+  # the first one anyway: use the site that is already there.
+  echo "A site already answers on $origin: the client uses it."
+elif [ -f "$here/demo/server.py" ] && [ -n "$port" ]; then
   echo "Starting the demo site on $origin"
-  /usr/bin/python3 "$here/demo/server.py" &
+  /usr/bin/python3 "$here/demo/server.py" "$port" &
   server_pid=$!
   up=""
   for _ in $(seq 1 150); do
@@ -31,7 +37,7 @@ if [ -f "$here/demo/server.py" ] && [ -n "$port" ]; then
       echo "the demo site did not start" >&2
       exit 1
     fi
-    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    if port_open "$port"; then
       up=1
       break
     fi
