@@ -1,0 +1,131 @@
+#include "component/sitefloat_widget.h"
+
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "platform/registry.h"
+#include "util/auth_manager.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kMaxSide = 100;
+constexpr int kCloseSide = 20;
+constexpr int kCloseOverhang = 5;  // the close button reaches this far beyond the top-right corner
+constexpr QRgb kCloseFill = 0xFF9E9E9E;
+
+class CloseDot : public QAbstractButton {
+public:
+    explicit CloseDot(QWidget* parent) : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("siteFloatClose"));
+        setFixedSize(kCloseSide, kCloseSide);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(kCloseFill));
+        p.drawEllipse(rect());
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+        const qreal a = kCloseSide * 0.32, b = kCloseSide * 0.68;
+        p.drawLine(QPointF(a, a), QPointF(b, b));
+        p.drawLine(QPointF(b, a), QPointF(a, b));
+    }
+};
+
+}  // namespace
+
+SiteFloatWidget::SiteFloatWidget(SiteFloat siteFloat, QWidget* parent)
+    : QWidget(parent), siteFloat_(std::move(siteFloat))
+{
+    setObjectName(QStringLiteral("siteFloat"));
+    // The picture's box at its largest, with room for the close button's overhang above and to
+    // the right of it; the picture is fitted inside.
+    setFixedSize(kMaxSide + kCloseOverhang, kMaxSide + kCloseOverhang);
+
+    const QString address = siteFloat_.imgUrl();
+    picture_ = new engine::NetworkImage(address.isEmpty() ? QUrl() : QUrl(address), BoxFit::contain, this);
+    picture_->setObjectName(QStringLiteral("siteFloatPicture"));
+    picture_->setErrorState(engine::NetworkImage::ErrorState::nothing());
+    picture_->setCursor(Qt::PointingHandCursor);
+    picture_->installEventFilter(this);
+
+    close_ = new CloseDot(this);
+    // Hidden, the float takes no space in its column.
+    connect(close_, &QAbstractButton::clicked, this, &QWidget::hide);
+}
+
+void SiteFloatWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    picture_->setGeometry(0, kCloseOverhang, width() - kCloseOverhang, height() - kCloseOverhang);
+    close_->move(width() - kCloseSide, 0);
+    close_->raise();
+}
+
+bool SiteFloatWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && picture_->rect().contains(mouse->position().toPoint()))
+            open();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SiteFloatWidget::open()
+{
+    const QString url = siteFloat_.url.value_or(QString());
+    const qint64 target = siteFloat_.target.value_or(-1);
+    if (target == 3) {
+        const QString route = routeForInAppPath(url, AuthManager::instance().isLogin());
+        if (route.isEmpty())
+            return;
+        if (engine::Navigator* navigator = engine::Navigator::of(this))
+            navigator->openNamed(route);
+        return;
+    }
+    // The launcher refuses what it cannot open (an empty or local address) by itself.
+    const platform::LaunchMode mode = target == 0 || target == 2 ? platform::LaunchMode::InAppBrowser
+                                                                 : platform::LaunchMode::ExternalApplication;
+    platform::services().urlLauncher().launch(QUrl(url), mode);
+}
+
+QString SiteFloatWidget::routeForInAppPath(const QString& path, bool loggedIn)
+{
+    if (path.isEmpty())
+        return {};
+    if (loggedIn) {
+        if (path == QLatin1String("depositPoints"))
+            return QStringLiteral("/depositPoints");
+        if (path == QLatin1String("withdrawPoints"))
+            return QStringLiteral("/withdrawPoints");
+        if (path == QLatin1String("promotion"))
+            return QStringLiteral("/promotion");
+        if (path == QLatin1String("/"))
+            return QStringLiteral("/");
+        if (path == QLatin1String("/share") || path == QLatin1String("share"))
+            return QStringLiteral("/share");
+        if (path == QLatin1String("/app") || path == QLatin1String("app"))
+            return QStringLiteral("/app");
+        return {};
+    }
+    if (path == QLatin1String("redPacket"))
+        return QStringLiteral("/redpacket");
+    if (path == QLatin1String("register"))
+        return QStringLiteral("/register");
+    if (path == QLatin1String("/app"))
+        return QStringLiteral("/app");
+    if (path == QLatin1String("login") || path == QLatin1String("depositPoints") || path == QLatin1String("withdrawPoints")
+        || path == QLatin1String("promotion"))
+        return QStringLiteral("/login");
+    return {};
+}
