@@ -1,7 +1,9 @@
 // Cold start: from launching Pellorin to its first painted frame (site information fetched from
 // the demo site on loopback, first route drawn), beside a bare Qt Widgets window launched the same
 // way. Both processes print "first-frame <µs since the epoch>" when their first frame is drawn
-// and end; the time runs from just before the launch.
+// and end; the time runs from just before the launch. Pellorin also prints the marks of its
+// start-up stages, reported as counters: launch to the application's entry (process, libraries,
+// host), entry to the site request, the request and the first route, and the first paint.
 //
 // The demo site is started when nothing answers on 127.0.0.1:8765. PELLORIN_EXE overrides the
 // program (default: ../Pellorin next to this benchmark).
@@ -67,23 +69,46 @@ bool ensureDemoSite()
     return false;
 }
 
-// Launches the program, answers the seconds to its first frame, or a negative value on failure.
-double launchToFirstFrame(const QString& program, const QStringList& args)
+// The marks a launch printed, in µs since the epoch (absent ones are -1), and when it started.
+struct Launch {
+    qint64 start = 0;
+    qint64 entry = -1;        // the host handed over to the application
+    qint64 siteRequest = -1;  // "/Site/info" sent
+    qint64 running = -1;      // answered, first route built and shown
+    qint64 firstFrame = -1;   // first route painted
+    double ms(qint64 from, qint64 to) const { return from < 0 || to < 0 ? 0.0 : double(to - from) / 1e3; }
+};
+
+// Launches the program and reads its marks until the first frame (or until it goes quiet).
+Launch launch(const QString& program, const QStringList& args)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PELLORIN_REPORT_FIRST_FRAME"), QStringLiteral("1"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A client already running for this user would take the launch over (single client); the
+    // measured one gets an instance name of its own.
+    env.insert(QStringLiteral("PELLORIN_INSTANCE_NAME"),
+               QStringLiteral("pellorin-bench-%1").arg(QCoreApplication::applicationPid()));
     process.setProcessEnvironment(env);
-    const qint64 start = nowMicros();
+    Launch marks;
+    marks.start = nowMicros();
     process.start(program, args);
-    qint64 frame = -1;
-    while (frame < 0 && process.waitForReadyRead(30000)) {
+    while (marks.firstFrame < 0 && process.waitForReadyRead(30000)) {
         while (process.canReadLine()) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("first-frame "))
-                frame = line.mid(12).toLongLong();
+            const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
+            if (parts.size() != 2)
+                continue;
+            const qint64 at = parts[1].toLongLong();
+            if (parts[0] == "entry")
+                marks.entry = at;
+            else if (parts[0] == "site-request")
+                marks.siteRequest = at;
+            else if (parts[0] == "running")
+                marks.running = at;
+            else if (parts[0] == "first-frame")
+                marks.firstFrame = at;
         }
     }
     process.waitForFinished(10000);
@@ -91,19 +116,32 @@ double launchToFirstFrame(const QString& program, const QStringList& args)
         process.kill();
         process.waitForFinished();
     }
-    return frame < 0 ? -1.0 : double(frame - start) / 1e6;
+    return marks;
 }
 
 void run(benchmark::State& state, const QString& program, const QStringList& args)
 {
+    double toEntry = 0, toRequest = 0, requestAndBuild = 0, paint = 0;
     for (auto _ : state) {
-        const double seconds = launchToFirstFrame(program, args);
-        if (seconds < 0) {
+        const Launch marks = launch(program, args);
+        if (marks.firstFrame < 0) {
             state.SkipWithError("no first frame reported");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(marks.ms(marks.start, marks.firstFrame) / 1e3);
+        toEntry += marks.ms(marks.start, marks.entry);
+        toRequest += marks.ms(marks.entry, marks.siteRequest);
+        requestAndBuild += marks.ms(marks.siteRequest, marks.running);
+        paint += marks.ms(marks.running, marks.firstFrame);
     }
+    // Where the time went, in ms per launch (zero for the bare window, which has no such stages).
+    const auto perLaunch = [&state](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["launch_to_entry_ms"] = perLaunch(toEntry);
+    state.counters["entry_to_request_ms"] = perLaunch(toRequest);
+    state.counters["request_and_first_route_ms"] = perLaunch(requestAndBuild);
+    state.counters["first_paint_ms"] = perLaunch(paint);
 }
 
 void BM_ColdStart_BareWindow(benchmark::State& state)

@@ -13,17 +13,32 @@
 namespace {
 
 // With PELLORIN_REPORT_FIRST_FRAME set (start-up benchmark), prints "first-frame <µs since the
-// epoch>" once the root window has painted its first route, and ends the application.
+// epoch>" once the root window has painted its first route, and ends the application. On the way
+// it prints "entry <µs>" when the host hands over and "site-request <µs>" / "running <µs>" as
+// start-up reaches those stages, so the benchmark can say where the time went.
 class FirstFrameReporter : public QObject {
 public:
     using QObject::QObject;
 
+    static void mark(const char* what)
+    {
+        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::printf("%s %lld\n", what, static_cast<long long>(now.count()));
+        std::fflush(stdout);
+    }
+
     void watch()
     {
+        mark("entry");
         connect(&main_routine::Progress::instance(), &main_routine::Progress::stageChanged, this,
                 [this](main_routine::Stage stage) {
-                    if (stage == main_routine::Stage::Running && main_routine::root())
+                    if (stage == main_routine::Stage::FetchingSiteInfo)
+                        mark("site-request");
+                    if (stage == main_routine::Stage::Running && main_routine::root()) {
+                        mark("running");
                         main_routine::root()->installEventFilter(this);
+                    }
                 });
     }
 
@@ -34,10 +49,7 @@ protected:
             reported_ = true;
             // Reported once the paint event has been handled, i.e. the frame is drawn.
             QTimer::singleShot(0, this, [] {
-                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-                    std::chrono::system_clock::now().time_since_epoch());
-                std::printf("first-frame %lld\n", static_cast<long long>(now.count()));
-                std::fflush(stdout);
+                mark("first-frame");
                 QCoreApplication::quit();
             });
         }
