@@ -36,16 +36,17 @@ private slots:
         site.start(QStringLiteral("/usr/bin/python3"),
                    {source + QStringLiteral("/demo/server.py"), QString::number(port)});
         QVERIFY(site.waitForStarted());
-        // Wait until it answers.
+        // Wait until it answers (it draws its pictures before it listens).
         api().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        for (int i = 0; i < 100; ++i) {
+        const auto answers = [this] {
             try {
                 test_await::awaitTask(api().getSiteInfo());
-                break;
+                return true;
             } catch (const AppException&) {
-                QTest::qWait(100);
+                return site.state() == QProcess::NotRunning;  // gone: stop waiting, reported below
             }
-        }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answers(), 20000);
         QVERIFY2(site.state() == QProcess::Running, site.readAll().constData());
         AuthManager::instance().resetForTesting();
     }
@@ -104,22 +105,22 @@ private slots:
             platform.id = 9;
             return platform;
         }())));
-        Q_UNUSED(launch);
+        QVERIFY(launch.gameUrl);
+        QVERIFY2(QUrl(*launch.gameUrl).isValid() && !launch.gameUrl->isEmpty(), qPrintable(*launch.gameUrl));
 
         auth.logout();
         QVERIFY(!auth.isLogin());
-        // The server forgot the session: the same old token is refused now.
-        // The log-out request runs in the background; give it the time it needs.
-        bool expired = false;
-        for (int attempt = 0; attempt < 50 && !expired; ++attempt) {
+        // The server forgot the session: the same old token is refused once the background
+        // log-out request has reached it.
+        const auto sessionRefused = [&] {
             try {
                 test_await::awaitTask(api().info(token));
-                QTest::qWait(50);
+                return false;
             } catch (const AuthFailedException&) {
-                expired = true;
+                return true;
             }
-        }
-        QVERIFY(expired);
+        };
+        QTRY_VERIFY(sessionRefused());
     }
 };
 
