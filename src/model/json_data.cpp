@@ -71,7 +71,9 @@ struct JsonData::KeyCache {
 namespace {
 
 constexpr std::size_t kLongestStoredKey = 32;
-constexpr std::size_t kStoredKeyBudget = std::size_t(64) << 10;  // bytes of key text, all threads
+// The store's size for all threads, counted as key text plus a rough cost of each entry.
+constexpr std::size_t kStoredKeyBudget = std::size_t(256) << 10;
+constexpr std::size_t kStoredKeyOverhead = 128;
 
 std::size_t keyHash(std::string_view key) {
     std::size_t h = 1469598103934665603ull;  // FNV-1a
@@ -93,11 +95,11 @@ struct KeyStore {
     const Entry* find(std::string_view key) {
         std::lock_guard lock(mutex);
         if (auto it = entries.find(key); it != entries.end()) return it->second.get();
-        if (bytes + key.size() > kStoredKeyBudget) return nullptr;
+        if (bytes + key.size() + kStoredKeyOverhead > kStoredKeyBudget) return nullptr;
         auto entry = std::make_unique<Entry>();
         entry->utf8.assign(key);
         entry->text = QString::fromUtf8(key.data(), qsizetype(key.size()));
-        bytes += key.size();
+        bytes += key.size() + kStoredKeyOverhead;
         const Entry* kept = entry.get();
         entries.emplace(std::string_view(kept->utf8), std::move(entry));
         return kept;

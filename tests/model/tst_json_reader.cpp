@@ -242,7 +242,7 @@ private slots:
     // Many different keys, far more than are remembered at once, each paired with its own value.
     void manyKeptMapKeys() {
         QByteArray json = "{";
-        for (int i = 0; i < 2000; ++i) json += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        for (int i = 0; i < 3000; ++i) json += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
         json += "}";
         JsonData first;
         {
@@ -252,8 +252,8 @@ private slots:
         JsonDocument doc = JsonDocument::parse(json);
         const JsonData again = JsonData::copyOf(doc.root());
         for (const JsonData& data : {first, again}) {
-            QCOMPARE(data.members().size(), 2000);
-            for (int i = 0; i < 2000; ++i) {
+            QCOMPARE(data.members().size(), 3000);
+            for (int i = 0; i < 3000; ++i) {
                 const auto& m = data.members().at(i);
                 if (m.first != u'k' + QString::number(i) || m.second.toWhole() != i) {
                     QFAIL(qPrintable(QStringLiteral("member %1 read as %2").arg(i).arg(m.first)));
