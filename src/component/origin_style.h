@@ -63,6 +63,7 @@ inline constexpr QRgb errorText = 0xFFFF6B6B;
 inline constexpr QRgb buttonFill = 0xFF3D72FA;
 inline constexpr qreal padding = 20;
 inline constexpr qreal spacing = 16;
+inline constexpr qreal plainWidth = 280;                    // the plain form of the other layouts
 inline constexpr qreal malaysiaWideWidth = 1000.0 / 3.0;  // screen at least 500 wide
 inline constexpr qreal malaysiaNarrowFactor = 2.0 / 3.0;  // of the screen width otherwise
 }  // namespace set_trans
@@ -71,6 +72,8 @@ inline constexpr qreal malaysiaNarrowFactor = 2.0 / 3.0;  // of the screen width
 namespace game_page {
 inline constexpr QRgb background = 0xFF262626;
 inline constexpr QRgb backgroundVr = 0xFFFFFFFF;  // the vr provider's pages are white
+inline constexpr QRgb foreground = 0xFFFFFFFF;    // the bar's controls and the address error
+inline constexpr QRgb foregroundVr = 0xFF000000;  // ... on the vr provider's white page
 inline constexpr qreal barHeight = 30;
 inline constexpr qreal closeSize = 24;
 inline constexpr qreal closeTop = 3;

@@ -50,7 +50,8 @@ SetTransDialog::SetTransDialog(Game game, QColor background, std::optional<qreal
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMinimumHeight(int(st::minHeight));
-    setMinimumWidth(280);
+    // Narrow enough for the Malaysia frame on a small phone (two thirds of its width).
+    setMinimumWidth(int(st::fieldWidth + 2 * st::padding));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(int(st::padding), int(st::padding), int(st::padding), int(st::padding));
@@ -188,5 +189,7 @@ engine::Route* SetTransDialog::show(QWidget* context, const Game& game)
     engine::Route::ModalOptions options;
     options.barrierColor = QColor(0, 0, 0, 0x8A);
     options.barrierDismissible = true;
-    return navigator->openModal(new SetTransDialog(game, QColor::fromRgba(st::defaultBackground)), options);
+    auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::defaultBackground));
+    dialog->setFixedWidth(int(st::plainWidth));
+    return navigator->openModal(dialog, options);
 }

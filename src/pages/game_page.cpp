@@ -33,7 +33,8 @@ namespace gp = origin_style::game_page;
 // The reload control: a lightning bolt, or a turning progress arc while a reload runs.
 class ReloadControl : public QAbstractButton {
 public:
-    ReloadControl(bool spinning, QWidget* parent) : QAbstractButton(parent), spinning_(spinning)
+    ReloadControl(bool spinning, QColor colour, QWidget* parent)
+        : QAbstractButton(parent), spinning_(spinning), colour_(colour)
     {
         setObjectName(QStringLiteral("reloadControl"));
         setFixedSize(int(gp::reloadSize), int(gp::reloadSize));
@@ -57,7 +58,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box = rect();
         if (spinning_) {
-            QPen pen(Qt::white, gp::reloadStroke);
+            QPen pen(colour_, gp::reloadStroke);
             pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
             const qreal inset = gp::reloadStroke / 2;
@@ -75,11 +76,12 @@ protected:
         bolt.lineTo(13 * s, 10 * s);
         bolt.lineTo(17 * s, 2 * s);
         bolt.closeSubpath();
-        p.fillPath(bolt, Qt::white);
+        p.fillPath(bolt, colour_);
     }
 
 private:
     bool spinning_;
+    QColor colour_;
     int angle_ = 0;
 };
 
@@ -215,7 +217,9 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
         auto* error = new QLabel(QStringLiteral("URL 錯誤"), this);
         error->setObjectName(QStringLiteral("urlError"));
         error->setAlignment(Qt::AlignCenter);
-        error->setStyleSheet(QStringLiteral("color: white; font-size: %1px;").arg(gp::urlErrorSize));
+        error->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;")
+                                 .arg(foreground().name())
+                                 .arg(gp::urlErrorSize));
         column->addWidget(error, 1);
     }
 
@@ -247,6 +251,12 @@ engine::Route* GamePage::open(QWidget* context, Game game, ApiResult apiResult)
 QColor GamePage::getColor() const
 {
     return QColor::fromRgba(game_.maker == GameMaker::vr ? gp::backgroundVr : gp::background);
+}
+
+QColor GamePage::foreground() const
+{
+    // White drawn on the vr provider's white page would not be seen.
+    return QColor::fromRgba(game_.maker == GameMaker::vr ? gp::foregroundVr : gp::foreground);
 }
 
 bool GamePage::sendsTokenTo(const QUrl& url)
@@ -347,7 +357,7 @@ void GamePage::rebuildBalance()
     }
     balanceRow_->addWidget(balanceWidget_);
     balanceRow_->addSpacing(int(gp::balanceGap));
-    auto* reload = new ReloadControl(reloading_, this);
+    auto* reload = new ReloadControl(reloading_, foreground(), this);
     connect(reload, &QAbstractButton::clicked, this, &GamePage::onReloadTapped);
     reloadControl_ = reload;
     balanceRow_->addWidget(reloadControl_, 0, Qt::AlignVCenter);
@@ -454,6 +464,8 @@ void GamePage::placeSnack()
 {
     if (!snack_)
         return;
+    // The style sheet sets the font: polish first, or the height is measured with the default one.
+    snack_->ensurePolished();
     const int h = snack_->heightForWidth(width());
     const int height = h > 0 ? h : snack_->sizeHint().height();
     snack_->setGeometry(0, this->height() - height, width(), height);

@@ -49,6 +49,8 @@ public:
 
     // White for the vr provider's pages, else the dark page background.
     QColor getColor() const;
+    // The colour of the bar's reload control and of the address error: white, black on vr's page.
+    QColor foreground() const;
 
     // Whether the address belongs to the site's own origin (scheme, host and port), the only
     // place the session token may go.

@@ -2,7 +2,10 @@
 // and the waiting box.
 #include "component/linear_button.h"
 #include "dialog/forward_hint_dialog.h"
+#include "dialog/model_dialog.h"
 #include "dialog/progress_dialog.h"
+#include "dialog/set_trans_dialog.h"
+#include "malaysia_app/widget/dialog_square.h"
 #include "engine/navigator.h"
 #include "shots.h"
 #include "doubles/test_doubles.h"
@@ -89,6 +92,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("phone") << QSize(390, 844);
         QTest::newRow("tablet") << QSize(820, 1180);
+        QTest::newRow("landscape tablet") << QSize(1024, 768);
     }
     void looks()
     {
@@ -105,6 +109,29 @@ private slots:
         QCoreApplication::processEvents();
         saveShot(nav_.get(), QStringLiteral("progress_dialog") + suffix);
         nav_->pop();
+
+        Game game;
+        game.maker = GameMaker::jili;
+        SetTransDialog::show(nav_.get(), game);
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), QStringLiteral("set_trans_origin") + suffix);
+        nav_->pop();
+        // The Malaysia form, inside the square frame: two thirds of a narrow screen.
+        const qreal width = size.width() >= 500 ? 1000.0 / 3 : size.width() * 2.0 / 3;
+        nav_->openModal(new DialogSquare(new SetTransDialog(game, QColor(0xFF302946), 0.0), width, QMarginsF()));
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), QStringLiteral("set_trans_my") + suffix);
+        nav_->pop();
+
+        ModelDialog::show(nav_.get(), ModelDialog::closeMessage(QStringLiteral("Exception: Transfer refused")));
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), QStringLiteral("model_dialog") + suffix);
+        nav_->pop();
+        ModelDialog::show(nav_.get(), ModelDialog::sessionExpiredDialog());
+        QCoreApplication::processEvents();
+        saveShot(nav_.get(), QStringLiteral("model_dialog_session_expired") + suffix);
+        nav_->pop();
+
         auto* button = new LinearButton(144, 34, QStringLiteral("OK"), 14, Qt::white, {}, {});
         saveShot(button, QStringLiteral("linear_button_default"));
         delete button;

@@ -251,10 +251,19 @@ private slots:
         QVERIFY(page->findChild<QAbstractButton*>("closeControl"));
     }
 
-    void vrPagesAreWhite()
+    // The bar's reload control and the address error are drawn in black on vr's white page,
+    // where white would not be seen.
+    void vrPagesAreWhiteWithDarkControls()
     {
-        QCOMPARE(open(game(GameMaker::vr), launched("https://vr.example/"))->getColor(), QColor(Qt::white));
-        QCOMPARE(open(game(GameMaker::jili), launched("https://jili.example/"))->getColor(), QColor(0x26, 0x26, 0x26));
+        GamePage* vr = open(game(GameMaker::vr), ApiResult{});
+        QCOMPARE(vr->getColor(), QColor(Qt::white));
+        QCOMPARE(vr->foreground(), QColor(Qt::black));
+        GamePage* jili = open(game(GameMaker::jili), ApiResult{});
+        QCOMPARE(jili->getColor(), QColor(0x26, 0x26, 0x26));
+        QCOMPARE(jili->foreground(), QColor(Qt::white));
+        // What is drawn: the address error's text colour on each page.
+        QCOMPARE(vr->findChild<QLabel*>("urlError")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(jili->findChild<QLabel*>("urlError")->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
     // Regression: a second tap while a reload ran started a second transfer.
@@ -374,6 +383,8 @@ private slots:
         QTest::newRow("tablet default") << QSize(820, 1180) << int(AppVersion::origin);
         QTest::newRow("phone malaysia") << QSize(390, 844) << int(AppVersion::my);
         QTest::newRow("tablet malaysia") << QSize(820, 1180) << int(AppVersion::my);
+        QTest::newRow("landscape default") << QSize(1024, 768) << int(AppVersion::origin);
+        QTest::newRow("landscape malaysia") << QSize(1024, 768) << int(AppVersion::my);
     }
     void looks()
     {
