@@ -349,6 +349,12 @@ QCoro::Task<void> restoreStoredSession(QPointer<MalaysiaHomePage> page)
     }
     const QString token = *stored.value;
     AuthManager& auth = AuthManager::instance();
+    // The player logged in while the store was being read: that session stands.
+    if (auth.isLogin()) {
+        if (page)
+            emit page->restoreFinished(false);
+        co_return;
+    }
     auth.setToken(token);
 
     enum class Outcome { User, Refused, Unreachable };
@@ -456,14 +462,18 @@ QCoro::Task<void> MalaysiaHomePage::fetchSlides()
     } catch (...) {
         slides.clear();
     }
-    if (!self || slides.isEmpty() || self->fromLink_)
+    if (!self)
         co_return;
-    if (const auto& carousel = registeredParts().slides) {
+    bool shown = false;
+    const auto& carousel = registeredParts().slides;
+    if (!slides.isEmpty() && !self->fromLink_ && carousel) {
         if (QWidget* content = carousel(slides)) {
             MyDialog::square(content, self, QMarginsF(0, 0, 0, 0));
             self->rebuild();
+            shown = true;
         }
     }
+    emit self->slidesChecked(shown);
 }
 
 void MalaysiaHomePage::streamListen(const QUrl& link)

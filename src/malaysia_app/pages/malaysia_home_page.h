@@ -75,6 +75,8 @@ signals:
     void rebuilt();
     // The restore of the stored session has finished (with or without a session).
     void restoreFinished(bool restored);
+    // The promotion slides have been looked at: `shown` when their dialog opened.
+    void slidesChecked(bool shown);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -103,16 +103,16 @@ const User* sessionUser()
 }
 
 // Continues without the control: the session learns the answer even when the control has gone.
-QCoro::Task<void> fetchUserInto(QPointer<UserInfoButton> button, std::function<void()> onDone)
+QCoro::Task<bool> fetchUserIntoSession()
 {
     try {
         const std::optional<UserInfo> answer = co_await HttpConnect::instance().info();
         if (answer)
             AuthManager::instance().setUser(User::info(*answer));
-        if (button)
-            onDone();
+        co_return true;
     } catch (...) {
         // The button keeps what it shows.
+        co_return false;
     }
 }
 
@@ -217,23 +217,12 @@ UserInfoButton::UserInfoButton(QWidget* parent)
     connect(&AuthManager::instance(), &AuthManager::userChanged, this, &UserInfoButton::refresh);
     refresh();
 
-    QCoro::connect(fetchUser(), this, [] {});
-    if (AuthManager::instance().isLogin())
-        QCoro::connect(fetchAvatar(), &AuthManager::instance(), [] {});
-}
-
-QCoro::Task<void> UserInfoButton::fetchUser()
-{
-    QPointer<UserInfoButton> self = this;
-    co_await fetchUserInto(self, [self] {
-        if (self)
-            emit self->refreshed();
+    QCoro::connect(fetchUserIntoSession(), this, [this](bool answered) {
+        if (answered)
+            emit refreshed();
     });
-}
-
-QCoro::Task<void> UserInfoButton::fetchAvatar()
-{
-    co_await fetchAvatarCode();
+    if (AuthManager::instance().isLogin())
+        QCoro::connect(fetchAvatarCode(), &AuthManager::instance(), [] {});
 }
 
 void UserInfoButton::refresh()

@@ -76,8 +76,6 @@ signals:
     void refreshed();
 
 private:
-    QCoro::Task<void> fetchUser();
-    QCoro::Task<void> fetchAvatar();
     void refresh();
 
     AvatarView* avatar_;

@@ -1,0 +1,322 @@
+// The Malaysia home page against a scripted site: restore of the stored session (and what each
+// failure does to the stored token), the start dialogs the routes ask for, links that reach the
+// running application, the share code of the start link, and the back action.
+
+#include "home/home_fixture.h"
+#include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/register_dialog.h"
+#include "malaysia_app/widget/user_info.h"
+#include "pages/share_page.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace home_test;
+using Op = test_doubles::FakeSecureStore::Call::Op;
+
+namespace {
+
+// A stand-in for a screen that plugs into the page; it remembers what it was built with.
+class Probe : public QWidget {
+public:
+    explicit Probe(QString what) : what(std::move(what)) { setMinimumSize(120, 80); }
+    QString what;
+};
+
+}  // namespace
+
+class TstHomePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The device doubles go while the application still exists.
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void restoreFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<bool>("tokenKept");
+        const QByteArray refused = R"({"code":401,"message":"Please log in","data":null})";
+        QTest::newRow("refused with 401: token deleted") << 401 << refused << false << false;
+        QTest::newRow("answer without a user: token deleted")
+            << 200 << QByteArray(R"({"code":0,"message":"","data":null})") << false << false;
+        // Fault: any failure used to delete the stored token, so a player who started the app
+        // without a network had to log in again.
+        QTest::newRow("time-out: token kept") << 200 << QByteArray() << true << true;
+        QTest::newRow("server error 500: token kept")
+            << 500 << QByteArray(R"({"code":500,"message":"down","data":null})") << false << true;
+    }
+    void restoreFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, stall);
+        QFETCH(bool, tokenKept);
+        Fixture f;
+        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+        f.storeToken(QStringLiteral("T"));
+        f.site.handler = [&](const Request& r) {
+            if (r.path() == "/Me/View")
+                return stall ? Reply::stalled() : Reply::json(body, status);
+            return Reply::json(R"({"code":0,"data":null})");
+        };
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), false);
+
+        QCOMPARE(f.requestsTo("/Me/View"), 1);
+        QCOMPARE(f.site.requests.first().header("x-token"), QByteArray("T"));
+        if (tokenKept) {
+            QVERIFY(f.tokenStored());
+            QCOMPARE(f.doubles.secureStore->count(Op::Remove), 0);
+        } else {
+            QTRY_VERIFY(!f.tokenStored());
+        }
+        QVERIFY(!AuthManager::instance().isLogin());
+        QVERIFY(!page->showsLoggedInBar());
+        QVERIFY(!page->amountCard());
+        // No message, no dialog: the page alone.
+        QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
+        QCOMPARE(f.requestsTo("/Site/slideshowList"), 0);
+    }
+
+    void goodRestoreShowsTheUserAndTheSlides()
+    {
+        Fixture f;
+        AuthManager::instance().app().showBannerLogo = false;  // the user's button at the left
+        QList<Slideshow> shown;
+        MalaysiaHomeParts parts;
+        parts.slides = [&shown](const QList<Slideshow>& slides) {
+            shown = slides;
+            return new Probe(QStringLiteral("slides"));
+        };
+        MalaysiaHomePage::setParts(parts);
+        f.storeToken(QStringLiteral("T"));
+        f.site.handler = [](const Request& r) {
+            if (r.path() == "/Me/View")
+                return Reply::json(userReply("alice"));
+            if (r.path() == "/Site/slideshowList")
+                return Reply::json(slidesReply(3));
+            return Reply::json(R"({"code":0,"data":null})");
+        };
+        MalaysiaHomePage* page = f.open();
+        QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), true);
+
+        QVERIFY(AuthManager::instance().isLogin());
+        QCOMPARE(AuthManager::instance().token(), std::optional<QString>(QStringLiteral("T")));
+        QVERIFY(page->showsLoggedInBar());
+        QVERIFY(page->amountCard());
+        QVERIFY(page->userButton());
+        QTRY_COMPARE(page->userButton()->idText(), QStringLiteral("ID : alice"));
+        // Asked for twice: the restore with the stored token, then the page's own look.
+        QTRY_COMPARE(f.requestsTo("/Me/View"), 2);
+        QTRY_COMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(2).imageUrl, std::optional<QString>(QStringLiteral("s2.png")));
+        auto* probe = f.onTop<Probe>();
+        QVERIFY(probe);
+        QCOMPARE(probe->what, QStringLiteral("slides"));
+        QVERIFY(f.tokenStored());
+    }
+
+    // Fault: a log-in made while the stored token was still being read was overwritten by the
+    // restore, and a late refusal of the old token then ended the new session.
+    void restoreYieldsToALogInMadeMeanwhile()
+    {
+        Fixture f;
+        f.storeToken(QStringLiteral("OLD"));
+        f.doubles.secureStore->hold = true;
+        MalaysiaHomePage* page = f.open();
+        QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+        QTRY_COMPARE(f.doubles.secureStore->pendingCount(), 1);
+        f.logIn(QStringLiteral("NEW"));
+        f.doubles.secureStore->releaseHeld();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(AuthManager::instance().token(), std::optional<QString>(QStringLiteral("NEW")));
+        QVERIFY(AuthManager::instance().isLogin());
+        for (const Request& r : f.site.requests)
+            QVERIFY(r.header("x-token") != "OLD");
+    }
+
+    void coldStartOnRegister_data()
+    {
+        QTest::addColumn<QString>("startLink");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("referral code: sign-up dialog, no restore") << "pellorin://open?code=R1" << true;
+        QTest::newRow("empty referral code: no dialog, restore as on /") << "pellorin://open?code=" << false;
+    }
+    void coldStartOnRegister()
+    {
+        QFETCH(QString, startLink);
+        QFETCH(bool, dialog);
+        Fixture f;
+        f.storeToken(QStringLiteral("T"));
+        f.setStartLink(startLink);
+        MalaysiaHomePage* page = f.open(QStringLiteral("/register"));
+        QVERIFY(page);
+        if (dialog) {
+            QTRY_VERIFY(f.onTop<RegisterDialog>());
+            QCOMPARE(f.onTop<RegisterDialog>()->referralCode(), std::optional<QString>(QStringLiteral("R1")));
+            // The start has run in full once the dialog is up: the stored token was never read.
+            QVERIFY(!f.doubles.secureStore->keysOf(Op::Read).contains(QStringLiteral("token")));
+            QCOMPARE(f.requestsTo("/Me/View"), 0);
+            QVERIFY(!page->showsLoggedInBar());
+        } else {
+            QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+            QVERIFY(finished.wait(5000));
+            QCOMPARE(f.requestsTo("/Me/View") >= 1, true);
+            QVERIFY(!f.onTop<RegisterDialog>());
+        }
+    }
+
+    void runningLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("code empty and share code: sign-up with empty code, not the share page")
+            << "pellorin://open?code=&shareCode=S" << false << "PELLORIN" << "register" << "";
+        QTest::newRow("share code only: share page") << "pellorin://open?shareCode=S" << false << "PELLORIN"
+                                                      << "share" << "S";
+        QTest::newRow("code while logged in: sign-up still opens")
+            << "pellorin://open?code=C7" << true << "PELLORIN" << "register" << "C7";
+        QTest::newRow("neither key: ignored") << "pellorin://open?x=1" << false << "PELLORIN" << "none" << "";
+        QTest::newRow("site nubrel in any case: ignored") << "pellorin://open?code=C7" << false << "NuBrel"
+                                                           << "none" << "";
+    }
+    void runningLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, appName);
+        QFETCH(QString, opens);
+        QFETCH(QString, code);
+        Fixture f;
+        AuthManager::instance().app().appName = appName;
+        if (loggedIn)
+            f.logIn();
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        QCoreApplication::processEvents();  // the page's start
+        const int depth = f.nav->depth();
+        f.doubles.deepLinks->emitLink(QUrl(link));
+        if (opens == QStringLiteral("register")) {
+            QTRY_VERIFY(f.onTop<RegisterDialog>());
+            QCOMPARE(f.onTop<RegisterDialog>()->referralCode(), std::optional<QString>(code));
+            QVERIFY(!f.onTop<SharePage>());
+        } else if (opens == QStringLiteral("share")) {
+            auto* share = f.onTop<SharePage>();
+            QVERIFY(share);
+            QCOMPARE(share->shareCode(), std::optional<QString>(code));
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(f.nav->depth(), depth);
+        }
+    }
+
+    // With home pages above one another, one link opens one dialog.
+    void onlyTheTopHomePageAnswersALink()
+    {
+        Fixture f;
+        f.open();
+        QVERIFY(f.nav->openNamed(QStringLiteral("/")));
+        QCOMPARE(f.nav->depth(), 2);
+        f.doubles.deepLinks->emitLink(QUrl(QStringLiteral("pellorin://open?code=C1")));
+        QTRY_VERIFY(f.onTop<RegisterDialog>());
+        QCOMPARE(f.nav->depth(), 3);
+    }
+
+    // Fault: the layout has no share route, so a start link with only a share code was lost.
+    void startShareCodeOpensTheSharePageOnTheFirstHomePageOnly()
+    {
+        Fixture f;
+        f.setStartLink(QStringLiteral("pellorin://open?shareCode=S9"));
+        f.open();
+        QTRY_VERIFY(f.onTop<SharePage>());
+        QCOMPARE(f.onTop<SharePage>()->shareCode(), std::optional<QString>(QStringLiteral("S9")));
+        QCOMPARE(f.nav->routeNames(), (QStringList{QStringLiteral("/"), QStringLiteral("share")}));
+
+        // A later home page (after a log-in, say) does not show it again.
+        MalaysiaHomePage* second = f.open();
+        QSignalSpy finished(second, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
+    }
+
+    void backNeverLeavesTheHomePage()
+    {
+        Fixture f;
+        f.open();
+        QVERIFY(f.nav->openNamed(QStringLiteral("/")));
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QCOMPARE(f.nav->depth(), 2);
+        // A page over it still goes back as usual.
+        f.doubles.deepLinks->emitLink(QUrl(QStringLiteral("pellorin://open?shareCode=Z")));
+        QTRY_COMPARE(f.nav->depth(), 3);
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QCOMPARE(f.nav->depth(), 2);
+        QVERIFY(f.topPage());
+    }
+
+    void startDialogsOfLinkRoutes_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("promotion, logged out: log-in dialog") << "/promotion" << false << -1;
+        QTest::newRow("deposit, logged out: log-in dialog") << "/deposit" << false << -1;
+        QTest::newRow("promotion, logged in: report centre on the activity tab") << "/promotion" << true << 8;
+        QTest::newRow("deposit, logged in: report centre on the deposit tab") << "/deposit" << true << 2;
+    }
+    void startDialogsOfLinkRoutes()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, loggedIn);
+        QFETCH(int, tab);
+        Fixture f;
+        std::optional<int> asked;
+        int slideDialogs = 0;
+        MalaysiaHomeParts parts;
+        parts.reportCentre = [&asked](std::optional<int> t) {
+            asked = t;
+            return new Probe(QStringLiteral("report"));
+        };
+        parts.slides = [&slideDialogs](const QList<Slideshow>&) {
+            ++slideDialogs;
+            return new Probe(QStringLiteral("slides"));
+        };
+        MalaysiaHomePage::setParts(parts);
+        f.site.handler = [](const Request& r) {
+            if (r.path() == "/Site/slideshowList")
+                return Reply::json(slidesReply(2));
+            return Reply::json(r.path() == "/Me/View" ? userReply() : QByteArray(R"({"code":0,"data":null})"));
+        };
+        if (loggedIn)
+            f.logIn();
+        MalaysiaHomePage* page = f.open(route);
+        QVERIFY(page);
+        QSignalSpy slidesChecked(page, &MalaysiaHomePage::slidesChecked);
+        if (tab < 0) {
+            QTRY_VERIFY(f.onTop<LoginDialog>());
+            QVERIFY(!asked);
+        } else {
+            QTRY_COMPARE(asked, std::optional<int>(tab));
+            QVERIFY(f.onTop<Probe>());
+            // Link routes never show the promotion slides, even with slides to show.
+            QVERIFY(slidesChecked.wait(5000));
+            QCOMPARE(f.requestsTo("/Site/slideshowList"), 1);
+            QCOMPARE(slidesChecked.first().first().toBool(), false);
+            QCOMPARE(slideDialogs, 0);
+        }
+    }
+};
+
+QTEST_MAIN(TstHomePage)
+#include "tst_home_page.moc"

@@ -1,0 +1,129 @@
+// The wallet card on the home page: the balance the push channel delivers, the server's forced
+// log-out (against the demo site's real push channel), the handler that goes with the card, and
+// one collect at a time.
+
+#include "home/home_fixture.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "malaysia_app/widget/my_amount_card.h"
+#include "engine/localization.h"
+#include "push_server.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace home_test;
+using namespace std::chrono_literals;
+
+class TstWalletCard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PushServer> push;
+
+    // A logged-in home page whose card has connected the push channel as alice.
+    MalaysiaHomePage* openConnected(Fixture& f)
+    {
+        push = std::make_unique<PushServer>();
+        if (!push->start() || !push->command("token tok-alice alice"))
+            return nullptr;
+        SocketIOConnect& channel = SocketIOConnect::instance();
+        channel.setOrigin(push->origin());
+        channel.setReconnectDelay(50ms);
+        channel.setConnectTimeout(2s);
+        f.storeToken(QStringLiteral("tok-alice"));
+        f.logIn(QStringLiteral("tok-alice"));
+        MalaysiaHomePage* page = f.open();
+        if (!page || !page->amountCard())
+            return nullptr;
+        if (!push->waitFor(QStringLiteral("connect alice tok-alice")))
+            return nullptr;
+        return page;
+    }
+
+private slots:
+    // The device doubles go while the application still exists.
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void cleanup() { push.reset(); }
+
+    void showsThePushedBalance()
+    {
+        Fixture f;
+        MalaysiaHomePage* page = openConnected(f);
+        QVERIFY(page);
+        QVERIFY(push->command(R"(emit alice balance "1234.5")"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->amountCard()->balanceText(), QStringLiteral("1,234.50"), 5000);
+        // An unknown balance shows an empty bar.
+        AuthManager::instance().setBalance(std::nullopt);
+        QCOMPARE(page->amountCard()->balanceText(), QString());
+    }
+
+    void forcedLogOutEndsTheSessionAndLeavesOneHomePage()
+    {
+        Fixture f;
+        MalaysiaHomePage* page = openConnected(f);
+        QVERIFY(page);
+        QVERIFY(f.nav->openNamed(QStringLiteral("/")));  // a second home page, as a route page makes
+
+        QVERIFY(push->command("emit alice kickSession null"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<DialogBunnyGirl>(), 5000);
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QCOMPARE(box->message(), i18n("authOutOfDate"));
+        QCOMPARE(box->title(), std::optional<QString>(i18n("sessionExpiredTitle")));
+        QVERIFY(!AuthManager::instance().isLogin());
+        QVERIFY(!SocketIOConnect::instance().hasSocket());
+        QTRY_VERIFY(!f.tokenStored());
+
+        // Only OK leaves the box.
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QVERIFY(f.onTop<DialogBunnyGirl>());
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
+        QVERIFY(f.topPage());
+        QVERIFY(!f.topPage()->showsLoggedInBar());
+        QVERIFY(!f.topPage()->amountCard());
+    }
+
+    // Fault: the kick handler stayed installed after its card had gone and ran into it.
+    void kickAfterTheCardHasGoneDoesNothingMore()
+    {
+        Fixture f;
+        MalaysiaHomePage* page = openConnected(f);
+        QVERIFY(page);
+        delete page->amountCard();
+        QVERIFY(!SocketIOConnect::instance().hasKickCallback());
+        QVERIFY(push->command("emit alice kickSession null"));
+        QVERIFY(push->waitFor(QStringLiteral("disconnect alice")));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    void oneCollectAtATime()
+    {
+        Fixture f;
+        HttpConnect::instance().setTimeouts(2000ms, 300ms);
+        f.site.handler = [](const Request& r) {
+            if (r.path() == "/PluginApi/walletCollect")
+                return Reply::stalled();
+            return Reply::json(r.path() == "/Me/View" ? userReply() : QByteArray(R"({"code":0,"data":null})"));
+        };
+        f.logIn();
+        MalaysiaHomePage* page = f.open();
+        MyAmountCard* card = page->amountCard();
+        QVERIFY(card);
+        QSignalSpy busy(card, &MyAmountCard::busyChanged);
+        QTest::mouseClick(card->coin(), Qt::LeftButton);
+        QTest::mouseClick(card->coin(), Qt::LeftButton);
+        QVERIFY(card->busy());
+        // The stalled collect times out: the card is free again, and only one request went out.
+        QVERIFY(busy.wait(5000));
+        QVERIFY(!card->busy());
+        QCOMPARE(f.requestsTo("/PluginApi/walletCollect"), 1);
+        QTest::mouseClick(card->coin(), Qt::LeftButton);
+        QTRY_COMPARE(f.requestsTo("/PluginApi/walletCollect"), 2);
+    }
+};
+
+QTEST_MAIN(TstWalletCard)
+#include "tst_wallet_card.moc"
