@@ -159,7 +159,11 @@ QCoro::Task<QVariant> Route::result() const
 
 QCoro::Task<QVariant> Route::awaitOutcome(std::shared_ptr<RouteOutcome> outcome)
 {
-    co_return co_await OutcomeAwaiter{outcome};
+    // A named awaiter, not a temporary inside the co_return: GCC 12 released the temporary's
+    // shared handle twice there, freeing the outcome under the route that still held it.
+    OutcomeAwaiter awaiter{std::move(outcome)};
+    QVariant value = co_await awaiter;
+    co_return value;
 }
 
 bool Route::allowsBack() const
