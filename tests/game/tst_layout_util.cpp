@@ -1,5 +1,5 @@
-// The column of floating site buttons of a category page: which floats it holds, closing one,
-// and where a tap on a float leads.
+// The two screen-width questions, and the column of floating site buttons of a category page:
+// which floats it holds, closing one, and where a tap on a float leads.
 #include "component/sitefloat_widget.h"
 #include "doubles/test_doubles.h"
 #include "engine/navigator.h"
@@ -34,7 +34,7 @@ QStringList urlsIn(QWidget* column)
 
 }  // namespace
 
-class TstSiteFloat : public QObject {
+class TstLayoutUtil : public QObject {
     Q_OBJECT
 private:
     test_doubles::Doubles doubles_;
@@ -54,6 +54,32 @@ private slots:
         nav_->openNamed(QStringLiteral("/"));
     }
     void cleanup() { nav_.reset(); }
+
+    void widthThresholds_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("big");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("499 is a phone") << 499 << false << false;
+        QTest::newRow("500 counts as big") << 500 << true << false;
+        QTest::newRow("699 is big, not wide") << 699 << true << false;
+        QTest::newRow("700 counts as wide") << 700 << true << true;
+    }
+    void widthThresholds()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, big);
+        QFETCH(bool, wide);
+        QWidget window;
+        window.resize(width, 600);
+        auto* inner = new QWidget(&window);  // any widget of the window answers for it
+        QCOMPARE(layout_util::isBiggerThanFive(inner), big);
+        QCOMPARE(layout_util::isLayWidBig(inner), wide);
+        // Without a context, the application's navigator is the screen.
+        nav_->resize(width, 600);
+        QCOMPARE(layout_util::isBiggerThanFive(static_cast<QWidget*>(nullptr)), big);
+        QCOMPARE(layout_util::isLayWidBig(static_cast<QWidget*>(nullptr)), wide);
+    }
 
     void columnHoldsTheFloatsOfItsPlaceInListOrder_data()
     {
@@ -151,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSiteFloat)
-#include "tst_site_float.moc"
+QTEST_MAIN(TstLayoutUtil)
+#include "tst_layout_util.moc"
