@@ -44,6 +44,8 @@ void bringToFront()
 
 int main(int argc, char** argv)
 {
+    // QtWebEngine comes in with the first web view, long after the application exists; it can
+    // only share its GL contexts with ours if this is set before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pellorin"));

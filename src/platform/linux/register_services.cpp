@@ -3,7 +3,7 @@
 #include "platform/linux/basic_services.h"
 #include "platform/linux/secure_store.h"
 #include "platform/linux/url_launcher.h"
-#include "platform/linux/web_view.h"
+#include "platform/linux/web_view_loader.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ Registered registerServices(std::optional<QUrl> initialLink)
     ok = ok && r.registerSqlite(std::make_unique<DesktopSqlite>(dataDir));
     ok = ok && r.registerDeepLinks(std::move(links));
     ok = ok && r.registerUrlLauncher(std::make_unique<DesktopUrlLauncher>());
-    ok = ok && r.registerWebView(std::make_unique<DesktopWebViewFactory>());
+    ok = ok && r.registerWebView(std::make_unique<ModuleWebViewFactory>());
     result.ok = ok && r.isComplete();
     result.deepLinks = result.ok ? linksPtr : nullptr;
     return result;
