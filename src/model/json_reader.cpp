@@ -29,22 +29,6 @@ const char* jsonKindName(JsonKind kind) {
 
 // ---- JsonValue ----
 
-JsonKind JsonValue::kind() const {
-    if (!present_) return JsonKind::Absent;
-    switch (element_.type()) {
-    case simdjson::dom::element_type::ARRAY: return JsonKind::List;
-    case simdjson::dom::element_type::OBJECT: return JsonKind::Map;
-    case simdjson::dom::element_type::INT64: return JsonKind::Whole;
-    // Beyond the signed range: still a whole number on the wire; toWhole reports the range.
-    case simdjson::dom::element_type::UINT64: return JsonKind::Whole;
-    case simdjson::dom::element_type::DOUBLE: return JsonKind::Decimal;
-    case simdjson::dom::element_type::STRING: return JsonKind::Text;
-    case simdjson::dom::element_type::BOOL: return JsonKind::Bool;
-    case simdjson::dom::element_type::NULL_VALUE: return JsonKind::Null;
-    }
-    return JsonKind::Null;
-}
-
 namespace {
 
 using simdjson::dom::element_type;
@@ -163,10 +147,19 @@ void JsonObject::fail(std::string_view key, JsonReadError::Kind kind, const std:
     throw JsonReadError(kind, context(key) + ": " + what);
 }
 
+// The first member with that key, as simdjson's at_key finds it, but comparing the short keys of
+// records in line: a library call per compared key was a large part of reading a hall list.
 JsonValue JsonObject::value(std::string_view key) const {
-    auto result = object_.at_key(key);
-    if (result.error()) return JsonValue();
-    return JsonValue(result.value_unsafe());
+    const size_t size = key.size();
+    const char* wanted = key.data();
+    for (auto it = object_.begin(), end = object_.end(); it != end; ++it) {
+        if (it.key_length() != size) continue;
+        const char* k = it.key_c_str();
+        size_t i = 0;
+        while (i < size && k[i] == wanted[i]) ++i;
+        if (i == size) return JsonValue(it.value());
+    }
+    return JsonValue();
 }
 
 JsonValue JsonObject::required(std::string_view key, JsonKind kind) const {

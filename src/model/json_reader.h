@@ -57,7 +57,21 @@ public:
     JsonValue() = default;  // absent
     explicit JsonValue(simdjson::dom::element element) : element_(element), present_(true) {}
 
-    JsonKind kind() const;
+    JsonKind kind() const {  // in line: asked several times for every key read
+        if (!present_) return JsonKind::Absent;
+        switch (element_.type()) {
+        case simdjson::dom::element_type::ARRAY: return JsonKind::List;
+        case simdjson::dom::element_type::OBJECT: return JsonKind::Map;
+        case simdjson::dom::element_type::INT64: return JsonKind::Whole;
+        // Beyond the signed range: still a whole number on the wire; toWhole reports the range.
+        case simdjson::dom::element_type::UINT64: return JsonKind::Whole;
+        case simdjson::dom::element_type::DOUBLE: return JsonKind::Decimal;
+        case simdjson::dom::element_type::STRING: return JsonKind::Text;
+        case simdjson::dom::element_type::BOOL: return JsonKind::Bool;
+        case simdjson::dom::element_type::NULL_VALUE: return JsonKind::Null;
+        }
+        return JsonKind::Null;
+    }
     bool isAbsent() const { return !present_; }
     bool isNull() const { return present_ && element_.is_null(); }
     bool isAbsentOrNull() const { return !present_ || element_.is_null(); }
