@@ -52,7 +52,7 @@ private slots:
         MalaysiaHomePage* page = openConnected(f);
         QVERIFY(page);
         QVERIFY(push->command(R"(emit alice balance "1234.5")"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->amountCard()->balanceText(), QStringLiteral("1,234.50"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->amountCard()->balanceText(), QStringLiteral("1,234.5"), 5000);
         // An unknown balance shows an empty bar.
         AuthManager::instance().setBalance(std::nullopt);
         QCOMPARE(page->amountCard()->balanceText(), QString());

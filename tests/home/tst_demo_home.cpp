@@ -1,0 +1,162 @@
+// The home page end to end against the demo site (demo/server.py, with its real push channel):
+// log in through the dialog, and the wallet card shows the balance the site pushes. Along the
+// way it keeps pictures of the home page logged out and logged in and of the member card, at a
+// phone and a tablet size, in the build folder ("screens" beside the test).
+
+#include "home/home_fixture.h"
+#include "networking/await_task.h"
+#include "engine/network_image.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/my_amount_card.h"
+#include "malaysia_app/widget/user_info.h"
+#include "util/formatter.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace home_test;
+using namespace std::chrono_literals;
+
+class TstDemoHome : public QObject {
+    Q_OBJECT
+
+    QProcess site;
+    QString origin;
+    QDir screens;
+
+    void grab(engine::Navigator* nav, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        const QString file = screens.filePath(
+            QStringLiteral("%1_%2x%3.png").arg(name).arg(nav->width()).arg(nav->height()));
+        QVERIFY2(nav->grab().save(file), qPrintable(file));
+    }
+    // Lets pictures that are on their way arrive before a grab.
+    static void settle(engine::Navigator* nav)
+    {
+        QTest::qWaitFor([nav] {
+            for (auto* image : nav->findChildren<engine::NetworkImage*>())
+                if (image->state() == engine::NetworkImage::State::Loading)
+                    return false;
+            return true;
+        }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test_doubles::installAll();
+        const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
+        QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
+        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+            QSKIP("/usr/bin/python3 is not installed");
+        // The build's own address when it is free (the avatars and logos then load from it),
+        // else any free port.
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, quint16(QUrl(Constants::originDomain()).port(0))))
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        site.setProcessChannelMode(QProcess::MergedChannels);
+        site.start(QStringLiteral("/usr/bin/python3"),
+                   {source + QStringLiteral("/demo/server.py"), QString::number(port)});
+        QVERIFY(site.waitForStarted());
+        HttpConnect::instance().setBaseUrl(QUrl(origin));
+        // It draws its pictures before it listens.
+        const auto answers = [this] {
+            try {
+                test_await::awaitTask(HttpConnect::instance().getSiteInfo());
+                return true;
+            } catch (const std::exception&) {
+                return site.state() == QProcess::NotRunning;
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answers(), 20000);
+        QVERIFY2(site.state() == QProcess::Running, site.readAll().constData());
+        screens = QDir(QCoreApplication::applicationDirPath());
+        screens.mkpath(QStringLiteral("screens"));
+        screens.cd(QStringLiteral("screens"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (site.state() != QProcess::NotRunning) {
+            site.terminate();
+            if (!site.waitForFinished(5000))
+                site.kill();
+        }
+        platform::services().resetForTesting();
+    }
+
+    void logInThroughTheDialogAndSeeThePushedBalance()
+    {
+        Fixture f;
+        HttpConnect::instance().setBaseUrl(QUrl(origin));
+        HttpConnect::instance().setTimeouts(5s, 10s);
+        App& app = AuthManager::instance().app();
+        app.bannerUrl = origin + QStringLiteral("/storage/logo/banner.png");
+        app.loadingLogoUrl = origin + QStringLiteral("/storage/logo/loading.png");
+        SocketIOConnect::instance().setOrigin(QUrl(origin));
+        SocketIOConnect::instance().setReconnectDelay(200ms);
+        SocketIOConnect::instance().setConnectTimeout(5s);
+
+        MalaysiaHomePage* page = f.open();
+        QSignalSpy restored(page, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(restored.wait(5000));
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("home_logged_out"));
+        f.nav->resize(1024, 768);
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("home_logged_out"));
+        f.nav->resize(390, 844);
+
+        LoginDialog::open(page);
+        auto* dialog = f.onTop<LoginDialog>();
+        QVERIFY(dialog);
+        dialog->accountField()->setText(QStringLiteral("demo"));
+        dialog->passwordField()->setText(QStringLiteral("demo1234"));
+        QSignalSpy submitted(dialog, &LoginDialog::submitted);
+        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+        QVERIFY(submitted.wait(15000));
+        QCOMPARE(submitted.first().first().toBool(), true);
+
+        // One home page, logged in, its card fed by the push channel.
+        QTRY_COMPARE_WITH_TIMEOUT(f.nav->routeNames(), QStringList{QStringLiteral("/")}, 5000);
+        MalaysiaHomePage* home = f.topPage();
+        QVERIFY(home);
+        QVERIFY(home->showsLoggedInBar());
+        QVERIFY(home->amountCard());
+        QTRY_VERIFY_WITH_TIMEOUT(SocketIOConnect::instance().isConnected(), 10000);
+
+        // Money moves on the site: the site pushes the new main balance, and the card shows it.
+        const double before = test_await::awaitTask(HttpConnect::instance().wallet());
+        test_await::awaitTask(HttpConnect::instance().transferIn(9, 25));
+        const QString expected = formatter::formatAmountToStr(before - 25);
+        QTRY_COMPARE_WITH_TIMEOUT(home->amountCard()->balanceText(), expected, 10000);
+        QCOMPARE(AuthManager::instance().balance(), std::optional<double>(before - 25));
+        test_await::awaitTask(HttpConnect::instance().walletCollect());
+        QTRY_COMPARE_WITH_TIMEOUT(home->amountCard()->balanceText(), formatter::formatAmountToStr(before), 10000);
+
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("home_logged_in"));
+        UserInfoDialog::open(home);
+        QTRY_VERIFY(f.onTop<UserInfoDialog>());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.onTop<UserInfoDialog>()->accountText().endsWith(QStringLiteral(": ")), 5000);
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("user_info"));
+        f.nav->resize(1024, 768);
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("user_info"));
+        f.nav->pop();
+        grab(f.nav.get(), QStringLiteral("home_logged_in"));
+    }
+};
+
+QTEST_MAIN(TstDemoHome)
+#include "tst_demo_home.moc"
