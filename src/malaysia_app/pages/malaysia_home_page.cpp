@@ -67,7 +67,8 @@ private:
     std::function<void()> onTap_;
 };
 
-// The themed jackpot banner: its picture fitted to the width and centred, the ticker over its
+// The themed jackpot banner: its picture as wide as the room allows without passing the bar's
+// height (fitted to the width alone, a wide window cut its frame), centred, the ticker over its
 // bottom edge.
 class JackpotBanner : public QWidget {
 public:
@@ -105,7 +106,7 @@ private:
         const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().jpbgPath());
         if (picture.isNull())
             return QRectF(rect());
-        QRectF box = engine::fittedRect(BoxFit::fitWidth, picture.size(), QRectF(rect()));
+        QRectF box = engine::fittedRect(BoxFit::contain, picture.size(), QRectF(rect()));
         box.moveCenter(QRectF(rect()).center());
         return box;
     }
@@ -123,7 +124,11 @@ public:
     {
         const App& app = AuthManager::instance().app();
         if (app.showBannerLogo) {
-            auto* logo = new engine::NetworkImage(QUrl(app.bannerUrl), app.logoFit, this);
+            // The slot ends where the banner's margin begins: a logo wider than the slot is shown
+            // whole and smaller rather than cut.
+            const BoxFit fit = app.logoFit == BoxFit::fitHeight || app.logoFit == BoxFit::cover ? BoxFit::contain
+                                                                                            : app.logoFit;
+            auto* logo = new engine::NetworkImage(QUrl(app.bannerUrl), fit, this);
             logo->setFixedSize(ab::logoWidth, ab::logoHeight);
             left_ = logo;
         } else if (loggedIn) {
