@@ -1,0 +1,255 @@
+// The player's own screens and the two small panels of the home page: the avatar picker (codes,
+// submit), the member card (amounts, dates, live balance), the share page (links, buttons, QR)
+// and the app download panel (which items show, the link-button sites, a failed fetch).
+
+#include "home/home_fixture.h"
+#include "engine/qr_view.h"
+#include "malaysia_app/widget/app_download.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/user_info.h"
+#include "pages/share_page.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace home_test;
+
+class TstUserInfoShare : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void pickedAvatarCode_data()
+    {
+        QTest::addColumn<bool>("female");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("10th of the female list") << true << 9 << "W-10";
+        QTest::newRow("55th of the male list") << false << 54 << "M-55";
+        QTest::newRow("first of the male list") << false << 0 << "M-01";
+    }
+    void pickedAvatarCode()
+    {
+        QFETCH(bool, female);
+        QFETCH(int, position);
+        QFETCH(QString, code);
+        Fixture f;
+        SelectAvatar sheet;
+        if (female)
+            sheet.setGender(Gender::female);
+        sheet.list()->select(position);
+        QCOMPARE(sheet.chosenCode(), std::optional<QString>(code));
+        QVERIFY(sheet.list()->avatarAt(position)->url().toString().endsWith(QStringLiteral("/avatar/") + code + ".png"));
+    }
+
+    void genderSwitchKeepsThePick()
+    {
+        Fixture f;
+        SelectAvatar sheet;
+        sheet.list()->select(4);
+        sheet.setGender(Gender::female);
+        QCOMPARE(sheet.chosenCode(), std::optional<QString>(QStringLiteral("M-05")));
+    }
+
+    void submit_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("no pick: nothing sent") << false << QByteArray() << false;
+        QTest::newRow("accepted: avatar changes, sheet closes")
+            << true << QByteArray(R"({"code":0,"message":"","data":null})") << true;
+        QTest::newRow("refused: sheet stays, avatar unchanged")
+            << true << QByteArray(R"({"code":1,"message":"no","data":null})") << false;
+    }
+    void submit()
+    {
+        QFETCH(bool, pick);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, changed);
+        Fixture f;
+        f.logIn();
+        f.site.handler = [answer](const Request& r) {
+            if (r.path() == "/Me/setPhoto")
+                return Reply::json(answer);
+            return Reply::json(R"({"code":0,"data":null})");
+        };
+        MalaysiaHomePage* page = f.open();
+        auto* sheet = new SelectAvatar;
+        QPointer<engine::Route> route = MyDialog::bottomSheet(sheet, page);
+        if (pick)
+            sheet->list()->select(2);
+        QSignalSpy submitted(sheet, &SelectAvatar::submitted);
+        sheet->submit();
+        if (!pick) {
+            QCoreApplication::processEvents();
+            QCOMPARE(f.requestsTo("/Me/setPhoto"), 0);
+            QVERIFY(route && route->isActive());
+            return;
+        }
+        QVERIFY(submitted.wait(5000));
+        QCOMPARE(f.requestsTo("/Me/setPhoto"), 1);
+        QVERIFY(f.site.requests.last().body.contains("M-03"));
+        QCOMPARE(AuthManager::instance().avatarCode(),
+                 std::optional<QString>(changed ? QStringLiteral("M-03") : QStringLiteral("M-01")));
+        QCOMPARE(bool(route && route->isActive()), !changed);
+    }
+
+    void memberCardAmounts_data()
+    {
+        QTest::addColumn<bool>("times100");
+        QTest::addColumn<std::optional<double>>("balance");
+        QTest::addColumn<QString>("coins");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("coins times 100") << true << std::optional<double>(12.5) << "1,250" << "12.5";
+        QTest::newRow("coins times 100, balance unknown") << true << std::optional<double>() << "0" << "";
+        QTest::newRow("plain coins") << false << std::optional<double>(12.5) << "12.5" << "12.5";
+    }
+    void memberCardAmounts()
+    {
+        QFETCH(bool, times100);
+        QFETCH(std::optional<double>, balance);
+        QFETCH(QString, coins);
+        QFETCH(QString, total);
+        Fixture f;
+        AuthManager::instance().app().coinTimes100 = times100;
+        AuthManager::instance().setBalance(balance);
+        UserInfoDialog card;
+        QCOMPARE(card.coinAmount(), coins);
+        QCOMPARE(card.totalAmount(), total);
+    }
+
+    void memberCardFollowsTheSession()
+    {
+        Fixture f;
+        f.logIn();  // the empty record of a fresh log-in: no dates yet
+        UserInfoDialog card;
+        QCOMPARE(card.accountText(), QStringLiteral("ID : alice"));
+        QCOMPARE(card.joinDate(), QString());
+        QCOMPARE(card.lastLoginDate(), QString());
+        User fetched = *AuthManager::instance().user();
+        fetched.nickname = QStringLiteral("Ally");
+        fetched.createTime = 1700000000;
+        fetched.lastLoginTime = 1700003600;
+        AuthManager::instance().setUser(fetched);
+        QCOMPARE(card.nicknameText(), QStringLiteral("Ally"));
+        QVERIFY(!card.joinDate().isEmpty());
+        QVERIFY(!card.lastLoginDate().isEmpty());
+        AuthManager::instance().setBalance(7.25);
+        QCOMPARE(card.totalAmount(), QStringLiteral("7.25"));
+        // After a log-out the avatar code is absent: the first avatar is shown.
+        AuthManager::instance().avaCode(QStringLiteral("W-07"));
+        QVERIFY(card.avatar()->url().toString().endsWith(QStringLiteral("/avatar/W-07.png")));
+        AuthManager::instance().logout();
+        QVERIFY(card.avatar()->url().toString().endsWith(QStringLiteral("/avatar/M-01.png")));
+    }
+
+    void shareLinks_data()
+    {
+        QTest::addColumn<std::optional<QString>>("code");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("with a share code") << std::optional<QString>(QStringLiteral("S1")) << "S1";
+        QTest::newRow("without a share code") << std::optional<QString>() << "";
+    }
+    void shareLinks()
+    {
+        QFETCH(std::optional<QString>, code);
+        QFETCH(QString, suffix);
+        Fixture f;
+        SharePage page(code);
+        const QString origin = Constants::originDomain();
+        page.shareThisPage();
+        page.openInBrowser();
+        QCOMPARE(f.doubles.shareSheet->shared.size(), 1);
+        QCOMPARE(f.doubles.shareSheet->shared.first().text, origin + "?shareCode=" + suffix);
+        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), QList<QUrl>{QUrl(origin + "?code=" + suffix)});
+        QCOMPARE(f.doubles.urlLauncher->launches.first().mode, platform::LaunchMode::ExternalApplication);
+        // The QR code only for a present code, and then of the share link.
+        QCOMPARE(page.qrCode() != nullptr, code.has_value());
+        if (auto* qr = qobject_cast<engine::QrView*>(page.qrCode()))
+            QCOMPARE(qr->data(), origin + "?shareCode=" + suffix);
+    }
+
+    void shareOpenInAppUsesTheRegisteredSignUpPage()
+    {
+        Fixture f;
+        f.open();
+        std::optional<QString> given = QStringLiteral("unset");
+        SharePage::setRegisterPageBuilder([&given](std::optional<QString> code) {
+            given = code;
+            return new QWidget;
+        });
+        auto* page = new SharePage(QStringLiteral("S4"));
+        f.nav->openPage(page, QStringLiteral("share"));
+        page->openInApp();
+        SharePage::setRegisterPageBuilder({});
+        QCOMPARE(given, std::optional<QString>(QStringLiteral("S4")));
+        QCOMPARE(f.nav->routeNames().last(), QStringLiteral("register"));
+    }
+
+    void appDownloadItems_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("both apps, no service")
+            << QByteArray(R"({"ios_app_url":"ios-link","android_app_url":"android-link"})")
+            << QStringList{"IOS", "Android"};
+        QTest::newRow("empty android address: no android item")
+            << QByteArray(R"({"ios_app_url":"ios-link","android_app_url":""})") << QStringList{"IOS"};
+        QTest::newRow("service with tips")
+            << QByteArray(R"({"ios_app_url":"ios-link","ios_app_service_url":"service-link","ios_app_download_tips":"Trust it"})")
+            << QStringList{"Trust it", "IOS"};
+        QTest::newRow("service address without tips: no service item")
+            << QByteArray(R"({"ios_app_url":"ios-link","ios_app_service_url":"service-link"})") << QStringList{"IOS"};
+    }
+    void appDownloadItems()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, items);
+        Fixture f;
+        f.site.handler = [data](const Request&) {
+            return Reply::json(R"({"code":0,"message":"","data":)" + data + "}");
+        };
+        AppDlWidget panel;
+        QSignalSpy loaded(&panel, &AppDlWidget::loaded);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QStringList shown;
+        for (QWidget* child : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->objectName().isEmpty())
+                shown << child->objectName();
+        QCOMPARE(shown, items);
+    }
+
+    void appDownloadStaysEmptyWhenTheFetchFails()
+    {
+        Fixture f;
+        f.site.handler = [](const Request&) { return Reply::json(R"({"code":500,"message":"x","data":null})", 500); };
+        AppDlWidget panel;
+        QSignalSpy loaded(&panel, &AppDlWidget::loaded);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(loaded.first().first().toBool(), false);
+        QVERIFY(!panel.urls());
+        QVERIFY(panel.findChildren<QWidget*>().isEmpty());
+    }
+
+    void linkButtonSites_data()
+    {
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<bool>("linkButton");
+        QTest::newRow("nubrel") << "NUBREL" << true;
+        QTest::newRow("zkv_my") << "zkv_my" << true;
+        QTest::newRow("zkv_t5") << "Zkv_T5" << true;
+        QTest::newRow("the shipped site") << "PELLORIN" << false;
+    }
+    void linkButtonSites()
+    {
+        QFETCH(QString, appName);
+        QFETCH(bool, linkButton);
+        QCOMPARE(AppDlWidget::isLinkBtn(appName), linkButton);
+    }
+};
+
+QTEST_MAIN(TstUserInfoShare)
+#include "tst_user_info_share.moc"
