@@ -1,5 +1,6 @@
 // The QtWebEngine view, headless: a page posts on a named channel, the top-level request carries
-// the extra headers and nothing else does, and local files stay out of reach.
+// the extra headers and nothing else does (no redirect hop, sub-resource or later navigation),
+// and local files stay out of reach.
 #include "platform/linux/web_view.h"
 
 #include <QHttpServer>
@@ -18,8 +19,17 @@ private:
     QHttpServer server_;
     quint16 port_ = 0;
     QMap<QString, QList<QByteArray>> tokenSeen_;  // path -> x-token header of every request (empty: none)
+    QStringList requests_;                        // "host/path token" of every request, in order
+    QList<QByteArray> cookies_;                   // the Cookie header of every request, in order
 
     QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path)); }
+    // The same server under another host name: another origin to the view.
+    QUrl otherHostUrl(const QString& path) const
+    {
+        QUrl other = url(path);
+        other.setHost(QStringLiteral("localhost"));
+        return other;
+    }
     void record(const QString& path, const QHttpServerRequest& request)
     {
         QByteArray token;
@@ -27,7 +37,21 @@ private:
             if (h.first.compare("x-token", Qt::CaseInsensitive) == 0)
                 token = h.second;
         tokenSeen_[path].append(token);
+        cookies_.append(request.value("Cookie"));
+        requests_.append(request.url().host() + path + QLatin1Char(' ') + QString::fromUtf8(token));
     }
+    // Where /hop and /refresh send the view: another host, this host, or through /hop on another host.
+    QUrl target(const QString& to) const
+    {
+        if (to == QLatin1String("same"))
+            return url(QStringLiteral("/next"));
+        if (to == QLatin1String("chain"))
+            return otherHostUrl(QStringLiteral("/hop?code=302&to=same"));
+        if (to == QLatin1String("dead"))
+            return QUrl(QStringLiteral("http://localhost:%1/next").arg(closedPort_));
+        return otherHostUrl(QStringLiteral("/next"));
+    }
+    quint16 closedPort_ = 0;
 
 private slots:
     void initTestCase()
@@ -49,19 +73,37 @@ private slots:
             record(QStringLiteral("/next"), request);
             return QHttpServerResponse("text/html", "<html><body><script>bridge.postMessage('next');</script></body></html>");
         });
+        // /hop?code=302&to=other: a server redirect with that status to target(to).
         server_.route(QStringLiteral("/hop"), [this](const QHttpServerRequest& request) {
             record(QStringLiteral("/hop"), request);
-            QHttpServerResponse response(QHttpServerResponder::StatusCode::Found);
-            QUrl other = url(QStringLiteral("/next"));
-            other.setHost(QStringLiteral("localhost"));
-            response.setHeader("Location", other.toEncoded());
+            const QUrlQuery q = request.query();
+            QHttpServerResponse response(
+                static_cast<QHttpServerResponder::StatusCode>(q.queryItemValue(QStringLiteral("code")).toInt()));
+            response.setHeader("Location", target(q.queryItemValue(QStringLiteral("to"))).toEncoded());
+            if (q.hasQueryItem(QStringLiteral("cookie")))
+                response.addHeader("Set-Cookie", q.queryItemValue(QStringLiteral("cookie")).toUtf8() + "; Path=/");
             return response;
+        });
+        // A page that moves on by itself as soon as it is read.
+        server_.route(QStringLiteral("/refresh"), [this](const QHttpServerRequest& request) {
+            record(QStringLiteral("/refresh"), request);
+            return QHttpServerResponse("text/html", "<html><head><meta http-equiv='refresh' content='0;url="
+                                                        + target(request.query().queryItemValue(QStringLiteral("to"))).toEncoded()
+                                                        + "'></head><body></body></html>");
         });
         port_ = server_.listen(QHostAddress::LocalHost);
         QVERIFY(port_ != 0);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        closedPort_ = closed.serverPort();
     }
 
-    void init() { tokenSeen_.clear(); }
+    void init()
+    {
+        tokenSeen_.clear();
+        requests_.clear();
+        cookies_.clear();
+    }
 
     void channelMessagesAndTopLevelHeaders()
     {
@@ -93,25 +135,103 @@ private slots:
         view.grab().save(QDir::temp().filePath(QStringLiteral("pellorin-web-view.png")));
     }
 
-    // A redirect's next hop (here to another origin) is stopped and loaded afresh, so the page the
-    // player ends on was fetched without the token. The engine does not always stop the hop in
-    // time (its first attempt may still go out with the header): only the fresh load is certain.
-    void redirectIsLoadedAfreshWithoutTheHeader()
+    // The token was leaked to the redirect's target: the engine sent the hop with the load's
+    // header before the request interceptor could stop it (about one load in two). Each row runs
+    // repeatedly: the hop must never go out with the token, not even once, and must go out once.
+    void redirectNeverCarriesTheHeader_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("expected");  // every request of the load, in order
+        QTest::addColumn<int>("finishes");          // loads the app hears of, the last one at /next
+        const QString first = QStringLiteral("127.0.0.1%1 tok-9");
+        const QStringList toOther{QStringLiteral("localhost/next ")};
+        for (int code : {301, 302, 303, 307, 308})
+            QTest::addRow("%d to another host", code)
+                << QStringLiteral("/hop?code=%1&to=other").arg(code) << QStringList{first.arg("/hop")} + toOther << 1;
+        QTest::newRow("302 to the same host") << QStringLiteral("/hop?code=302&to=same")
+                                              << QStringList{first.arg("/hop"), QStringLiteral("127.0.0.1/next ")} << 1;
+        QTest::newRow("302 through another host and back")
+            << QStringLiteral("/hop?code=302&to=chain")
+            << QStringList{first.arg("/hop"), QStringLiteral("localhost/hop "), QStringLiteral("127.0.0.1/next ")} << 1;
+        QTest::newRow("page refresh to another host")
+            << QStringLiteral("/refresh?to=other") << QStringList{first.arg("/refresh")} + toOther << 2;
+    }
+
+    void redirectNeverCarriesTheHeader()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, expected);
+        QFETCH(int, finishes);
+        for (int run = 0; run < 10; ++run) {
+            requests_.clear();
+            DesktopWebView view;
+            view.addJavaScriptChannel(QStringLiteral("bridge"));
+            QSignalSpy messages(&view, &DesktopWebView::javaScriptMessage);
+            QSignalSpy finished(&view, &DesktopWebView::pageFinished);
+            view.loadUrl(url(path), {{"x-token", "tok-9"}});
+            QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), finishes, 30000);
+            QCOMPARE(messages.first().at(1).toString(), QStringLiteral("next"));
+            QCOMPARE(requests_, expected);
+            // The app sees the page's own load succeed, not the refused hop's abort.
+            QVERIFY(finished.last().at(1).toBool());
+            QCOMPARE(finished.last().at(0).toUrl().path(), QStringLiteral("/next"));
+        }
+    }
+
+    // Refusing the hop keeps what the site's redirect reply set up: its cookie goes with the new
+    // request for the same site.
+    void cookieOfTheRedirectReplyIsKept()
     {
         DesktopWebView view;
         view.addJavaScriptChannel(QStringLiteral("bridge"));
         QSignalSpy messages(&view, &DesktopWebView::javaScriptMessage);
-        QSignalSpy finished(&view, &DesktopWebView::pageFinished);
-        view.loadUrl(url(QStringLiteral("/hop")), {{"x-token", "tok-9"}});
+        view.loadUrl(url(QStringLiteral("/hop?code=302&to=same&cookie=sid%3Dabc")), {{"x-token", "tok-9"}});
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
-        // The app sees one successful load of the page, not the stopped hop's failure.
+        QCOMPARE(requests_, QStringList({QStringLiteral("127.0.0.1/hop tok-9"), QStringLiteral("127.0.0.1/next ")}));
+        QCOMPARE(cookies_, QList<QByteArray>({QByteArray(), QByteArrayLiteral("sid=abc")}));
+    }
+
+    // The refused hop's abort is not reported, but the page's own failure is.
+    void failedRedirectTargetIsReported()
+    {
+        DesktopWebView view;
+        QSignalSpy finished(&view, &DesktopWebView::pageFinished);
+        view.loadUrl(url(QStringLiteral("/hop?code=302&to=dead")), {{"x-token", "tok-9"}});
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
         QCOMPARE(finished.size(), 1);
-        QVERIFY(finished.first().at(1).toBool());
-        QCOMPARE(finished.first().at(0).toUrl().path(), QStringLiteral("/next"));
-        QCOMPARE(tokenSeen_.value(QStringLiteral("/hop")), QList<QByteArray>{"tok-9"});
-        QVERIFY(!tokenSeen_.value(QStringLiteral("/next")).isEmpty());
-        QCOMPARE(tokenSeen_.value(QStringLiteral("/next")).last(), QByteArray());
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QCOMPARE(requests_, QStringList{QStringLiteral("127.0.0.1/hop tok-9")});
+    }
+
+    // A load asked for while the token-carrying request still waits for its answer replaces it:
+    // the answer's redirect is never followed, and the new load is not taken over by its target.
+    void replacedLoadsRedirectIsNotFollowed()
+    {
+        QTcpServer slow;
+        QVERIFY(slow.listen(QHostAddress::LocalHost));
+        QPointer<QTcpSocket> held;
+        QByteArray heldRequest;
+        connect(&slow, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* s = slow.nextPendingConnection()) {
+                held = s;
+                connect(s, &QTcpSocket::readyRead, this, [&heldRequest, s] { heldRequest += s->readAll(); });
+            }
+        });
+        DesktopWebView view;
+        view.addJavaScriptChannel(QStringLiteral("bridge"));
+        QSignalSpy finished(&view, &DesktopWebView::pageFinished);
+        view.loadUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(slow.serverPort())), {{"x-token", "tok-9"}});
+        QTRY_VERIFY_WITH_TIMEOUT(heldRequest.contains("\r\n\r\n"), 60000);
+        QVERIFY(heldRequest.toLower().contains("x-token: tok-9"));
+
+        view.loadUrl(url(QStringLiteral("/page")));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && finished.last().at(0).toUrl().path() == QStringLiteral("/page"),
+                                 30000);
+        // The engine let go of the old request, so no answer to it can lead anywhere.
+        QTRY_VERIFY_WITH_TIMEOUT(!held || held->state() == QAbstractSocket::UnconnectedState, 30000);
+        QCOMPARE(requests_, QStringList({QStringLiteral("127.0.0.1/page "), QStringLiteral("127.0.0.1/sub.js ")}));
+        QCOMPARE(view.currentUrl().path(), QStringLiteral("/page"));
     }
 
     void htmlStringWithChannel()

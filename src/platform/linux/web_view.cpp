@@ -36,16 +36,31 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && defaultPort(a) == defaultPort(b);
 }
 
+// The engine follows a server redirect with the request's headers still on it, and a request
+// interceptor only sees the next hop once it is on its way: blocking the hop there is too late.
+// The navigation check of a redirect runs before the hop is followed, so while a load carries
+// extra headers its redirects are refused here and their target is loaded as a new navigation,
+// which carries nothing.
 class Page : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
+    // From the moment a main-frame request goes out with extra headers until that load ends or
+    // another load replaces it.
+    bool carryingHeaders = false;
+    std::function<void(const QUrl&)> redirectRefused;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        Q_UNUSED(type);
-        Q_UNUSED(isMainFrame);
-        return !isLocalUrl(url);
+        if (isLocalUrl(url))
+            return false;
+        if (isMainFrame && type == NavigationTypeRedirect && carryingHeaders) {
+            carryingHeaders = false;
+            if (redirectRefused)
+                redirectRefused(url);
+            return false;
+        }
+        return true;
     }
 };
 
@@ -63,42 +78,31 @@ private:
 }  // namespace
 
 // Adds the headers of a load to the main-frame request of that load only: not to sub-resources,
-// not to later navigations, never to another origin. The engine would carry them on through a
-// redirect, so a redirect hop is stopped and loaded afresh, without them.
+// not to later navigations, never to another origin. Interceptors run on the UI thread, like the
+// page's navigation checks.
 class HeaderInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void arm(const QUrl& url, const QMap<QByteArray, QByteArray>& headers)
     {
-        carried_.clear();
         if (headers.isEmpty())
             pending_.reset();
         else
             pending_ = Pending{url, headers};
     }
-    // The load has ended: no redirect of it can follow.
-    void loadEnded() { carried_.clear(); }
-    std::function<void(const QUrl&)> reloadWithoutHeaders;
+    std::function<void()> headersAdded;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
-        if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+        if (!pending_ || info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
             return;
-        if (pending_) {
-            const Pending p = *pending_;
-            pending_.reset();  // the first main-frame request is the load's own, or the load was replaced
-            if (!sameOrigin(info.requestUrl(), p.url))
-                return;
-            for (auto it = p.headers.cbegin(); it != p.headers.cend(); ++it)
-                info.setHttpHeader(it.key(), it.value());
-            carried_ = p.headers.keys();
+        const Pending p = *pending_;
+        pending_.reset();  // the first main-frame request is the load's own, or the load was replaced
+        if (!sameOrigin(info.requestUrl(), p.url))
             return;
-        }
-        if (carried_.isEmpty())
-            return;
-        carried_.clear();
-        info.block(true);
-        if (reloadWithoutHeaders)
-            reloadWithoutHeaders(info.requestUrl());
+        for (auto it = p.headers.cbegin(); it != p.headers.cend(); ++it)
+            info.setHttpHeader(it.key(), it.value());
+        if (headersAdded)
+            headersAdded();
     }
 
 private:
@@ -107,7 +111,6 @@ private:
         QMap<QByteArray, QByteArray> headers;
     };
     std::optional<Pending> pending_;
-    QList<QByteArray> carried_;
 };
 
 DesktopWebView::DesktopWebView(QWidget* parent) : WebView(parent)
@@ -117,13 +120,22 @@ DesktopWebView::DesktopWebView(QWidget* parent) : WebView(parent)
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     interceptor_ = new HeaderInterceptor(profile_);
     profile_->setUrlRequestInterceptor(interceptor_);
-    interceptor_->reloadWithoutHeaders = [this](const QUrl& url) {
-        // The stopped hop ends as a failed load; that is not the page's own outcome.
-        swallowFailedLoad_ = true;
-        QMetaObject::invokeMethod(this, [this, url] { page_->load(url); }, Qt::QueuedConnection);
-    };
 
-    page_ = new Page(profile_, this);
+    auto* page = new Page(profile_, this);
+    page_ = page;
+    interceptor_->headersAdded = [page] { page->carryingHeaders = true; };
+    page->redirectRefused = [this](const QUrl& url) {
+        // The refused hop ends as an aborted load; that is not the page's own outcome.
+        swallowFailedLoad_ = true;
+        const quint64 generation = loadGeneration_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, url, generation] {
+                if (generation == loadGeneration_)  // not replaced by a load asked for since
+                    page_->load(url);
+            },
+            Qt::QueuedConnection);
+    };
     QWebEngineSettings* s = page_->settings();
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -143,7 +155,7 @@ DesktopWebView::DesktopWebView(QWidget* parent) : WebView(parent)
 
     connect(page_, &QWebEnginePage::loadStarted, this, [this] { emit pageStarted(page_->url()); });
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        interceptor_->loadEnded();
+        static_cast<Page*>(page_)->carryingHeaders = false;
         if (!ok && swallowFailedLoad_) {
             swallowFailedLoad_ = false;
             return;
@@ -166,14 +178,24 @@ void DesktopWebView::loadUrl(const QUrl& url, const QMap<QByteArray, QByteArray>
 {
     if (isLocalUrl(url) || !url.isValid())
         return;
+    startLoad();
     interceptor_->arm(url, headers);
     page_->load(url);
 }
 
 void DesktopWebView::loadHtml(const QString& html, const QUrl& baseUrl)
 {
+    startLoad();
     interceptor_->arm({}, {});
     page_->setHtml(html, isLocalUrl(baseUrl) ? QUrl() : baseUrl);
+}
+
+void DesktopWebView::startLoad()
+{
+    // The load this one replaces is dropped by the engine as this one starts, redirects and all.
+    ++loadGeneration_;
+    static_cast<Page*>(page_)->carryingHeaders = false;
+    swallowFailedLoad_ = false;
 }
 
 bool DesktopWebView::isValidChannelName(const QString& name)

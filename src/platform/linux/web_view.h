@@ -35,6 +35,7 @@ public:
 
 private:
     void installChannelScript();
+    void startLoad();
 
     QWebEngineProfile* profile_ = nullptr;
     HeaderInterceptor* interceptor_ = nullptr;
@@ -43,6 +44,7 @@ private:
     QWebChannel* channel_ = nullptr;
     QStringList channelNames_;
     bool swallowFailedLoad_ = false;
+    quint64 loadGeneration_ = 0;
 };
 
 class DesktopWebViewFactory : public WebViewFactory {
