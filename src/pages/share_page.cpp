@@ -99,11 +99,6 @@ private:
 SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     : QWidget(parent), shareCode_(std::move(shareCode))
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(ss::background));
-    setPalette(palette);
-
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -139,10 +134,13 @@ SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
-    body->setAttribute(Qt::WA_TranslucentBackground);
+    for (QWidget* w : {static_cast<QWidget*>(scroller->viewport()), body}) {
+        w->setAutoFillBackground(true);
+        QPalette fill = w->palette();
+        fill.setColor(QPalette::Window, QColor::fromRgba(ss::background));
+        w->setPalette(fill);
+    }
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 24, 16, 24);
     column->setSpacing(ss::buttonGap);
@@ -165,6 +163,12 @@ SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     column->addStretch(1);
     scroller->setWidget(body);
     page->addWidget(scroller, 1);
+}
+
+void SharePage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgba(ss::background));
 }
 
 void SharePage::showEvent(QShowEvent* event)

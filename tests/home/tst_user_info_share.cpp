@@ -9,6 +9,7 @@
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -169,6 +170,20 @@ private slots:
         QCOMPARE(page.qrCode() != nullptr, code.has_value());
         if (auto* qr = qobject_cast<engine::QrView*>(page.qrCode()))
             QCOMPARE(qr->data(), origin + "?shareCode=" + suffix);
+    }
+
+    // Kept with the other pictures of these tests ("screens" beside the test).
+    void sharePagePicture()
+    {
+        Fixture f;
+        f.open();
+        auto* page = new SharePage(QStringLiteral("S4"));
+        f.nav->openPage(page, QStringLiteral("share"));
+        QCoreApplication::processEvents();
+        QVERIFY(page->backButton()->isVisible());
+        QDir dir(QCoreApplication::applicationDirPath());
+        dir.mkpath(QStringLiteral("screens"));
+        QVERIFY(f.nav->grab().save(dir.filePath(QStringLiteral("screens/share_page_390x844.png"))));
     }
 
     void shareOpenInAppUsesTheRegisteredSignUpPage()
