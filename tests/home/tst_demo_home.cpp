@@ -8,6 +8,7 @@
 #include "engine/network_image.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/user_info.h"
 #include "util/formatter.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace home_test;
 using namespace std::chrono_literals;
@@ -150,6 +152,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!f.onTop<UserInfoDialog>()->accountText().endsWith(QStringLiteral(": ")), 5000);
         settle(f.nav.get());
         grab(f.nav.get(), QStringLiteral("user_info"));
+        f.onTop<UserInfoDialog>()->changeAvatar();
+        QTRY_VERIFY(f.onTop<SelectAvatar>());
+        f.onTop<SelectAvatar>()->list()->select(2);
+        if (QVariantAnimation* slide = my_dialog::slideOf(f.nav->current()))
+            slide->setCurrentTime(slide->duration());  // the picture shows the sheet in place
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("select_avatar"));
+        f.nav->pop();
         f.nav->resize(1024, 768);
         settle(f.nav.get());
         grab(f.nav.get(), QStringLiteral("user_info"));

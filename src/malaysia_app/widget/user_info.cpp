@@ -14,6 +14,7 @@
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
 #include "util/type_util.h"
+#include "my_app.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -378,7 +379,9 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
 {
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Moved by dragging, as with a finger; no bar under the row.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HoriScrollBehavior::apply(scroller);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* strip = new QWidget;
@@ -395,7 +398,7 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    setFixedHeight(as::avatar + 8 + 12);
+    setFixedHeight(as::avatar + 8);
     rebuild();
 }
 
