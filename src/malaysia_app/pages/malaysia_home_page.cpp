@@ -334,11 +334,18 @@ void MalaysiaHomePage::paintEvent(QPaintEvent*)
     // Fitted, then repeated over whatever the fit leaves uncovered.
     const QRectF box = engine::fittedRect(ThemeManager::instance().mainBgFit(), background.size(), QRectF(rect()));
     const QSize tile = box.size().toSize().expandedTo(QSize(1, 1));
-    const QPixmap scaled = background.scaled(tile * devicePixelRatioF(), Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
-    QPixmap withRatio = scaled;
-    withRatio.setDevicePixelRatio(devicePixelRatioF());
-    p.drawTiledPixmap(rect(), withRatio, QPoint(int(-box.left()) % tile.width(), int(-box.top()) % tile.height()));
+    const QString key = QStringLiteral("%1|%2x%3|%4")
+                            .arg(ThemeManager::instance().mainBgPath())
+                            .arg(tile.width())
+                            .arg(tile.height())
+                            .arg(devicePixelRatioF());
+    if (key != backgroundTileKey_ || backgroundTile_.isNull()) {
+        backgroundTile_ = background.scaled(tile * devicePixelRatioF(), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation);
+        backgroundTile_.setDevicePixelRatio(devicePixelRatioF());
+        backgroundTileKey_ = key;
+    }
+    p.drawTiledPixmap(rect(), backgroundTile_, QPoint(int(-box.left()) % tile.width(), int(-box.top()) % tile.height()));
 }
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -101,4 +102,7 @@ private:
     AppBar* appBar_ = nullptr;
     QPointer<QWidget> lobby_;
     QPointer<QWidget> liveChat_;
+    // The background scaled for the current size: scaling it on every paint cost a frame's time.
+    QPixmap backgroundTile_;
+    QString backgroundTileKey_;
 };
