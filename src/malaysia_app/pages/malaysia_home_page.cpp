@@ -11,6 +11,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/user_info.h"
+#include "malaysia_app/widget/tap_label.h"
 #include "networking/http_connect.h"
 #include "pages/share_page.h"
 #include "platform/registry.h"
@@ -42,29 +43,18 @@ bool& startShareHandled()
 }
 
 // A picture from the assets, scaled to a height, that runs an action when tapped.
-class IconButton : public QLabel {
+class IconButton : public TapLabel {
 public:
     IconButton(const QString& assetPath, int height, std::function<void()> onTap, QWidget* parent = nullptr)
-        : QLabel(parent), onTap_(std::move(onTap))
+        : TapLabel(std::move(onTap), parent)
     {
         const QPixmap source = engine::assets::pixmap(assetPath);
         const int width = source.isNull() || source.height() == 0 ? height
                                                                    : qRound(source.width() * qreal(height) / source.height());
         setPixmap(engine::assets::pixmap(assetPath, QSize(width, height), devicePixelRatioF()));
         setFixedSize(width, height);
-        setCursor(Qt::PointingHandCursor);
         setAccessibleName(assetPath);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 // The themed jackpot banner: its picture as wide as the room allows without passing the bar's

@@ -12,6 +12,7 @@
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/session_field.h"
 #include "malaysia_app/widget/session_style.h"
+#include "malaysia_app/widget/tap_label.h"
 #include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
@@ -48,25 +49,6 @@ QLabel* textLabel(QWidget* parent, int pixelSize, QRgb color, bool underline = f
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
-
-// A label that runs an action when tapped (the sign-up link).
-class TapLabel : public QLabel {
-public:
-    TapLabel(QWidget* parent, std::function<void()> onTap) : QLabel(parent), m_onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && m_onTap)
-            m_onTap();
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
 
 // One flag of the language row.
 class Flag : public QWidget {
@@ -194,19 +176,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
     const App& app = AuthManager::instance().app();
     // As wide as the frame it is shown in allows.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(ss::sidePadding, 0, ss::sidePadding, ss::sidePadding);
-    column->setSpacing(ss::columnGap);
-
-    auto* logo = new engine::NetworkImage(this);
-    logo->setFit(BoxFit::contain);
-    logo->setMinimumSize(int(ss::logoMinWidth), int(ss::logoMinHeight));
-    logo->setMaximumSize(int(ss::logoMaxWidth), int(ss::logoMaxHeight));
-    logo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // A logo that cannot be had leaves only the smallest box, empty.
-    connect(logo, &engine::NetworkImage::failed, logo, [logo] { logo->setMaximumHeight(int(ss::logoMinHeight)); });
-    column->addWidget(logo, 0, Qt::AlignHCenter);
-    logo->setUrl(QUrl(app.loadingLogoUrl));
+    QVBoxLayout* column = startSessionColumn(this, app.loadingLogoUrl);
 
     m_acc = new SessionField({.labelKey = tk("usernameHint"),
                               .hint = {},
@@ -244,7 +214,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
         m_registerHint = textLabel(this, ls::hintSize, ls::hintText);
         m_registerHint->setWordWrap(true);
         column->addWidget(m_registerHint);
-        m_registerLink = new TapLabel(this, [this] { openRegisterDialog(); });
+        m_registerLink = new TapLabel([this] { openRegisterDialog(); }, this);
         QFont f = m_registerLink->font();
         f.setPixelSize(ls::hintSize);
         f.setUnderline(true);

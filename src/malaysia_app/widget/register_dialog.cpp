@@ -51,19 +51,7 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     const App& app = AuthManager::instance().app();
     // As wide as the frame it is shown in allows.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(ss::sidePadding, 0, ss::sidePadding, ss::sidePadding);
-    column->setSpacing(ss::columnGap);
-
-    auto* logo = new engine::NetworkImage(this);
-    logo->setFit(BoxFit::contain);
-    logo->setMinimumSize(int(ss::logoMinWidth), int(ss::logoMinHeight));
-    logo->setMaximumSize(int(ss::logoMaxWidth), int(ss::logoMaxHeight));
-    logo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // A logo that cannot be had leaves only the smallest box, empty.
-    connect(logo, &engine::NetworkImage::failed, logo, [logo] { logo->setMaximumHeight(int(ss::logoMinHeight)); });
-    column->addWidget(logo, 0, Qt::AlignHCenter);
-    logo->setUrl(QUrl(app.loadingLogoUrl));
+    QVBoxLayout* column = startSessionColumn(this, app.loadingLogoUrl);
 
     BorderText::Options titleOptions;
     titleOptions.outlineColor = QColor::fromRgba(su::titleOutline);

@@ -14,6 +14,11 @@
 class QLabel;
 class QLineEdit;
 
+class QVBoxLayout;
+
+// The column of a log-in or sign-up dialog, laid out on `dialog`, opening with the site's logo.
+QVBoxLayout* startSessionColumn(QWidget* dialog, const QString& logoUrl);
+
 class SessionField : public QWidget {
     Q_OBJECT
 public:

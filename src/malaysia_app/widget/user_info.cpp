@@ -8,6 +8,7 @@
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button2.h"
 #include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/tap_label.h"
 #include "networking/http_connect.h"
 #include "util/auth_manager.h"
 #include "util/formatter.h"
@@ -77,25 +78,6 @@ QLabel* iconLabel(const QString& assetPath, int side)
     label->setFixedSize(side, side);
     return label;
 }
-
-// A label that runs an action when tapped.
-class TapLabel : public QLabel {
-public:
-    TapLabel(std::function<void()> onTap, QWidget* parent = nullptr) : QLabel(parent), onTap_(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 const User* sessionUser()
 {
