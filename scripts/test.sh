@@ -19,7 +19,8 @@ exclude=()
 if [ "${1:-}" = "--all" ]; then
   shift
 else
-  names=$(grep -v '^#' "$here/tests/quarantine.txt" | awk 'NF {print $1}' | paste -sd'|')
+  # An empty list (comments only) is fine: grep finding nothing must not end the script.
+  names=$({ grep -v '^#' "$here/tests/quarantine.txt" || true; } | awk 'NF {print $1}' | paste -sd'|')
   if [ -n "$names" ]; then exclude=(-E "^(${names})\$"); fi
 fi
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300 "${exclude[@]}" "$@" || status=$?

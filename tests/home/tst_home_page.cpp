@@ -114,13 +114,19 @@ private slots:
         QVERIFY(page->amountCard());
         QVERIFY(page->userButton());
         QTRY_COMPARE(page->userButton()->idText(), QStringLiteral("ID : alice"));
-        // Asked for twice: the restore with the stored token, then the page's own look.
-        QTRY_COMPARE(f.requestsTo("/Me/View"), 2);
+        const QPointer<UserInfoButton> button = page->userButton();
+        // The restore with the stored token, the page's own look, and the user button that the
+        // logged-in bar brings; rebuilds of a bar of the same form ask nothing more.
+        QTRY_COMPARE(f.requestsTo("/Me/View"), 3);
         QTRY_COMPARE(shown.size(), 3);
         QCOMPARE(shown.at(2).imageUrl, std::optional<QString>(QStringLiteral("s2.png")));
         auto* probe = f.onTop<Probe>();
         QVERIFY(probe);
         QCOMPARE(probe->what, QStringLiteral("slides"));
+        // The rebuild after the slides keeps the bar and its button (a new one would ask again).
+        QVERIFY(button);
+        QCOMPARE(page->userButton(), button.data());
+        QCOMPARE(f.requestsTo("/Me/View"), 3);
         QVERIFY(f.tokenStored());
     }
 

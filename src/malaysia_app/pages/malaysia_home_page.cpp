@@ -284,12 +284,17 @@ QWidget* MalaysiaHomePage::appBar() const
 
 void MalaysiaHomePage::rebuild()
 {
-    loggedInBar_ = AuthManager::instance().isLogin();
-    if (appBar_)
-        appBar_->deleteLater();
-    appBar_ = new AppBar(this, loggedInBar_);
-    layoutChildren();
-    appBar_->show();
+    const bool loggedIn = AuthManager::instance().isLogin();
+    // A bar of the same form keeps its controls: they follow the session themselves, and a new user
+    // button would ask the site for the user again on every rebuild.
+    if (!appBar_ || loggedIn != loggedInBar_) {
+        loggedInBar_ = loggedIn;
+        if (appBar_)
+            appBar_->deleteLater();
+        appBar_ = new AppBar(this, loggedInBar_);
+        layoutChildren();
+        appBar_->show();
+    }
     if (liveChat_)
         liveChat_->raise();
     emit rebuilt();
