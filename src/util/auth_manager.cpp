@@ -13,12 +13,13 @@ namespace {
 // may end unhandled: a failure is logged (never with the token) and the local log-out stands.
 QCoro::Task<> deleteStoredToken()
 {
+    bool deleted = false;
     try {
-        if (!co_await Settings::instance().delToken())
-            qWarning() << "log-out: the stored session token could not be deleted";
-    } catch (const std::exception& e) {
-        qWarning() << "log-out: deleting the stored session token failed:" << e.what();
+        deleted = co_await Settings::instance().delToken();
+    } catch (const std::exception&) {
     }
+    if (!deleted)
+        qWarning() << "log-out: the session kept on this device could not be removed";
 }
 
 QCoro::Task<> tellServerLogout(QString closingToken)

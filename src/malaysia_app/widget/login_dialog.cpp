@@ -134,26 +134,17 @@ private:
     QList<QWidget*> m_children;
 };
 
-// The stored writes of a log-in are started, not awaited; a failure is reported and the
-// session already set up stands.
-QCoro::Task<void> storeToken(QString token)
-{
-    try {
-        if (!co_await Settings::instance().addToken(std::move(token)))
-            qWarning() << "log-in: the session token could not be stored";
-    } catch (const std::exception& e) {
-        qWarning() << "log-in: storing the session token failed:" << e.what();
-    }
-}
-
+// Started, not awaited, like the session's own write; a failure is logged without any detail
+// of the store's answer.
 QCoro::Task<void> rememberPair(QString account, QString password)
 {
+    bool kept = false;
     try {
-        if (!co_await Settings::instance().addMemberInfo(std::move(account), std::move(password)))
-            qWarning() << "log-in: the remembered account could not be stored";
-    } catch (const std::exception& e) {
-        qWarning() << "log-in: storing the remembered account failed:" << e.what();
+        kept = co_await Settings::instance().addMemberInfo(std::move(account), std::move(password));
+    } catch (const std::exception&) {
     }
+    if (!kept)
+        qWarning() << "log-in: the remembered account could not be kept on this device";
 }
 
 // The application's own temporary folder is emptied of nothing but itself: a plain delete, which
@@ -289,8 +280,8 @@ QCoro::Task<void> LoginDialog::loadRemembered()
     SecureValue<User> pair;
     try {
         pair = co_await Settings::instance().readMemberInfo();
-    } catch (const std::exception& e) {
-        qWarning() << "log-in: the remembered account could not be read:" << e.what();
+    } catch (const std::exception&) {
+        qWarning() << "log-in: the remembered account could not be read";
     }
     // A pair that arrives after the dialog has closed is dropped.
     if (!self)
@@ -360,7 +351,7 @@ QCoro::Task<void> LoginDialog::runSubmit()
     if (!token.isEmpty())
         auth.setToken(token);
     auth.setUser(User{});
-    storeToken(token);
+    keepSessionOnDevice(token, "log-in");
     // Unticked, nothing is written and an earlier remembered pair stays.
     rememberPair(account, remember ? password : QString());
     if (self) {

@@ -26,16 +26,6 @@ using text_rules::CharSet;
 
 namespace {
 
-QCoro::Task<void> storeToken(QString token)
-{
-    try {
-        if (!co_await Settings::instance().addToken(std::move(token)))
-            qWarning() << "sign-up: the session token could not be stored";
-    } catch (const std::exception& e) {
-        qWarning() << "sign-up: storing the session token failed:" << e.what();
-    }
-}
-
 QString failureText(const std::exception& e)
 {
     if (const auto* failure = dynamic_cast<const AppException*>(&e))
@@ -257,7 +247,7 @@ QCoro::Task<void> RegisterDialog::runSubmit()
         co_return;
     }
 
-    storeToken(token);
+    keepSessionOnDevice(token, "sign-up");
     AuthManager& auth = AuthManager::instance();
     if (!token.isEmpty())
         auth.setToken(token);

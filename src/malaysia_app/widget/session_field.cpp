@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "malaysia_app/widget/session_style.h"
+#include "util/settings.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,6 +13,17 @@
 #include <QVBoxLayout>
 
 namespace fs = session_style::field;
+
+QCoro::Task<void> keepSessionOnDevice(QString token, const char* flow)
+{
+    bool kept = false;
+    try {
+        kept = co_await Settings::instance().addToken(std::move(token));
+    } catch (const std::exception&) {
+    }
+    if (!kept)
+        qWarning().noquote() << QString::fromLatin1(flow) + QStringLiteral(": the session could not be kept on this device");
+}
 
 QVBoxLayout* startSessionColumn(QWidget* dialog, const QString& logoUrl)
 {
@@ -87,7 +99,7 @@ private:
     bool m_spread = true;
 };
 
-SessionField::SessionField(Spec spec, QWidget* parent) : QWidget(parent), m_spec(std::move(spec))
+SessionField::SessionField(Options options, QWidget* parent) : QWidget(parent), m_options(std::move(options))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +123,7 @@ SessionField::SessionField(Spec spec, QWidget* parent) : QWidget(parent), m_spec
 
     m_edit = new QLineEdit(m_box);
     m_edit->setFrame(false);
-    m_edit->setEchoMode(m_spec.obscured ? QLineEdit::Password : QLineEdit::Normal);
+    m_edit->setEchoMode(m_options.obscured ? QLineEdit::Password : QLineEdit::Normal);
     m_edit->setContextMenuPolicy(Qt::DefaultContextMenu);
     QFont f = m_edit->font();
     f.setPixelSize(fs::textSize);
@@ -138,7 +150,7 @@ SessionField::SessionField(Spec spec, QWidget* parent) : QWidget(parent), m_spec
     m_error->hide();
     column->addWidget(m_error);
 
-    text_rules::apply(m_edit, m_spec.chars, m_spec.maxLength);
+    text_rules::apply(m_edit, m_options.chars, m_options.maxLength);
     // Checked as the user types, once they have started.
     connect(m_edit, &QLineEdit::textEdited, this, [this] { validate(); });
     retranslate();
@@ -151,8 +163,8 @@ QString SessionField::error() const { return m_error->isHidden() ? QString() : m
 bool SessionField::validate()
 {
     QString message;
-    if (m_spec.emptyMessageKey && m_edit->text().trimmed().isEmpty())
-        message = i18n(m_spec.emptyMessageKey);
+    if (m_options.emptyMessageKey && m_edit->text().trimmed().isEmpty())
+        message = i18n(m_options.emptyMessageKey);
     m_error->setText(message);
     m_error->setHidden(message.isEmpty());
     return message.isEmpty();
@@ -162,13 +174,13 @@ void SessionField::setLabelBox(int width, bool spread) { m_label->setBox(width, 
 
 void SessionField::retranslate()
 {
-    m_label->setText(i18n(m_spec.labelKey));
+    m_label->setText(i18n(m_options.labelKey));
     refreshHint();
     if (!m_error->isHidden())
         validate();
 }
 
-void SessionField::refreshHint() { m_edit->setPlaceholderText(m_spec.hint ? m_spec.hint() : QString()); }
+void SessionField::refreshHint() { m_edit->setPlaceholderText(m_options.hint ? m_options.hint() : QString()); }
 
 void SessionField::paintEvent(QPaintEvent*)
 {

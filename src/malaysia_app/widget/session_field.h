@@ -8,6 +8,7 @@
 
 #include "malaysia_app/widget/text_rules.h"
 
+#include <QCoroTask>
 #include <QWidget>
 #include <functional>
 
@@ -16,13 +17,17 @@ class QLineEdit;
 
 class QVBoxLayout;
 
+// Keeps a new session on the device; started, not awaited. A failure is logged under `flow`
+// without any detail of the store's answer, and the session already set up stands.
+QCoro::Task<void> keepSessionOnDevice(QString token, const char* flow);
+
 // The column of a log-in or sign-up dialog, laid out on `dialog`, opening with the site's logo.
 QVBoxLayout* startSessionColumn(QWidget* dialog, const QString& logoUrl);
 
 class SessionField : public QWidget {
     Q_OBJECT
 public:
-    struct Spec {
+    struct Options {
         const char* labelKey = "";
         // Answers the hint shown in the empty text area; none when empty.
         std::function<QString()> hint;
@@ -33,7 +38,7 @@ public:
         bool obscured = false;
     };
 
-    explicit SessionField(Spec spec, QWidget* parent = nullptr);
+    explicit SessionField(Options options, QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return m_edit; }
     QString text() const;
@@ -54,7 +59,7 @@ protected:
 
 private:
     class Label;
-    Spec m_spec;
+    Options m_options;
     QWidget* m_box;
     Label* m_label;
     QLineEdit* m_edit;
