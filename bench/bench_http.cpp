@@ -3,7 +3,7 @@
 // QNetworkAccessManager that only reads the bytes. The ratio is the price of the frame.
 
 #include "networking/http_connect.h"
-#include "networking/network_access.h"
+#include "engine/network_access.h"
 #include "doubles/test_doubles.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,7 @@ QCoro::Task<qsizetype> throughHttpConnect(int count)
 
 QCoro::Task<qsizetype> throughBareManager(int count)
 {
-    QNetworkAccessManager& manager = networking::sharedNetworkAccessManager();
+    QNetworkAccessManager& manager = engine::sharedNetworkAccessManager();
     const QUrl url(baseUrl.toString() + QStringLiteral("/Game/hallList"));
     qsizetype bytes = 0;
     for (int i = 0; i < count; ++i) {

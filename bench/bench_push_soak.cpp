@@ -9,7 +9,7 @@
 // Needs /usr/bin/python3 with python3-socketio and aiohttp (scripts/install-deps.sh).
 
 #include "networking/socket_io_connect.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "template5_app/util/theme/t5_theme_manager.h"
-#include "util/app_preference.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/app_preference.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 #include "util/theme/theme_manager.h"
 #include "util/used_exception.h"
 

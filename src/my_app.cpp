@@ -3,7 +3,7 @@
 #include "engine/localization.h"
 #include "main.h"
 #include "template5_app/util/theme/t5_theme_manager.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
 
 #include <QAbstractScrollArea>

@@ -3,7 +3,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "platform/registry.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

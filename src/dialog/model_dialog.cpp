@@ -3,7 +3,7 @@
 #include "component/linear_button.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/route_util.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "util/route_util.h"
-#include "util/settings.h"
+#include "services/settings.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "engine/image_cache.h"
 
-#include "networking/network_access.h"
+#include "engine/network_access.h"
 #include "platform/registry.h"
 
 #include <QCoreApplication>
@@ -322,7 +322,7 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
             d->file.reset();
     }
 
-    QNetworkAccessManager& nam = options_.network ? *options_.network : networking::sharedNetworkAccessManager();
+    QNetworkAccessManager& nam = options_.network ? *options_.network : engine::sharedNetworkAccessManager();
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setTransferTimeout(int(options_.transferTimeout.count()));

@@ -6,7 +6,7 @@
 // The picture is drawn with one of the box fits and optional rounded corners.
 
 #include "engine/image_cache.h"
-#include "util/constants.h"
+#include "engine/box_fit.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 // sharp at any size with a box fit and, optionally, tinted in one colour (the icon's shape in
 // that colour, as the refresh buttons draw it in the theme's colour).
 
-#include "util/constants.h"
+#include "engine/box_fit.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "model/record_locale.h"
 
-#include "util/settings.h"
+#include "services/settings.h"
 
 namespace record_locale {
 QString languageText() { return Settings::instance().currentLocale(); }

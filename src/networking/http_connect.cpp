@@ -2,12 +2,12 @@
 
 #include "model/device_model.h"
 #include "model/json_reader.h"
-#include "networking/network_access.h"
+#include "engine/network_access.h"
 #include "networking/rest_call.h"
 #include "platform/registry.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/constants.h"
-#include "util/settings.h"
+#include "services/settings.h"
 #include "util/used_exception.h"
 
 #include <variant>
@@ -125,7 +125,7 @@ networking::HttpClient& HttpConnect::client()
 
 void HttpConnect::initClient()
 {
-    client_ = std::make_unique<HttpClient>(sharedNetworkAccessManager(),
+    client_ = std::make_unique<HttpClient>(engine::sharedNetworkAccessManager(),
                                            baseUrl_.value_or(QUrl(Constants::apiDomain())));
     if (timeouts_)
         client_->setTimeouts(timeouts_->first, timeouts_->second);
@@ -274,7 +274,7 @@ QCoro::Task<QString> HttpConnect::login(QString account, QString password)
         throw EmptyDataException();
     const DeviceModel device = device_util::getDeciceInfo();
     const QString token = co_await restCall<QString>(
-        client(), post(QStringLiteral("/Auth/Login"), loginBody(account, password, device)), shape::L,
+        client(), post(QStringLiteral("/Auth/Login"), loginBody(account, password, device)), shape::loginRefusal,
         [](const Envelope& envelope) {
             // A refusal or a reply without a token is never a log-in.
             throwIfRefused(envelope, FailureShape::EnvelopeVariant::Login);
@@ -299,7 +299,7 @@ QCoro::Task<QString> HttpConnect::registerAccount(QString account, QString nickn
         {QStringLiteral("code"), text(referralCode)},
         {QStringLiteral("mobile"), text(mobile)},
     });
-    co_return co_await restCall<QString>(client(), post(QStringLiteral("/index/register"), body), shape::Ft,
+    co_return co_await restCall<QString>(client(), post(QStringLiteral("/index/register"), body), shape::noTimeOutText,
                                          [](const Envelope& envelope) {
                                              throwIfRefused(envelope);
                                              return envelope.object().text("message");
@@ -316,7 +316,7 @@ QCoro::Task<void> HttpConnect::logout(QString token)
     // reply arrives could wipe the token of a log-in made in the meantime.
     HttpClient& http = client();
     http.removeHeader(QStringLiteral("x-token"));
-    co_await restCall<Done>(http, std::move(request), shape::N, nothingToRead);
+    co_await restCall<Done>(http, std::move(request), shape::passThrough, nothingToRead);
 }
 
 QCoro::Task<std::optional<UserInfo>> HttpConnect::info(std::optional<QString> token)
@@ -327,7 +327,7 @@ QCoro::Task<std::optional<UserInfo>> HttpConnect::info(std::optional<QString> to
         http.setHeader(QStringLiteral("x-token"), *token);
     }
     const std::optional<UserInfo> user = co_await restCall<std::optional<UserInfo>>(
-        client(), get(QStringLiteral("/Me/View")), shape::E,
+        client(), get(QStringLiteral("/Me/View")), shape::noPageTest,
         [](const Envelope& envelope) { return std::optional<UserInfo>(UserInfo::fromJson(envelope.data())); },
         std::optional<std::optional<UserInfo>>(std::in_place));
     if (user)
@@ -338,7 +338,7 @@ QCoro::Task<std::optional<UserInfo>> HttpConnect::info(std::optional<QString> to
 QCoro::Task<std::optional<MeView>> HttpConnect::meView()
 {
     co_return co_await restCall<std::optional<MeView>>(
-        client(), get(QStringLiteral("/Me/View")), shape::E,
+        client(), get(QStringLiteral("/Me/View")), shape::noPageTest,
         [](const Envelope& envelope) { return std::optional<MeView>(MeView::fromJson(envelope.root())); },
         std::optional<std::optional<MeView>>(std::in_place));
 }
@@ -346,7 +346,7 @@ QCoro::Task<std::optional<MeView>> HttpConnect::meView()
 QCoro::Task<bool> HttpConnect::setUserInfo(QVariantMap form)
 {
     co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/setUserInfo"), setUserInfoBody(form)),
-                                      shape::F, codeIsZero);
+                                      shape::allSteps, codeIsZero);
 }
 
 QCoro::Task<bool> HttpConnect::updatePassword(QString oldPassword, QString newPassword)
@@ -355,27 +355,27 @@ QCoro::Task<bool> HttpConnect::updatePassword(QString oldPassword, QString newPa
         throw EmptyDataException();
     const JsonData body = JsonData::fromMap({{QStringLiteral("old_password"), text(oldPassword)},
                                              {QStringLiteral("new_password"), text(newPassword)}});
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/updatePassword"), body), shape::Ea,
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/updatePassword"), body), shape::timeOutOrRefusalOnly,
                                       codeIsZero);
 }
 
 QCoro::Task<std::optional<QString>> HttpConnect::getAvatar()
 {
     co_return co_await restCall<std::optional<QString>>(
-        client(), get(QStringLiteral("/Me/getPhoto")), shape::F,
+        client(), get(QStringLiteral("/Me/getPhoto")), shape::allSteps,
         [](const Envelope& envelope) { return envelope.data().toObject("photo").optText("code"); });
 }
 
 QCoro::Task<bool> HttpConnect::chAvatar(QString code)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("code"), text(code)}});
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/setPhoto"), body), shape::F, codeIsZero,
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/setPhoto"), body), shape::allSteps, codeIsZero,
                                       std::optional<bool>(false));
 }
 
 QCoro::Task<Referral> HttpConnect::referral()
 {
-    co_return co_await restCall<Referral>(client(), get(QStringLiteral("/Me/referral")), shape::Ft,
+    co_return co_await restCall<Referral>(client(), get(QStringLiteral("/Me/referral")), shape::noTimeOutText,
                                           [](const Envelope& envelope) { return Referral::fromJson(envelope.data()); });
 }
 
@@ -383,7 +383,7 @@ QCoro::Task<Referral> HttpConnect::referral()
 
 QCoro::Task<SiteInfo> HttpConnect::getSiteInfo()
 {
-    SiteInfo info = co_await restCall<SiteInfo>(client(), get(QStringLiteral("/Site/info")), shape::F,
+    SiteInfo info = co_await restCall<SiteInfo>(client(), get(QStringLiteral("/Site/info")), shape::allSteps,
                                                 [](const Envelope& envelope) { return SiteInfo::fromJson(envelope.data()); });
     AuthManager::instance().setSiteInfo(info);
     co_return info;
@@ -391,39 +391,39 @@ QCoro::Task<SiteInfo> HttpConnect::getSiteInfo()
 
 QCoro::Task<QList<Slideshow>> HttpConnect::slideshowlist()
 {
-    co_return co_await restCall<QList<Slideshow>>(client(), get(QStringLiteral("/Site/slideshowList")), shape::D,
+    co_return co_await restCall<QList<Slideshow>>(client(), get(QStringLiteral("/Site/slideshowList")), shape::fallbackOnAnyFailure,
                                                   contentList<Slideshow>, std::optional<QList<Slideshow>>(std::in_place));
 }
 
 QCoro::Task<QList<Announcement>> HttpConnect::announcementlist()
 {
-    co_return co_await restCall<QList<Announcement>>(client(), get(QStringLiteral("/Site/Announcement")), shape::D,
+    co_return co_await restCall<QList<Announcement>>(client(), get(QStringLiteral("/Site/Announcement")), shape::fallbackOnAnyFailure,
                                                      contentList<Announcement>,
                                                      std::optional<QList<Announcement>>(std::in_place));
 }
 
 QCoro::Task<QList<Marq>> HttpConnect::marqueelist()
 {
-    co_return co_await restCall<QList<Marq>>(client(), get(QStringLiteral("/Site/marquee")), shape::D,
+    co_return co_await restCall<QList<Marq>>(client(), get(QStringLiteral("/Site/marquee")), shape::fallbackOnAnyFailure,
                                              contentList<Marq>, std::optional<QList<Marq>>(std::in_place));
 }
 
 QCoro::Task<QList<PopupAnnouncement>> HttpConnect::popupList()
 {
-    co_return co_await restCall<QList<PopupAnnouncement>>(client(), get(QStringLiteral("/Site/popup")), shape::N,
+    co_return co_await restCall<QList<PopupAnnouncement>>(client(), get(QStringLiteral("/Site/popup")), shape::passThrough,
                                                           dataList<PopupAnnouncement>);
 }
 
 QCoro::Task<QList<SiteFloat>> HttpConnect::siteFloatlist()
 {
-    co_return co_await restCall<QList<SiteFloat>>(client(), get(QStringLiteral("/Site/floatList")), shape::D,
+    co_return co_await restCall<QList<SiteFloat>>(client(), get(QStringLiteral("/Site/floatList")), shape::fallbackOnAnyFailure,
                                                   contentList<SiteFloat>, std::optional<QList<SiteFloat>>(std::in_place));
 }
 
 QCoro::Task<std::optional<AppDlUrls>> HttpConnect::dlAppUrls()
 {
     co_return co_await restCall<std::optional<AppDlUrls>>(
-        client(), get(QStringLiteral("/Site/downloadApp")), shape::D,
+        client(), get(QStringLiteral("/Site/downloadApp")), shape::fallbackOnAnyFailure,
         [](const Envelope& envelope) -> std::optional<AppDlUrls> {
             if (!envelope.codeIsZero())
                 return std::nullopt;
@@ -435,7 +435,7 @@ QCoro::Task<std::optional<AppDlUrls>> HttpConnect::dlAppUrls()
 QCoro::Task<std::optional<QList<TabBarData>>> HttpConnect::getTabBar()
 {
     co_return co_await restCall<std::optional<QList<TabBarData>>>(
-        client(), post(QStringLiteral("/Site/tabBar"), std::nullopt), shape::E,
+        client(), post(QStringLiteral("/Site/tabBar"), std::nullopt), shape::noPageTest,
         [](const Envelope& envelope) {
             return std::optional<QList<TabBarData>>(TabBarModel::fromJson(envelope.root()).data);
         },
@@ -447,7 +447,7 @@ QCoro::Task<QList<OnlineService>> HttpConnect::getIm(bool beforeLogin, bool isMy
     const QString path = isMy ? QStringLiteral("/Site/Im")
         : beforeLogin         ? QStringLiteral("/Index/im")
                               : QStringLiteral("/Me/im");
-    co_return co_await restCall<QList<OnlineService>>(client(), get(path), shape::D, dataListOrEmpty<OnlineService>,
+    co_return co_await restCall<QList<OnlineService>>(client(), get(path), shape::fallbackOnAnyFailure, dataListOrEmpty<OnlineService>,
                                                       std::optional<QList<OnlineService>>(std::in_place));
 }
 
@@ -455,14 +455,14 @@ QCoro::Task<QString> HttpConnect::appVersion(bool local)
 {
     if (local)
         co_return platform::services().packageInfo().version();
-    co_return co_await restCall<QString>(client(), get(QStringLiteral("/index/version.json")), shape::D,
+    co_return co_await restCall<QString>(client(), get(QStringLiteral("/index/version.json")), shape::fallbackOnAnyFailure,
                                          [](const Envelope& envelope) { return envelope.object().text("version"); },
                                          std::optional<QString>(QStringLiteral("null")));
 }
 
 QCoro::Task<QList<InboxMail>> HttpConnect::mailList()
 {
-    co_return co_await restCall<QList<InboxMail>>(client(), get(QStringLiteral("/Inbox/list")), shape::F,
+    co_return co_await restCall<QList<InboxMail>>(client(), get(QStringLiteral("/Inbox/list")), shape::allSteps,
                                                   dataListOrEmpty<InboxMail>);
 }
 
@@ -470,12 +470,12 @@ QCoro::Task<std::optional<QString>> HttpConnect::mailDetail(InboxMail mail)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("id"), whole(mail.id)}});
     co_return co_await restCall<std::optional<QString>>(
-        client(), post(QStringLiteral("/Inbox/detail"), body), shape::Ea, [](const Envelope& envelope) { return envelope.object().optText("data"); });
+        client(), post(QStringLiteral("/Inbox/detail"), body), shape::timeOutOrRefusalOnly, [](const Envelope& envelope) { return envelope.object().optText("data"); });
 }
 
 QCoro::Task<qint64> HttpConnect::unreadCount()
 {
-    co_return co_await restCall<qint64>(client(), get(QStringLiteral("/Inbox/unreadCount")), shape::D,
+    co_return co_await restCall<qint64>(client(), get(QStringLiteral("/Inbox/unreadCount")), shape::fallbackOnAnyFailure,
                                         [](const Envelope& envelope) -> qint64 {
                                             if (!envelope.codeIsZero())
                                                 return 0;
@@ -493,14 +493,14 @@ QCoro::Task<bool> HttpConnect::sendFeedback(UserFeedback feedback)
                                                        {QStringLiteral("telegram"), text(feedback.telegram)},
                                                        {QStringLiteral("whatsapp"), text(feedback.whatsapp)}})},
     });
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Feedback/add"), body), shape::F, codeIsZero);
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Feedback/add"), body), shape::allSteps, codeIsZero);
 }
 
 // --- games ---------------------------------------------------------------------------------
 
 QCoro::Task<QList<GameHall>> HttpConnect::hallList()
 {
-    co_return co_await restCall<QList<GameHall>>(client(), get(QStringLiteral("/Game/hallList")), shape::D,
+    co_return co_await restCall<QList<GameHall>>(client(), get(QStringLiteral("/Game/hallList")), shape::fallbackOnAnyFailure,
                                                  contentList<GameHall>, std::optional<QList<GameHall>>(std::in_place));
 }
 
@@ -508,13 +508,13 @@ QCoro::Task<QList<GameCatagory>> HttpConnect::platformList(qint64 hallId)
 {
     const QueryItems query = {{QStringLiteral("hall_id"), QString::number(hallId)}};
     co_return co_await restCall<QList<GameCatagory>>(client(), get(QStringLiteral("/Game/platformList"), query),
-                                                     shape::N, dataListOrEmpty<GameCatagory>);
+                                                     shape::passThrough, dataListOrEmpty<GameCatagory>);
 }
 
 QCoro::Task<QList<CategoryMaker>> HttpConnect::gmList()
 {
     co_return co_await restCall<QList<CategoryMaker>>(client(), get(QStringLiteral("/Game/getHallGameList?lang_flag=0")),
-                                                      shape::F, dataListOrEmpty<CategoryMaker>,
+                                                      shape::allSteps, dataListOrEmpty<CategoryMaker>,
                                                       std::optional<QList<CategoryMaker>>(std::in_place));
 }
 
@@ -524,7 +524,7 @@ QCoro::Task<std::optional<GamePlatformList>> HttpConnect::gamePlatform()
     if (auth.platformList())
         co_return auth.platformList();
     const std::optional<GamePlatformList> list = co_await restCall<std::optional<GamePlatformList>>(
-        client(), get(QStringLiteral("/Game/gamePlatform")), shape::D,
+        client(), get(QStringLiteral("/Game/gamePlatform")), shape::fallbackOnAnyFailure,
         [](const Envelope& envelope) { return std::optional<GamePlatformList>(GamePlatformList::fromJson(envelope.root())); },
         std::optional<std::optional<GamePlatformList>>(std::in_place));
     if (list)
@@ -534,7 +534,7 @@ QCoro::Task<std::optional<GamePlatformList>> HttpConnect::gamePlatform()
 
 QCoro::Task<HotGameSummary> HttpConnect::gameTab()
 {
-    co_return co_await restCall<HotGameSummary>(client(), get(QStringLiteral("/Game/gameTab")), shape::N,
+    co_return co_await restCall<HotGameSummary>(client(), get(QStringLiteral("/Game/gameTab")), shape::passThrough,
                                                 [](const Envelope& envelope) { return HotGameSummary::fromJson(envelope.data()); });
 }
 
@@ -546,7 +546,7 @@ QCoro::Task<QList<JackpotValue>> HttpConnect::jackpotVallue(std::optional<qint64
         if (jpDetailType)
             query.append({QStringLiteral("type"), QString::number(*jpDetailType)});
     }
-    co_return co_await restCall<QList<JackpotValue>>(client(), get(QStringLiteral("/Game/jackpot"), query), shape::D,
+    co_return co_await restCall<QList<JackpotValue>>(client(), get(QStringLiteral("/Game/jackpot"), query), shape::fallbackOnAnyFailure,
                                                      contentList<JackpotValue>,
                                                      std::optional<QList<JackpotValue>>(std::in_place));
 }
@@ -556,7 +556,7 @@ QCoro::Task<QList<JpWinner>> HttpConnect::jpWinner(qint64 id, std::optional<qint
     QueryItems query = {{QStringLiteral("id"), QString::number(id)}};
     if (type)
         query.append({QStringLiteral("type"), QString::number(*type)});
-    co_return co_await restCall<QList<JpWinner>>(client(), get(QStringLiteral("/Game/jackpotWinner"), query), shape::D,
+    co_return co_await restCall<QList<JpWinner>>(client(), get(QStringLiteral("/Game/jackpotWinner"), query), shape::fallbackOnAnyFailure,
                                                  contentList<JpWinner>, std::optional<QList<JpWinner>>(std::in_place));
 }
 
@@ -564,13 +564,13 @@ QCoro::Task<QList<LeaderBoard>> HttpConnect::leaderBoard(qint64 platformId)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("game_platform_id"), whole(platformId)}});
     co_return co_await restCall<QList<LeaderBoard>>(client(), post(QStringLiteral("/Game/leaderBoard"), body),
-                                                    shape::Ea, dataList<LeaderBoard>);
+                                                    shape::timeOutOrRefusalOnly, dataList<LeaderBoard>);
 }
 
 QCoro::Task<QList<LeaderBoardGame>> HttpConnect::leaderBoardPlatform()
 {
     co_return co_await restCall<QList<LeaderBoardGame>>(client(), get(QStringLiteral("/Game/boardHaveGamePlatform")),
-                                                        shape::Ea, dataList<LeaderBoardGame>);
+                                                        shape::timeOutOrRefusalOnly, dataList<LeaderBoardGame>);
 }
 
 // --- game wallets --------------------------------------------------------------------------
@@ -587,7 +587,7 @@ QCoro::Task<GameResponse> HttpConnect::launchGame(Game game, bool bigScreen)
         {QStringLiteral("lang"), text(getLocale())},
     });
     const QString path = bigScreen ? QStringLiteral("/PluginApi/launchGame") : QStringLiteral("/PluginApi/launchGameMobile");
-    co_return co_await restCall<GameResponse>(client(), post(path, body), shape::F, [](const Envelope& envelope) {
+    co_return co_await restCall<GameResponse>(client(), post(path, body), shape::allSteps, [](const Envelope& envelope) {
         throwIfRefused(envelope);
         return GameResponse::fromJson(envelope.data());
     });
@@ -605,19 +605,19 @@ JsonData gameTypeBody(qint64 platformId) { return JsonData::fromMap({{QStringLit
 QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount)
 {
     co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)),
-                            shape::Ft, refusalIsFailure);
+                            shape::noTimeOutText, refusalIsFailure);
 }
 
 QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount)
 {
     co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)),
-                            shape::F, refusalIsFailure);
+                            shape::allSteps, refusalIsFailure);
 }
 
 QCoro::Task<double> HttpConnect::userBalance(qint64 platformId)
 {
     co_return co_await restCall<double>(
-        client(), post(QStringLiteral("/PluginApi/userBalance"), gameTypeBody(platformId)), shape::F,
+        client(), post(QStringLiteral("/PluginApi/userBalance"), gameTypeBody(platformId)), shape::allSteps,
         [](const Envelope& envelope) -> double {
             throwIfRefused(envelope);
             const JsonObject inner = envelope.data().toObject("balance reply").map("data", "balance");
@@ -634,13 +634,13 @@ QCoro::Task<double> HttpConnect::userBalance(qint64 platformId)
 
 QCoro::Task<void> HttpConnect::logoutGame(qint64 platformId)
 {
-    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/logoutGame"), gameTypeBody(platformId)), shape::Fta,
+    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/logoutGame"), gameTypeBody(platformId)), shape::refusalOrPageOnly,
                             refusalIsFailure);
 }
 
 QCoro::Task<double> HttpConnect::wallet()
 {
-    co_return co_await restCall<double>(client(), get(QStringLiteral("/Me/wallet")), shape::W,
+    co_return co_await restCall<double>(client(), get(QStringLiteral("/Me/wallet")), shape::walletRefusal,
                                         [](const Envelope& envelope) -> double {
                                             throwIfRefused(envelope, FailureShape::EnvelopeVariant::Wallet);
                                             const QString amount = envelope.data().toObject("wallet").text("amount");
@@ -655,13 +655,13 @@ QCoro::Task<double> HttpConnect::wallet()
 QCoro::Task<QList<PluginWallet>> HttpConnect::pluginWallet()
 {
     co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/getAllBalance"), std::nullopt),
-                                                     shape::F, dataList<PluginWallet>);
+                                                     shape::allSteps, dataList<PluginWallet>);
 }
 
 QCoro::Task<QList<PluginWallet>> HttpConnect::walletCollect()
 {
     co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/walletCollect"), std::nullopt),
-                                                     shape::F, dataList<PluginWallet>);
+                                                     shape::allSteps, dataList<PluginWallet>);
 }
 
 // --- money and promotions ------------------------------------------------------------------
@@ -670,14 +670,14 @@ QCoro::Task<QList<PTypeData>> HttpConnect::depositChannel()
 {
     const JsonData body = JsonData::fromMap({});
     co_return co_await restCall<QList<PTypeData>>(client(), post(QStringLiteral("/Deposit/channel"), body),
-                                                  shape::F,
+                                                  shape::allSteps,
                                                   [](const Envelope& envelope) { return PType::fromJson(envelope.root()).data; });
 }
 
 QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form)
 {
     co_return co_await restCall<std::optional<ApplyData>>(client(), post(QStringLiteral("/Deposit/apply"), getDataValues(form)),
-                                                          shape::F, [](const Envelope& envelope) {
+                                                          shape::allSteps, [](const Envelope& envelope) {
                                                               throwIfRefused(envelope);
                                                               return PApply::fromJson(envelope.root()).data;
                                                           });
@@ -685,14 +685,14 @@ QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form
 
 QCoro::Task<PBind> HttpConnect::withdrawalBind()
 {
-    co_return co_await restCall<PBind>(client(), post(QStringLiteral("/Withdrawal/bind"), std::nullopt), shape::B,
+    co_return co_await restCall<PBind>(client(), post(QStringLiteral("/Withdrawal/bind"), std::nullopt), shape::bindRefusal,
                                        [](const Envelope& envelope) { return PBind::fromJson(envelope.root()); });
 }
 
 QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap form)
 {
     co_return co_await restCall<std::optional<ApplyData>>(
-        client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::F,
+        client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::allSteps,
         [](const Envelope& envelope) {
             throwIfRefused(envelope);
             return PApply::fromJson(envelope.root()).data;
@@ -702,7 +702,7 @@ QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap f
 QCoro::Task<std::optional<QList<BankData>>> HttpConnect::getBank()
 {
     co_return co_await restCall<std::optional<QList<BankData>>>(
-        client(), get(QStringLiteral("/UserBank/bank")), shape::E,
+        client(), get(QStringLiteral("/UserBank/bank")), shape::noPageTest,
         [](const Envelope& envelope) { return Bank::fromJson(envelope.root()).data; },
         std::optional<std::optional<QList<BankData>>>(std::in_place));
 }
@@ -715,13 +715,13 @@ QCoro::Task<bool> HttpConnect::addBank(QString account, QString branch, qint64 b
         {QStringLiteral("bank_branch"), text(branch)},
         {QStringLiteral("bank_no"), text(accountNumber)},
     });
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/UserBank/add"), body), shape::F, codeIsZero);
+    co_return co_await restCall<bool>(client(), post(QStringLiteral("/UserBank/add"), body), shape::allSteps, codeIsZero);
 }
 
 QCoro::Task<QList<TransAmountType>> HttpConnect::transAmountTypeList()
 {
     co_return co_await restCall<QList<TransAmountType>>(client(), get(QStringLiteral("/Transaction/showamountstype")),
-                                                        shape::F, dataList<TransAmountType>);
+                                                        shape::allSteps, dataList<TransAmountType>);
 }
 
 QCoro::Task<TransBookmark> HttpConnect::transactionList(std::optional<qint64> kindId, std::optional<qint64> page,
@@ -729,35 +729,35 @@ QCoro::Task<TransBookmark> HttpConnect::transactionList(std::optional<qint64> ki
                                                         std::optional<DateTimeRange> range)
 {
     co_return co_await restCall<TransBookmark>(
-        client(), get(QStringLiteral("/Transaction/list"), transactionQuery(kindId, page, quickRange, range)), shape::F,
+        client(), get(QStringLiteral("/Transaction/list"), transactionQuery(kindId, page, quickRange, range)), shape::allSteps,
         [](const Envelope& envelope) { return TransBookmark::fromJson(envelope.data()); });
 }
 
 QCoro::Task<BetRecordBookMark> HttpConnect::betRecordList(qint64 platformId, qint64 page, qint64 range)
 {
     co_return co_await restCall<BetRecordBookMark>(
-        client(), get(QStringLiteral("/History/list"), betRecordQuery(platformId, page, range)), shape::Ft,
+        client(), get(QStringLiteral("/History/list"), betRecordQuery(platformId, page, range)), shape::noTimeOutText,
         [](const Envelope& envelope) { return BetRecordBookMark::fromJson(envelope.data()); });
 }
 
 QCoro::Task<PointBookmark> HttpConnect::pointRecordList(qint64 page, DateTimeRange range, PointRecordType kind)
 {
     co_return co_await restCall<PointBookmark>(client(), get(pointRecordPath(kind), pointRecordQuery(page, range)),
-                                               shape::F,
+                                               shape::allSteps,
                                                [](const Envelope& envelope) { return PointBookmark::fromJson(envelope.data()); });
 }
 
 QCoro::Task<std::optional<QList<Promotion>>> HttpConnect::promotionList()
 {
     co_return co_await restCall<std::optional<QList<Promotion>>>(
-        client(), get(QStringLiteral("/Promotion/hall")), shape::E,
+        client(), get(QStringLiteral("/Promotion/hall")), shape::noPageTest,
         [](const Envelope& envelope) { return std::optional<QList<Promotion>>(dataList<Promotion>(envelope)); },
         std::optional<std::optional<QList<Promotion>>>(std::in_place));
 }
 
 QCoro::Task<QList<PromotionDetail>> HttpConnect::promotionDetailList()
 {
-    co_return co_await restCall<QList<PromotionDetail>>(client(), get(QStringLiteral("/Promotion/view")), shape::E,
+    co_return co_await restCall<QList<PromotionDetail>>(client(), get(QStringLiteral("/Promotion/view")), shape::noPageTest,
                                                         contentList<PromotionDetail>,
                                                         std::optional<QList<PromotionDetail>>(std::in_place));
 }
@@ -765,25 +765,25 @@ QCoro::Task<QList<PromotionDetail>> HttpConnect::promotionDetailList()
 QCoro::Task<std::optional<QString>> HttpConnect::promotionApply(Promotion promotion)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
-    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/apply"), body), shape::F, [](const Envelope& envelope) { return envelope.message(); });
+    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/apply"), body), shape::allSteps, [](const Envelope& envelope) { return envelope.message(); });
 }
 
 QCoro::Task<DailyLoginInfo> HttpConnect::loginInfo()
 {
-    co_return co_await restCall<DailyLoginInfo>(client(), get(QStringLiteral("/Promotion/loginInfo")), shape::F,
+    co_return co_await restCall<DailyLoginInfo>(client(), get(QStringLiteral("/Promotion/loginInfo")), shape::allSteps,
                                                 [](const Envelope& envelope) { return DailyLoginInfo::fromJson(envelope.data()); });
 }
 
 QCoro::Task<std::optional<QString>> HttpConnect::dailyBonusLogin(Promotion promotion)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
-    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/login"), body), shape::F, [](const Envelope& envelope) { return envelope.message(); });
+    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/login"), body), shape::allSteps, [](const Envelope& envelope) { return envelope.message(); });
 }
 
 QCoro::Task<std::optional<RedPacket>> HttpConnect::redpacket()
 {
     co_return co_await restCall<std::optional<RedPacket>>(
-        client(), get(QStringLiteral("/RedPacket/view")), shape::E,
+        client(), get(QStringLiteral("/RedPacket/view")), shape::noPageTest,
         [](const Envelope& envelope) { return std::optional<RedPacket>(RedPacket::fromJson(envelope.data())); },
         std::optional<std::optional<RedPacket>>(std::in_place));
 }
@@ -793,7 +793,7 @@ QCoro::Task<std::optional<QString>> HttpConnect::rpapply(QString account, QStrin
     const JsonData body = JsonData::fromMap({{QStringLiteral("id"), text(redPacketId)},
                                              {QStringLiteral("account"), text(account)}});
     co_return co_await restCall<std::optional<QString>>(
-        client(), post(QStringLiteral("/RedPacket/apply"), body), shape::Ea,
+        client(), post(QStringLiteral("/RedPacket/apply"), body), shape::timeOutOrRefusalOnly,
         [](const Envelope& envelope) -> std::optional<QString> {
             if (!envelope.codeIsZero())
                 return std::nullopt;

@@ -71,16 +71,26 @@ struct FailureShape {
 namespace shape {
 using V = FailureShape::EnvelopeVariant;
 using M = FailureShape::Mapping;
-inline constexpr FailureShape F{M::Steps, true, true, true, V::Plain, true};
-inline constexpr FailureShape Ft{M::Steps, false, true, true, V::Plain, true};
-inline constexpr FailureShape Fta{M::Steps, false, false, true, V::Plain, true};
-inline constexpr FailureShape B{M::Steps, true, true, true, V::Bind, true};
-inline constexpr FailureShape E{M::Steps, true, true, true, V::Plain, false};
-inline constexpr FailureShape Ea{M::Steps, true, false, true, V::Plain, false};
-inline constexpr FailureShape L{M::Steps, true, false, true, V::Login, false};
-inline constexpr FailureShape W{M::Steps, false, false, true, V::Wallet, true};
-inline constexpr FailureShape D{M::Everything};
-inline constexpr FailureShape N{M::PassThrough};
+// Every step: time-out text, 401, refusal, HTML page.
+inline constexpr FailureShape allSteps{M::Steps, true, true, true, V::Plain, true};
+// As allSteps, but a time-out keeps the transport's own message.
+inline constexpr FailureShape noTimeOutText{M::Steps, false, true, true, V::Plain, true};
+// Only a refusing envelope and an HTML page are mapped; a 401 or a time-out keep the transport's message.
+inline constexpr FailureShape refusalOrPageOnly{M::Steps, false, false, true, V::Plain, true};
+// As allSteps, but a refusing envelope reaches the caller whole (code and message).
+inline constexpr FailureShape bindRefusal{M::Steps, true, true, true, V::Bind, true};
+// As allSteps without the HTML-page step.
+inline constexpr FailureShape noPageTest{M::Steps, true, true, true, V::Plain, false};
+// Time-out text and refusal only: a 401 is not a session end here.
+inline constexpr FailureShape timeOutOrRefusalOnly{M::Steps, true, false, true, V::Plain, false};
+// The log-in: time-out text, and a refusal becomes LoginFailedException.
+inline constexpr FailureShape loginRefusal{M::Steps, true, false, true, V::Login, false};
+// The main wallet: code 255 becomes KickOutException; refusal and HTML page only.
+inline constexpr FailureShape walletRefusal{M::Steps, false, false, true, V::Wallet, true};
+// Any failure of any kind gives the operation's default result.
+inline constexpr FailureShape fallbackOnAnyFailure{M::Everything};
+// Nothing is mapped: the transport failure reaches the caller as it is.
+inline constexpr FailureShape passThrough{M::PassThrough};
 }  // namespace shape
 
 // Throws what `failure` becomes under `shape` (the failure itself for PassThrough).

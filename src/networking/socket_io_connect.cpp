@@ -1,6 +1,6 @@
 #include "networking/socket_io_connect.h"
 
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/constants.h"
 
 #include <QCoreApplication>

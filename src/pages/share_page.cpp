@@ -6,7 +6,7 @@
 #include "engine/qr_view.h"
 #include "malaysia_app/pages/home_style.h"
 #include "platform/registry.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/constants.h"
 #include "util/route_util.h"
 

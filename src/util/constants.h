@@ -7,6 +7,8 @@
 // PELLORIN_IMAGE_BASE, PELLORIN_IMAGE_BASE_ALT); everything else is set in constants::getApp.
 // AuthManager keeps the one App of the process; screens read that one.
 
+#include "engine/box_fit.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -31,8 +33,6 @@ enum class MailType { mail = 0, announce };
 enum class DateRangeType { today = 0, yesterday, thisWeek, lastWeek };
 enum class CustomButtonType { green = 0, red, gray, purple, gold };
 enum class Gender { female = 0, male };
-// How a picture is fitted into its box.
-enum class BoxFit { fill, contain, cover, fitWidth, fitHeight, none, scaleDown };
 
 template <typename E>
 constexpr int enumIndex(E value) { return static_cast<int>(value); }

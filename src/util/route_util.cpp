@@ -4,7 +4,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 
 #include <QPointer>
 

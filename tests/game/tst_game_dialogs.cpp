@@ -5,9 +5,9 @@
 #include "doubles/test_doubles.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "util/auth_manager.h"
-#include "util/game_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/game_manager.h"
+#include "services/settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include "networking/http_connect.h"
 #include "scripted_site.h"
 #include "doubles/test_doubles.h"
-#include "util/auth_manager.h"
-#include "util/game_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/game_manager.h"
+#include "services/settings.h"
 #include "util/used_exception.h"
 
 #include <QLineEdit>

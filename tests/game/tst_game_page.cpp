@@ -8,11 +8,11 @@
 #include "scripted_site.h"
 #include "shots.h"
 #include "doubles/test_doubles.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/constants.h"
-#include "util/game_manager.h"
+#include "services/game_manager.h"
 #include "util/route_util.h"
-#include "util/settings.h"
+#include "services/settings.h"
 
 #include <QAbstractButton>
 #include <QLabel>

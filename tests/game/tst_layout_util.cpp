@@ -5,7 +5,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "model/site_content.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/layout_util.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // layout, logged in and out.
 #include "doubles/test_doubles.h"
 #include "engine/navigator.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/route_util.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 // Whether the installed application is older than the one the site offers.
-#include "util/version_updater.h"
+#include "services/version_updater.h"
 
 #include <QtTest>
 

@@ -11,8 +11,8 @@
 #include "networking/scripted_server.h"
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 
 #include <QTest>
 #include <chrono>

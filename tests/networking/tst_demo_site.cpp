@@ -4,8 +4,8 @@
 #include "networking/http_connect.h"
 #include "await_task.h"
 #include "doubles/test_doubles.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 #include "util/used_exception.h"
 
 #include <QCoroTask>

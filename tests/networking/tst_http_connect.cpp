@@ -6,8 +6,8 @@
 #include "await_task.h"
 #include "scripted_server.h"
 #include "doubles/test_doubles.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 #include "util/used_exception.h"
 
 #include <QCoroTask>

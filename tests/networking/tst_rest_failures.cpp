@@ -3,7 +3,7 @@
 
 #include "networking/http_client.h"
 #include "await_task.h"
-#include "networking/network_access.h"
+#include "engine/network_access.h"
 #include "networking/rest_call.h"
 #include "scripted_server.h"
 
@@ -153,8 +153,8 @@ void TstRestFailures::failureMatrix()
         {"200 unreadable body", test_http::Reply::json("{\"code\":0,\"data\":"), false},
         {"server unreachable", {}, true},
     };
-    const FailureShape shapes[] = {shape::F, shape::Ft, shape::Fta, shape::B, shape::E,
-                                   shape::Ea, shape::L, shape::W, shape::D, shape::N};
+    const FailureShape shapes[] = {shape::allSteps, shape::noTimeOutText, shape::refusalOrPageOnly, shape::bindRefusal, shape::noPageTest,
+                                   shape::timeOutOrRefusalOnly, shape::loginRefusal, shape::walletRefusal, shape::fallbackOnAnyFailure, shape::passThrough};
 
     test_http::ScriptedServer server;
     QUrl base = server.baseUrl();
@@ -163,7 +163,7 @@ void TstRestFailures::failureMatrix()
     else
         server.queue.append(cases[caseIndex].reply);
 
-    HttpClient client(sharedNetworkAccessManager(), base);
+    HttpClient client(engine::sharedNetworkAccessManager(), base);
     client.setTimeouts(300ms, 300ms);
     const bool withDefault = shapeIndex == 8;
     const Outcome outcome = run(client, shapes[shapeIndex], withDefault);
@@ -194,8 +194,8 @@ void TstRestFailures::defaultsReplaceOnlyNonTransportFailures()
     QFETCH(QString, expectedKind);
     test_http::ScriptedServer server;
     server.queue.append(reply);
-    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
-    QCOMPARE(run(client, shape::E, true).kind, expectedKind);
+    HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
+    QCOMPARE(run(client, shape::noPageTest, true).kind, expectedKind);
 }
 
 void TstRestFailures::refusedSuccessReplies_data()
@@ -226,12 +226,12 @@ void TstRestFailures::refusedSuccessReplies()
     try {
         test_http::ScriptedServer server;
         server.queue.append(reply);
-        HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+        HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
         auto reader = [variant](const Envelope& envelope) {
             throwIfRefused(envelope, FailureShape::EnvelopeVariant(variant));
             return 0;
         };
-        test_await::awaitTask(restCall<int>(client, HttpRequest{HttpVerb::Get, QStringLiteral("/x")}, shape::F, reader));
+        test_await::awaitTask(restCall<int>(client, HttpRequest{HttpVerb::Get, QStringLiteral("/x")}, shape::allSteps, reader));
     } catch (const KickOutException&) {
         kind = QStringLiteral("kick");
     } catch (const LoginFailedException& e) {
@@ -251,7 +251,7 @@ void TstRestFailures::plainTextForm()
 void TstRestFailures::headersAreCopiedWhenIssued()
 {
     test_http::ScriptedServer server;
-    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
     client.setHeader(QStringLiteral("x-token"), QStringLiteral("first"));
     auto task = client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/a")});
     // A change after the request was issued must not reach it.
@@ -265,7 +265,7 @@ void TstRestFailures::headersAreCopiedWhenIssued()
 
 void TstRestFailures::headerNamesIgnoreCase()
 {
-    HttpClient client(sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:1")));
+    HttpClient client(engine::sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:1")));
     client.setHeader(QStringLiteral("Accept-Language"), QStringLiteral("en-us"));
     client.setHeader(QStringLiteral("accept-language"), QStringLiteral("zh-cn"));
     QCOMPARE(client.headers().size(), 1);
@@ -277,7 +277,7 @@ void TstRestFailures::headerNamesIgnoreCase()
 void TstRestFailures::queryIsEncodedInOrder()
 {
     test_http::ScriptedServer server;
-    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
     HttpRequest request{HttpVerb::Get, QStringLiteral("/Game/getHallGameList?lang_flag=0")};
     request.query = {{QStringLiteral("zeta"), QStringLiteral("a+b&c=d")}, {QStringLiteral("alpha"), QStringLiteral("é 1")}};
     test_await::awaitTask(client.send(request));
@@ -295,7 +295,7 @@ void TstRestFailures::queryIsEncodedInOrder()
 void TstRestFailures::postWithoutBodySendsNoContentType()
 {
     test_http::ScriptedServer server;
-    HttpClient client(sharedNetworkAccessManager(), server.baseUrl());
+    HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
     test_await::awaitTask(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/PluginApi/getAllBalance")}));
     test_await::awaitTask(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/Deposit/channel"), {}, QByteArray("{}")}));
     QCOMPARE(server.requests.size(), 2);
@@ -321,7 +321,7 @@ void TstRestFailures::redirectToAnotherOriginIsNotFollowed()
                           + "/steal\r\nContent-Length: 0\r\n\r\n");
         });
     });
-    HttpClient client(sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(raw.serverPort())));
+    HttpClient client(engine::sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(raw.serverPort())));
     client.setHeader(QStringLiteral("x-token"), QStringLiteral("secret"));
     try {
         test_await::awaitTask(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/Me/View")}));

@@ -5,8 +5,8 @@
 #include "await_task.h"
 #include "scripted_server.h"
 #include "doubles/test_doubles.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 
 #include "networking/socket_io_connect.h"
 #include "push_server.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 
 #include "doubles/test_doubles.h"
 

@@ -10,8 +10,8 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "networking/scripted_server.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 
 #include <QInputMethodEvent>
 #include <QJsonDocument>

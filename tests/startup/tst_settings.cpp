@@ -1,9 +1,9 @@
 // Preferences and secure storage: Settings, AppPreference and TransSettings.
 #include "doubles/test_doubles.h"
 #include "template5_app/util/theme/t5_app_theme.h"
-#include "util/app_preference.h"
+#include "services/app_preference.h"
 #include "util/game_maker.h"
-#include "util/settings.h"
+#include "services/settings.h"
 #include "util/theme/app_theme.h"
 #include "util/user.h"
 

@@ -15,8 +15,8 @@
 #include "networking/http_connect.h"
 #include "pages/share_page.h"
 #include "platform/registry.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 #include "util/theme/theme_manager.h"
 #include "util/used_exception.h"
 

@@ -7,7 +7,7 @@
 #include "malaysia_app/widget/custom_button.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 #include "util/formatter.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"

@@ -10,8 +10,8 @@
 #include "malaysia_app/widget/session_field.h"
 #include "malaysia_app/widget/session_style.h"
 #include "networking/http_connect.h"
-#include "util/auth_manager.h"
-#include "util/settings.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
 #include "util/used_exception.h"
 #include "util/user.h"
 

@@ -3,7 +3,7 @@
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "malaysia_app/widget/session_style.h"
-#include "util/settings.h"
+#include "services/settings.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

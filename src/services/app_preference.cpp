@@ -1,4 +1,4 @@
-#include "util/app_preference.h"
+#include "services/app_preference.h"
 
 #include "platform/registry.h"
 #include "util/theme/type_util_theme.h"

@@ -1,8 +1,8 @@
-#include "networking/network_access.h"
+#include "engine/network_access.h"
 
 #include <QNetworkAccessManager>
 
-namespace networking {
+namespace engine {
 
 QNetworkAccessManager& sharedNetworkAccessManager()
 {
@@ -12,4 +12,4 @@ QNetworkAccessManager& sharedNetworkAccessManager()
     return *manager;
 }
 
-}  // namespace networking
+}  // namespace engine

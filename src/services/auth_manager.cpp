@@ -1,7 +1,7 @@
-#include "util/auth_manager.h"
+#include "services/auth_manager.h"
 
 #include "networking/http_connect.h"
-#include "util/settings.h"
+#include "services/settings.h"
 #include "util/used_exception.h"
 
 #include <QCoroTask>

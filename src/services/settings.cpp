@@ -1,7 +1,7 @@
-#include "util/settings.h"
+#include "services/settings.h"
 
 #include "platform/registry.h"
-#include "util/app_preference.h"
+#include "services/app_preference.h"
 #include "util/type_util.h"
 #include "util/user.h"
 

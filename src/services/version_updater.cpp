@@ -1,4 +1,4 @@
-#include "util/version_updater.h"
+#include "services/version_updater.h"
 
 #include "networking/http_connect.h"
 

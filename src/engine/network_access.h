@@ -5,9 +5,9 @@
 
 class QNetworkAccessManager;
 
-namespace networking {
+namespace engine {
 
 // Made at first use on the calling (UI) thread and kept until the process ends.
 QNetworkAccessManager& sharedNetworkAccessManager();
 
-}  // namespace networking
+}  // namespace engine
