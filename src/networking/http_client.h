@@ -4,7 +4,7 @@
 // and a connect and a receive time-out. It knows nothing of the site's envelope: it answers the
 // reply of a 2xx status or throws TransportException, which HttpConnect maps for the screens.
 //
-// Requests go through the process's one QNetworkAccessManager (networking/network_access.h).
+// Requests go through the process's one QNetworkAccessManager (engine/network_access.h).
 
 #include "util/used_exception.h"
 
