@@ -1,0 +1,82 @@
+#pragma once
+// The seam between the shared screens and services and the layout that the build runs. Each
+// layout registers one LayoutKit, the way it registers its branch of the route table; services
+// and shared pages ask the kit for the layout's message box, waiting box, framed content,
+// session-expired box, the amount question of a game launch and the layout's styles, and never
+// test the build's layout themselves.
+//
+// Every method that opens something pushes one modal route on the navigator holding `context`
+// and answers its handle at once (keep it in a QPointer: the handle dies with its route).
+
+#include "kit/style.h"
+#include "model/game.h"
+#include "util/constants.h"
+
+#include <QCoroTask>
+#include <QMarginsF>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+namespace engine {
+class Route;
+}
+
+namespace kit {
+
+struct MessageOptions {
+    std::optional<QString> title;
+    // A tap beside the box (or a back request) closes it without running onOk.
+    bool dismissible = true;
+    // Runs after OK has closed the box.
+    std::function<void()> onOk;
+};
+
+struct FrameOptions {
+    std::optional<QMarginsF> padding;
+    std::optional<qreal> width;
+    bool dismissible = true;
+};
+
+class LayoutKit {
+public:
+    virtual ~LayoutKit() = default;
+
+    // The layout's message box with one OK button.
+    virtual engine::Route* message(QWidget* context, const QString& text, MessageOptions options = {}) = 0;
+    // The layout's waiting box; the player cannot close it, its opener closes it by the handle.
+    virtual engine::Route* waiting(QWidget* context) = 0;
+    // `content` in the layout's dialog frame.
+    virtual engine::Route* framed(QWidget* content, QWidget* context, FrameOptions options = {}) = 0;
+    // The session-expired box (not dismissible); its OK returns to "/" alone. The caller has
+    // ended the session already.
+    virtual engine::Route* sessionExpired(QWidget* context) = 0;
+    // Asks how much to move into the provider's wallet before `game` starts; none when the
+    // player closed the question without an amount.
+    virtual QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) = 0;
+
+    virtual const StyleSet& styles() const = 0;
+};
+
+// Registers the kit of a layout when the library loads:
+// `static kit::LayoutKitRegistrar r(AppVersion::my, [] { return std::make_unique<MyLayoutKit>(); });`
+using LayoutKitFactory = std::function<std::unique_ptr<LayoutKit>()>;
+void setLayoutKit(AppVersion layout, LayoutKitFactory factory);
+struct LayoutKitRegistrar {
+    LayoutKitRegistrar(AppVersion layout, LayoutKitFactory factory) { setLayoutKit(layout, std::move(factory)); }
+};
+
+// The kit of the layout the build configuration selects (made at first use; the layout of a
+// process does not change). Tests that switch the configuration call resetForTesting() after.
+LayoutKit& layoutKit();
+// Whether a layout has registered a kit.
+bool hasLayoutKit(AppVersion layout);
+void resetLayoutKitForTesting();
+
+// Closes the waiting box of the given handle if it is still open and clears the handle.
+void closeWaiting(QPointer<engine::Route>& box);
+
+}  // namespace kit
