@@ -204,8 +204,7 @@ QCoro::Task<void> main()
     // 12. The grid-or-list choice.
     settings.isGameDisplayGrid();
 
-    // 13. The request language.
-    HttpConnect::instance().setClientLocale();
+    // 13. The request language: every request reads it from Settings when it is sent.
 
     progress.set(Stage::Running);
 }

@@ -28,16 +28,24 @@ QString TransportException::text() const { return QStringLiteral("Exception: ") 
 
 namespace {
 
-// Aborts a reply that stays silent too long and remembers which phase it was in. Lives as a
-// child of the reply, so it goes when the reply is deleted.
+// Aborts a reply that stays silent too long, or that is not complete by its deadline, and
+// remembers which phase it was in. Lives as a child of the reply, so it goes when the reply is
+// deleted.
 class ReplyWatch : public QObject {
 public:
-    ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connect, std::chrono::milliseconds receive)
+    ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connect, std::chrono::milliseconds receive,
+               std::chrono::milliseconds deadline)
         : QObject(reply), receive_(receive)
     {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this, reply] {
+        silence_.setSingleShot(true);
+        QObject::connect(&silence_, &QTimer::timeout, this, [this, reply] {
             timedOut_ = true;
+            reply->abort();
+        });
+        deadline_.setSingleShot(true);
+        QObject::connect(&deadline_, &QTimer::timeout, this, [this, reply] {
+            timedOut_ = true;
+            pastDeadline_ = true;
             reply->abort();
         });
         // The connect phase ends when the request is on the wire (or starts going out, for a
@@ -47,28 +55,32 @@ public:
         QObject::connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
             if (sent > 0 && !connected_) {
                 connected_ = true;
-                timer_.stop();
+                silence_.stop();
             }
         });
         QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this] { enterReceive(); });
         QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this] { enterReceive(); });
-        timer_.start(connect);
+        silence_.start(connect);
+        deadline_.start(deadline);
     }
 
     bool timedOut() const { return timedOut_; }
+    bool pastDeadline() const { return pastDeadline_; }
     bool connected() const { return connected_; }
 
 private:
     void enterReceive()
     {
         connected_ = true;
-        timer_.start(receive_);
+        silence_.start(receive_);
     }
 
-    QTimer timer_;
+    QTimer silence_;
+    QTimer deadline_;
     std::chrono::milliseconds receive_;
     bool connected_ = false;
     bool timedOut_ = false;
+    bool pastDeadline_ = false;
 };
 
 QString seconds(std::chrono::milliseconds value)
@@ -95,10 +107,24 @@ TransportException::Kind kindOf(QNetworkReply::NetworkError error)
     case E::ProxyNotFoundError:
     case E::UnknownNetworkError:
     case E::UnknownProxyError:
+    case E::TooManyRedirectsError:
+    case E::InsecureRedirectError:
         return K::ConnectionError;
     default:
         return K::Unknown;
     }
+}
+
+// A reply shorter than the length it declared ended early, whatever the transport reported. (A
+// compressed reply is unpacked on the way in: its declared length says nothing then.)
+bool brokeOff(const QNetworkReply& reply, const QByteArray& body)
+{
+    bool known = false;
+    const qint64 declared = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!known || !(encoding.isEmpty() || encoding == "identity"))
+        return false;
+    return body.size() < declared;
 }
 
 }  // namespace
@@ -112,31 +138,6 @@ void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::mil
 {
     connectTimeout_ = connect;
     receiveTimeout_ = receive;
-}
-
-void HttpClient::setHeader(const QString& name, const QString& value)
-{
-    for (auto& entry : headers_) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) {
-            entry.second = value;
-            return;
-        }
-    }
-    headers_.append({name, value});
-}
-
-void HttpClient::removeHeader(const QString& name)
-{
-    headers_.removeIf([&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
-}
-
-std::optional<QString> HttpClient::header(const QString& name) const
-{
-    for (const auto& entry : headers_) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
-            return entry.second;
-    }
-    return std::nullopt;
 }
 
 QUrl HttpClient::urlFor(const HttpRequest& request) const
@@ -161,9 +162,16 @@ QUrl HttpClient::urlFor(const HttpRequest& request) const
 QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
 {
     QNetworkRequest networkRequest(urlFor(request));
-    // The token travels in a header: never let a redirect carry it to another origin.
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    HeaderList headers = headers_;  // the copy in force when the request is issued
+    if (request.verb == HttpVerb::Get) {
+        // The token travels in a header: never let a redirect carry it to another origin.
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                    QNetworkRequest::SameOriginRedirectPolicy);
+        networkRequest.setMaximumRedirectsAllowed(maxRedirects);
+    } else {
+        // Following would send the body again: a transfer or a deposit could arrive twice.
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    }
+    HeaderList headers = sessionHeaders_ ? sessionHeaders_() : HeaderList();
     for (const auto& [name, value] : request.headers) {
         headers.removeIf([&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
         headers.append({name, value});
@@ -179,21 +187,27 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
     QNetworkReply* reply = request.verb == HttpVerb::Get
         ? manager_.get(networkRequest)
         : manager_.post(networkRequest, request.jsonBody.value_or(QByteArray()));
-    QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_);
+    QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, deadline_);
 
     co_await qCoro(reply).waitForFinished();
 
     reply->deleteLater();
     const bool timedOut = watch && watch->timedOut();
+    const bool pastDeadline = watch && watch->pastDeadline();
     const bool connected = watch && watch->connected();
     delete watch.data();
 
     if (timedOut) {
+        const auto kind = connected ? TransportException::Kind::ReceiveTimeout : TransportException::Kind::ConnectionTimeout;
+        if (pastDeadline) {
+            throw TransportException(kind, std::nullopt,
+                                     QStringLiteral("No complete reply from the server within %1 s").arg(seconds(deadline_)));
+        }
         if (connected) {
-            throw TransportException(TransportException::Kind::ReceiveTimeout, std::nullopt,
+            throw TransportException(kind, std::nullopt,
                                      QStringLiteral("No reply from the server within %1 s").arg(seconds(receiveTimeout_)));
         }
-        throw TransportException(TransportException::Kind::ConnectionTimeout, std::nullopt,
+        throw TransportException(kind, std::nullopt,
                                  QStringLiteral("Could not reach the server within %1 s").arg(seconds(connectTimeout_)));
     }
 
@@ -205,16 +219,25 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         answer.body = reply->readAll();
         const bool success = answer.status >= 200 && answer.status <= 299;
-        if (success && error == QNetworkReply::NoError)
-            co_return answer;
-        if (!success) {
+        if (success && error == QNetworkReply::NoError) {
+            if (!brokeOff(*reply, answer.body))
+                co_return answer;
+        } else if (!success) {
             const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            const QString message = reason.isEmpty()
+            QString message = reason.isEmpty()
                 ? QStringLiteral("The server answered with status %1").arg(answer.status)
                 : QStringLiteral("The server answered with status %1 (%2)").arg(answer.status).arg(reason);
+            if (answer.status >= 300 && answer.status <= 399) {
+                message += request.verb == HttpVerb::Get
+                    ? QStringLiteral(": it sent the request elsewhere too often or to another site")
+                    : QStringLiteral(": it sent the request elsewhere, and it was not sent again");
+            }
             throw TransportException(TransportException::Kind::BadStatus, std::move(answer), message);
         }
         // A 2xx whose body broke off: nothing trustworthy arrived.
+        if (error == QNetworkReply::NoError)
+            throw TransportException(TransportException::Kind::ConnectionError, std::nullopt,
+                                     QStringLiteral("The reply from the server broke off before its end"));
     }
     if (error == QNetworkReply::TimeoutError) {
         throw TransportException(connected ? TransportException::Kind::ReceiveTimeout
@@ -231,10 +254,23 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         message = QStringLiteral("The server's certificate was not accepted");
         break;
     case TransportException::Kind::ConnectionError:
-        message = error == QNetworkReply::ConnectionRefusedError
-            ? QStringLiteral("The server refused the connection")
-            : error == QNetworkReply::HostNotFoundError ? QStringLiteral("The server's host was not found")
-                                                        : QStringLiteral("The connection to the server failed");
+        switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+            message = QStringLiteral("The server refused the connection");
+            break;
+        case QNetworkReply::HostNotFoundError:
+            message = QStringLiteral("The server's host was not found");
+            break;
+        case QNetworkReply::TooManyRedirectsError:
+            message = QStringLiteral("The server sent the request elsewhere too many times");
+            break;
+        case QNetworkReply::InsecureRedirectError:
+            message = QStringLiteral("The server sent the request to another site, which is not followed");
+            break;
+        default:
+            message = QStringLiteral("The connection to the server failed");
+            break;
+        }
         break;
     default:
         message = QStringLiteral("The request failed (network error %1)").arg(int(error));

@@ -1,8 +1,12 @@
 #pragma once
-// The HTTP transport under HttpConnect: one base URL, a case-insensitive default header map that
-// each request copies when it is issued, GET with a query or POST with a JSON body (or none),
-// and a connect and a receive time-out. It knows nothing of the site's envelope: it answers the
-// reply of a 2xx status or throws TransportException, which HttpConnect maps for the screens.
+// The HTTP transport under HttpConnect: one base URL, GET with a query or POST with a JSON body
+// (or none), a connect and a receive time-out and an overall deadline. The session's headers
+// (token, language) are asked from their owner at the moment each request is sent; nothing here
+// keeps a copy of them. It knows nothing of the site's envelope: it answers the reply of a 2xx
+// status or throws TransportException, which HttpConnect maps for the screens.
+//
+// Money must never go out twice: a request that is not a GET never follows a redirect (the
+// redirect is a failure), and a GET follows at most a few hops on the same origin.
 //
 // Requests go through the process's one QNetworkAccessManager (engine/network_access.h).
 
@@ -15,6 +19,7 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -32,7 +37,7 @@ struct HttpRequest {
     QString path;                        // begins with "/"; may carry a query of its own
     QueryItems query;
     std::optional<QByteArray> jsonBody;  // a JSON object as text; absent sends no body
-    HeaderList headers;                  // for this request only, over the default ones
+    HeaderList headers;                  // for this request only, over the session's
 };
 
 struct HttpReply {
@@ -79,6 +84,14 @@ private:
 class HttpClient {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{15000};
+    // From the send to the last byte of the reply: twice the silence limit, so a server that
+    // keeps a request alive with a byte now and then cannot hold it for ever.
+    static constexpr std::chrono::milliseconds defaultDeadline{30000};
+    // Same-origin hops a GET may follow.
+    static constexpr int maxRedirects = 3;
+
+    // Answers the headers of the session at the moment a request is sent.
+    using SessionHeaders = std::function<HeaderList()>;
 
     HttpClient(QNetworkAccessManager& manager, QUrl baseUrl);
 
@@ -90,27 +103,26 @@ public:
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive);
     std::chrono::milliseconds connectTimeout() const { return connectTimeout_; }
     std::chrono::milliseconds receiveTimeout() const { return receiveTimeout_; }
+    void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+    std::chrono::milliseconds deadline() const { return deadline_; }
 
-    // Default headers; names compare without regard to case, a set keeps the first spelling.
-    void setHeader(const QString& name, const QString& value);
-    void removeHeader(const QString& name);
-    void clearHeaders() { headers_.clear(); }
-    std::optional<QString> header(const QString& name) const;
-    const HeaderList& headers() const { return headers_; }
+    void setSessionHeaders(SessionHeaders headers) { sessionHeaders_ = std::move(headers); }
 
     // The full address of a request: base URL, path and query.
     QUrl urlFor(const HttpRequest& request) const;
 
-    // Issues the request with a copy of the current default headers and waits for it. Answers
-    // the reply of a 2xx status; throws TransportException for anything else.
+    // Sends the request with the session's headers of this moment (the request's own headers
+    // win; names compare without regard to case) and waits for it. Answers the reply of a 2xx
+    // status whose body arrived whole; throws TransportException for anything else.
     QCoro::Task<HttpReply> send(HttpRequest request);
 
 private:
     QNetworkAccessManager& manager_;
     QUrl baseUrl_;
-    HeaderList headers_;
+    SessionHeaders sessionHeaders_;
     std::chrono::milliseconds connectTimeout_{defaultTimeout};
     std::chrono::milliseconds receiveTimeout_{defaultTimeout};
+    std::chrono::milliseconds deadline_{defaultDeadline};
 };
 
 }  // namespace networking

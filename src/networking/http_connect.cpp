@@ -4,6 +4,7 @@
 #include "model/json_reader.h"
 #include "engine/network_access.h"
 #include "networking/rest_call.h"
+#include "networking/session_headers.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
@@ -119,7 +120,6 @@ networking::HttpClient& HttpConnect::client()
 {
     if (!client_)
         initClient();
-    setClientLocale();
     return *client_;
 }
 
@@ -129,12 +129,17 @@ void HttpConnect::initClient()
                                            baseUrl_.value_or(QUrl(Constants::apiDomain())));
     if (timeouts_)
         client_->setTimeouts(timeouts_->first, timeouts_->second);
+    if (deadline_)
+        client_->setDeadline(*deadline_);
+    client_->setSessionHeaders(&HttpConnect::sessionHeaders);
 }
 
-void HttpConnect::setClientLocale()
+HeaderList HttpConnect::sessionHeaders()
 {
-    if (client_)
-        client_->setHeader(QStringLiteral("Accept-Language"), Settings::instance().getLocale());
+    HeaderList headers{{QString::fromLatin1(kLanguageHeader), Settings::instance().getLocale()}};
+    if (const std::optional<QString> token = AuthManager::instance().token())
+        headers.append({QString::fromLatin1(kTokenHeader), *token});
+    return headers;
 }
 
 QString HttpConnect::getLocale()
@@ -156,6 +161,25 @@ void HttpConnect::setTimeouts(std::chrono::milliseconds connect, std::chrono::mi
     timeouts_ = std::make_pair(connect, receive);
     if (client_)
         client_->setTimeouts(connect, receive);
+}
+
+void HttpConnect::setDeadline(std::chrono::milliseconds deadline)
+{
+    deadline_ = deadline;
+    if (client_)
+        client_->setDeadline(deadline);
+}
+
+void HttpConnect::resetForTesting()
+{
+    baseUrl_.reset();
+    timeouts_.reset();
+    deadline_.reset();
+    if (client_) {
+        client_->setBaseUrl(QUrl(Constants::apiDomain()));
+        client_->setTimeouts(HttpClient::defaultTimeout, HttpClient::defaultTimeout);
+        client_->setDeadline(HttpClient::defaultDeadline);
+    }
 }
 
 // --- request bodies ------------------------------------------------------------------------
@@ -283,7 +307,6 @@ QCoro::Task<QString> HttpConnect::login(QString account, QString password)
                 throw LoginFailedException(envelope.message());
             return *token;
         });
-    client().setHeader(QStringLiteral("x-token"), token);
     AuthManager::instance().setToken(token);
     co_return token;
 }
@@ -308,24 +331,15 @@ QCoro::Task<QString> HttpConnect::registerAccount(QString account, QString nickn
 
 QCoro::Task<void> HttpConnect::logout(QString token)
 {
-    HttpRequest request = post(QStringLiteral("/Auth/logout"),
-                               JsonData::fromMap({{QStringLiteral("x-token"), text(token)}}));
-    if (!token.isEmpty())
-        request.headers.append({QStringLiteral("x-token"), token});
-    // The session is over for every later request at once; clearing the headers only when the
-    // reply arrives could wipe the token of a log-in made in the meantime.
-    HttpClient& http = client();
-    http.removeHeader(QStringLiteral("x-token"));
-    co_await restCall<Done>(http, std::move(request), shape::passThrough, nothingToRead);
+    const QString header = QString::fromLatin1(kTokenHeader);
+    HttpRequest request = post(QStringLiteral("/Auth/logout"), JsonData::fromMap({{header, text(token)}}));
+    // The session being closed, never one that has started since.
+    request.headers.append({header, token});
+    co_await restCall<Done>(client(), std::move(request), shape::passThrough, nothingToRead);
 }
 
-QCoro::Task<std::optional<UserInfo>> HttpConnect::info(std::optional<QString> token)
+QCoro::Task<std::optional<UserInfo>> HttpConnect::info()
 {
-    if (token) {
-        HttpClient& http = client();
-        http.clearHeaders();
-        http.setHeader(QStringLiteral("x-token"), *token);
-    }
     const std::optional<UserInfo> user = co_await restCall<std::optional<UserInfo>>(
         client(), get(QStringLiteral("/Me/View")), shape::noPageTest,
         [](const Envelope& envelope) { return std::optional<UserInfo>(UserInfo::fromJson(envelope.data())); },

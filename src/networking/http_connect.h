@@ -7,8 +7,10 @@
 // Partners: AuthManager (the session token, the site information, the platform list and the
 // site version live there), Settings (the request language), the push channel (same token).
 //
-// Every operation runs on the UI thread; several may be in flight at once. The default headers
-// ("Accept-Language", "x-token") are copied into each request when it is issued.
+// Every operation runs on the UI thread; several may be in flight at once. Each request carries
+// the session's token ("x-token", while AuthManager holds one) and the request language
+// ("Accept-Language", from Settings) as they are at the moment it is sent: AuthManager owns the
+// token, and nothing here keeps a copy of it.
 
 #include "model/account/user.h"
 #include "model/announcement.h"
@@ -54,32 +56,36 @@ public:
     static HttpConnect& instance();
 
     // --- the client -----------------------------------------------------------------------
-    // The HTTP client, made at first use; every call sets "Accept-Language" again.
+    // The HTTP client, made at first use.
     networking::HttpClient& client();
     void initClient();
-    // "Accept-Language" := the request language of Settings; nothing while there is no client.
-    void setClientLocale();
+    // The headers a request carries from the session when it is sent: "Accept-Language" always,
+    // "x-token" while the session holds a token.
+    static networking::HeaderList sessionHeaders();
     // The "lang" of a game launch: "zh_CN" for the Chinese languages, else "en_US".
     static QString getLocale();
 
-    // Where the client points and how long it waits (tests and tooling; the build's origin and
-    // 15 s otherwise). Take effect on the existing client as well.
+    // Where the client points and how long it waits (tests and tooling; the build's origin, 15 s
+    // of silence and 30 s in all otherwise). Take effect on the existing client as well.
     void setBaseUrl(const QUrl& url);
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive);
+    void setDeadline(std::chrono::milliseconds deadline);
+    // Back to the build's origin and the default time-outs.
+    void resetForTesting();
 
     // --- account --------------------------------------------------------------------------
-    // The session token. Refused log-ins (any "code" but 0, or no token) raise
-    // LoginFailedException with the server's message; an empty account or password raises
-    // EmptyDataException before anything is sent.
+    // The session token, which AuthManager then holds. Refused log-ins (any "code" but 0, or no
+    // token) raise LoginFailedException with the server's message; an empty account or password
+    // raises EmptyDataException before anything is sent.
     QCoro::Task<QString> login(QString account, QString password);
     // The server's message; a refusal ("code" not 0) is a PlainException with it.
     QCoro::Task<QString> registerAccount(QString account, QString nickname, QString password, QString passwordAgain,
                                          QString referralCode, QString mobile);
-    // Tells the server that the session of `token` ends. "x-token" leaves the default headers
-    // at once; the request itself still carries the token being closed.
+    // Tells the server that the session of `token` ends; the request carries that token (the
+    // session has usually let go of it already).
     QCoro::Task<void> logout(QString token);
-    // With a token, the default headers become {"x-token": token} (plus the language).
-    QCoro::Task<std::optional<UserInfo>> info(std::optional<QString> token = std::nullopt);
+    // The user of the session's token.
+    QCoro::Task<std::optional<UserInfo>> info();
     QCoro::Task<std::optional<MeView>> meView();
     QCoro::Task<bool> setUserInfo(QVariantMap form);
     QCoro::Task<bool> updatePassword(QString oldPassword, QString newPassword);
@@ -169,4 +175,5 @@ private:
     std::unique_ptr<networking::HttpClient> client_;
     std::optional<QUrl> baseUrl_;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> timeouts_;
+    std::optional<std::chrono::milliseconds> deadline_;
 };

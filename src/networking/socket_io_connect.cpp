@@ -1,5 +1,6 @@
 #include "networking/socket_io_connect.h"
 
+#include "networking/session_headers.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
 
@@ -75,7 +76,7 @@ void SocketIOConnect::initSocket()
     disposeSocket();
     socketio::ClientOptions options;
     options.origin = origin_;
-    options.extraHeaders = {{QByteArrayLiteral("x-token"), currentToken()}};
+    options.extraHeaders = {{QByteArray(networking::kTokenHeader), currentToken()}};
     options.connectTimeout = connectTimeout_;
     auto* socket = new socketio::Client(options, this);
     socket_ = socket;
@@ -130,7 +131,7 @@ void SocketIOConnect::attach(socketio::Client* socket)
                          emit connectedChanged(false);
                          if (!AuthManager::instance().isLogin())
                              return;
-                         socket->setExtraHeader(QByteArrayLiteral("x-token"), currentToken());
+                         socket->setExtraHeader(QByteArray(networking::kTokenHeader), currentToken());
                          disconnectAndReconnect();
                      });
 }
@@ -144,7 +145,7 @@ void SocketIOConnect::connect()
     if (reconnectTimer_.isActive())
         return;
     socketio::Client* current = socket();
-    current->setExtraHeader(QByteArrayLiteral("x-token"), currentToken());
+    current->setExtraHeader(QByteArray(networking::kTokenHeader), currentToken());
     qDebug().noquote().nospace() << "prepare connect socket "
                                  << (current->isConnected() ? "true" : "false");
     current->open();  // nothing happens while an attempt is already under way

@@ -4,6 +4,7 @@
 #include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "networking/session_headers.h"
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
@@ -272,7 +273,7 @@ QMap<QByteArray, QByteArray> GamePage::headersFor(const QUrl& url)
 {
     QMap<QByteArray, QByteArray> headers;
     if (sendsTokenTo(url))
-        headers.insert(QByteArrayLiteral("x-token"), AuthManager::instance().token().value_or(QString()).toUtf8());
+        headers.insert(QByteArray(networking::kTokenHeader), AuthManager::instance().token().value_or(QString()).toUtf8());
     return headers;
 }
 

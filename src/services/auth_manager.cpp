@@ -124,7 +124,8 @@ void AuthManager::logout()
     // The next player of this process starts from the plain money screens again.
     app_.siteVersion = SiteVersion::version1;
     deleteStoredToken();
-    tellServerLogout(closingToken);
+    if (!closingToken.isEmpty())
+        tellServerLogout(closingToken);
     emit loggedOut();
 }
 

@@ -4,9 +4,13 @@
 // to (wallet balance, avatar code, amount-reload flag, selected provider), each a Qt signal.
 // It decides whether the player is logged in and performs the log-out.
 //
+// It is the one owner of the session token: the REST client and the push channel read it here
+// each time they send, and nothing keeps a copy.
+//
 // Partners: HttpConnect stores the token, the site information and the platform list here and
-// reads the token for the log-out; the push channel sets the balance and closes on loggedOut();
-// Settings holds the stored token, which log-out deletes.
+// reads the token for every request; the push channel sets the balance and closes on
+// loggedOut(); Settings holds the stored token, which log-out deletes; the session flow
+// (services/session_flow.h) logs in, signs up, restores and logs out through here.
 
 #include "model/game_platform.h"
 #include "model/site_info.h"
@@ -69,12 +73,12 @@ public:
     // withdrawal; false changes nothing.
     void chOdw(bool onlineDepositWithdrawal);
 
-    // Ends the session here at once: token, user, balance and avatar code go, the site version
-    // falls back to version1, "x-token" leaves the request headers, the stored token is deleted
-    // and the server is told (in the background, with the token that was in force; failures are
-    // logged, never thrown), and loggedOut() closes the push channel. The amount-reload flag,
-    // site information, platform list, selected provider, marquee text and the remembered
-    // account and password stay.
+    // Ends the session here at once: token, user, balance and avatar code go (later requests
+    // carry no token), the site version falls back to version1, the stored token is deleted and
+    // the server is told (in the background, with the token that was in force, when there was
+    // one; failures are logged, never thrown), and loggedOut() closes the push channel. The
+    // amount-reload flag, site information, platform list, selected provider, marquee text and
+    // the remembered account and password stay. A second log-out tells the server nothing more.
     void logout();
 
     // Tests: back to the state of a fresh process.

@@ -8,11 +8,12 @@
 #include "malaysia_app/widget/dialog_square.h"
 #include "engine/navigator.h"
 #include "shots.h"
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 
 #include <QtTest>
 
 using namespace game_tests;
+using namespace test_support;
 
 class TstForwardHint : public QObject {
     Q_OBJECT
@@ -28,7 +29,7 @@ private:
 private slots:
     void init()
     {
-        doubles_ = test_doubles::installAll();
+        doubles_ = test_support::freshProcess();
         nav_ = std::make_unique<engine::Navigator>();
         engine::Navigator::setRoot(nav_.get());
         nav_->resize(390, 844);

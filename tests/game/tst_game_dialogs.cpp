@@ -2,7 +2,7 @@
 // hands back) and the message dialog's four OK behaviours.
 #include "dialog/model_dialog.h"
 #include "dialog/set_trans_dialog.h"
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "services/auth_manager.h"
@@ -36,11 +36,8 @@ private:
 private slots:
     void init()
     {
-        test_doubles::installAll();
-        Settings::instance().resetForTesting();
-        AuthManager::instance().resetForTesting();
-        AuthManager::instance().setToken(QStringLiteral("T-session"));
-        AuthManager::instance().setUser(User{});
+        test_support::freshProcess();
+        test_support::logIn(QStringLiteral("T-session"));
         nav_ = std::make_unique<engine::Navigator>();
         engine::Navigator::setRoot(nav_.get());
         nav_->resize(390, 844);

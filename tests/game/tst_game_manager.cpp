@@ -2,10 +2,10 @@
 // when a game is left, and what a reload moves.
 #include "dialog/set_trans_dialog.h"
 #include "engine/navigator.h"
-#include "networking/await_task.h"
+#include "support/await_task.h"
 #include "networking/http_connect.h"
-#include "scripted_site.h"
-#include "doubles/test_doubles.h"
+#include "support/scripted_site.h"
+#include "support/app_fixture.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
 #include "services/settings.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace game_tests;
+using namespace test_support;
 
 namespace {
 
@@ -51,38 +51,33 @@ Reply launchReply(const QString& url = QStringLiteral("https://provider.example/
 class TstGameManager : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScriptedSite> site_;
-    std::unique_ptr<engine::Navigator> nav_;
+    std::unique_ptr<AppFixture> app_;
+    ScriptedSite* site_ = nullptr;
+    engine::Navigator* nav_ = nullptr;
 
-    QList<double> amountsSentTo(const QString& path) const
+    QList<double> amountsSentTo(const QByteArray& path) const
     {
         QList<double> out;
-        for (const Recorded& r : site_->requestsTo(path))
-            out.append(r.body.value("amount").toDouble());
+        for (const Request& r : site_->requestsTo(path))
+            out.append(r.json().value("amount").toDouble());
         return out;
     }
 
     ApiResult enter(const Game& game, bool bigScreen = false)
     {
-        return test_await::awaitTask(GameManager::instance().enterGame(game, nav_.get(), bigScreen));
+        return test_await::awaitTask(GameManager::instance().enterGame(game, nav_, bigScreen));
     }
 
 private slots:
     void init()
     {
-        test_doubles::installAll();
-        Settings::instance().resetForTesting();
-        AuthManager::instance().resetForTesting();
-        AuthManager::instance().setToken(QStringLiteral("T-session"));
-        AuthManager::instance().setUser(User{});
+        app_ = std::make_unique<AppFixture>(AppFixture::Options{.loggedIn = true, .window = true});
+        site_ = &app_->site;
+        nav_ = app_->nav.get();
         AuthManager::instance().app().appVersion = AppVersion::origin;
         AuthManager::instance().app().transferSettingsOn = true;
         GameManager::instance().inGame = false;
 
-        site_ = std::make_unique<ScriptedSite>();
-        QVERIFY(site_->port() != 0);
-        HttpConnect::instance().setBaseUrl(QUrl(site_->origin()));
-        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(3000), std::chrono::milliseconds(3000));
         site_->answer("/Me/wallet", walletReply("350.50"));
         site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
@@ -90,17 +85,8 @@ private slots:
         site_->answer("/PluginApi/userBalance", balanceReply(120.25));
         site_->answer("/PluginApi/launchGameMobile", launchReply());
         site_->answer("/PluginApi/launchGame", launchReply(QStringLiteral("https://provider.example/desk/GE01")));
-
-        nav_ = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav_.get());
-        nav_->resize(390, 844);
-        nav_->openPage(new QWidget, QStringLiteral("/"));
     }
-    void cleanup()
-    {
-        nav_.reset();
-        site_.reset();
-    }
+    void cleanup() { app_.reset(); }
 
     // --- entering ---------------------------------------------------------------------------
 
@@ -142,8 +128,8 @@ private slots:
         const ApiResult result = enter(jiliGame());
         QCOMPARE(site_->paths(), paths);
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), transferred);
-        for (const Recorded& r : site_->requestsTo("/PluginApi/transferIn"))
-            QCOMPARE(r.body.value("gameType").toInteger(), kPlatform);
+        for (const Request& r : site_->requestsTo("/PluginApi/transferIn"))
+            QCOMPARE(r.json().value("gameType").toInteger(), kPlatform);
         QVERIFY(!result.message);
         QVERIFY(result.response);
         QCOMPARE(result.response->gameUrl, std::optional<QString>("https://provider.example/play/GE01"));
@@ -247,7 +233,7 @@ private slots:
 
     void confirmedAmountIsMovedAndKept()
     {
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_.get());
+        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
         auto* dialog = nav_->current()->content()->findChild<SetTransDialog*>();
         if (!dialog)
@@ -266,7 +252,7 @@ private slots:
 
     void dismissedDialogMovesTheWholeWalletAndAsksNoMore()
     {
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_.get());
+        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
         QVERIFY(nav_->current()->barrierDismissible());
         nav_->pop();
@@ -285,7 +271,7 @@ private slots:
     void malaysiaAsksInsideTheSquareFrame()
     {
         AuthManager::instance().app().appVersion = AppVersion::my;
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_.get());
+        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
         auto* dialog = nav_->current()->content()->findChild<SetTransDialog*>();
         QVERIFY(dialog);
@@ -309,7 +295,7 @@ private slots:
         QCOMPARE(site_->paths(),
                  (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferOut"), QList<double>{120.25});
-        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().body.value("gameType").toInteger(), kPlatform);
+        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().json().value("gameType").toInteger(), kPlatform);
         QVERIFY(!GameManager::instance().inGame);
         QVERIFY(AuthManager::instance().amtNeedReload());
     }

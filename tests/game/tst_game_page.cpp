@@ -5,9 +5,9 @@
 #include "engine/navigator.h"
 #include "networking/http_connect.h"
 #include "pages/game_page.h"
-#include "scripted_site.h"
+#include "support/scripted_site.h"
 #include "shots.h"
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
 #include "services/game_manager.h"
@@ -19,6 +19,7 @@
 #include <QtTest>
 
 using namespace game_tests;
+using namespace test_support;
 
 namespace {
 
@@ -49,13 +50,13 @@ QString siteUrl(const QString& pathAndQuery)
 class TstGamePage : public QObject {
     Q_OBJECT
 private:
-    test_doubles::Doubles doubles_;
-    std::unique_ptr<ScriptedSite> site_;
-    std::unique_ptr<engine::Navigator> nav_;
+    std::unique_ptr<AppFixture> app_;
+    ScriptedSite* site_ = nullptr;
+    engine::Navigator* nav_ = nullptr;
 
     GamePage* open(const Game& g, const ApiResult& result)
     {
-        engine::Route* route = GamePage::open(nav_.get(), g, result);
+        engine::Route* route = GamePage::open(nav_, g, result);
         return route ? qobject_cast<GamePage*>(route->content()) : nullptr;
     }
     void click(GamePage* page, const char* name)
@@ -72,17 +73,13 @@ private:
 private slots:
     void init()
     {
-        doubles_ = test_doubles::installAll();
-        Settings::instance().resetForTesting();
-        AuthManager::instance().resetForTesting();
-        AuthManager::instance().setToken(QStringLiteral("T-session"));
-        AuthManager::instance().setUser(User{});
+        app_ = std::make_unique<AppFixture>(AppFixture::Options{.timeout = std::chrono::milliseconds(15000)});
+        site_ = &app_->site;
+        logIn(QStringLiteral("T-session"));
         AuthManager::instance().app().appVersion = AppVersion::origin;
         AuthManager::instance().app().transferSettingsOn = true;
         GamePage::timings() = {5000, 2000, 4000};
 
-        site_ = std::make_unique<ScriptedSite>();
-        HttpConnect::instance().setBaseUrl(QUrl(site_->origin()));
         site_->answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "80"}}));
         site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
@@ -91,24 +88,20 @@ private slots:
         site_->answer("/PluginApi/userBalance",
                       Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "45.5"}}}}));
 
-        nav_ = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav_.get());
-        nav_->resize(390, 844);
-        nav_->setRouteGenerator([](const engine::RouteSettings& s) -> engine::PageBuilder {
+        nav_ = app_->openWindow([](const engine::RouteSettings& s) -> engine::PageBuilder {
             if (engine::routes::pathOf(s.name) == QLatin1String("/"))
                 return [] { return new QWidget; };
             return {};
         });
         nav_->openNamed(QStringLiteral("/"));
-        nav_->show();
     }
     void cleanup()
     {
-        nav_.reset();
+        app_->nav.reset();
         // Pages removed by the navigator's teardown move their credit back on their own; they
         // must be done before the next case points the client at its own site.
         QTRY_COMPARE(GamePage::leavesInFlight(), 0);
-        site_.reset();
+        app_.reset();
     }
 
     // --- the web view -------------------------------------------------------------------------
@@ -143,7 +136,7 @@ private slots:
         QFETCH(bool, withToken);
         GamePage* page = open(game(), launched(url));
         QVERIFY(page);
-        test_doubles::FakeWebView* view = doubles_.webView->last();
+        test_doubles::FakeWebView* view = app_->doubles.webView->last();
         QVERIFY(view);
         QCOMPARE(view->urlLoads.size(), 1);  // one top-level load, nothing loaded twice
         QCOMPARE(view->urlLoads.first().url, QUrl(url));
@@ -157,7 +150,7 @@ private slots:
     void toasterMessagesShowInASnackBar()
     {
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        test_doubles::FakeWebView* view = doubles_.webView->last();
+        test_doubles::FakeWebView* view = app_->doubles.webView->last();
         QVERIFY(view->channels.contains("Toaster"));
         QVERIFY(view->emitMessage("Toaster", "Big win!"));
         QCOMPARE(page->snackText(), QStringLiteral("Big win!"));
@@ -184,7 +177,7 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("URL 錯誤"));
         QVERIFY(!page->webView());
-        QVERIFY(doubles_.webView->created.isEmpty());
+        QVERIFY(app_->doubles.webView->created.isEmpty());
         // The bar still works: the credit can be moved back.
         click(page, "closeControl");
         QTRY_COMPARE(nav_->depth(), 1);
@@ -304,7 +297,7 @@ private slots:
         QVERIFY(!nav_->current()->barrierDismissible());
         QTRY_COMPARE(nav_->depth(), 1);
         QCOMPARE(site_->paths(), leavePaths());
-        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().body.value("amount").toDouble(), 45.5);
+        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().json().value("amount").toDouble(), 45.5);
     }
 
     // Regression: the system back gesture used to close the screen and strand the credit.
@@ -331,7 +324,7 @@ private slots:
     void removedScreenStillMovesTheCreditBack()
     {
         QPointer<GamePage> page = open(game(), launched("https://provider.example/play"));
-        route_util::kickOutToIndex(nav_.get());
+        route_util::kickOutToIndex(nav_);
         QCOMPARE(nav_->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!page);
         QTRY_COMPARE(GamePage::leavesInFlight(), 0);
@@ -404,11 +397,11 @@ private slots:
         GamePage* page = open(game(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
         QSignalSpy shown(page, &GamePage::snackShown);
         QVERIFY(shown.wait(2000));
-        saveShot(nav_.get(), name);
+        saveShot(nav_, name);
         AuthManager::instance().setBalance(std::nullopt);
         open(game(GameMaker::vr), ApiResult{});
         QCoreApplication::processEvents();
-        saveShot(nav_.get(), name + "_vr_no_url_reconnect");
+        saveShot(nav_, name + "_vr_no_url_reconnect");
     }
 };
 

@@ -1,7 +1,7 @@
 // The two screen-width questions, and the column of floating site buttons of a category page:
 // which floats it holds, closing one, and where a tap on a float leads.
 #include "component/sitefloat_widget.h"
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "model/site_content.h"
@@ -43,8 +43,7 @@ private:
 private slots:
     void init()
     {
-        doubles_ = test_doubles::installAll();
-        AuthManager::instance().resetForTesting();
+        doubles_ = test_support::freshProcess();
         nav_ = std::make_unique<engine::Navigator>();
         engine::Navigator::setRoot(nav_.get());
         nav_->resize(390, 844);

@@ -1,6 +1,6 @@
 // Session routing: the forced return to "/" and where a promotion's in-app path leads in each
 // layout, logged in and out.
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "engine/navigator.h"
 #include "services/auth_manager.h"
 #include "util/route_util.h"
@@ -23,11 +23,7 @@ class TstRouteUtil : public QObject {
 private:
     std::unique_ptr<engine::Navigator> nav_;
 
-    void logIn()
-    {
-        AuthManager::instance().setToken(QStringLiteral("T-session"));
-        AuthManager::instance().setUser(User{});
-    }
+    void logIn() { test_support::logIn(QStringLiteral("T-session")); }
     // The object names of the route contents from the bottom up, dialogs' inner widgets included.
     QStringList shown() const
     {
@@ -46,8 +42,7 @@ private:
 private slots:
     void init()
     {
-        test_doubles::installAll();
-        AuthManager::instance().resetForTesting();
+        test_support::freshProcess();
         nav_ = std::make_unique<engine::Navigator>();
         engine::Navigator::setRoot(nav_.get());
         nav_->resize(390, 844);

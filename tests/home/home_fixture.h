@@ -1,18 +1,16 @@
 #pragma once
-// What the home-page tests share: a window with the navigator whose "/" and "/register" routes
-// build Malaysia home pages (as the layout's route table does), a scripted site behind the REST
-// client, the device doubles, and a fresh session for every test.
+// What the home-page tests share: the common fixture (tests/support) with a navigator whose "/"
+// and "/register" routes build Malaysia home pages (as the layout's route table does).
 
-#include "doubles/test_doubles.h"
 #include "engine/navigator.h"
 #include "main.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "networking/http_connect.h"
-#include "networking/scripted_server.h"
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "support/app_fixture.h"
 
 #include <QTest>
 #include <chrono>
@@ -20,8 +18,8 @@
 
 namespace home_test {
 
-using test_http::Reply;
-using test_http::Request;
+using test_support::Reply;
+using test_support::Request;
 
 inline QByteArray userReply(const QByteArray& account = "alice", qint64 created = 1700000000)
 {
@@ -52,27 +50,13 @@ inline engine::PageBuilder homeRoutes(const engine::RouteSettings& settings)
     return {};
 }
 
-struct Fixture {
-    test_doubles::Doubles doubles;
-    test_http::ScriptedServer site;
-    std::unique_ptr<engine::Navigator> nav;
-
-    explicit Fixture(QSize size = {390, 844})
+// A home-page test: the common fixture with the home routes, the parts of the page cleared, and
+// a site that answers the user and an empty slide list (anything else is an empty success).
+struct Fixture : test_support::AppFixture {
+    explicit Fixture(QSize size = {390, 844}) : AppFixture(Options{.timeout = std::chrono::milliseconds(2000)})
     {
-        doubles = test_doubles::installAll();
-        AuthManager::instance().resetForTesting();
-        Settings::instance().resetForTesting();
-        main_routine::resetForTesting();
         MalaysiaHomePage::resetForTesting();
         MalaysiaHomePage::setParts({});
-        HttpConnect::instance().setBaseUrl(site.baseUrl());
-        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(2000));
-        // The wallet card asks the push channel to connect; nothing listens there in these tests
-        // and no retry comes within a test's time.
-        SocketIOConnect::instance().resetForTesting();
-        SocketIOConnect::instance().setOrigin(QUrl(QStringLiteral("http://127.0.0.1:1")));
-        SocketIOConnect::instance().setReconnectDelay(std::chrono::hours(1));
-        // Answers by path; anything not scripted is an empty success.
         site.handler = [](const Request& request) {
             if (request.path() == "/Me/View")
                 return Reply::json(userReply());
@@ -80,35 +64,16 @@ struct Fixture {
                 return Reply::json(slidesReply(0));
             return Reply::json(R"({"code":0,"message":"","data":null})");
         };
-        nav = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav.get());
-        nav->setRouteGenerator(&homeRoutes);
-        nav->resize(size);
-        nav->show();
+        openWindow(&homeRoutes, size);
     }
-    ~Fixture()
-    {
-        nav.reset();
-        engine::Navigator::setRoot(nullptr);
-        SocketIOConnect::instance().resetForTesting();
-        AuthManager::instance().resetForTesting();
-        MalaysiaHomePage::setParts({});
-    }
+    ~Fixture() { MalaysiaHomePage::setParts({}); }
 
-    void storeToken(const QString& token) { doubles.secureStore->values.insert(QStringLiteral("token"), token); }
-    bool tokenStored() const { return doubles.secureStore->values.contains(QStringLiteral("token")); }
     void setStartLink(const QString& link)
     {
         doubles.deepLinks->initial = QUrl(link);
         main_routine::getUrlSchemeCode();
     }
-    int requestsTo(const QByteArray& path) const
-    {
-        int n = 0;
-        for (const Request& r : site.requests)
-            n += r.path() == path;
-        return n;
-    }
+    int requestsTo(const QByteArray& path) const { return site.count(path); }
 
     MalaysiaHomePage* open(const QString& route = QStringLiteral("/"))
     {
@@ -119,30 +84,8 @@ struct Fixture {
     {
         return nav->current() ? qobject_cast<MalaysiaHomePage*>(nav->current()->content()) : nullptr;
     }
-    // The widget of type T inside the top route, if any.
-    template <typename T>
-    T* onTop() const
-    {
-        engine::Route* top = nav->current();
-        if (!top)
-            return nullptr;
-        if (auto* direct = dynamic_cast<T*>(top->content()))
-            return direct;
-        if (!top->layer())
-            return nullptr;
-        for (QWidget* w : top->layer()->findChildren<QWidget*>())
-            if (auto* found = dynamic_cast<T*>(w))
-                return found;
-        return nullptr;
-    }
     // Logs a user in the way a successful log-in leaves the session.
-    void logIn(const QString& token = QStringLiteral("tok"))
-    {
-        AuthManager::instance().setToken(token);
-        User user;
-        user.account = QStringLiteral("alice");
-        AuthManager::instance().setUser(user);
-    }
+    void logIn(const QString& token = QStringLiteral("tok")) { test_support::logIn(token); }
 };
 
 }  // namespace home_test

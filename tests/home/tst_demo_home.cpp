@@ -4,7 +4,7 @@
 // phone and a tablet size, in the build folder ("screens" beside the test).
 
 #include "home/home_fixture.h"
-#include "networking/await_task.h"
+#include "support/await_task.h"
 #include "engine/network_image.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/login_dialog.h"

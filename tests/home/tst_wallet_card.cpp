@@ -7,7 +7,7 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "engine/localization.h"
-#include "push_server.h"
+#include "support/push_server.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 // the user, move money into a provider wallet and back, see a refused transfer fail, log out.
 
 #include "networking/http_connect.h"
-#include "await_task.h"
+#include "support/await_task.h"
 #include "doubles/test_doubles.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
@@ -114,7 +114,8 @@ private slots:
         // log-out request has reached it.
         const auto sessionRefused = [&] {
             try {
-                test_await::awaitTask(api().info(token));
+                auth.setToken(token);
+                test_await::awaitTask(api().info());
                 return false;
             } catch (const AuthFailedException&) {
                 return true;

@@ -3,9 +3,9 @@
 // must never count as done.
 
 #include "networking/http_connect.h"
-#include "await_task.h"
-#include "scripted_server.h"
-#include "doubles/test_doubles.h"
+#include "support/await_task.h"
+#include "support/scripted_site.h"
+#include "support/app_fixture.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "util/used_exception.h"
@@ -77,27 +77,23 @@ QString voidOutcome(QCoro::Task<void> task)
 }  // namespace
 
 Q_DECLARE_METATYPE(Operation)
-Q_DECLARE_METATYPE(test_http::Reply)
+Q_DECLARE_METATYPE(test_support::Reply)
 
 class TstHttpConnect : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test_http::ScriptedServer> server;
+    std::unique_ptr<test_support::AppFixture> app;
+    test_support::ScriptedSite* server = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        test_doubles::installAll();
-    }
     void init()
     {
-        server = std::make_unique<test_http::ScriptedServer>();
-        api().setBaseUrl(server->baseUrl());
-        api().setTimeouts(std::chrono::milliseconds(400), std::chrono::milliseconds(400));
-        AuthManager::instance().resetForTesting();
-        Settings::instance().resetForTesting();
+        app = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.timeout = std::chrono::milliseconds(400)});
+        server = &app->site;
     }
+    void cleanup() { app.reset(); }
 
     void requests_data();
     void requests();
@@ -107,7 +103,7 @@ private slots:
     void readsTheReply();
     void launchWithoutCodeSendsNothing();
     void gamePlatformIsAskedOnce();
-    void infoWithTokenReplacesTheHeaders();
+    void infoAsksWithTheSessionToken();
     void loginSetsTheSessionHeader();
     void acceptLanguageFollowsTheLanguage();
 };
@@ -234,7 +230,7 @@ void TstHttpConnect::requests()
     QFETCH(QByteArray, body);
     test_await::awaitTask(operation.run());
     QCOMPARE(server->requests.size(), 1);
-    const test_http::Request& seen = server->requests.first();
+    const test_support::Request& seen = server->requests.first();
     QCOMPARE(seen.method, method);
     QCOMPARE(seen.target, target);
     QCOMPARE(seen.body, body);
@@ -272,7 +268,7 @@ void TstHttpConnect::refusalsNeverCountAsDone()
     QFETCH(QByteArray, reply);
     QFETCH(QString, expected);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    server->queue.append(test_http::Reply::json(reply));
+    server->queue.append(test_support::Reply::json(reply));
     const auto text = [](const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>)
             return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -312,9 +308,9 @@ void TstHttpConnect::refusalsNeverCountAsDone()
 void TstHttpConnect::readsTheReply_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<test_http::Reply>("reply");
+    QTest::addColumn<test_support::Reply>("reply");
     QTest::addColumn<QString>("expected");
-    using R = test_http::Reply;
+    using R = test_support::Reply;
     QTest::newRow("wallet amount text") << "wallet" << R::json(R"({"code":0,"data":{"amount":"1234.50"}})") << "ok:1234.5";
     QTest::newRow("wallet amount number is a reading failure")
         << "wallet" << R::json(R"({"code":0,"data":{"amount":1234.5}})") << "plain~";
@@ -331,7 +327,7 @@ void TstHttpConnect::readsTheReply_data()
     QTest::newRow("halls time out") << "hallList" << R::stalled() << "ok:0";
     QTest::newRow("unread refused") << "unreadCount" << R::json(R"({"code":5,"data":3})") << "ok:0";
     QTest::newRow("unread") << "unreadCount" << R::json(R"({"code":0,"data":3})") << "ok:3";
-    QTest::newRow("version file missing") << "appVersion" << R{404, "text/html", "<!DOCTYPE html>", false} << "ok:null";
+    QTest::newRow("version file missing") << "appVersion" << R::text("text/html", "<!DOCTYPE html>", 404) << "ok:null";
     QTest::newRow("version file") << "appVersion" << R::json(R"({"version":"2.1.0"})") << "ok:2.1.0";
     QTest::newRow("withdrawal set-up refused") << "withdrawalBind" << R::json(R"({"code":1,"message":"M"})", 500) << "bind:1";
     QTest::newRow("leader board 401 with envelope") << "leaderBoard" << R::json(R"({"code":7,"message":"Nope"})", 401)
@@ -344,7 +340,7 @@ void TstHttpConnect::readsTheReply_data()
 void TstHttpConnect::readsTheReply()
 {
     QFETCH(QString, operation);
-    QFETCH(test_http::Reply, reply);
+    QFETCH(test_support::Reply, reply);
     QFETCH(QString, expected);
     server->queue.append(reply);
     const auto number = [](double v) { return QString::number(v); };
@@ -395,8 +391,8 @@ void TstHttpConnect::launchWithoutCodeSendsNothing()
 
 void TstHttpConnect::gamePlatformIsAskedOnce()
 {
-    server->handler = [](const test_http::Request&) {
-        return test_http::Reply::json(R"({"code":0,"message":"","data":[{"game_id":9,"title_text":{"en":"PG"},"gm":"pg"}]})");
+    server->handler = [](const test_support::Request&) {
+        return test_support::Reply::json(R"({"code":0,"message":"","data":[{"game_id":9,"title_text":{"en":"PG"},"gm":"pg"}]})");
     };
     const auto first = test_await::awaitTask(api().gamePlatform());
     QVERIFY(first);
@@ -406,25 +402,25 @@ void TstHttpConnect::gamePlatformIsAskedOnce()
     QCOMPARE(server->requests.size(), 1);
 }
 
-void TstHttpConnect::infoWithTokenReplacesTheHeaders()
+void TstHttpConnect::infoAsksWithTheSessionToken()
 {
-    server->handler = [](const test_http::Request&) {
-        return test_http::Reply::json(R"({"code":0,"message":"","data":{"account":"demo","online_deposit_withdrawal":1,"withdrawal_flag":"1","role":{}}})");
+    server->handler = [](const test_support::Request&) {
+        return test_support::Reply::json(R"({"code":0,"message":"","data":{"account":"demo","online_deposit_withdrawal":1,"withdrawal_flag":"1","role":{}}})");
     };
-    api().client().setHeader(QStringLiteral("X-Other"), QStringLiteral("1"));
-    const auto user = test_await::awaitTask(api().info(QStringLiteral("")));
+    // The token is the session's, even an empty one, and it is read when the request goes out.
+    AuthManager::instance().setToken(QStringLiteral(""));
+    const auto user = test_await::awaitTask(api().info());
     QVERIFY(user);
-    const test_http::Request& seen = server->requests.last();
+    const test_support::Request& seen = server->requests.last();
     QVERIFY(seen.hasHeader("x-token"));
     QCOMPARE(seen.header("x-token"), QByteArray());
-    QVERIFY(!seen.hasHeader("x-other"));
     QCOMPARE(seen.header("accept-language"), QByteArray("en-us"));
     QCOMPARE(AuthManager::instance().app().siteVersion, SiteVersion::version2);
 }
 
 void TstHttpConnect::loginSetsTheSessionHeader()
 {
-    server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-1"}})"));
+    server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-1"}})"));
     QCOMPARE(test_await::awaitTask(api().login("demo", "pw")), QStringLiteral("tok-1"));
     QCOMPARE(AuthManager::instance().token(), QStringLiteral("tok-1"));
     test_await::awaitTask(api().hallList());

@@ -2,10 +2,10 @@
 // of each failure shape, and what the transport does with headers, queries, bodies and silence.
 
 #include "networking/http_client.h"
-#include "await_task.h"
+#include "support/await_task.h"
 #include "engine/network_access.h"
 #include "networking/rest_call.h"
-#include "scripted_server.h"
+#include "support/scripted_site.h"
 
 #include <QCoroTask>
 #include <QtTest>
@@ -51,13 +51,13 @@ Outcome run(HttpClient& client, const FailureShape& shape, bool withDefault)
 
 struct Case {
     const char* name;
-    test_http::Reply reply;
+    test_support::Reply reply;
     bool noServer;
 };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(test_http::Reply)
+Q_DECLARE_METATYPE(test_support::Reply)
 
 class TstRestFailures : public QObject {
     Q_OBJECT
@@ -70,8 +70,8 @@ private slots:
     void refusedSuccessReplies_data();
     void refusedSuccessReplies();
     void plainTextForm();
-    void headersAreCopiedWhenIssued();
-    void headerNamesIgnoreCase();
+    void sessionHeadersAreReadWhenSent();
+    void requestHeadersWinWhateverTheirCase();
     void queryIsEncodedInOrder();
     void postWithoutBodySendsNoContentType();
     void redirectToAnotherOriginIsNotFollowed();
@@ -143,20 +143,20 @@ void TstRestFailures::failureMatrix()
     QFETCH(QString, expectedDetail);
 
     const QList<Case> cases = {
-        {"timeout", test_http::Reply::stalled(), false},
-        {"401 with envelope", test_http::Reply::json(R"({"code":1,"message":"M","data":null})", 401), false},
-        {"401 without body", {401, {}, {}, false}, false},
-        {"500 with envelope", test_http::Reply::json(R"({"code":1,"message":"M"})", 500), false},
-        {"500 with envelope code 0", test_http::Reply::json(R"({"code":0,"message":"fine"})", 500), false},
-        {"500 with html page", {500, "text/html", "<!DOCTYPE html><html><body>Bad gateway</body></html>", false}, false},
-        {"500 without body", {500, {}, {}, false}, false},
-        {"200 unreadable body", test_http::Reply::json("{\"code\":0,\"data\":"), false},
+        {"timeout", test_support::Reply::stalled(), false},
+        {"401 with envelope", test_support::Reply::json(R"({"code":1,"message":"M","data":null})", 401), false},
+        {"401 without body", test_support::Reply::text({}, {}, 401), false},
+        {"500 with envelope", test_support::Reply::json(R"({"code":1,"message":"M"})", 500), false},
+        {"500 with envelope code 0", test_support::Reply::json(R"({"code":0,"message":"fine"})", 500), false},
+        {"500 with html page", test_support::Reply::text("text/html", "<!DOCTYPE html><html><body>Bad gateway</body></html>", 500), false},
+        {"500 without body", test_support::Reply::text({}, {}, 500), false},
+        {"200 unreadable body", test_support::Reply::json("{\"code\":0,\"data\":"), false},
         {"server unreachable", {}, true},
     };
     const FailureShape shapes[] = {shape::allSteps, shape::noTimeOutText, shape::refusalOrPageOnly, shape::bindRefusal, shape::noPageTest,
                                    shape::timeOutOrRefusalOnly, shape::loginRefusal, shape::walletRefusal, shape::fallbackOnAnyFailure, shape::passThrough};
 
-    test_http::ScriptedServer server;
+    test_support::ScriptedSite server;
     QUrl base = server.baseUrl();
     if (cases[caseIndex].noServer)
         server.close();  // the port is now closed: the connection is refused
@@ -180,19 +180,19 @@ void TstRestFailures::failureMatrix()
 
 void TstRestFailures::defaultsReplaceOnlyNonTransportFailures_data()
 {
-    QTest::addColumn<test_http::Reply>("reply");
+    QTest::addColumn<test_support::Reply>("reply");
     QTest::addColumn<QString>("expectedKind");
-    QTest::newRow("unreadable success gives the default") << test_http::Reply::json("[1,2]") << "default";
-    QTest::newRow("401 still ends the session") << test_http::Reply::json(R"({"code":1,"message":"M"})", 401) << "auth";
-    QTest::newRow("refusal envelope is still shown") << test_http::Reply::json(R"({"code":4,"message":"M"})", 500)
+    QTest::newRow("unreadable success gives the default") << test_support::Reply::json("[1,2]") << "default";
+    QTest::newRow("401 still ends the session") << test_support::Reply::json(R"({"code":1,"message":"M"})", 401) << "auth";
+    QTest::newRow("refusal envelope is still shown") << test_support::Reply::json(R"({"code":4,"message":"M"})", 500)
                                                      << "plain";
 }
 
 void TstRestFailures::defaultsReplaceOnlyNonTransportFailures()
 {
-    QFETCH(test_http::Reply, reply);
+    QFETCH(test_support::Reply, reply);
     QFETCH(QString, expectedKind);
-    test_http::ScriptedServer server;
+    test_support::ScriptedSite server;
     server.queue.append(reply);
     HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
     QCOMPARE(run(client, shape::noPageTest, true).kind, expectedKind);
@@ -221,10 +221,10 @@ void TstRestFailures::refusedSuccessReplies()
     QFETCH(QByteArray, body);
     QFETCH(int, variant);
     QFETCH(QString, expectedKind);
-    test_http::Reply reply = test_http::Reply::json(body);
+    test_support::Reply reply = test_support::Reply::json(body);
     QString kind = QStringLiteral("ok");
     try {
-        test_http::ScriptedServer server;
+        test_support::ScriptedSite server;
         server.queue.append(reply);
         HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
         auto reader = [variant](const Envelope& envelope) {
@@ -248,14 +248,15 @@ void TstRestFailures::plainTextForm()
     QCOMPARE(PlainException(std::nullopt).text(), QStringLiteral("Exception"));
 }
 
-void TstRestFailures::headersAreCopiedWhenIssued()
+void TstRestFailures::sessionHeadersAreReadWhenSent()
 {
-    test_http::ScriptedServer server;
+    test_support::ScriptedSite server;
     HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
-    client.setHeader(QStringLiteral("x-token"), QStringLiteral("first"));
+    QString token = QStringLiteral("first");
+    client.setSessionHeaders([&token] { return HeaderList{{QStringLiteral("x-token"), token}}; });
     auto task = client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/a")});
-    // A change after the request was issued must not reach it.
-    client.setHeader(QStringLiteral("x-token"), QStringLiteral("second"));
+    // A change after the request went out does not reach it; the next request has it.
+    token = QStringLiteral("second");
     test_await::awaitTask(std::move(task));
     test_await::awaitTask(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/b")}));
     QCOMPARE(server.requests.size(), 2);
@@ -263,28 +264,33 @@ void TstRestFailures::headersAreCopiedWhenIssued()
     QCOMPARE(server.requests[1].header("x-token"), QByteArray("second"));
 }
 
-void TstRestFailures::headerNamesIgnoreCase()
+void TstRestFailures::requestHeadersWinWhateverTheirCase()
 {
-    HttpClient client(engine::sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:1")));
-    client.setHeader(QStringLiteral("Accept-Language"), QStringLiteral("en-us"));
-    client.setHeader(QStringLiteral("accept-language"), QStringLiteral("zh-cn"));
-    QCOMPARE(client.headers().size(), 1);
-    QCOMPARE(client.header(QStringLiteral("ACCEPT-LANGUAGE")), QStringLiteral("zh-cn"));
-    client.removeHeader(QStringLiteral("ACCEPT-language"));
-    QVERIFY(client.headers().isEmpty());
+    test_support::ScriptedSite server;
+    HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
+    client.setSessionHeaders([] {
+        return HeaderList{{QStringLiteral("x-token"), QStringLiteral("current")},
+                          {QStringLiteral("Accept-Language"), QStringLiteral("en-us")}};
+    });
+    HttpRequest request{HttpVerb::Post, QStringLiteral("/Auth/logout"), {}, QByteArray("{}")};
+    request.headers = {{QStringLiteral("X-TOKEN"), QStringLiteral("closing")}};
+    test_await::awaitTask(client.send(request));
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.requests[0].header("x-token"), QByteArray("closing"));
+    QCOMPARE(server.requests[0].header("accept-language"), QByteArray("en-us"));
 }
 
 void TstRestFailures::queryIsEncodedInOrder()
 {
-    test_http::ScriptedServer server;
+    test_support::ScriptedSite server;
     HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
     HttpRequest request{HttpVerb::Get, QStringLiteral("/Game/getHallGameList?lang_flag=0")};
     request.query = {{QStringLiteral("zeta"), QStringLiteral("a+b&c=d")}, {QStringLiteral("alpha"), QStringLiteral("é 1")}};
     test_await::awaitTask(client.send(request));
     QCOMPARE(server.requests.size(), 1);
-    const test_http::Request& seen = server.requests[0];
+    const test_support::Request& seen = server.requests[0];
     QCOMPARE(seen.path(), QByteArray("/Game/getHallGameList"));
-    const auto items = test_http::queryItems(seen);
+    const auto items = seen.queryItems();
     QCOMPARE(items.size(), 3);
     QCOMPARE(items[0], qMakePair(QStringLiteral("lang_flag"), QStringLiteral("0")));
     QCOMPARE(items[1], qMakePair(QStringLiteral("zeta"), QStringLiteral("a+b&c=d")));
@@ -294,7 +300,7 @@ void TstRestFailures::queryIsEncodedInOrder()
 
 void TstRestFailures::postWithoutBodySendsNoContentType()
 {
-    test_http::ScriptedServer server;
+    test_support::ScriptedSite server;
     HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
     test_await::awaitTask(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/PluginApi/getAllBalance")}));
     test_await::awaitTask(client.send(HttpRequest{HttpVerb::Post, QStringLiteral("/Deposit/channel"), {}, QByteArray("{}")}));
@@ -309,7 +315,7 @@ void TstRestFailures::postWithoutBodySendsNoContentType()
 void TstRestFailures::redirectToAnotherOriginIsNotFollowed()
 {
     // Fault pinned: a redirect would carry the session header to whatever host it names.
-    test_http::ScriptedServer other;
+    test_support::ScriptedSite other;
     // The scripted server sends no Location header, so this one answers by hand.
     QTcpServer raw;
     QVERIFY(raw.listen(QHostAddress::LocalHost, 0));
@@ -322,7 +328,7 @@ void TstRestFailures::redirectToAnotherOriginIsNotFollowed()
         });
     });
     HttpClient client(engine::sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(raw.serverPort())));
-    client.setHeader(QStringLiteral("x-token"), QStringLiteral("secret"));
+    client.setSessionHeaders([] { return HeaderList{{QStringLiteral("x-token"), QStringLiteral("secret")}}; });
     try {
         test_await::awaitTask(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/Me/View")}));
     } catch (const TransportException&) {

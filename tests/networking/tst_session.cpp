@@ -2,9 +2,8 @@
 // session header of the REST client around log-in and log-out.
 
 #include "networking/http_connect.h"
-#include "await_task.h"
-#include "scripted_server.h"
-#include "doubles/test_doubles.h"
+#include "support/await_task.h"
+#include "support/app_fixture.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 
@@ -46,21 +45,18 @@ class TstSession : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test_http::ScriptedServer> server;
-    test_doubles::Doubles doubles;
+    std::unique_ptr<test_support::AppFixture> app;
+    test_support::ScriptedSite* server = nullptr;
 
     static AuthManager& auth() { return AuthManager::instance(); }
 
 private slots:
     void init()
     {
-        doubles = test_doubles::installAll();
-        server = std::make_unique<test_http::ScriptedServer>();
-        HttpConnect::instance().setBaseUrl(server->baseUrl());
-        HttpConnect::instance().client().clearHeaders();
-        auth().resetForTesting();
-        Settings::instance().resetForTesting();
+        app = std::make_unique<test_support::AppFixture>();
+        server = &app->site;
     }
+    void cleanup() { app.reset(); }
 
     void isLogin_data()
     {
@@ -101,9 +97,9 @@ private slots:
         auth().setMarqueeText(QStringLiteral("hello"));
         auth().setSelectedMaker(GameMaker::pg);
         auth().chOdw(true);
-        doubles.secureStore->values.insert(QStringLiteral("token"), QStringLiteral("tok"));
-        doubles.secureStore->values.insert(QStringLiteral("acc"), QStringLiteral("demo"));
-        doubles.secureStore->values.insert(QStringLiteral("pwd"), QStringLiteral("pw"));
+        app->doubles.secureStore->values.insert(QStringLiteral("token"), QStringLiteral("tok"));
+        app->doubles.secureStore->values.insert(QStringLiteral("acc"), QStringLiteral("demo"));
+        app->doubles.secureStore->values.insert(QStringLiteral("pwd"), QStringLiteral("pw"));
         QSignalSpy balance(&auth(), &AuthManager::balanceChanged);
         QSignalSpy loggedOut(&auth(), &AuthManager::loggedOut);
 
@@ -122,25 +118,24 @@ private slots:
         QVERIFY(auth().siteInfo());
         QCOMPARE(auth().marqueeText(), QStringLiteral("hello"));
         QCOMPARE(auth().selectedMaker(), std::optional<GameMaker>(GameMaker::pg));
-        QTRY_VERIFY(!doubles.secureStore->values.contains(QStringLiteral("token")));
-        QCOMPARE(doubles.secureStore->values.value(QStringLiteral("acc")), QStringLiteral("demo"));
-        QCOMPARE(doubles.secureStore->values.value(QStringLiteral("pwd")), QStringLiteral("pw"));
+        QTRY_VERIFY(!app->doubles.secureStore->values.contains(QStringLiteral("token")));
+        QCOMPARE(app->doubles.secureStore->values.value(QStringLiteral("acc")), QStringLiteral("demo"));
+        QCOMPARE(app->doubles.secureStore->values.value(QStringLiteral("pwd")), QStringLiteral("pw"));
     }
 
     void logoutTellsTheServerWhichSessionEnds()
     {
         // Fault pinned: the token was cleared before the log-out request read it, so the server
         // was told about an empty session and the real one stayed open.
-        server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-9"}})"));
+        server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-9"}})"));
         test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
         auth().setUser(User{});
-        QCOMPARE(HttpConnect::instance().client().header(QStringLiteral("x-token")), QStringLiteral("tok-9"));
+        test_await::awaitTask(HttpConnect::instance().hallList());
+        QCOMPARE(server->requests.last().header("x-token"), QByteArray("tok-9"));
 
         auth().logout();
-        // Gone from the default headers at once, before the server has answered.
-        QVERIFY(!HttpConnect::instance().client().header(QStringLiteral("x-token")));
-        QTRY_COMPARE(server->requests.size(), 2);
-        const test_http::Request& request = server->requests.last();
+        QTRY_COMPARE(server->requests.size(), 3);
+        const test_support::Request& request = server->requests.last();
         QCOMPARE(request.target, QByteArray("/Auth/logout"));
         QCOMPARE(request.body, QByteArray(R"({"x-token":"tok-9"})"));
         QCOMPARE(request.header("x-token"), QByteArray("tok-9"));
@@ -153,7 +148,7 @@ private slots:
     void failedLogoutIsHandledAndLogsNoToken()
     {
         // Fault pinned: the background log-out request's failure went unhandled.
-        server->queue.append(test_http::Reply::json(R"({"code":9,"message":"down"})", 500));
+        server->queue.append(test_support::Reply::json(R"({"code":9,"message":"down"})", 500));
         auth().setToken(QStringLiteral("secret-token-7"));
         auth().setUser(User{});
         MessageLog log;
@@ -165,23 +160,34 @@ private slots:
         QVERIFY(!auth().isLogin());
     }
 
-    void logoutLeavesALaterLoginsHeaderAlone()
+    void logoutLeavesALaterLoginsTokenAlone()
     {
-        // Clearing the headers when a slow log-out completes would drop the next session's token.
-        server->queue.append(test_http::Reply::stalled());
+        // A slow log-out that ends after the next log-in must not take that session's token.
+        server->queue.append(test_support::Reply::stalled());
         auth().setToken(QStringLiteral("old"));
         auth().setUser(User{});
         HttpConnect::instance().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
         MessageLog log;
         auth().logout();
-        server->queue.append(test_http::Reply::json(R"({"code":0,"message":"","data":{"token":"new"}})"));
+        server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"new"}})"));
         test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
         // The stalled log-out ends (time-out) only after the new log-in; then the token must stand.
         QTRY_VERIFY(log.contains(QStringLiteral("log-out request failed")));
         test_await::awaitTask(HttpConnect::instance().hallList());
-        HttpConnect::instance().setTimeouts(std::chrono::seconds(15), std::chrono::seconds(15));
         QCOMPARE(server->requests.last().target, QByteArray("/Game/hallList"));
         QCOMPARE(server->requests.last().header("x-token"), QByteArray("new"));
+    }
+
+    void secondLogoutTellsTheServerNothing()
+    {
+        auth().setToken(QStringLiteral("tok"));
+        auth().setUser(User{});
+        auth().logout();
+        QTRY_COMPARE(server->count("/Auth/logout"), 1);
+        auth().logout();
+        test_await::awaitTask(HttpConnect::instance().hallList());
+        QCOMPARE(server->count("/Auth/logout"), 1);
+        QVERIFY(!server->requests.last().hasHeader("x-token"));
     }
 
     void amountReloadNeedsAUser()

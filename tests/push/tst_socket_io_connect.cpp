@@ -4,7 +4,7 @@
 // reconnection with a stale token or after log-out).
 
 #include "networking/socket_io_connect.h"
-#include "push_server.h"
+#include "support/push_server.h"
 #include "services/auth_manager.h"
 
 #include "doubles/test_doubles.h"

@@ -2,7 +2,7 @@
 // handshake with the token header, events, keep-alive, and how each way of failing is told.
 
 #include "networking/socketio/client.h"
-#include "push_server.h"
+#include "support/push_server.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,17 +1,16 @@
 #pragma once
-// What the session tests share: the device doubles, a scripted site answering by path, and a
-// window whose navigator holds one page named "/" (the route table gives a fresh plain page for
-// "/", so a test can tell the page it started with from the one a log-in pushed).
+// What the session tests share beyond the common fixture (tests/support): the site's replies to
+// a log-in, the message box on top, and typing as a player does. Their fixture is an AppFixture
+// with a window, whose navigator holds one plain page "/" (a log-in pushes a fresh one).
 
-#include "doubles/test_doubles.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
-#include "networking/scripted_server.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "support/app_fixture.h"
 
 #include <QInputMethodEvent>
 #include <QJsonDocument>
@@ -25,65 +24,16 @@ inline QByteArray envelope(int code, const QString& message, const QJsonValue& d
 {
     return QJsonDocument(QJsonObject{{"code", code}, {"message", message}, {"data", data}}).toJson(QJsonDocument::Compact);
 }
-inline test_http::Reply loginOk(const QString& token)
+inline test_support::Reply loginOk(const QString& token)
 {
-    return test_http::Reply::json(envelope(0, QString(), QJsonObject{{"token", token}}));
+    return test_support::Reply::json(envelope(0, QString(), QJsonObject{{"token", token}}));
 }
-inline test_http::Reply refused(const QString& message) { return test_http::Reply::json(envelope(1, message)); }
-
-// The site: replies queued per path, taken in order; a path with nothing queued answers an empty
-// success (the app download panel's addresses and the like).
-struct Site {
-    test_http::ScriptedServer server;
-    QMap<QByteArray, QList<test_http::Reply>> replies;
-
-    Site()
-    {
-        server.handler = [this](const test_http::Request& request) {
-            QList<test_http::Reply>& queue = replies[request.path()];
-            if (!queue.isEmpty())
-                return queue.takeFirst();
-            return test_http::Reply::json(envelope(0, QString()));
-        };
-    }
-    void reply(const QByteArray& path, test_http::Reply r) { replies[path].append(std::move(r)); }
-    QList<test_http::Request> requestsTo(const QByteArray& path) const
-    {
-        QList<test_http::Request> out;
-        for (const test_http::Request& r : server.requests)
-            if (r.path() == path)
-                out.append(r);
-        return out;
-    }
-    static QJsonObject body(const test_http::Request& r) { return QJsonDocument::fromJson(r.body).object(); }
-};
-
-struct Window {
-    std::unique_ptr<engine::Navigator> nav;
-    QPointer<QWidget> firstPage;
-
-    explicit Window(QSize size = {390, 844}) : nav(std::make_unique<engine::Navigator>())
-    {
-        engine::Navigator::setRoot(nav.get());
-        nav->setRouteGenerator([](const engine::RouteSettings& settings) -> engine::PageBuilder {
-            if (engine::routes::pathOf(settings.name) == QLatin1String("/"))
-                return [] { return new QWidget; };
-            return {};
-        });
-        nav->resize(size);
-        firstPage = new QWidget;
-        nav->openPage(firstPage, QStringLiteral("/"));
-        nav->show();
-    }
-    ~Window() { engine::Navigator::setRoot(nullptr); }
-    QStringList names() const { return nav->routeNames(); }
-    QWidget* top() const { return nav->current() ? nav->current()->content() : nullptr; }
-};
+inline test_support::Reply refused(const QString& message) { return test_support::Reply::json(envelope(1, message)); }
 
 // The message box on top of the stack, if that is what is on top.
-inline DialogBunnyGirl* topMessage(const Window& w)
+inline DialogBunnyGirl* topMessage(const test_support::AppFixture& app)
 {
-    QWidget* top = w.top();
+    QWidget* top = app.top();
     if (!top)
         return nullptr;
     if (auto* box = qobject_cast<DialogBunnyGirl*>(top))
@@ -106,18 +56,6 @@ inline void typeText(QWidget* widget, const QString& text)
             QCoreApplication::sendEvent(widget, &event);
         }
     }
-}
-
-// Fresh doubles, session and settings, the client pointed at the site.
-inline test_doubles::Doubles resetAll(const Site& site)
-{
-    test_doubles::Doubles doubles = test_doubles::installAll();
-    HttpConnect::instance().setBaseUrl(site.server.baseUrl());
-    HttpConnect::instance().client().clearHeaders();
-    AuthManager::instance().resetForTesting();
-    Settings::instance().resetForTesting();
-    engine::Localization::instance().setLocale(QStringLiteral("en"));
-    return doubles;
 }
 
 }  // namespace session_tests

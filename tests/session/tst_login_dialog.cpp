@@ -3,6 +3,8 @@
 // home page).
 
 #include "session_fixture.h"
+#include "support/await_task.h"
+#include "networking/socket_io_connect.h"
 
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/custom_check_box.h"
@@ -24,14 +26,12 @@ class TstLoginDialog : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Site> site;
-    test_doubles::Doubles doubles;
-    std::unique_ptr<Window> window;
+    std::unique_ptr<test_support::AppFixture> app;
 
     // Opens the dialog over the window and waits until the remembered pair has been read.
     LoginDialog* openDialog()
     {
-        engine::Route* route = LoginDialog::open(window->firstPage);
+        engine::Route* route = LoginDialog::open(app->firstPage);
         if (!route)
             return nullptr;
         auto* dialog = route->content()->findChild<LoginDialog*>();
@@ -51,19 +51,16 @@ private:
         typeText(field, text);
     }
 
-    QMap<QString, QString> stored() const { return doubles.secureStore->values; }
+    QMap<QString, QString> stored() const { return app->doubles.secureStore->values; }
 
 private slots:
     void init()
     {
-        site = std::make_unique<Site>();
-        doubles = resetAll(*site);
-        window = std::make_unique<Window>();
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
     }
     void cleanup()
     {
-        window.reset();
-        site.reset();
+        app.reset();
     }
 
     void rememberedPairFillsTheForm_data()
@@ -86,8 +83,8 @@ private slots:
         QFETCH(QString, account);
         QFETCH(QString, password);
         QFETCH(bool, ticked);
-        doubles.secureStore->values = secure;
-        doubles.secureStore->failReads = failReads;
+        app->doubles.secureStore->values = secure;
+        app->doubles.secureStore->failReads = failReads;
 
         LoginDialog* dialog = openDialog();
         QVERIFY(dialog);
@@ -147,10 +144,10 @@ private slots:
         QFETCH(QString, storedAccount);
         QFETCH(QString, storedPassword);
         // Start from an earlier session's routes: the deposit page over the home page.
-        window->nav->openPage(new QWidget, QStringLiteral("/deposit"));
-        doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
-        QDir().mkpath(doubles.appDirectories->temporaryDirectory());
-        site->reply("/Auth/Login", loginOk("tok-1"));
+        app->nav->openPage(new QWidget, QStringLiteral("/deposit"));
+        app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
+        QDir().mkpath(app->doubles.appDirectories->temporaryDirectory());
+        app->site.answerOnce("/Auth/Login", loginOk("tok-1"));
 
         LoginDialog* dialog = openDialog();
         QVERIFY(dialog);
@@ -160,7 +157,7 @@ private slots:
         QCOMPARE(dialog->remember(), tick);
         type(dialog->accountField(), "newuser");
         type(dialog->passwordField(), "N3w!pw");
-        QPointer<QWidget> oldHome = window->firstPage;
+        QPointer<QWidget> oldHome = app->firstPage;
         QSignalSpy done(dialog, &LoginDialog::submitted);
 
         QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
@@ -169,7 +166,7 @@ private slots:
         QCOMPARE(done.first().first().toBool(), true);
         // Fault pinned: the home route was pushed over the old routes, so home pages (each with
         // its own link listener and timers) piled up under the new one.
-        QCOMPARE(window->names(), QStringList{"/"});
+        QCOMPARE(app->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!oldHome);
         QCOMPARE(AuthManager::instance().token(), QStringLiteral("tok-1"));
         QVERIFY(AuthManager::instance().user());
@@ -177,46 +174,46 @@ private slots:
         QTRY_COMPARE(stored().value("token"), QStringLiteral("tok-1"));
         QTRY_COMPARE(stored().value("acc"), storedAccount);
         QCOMPARE(stored().value("pwd"), storedPassword);
-        const QList<test_http::Request> logins = site->requestsTo("/Auth/Login");
+        const QList<test_support::Request> logins = app->site.requestsTo("/Auth/Login");
         QCOMPARE(logins.size(), 1);
-        QCOMPARE(Site::body(logins.first()).value("account").toString(), QStringLiteral("newuser"));
-        QCOMPARE(Site::body(logins.first()).value("password").toString(), QStringLiteral("N3w!pw"));
+        QCOMPARE(logins.first().json().value("account").toString(), QStringLiteral("newuser"));
+        QCOMPARE(logins.first().json().value("password").toString(), QStringLiteral("N3w!pw"));
     }
 
     void failureShowsMessageAndStoresNothing_data()
     {
-        QTest::addColumn<test_http::Reply>("reply");
+        QTest::addColumn<test_support::Reply>("reply");
         QTest::addColumn<QString>("message");  // empty: any non-empty failure text
         QTest::newRow("refused by the server") << refused("Wrong password") << "Wrong password";
-        QTest::newRow("server error") << test_http::Reply::json("oops", 500) << "";
+        QTest::newRow("server error") << test_support::Reply::json("oops", 500) << "";
     }
     void failureShowsMessageAndStoresNothing()
     {
-        QFETCH(test_http::Reply, reply);
+        QFETCH(test_support::Reply, reply);
         QFETCH(QString, message);
-        doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
-        site->reply("/Auth/Login", reply);
+        app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
+        app->site.answerOnce("/Auth/Login", reply);
         LoginDialog* dialog = openDialog();
         QVERIFY(dialog);
         type(dialog->accountField(), "someone");
         type(dialog->passwordField(), "bad");
         QSignalSpy done(dialog, &LoginDialog::submitted);
-        const int writesBefore = doubles.secureStore->count(Op::Write);
+        const int writesBefore = app->doubles.secureStore->count(Op::Write);
 
         dialog->submit();
 
         QVERIFY(done.wait(5000));
         QCOMPARE(done.first().first().toBool(), false);
-        DialogBunnyGirl* box = topMessage(*window);
+        DialogBunnyGirl* box = topMessage(*app);
         QVERIFY(box);
         if (message.isEmpty())
             QVERIFY(!box->message().isEmpty());
         else
             QCOMPARE(box->message(), message);
         // The loading box is gone, the dialog stays under the message with its texts.
-        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
+        QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
         QCOMPARE(dialog->accountField()->text(), QStringLiteral("someone"));
-        QCOMPARE(doubles.secureStore->count(Op::Write), writesBefore);
+        QCOMPARE(app->doubles.secureStore->count(Op::Write), writesBefore);
         QCOMPARE(stored(), (QMap<QString, QString>{{"acc", "old"}, {"pwd", "oldpw"}}));
         QVERIFY(!AuthManager::instance().user());
         QVERIFY(!AuthManager::instance().token());
@@ -246,8 +243,8 @@ private slots:
         QCOMPARE(dialog->accountError(), accountFails ? i18n("accEmptyWarning") : QString());
         QCOMPARE(dialog->passwordError(), passwordFails ? i18n("pwdEmptyWarning") : QString());
         // No loading box: nothing was sent.
-        QCOMPARE(window->names(), (QStringList{"/", "<modal>"}));
-        QVERIFY(site->requestsTo("/Auth/Login").isEmpty());
+        QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>"}));
+        QVERIFY(app->site.requestsTo("/Auth/Login").isEmpty());
     }
 
     // The temporary-folder step works on the application's own folder only, and never stops a
@@ -261,11 +258,11 @@ private slots:
     void temporaryFolderStep()
     {
         QFETCH(bool, withEntry);
-        const QString own = doubles.appDirectories->temporaryDirectory();
+        const QString own = app->doubles.appDirectories->temporaryDirectory();
         QVERIFY(QDir().mkpath(own));
         if (withEntry)
             QVERIFY(QDir(own).mkdir("keep"));
-        site->reply("/Auth/Login", loginOk("tok-2"));
+        app->site.answerOnce("/Auth/Login", loginOk("tok-2"));
         LoginDialog* dialog = openDialog();
         QVERIFY(dialog);
         type(dialog->accountField(), "demo");
@@ -276,7 +273,7 @@ private slots:
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(QDir(own).exists(), withEntry);
         // Only the application's own folder was touched: the folder holding it is still there.
-        QVERIFY(QDir(doubles.appDirectories->root()).exists());
+        QVERIFY(QDir(app->doubles.appDirectories->root()).exists());
     }
 
     void signUpLinkOpensOverTheDialog()
@@ -285,11 +282,11 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->registerLink());
         QTest::mouseClick(dialog->registerLink(), Qt::LeftButton);
-        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
-        auto* signUp = window->top()->findChild<RegisterDialog*>();
+        QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
+        auto* signUp = app->top()->findChild<RegisterDialog*>();
         QVERIFY(signUp);
         QVERIFY(!signUp->referralCode());
-        QVERIFY(window->nav->routes().at(1)->content()->findChild<LoginDialog*>() == dialog);
+        QVERIFY(app->nav->routes().at(1)->content()->findChild<LoginDialog*>() == dialog);
     }
 
     void languageFlagSwitchesTheLanguage()
@@ -303,24 +300,28 @@ private slots:
         QTest::mouseClick(dialog->flags().at(2), Qt::LeftButton);
         QCOMPARE(Settings::instance().currentLocale(), QStringLiteral("zh_CN"));
         QCOMPARE(engine::Localization::instance().currentCode(), QStringLiteral("zh_CN"));
-        QCOMPARE(doubles.preferences->getString("locale_key"), std::optional<QString>("zh_CN"));
+        QCOMPARE(app->doubles.preferences->getString("locale_key"), std::optional<QString>("zh_CN"));
         // The dialog speaks the new language at once.
         QCOMPARE(dialog->loginButton()->label()->text(), i18n("loginBtnTitle"));
         QCOMPARE(i18n("loginBtnTitle"), QStringLiteral("登录"));
         QCOMPARE(LoginDialog::labelWidthFor("zh_CN"), 60);
-        QCOMPARE(HttpConnect::instance().client().header("Accept-Language"), std::optional<QString>("zh-cn"));
+        // The next request speaks it.
+        test_await::awaitTask(HttpConnect::instance().hallList());
+        QCOMPARE(app->site.requests.last().header("accept-language"), QByteArray("zh-cn"));
     }
 
-    // The flag of the language already chosen still sets the request language again.
-    void sameLanguageFlagResetsTheRequestLanguage()
+    // The flag of the language already chosen still saves it and still closes the push channel.
+    void sameLanguageFlagSavesTheLanguageAgain()
     {
         LoginDialog* dialog = openDialog();
         QVERIFY(dialog);
         QCOMPARE(Settings::instance().currentLocale(), QStringLiteral("en"));
-        HttpConnect::instance().client().setHeader("Accept-Language", "xx");
+        SocketIOConnect::instance().socket();
         QTest::mouseClick(dialog->flags().at(0), Qt::LeftButton);
-        QCOMPARE(HttpConnect::instance().client().header("Accept-Language"), std::optional<QString>("en-us"));
-        QCOMPARE(doubles.preferences->getString("locale_key"), std::optional<QString>("en"));
+        QVERIFY(!SocketIOConnect::instance().hasSocket());
+        QCOMPARE(app->doubles.preferences->getString("locale_key"), std::optional<QString>("en"));
+        test_await::awaitTask(HttpConnect::instance().hallList());
+        QCOMPARE(app->site.requests.last().header("accept-language"), QByteArray("en-us"));
     }
 
     void signUpLinkDependsOnTheSite_data()

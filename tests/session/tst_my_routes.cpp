@@ -20,8 +20,7 @@ class TstMyRoutes : public QObject {
 private slots:
     void init()
     {
-        test_doubles::installAll();
-        AuthManager::instance().resetForTesting();
+        test_support::freshProcess();
         AuthManager::instance().app().appVersion = AppVersion::my;
     }
 
@@ -74,9 +73,8 @@ private slots:
     // Malaysia layout and every page is a new home page with the start link's code.
     void generatorBuildsNewHomePages()
     {
-        test_doubles::Doubles doubles = test_doubles::installAll();
+        test_doubles::Doubles doubles = test_support::freshProcess();
         doubles.deepLinks->initial = QUrl(QStringLiteral("app://open?code=LINK42"));
-        main_routine::resetForTesting();
         main_routine::getUrlSchemeCode();
         QCOMPARE(main_routine::startCode(), OptText("LINK42"));
 

@@ -18,13 +18,11 @@ class TstRegisterDialog : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Site> site;
-    test_doubles::Doubles doubles;
-    std::unique_ptr<Window> window;
+    std::unique_ptr<test_support::AppFixture> app;
 
     RegisterDialog* openDialog(std::optional<QString> code, QWidget* context = nullptr)
     {
-        engine::Route* route = RegisterDialog::open(context ? context : window->firstPage.data(), std::move(code),
+        engine::Route* route = RegisterDialog::open(context ? context : app->firstPage.data(), std::move(code),
                                                     RegisterDialog::kWidthFromLogin);
         return route ? route->content()->findChild<RegisterDialog*>() : nullptr;
     }
@@ -55,14 +53,11 @@ private:
 private slots:
     void init()
     {
-        site = std::make_unique<Site>();
-        doubles = resetAll(*site);
-        window = std::make_unique<Window>();
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
     }
     void cleanup()
     {
-        window.reset();
-        site.reset();
+        app.reset();
     }
 
     void referralFieldStart_data()
@@ -103,10 +98,10 @@ private slots:
             AuthManager::instance().setSiteInfo(info);
         }
         if (!siteReply.isEmpty())
-            site->reply("/Site/info", test_http::Reply::json(siteReply));
+            app->site.answerOnce("/Site/info", test_support::Reply::json(siteReply));
         RegisterDialog* d = nullptr;
         {
-            engine::Route* route = RegisterDialog::open(window->firstPage, code, RegisterDialog::kWidthFromHome);
+            engine::Route* route = RegisterDialog::open(app->firstPage, code, RegisterDialog::kWidthFromHome);
             QVERIFY(route);
             d = route->content()->findChild<RegisterDialog*>();
         }
@@ -117,7 +112,7 @@ private slots:
         }
         QCOMPARE(d->field(F::Referral)->text(), shown);
         QCOMPARE(d->field(F::Referral)->isEnabled(), editable);
-        QCOMPARE(site->requestsTo("/Site/info").size(), siteRequests);
+        QCOMPARE(app->site.requestsTo("/Site/info").size(), siteRequests);
         // An empty referral field stops the form.
         fill(d, "acc1", "", "pw", "pw", "1");
         d->submit();
@@ -169,16 +164,16 @@ private slots:
         QVERIFY(d);
         fill(d, "newbie", "", "Pw~12", "Pw~13", "0123");
         d->submit();
-        DialogBunnyGirl* box = topMessage(*window);
+        DialogBunnyGirl* box = topMessage(*app);
         QVERIFY(box);
         QCOMPARE(box->message(), i18n("passwordcheckControllerChek"));
-        QVERIFY(site->requestsTo("/index/register").isEmpty());
+        QVERIFY(app->site.requestsTo("/index/register").isEmpty());
     }
 
     void successShowsTheMessageBeforeTheHomePage()
     {
-        site->reply("/index/register", test_http::Reply::json(envelope(0, "Welcome aboard")));
-        site->reply("/Auth/Login", loginOk("tok-new"));
+        app->site.answerOnce("/index/register", test_support::Reply::json(envelope(0, "Welcome aboard")));
+        app->site.answerOnce("/Auth/Login", loginOk("tok-new"));
         RegisterDialog* d = readyDialog();
         QVERIFY(d);
         QSignalSpy done(d, &RegisterDialog::submitted);
@@ -187,44 +182,44 @@ private slots:
         QCOMPARE(done.first().first().toBool(), true);
 
         // Fault pinned: the home route was pushed at once over the message, which nobody saw.
-        DialogBunnyGirl* box = topMessage(*window);
+        DialogBunnyGirl* box = topMessage(*app);
         QVERIFY(box);
         QCOMPARE(box->message(), QStringLiteral("Welcome aboard"));
-        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
+        QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
         QCOMPARE(AuthManager::instance().token(), QStringLiteral("tok-new"));
         QVERIFY(AuthManager::instance().user());
-        QTRY_COMPARE(doubles.secureStore->values.value("token"), QStringLiteral("tok-new"));
+        QTRY_COMPARE(app->doubles.secureStore->values.value("token"), QStringLiteral("tok-new"));
 
         // What was sent: the account stands in for the empty nickname; the log-in uses the pair.
-        const QList<test_http::Request> registers = site->requestsTo("/index/register");
+        const QList<test_support::Request> registers = app->site.requestsTo("/index/register");
         QCOMPARE(registers.size(), 1);
-        const QJsonObject body = Site::body(registers.first());
+        const QJsonObject body = registers.first().json();
         QCOMPARE(body.value("account").toString(), QStringLiteral("newbie"));
         QCOMPARE(body.value("nickname").toString(), QStringLiteral("newbie"));
         QCOMPARE(body.value("password").toString(), QStringLiteral("Pw~1"));
         QCOMPARE(body.value("passwordChk").toString(), QStringLiteral("Pw~1"));
         QCOMPARE(body.value("code").toString(), QStringLiteral("R1"));
         QCOMPARE(body.value("mobile").toString(), QStringLiteral("0123456789"));
-        const QList<test_http::Request> logins = site->requestsTo("/Auth/Login");
+        const QList<test_support::Request> logins = app->site.requestsTo("/Auth/Login");
         QCOMPARE(logins.size(), 1);
-        QCOMPARE(Site::body(logins.first()).value("password").toString(), QStringLiteral("Pw~1"));
+        QCOMPARE(logins.first().json().value("password").toString(), QStringLiteral("Pw~1"));
 
         // OK: one home page is left, as after a log-in.
-        QPointer<QWidget> oldHome = window->firstPage;
+        QPointer<QWidget> oldHome = app->firstPage;
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        QTRY_COMPARE(window->names(), QStringList{"/"});
+        QTRY_COMPARE(app->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!oldHome);
     }
 
     void failedLogInAfterSignUpKeepsTheForm()
     {
         // Opened from the log-in dialog, as the sign-up link does.
-        engine::Route* loginRoute = LoginDialog::open(window->firstPage);
+        engine::Route* loginRoute = LoginDialog::open(app->firstPage);
         QVERIFY(loginRoute);
         auto* login = loginRoute->content()->findChild<LoginDialog*>();
         QVERIFY(login);
-        site->reply("/index/register", test_http::Reply::json(envelope(0, "Welcome aboard")));
-        site->reply("/Auth/Login", refused("Account locked"));
+        app->site.answerOnce("/index/register", test_support::Reply::json(envelope(0, "Welcome aboard")));
+        app->site.answerOnce("/Auth/Login", refused("Account locked"));
         RegisterDialog* d = readyDialog(login);
         QVERIFY(d);
         QSignalSpy done(d, &RegisterDialog::submitted);
@@ -234,44 +229,44 @@ private slots:
 
         // Fault pinned: the flow closed whatever was on top (the sign-up dialog itself) and the
         // player lost the form without a session.
-        DialogBunnyGirl* box = topMessage(*window);
+        DialogBunnyGirl* box = topMessage(*app);
         QVERIFY(box);
         QCOMPARE(box->message(), QStringLiteral("Account locked"));
-        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>", "<modal>"}));
+        QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>", "<modal>"}));
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        QTRY_COMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
-        QVERIFY(window->top()->findChild<RegisterDialog*>() == d);
+        QTRY_COMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
+        QVERIFY(app->top()->findChild<RegisterDialog*>() == d);
         QCOMPARE(d->field(F::Account)->text(), QStringLiteral("newbie"));
         QVERIFY(!AuthManager::instance().token());
-        QVERIFY(!doubles.secureStore->values.contains("token"));
+        QVERIFY(!app->doubles.secureStore->values.contains("token"));
     }
 
     void refusedSignUpKeepsTheForm_data()
     {
-        QTest::addColumn<test_http::Reply>("reply");
+        QTest::addColumn<test_support::Reply>("reply");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused") << test_http::Reply::json(envelope(3, "Account taken")) << "Exception: Account taken";
-        QTest::newRow("server error") << test_http::Reply::json("down", 500) << "";
+        QTest::newRow("refused") << test_support::Reply::json(envelope(3, "Account taken")) << "Exception: Account taken";
+        QTest::newRow("server error") << test_support::Reply::json("down", 500) << "";
     }
     void refusedSignUpKeepsTheForm()
     {
-        QFETCH(test_http::Reply, reply);
+        QFETCH(test_support::Reply, reply);
         QFETCH(QString, message);
-        site->reply("/index/register", reply);
+        app->site.answerOnce("/index/register", reply);
         RegisterDialog* d = readyDialog();
         QVERIFY(d);
         QSignalSpy done(d, &RegisterDialog::submitted);
         d->submit();
         QVERIFY(done.wait(5000));
         QCOMPARE(done.first().first().toBool(), false);
-        DialogBunnyGirl* box = topMessage(*window);
+        DialogBunnyGirl* box = topMessage(*app);
         QVERIFY(box);
         if (message.isEmpty())
             QVERIFY(!box->message().isEmpty());
         else
             QCOMPARE(box->message(), message);
-        QCOMPARE(window->names(), (QStringList{"/", "<modal>", "<modal>"}));
-        QVERIFY(site->requestsTo("/Auth/Login").isEmpty());
+        QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
+        QVERIFY(app->site.requestsTo("/Auth/Login").isEmpty());
         QVERIFY(!AuthManager::instance().user());
     }
 };

@@ -47,15 +47,15 @@ class TstSessionGallery : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Site> site;
+    std::unique_ptr<test_support::AppFixture> app;
 
 private slots:
     void init()
     {
-        site = std::make_unique<Site>();
-        test_doubles::Doubles doubles = resetAll(*site);
-        doubles.secureStore->values = {{"acc", "demo"}, {"pwd", "secret"}};
+        app = std::make_unique<test_support::AppFixture>();
+        app->doubles.secureStore->values = {{"acc", "demo"}, {"pwd", "secret"}};
     }
+    void cleanup() { app.reset(); }
 
     void dialogs_data()
     {

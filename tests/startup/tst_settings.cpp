@@ -1,5 +1,5 @@
 // Preferences and secure storage: Settings, AppPreference and TransSettings.
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "template5_app/util/theme/t5_app_theme.h"
 #include "services/app_preference.h"
 #include "util/game_maker.h"
@@ -22,8 +22,7 @@ private:
 private slots:
     void init()
     {
-        d = test_doubles::installAll();
-        settings.resetForTesting();
+        d = test_support::freshProcess();
     }
 
     // --- automatic transfer amounts ---

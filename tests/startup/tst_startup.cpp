@@ -1,5 +1,5 @@
 // Start-up: the order of the main routine, the first route, the start-up failure and its retry.
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "engine/localization.h"
 #include "main.h"
 #include "my_app.h"
@@ -94,11 +94,8 @@ private:
 private slots:
     void init()
     {
-        d = test_doubles::installAll();
         running.reset();
-        main_routine::resetForTesting();
-        Settings::instance().resetForTesting();
-        AuthManager::instance().resetForTesting();
+        d = test_support::freshProcess();
         ThemeManager::instance().clearForTesting();
         T5ThemeManager::instance().clearForTesting();
         route_table::setBranch(AppVersion::my, &testBranch);

@@ -368,7 +368,7 @@ QCoro::Task<void> restoreStoredSession(QPointer<MalaysiaHomePage> page)
     Outcome outcome = Outcome::Refused;
     std::optional<UserInfo> user;
     try {
-        user = co_await HttpConnect::instance().info(token);
+        user = co_await HttpConnect::instance().info();
         outcome = user ? Outcome::User : Outcome::Refused;
     } catch (const AuthFailedException&) {
         outcome = Outcome::Refused;

@@ -371,8 +371,8 @@ void LoginDialog::openRegisterDialog()
 void LoginDialog::chooseLanguage(const QString& code)
 {
     SocketIOConnect::instance().disconnect();
+    // The next request speaks the new language: requests read it when they are sent.
     Settings::instance().locale(code);
-    HttpConnect::instance().setClientLocale();
     static const QStringList known{QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("zh_CN"),
                                    QStringLiteral("ms_MY"), QStringLiteral("vi")};
     if (known.contains(code))

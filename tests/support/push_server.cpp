@@ -1,4 +1,4 @@
-#include "push_server.h"
+#include "support/push_server.h"
 
 #include <QDir>
 #include <QTest>

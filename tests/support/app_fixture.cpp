@@ -1,0 +1,88 @@
+#include "support/app_fixture.h"
+
+#include "engine/localization.h"
+#include "main.h"
+#include "networking/http_connect.h"
+#include "networking/socket_io_connect.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+#include "util/user.h"
+
+namespace test_support {
+
+test_doubles::Doubles freshProcess()
+{
+    test_doubles::Doubles doubles = test_doubles::installAll();
+    AuthManager::instance().resetForTesting();
+    Settings::instance().resetForTesting();
+    HttpConnect::instance().resetForTesting();
+    main_routine::resetForTesting();
+    // English on screen, and nothing saved: the switch back is not a choice of the player.
+    engine::Localization::instance().setLocale(QStringLiteral("en"));
+    doubles.preferences->values.clear();
+    doubles.preferences->writtenKeys.clear();
+    SocketIOConnect& channel = SocketIOConnect::instance();
+    channel.resetForTesting();
+    // Nothing listens there, and no retry comes within a test's time.
+    channel.setOrigin(QUrl(QStringLiteral("http://127.0.0.1:1")));
+    channel.setReconnectDelay(std::chrono::hours(1));
+    return doubles;
+}
+
+void logIn(const QString& token, const QString& account)
+{
+    AuthManager::instance().setToken(token);
+    User user;
+    user.account = account;
+    AuthManager::instance().setUser(user);
+}
+
+AppFixture::AppFixture() : AppFixture(Options{}) {}
+
+AppFixture::AppFixture(Options options) : doubles(freshProcess())
+{
+    HttpConnect::instance().setBaseUrl(site.baseUrl());
+    HttpConnect::instance().setTimeouts(options.timeout, options.timeout);
+    if (options.loggedIn)
+        logIn();
+    if (options.window)
+        openWindow({}, options.size);
+}
+
+AppFixture::~AppFixture()
+{
+    nav.reset();
+    engine::Navigator::setRoot(nullptr);
+    SocketIOConnect::instance().resetForTesting();
+    AuthManager::instance().resetForTesting();
+    HttpConnect::instance().resetForTesting();
+}
+
+engine::Navigator* AppFixture::openWindow(engine::RouteGenerator routes, QSize size)
+{
+    nav = std::make_unique<engine::Navigator>();
+    engine::Navigator::setRoot(nav.get());
+    if (!routes) {
+        routes = [](const engine::RouteSettings& settings) -> engine::PageBuilder {
+            if (engine::routes::pathOf(settings.name) == QLatin1String("/"))
+                return [] { return new QWidget; };
+            return {};
+        };
+        firstPage = new QWidget;
+        nav->openPage(firstPage, QStringLiteral("/"));
+    }
+    nav->setRouteGenerator(std::move(routes));
+    nav->resize(size);
+    nav->show();
+    return nav.get();
+}
+
+QStringList AppFixture::routeNames() const { return nav ? nav->routeNames() : QStringList(); }
+
+QWidget* AppFixture::top() const { return nav && nav->current() ? nav->current()->content() : nullptr; }
+
+void AppFixture::storeToken(const QString& token) { doubles.secureStore->values.insert(QStringLiteral("token"), token); }
+
+bool AppFixture::tokenStored() const { return doubles.secureStore->values.contains(QStringLiteral("token")); }
+
+}  // namespace test_support

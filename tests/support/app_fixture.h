@@ -1,0 +1,81 @@
+#pragma once
+// What a test of the client starts from: the state of a fresh process (every process-wide
+// service back to its state at creation, the device doubles registered, English), the REST client
+// pointed at a scripted site with short time-outs, the push channel pointed at nothing, and, when
+// asked for, a window with the one navigator and a player logged in.
+//
+// Destroying the fixture closes the window and ends the session, so the next test starts clean.
+// Tests that bring their own peer (the push server, the demo site) point the client at it after
+// the fixture is made.
+
+#include "doubles/test_doubles.h"
+#include "engine/navigator.h"
+#include "support/scripted_site.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <chrono>
+#include <memory>
+
+namespace test_support {
+
+// Every process-wide service back to its state at creation, with a fresh set of device doubles.
+// The REST client keeps its address; the push channel is pointed at a closed port and never
+// retries within a test.
+test_doubles::Doubles freshProcess();
+
+// Sets the session the way a completed log-in leaves it (token and a user record).
+void logIn(const QString& token = QStringLiteral("tok"), const QString& account = QStringLiteral("alice"));
+
+class AppFixture {
+public:
+    struct Options {
+        bool loggedIn = false;
+        // A window with the navigator, its first page "/" a plain widget (a test can tell the
+        // page it started with from a "/" that a log-in pushed: the route table makes new ones).
+        bool window = false;
+        QSize size{390, 844};
+        // The REST client's connect and silence time-outs.
+        std::chrono::milliseconds timeout{3000};
+    };
+
+    AppFixture();
+    explicit AppFixture(Options options);
+    ~AppFixture();
+    AppFixture(const AppFixture&) = delete;
+    AppFixture& operator=(const AppFixture&) = delete;
+
+    test_doubles::Doubles doubles;
+    ScriptedSite site;
+    std::unique_ptr<engine::Navigator> nav;
+    QPointer<QWidget> firstPage;
+
+    // Opens the window if the options did not (with `routes` as its route table when given).
+    engine::Navigator* openWindow(engine::RouteGenerator routes = {}, QSize size = {390, 844});
+    QStringList routeNames() const;
+    QWidget* top() const;
+    // The widget of type T that is the top route's content or inside its layer.
+    template <typename T>
+    T* onTop() const
+    {
+        engine::Route* route = nav ? nav->current() : nullptr;
+        if (!route)
+            return nullptr;
+        if (auto* direct = dynamic_cast<T*>(route->content()))
+            return direct;
+        QWidget* holder = route->layer() ? route->layer() : route->content();
+        if (!holder)
+            return nullptr;
+        for (QWidget* w : holder->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<T*>(w))
+                return found;
+        return nullptr;
+    }
+
+    // The session token on the device.
+    void storeToken(const QString& token);
+    bool tokenStored() const;
+};
+
+}  // namespace test_support

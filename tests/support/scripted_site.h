@@ -1,0 +1,104 @@
+#pragma once
+// The site's REST interface inside the test process. Every request is recorded in arrival order
+// (method, target, lower-case headers, body) and answered from a script:
+//   1. `queue`: the next replies whatever their path;
+//   2. answerOnce(path, …): the next replies of one path;
+//   3. answer(path, …): the standing reply of one path;
+//   4. `handler`: a function of the request;
+//   5. `fallback`: an empty success unless a test sets another.
+// Built on QTcpServer so that a test decides every byte: a reply can stall, drip one byte at a
+// time, break off before its declared length, or redirect.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <utility>
+
+namespace test_support {
+
+struct Reply {
+    enum class Delivery {
+        Whole,      // status line, headers and body at once
+        Stall,      // nothing, ever; the connection stays open
+        Drip,       // the headers of a long body, then one byte of it every `dripEvery`
+        BreakOff,   // the whole body declared, `sentBytes` of it sent, then the connection closed
+    };
+
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+    QList<std::pair<QByteArray, QByteArray>> headers;  // further header lines
+    Delivery delivery = Delivery::Whole;
+    std::chrono::milliseconds dripEvery{50};
+    qsizetype sentBytes = 0;
+
+    static Reply json(QByteArray body, int status = 200);
+    // The site's envelope {"code", "message", "data"}; an undefined `data` leaves the key out.
+    static Reply envelope(const QJsonValue& data, int code = 0, const QString& message = {}, int status = 200);
+    static Reply text(QByteArray contentType, QByteArray body, int status);
+    static Reply stalled();
+    static Reply dripping(std::chrono::milliseconds every = std::chrono::milliseconds(50));
+    static Reply brokenOff(QByteArray body, qsizetype sentBytes);
+    static Reply redirect(int status, QByteArray location);
+};
+
+struct Request {
+    QByteArray method;
+    QByteArray target;                     // path and query as sent
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;
+
+    QByteArray path() const;
+    QByteArray rawQuery() const;
+    // The decoded query items, in order.
+    QList<QPair<QString, QString>> queryItems() const;
+    bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
+    QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+    // The session header as sent.
+    QByteArray token() const { return header("x-token"); }
+    QJsonObject json() const;
+};
+
+class ScriptedSite {
+public:
+    ScriptedSite();
+    ~ScriptedSite();
+
+    QUrl baseUrl() const;
+    QString origin() const { return baseUrl().toString(); }
+    quint16 port() const { return server_.serverPort(); }
+    // Closes the port: later connections are refused.
+    void close() { server_.close(); }
+
+    void answer(const QByteArray& path, Reply reply) { standing_.insert(path, std::move(reply)); }
+    void answerOnce(const QByteArray& path, Reply reply) { once_[path].enqueue(std::move(reply)); }
+
+    QList<Reply> queue;
+    std::function<Reply(const Request&)> handler;
+    Reply fallback = Reply::json(R"({"code":0,"message":"","data":null})");
+
+    QList<Request> requests;
+    // The paths of the requests, in order.
+    QStringList paths() const;
+    QList<Request> requestsTo(const QByteArray& path) const;
+    int count(const QByteArray& path) const { return int(requestsTo(path).size()); }
+
+private:
+    void attach(class QTcpSocket* socket);
+    Reply replyTo(const Request& request);
+
+    QTcpServer server_;
+    QMap<QByteArray, Reply> standing_;
+    QMap<QByteArray, QQueue<Reply>> once_;
+};
+
+}  // namespace test_support
