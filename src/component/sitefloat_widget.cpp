@@ -1,9 +1,9 @@
 #include "component/sitefloat_widget.h"
 
-#include "engine/navigator.h"
 #include "engine/network_image.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "util/in_app_path.h"
+#include "util/url_policy.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -86,46 +86,10 @@ void SiteFloatWidget::open()
     const QString url = siteFloat_.url.value_or(QString());
     const qint64 target = siteFloat_.target.value_or(-1);
     if (target == 3) {
-        const QString route = routeForInAppPath(url, AuthManager::instance().isLogin());
-        if (route.isEmpty())
-            return;
-        if (engine::Navigator* navigator = engine::Navigator::of(this))
-            navigator->openNamed(route);
+        in_app_path::follow(this, url, AuthManager::instance().isLogin());
         return;
     }
-    // The launcher refuses what it cannot open (an empty or local address) by itself.
     const platform::LaunchMode mode = target == 0 || target == 2 ? platform::LaunchMode::InAppBrowser
                                                                  : platform::LaunchMode::ExternalApplication;
-    platform::services().urlLauncher().launch(QUrl(url), mode);
-}
-
-QString SiteFloatWidget::routeForInAppPath(const QString& path, bool loggedIn)
-{
-    if (path.isEmpty())
-        return {};
-    if (loggedIn) {
-        if (path == QLatin1String("depositPoints"))
-            return QStringLiteral("/depositPoints");
-        if (path == QLatin1String("withdrawPoints"))
-            return QStringLiteral("/withdrawPoints");
-        if (path == QLatin1String("promotion"))
-            return QStringLiteral("/promotion");
-        if (path == QLatin1String("/"))
-            return QStringLiteral("/");
-        if (path == QLatin1String("/share") || path == QLatin1String("share"))
-            return QStringLiteral("/share");
-        if (path == QLatin1String("/app") || path == QLatin1String("app"))
-            return QStringLiteral("/app");
-        return {};
-    }
-    if (path == QLatin1String("redPacket"))
-        return QStringLiteral("/redpacket");
-    if (path == QLatin1String("register"))
-        return QStringLiteral("/register");
-    if (path == QLatin1String("/app"))
-        return QStringLiteral("/app");
-    if (path == QLatin1String("login") || path == QLatin1String("depositPoints") || path == QLatin1String("withdrawPoints")
-        || path == QLatin1String("promotion"))
-        return QStringLiteral("/login");
-    return {};
+    url_policy::open(url, mode, url_policy::Schemes::WebOnly);
 }

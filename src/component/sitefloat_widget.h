@@ -22,12 +22,9 @@ public:
     QAbstractButton* closeButton() const { return close_; }
 
     // What a tap on the picture does, by the float's target number: 0 and 2 open the address
-    // inside the client, 3 follows it as an in-app path, anything else opens it outside.
+    // inside the client, 3 follows it as an in-app path (in_app_path), anything else opens it
+    // outside. Only web addresses are opened.
     void open();
-
-    // A banner or float's in-app path: the named route it opens, or nothing. Which paths count
-    // depends on whether a player is logged in.
-    static QString routeForInAppPath(const QString& path, bool loggedIn);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -4,7 +4,7 @@
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "platform/registry.h"
+#include "util/url_policy.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -18,11 +18,8 @@ ForwardHintDialog::ForwardHintDialog(const QString& hint, const QString& title, 
 
 void ForwardHintDialog::openAndClose()
 {
-    // Only web addresses and the providers' own app schemes leave the client; the URL launcher
-    // refuses local schemes (file:, javascript:, data:) itself.
-    const QUrl target(url_, QUrl::StrictMode);
-    if (target.isValid() && !target.scheme().isEmpty())
-        platform::services().urlLauncher().launch(target, platform::LaunchMode::ExternalApplication);
+    // Only web addresses and the providers' own app schemes that the device opens leave the client.
+    url_policy::open(url_, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebAndApps);
     engine::Navigator* navigator = engine::Navigator::of(this);
     if (!navigator)
         return;

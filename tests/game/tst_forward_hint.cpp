@@ -74,6 +74,27 @@ private slots:
         QCOMPARE(nav_->depth(), 1);
     }
 
+    void onlyWebAndOpenableAppAddressesLeave_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("provider app the device opens") << "mega888://play?id=7" << true;
+        QTest::newRow("provider app the device lacks") << "kiss918://play" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+    }
+    void onlyWebAndOpenableAppAddressesLeave()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        doubles_.urlLauncher->launchableSchemes << QStringLiteral("mega888") << QStringLiteral("javascript")
+                                                << QStringLiteral("file");
+        engine::Route* route = ForwardHintDialog::show(nav_.get(), QStringLiteral("hint"), QStringLiteral("t"), address);
+        QTest::mouseClick(okOf(route), Qt::LeftButton);
+        QCOMPARE(doubles_.urlLauncher->launches.size(), opened ? 1 : 0);
+        QCOMPARE(nav_->depth(), 1);
+    }
+
     void waitingBoxIsClosedByItsHandleOnly()
     {
         QPointer<engine::Route> box = ProgressDialog::show(nav_.get());

@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("2 opens in an in-app web view") << QVariant(2) << "https://promo.example/b" << true << inApp << "";
         QTest::newRow("1 opens outside") << QVariant(1) << "https://promo.example/c" << true << outside << "";
         QTest::newRow("no target opens outside") << QVariant() << "https://promo.example/d" << false << outside << "";
+        QTest::newRow("a script address is not opened") << QVariant(1) << "javascript:alert(1)" << true << -1 << "";
+        QTest::newRow("a local file is not opened in the client") << QVariant(0) << "file:///etc/passwd" << true << -1 << "";
         QTest::newRow("3 promotion, logged in") << QVariant(3) << "promotion" << true << -1 << "/promotion";
         QTest::newRow("3 promotion, logged out asks for a log-in") << QVariant(3) << "promotion" << false << -1 << "/login";
         QTest::newRow("3 share, logged out does nothing") << QVariant(3) << "share" << false << -1 << "";
