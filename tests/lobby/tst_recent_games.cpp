@@ -52,7 +52,8 @@ private:
         co_await gate.pass();
         if (fail)
             throw std::runtime_error("site down");
-        co_return answer;
+        QList<GameCatagory> copy = answer;  // QCoro moves from a co_returned lvalue
+        co_return copy;
     }
 
     engine::Clock& clock_;
