@@ -34,6 +34,7 @@
 #include "model/slideshow.h"
 #include "model/user_feedback.h"
 #include "networking/http_client.h"
+#include "util/date_range.h"
 #include "util/type_util.h"
 
 #include <QCoroTask>
@@ -44,12 +45,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-
-// A date range of the record filters: its first and last instant.
-struct DateTimeRange {
-    QDateTime start;
-    QDateTime end;
-};
 
 class HttpConnect {
 public:

@@ -37,6 +37,9 @@ PointRecord PointRecord::fromJson(const JsonValue& value) {
     r.en = statusText.optText("en");
     r.cn = statusText.optText("cn");
     r.successTime = o.optTextOrDateText("success_time");
+    const JsonValue success = o.value("success_time");
+    r.successTimeUnset = (success.isWhole() && success.toWhole("PointRecord.success_time") == 0)
+        || (success.isText() && success.toText("PointRecord.success_time").trimmed() == QLatin1String("0"));
     r.createTime = o.optTextOrDateText("create_time");
     r.title = o.optText("title");
     r.levelTitle = o.optText("level_title");

@@ -38,6 +38,10 @@ struct PointRecord {
     std::optional<QString> en;
     std::optional<QString> cn;
     std::optional<QString> successTime;  // epoch seconds become local "yyyy-MM-dd HH:mm"
+    // The order has no success time although "success_time" was sent: the number 0 (or the
+    // text "0"), which the server writes for an order not yet done. Its local text differs
+    // from zone to zone, so it is recognised here, before it becomes text.
+    bool successTimeUnset = false;
     std::optional<QString> createTime;
     std::optional<QString> title;
     std::optional<QString> levelTitle;
