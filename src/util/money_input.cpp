@@ -62,6 +62,11 @@ bool isPin(QStringView text) { return allDigits(text, pinLength); }
 
 bool isSerial(QStringView text) { return allDigits(text, serialLength); }
 
+bool movesToNextBox(int boxIndex, QStringView text)
+{
+    return boxIndex >= 0 && boxIndex < serialLength / serialBoxLength - 1 && text.size() >= serialBoxLength;
+}
+
 }  // namespace money_input
 
 std::optional<qint64> AmountRule::read(QStringView text) const

@@ -25,6 +25,9 @@ bool isPin(QStringView text);
 inline constexpr int serialBoxLength = 4;
 inline constexpr int serialLength = 16;
 bool isSerial(QStringView text);
+// Whether the focus moves on from serial box `boxIndex` (0 to 3) after a change that left
+// `text` in it: from the first three boxes once they hold four digits; never back.
+bool movesToNextBox(int boxIndex, QStringView text);
 
 }  // namespace money_input
 

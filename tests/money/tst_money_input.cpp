@@ -79,6 +79,25 @@ private slots:
         QCOMPARE(money_input::isPin(field), isPin);
     }
 
+    void serialBoxes_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("first box full") << 0 << "1234" << true;
+        QTest::newRow("third box full") << 2 << "9012" << true;
+        QTest::newRow("the last box moves nowhere") << 3 << "3456" << false;
+        QTest::newRow("three digits") << 1 << "567" << false;
+        QTest::newRow("deleting does not move back") << 1 << "" << false;
+    }
+    void serialBoxes()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, moves);
+        QCOMPARE(money_input::movesToNextBox(box, text), moves);
+    }
+
     void wholeNumbersAtTheEdges()
     {
         QCOMPARE(money_input::readWhole(u"9223372036854775807"), std::optional<qint64>(std::numeric_limits<qint64>::max()));

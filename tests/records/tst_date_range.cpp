@@ -2,7 +2,7 @@
 // one second before the next local midnight, also across clock changes.
 
 #include "util/date_range.h"
-#include "time_zone.h"
+#include "support/time_zone.h"
 
 #include <QtTest>
 

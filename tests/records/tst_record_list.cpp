@@ -9,7 +9,7 @@
 #include "support/app_fixture.h"
 #include "util/used_exception.h"
 
-#include "time_zone.h"
+#include "support/time_zone.h"
 
 #include <QNetworkAccessManager>
 #include <QtTest>

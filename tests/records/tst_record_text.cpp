@@ -7,7 +7,7 @@
 #include "support/app_fixture.h"
 #include "services/settings.h"
 
-#include "time_zone.h"
+#include "support/time_zone.h"
 
 #include <QtTest>
 
