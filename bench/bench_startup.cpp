@@ -1,26 +1,36 @@
-// Cold start: from launching Pellorin to its first painted frame (site information fetched from
-// the demo site on loopback, first route drawn), beside a bare Qt Widgets window launched the same
-// way. Both processes print "first-frame <µs since the epoch>" when their first frame is drawn
-// and end; the time runs from just before the launch. Pellorin also prints the marks of its
-// start-up stages, reported as counters: launch to the application's entry (process, libraries,
-// host), entry to the site request, the request and the first route, and the first paint.
+// Cold start: from launching Pellorin to its first painted frame (the launch frame the host
+// paints before App loads) and to its first home-page frame (site information fetched from the
+// demo site on loopback, first route drawn), each beside a separate bare Qt Widgets program
+// (bench/bare_window.cpp) launched the same way: a blank window for the first, a window with one
+// text label for the second. The three programs are launched in turn (bare, client, bare with a
+// label, bare, ...), so a machine that speeds up or slows down during the run moves all three;
+// each ratio is the median of the ratios of one turn's pair.
+//
+// Every program prints "<mark> <µs since the epoch>" lines; the time runs from just before the
+// launch. The client's marks: "launch-frame" (host), "entry" (the host hands over to App),
+// "site-request", "running" (answered, first route built and shown), "first-frame" (first route
+// painted). A client without a launch frame has its first route as its first painted frame.
+//
+// Counters (milliseconds are medians over the turns): bare_ms, launch_frame_ms,
+// launch_frame_ratio; label_ms, home_frame_ms, home_frame_ratio; the client's stages
+// launch_to_entry_ms, entry_to_request_ms, request_and_first_route_ms, first_paint_ms; load1,
+// the one-minute load average when the run began. PELLORIN_BENCH_TURNS sets the turns (60).
 //
 // The demo site is started when nothing answers on 127.0.0.1:8765. PELLORIN_EXE overrides the
-// program (default: ../Pellorin next to this benchmark).
+// client (default: the build's Pellorin), PELLORIN_BARE_EXE the yardstick.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTcpSocket>
-#include <QTimer>
-#include <QWidget>
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,12 +45,10 @@ QString sourceDir()
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
 }
 
-QString pellorinExe()
+QString program(const char* variable, const char* builtIn)
 {
-    const QString fromEnv = qEnvironmentVariable("PELLORIN_EXE");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../Pellorin"));
+    const QString fromEnv = qEnvironmentVariable(variable);
+    return fromEnv.isEmpty() ? QString::fromUtf8(builtIn) : fromEnv;
 }
 
 bool siteAnswers()
@@ -69,18 +77,10 @@ bool ensureDemoSite()
     return false;
 }
 
-// The marks a launch printed, in µs since the epoch (absent ones are -1), and when it started.
-struct Launch {
-    qint64 start = 0;
-    qint64 entry = -1;        // the host handed over to the application
-    qint64 siteRequest = -1;  // "/Site/info" sent
-    qint64 running = -1;      // answered, first route built and shown
-    qint64 firstFrame = -1;   // first route painted
-    double ms(qint64 from, qint64 to) const { return from < 0 || to < 0 ? 0.0 : double(to - from) / 1e3; }
-};
+// The marks one launch printed, in ms from its start; absent marks are missing from the map.
+using Marks = std::map<QByteArray, double>;
 
-// Launches the program and reads its marks until the first frame (or until it goes quiet).
-Launch launch(const QString& program, const QStringList& args)
+Marks launch(const QString& path, const QStringList& args)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -92,23 +92,14 @@ Launch launch(const QString& program, const QStringList& args)
     env.insert(QStringLiteral("PELLORIN_INSTANCE_NAME"),
                QStringLiteral("pellorin-bench-%1").arg(QCoreApplication::applicationPid()));
     process.setProcessEnvironment(env);
-    Launch marks;
-    marks.start = nowMicros();
-    process.start(program, args);
-    while (marks.firstFrame < 0 && process.waitForReadyRead(30000)) {
+    Marks marks;
+    const qint64 start = nowMicros();
+    process.start(path, args);
+    while (!marks.count("first-frame") && process.waitForReadyRead(30000)) {
         while (process.canReadLine()) {
             const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
-            if (parts.size() != 2)
-                continue;
-            const qint64 at = parts[1].toLongLong();
-            if (parts[0] == "entry")
-                marks.entry = at;
-            else if (parts[0] == "site-request")
-                marks.siteRequest = at;
-            else if (parts[0] == "running")
-                marks.running = at;
-            else if (parts[0] == "first-frame")
-                marks.firstFrame = at;
+            if (parts.size() == 2)
+                marks[parts[0]] = double(parts[1].toLongLong() - start) / 1e3;
         }
     }
     process.waitForFinished(10000);
@@ -119,87 +110,78 @@ Launch launch(const QString& program, const QStringList& args)
     return marks;
 }
 
-void run(benchmark::State& state, const QString& program, const QStringList& args)
+double median(std::vector<double> values)
 {
-    double toEntry = 0, toRequest = 0, requestAndBuild = 0, paint = 0;
-    for (auto _ : state) {
-        const Launch marks = launch(program, args);
-        if (marks.firstFrame < 0) {
-            state.SkipWithError("no first frame reported");
-            break;
-        }
-        state.SetIterationTime(marks.ms(marks.start, marks.firstFrame) / 1e3);
-        toEntry += marks.ms(marks.start, marks.entry);
-        toRequest += marks.ms(marks.entry, marks.siteRequest);
-        requestAndBuild += marks.ms(marks.siteRequest, marks.running);
-        paint += marks.ms(marks.running, marks.firstFrame);
-    }
-    // Where the time went, in ms per launch (zero for the bare window, which has no such stages).
-    const auto perLaunch = [&state](double total) {
-        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    };
-    state.counters["launch_to_entry_ms"] = perLaunch(toEntry);
-    state.counters["entry_to_request_ms"] = perLaunch(toRequest);
-    state.counters["request_and_first_route_ms"] = perLaunch(requestAndBuild);
-    state.counters["first_paint_ms"] = perLaunch(paint);
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void BM_ColdStart_BareWindow(benchmark::State& state)
+double loadAverage()
 {
-    run(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")});
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
-void BM_ColdStart_Pellorin(benchmark::State& state)
+void BM_ColdStart(benchmark::State& state)
 {
     if (!ensureDemoSite()) {
         state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
         return;
     }
-    run(state, pellorinExe(), {});
+    const QString client = program("PELLORIN_EXE", PELLORIN_HOST);
+    const QString bare = program("PELLORIN_BARE_EXE", PELLORIN_BARE_WINDOW);
+    const double load = loadAverage();
+    std::map<const char*, std::vector<double>> series;
+    const auto stage = [](const Marks& m, const char* from, const char* to) {
+        const auto a = m.find(from), b = m.find(to);
+        return a == m.end() || b == m.end() ? 0.0 : b->second - a->second;
+    };
+    for (auto _ : state) {
+        const Marks blank = launch(bare, {});
+        const Marks app = launch(client, {});
+        const Marks label = launch(bare, {QStringLiteral("--label")});
+        if (!blank.count("first-frame") || !app.count("first-frame") || !label.count("first-frame")) {
+            state.SkipWithError("a launch reported no first frame");
+            break;
+        }
+        const double launchFrame = app.count("launch-frame") ? app.at("launch-frame") : app.at("first-frame");
+        const double homeFrame = app.at("first-frame");
+        state.SetIterationTime(homeFrame / 1e3);
+        series["bare_ms"].push_back(blank.at("first-frame"));
+        series["launch_frame_ms"].push_back(launchFrame);
+        series["launch_frame_ratio"].push_back(launchFrame / blank.at("first-frame"));
+        series["label_ms"].push_back(label.at("first-frame"));
+        series["home_frame_ms"].push_back(homeFrame);
+        series["home_frame_ratio"].push_back(homeFrame / label.at("first-frame"));
+        series["launch_to_entry_ms"].push_back(app.count("entry") ? app.at("entry") : 0.0);
+        series["entry_to_request_ms"].push_back(stage(app, "entry", "site-request"));
+        series["request_and_first_route_ms"].push_back(stage(app, "site-request", "running"));
+        series["first_paint_ms"].push_back(stage(app, "running", "first-frame"));
+    }
+    for (const auto& [name, values] : series)
+        state.counters[name] = median(values);
+    state.counters["load1"] = load;
 }
 
-BENCHMARK(BM_ColdStart_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_ColdStart_Pellorin)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-
-// The bare window: a QApplication and one phone-sized window, reporting its first frame.
-class FirstFrame : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, this, [] {
-                std::printf("first-frame %lld\n", static_cast<long long>(nowMicros()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool done_ = false;
-};
-
-int bareWindow(int argc, char** argv)
+int turns()
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    FirstFrame reporter;
-    window.installEventFilter(&reporter);
-    window.resize(390, 844);
-    window.show();
-    return QApplication::exec();
+    const int fromEnv = qEnvironmentVariableIntValue("PELLORIN_BENCH_TURNS");
+    return fromEnv > 0 ? fromEnv : 60;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--bare-window") == 0)
-        return bareWindow(argc, argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("BM_ColdStart", &BM_ColdStart)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(turns());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (demoSite) {

@@ -1,4 +1,4 @@
-# Application assets (translations and images) compiled into App as Qt resources under ":/assets/".
+# Application assets (translations and images) compiled into App (its shared objects) as Qt resources under ":/assets/".
 #
 # Images are drawn by us. A drawing is kept as an SVG source under assets/; tools/svg2png renders
 # every assets/<path>.svg to assets/<path>.png at build time (unless a PNG of that name is kept
@@ -38,13 +38,13 @@ foreach(svg ${ASSET_SVGS})
 endforeach()
 
 if(ASSET_FILES)
-  qt_add_resources(App "app_assets"
+  qt_add_resources(AppObjects "app_assets"
     PREFIX "/"
     BASE ${CMAKE_SOURCE_DIR}
     FILES ${ASSET_FILES})
 endif()
 if(rendered_assets)
-  qt_add_resources(App "app_rendered_assets"
+  qt_add_resources(AppObjects "app_rendered_assets"
     PREFIX "/"
     FILES ${rendered_assets})
 endif()

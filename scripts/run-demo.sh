@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the client, starts the bundled demo site on this machine and runs the client against it.
 # Extra arguments go to the client (e.g. a deep link: scripts/run-demo.sh 'pellorin://open?code=ABC').
+# PELLORIN_LAYOUT=origin (or t5) in the environment runs another layout.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 build="${PELLORIN_BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  ${PELLORIN_LAYOUT:+-DPELLORIN_LAYOUT="$PELLORIN_LAYOUT"} >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target Pellorin App
 
 # The site origin the client was built for (loopback by default).

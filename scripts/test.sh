@@ -6,7 +6,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 build="${PELLORIN_BUILD_DIR:-$here/build}"
 jobs="$(nproc)"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Every layout is built (the configured one, Malaysia unless PELLORIN_LAYOUT names another, as
+# App and Pellorin; the two others beside it) and started by the tests.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_OTHER_LAYOUTS=ON \
+  ${PELLORIN_LAYOUT:+-DPELLORIN_LAYOUT="$PELLORIN_LAYOUT"} >/dev/null
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0

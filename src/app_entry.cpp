@@ -2,6 +2,7 @@
 // the library. The host has already created the Qt application and registered the services.
 #include "main.h"
 #include "my_app.h"
+#include "services/auth_manager.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,8 +15,9 @@ namespace {
 
 // With PELLORIN_REPORT_FIRST_FRAME set (start-up benchmark), prints "first-frame <µs since the
 // epoch>" once the root window has painted its first route, and ends the application. On the way
-// it prints "entry <µs>" when the host hands over and "site-request <µs>" / "running <µs>" as
-// start-up reaches those stages, so the benchmark can say where the time went.
+// it prints "entry <µs>" when the host hands over, "layout <index>" (the layout in force), and
+// "site-request <µs>" / "running <µs>" as start-up reaches those stages, so the benchmark can say
+// where the time went.
 class FirstFrameReporter : public QObject {
 public:
     using QObject::QObject;
@@ -31,6 +33,7 @@ public:
     void watch()
     {
         mark("entry");
+        std::printf("layout %d\n", enumIndex(AuthManager::instance().app().appVersion));
         connect(&main_routine::Progress::instance(), &main_routine::Progress::stageChanged, this,
                 [this](main_routine::Stage stage) {
                     if (stage == main_routine::Stage::FetchingSiteInfo)

@@ -23,7 +23,7 @@ App getApp()
     app.bannerUrl = Constants::imgDomain() + QStringLiteral("/storage/logo/banner.png");
     app.logoFit = BoxFit::fitHeight;
     app.gameListStyle = GameListStyle::animated;
-    app.appVersion = AppVersion::my;
+    app.appVersion = configuredLayout();
     app.siteVersion = SiteVersion::version1;
     app.showRegisterBtn = true;
     app.showBannerLogo = true;

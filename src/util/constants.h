@@ -4,7 +4,9 @@
 // small enumerations the configuration and the screens share.
 //
 // The addresses come from the build (CMake cache variables PELLORIN_SITE_ORIGIN,
-// PELLORIN_IMAGE_BASE, PELLORIN_IMAGE_BASE_ALT); everything else is set in constants::getApp.
+// PELLORIN_IMAGE_BASE, PELLORIN_IMAGE_BASE_ALT), and so does the layout (PELLORIN_LAYOUT: each
+// layout's App library is linked with its own util/configured_layout.cpp); everything else is
+// set in constants::getApp.
 // AuthManager keeps the one App of the process; screens read that one.
 
 #include "engine/box_fit.h"
@@ -71,6 +73,8 @@ struct App {
 namespace constants {
 // A new record with the values of this build.
 App getApp();
+// The screen layout this library was built for; getApp's appVersion.
+AppVersion configuredLayout();
 }  // namespace constants
 
 // Server addresses of this build. Each is computed at its first read and never changes.

@@ -27,8 +27,8 @@ private slots:
     void recordOfThisBuild()
     {
         const App app = constants::getApp();
-        QCOMPARE(app.appVersion, AppVersion::my);
-        QCOMPARE(enumIndex(app.appVersion), 1);
+        // The layout the build was configured for (Malaysia, index 1, unless it named another).
+        QCOMPARE(enumIndex(app.appVersion), PELLORIN_LAYOUT_INDEX);
         QCOMPARE(app.loadingLogoUrl, Constants::imgDomain() + "/storage/logo/loading.png");
         QCOMPARE(app.bannerUrl, Constants::imgDomain() + "/storage/logo/banner.png");
         // Screens compare the lower-cased name with these site codes and must take their
