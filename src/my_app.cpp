@@ -1,6 +1,7 @@
 #include "my_app.h"
 
 #include "engine/localization.h"
+#include "kit/button.h"
 #include "main.h"
 #include "template5_app/util/theme/t5_theme_manager.h"
 #include "services/auth_manager.h"
@@ -9,7 +10,6 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QLabel>
-#include <QPushButton>
 #include <QScroller>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -51,7 +51,14 @@ const QColor kFailureText(0xFFFFFFFF);
 const QColor kFailureDetail(0xFFB0B0B0);
 const QColor kRetryColor(0xFF3BA55C);
 constexpr int kFailureMargin = 32;
-constexpr int kRetryHeight = 44;
+const kit::ButtonStyle kRetryStyle{
+    .size = QSize(0, 44),
+    .padding = QMargins(32, 0, 32, 0),
+    .radius = 6,
+    .fill = kRetryColor,
+    .disabledFill = kFailureDetail,
+    .text = {.fontSize = 16, .color = kFailureText},
+};
 // The texts keep to a readable column on a wide window instead of one long line.
 constexpr int kFailureColumnMaxWidth = 440;
 constexpr int kFailureTitlePx = 22;
@@ -96,15 +103,9 @@ StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
     detailPal.setColor(QPalette::WindowText, kFailureDetail);
     detail_->setPalette(detailPal);
 
-    retry_ = new QPushButton(i18n("retryButton"));
+    retry_ = new kit::Button(i18n("retryButton"), kRetryStyle);
     retry_->setObjectName(QStringLiteral("retryButton"));
-    retry_->setMinimumHeight(kRetryHeight);
-    retry_->setCursor(Qt::PointingHandCursor);
-    retry_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-                                         " padding: 0 32px; font-size: 16px; }"
-                                         "QPushButton:disabled { background: %3; }")
-                              .arg(kRetryColor.name(), kFailureText.name(), kFailureDetail.name()));
-    connect(retry_, &QPushButton::clicked, this, &StartupFailurePage::onRetryClicked);
+    connect(retry_, &QAbstractButton::clicked, this, &StartupFailurePage::onRetryClicked);
 
     auto* column = new QWidget;
     column->setMaximumWidth(kFailureColumnMaxWidth);

@@ -14,9 +14,9 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QAbstractScrollArea;
 class QLabel;
-class QPushButton;
 
 // The route table: one branch per layout, filled by the layouts.
 namespace route_table {
@@ -40,7 +40,7 @@ public:
     explicit StartupFailurePage(QWidget* parent = nullptr);
     void setDetail(const QString& detail);
     void setBusy(bool busy);
-    QPushButton* retryButton() const { return retry_; }
+    QAbstractButton* retryButton() const { return retry_; }
 
 signals:
     // At most once per failure shown: the page turns busy before it asks, and start-up
@@ -54,7 +54,7 @@ private:
     QLabel* title_;
     QLabel* message_;
     QLabel* detail_;
-    QPushButton* retry_;
+    QAbstractButton* retry_;
 };
 
 class MyApp : public QWidget {

@@ -58,7 +58,7 @@ void LinearButton::paintEvent(QPaintEvent*)
     path.addRoundedRect(box, radius, radius);
     p.fillPath(path, gradient);
     if (isDown())
-        p.fillPath(path, QColor(0, 0, 0, 40));  // touch feedback
+        p.fillPath(path, QColor::fromRgba(origin_palette::pressShade));  // touch feedback
 
     QFont font = p.font();
     font.setPixelSize(std::max(1, int(std::lround(fontSize_))));

@@ -1,5 +1,6 @@
 #include "component/sitefloat_widget.h"
 
+#include "component/origin_palette.h"
 #include "engine/network_image.h"
 #include "services/auth_manager.h"
 #include "util/in_app_path.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kMaxSide = 100;
 constexpr int kCloseSide = 20;
 constexpr int kCloseOverhang = 5;  // the close button reaches this far beyond the top-right corner
-constexpr QRgb kCloseFill = 0xFF9E9E9E;
+constexpr QRgb kCloseFill = origin_palette::outline;
 
 class CloseDot : public QAbstractButton {
 public:

@@ -1,6 +1,7 @@
 #include "dialog/forward_hint_dialog.h"
 
 #include "component/linear_button.h"
+#include "component/origin_palette.h"
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -38,7 +39,7 @@ engine::Route* ForwardHintDialog::show(QWidget* context, const QString& hint, co
     if (!navigator)
         return nullptr;
     engine::Route::ModalOptions options;
-    options.barrierColor = QColor(0, 0, 0, 0x8A);
+    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
     options.barrierDismissible = false;
     options.backDismissible = false;
     return navigator->openModal(new ForwardHintDialog(hint, title, url), options);

@@ -1,6 +1,7 @@
 #include "dialog/model_dialog.h"
 
 #include "component/linear_button.h"
+#include "component/origin_palette.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "services/auth_manager.h"
@@ -38,7 +39,7 @@ engine::Route* ModelDialog::show(QWidget* context, ModelDialog* dialog, bool bar
         return nullptr;
     }
     engine::Route::ModalOptions options;
-    options.barrierColor = QColor(0, 0, 0, 0x8A);
+    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
     options.barrierDismissible = barrierDismissible;
     options.backDismissible = barrierDismissible;
     return navigator->openModal(dialog, options);

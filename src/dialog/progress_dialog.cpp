@@ -85,7 +85,7 @@ QPointer<engine::Route> ProgressDialog::show(QWidget* context)
     if (!navigator)
         return nullptr;
     engine::Route::ModalOptions options;
-    options.barrierColor = QColor(0, 0, 0, 0x8A);
+    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
     options.barrierDismissible = false;
     options.backDismissible = false;
     options.placement = engine::Route::Placement::Centered;

@@ -2,6 +2,7 @@
 
 #include "component/origin_style.h"
 #include "engine/localization.h"
+#include "kit/button.h"
 #include "engine/navigator.h"
 #include "util/route_util.h"
 #include "services/settings.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -43,6 +43,17 @@ public:
     }
 };
 
+// The plain button of the layout, square-cornered like the dialog.
+const kit::ButtonStyle& saveStyle()
+{
+    static const kit::ButtonStyle style = kit::variant(origin_style::styleSet().button, [](kit::ButtonStyle& s) {
+        s.padding = QMargins(20, 8, 20, 8);
+        s.radius = st::cornerRadius;
+        s.fill = QColor::fromRgba(st::buttonFill);
+    });
+    return style;
+}
+
 }  // namespace
 
 SetTransDialog::SetTransDialog(Game game, QColor background, std::optional<qreal> elevation, QWidget* parent)
@@ -62,7 +73,7 @@ SetTransDialog::SetTransDialog(Game game, QColor background, std::optional<qreal
     title->setObjectName(QStringLiteral("title"));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    kit::applyText(title, {.fontSize = st::titleSize, .color = QColor::fromRgba(origin_palette::white)});
     column->addWidget(title);
 
     field_ = new QLineEdit(this);
@@ -83,32 +94,25 @@ SetTransDialog::SetTransDialog(Game game, QColor background, std::optional<qreal
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("errorText"));
     error_->setAlignment(Qt::AlignCenter);
-    error_->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QColor::fromRgba(st::errorText).name()));
+    kit::applyText(error_, {.fontSize = st::errorSize, .color = QColor::fromRgba(st::errorText)});
     error_->hide();
     column->addWidget(error_, 0, Qt::AlignHCenter);
 
-    save_ = new QPushButton(i18n("saveTitle"), this);
+    save_ = new kit::Button(i18n("saveTitle"), saveStyle(), {}, this);
     save_->setObjectName(QStringLiteral("saveButton"));
-    save_->setCursor(Qt::PointingHandCursor);
-    save_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: %2px;"
-                                        " padding: 8px 20px; font-size: 14px; }"
-                                        "QPushButton:pressed { background: %3; }")
-                             .arg(QColor::fromRgba(st::buttonFill).name())
-                             .arg(st::cornerRadius)
-                             .arg(QColor::fromRgba(st::buttonFill).darker(130).name()));
     column->addWidget(save_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
     connect(field_, &QLineEdit::textChanged, this, &SetTransDialog::setValue);
     connect(field_, &QLineEdit::returnPressed, this, &SetTransDialog::save);
-    connect(save_, &QPushButton::clicked, this, &SetTransDialog::save);
+    connect(save_, &QAbstractButton::clicked, this, &SetTransDialog::save);
 
     const qreal lift = elevation.value_or(st::defaultElevation);
     if (lift > 0) {
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(lift);
         shadow->setOffset(0, lift / 4);
-        shadow->setColor(QColor(0, 0, 0, 120));
+        shadow->setColor(QColor::fromRgba(origin_palette::dropShadow));
         setGraphicsEffect(shadow);
     }
 }
@@ -187,7 +191,7 @@ engine::Route* SetTransDialog::show(QWidget* context, const Game& game)
     if (!navigator)
         return nullptr;
     engine::Route::ModalOptions options;
-    options.barrierColor = QColor(0, 0, 0, 0x8A);
+    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
     options.barrierDismissible = true;
     auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::defaultBackground));
     dialog->setFixedWidth(int(st::plainWidth));

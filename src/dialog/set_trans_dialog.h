@@ -16,7 +16,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 namespace engine {
 class Route;
 }
@@ -38,7 +38,7 @@ public:
 
     std::optional<double> parsedAmount() const { return parsed_; }
     QLineEdit* field() const { return field_; }
-    QPushButton* saveButton() const { return save_; }
+    QAbstractButton* saveButton() const { return save_; }
     QString errorText() const;
 
 protected:
@@ -53,6 +53,6 @@ private:
     QColor background_;
     QLineEdit* field_;
     QLabel* error_;
-    QPushButton* save_;
+    QAbstractButton* save_;
     std::optional<double> parsed_;
 };

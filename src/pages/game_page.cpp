@@ -4,6 +4,7 @@
 #include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/style.h"
 #include "networking/session_headers.h"
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
@@ -218,9 +219,7 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
         auto* error = new QLabel(QStringLiteral("URL 錯誤"), this);
         error->setObjectName(QStringLiteral("urlError"));
         error->setAlignment(Qt::AlignCenter);
-        error->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;")
-                                 .arg(foreground().name())
-                                 .arg(gp::urlErrorSize));
+        kit::applyText(error, {.fontSize = gp::urlErrorSize, .color = foreground()});
         column->addWidget(error, 1);
     }
 
@@ -339,8 +338,7 @@ void GamePage::rebuildBalance()
         auto* link = new TapLabel(i18n("tapToReconnect"),
                                   [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);
         link->setObjectName(QStringLiteral("reconnectLink"));
-        link->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; text-decoration: underline;")
-                                .arg(amountColor.name(QColor::HexArgb)));
+        kit::applyText(link, {.fontSize = gp::reconnectSize, .weight = QFont::Bold, .color = amountColor, .underline = true});
         balanceWidget_ = link;
     } else {
         QString currency;
@@ -444,14 +442,15 @@ void GamePage::showSnack(const QString& text, bool launchError)
     snack->setWordWrap(true);
     snack->setContentsMargins(int(gp::snackPadding), int(gp::snackPadding), int(gp::snackPadding),
                               int(gp::snackPadding));
-    if (launchError) {
-        snack->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: %2px; font-weight: bold;")
-                                 .arg(QColor::fromRgba(gp::launchErrorFill).name())
-                                 .arg(gp::launchErrorTextSize));
-    } else {
-        snack->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 14px;")
-                                 .arg(QColor::fromRgba(gp::toastFill).name()));
-    }
+    const kit::TextStyle look = launchError ? kit::TextStyle{.fontSize = gp::launchErrorTextSize, .weight = QFont::Bold,
+                                                             .color = QColor::fromRgba(gp::foreground)}
+                                            : kit::TextStyle{.fontSize = gp::snackTextSize,
+                                                             .color = QColor::fromRgba(gp::foreground)};
+    kit::applyText(snack, look);
+    QPalette fill = snack->palette();
+    fill.setColor(QPalette::Window, QColor::fromRgba(launchError ? gp::launchErrorFill : gp::toastFill));
+    snack->setPalette(fill);
+    snack->setAutoFillBackground(true);
     snack_ = snack;
     placeSnack();
     snack->show();
@@ -465,8 +464,6 @@ void GamePage::placeSnack()
 {
     if (!snack_)
         return;
-    // The style sheet sets the font: polish first, or the height is measured with the default one.
-    snack_->ensurePolished();
     const int h = snack_->heightForWidth(width());
     const int height = h > 0 ? h : snack_->sizeHint().height();
     snack_->setGeometry(0, this->height() - height, width(), height);

@@ -4,6 +4,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
+#include "kit/style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
@@ -25,11 +26,6 @@ SharePage::RegisterPageBuilder& registerPageBuilder()
 {
     static SharePage::RegisterPageBuilder builder;
     return builder;
-}
-
-QString hex(QRgb colour)
-{
-    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
 // A gold pill that reacts to a tap anywhere on it.
@@ -76,7 +72,7 @@ public:
         setText(QStringLiteral("‹"));
         setAlignment(Qt::AlignCenter);
         setFixedSize(ss::appBarHeight, ss::appBarHeight);
-        setStyleSheet(QStringLiteral("color: white; font-size: 34px;"));
+        kit::applyText(this, {.fontSize = 34, .color = QColor::fromRgba(ss::title)});
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("back"));
     }
@@ -121,9 +117,7 @@ SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     back_ = back;
     auto* title = new QLabel(i18n("startNow"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: bold;")
-                             .arg(hex(ss::title))
-                             .arg(ss::titleSize));
+    kit::applyText(title, {.fontSize = ss::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(ss::title)});
     auto* trail = new QWidget;
     trail->setFixedWidth(ss::appBarHeight);
     barRow->addWidget(lead);
@@ -146,9 +140,18 @@ SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     column->setSpacing(ss::buttonGap);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    // The logo keeps its width; when it cannot be had an empty square holds its place.
+    // The logo keeps its width and is shown whole at its own height (a round logo was cut flat in
+    // a box of the fallback height); until it has come, or when it cannot be had, an empty box
+    // holds its place.
     auto* logo = new engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::fitWidth);
     logo->setFixedSize(ss::logoWidth, ss::logoFallback);
+    const auto fitLogo = [logo] {
+        if (logo->state() == engine::NetworkImage::State::Loaded)
+            logo->setFixedHeight(logo->heightForWidth(logo->width()));
+    };
+    connect(logo, &engine::NetworkImage::loaded, logo, fitLogo);
+    fitLogo();
+    logo_ = logo;
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
     if (shareCode_) {

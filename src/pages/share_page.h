@@ -35,6 +35,7 @@ public:
     void openInBrowser();
     void openInApp();
 
+    QWidget* logo() const { return logo_; }
     QWidget* qrCode() const { return qr_; }
     QWidget* backButton() const { return back_; }
 
@@ -46,6 +47,7 @@ private:
     QWidget* buildBtn(std::function<void()> onTap, const QString& label);
 
     std::optional<QString> shareCode_;
+    QWidget* logo_ = nullptr;
     QWidget* qr_ = nullptr;
     QWidget* back_ = nullptr;
 };

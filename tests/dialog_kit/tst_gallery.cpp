@@ -152,6 +152,9 @@ void TestGallery::dialogs() {
         QVERIFY(frame->picture()->height() > 0);
         QCOMPARE(frame->picture()->x(), panel->x());
         QVERIFY(frame->picture()->y() < panel->y());
+        // The message keeps clear of the panel's right edge (it ran up to the border).
+        const QRect text = frame->messageLabel()->geometry();
+        QVERIFY2(panel->width() - (text.x() + text.width()) >= 10, qPrintable(QString::number(text.right())));
     } else if (kind == QLatin1String("loading")) {
         route = MyDialog::loading(w.page);
         panel = qobject_cast<DialogLoading*>(route->content())->box();

@@ -11,6 +11,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/user_info.h"
+#include "pages/share_page.h"
 #include "util/formatter.h"
 
 #include <QDir>
@@ -165,6 +166,15 @@ private slots:
         grab(f.nav.get(), QStringLiteral("user_info"));
         f.nav->pop();
         grab(f.nav.get(), QStringLiteral("home_logged_in"));
+
+        // The share page with the site's own logo.
+        for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            f.nav->resize(size);
+            f.nav->openPage(new SharePage(QStringLiteral("S4")), QStringLiteral("share"));
+            settle(f.nav.get());
+            grab(f.nav.get(), QStringLiteral("share_page_site_logo"));
+            f.nav->pop();
+        }
     }
 };
 

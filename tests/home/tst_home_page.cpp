@@ -4,6 +4,7 @@
 
 #include "home/home_fixture.h"
 #include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
@@ -82,6 +83,46 @@ private slots:
         // No message, no dialog: the page alone.
         QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
         QCOMPARE(f.requestsTo("/Site/slideshowList"), 0);
+    }
+
+    // The wallet card ran to the window's edge and its coin stood on the jackpot banner's frame
+    // (the small log-in button of a logged-out bar too): what stands at the foot of the right
+    // column stays inside the bar and clear of the banner's picture, on a phone and a tablet.
+    void rightColumnClearOfTheBanner_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("loggedIn");
+        for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(name + " logged in")) << size << true;
+            QTest::newRow(qPrintable(name + " logged out")) << size << false;
+        }
+    }
+    void rightColumnClearOfTheBanner()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, loggedIn);
+        Fixture f(size);
+        App& app = AuthManager::instance().app();
+        app.showJpBanner = true;
+        app.jpBannerUsesLogo = false;
+        app.showBannerLogo = true;
+        if (loggedIn)
+            f.storeToken(QStringLiteral("T"));
+        MalaysiaHomePage* page = f.open();
+        QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(page->showsLoggedInBar(), loggedIn);
+        QWidget* foot = loggedIn ? static_cast<QWidget*>(page->amountCard())
+                                 : page->appBar()->findChild<SmallLoginButton*>();
+        QVERIFY(foot);
+        QCoreApplication::processEvents();
+        const QRect bar = page->appBar()->rect();
+        QVERIFY2(bar.adjusted(0, 0, -2, 0).contains(foot->geometry()), qPrintable(QString::number(foot->x())));
+        const QRect picture = page->bannerPicture();
+        QVERIFY(!picture.isEmpty());
+        QVERIFY2(!picture.intersects(foot->geometry()),
+                 qPrintable(QStringLiteral("%1 reaches %2").arg(picture.right()).arg(foot->x())));
     }
 
     void goodRestoreShowsTheUserAndTheSlides()

@@ -3,13 +3,16 @@
 // and the app download panel (which items show, the link-button sites, a failed fetch).
 
 #include "home/home_fixture.h"
+#include "engine/network_image.h"
 #include "engine/qr_view.h"
 #include "malaysia_app/widget/app_download.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -172,6 +175,43 @@ private slots:
             QCOMPARE(qr->data(), origin + "?shareCode=" + suffix);
     }
 
+    // A round logo was fitted to its width in a box of the fallback height and came out cut flat
+    // at top and bottom: it is shown whole, the box as tall as the picture at the logo's width.
+    void shareLogoShownWhole()
+    {
+        Fixture f;
+        QImage round(300, 300, QImage::Format_ARGB32_Premultiplied);
+        round.fill(Qt::transparent);
+        {
+            QPainter p(&round);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::red);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(round.rect());
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        round.save(&buffer, "PNG");
+        f.site.handler = [png](const Request& request) {
+            if (request.path() == "/round_logo.png")
+                return Reply{.contentType = "image/png", .body = png};
+            return Reply::json(R"({"code":0,"message":"","data":null})");
+        };
+        AuthManager::instance().app().loadingLogoUrl = f.site.baseUrl().toString() + QStringLiteral("/round_logo.png");
+        f.open();
+        auto* page = new SharePage(QStringLiteral("S4"));
+        f.nav->openPage(page, QStringLiteral("share"));
+        auto* logo = qobject_cast<engine::NetworkImage*>(page->logo());
+        QVERIFY(logo);
+        QTRY_COMPARE(logo->state(), engine::NetworkImage::State::Loaded);
+        QTRY_COMPARE(logo->height(), logo->width());
+        // The circle's top and bottom are drawn.
+        const QImage shown = logo->grab().toImage();
+        QVERIFY(shown.pixelColor(shown.width() / 2, 2).red() > 200);
+        QVERIFY(shown.pixelColor(shown.width() / 2, shown.height() - 3).red() > 200);
+    }
+
     // Kept with the other pictures of these tests ("screens" beside the test).
     void sharePagePicture()
     {
@@ -183,7 +223,12 @@ private slots:
         QVERIFY(page->backButton()->isVisible());
         QDir dir(QCoreApplication::applicationDirPath());
         dir.mkpath(QStringLiteral("screens"));
-        QVERIFY(f.nav->grab().save(dir.filePath(QStringLiteral("screens/share_page_390x844.png"))));
+        for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            f.nav->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(f.nav->grab().save(dir.filePath(
+                QStringLiteral("screens/share_page_%1x%2.png").arg(size.width()).arg(size.height()))));
+        }
     }
 
     void shareOpenInAppUsesTheRegisteredSignUpPage()

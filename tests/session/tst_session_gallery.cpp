@@ -61,7 +61,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QSize>("size");
-        for (const char* kind : {"login", "register", "login_errors"})
+        for (const char* kind : {"login", "register", "register_errors", "register_from_home", "login_errors"})
             for (QSize size : {QSize(390, 844), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(kind), sizeName(size))))
                     << QString::fromLatin1(kind) << size;
@@ -77,12 +77,21 @@ private slots:
         nav.show();
 
         QWidget* body = nullptr;
-        if (kind == QLatin1String("register")) {
-            engine::Route* route = RegisterDialog::open(&nav, QStringLiteral("FRIEND8"), RegisterDialog::kWidthFromLogin);
+        if (kind.startsWith(QLatin1String("register"))) {
+            // From the home page's link the frame is the narrow one, with the link's code.
+            const bool fromHome = kind == QLatin1String("register_from_home");
+            engine::Route* route =
+                RegisterDialog::open(&nav, fromHome ? std::optional<QString>(QStringLiteral("FRIEND8")) : std::nullopt,
+                                     fromHome ? RegisterDialog::kWidthFromHome : RegisterDialog::kWidthFromLogin);
             auto* d = route->content()->findChild<RegisterDialog*>();
             QVERIFY(d);
-            d->field(RegisterDialog::Account)->setText(QStringLiteral("newbie"));
-            d->field(RegisterDialog::Password)->setText(QStringLiteral("Pw~1"));
+            if (kind == QLatin1String("register")) {
+                d->field(RegisterDialog::Account)->setText(QStringLiteral("newbie"));
+                d->field(RegisterDialog::Password)->setText(QStringLiteral("Pw~1"));
+            } else if (kind == QLatin1String("register_errors")) {
+                d->submit();
+                QCOMPARE(d->errorOf(RegisterDialog::Account), i18n("accControllerChekNull"));
+            }
             body = d;
         } else {
             engine::Route* route = LoginDialog::open(&nav);
@@ -107,6 +116,10 @@ private slots:
         if (size.height() > 800)
             QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
         QCoreApplication::processEvents();
+        // When it scrolls (the sign-up form with its messages on a short window), a phone's thin
+        // bar, not the desktop's grey one with arrow buttons.
+        if (scroll->verticalScrollBar()->isVisible())
+            QVERIFY2(scroll->verticalScrollBar()->width() <= 8, qPrintable(QString::number(scroll->verticalScrollBar()->width())));
         const QImage image = nav.grab().toImage();
         QVERIFY(image.save(QDir(galleryDir()).filePath(QStringLiteral("%1_%2.png").arg(kind, sizeName(size)))));
 
@@ -120,10 +133,12 @@ private slots:
         QVERIFY(bodyRect.width() > 200);
 
         // The green button is drawn where it stands.
-        CustomButton* button = kind == QLatin1String("register") ? static_cast<RegisterDialog*>(body)->registerButton()
+        CustomButton* button = kind.startsWith(QLatin1String("register")) ? static_cast<RegisterDialog*>(body)->registerButton()
                                                                  : static_cast<LoginDialog*>(body)->loginButton();
-        if (button->isVisibleTo(&nav) && button->mapTo(&nav, QPoint(0, 0)).y() < size.height() - 10) {
-            const QPoint centre = button->mapTo(&nav, QPoint(button->width() / 4, button->height() / 2));
+        // (Unless the frame's body has scrolled it out of sight.)
+        const QPoint onButton(button->width() / 4, button->height() / 2);
+        if (button->isVisibleTo(&nav) && button->visibleRegion().contains(onButton)) {
+            const QPoint centre = button->mapTo(&nav, onButton);
             const QColor fill = image.pixelColor(centre);
             QVERIFY2(fill.green() > fill.red() && fill.green() > fill.blue(), qPrintable(fill.name()));
         }

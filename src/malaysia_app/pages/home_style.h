@@ -3,6 +3,8 @@
 // in it (user button, wallet card, member card, avatar picker, app download panel, share page).
 // Themed colours come from ThemeManager; these are the ones every theme shares.
 
+#include "malaysia_app/style/my_palette.h"
+
 #include <QRgb>
 #include <QtGlobal>
 
@@ -22,6 +24,7 @@ inline constexpr int emptyCardHeight = 28;
 inline constexpr int bottomGap = 3;
 inline constexpr int bannerSideMargin = 85;
 inline constexpr int bannerMaxHeight = 70;
+inline constexpr int bannerGap = 4;  // between the banner's picture and the right column
 inline constexpr int tickerBottomInset = 3;
 inline constexpr int logoWidth = 80;   // clear of the banner's side margin
 inline constexpr int logoHeight = 62;
@@ -59,11 +62,11 @@ inline constexpr int rowHeight = 36;
 inline constexpr int textSize = 14;
 inline constexpr int amountSize = 16;
 inline constexpr int width = 420;
-inline constexpr QRgb ring = 0xFFF5CD06;
-inline constexpr QRgb label = 0xFFD1C8A3;
-inline constexpr QRgb rowFill = 0x33000000;
-inline constexpr QRgb amountFill = 0xFFFFE27A;
-inline constexpr QRgb amountOutline = 0xFF5A3A00;
+inline constexpr QRgb ring = my_palette::yellow;
+inline constexpr QRgb label = my_palette::parchment;
+inline constexpr QRgb rowFill = my_palette::rowShade;
+inline constexpr QRgb amountFill = my_palette::amountFill;
+inline constexpr QRgb amountOutline = my_palette::amountOutline;
 }  // namespace member
 
 namespace avatar_sheet {
@@ -78,9 +81,9 @@ inline constexpr int titleSize = 16;
 inline constexpr int closeSize = 26;
 inline constexpr int submitHeight = 38;
 inline constexpr int submitWidth = 180;
-inline constexpr QRgb selected = 0xFFF5CD06;
-inline constexpr QRgb chipText = 0xFF40365D;
-inline constexpr QRgb text = 0xFFFFFFFF;
+inline constexpr QRgb selected = my_palette::yellow;
+inline constexpr QRgb chipText = my_palette::inkPurple;
+inline constexpr QRgb text = my_palette::white;
 }  // namespace avatar_sheet
 
 namespace app_download {
@@ -100,10 +103,10 @@ inline constexpr qreal buttonLetterSpacing = 5;
 inline constexpr int boxHeight = 30;
 inline constexpr int boxRadius = 3;
 inline constexpr int boxTextSize = 12;
-inline constexpr QRgb boxFill = 0xFF1B1727;
-inline constexpr QRgb boxBorder = 0xFF3E345A;
-inline constexpr QRgb text = 0xFFFFFFFF;
-inline constexpr QRgb link = 0xFFBFB3E0;
+inline constexpr QRgb boxFill = my_palette::boxFill;
+inline constexpr QRgb boxBorder = my_palette::boxBorder;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr QRgb link = my_palette::mist;
 }  // namespace app_download
 
 namespace share {
@@ -117,11 +120,11 @@ inline constexpr int buttonGap = 16;
 inline constexpr int appBarHeight = 56;
 inline constexpr int titleSize = 18;
 inline constexpr int buttonTextSize = 15;
-inline constexpr QRgb button = 0xFFF8CD5E;
-inline constexpr QRgb buttonText = 0xFF2A2113;
-inline constexpr QRgb appBar = 0xFF1E1A2E;
-inline constexpr QRgb background = 0xFF2B2440;
-inline constexpr QRgb title = 0xFFFFFFFF;
+inline constexpr QRgb button = my_palette::pill;
+inline constexpr QRgb buttonText = my_palette::inkBrown;
+inline constexpr QRgb appBar = my_palette::sheetBar;
+inline constexpr QRgb background = my_palette::sheet;
+inline constexpr QRgb title = my_palette::white;
 }  // namespace share
 
 }  // namespace home_style

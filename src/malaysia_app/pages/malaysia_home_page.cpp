@@ -90,16 +90,20 @@ protected:
             p.drawPixmap(pictureRect(), picture, QRectF(picture.rect()));
     }
 
-private:
-    QRectF pictureRect() const
+public:
+    // Where the picture stands when the banner is given `box`.
+    static QRectF pictureRect(const QRectF& box)
     {
         const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().jpbgPath());
         if (picture.isNull())
-            return QRectF(rect());
-        QRectF box = engine::fittedRect(BoxFit::contain, picture.size(), QRectF(rect()));
-        box.moveCenter(QRectF(rect()).center());
-        return box;
+            return box;
+        QRectF fitted = engine::fittedRect(BoxFit::contain, picture.size(), box);
+        fitted.moveCenter(box.center());
+        return fitted;
     }
+
+private:
+    QRectF pictureRect() const { return pictureRect(QRectF(rect())); }
 
     QWidget* ticker_ = nullptr;
 };
@@ -150,6 +154,13 @@ public:
     UserInfoButton* user_ = nullptr;
     MyAmountCard* card_ = nullptr;
 
+    QRect bannerPicture() const
+    {
+        if (!banner_)
+            return {};
+        return bannerPicture(banner_->geometry()).toAlignedRect();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -175,14 +186,19 @@ protected:
         // strip), then the icon row.
         const int columnLeft = w - ab::rightColumnWidth;
         int bottom = h - ab::bottomGap;
+        int bottomRightLeft = w;  // left edge of what stands at the column's foot
         if (card_) {
+            // Inside the bar's right edge, like the icons above it.
             const QSize size = card_->sizeHint();
-            card_->setGeometry(w - size.width(), bottom - size.height(), size.width(), size.height());
+            card_->setGeometry(w - ab::iconRowRightInset - size.width(), bottom - size.height(), size.width(),
+                               size.height());
+            bottomRightLeft = card_->x();
             bottom -= size.height();
         } else if (smallLogin_) {
             const QSize size = smallLogin_->sizeHint();
             smallLogin_->setGeometry(w - ab::smallLoginGap - size.width(), bottom - size.height(), size.width(),
                                      size.height());
+            bottomRightLeft = smallLogin_->x();
             bottom -= size.height();
         } else {
             bottom -= ab::emptyCardHeight;
@@ -195,14 +211,34 @@ protected:
             news_->move(qMax(columnLeft, right - news_->width()), rowBottom - news_->height());
 
         if (banner_) {
-            const int bannerWidth = qMax(0, w - 2 * ab::bannerSideMargin);
             const int bannerHeight = qMin(ab::bannerMaxHeight, h);
-            banner_->setGeometry(ab::bannerSideMargin, (h - bannerHeight) / 2, bannerWidth, bannerHeight);
+            QRect box(ab::bannerSideMargin, (h - bannerHeight) / 2, qMax(0, w - 2 * ab::bannerSideMargin),
+                      bannerHeight);
+            // Centred on the bar while its picture keeps clear of the right column; on a narrow
+            // bar it ends where that column begins (the wallet card's coin and the small log-in
+            // button stood on the picture's frame).
+            const int clearOf = qMin(columnLeft, bottomRightLeft) - ab::bannerGap;
+            if (bannerPicture(box).right() > clearOf)
+                box.setRight(qMax(box.left(), clearOf));
+            banner_->setGeometry(box);
             banner_->lower();
         }
     }
 
 private:
+    // Where the banner's picture stands in `box`.
+    QRectF bannerPicture(const QRect& box) const
+    {
+        if (dynamic_cast<JackpotBanner*>(banner_))
+            return JackpotBanner::pictureRect(QRectF(box));
+        if (auto* logo = qobject_cast<engine::NetworkImage*>(banner_); logo && !logo->image().isNull()) {
+            QRectF fitted = engine::fittedRect(BoxFit::contain, QSizeF(logo->image().size()), QRectF(box));
+            fitted.moveCenter(QRectF(box).center());
+            return fitted;
+        }
+        return QRectF(box);
+    }
+
     QWidget* left_ = nullptr;
     IconButton* news_ = nullptr;
     IconButton* menu_ = nullptr;
@@ -280,6 +316,11 @@ MyAmountCard* MalaysiaHomePage::amountCard() const
 QWidget* MalaysiaHomePage::appBar() const
 {
     return appBar_;
+}
+
+QRect MalaysiaHomePage::bannerPicture() const
+{
+    return appBar_ ? appBar_->bannerPicture() : QRect();
 }
 
 void MalaysiaHomePage::rebuild()

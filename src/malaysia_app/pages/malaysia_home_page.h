@@ -62,6 +62,8 @@ public:
     UserInfoButton* userButton() const;
     MyAmountCard* amountCard() const;
     QWidget* appBar() const;
+    // Where the app bar's jackpot banner shows its picture, in the bar; empty without a banner.
+    QRect bannerPicture() const;
 
     // A session exists: fetch the user again, then the promotion slides.
     void hasLoginHandle();

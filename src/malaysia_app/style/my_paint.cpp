@@ -7,22 +7,6 @@
 #include <QtMath>
 #include <vector>
 
-QFont TextStyle::font() const {
-    QFont f;
-    f.setPixelSize(qMax(1, qRound(effectiveSize())));
-    f.setWeight(weight);
-    f.setItalic(italic);
-    if (letterSpacing != 0)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    return f;
-}
-
-qreal TextStyle::lineAdvance() const {
-    if (height)
-        return effectiveSize() * *height;
-    return QFontMetricsF(font()).lineSpacing();
-}
-
 namespace my_paint {
 
 QLinearGradient relative(QPointF start, QPointF end, const QList<QColor>& colors, const QList<qreal>& stops) {

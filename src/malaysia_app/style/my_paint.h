@@ -1,34 +1,16 @@
 #pragma once
-// Painting helpers shared by the Malaysia dialog kit and controls: text styles,
+// Painting helpers shared by the Malaysia dialog kit and controls:
 // gradients given relative to a box, blurred glows, the framed panel and the
 // round close button. Kept as free functions so every frame draws the same way.
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QList>
 #include <QPainterPath>
 #include <QRectF>
-#include <optional>
 
 class QPainter;
-
-// How a piece of text looks. Sizes are logical pixels; an absent size means the
-// toolkit's default of 14.
-struct TextStyle {
-    std::optional<qreal> fontSize;
-    QFont::Weight weight = QFont::Normal;
-    qreal letterSpacing = 0;
-    std::optional<qreal> height;  // line height as a factor of the font size
-    QColor color = Qt::white;
-    bool italic = false;
-
-    qreal effectiveSize() const { return fontSize.value_or(14.0); }
-    QFont font() const;
-    // Distance from one baseline to the next.
-    qreal lineAdvance() const;
-};
 
 namespace my_paint {
 

@@ -1,7 +1,11 @@
 #pragma once
-// Colours and measures of the Malaysia layout's dialog kit and small controls.
-// Widgets read these names instead of holding literals, so the look of the
-// layout can be checked and changed in one place.
+// Measures of the Malaysia layout's dialog kit and small controls, with their colours named
+// from the layout's palette, and the StyleSet the layout gives the shared screens. Widgets read
+// these names instead of holding literals, so the look of the layout can be checked and changed
+// in one place.
+
+#include "kit/style.h"
+#include "malaysia_app/style/my_palette.h"
 
 #include <QColor>
 #include <QList>
@@ -10,18 +14,19 @@
 
 namespace my_style {
 
+// The styles of the layout: what its LayoutKit hands the shared screens, and the base of the
+// layout's own variants.
+const kit::StyleSet& styleSet();
+
 // ---- Colours shared by the dialog frames ---------------------------------
-inline constexpr QRgb barrier = 0x42000000;          // dimmed layer behind every kit dialog
-inline constexpr QRgb panelFill = 0xFF302946;        // dark panel of every frame
-inline constexpr QRgb panelShadow = 0xFF726990;      // glow under the panel
-inline constexpr QRgb closeButtonFill = 0xFF4C3960;  // round close button
-inline constexpr QRgb closeButtonRing = 0xFF8E80AC;
+inline constexpr QRgb barrier = my_palette::barrier;
+inline constexpr QRgb panelFill = my_palette::panel;
+inline constexpr QRgb panelShadow = my_palette::panelGlow;
+inline constexpr QRgb closeButtonFill = my_palette::closeFill;
+inline constexpr QRgb closeButtonRing = my_palette::lavender;
 
 // Border of every frame, top to bottom.
-inline QList<QColor> panelBorder() {
-    return {QColor::fromRgba(0xFF897DA8), QColor::fromRgba(0xFF9387B4), QColor::fromRgba(0xFFB5A4DE),
-            QColor::fromRgba(0xFF4C466C)};
-}
+inline QList<QColor> panelBorder() { return my_palette::panelEdge(); }
 
 inline constexpr qreal panelShadowOffset = 2;
 inline constexpr qreal panelShadowBlur = 10;
@@ -37,6 +42,7 @@ inline constexpr qreal panelVerticalMargin = 80;
 inline constexpr qreal cornerRadius = 10;
 inline constexpr qreal borderWidth = 3;
 inline constexpr qreal pictureGap = 155;      // room left of the text for the picture
+inline constexpr qreal textRightPadding = 15; // between the text and the panel's right edge
 inline constexpr qreal textVerticalPadding = 10;
 inline constexpr qreal minTextBlockHeight = 130;
 inline constexpr qreal gap = 10;
@@ -76,14 +82,12 @@ inline constexpr qreal defaultPadding = 15;
 inline constexpr qreal titleVerticalPadding = 2;
 inline constexpr qreal titleBandWidth = 120;
 inline constexpr qreal titleSize = 18;
-inline constexpr QRgb titleOutline = 0xFF704201;
-inline QList<QColor> titleFill() {
-    return {QColor::fromRgba(0xFFFEF4C1), QColor::fromRgba(0xFFF7EDB9), QColor::fromRgba(0xFFD9BC73)};
-}
+inline constexpr QRgb titleOutline = my_palette::goldOutline;
+inline QList<QColor> titleFill() { return my_palette::goldTitleFill(); }
 inline constexpr qreal pictureWidth = 360;
 inline constexpr qreal pictureHeight = 80;
 inline constexpr qreal closeTop = 57.5;
-inline constexpr QRgb closeMark = 0xFF000000;
+inline constexpr QRgb closeMark = my_palette::black;
 inline constexpr qreal closeMarkSize = 16;
 }  // namespace lable
 
@@ -109,7 +113,7 @@ inline constexpr qreal cornerRadius = 5;
 inline constexpr qreal borderWidth = 2;
 inline constexpr qreal defaultPadding = 8;
 inline constexpr qreal closeTop = 35;
-inline constexpr QRgb closeMark = 0xFFFFFFFF;
+inline constexpr QRgb closeMark = my_palette::white;
 inline constexpr qreal closeMarkSize = 13;
 }  // namespace square
 
@@ -121,15 +125,15 @@ namespace button {
 inline constexpr qreal cornerRadius = 5;
 inline constexpr qreal borderWidth = 1;
 inline constexpr qreal lineHeight = 1.2;
-inline constexpr QRgb pressedOverlay = 0x22000000;
+inline constexpr QRgb pressedOverlay = my_palette::pressShade;
 }  // namespace button
 
 // ---- CustomButton2 -------------------------------------------------------
 namespace button2 {
-inline constexpr QRgb text = 0xFFECE7CD;
+inline constexpr QRgb text = my_palette::cream;
 inline constexpr qreal lineHeight = 1.2;
 inline constexpr qreal elevation = 1;
-inline QList<QColor> defaultColors() { return {QColor::fromRgba(0xFF735ECF), QColor::fromRgba(0xFF8E67A7)}; }
+inline QList<QColor> defaultColors() { return my_palette::softButtonFill(); }
 }  // namespace button2
 
 // ---- BorderText ----------------------------------------------------------
@@ -145,29 +149,29 @@ namespace toggle {
 inline constexpr qreal width = 95;
 inline constexpr qreal height = 35;
 inline constexpr qreal borderWidth = 2;
-inline constexpr QRgb border = 0xFF312F47;
+inline constexpr QRgb border = my_palette::switchBorder;
 inline constexpr qreal cornerRadius = 6;
 inline constexpr qreal halfMargin = 2;
 inline constexpr qreal halfRadius = 4;
-inline constexpr QRgb onGlow = 0xFF127014;
-inline constexpr QRgb offGlow = 0xFF2A243D;
-inline constexpr QRgb glowShade = 0x33000000;  // 20 % black under each half
+inline constexpr QRgb onGlow = my_palette::switchOnGlow;
+inline constexpr QRgb offGlow = my_palette::switchOffGlow;
+inline constexpr QRgb glowShade = my_palette::rowShade;  // under each half
 inline constexpr qreal labelSize = 14;
 inline constexpr qreal labelLetterSpacing = 0.5;
 inline constexpr qreal knobWidth = 47.5;
 inline constexpr qreal knobHeight = 31;
 inline constexpr qreal knobMargin = 2;
 inline constexpr qreal knobRadius = 4;
-inline constexpr QRgb knobTop = 0xFFB1E871;
-inline constexpr QRgb knobBottom = 0xFF448812;
-inline constexpr QRgb knobBorderTop = 0xFFC3ED91;
-inline constexpr QRgb knobBorderBottom = 0xFF3A502E;
+inline constexpr QRgb knobTop = my_palette::knobTop;
+inline constexpr QRgb knobBottom = my_palette::knobBottom;
+inline constexpr QRgb knobBorderTop = my_palette::knobEdgeTop;
+inline constexpr QRgb knobBorderBottom = my_palette::knobEdgeBottom;
 inline constexpr qreal knobBorderWidth = 0.5;
 inline constexpr qreal knobOnLeft = 43.5;
 inline constexpr qreal gripHeight = 22.75;
-inline constexpr QRgb gripLight = 0xFF98CD64;
-inline constexpr QRgb gripDark = 0xFF2A6D05;
-inline constexpr QRgb gripMid = 0xFF74BD2C;
+inline constexpr QRgb gripLight = my_palette::gripLight;
+inline constexpr QRgb gripDark = my_palette::gripDark;
+inline constexpr QRgb gripMid = my_palette::gripMid;
 inline constexpr int moveDurationMs = 200;
 }  // namespace toggle
 
@@ -176,7 +180,7 @@ namespace check_box {
 inline constexpr qreal borderWidth = 2;
 inline constexpr qreal cornerRadius = 5;
 inline constexpr qreal markSize = 16;
-inline constexpr QRgb mark = 0xFFFFFFFF;
+inline constexpr QRgb mark = my_palette::white;
 }  // namespace check_box
 
 }  // namespace my_style

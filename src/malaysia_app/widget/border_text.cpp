@@ -128,7 +128,7 @@ void BorderText::paintInto(QPainter& p, const QRectF& box) const {
     const qreal pad = padding();
     const QRectF content = box.adjusted(pad, pad, -pad, -pad);
     const auto lines = layoutLines(content.width());
-    const TextStyle& style = m_options.style;
+    const kit::TextStyle& style = m_options.style;
     const QFont font = style.font();
     const QFontMetricsF fm(font);
     const qreal advance = style.lineAdvance();

@@ -3,6 +3,7 @@
 // gradient. The Malaysia layout's buttons, titles and amounts use it; the
 // default layout borrows it for its point-centre text.
 
+#include "kit/style.h"
 #include "malaysia_app/style/my_paint.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ public:
         std::optional<QColor> outlineColor;
         std::optional<QLinearGradient> fillGradient;
         std::optional<QLinearGradient> outlineGradient;
-        TextStyle style;
+        kit::TextStyle style;
         std::optional<int> maxLines;
         TextOverflow overflow = TextOverflow::clip;
         Qt::Alignment alignment = Qt::AlignLeft;

@@ -1,39 +1,27 @@
 #include "malaysia_app/widget/custom_button.h"
 
 #include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_palette.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"
 
 #include <QPainter>
 #include <QtMath>
 
-namespace {
-QList<QColor> rgba(std::initializer_list<QRgb> values) {
-    QList<QColor> out;
-    for (QRgb v : values)
-        out.append(QColor::fromRgba(v));
-    return out;
-}
-}  // namespace
-
 CustomButton::Look CustomButton::lookOf(CustomButtonType type) {
-    const auto lightText = rgba({0xFFFFFFFF, 0xFFECE7CD, 0xFFE8D197});
+    namespace mp = my_palette;
     switch (type) {
     case CustomButtonType::green:
-        return {rgba({0xFF0DCD57, 0xFF2ABC4D, 0xFF259927, 0xFF007A04, 0xFF009A16}), rgba({0xFFC7EFDA, 0xFF58D37D}),
-                lightText, QColor::fromRgba(0xFF117001)};
+        return {mp::greenButtonFill(), mp::greenButtonEdge(), mp::lightButtonText(),
+                QColor::fromRgba(mp::greenButtonOutline)};
     case CustomButtonType::red:
-        return {rgba({0xFFB83439, 0xFF8D1820, 0xFF821317, 0xFF89171C}), rgba({0xFFF0C1C7, 0xFFD74F56}), lightText,
-                QColor::fromRgba(0xFFBE393E)};
+        return {mp::redButtonFill(), mp::redButtonEdge(), mp::lightButtonText(), QColor::fromRgba(mp::redButtonOutline)};
     case CustomButtonType::gray:
-        return {rgba({0xFF84818D, 0xFF625E6A, 0xFF474450, 0xFF63606C}), rgba({0xFFE8E5F1, 0xFFACA9B5}),
-                rgba({0xFFDEC9B0, 0xFFEDD5AF, 0xFFFBDFA6}), Qt::transparent};
+        return {mp::grayButtonFill(), mp::grayButtonEdge(), mp::grayButtonText(), Qt::transparent};
     case CustomButtonType::purple:
-        return {rgba({0xFF6B71AB, 0xFF555A90, 0xFF3D4373, 0xFF474D7F}), rgba({0xFFC6CDF2, 0xFF878EC3}), lightText,
-                Qt::transparent};
+        return {mp::purpleButtonFill(), mp::purpleButtonEdge(), mp::lightButtonText(), Qt::transparent};
     case CustomButtonType::gold:
-        return {rgba({0xFFFEF4C1, 0xFFF7EDB9, 0xFFCEA83D, 0xFFBA8D62, 0xFFE7D179}), rgba({0xFFF0C1C7, 0xFFFFFFFF}),
-                rgba({0xFF6B71AB, 0xFF555A90, 0xFF3D4373, 0xFF474D7F}), Qt::transparent};
+        return {mp::goldButtonFill(), mp::goldButtonEdge(), mp::purpleButtonFill(), Qt::transparent};
     }
     return lookOf(CustomButtonType::green);
 }

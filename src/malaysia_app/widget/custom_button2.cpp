@@ -1,5 +1,6 @@
 #include "malaysia_app/widget/custom_button2.h"
 
+#include "kit/style.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -43,7 +44,7 @@ QSize CustomButton2::sizeHint() const {
         return QSize(qCeil(*m_width), qCeil(m_height));
     int natural = m_labelWidget ? m_labelWidget->sizeHint().width() : 0;
     if (!m_labelWidget) {
-        TextStyle style;
+        kit::TextStyle style;
         style.fontSize = m_fontSize;
         natural = qCeil(QFontMetricsF(style.font()).horizontalAdvance(text()));
     }
@@ -75,7 +76,7 @@ void CustomButton2::paintEvent(QPaintEvent*) {
         p.fillPath(face, QColor::fromRgba(my_style::button::pressedOverlay));
     if (m_labelWidget)
         return;
-    TextStyle style;
+    kit::TextStyle style;
     style.fontSize = m_fontSize;
     style.height = my_style::button2::lineHeight;
     p.setFont(style.font());

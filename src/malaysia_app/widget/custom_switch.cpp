@@ -1,6 +1,7 @@
 #include "malaysia_app/widget/custom_switch.h"
 
 #include "engine/localization.h"
+#include "kit/style.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -83,7 +84,7 @@ void CustomSwitch::paintHalf(QPainter& p, const QRectF& r, bool left, const QStr
                                   &at, dpr);
     p.drawImage(at, img);
 
-    TextStyle style;
+    kit::TextStyle style;
     style.fontSize = st::labelSize;
     style.letterSpacing = st::labelLetterSpacing;
     style.height = 1.2;

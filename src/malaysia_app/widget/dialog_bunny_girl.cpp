@@ -85,9 +85,10 @@ void DialogBunnyGirl::paintEvent(QPaintEvent*) {
 void DialogBunnyGirl::relayout() {
     const qreal availW = qMax(0.0, width() - 2 * st::inset);
     const qreal panelW = qMin(st::maxPanelWidth, availW);
-    // Text column: after the picture's gap, inside the border.
+    // Text column: after the picture's gap, clear of the border (text that ran up to the border
+    // read as cut off).
     const int colLeft = qRound(st::pictureGap);
-    const int colW = qMax(0, qRound(panelW - st::pictureGap - st::borderWidth));
+    const int colW = qMax(0, qRound(panelW - st::pictureGap - st::borderWidth - st::textRightPadding));
 
     int titleH = 0, titleW = 0;
     if (m_titleText) {

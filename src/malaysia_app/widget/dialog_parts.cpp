@@ -1,6 +1,7 @@
 #include "malaysia_app/widget/dialog_parts.h"
 
 #include "engine/navigator.h"
+#include "kit/scroll_bars.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -84,6 +85,7 @@ ScrollBody::ScrollBody(QWidget* content, const QMarginsF& padding, QWidget* pare
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    kit::styleScrollBars(this, my_style::styleSet().scrollBar);
     setWidgetResizable(true);
     // The panel behind shows through: no fill, and no translucency attribute, which on a
     // child widget punches through to whatever lies under the window.

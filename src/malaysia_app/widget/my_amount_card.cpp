@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
@@ -108,15 +109,15 @@ MyAmountCard::MyAmountCard(QWidget* parent)
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setWidgetResizable(true);
-    scroller_->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The bar painted under it shows through.
+    scroller_->setAutoFillBackground(false);
     scroller_->viewport()->setAutoFillBackground(false);
-    QFont font = amount_->font();
-    font.setPixelSize(st::textSize);
-    amount_->setFont(font);
-    amount_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    kit::applyText(amount_, {.fontSize = st::textSize, .color = QColor::fromRgba(my_palette::white)});
     amount_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     amount_->setContentsMargins(st::textLeftPadding, 0, 4, 0);
     scroller_->setWidget(amount_);
+    // setWidget() turns the label's fill on.
+    amount_->setAutoFillBackground(false);
 
     AuthManager& auth = AuthManager::instance();
     connect(&auth, &AuthManager::balanceChanged, this, &MyAmountCard::showBalance);
@@ -179,9 +180,16 @@ QCoro::Task<void> MyAmountCard::collect()
         self->setBusy(false);
 }
 
+QRectF MyAmountCard::barRect() const
+{
+    return QRectF(st::barLeft, st::barVertical, width() - st::barLeft, st::barHeight);
+}
+
 void MyAmountCard::resizeEvent(QResizeEvent*)
 {
-    scroller_->setGeometry(st::barLeft, st::barVertical, width() - st::barLeft, st::barHeight);
+    // The figure keeps to the bar's straight part, clear of its round right end.
+    scroller_->setGeometry(st::barLeft, st::barVertical, qMax(0, width() - st::barLeft - st::barHeight / 2),
+                           st::barHeight);
     if (ThemeManager::instance().newCoinGif())
         coin_->setGeometry(st::coinLeft, 0, st::newCoinBox, st::newCoinBox);
     else
@@ -191,7 +199,10 @@ void MyAmountCard::resizeEvent(QResizeEvent*)
 
 void MyAmountCard::paintEvent(QPaintEvent*)
 {
+    // A bar with round ends: it visibly ends inside the window instead of running off its edge.
     QPainter p(this);
-    p.fillRect(QRect(st::barLeft, st::barVertical, width() - st::barLeft, st::barHeight),
-               ThemeManager::instance().amtBgColor());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ThemeManager::instance().amtBgColor());
+    p.drawRoundedRect(barRect(), st::barHeight / 2.0, st::barHeight / 2.0);
 }

@@ -40,6 +40,7 @@ private:
     void showBalance(std::optional<double> balance);
     void setBusy(bool busy);
     QCoro::Task<void> collect();
+    QRectF barRect() const;
 
     QScrollArea* scroller_;
     QLabel* amount_;

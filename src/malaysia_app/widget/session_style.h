@@ -2,6 +2,8 @@
 // Measures and fixed colours of the log-in and sign-up dialogs and the two log-in buttons.
 // Themed colours (the log-in buttons' title and outline) come from ThemeManager.
 
+#include "malaysia_app/style/my_palette.h"
+
 #include <QColor>
 #include <QList>
 #include <QRgb>
@@ -20,22 +22,22 @@ namespace field {
 inline constexpr int height = 44;
 inline constexpr qreal cornerRadius = 5;
 inline constexpr qreal borderWidth = 1;
-inline constexpr QRgb fill = 0xFF1C1830;
-inline constexpr QRgb border = 0xFF8E80AC;
-inline constexpr QRgb focusBorder = 0xFFD9BC73;
-inline constexpr QRgb disabledFill = 0xFF2A2540;
+inline constexpr QRgb fill = my_palette::fieldFill;
+inline constexpr QRgb border = my_palette::lavender;
+inline constexpr QRgb focusBorder = my_palette::goldDeep;
+inline constexpr QRgb disabledFill = my_palette::fieldFillDisabled;
 inline constexpr int labelInset = 10;
 inline constexpr int labelSize = 14;
-inline constexpr QRgb label = 0xFFECE7CD;
+inline constexpr QRgb label = my_palette::cream;
 inline constexpr int dividerWidth = 1;
 inline constexpr int dividerHeight = 20;
 inline constexpr int dividerGap = 10;
-inline constexpr QRgb divider = 0xFF8E80AC;
+inline constexpr QRgb divider = my_palette::lavender;
 inline constexpr int textSize = 15;
-inline constexpr QRgb text = 0xFFFFFFFF;
-inline constexpr QRgb hint = 0xFF8A82A6;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr QRgb hint = my_palette::hint;
 inline constexpr int errorSize = 12;
-inline constexpr QRgb error = 0xFFFF7A7A;
+inline constexpr QRgb error = my_palette::error;
 inline constexpr int errorLines = 2;
 }  // namespace field
 
@@ -47,17 +49,17 @@ inline constexpr int labelWidthEnglish = 100;
 inline constexpr int labelWidthMalay = 125;
 inline constexpr int labelWidthOther = 100;
 inline constexpr qreal checkBoxSize = 20;
-inline constexpr QRgb checkBox = 0xFF8C8686;
+inline constexpr QRgb checkBox = my_palette::checkBox;
 inline constexpr int rememberSize = 14;
-inline constexpr QRgb rememberText = 0xFFECE7CD;
+inline constexpr QRgb rememberText = my_palette::cream;
 inline constexpr qreal buttonHeight = 40;
 inline constexpr qreal buttonWidth = 220;
 inline constexpr qreal buttonTextSize = 18;
 inline constexpr int hintSize = 14;
-inline constexpr QRgb hintText = 0xFFB5A4DE;
-inline constexpr QRgb link = 0xFFFFD966;
+inline constexpr QRgb hintText = my_palette::lilac;
+inline constexpr QRgb link = my_palette::linkGold;
 inline constexpr int languageTitleSize = 14;
-inline constexpr QRgb languageTitle = 0xFFECE7CD;
+inline constexpr QRgb languageTitle = my_palette::cream;
 inline constexpr int flagWidth = 35;
 inline constexpr int flagHeight = 26;
 inline constexpr int flagSpacing = 20;
@@ -69,11 +71,8 @@ inline constexpr int labelWidthChinese = 80;
 inline constexpr int labelWidthEnglish = 105;
 inline constexpr int labelWidthOther = 100;
 inline constexpr qreal titleSize = 26;
-inline constexpr QRgb titleOutline = 0xFF704201;
-inline QList<QColor> titleFill()
-{
-    return {QColor::fromRgba(0xFFFEF4C1), QColor::fromRgba(0xFFF7EDB9), QColor::fromRgba(0xFFD9BC73)};
-}
+inline constexpr QRgb titleOutline = my_palette::goldOutline;
+inline QList<QColor> titleFill() { return my_palette::goldTitleFill(); }
 inline constexpr qreal buttonHeight = 40;
 inline constexpr qreal buttonWidth = 220;
 inline constexpr qreal buttonTextSize = 18;
@@ -92,11 +91,7 @@ inline constexpr int width = 90;
 inline constexpr int height = 28;
 inline constexpr qreal cornerRadius = 5;
 inline constexpr int textSize = 18;
-inline QList<QColor> fill()
-{
-    return {QColor::fromRgba(0xFF8772F3), QColor::fromRgba(0xFF6A57CB), QColor::fromRgba(0xFF514E9C),
-            QColor::fromRgba(0xFF6A57CB), QColor::fromRgba(0xFF8772F3)};
-}
+inline QList<QColor> fill() { return my_palette::smallLoginFill(); }
 }  // namespace small_login_button
 
 }  // namespace session_style

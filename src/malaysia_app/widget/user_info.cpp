@@ -4,6 +4,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/button.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button2.h"
@@ -365,7 +366,8 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HoriScrollBehavior::apply(scroller);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The sheet's tiles show through.
+    scroller->viewport()->setAutoFillBackground(false);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(as::padding, 4, as::padding, 4);
@@ -377,6 +379,7 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
         avatars_.append(avatar);
     }
     scroller->setWidget(strip);
+    strip->setAutoFillBackground(false);  // setWidget() turned it on
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
@@ -415,13 +418,23 @@ void AvatarList::rebuild()
 
 namespace {
 
-QLabel* chip(const QString& text, std::function<void()> onTap)
+// The gender chips: the chosen one filled white, the other outlined.
+const kit::ButtonStyle& chipStyle(bool chosen)
 {
-    auto* label = new TapLabel(std::move(onTap));
-    label->setText(text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedSize(as::chipWidth, as::chipHeight);
-    return label;
+    static const kit::ButtonStyle outlined{
+        .size = QSize(as::chipWidth, as::chipHeight),
+        .radius = as::chipHeight / 2.0,
+        .fill = Qt::NoBrush,
+        .border = QColor::fromRgba(my_palette::white),
+        .borderWidth = 1,
+        .text = {.color = QColor::fromRgba(my_palette::white)},
+    };
+    static const kit::ButtonStyle filled = kit::variant(outlined, [](kit::ButtonStyle& s) {
+        s.fill = QColor::fromRgba(my_palette::white);
+        s.borderWidth = 0;
+        s.text = {.weight = QFont::Bold, .color = QColor::fromRgba(as::chipText)};
+    });
+    return chosen ? filled : outlined;
 }
 
 }  // namespace
@@ -440,8 +453,8 @@ SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
     font.setBold(true);
     title->setFont(font);
     titleRow->addWidget(title);
-    male_ = chip(QStringLiteral("Male"), [this] { setGender(Gender::male); });
-    female_ = chip(QStringLiteral("Female"), [this] { setGender(Gender::female); });
+    male_ = new kit::Button(QStringLiteral("Male"), chipStyle(false), [this] { setGender(Gender::male); });
+    female_ = new kit::Button(QStringLiteral("Female"), chipStyle(false), [this] { setGender(Gender::female); });
     titleRow->addWidget(male_);
     titleRow->addWidget(female_);
     titleRow->addStretch(1);
@@ -452,7 +465,7 @@ SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
     close->setText(QStringLiteral("✕"));
     close->setAlignment(Qt::AlignCenter);
     close->setFixedSize(as::closeSize, as::closeSize);
-    close->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    kit::applyText(close, {.fontSize = 16, .color = QColor::fromRgba(my_palette::white)});
     titleRow->addWidget(close);
     column->addLayout(titleRow);
 
@@ -475,14 +488,8 @@ void SelectAvatar::setGender(Gender gender)
 
 void SelectAvatar::restyleChips()
 {
-    const QString filled = QStringLiteral("background: white; color: #%1; border-radius: %2px; font-weight: bold;")
-                               .arg(as::chipText & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                               .arg(as::chipHeight / 2);
-    const QString outlined = QStringLiteral("background: transparent; color: white; border: 1px solid white; "
-                                            "border-radius: %1px;")
-                                 .arg(as::chipHeight / 2);
-    male_->setStyleSheet(gender_ == Gender::male ? filled : outlined);
-    female_->setStyleSheet(gender_ == Gender::female ? filled : outlined);
+    male_->setLook(chipStyle(gender_ == Gender::male));
+    female_->setLook(chipStyle(gender_ == Gender::female));
 }
 
 void SelectAvatar::setSelectedAvacode(int position)
@@ -525,7 +532,7 @@ void SelectAvatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QPixmap tile = engine::assets::pixmap(QStringLiteral("assets/brul/user_info/avatar_background.png"));
     if (tile.isNull())
-        p.fillRect(rect(), QColor(0x2B, 0x24, 0x40));
+        p.fillRect(rect(), QColor::fromRgba(my_palette::sheet));
     else
         p.drawTiledPixmap(rect(), tile);
 }

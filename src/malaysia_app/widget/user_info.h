@@ -17,6 +17,9 @@
 #include <optional>
 
 class QLabel;
+namespace kit {
+class Button;
+}
 class BorderText;
 namespace engine {
 class NetworkImage;
@@ -162,7 +165,7 @@ private:
     std::optional<QString> chosen_;
     Gender gender_ = Gender::male;
     AvatarList* list_;
-    QLabel* male_;
-    QLabel* female_;
+    kit::Button* male_;
+    kit::Button* female_;
     bool sending_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -30,6 +31,32 @@ QByteArray readSmallFile(const QString& path)
         return {};
     return f.read(1 << 20).trimmed();
 }
+
+// The short notice of the share sheet: white text on a dark rounded box over the window.
+class Notice : public QLabel {
+public:
+    Notice(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setAlignment(Qt::AlignCenter);
+        setContentsMargins(14, 8, 14, 8);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 180));
+            p.drawRoundedRect(rect(), 8, 8);
+        }
+        QLabel::paintEvent(event);
+    }
+};
 }  // namespace
 
 // ---- device information ----
@@ -102,10 +129,8 @@ void DesktopShareSheet::share(const QString& text, const QString& subject)
     }
     if (!anchor)
         return;
-    auto* notice = new QLabel(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard"), anchor);
+    auto* notice = new Notice(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard"), anchor);
     notice->setObjectName(QStringLiteral("shareNotice"));
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setStyleSheet(QStringLiteral("background: rgba(0,0,0,180); color: white; padding: 8px 14px; border-radius: 8px;"));
     notice->adjustSize();
     notice->move((anchor->width() - notice->width()) / 2, anchor->height() - notice->height() - 48);
     notice->show();

@@ -1,0 +1,42 @@
+#pragma once
+// Every fixed colour of the default layout (which the template-5 layout shares), each named once
+// with where it is used. origin_style and the layout's StyleSet refer to these names; brand-themed
+// colours come from ThemeManager and are not repeated here.
+
+#include <QRgb>
+
+namespace origin_palette {
+
+// ---- Plain colours and shades ---------------------------------------------------------------
+inline constexpr QRgb white = 0xFFFFFFFF;    // text on the dark bars, the dialogs' fill
+inline constexpr QRgb black = 0xFF000000;    // the game screen's controls on vr's white page
+inline constexpr QRgb barrier = 0x8A000000;  // dimmed layer behind every dialog
+inline constexpr QRgb pressShade = 0x28000000;  // laid over a pressed button
+inline constexpr QRgb dropShadow = 0x78000000;  // under a lifted dialog
+
+// ---- Surfaces -------------------------------------------------------------------------------
+inline constexpr QRgb charcoal = 0xFF262626;  // app bars, the game screen, the transfer question
+inline constexpr QRgb midnight = 0xFF192A3B;  // waiting box
+inline constexpr QRgb snack = 0xFF323232;     // snack bars
+inline constexpr QRgb mint = 0xFFF2FAF9;      // page background behind white boxes
+inline constexpr QRgb cardEdge = 0xFFE0C8C8;  // thin outline of record and wallet cards
+
+// ---- Text -----------------------------------------------------------------------------------
+inline constexpr QRgb bodyGrey = 0xFF666666;  // body text of the message dialogs
+inline constexpr QRgb lightGrey = 0xFFB0B0B0; // secondary lines on the dark pages
+inline constexpr QRgb coral = 0xFFFF6B6B;     // messages under fields
+inline constexpr QRgb red = 0xFFF44336;       // the game screen's launch error
+
+// ---- Blues ----------------------------------------------------------------------------------
+inline constexpr QRgb sky = 0xFF53ACFF;         // gradient button, left
+inline constexpr QRgb royal = 0xFF3D72FA;       // gradient button, right; plain buttons
+inline constexpr QRgb navy = 0xFF273D81;        // back-to-top button
+inline constexpr QRgb bandBlue = 0xC4057BD9;    // the message band's ends
+inline constexpr QRgb bandIndigo = 0xC41429E8;  // the message band's middle
+
+// ---- Greys ----------------------------------------------------------------------------------
+inline constexpr QRgb outline = 0xFF9E9E9E;  // field outlines, the site float's close button
+inline constexpr QRgb scrollHandle = 0x66000000;        // scroll bars' handle on the light pages
+inline constexpr QRgb scrollHandleActive = 0x99000000;  // ... while dragged
+
+}  // namespace origin_palette

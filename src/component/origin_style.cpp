@@ -1,0 +1,102 @@
+#include "component/origin_style.h"
+
+namespace origin_style {
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+QLinearGradient leftToRight(QRgb from, QRgb to)
+{
+    QLinearGradient g(0, 0, 1, 0);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, c(from));
+    g.setColorAt(1, c(to));
+    return g;
+}
+
+kit::StyleSet make()
+{
+    namespace op = origin_palette;
+    kit::StyleSet s;
+    s.palette = {
+        .background = c(op::mint),
+        .surface = c(op::white),
+        .text = c(op::charcoal),
+        .textOnSurface = c(op::bodyGrey),
+        .mutedText = c(op::lightGrey),
+        .accent = c(op::royal),
+        .textOnAccent = c(op::white),
+        .border = c(op::outline),
+        .error = c(op::coral),
+        .barrier = c(op::barrier),
+    };
+    s.body = {.fontSize = 14, .color = c(op::charcoal)};
+
+    // The gradient pill of the dialogs.
+    s.button = {
+        .padding = QMargins(20, 9, 20, 9),
+        .radius = linear_button::cornerRadius,
+        .fill = QBrush(leftToRight(op::sky, op::royal)),
+        .text = {.fontSize = 14, .color = c(op::white)},
+        .pressedShade = c(op::pressShade),
+    };
+
+    // Outlined, the label over the box; a failing field turns its outline red.
+    s.field = {
+        .height = 40,
+        .radius = 4,
+        .borderWidth = 1,
+        .fill = Qt::NoBrush,
+        .disabledFill = c(op::mint),
+        .border = c(op::outline),
+        .focusBorder = c(op::royal),
+        .errorBorder = c(op::coral),
+        .inset = 8,
+        .labelPlacement = kit::FieldStyle::Label::Above,
+        .label = {.fontSize = 14, .color = c(op::bodyGrey)},
+        .labelGap = 6,
+        .requiredMark = c(op::coral),
+        .text = {.fontSize = 16, .color = c(op::charcoal)},
+        .hint = c(op::lightGrey),
+        .error = {.fontSize = 12, .color = c(op::coral)},
+        .errorLines = 2,
+    };
+
+    s.card = {.fill = c(op::white), .border = c(op::cardEdge), .borderWidth = 1, .radius = 8,
+              .padding = QMargins(10, 10, 10, 10)};
+
+    s.scrollBar = {.width = 4, .margin = 2, .minHandle = 24, .handle = c(op::scrollHandle),
+                   .handleActive = c(op::scrollHandleActive)};
+
+    s.listRow = {
+        .fill = c(op::white),
+        .divider = c(op::cardEdge),
+        .title = {.fontSize = 14, .color = c(op::charcoal)},
+        .detail = {.fontSize = 12, .color = c(op::bodyGrey)},
+        .trailing = {.fontSize = 14, .color = c(op::charcoal)},
+    };
+
+    s.page = {
+        .appBar = {.height = 56, .fill = c(op::charcoal), .title = {.fontSize = 20, .color = c(op::white)},
+                   .back = c(op::white)},
+        .background = c(op::mint),
+        .scrollBar = s.scrollBar,
+        .bodyPadding = QMargins(16, 24, 16, 24),
+        .backToTop = {.size = QSize(40, 40), .radius = 20, .fill = c(op::navy), .text = {.color = c(op::white)}},
+        .stateText = {.fontSize = 14, .color = c(op::bodyGrey)},
+        .spinner = c(op::royal),
+        .retry = s.button,
+    };
+    return s;
+}
+
+}  // namespace
+
+const kit::StyleSet& styleSet()
+{
+    static const kit::StyleSet set = make();
+    return set;
+}
+
+}  // namespace origin_style

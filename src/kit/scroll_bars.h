@@ -1,0 +1,19 @@
+#pragma once
+// The scroll bars of a phone client: a thin rounded handle in the layout's colour on a clear
+// groove, without arrow buttons, or none at all. The desktop's bar (grey groove, arrow buttons,
+// as wide as a finger) is never shown by a screen of the kit.
+
+#include "kit/style.h"
+
+class QAbstractScrollArea;
+class QScrollBar;
+
+namespace kit {
+
+// Gives both bars of `area` the look of `style`; a style of width 0 turns them off (the area
+// still scrolls by dragging, the wheel and the keyboard).
+void styleScrollBars(QAbstractScrollArea* area, const ScrollBarStyle& style);
+// One bar alone (a bar that is not a scroll area's).
+void styleScrollBar(QScrollBar* bar, const ScrollBarStyle& style);
+
+}  // namespace kit

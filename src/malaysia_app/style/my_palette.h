@@ -1,0 +1,110 @@
+#pragma once
+// Every fixed colour of the Malaysia layout, each named once with where it is used. The measure
+// namespaces (my_style, session_style, home_style) and the layout's StyleSet refer to these
+// names; brand-themed colours come from ThemeManager and are not repeated here.
+
+#include <QColor>
+#include <QList>
+#include <QRgb>
+
+namespace my_palette {
+
+inline QList<QColor> colours(std::initializer_list<QRgb> values)
+{
+    QList<QColor> out;
+    out.reserve(qsizetype(values.size()));
+    for (QRgb v : values)
+        out.append(QColor::fromRgba(v));
+    return out;
+}
+
+// ---- Plain colours and shades ---------------------------------------------------------------
+inline constexpr QRgb white = 0xFFFFFFFF;  // body text on the dark panels, check marks
+inline constexpr QRgb black = 0xFF000000;  // close mark of the titled frame
+inline constexpr QRgb barrier = 0x42000000;     // dimmed layer behind every dialog
+inline constexpr QRgb pressShade = 0x22000000;  // laid over a pressed button
+inline constexpr QRgb rowShade = 0x33000000;    // member-card rows, the glow under the switch halves
+
+// ---- Panels and frames ----------------------------------------------------------------------
+inline constexpr QRgb panel = 0xFF302946;       // every dialog panel, the transfer question's back
+inline constexpr QRgb panelGlow = 0xFF726990;   // glow under a panel
+inline constexpr QRgb panelEdgeTop = 0xFF897DA8;
+inline constexpr QRgb panelEdgeUpper = 0xFF9387B4;
+inline constexpr QRgb lilac = 0xFFB5A4DE;       // a panel's bright edge, the sign-up hint of the log-in
+inline constexpr QRgb panelEdgeBottom = 0xFF4C466C;
+inline constexpr QRgb closeFill = 0xFF4C3960;   // round close button
+inline constexpr QRgb lavender = 0xFF8E80AC;    // close button ring, field outline and divider
+inline constexpr QRgb scrollHandle = 0xB08E80AC;  // the lavender, see-through: scroll bars' handle
+inline constexpr QRgb sheet = 0xFF2B2440;       // pages and sheets under the dialogs (share page, avatar sheet)
+inline constexpr QRgb sheetBar = 0xFF1E1A2E;    // app bar of a page
+
+// ---- Text -----------------------------------------------------------------------------------
+inline constexpr QRgb cream = 0xFFECE7CD;       // labels on panels, the purple button's text
+inline constexpr QRgb parchment = 0xFFD1C8A3;   // member-card labels
+inline constexpr QRgb lightGold = 0xFFE8D197;   // lowest tone of the buttons' light text
+inline constexpr QRgb linkGold = 0xFFFFD966;    // links on panels
+inline constexpr QRgb mist = 0xFFBFB3E0;        // copy links of the app download panel
+inline constexpr QRgb hint = 0xFF8A82A6;        // hints in empty fields
+inline constexpr QRgb error = 0xFFFF7A7A;       // messages under fields
+inline constexpr QRgb inkPurple = 0xFF40365D;   // text on a white chip
+inline constexpr QRgb inkBrown = 0xFF2A2113;    // text on the gold pill
+
+// ---- Gold -----------------------------------------------------------------------------------
+inline constexpr QRgb goldTop = 0xFFFEF4C1;     // titles' and gold button's fill, top
+inline constexpr QRgb goldUpper = 0xFFF7EDB9;
+inline constexpr QRgb goldDeep = 0xFFD9BC73;    // titles' fill bottom, a focused field's outline
+inline constexpr QRgb goldOutline = 0xFF704201; // outline of the gold titles
+inline constexpr QRgb yellow = 0xFFF5CD06;      // avatar rings, the chosen avatar
+inline constexpr QRgb pill = 0xFFF8CD5E;        // gold pill buttons
+inline constexpr QRgb amountFill = 0xFFFFE27A;  // amounts on the member card
+inline constexpr QRgb amountOutline = 0xFF5A3A00;
+
+// ---- Fields and boxes -----------------------------------------------------------------------
+inline constexpr QRgb fieldFill = 0xFF1C1830;
+inline constexpr QRgb fieldFillDisabled = 0xFF2A2540;
+inline constexpr QRgb boxFill = 0xFF1B1727;     // read-only address boxes
+inline constexpr QRgb boxBorder = 0xFF3E345A;
+inline constexpr QRgb checkBox = 0xFF8C8686;
+
+// ---- Buttons --------------------------------------------------------------------------------
+// The gradient button's looks, each top to bottom: face, edge, text and outline of the text.
+inline QList<QColor> lightButtonText() { return colours({white, cream, lightGold}); }
+inline QList<QColor> greenButtonFill() { return colours({0xFF0DCD57, 0xFF2ABC4D, 0xFF259927, 0xFF007A04, 0xFF009A16}); }
+inline QList<QColor> greenButtonEdge() { return colours({0xFFC7EFDA, 0xFF58D37D}); }
+inline constexpr QRgb greenButtonOutline = 0xFF117001;
+inline constexpr QRgb redButtonBlush = 0xFFF0C1C7;  // top of the red and gold buttons' edge
+inline QList<QColor> redButtonFill() { return colours({0xFFB83439, 0xFF8D1820, 0xFF821317, 0xFF89171C}); }
+inline QList<QColor> redButtonEdge() { return colours({redButtonBlush, 0xFFD74F56}); }
+inline constexpr QRgb redButtonOutline = 0xFFBE393E;
+inline QList<QColor> grayButtonFill() { return colours({0xFF84818D, 0xFF625E6A, 0xFF474450, 0xFF63606C}); }
+inline QList<QColor> grayButtonEdge() { return colours({0xFFE8E5F1, 0xFFACA9B5}); }
+inline QList<QColor> grayButtonText() { return colours({0xFFDEC9B0, 0xFFEDD5AF, 0xFFFBDFA6}); }
+// The purple face is also the gold button's text.
+inline QList<QColor> purpleButtonFill() { return colours({0xFF6B71AB, 0xFF555A90, 0xFF3D4373, 0xFF474D7F}); }
+inline QList<QColor> purpleButtonEdge() { return colours({0xFFC6CDF2, 0xFF878EC3}); }
+inline QList<QColor> goldButtonFill() { return colours({goldTop, goldUpper, 0xFFCEA83D, 0xFFBA8D62, 0xFFE7D179}); }
+inline QList<QColor> goldButtonEdge() { return colours({redButtonBlush, white}); }
+// The soft purple button (avatar sheet, pop menu), left to right.
+inline QList<QColor> softButtonFill() { return colours({0xFF735ECF, 0xFF8E67A7}); }
+// The small log-in button, top to bottom.
+inline constexpr QRgb violetLight = 0xFF8772F3;
+inline constexpr QRgb violet = 0xFF6A57CB;
+inline QList<QColor> smallLoginFill() { return colours({violetLight, violet, 0xFF514E9C, violet, violetLight}); }
+
+// ---- Titles ---------------------------------------------------------------------------------
+inline QList<QColor> goldTitleFill() { return colours({goldTop, goldUpper, goldDeep}); }
+inline QList<QColor> panelEdge() { return colours({panelEdgeTop, panelEdgeUpper, lilac, panelEdgeBottom}); }
+
+// ---- The on/off switch ----------------------------------------------------------------------
+inline constexpr QRgb switchBorder = 0xFF312F47;
+inline constexpr QRgb switchOnGlow = 0xFF127014;
+inline constexpr QRgb switchOffGlow = 0xFF2A243D;
+inline constexpr QRgb knobTop = 0xFFB1E871;
+inline constexpr QRgb knobBottom = 0xFF448812;
+inline constexpr QRgb knobEdgeTop = 0xFFC3ED91;
+inline constexpr QRgb knobEdgeBottom = 0xFF3A502E;
+inline constexpr QRgb gripLight = 0xFF98CD64;
+inline constexpr QRgb gripDark = 0xFF2A6D05;
+inline constexpr QRgb gripMid = 0xFF74BD2C;
+
+}  // namespace my_palette
