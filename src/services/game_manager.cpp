@@ -12,6 +12,7 @@
 #include "util/type_util.h"
 #include "util/used_exception.h"
 
+#include <QCoroSignal>
 #include <QMarginsF>
 
 namespace {
@@ -138,6 +139,10 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     inGame = false;
     const qint64 platformId = requirePlatformId(game);
     auto& http = HttpConnect::instance();
+    // A transfer in still on its way would land after the balance is read and stay in the
+    // provider wallet: the leave starts once it has ended.
+    while (reloadsRunning(platformId) > 0)
+        co_await qCoro(this, &GameManager::reloadEnded);
     // The provider session may still be open when its log-out fails, but the credit must come
     // back regardless: go on to read the balance and move it.
     co_await settled(http.logoutGame(platformId));
@@ -152,8 +157,12 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
 {
     AuthManager::instance().setAmtNeedReload();
     const qint64 platformId = requirePlatformId(game);
+    co_await countReload(platformId, transferInAgain(platformId, heldAmount(game.maker)));
+}
+
+QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount)
+{
     auto& http = HttpConnect::instance();
-    const std::optional<double> amount = heldAmount(game.maker);
     if (amount && *amount != -1 && *amount != 0) {
         if (*amount > 0)
             co_await http.transferIn(platformId, *amount);
@@ -163,4 +172,25 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
     // An empty (or overdrawn) main wallet has nothing to move.
     if (balance > 0)
         co_await http.transferIn(platformId, balance);
+}
+
+QCoro::Task<void> GameManager::countReload(qint64 platformId, QCoro::Task<void> steps)
+{
+    struct Counted {
+        GameManager* manager;
+        qint64 id;
+        ~Counted() { manager->reloadFinished(id); }
+    };
+    ++reloadsRunning_[platformId];
+    const Counted counted{this, platformId};
+    co_await std::move(steps);
+}
+
+void GameManager::reloadFinished(qint64 platformId)
+{
+    if (--reloadsRunning_[platformId] <= 0)
+        reloadsRunning_.remove(platformId);
+    // Told on the next turn of the event loop, so a waiting leave does not go on inside the end
+    // of the reload's own frame.
+    QMetaObject::invokeMethod(this, [this, platformId] { emit reloadEnded(platformId); }, Qt::QueuedConnection);
 }

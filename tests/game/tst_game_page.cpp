@@ -8,6 +8,7 @@
 #include "support/scripted_site.h"
 #include "shots.h"
 #include "support/app_fixture.h"
+#include "support/await_task.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
 #include "services/game_manager.h"
@@ -331,6 +332,31 @@ private slots:
         QStringList paths = site_->paths();
         paths.removeAll(QStringLiteral("/Auth/logout"));  // the session's own log-out
         QCOMPARE(paths, leavePaths());
+    }
+
+    // Regression: closing the screen while a reload's transfer in was on its way read the
+    // provider balance before that credit landed, so it stayed in the provider wallet.
+    void closeDuringAReloadBringsItsCreditBackToo()
+    {
+        Settings::instance().setTransVal(GameMaker::jili, 200);
+        AuthManager::instance().setBalance(10);
+        site_->hold("/PluginApi/transferIn");
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        click(page, "reloadControl");
+        QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
+        click(page, "closeControl");
+        QVERIFY(qobject_cast<ProgressDialog*>(nav_->current()->content()));
+        // A request sent now reaches the site after anything the close has sent already.
+        test_await::awaitTask(HttpConnect::instance().wallet());
+        QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/Me/wallet"}));
+
+        // The provider wallet holds the 200 once the transfer in is answered.
+        site_->answer("/PluginApi/userBalance",
+                      Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "245.5"}}}}));
+        site_->release("/PluginApi/transferIn");
+        QTRY_COMPARE(nav_->depth(), 1);
+        QCOMPARE(site_->paths(), QStringList({"/PluginApi/transferIn", "/Me/wallet"}) + leavePaths());
+        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().json().value("amount").toDouble(), 245.5);
     }
 
     void secondCloseTapDoesNotLeaveTwice()

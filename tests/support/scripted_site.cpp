@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
 #include <memory>
 
 namespace test_support {
@@ -196,27 +197,55 @@ void ScriptedSite::attach(QTcpSocket* socket)
             requests.append(request);
 
             const Reply reply = replyTo(request);
-            switch (reply.delivery) {
-            case Reply::Delivery::Stall:
-                break;
-            case Reply::Delivery::Whole:
-                socket->write(head(reply) + reply.body);
-                break;
-            case Reply::Delivery::BreakOff:
-                socket->write(head(reply) + reply.body.left(reply.sentBytes));
-                socket->flush();
-                socket->disconnectFromHost();
-                return;
-            case Reply::Delivery::Drip: {
-                socket->write(head(reply));
-                auto* drip = new QTimer(socket);
-                QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
-                drip->start(reply.dripEvery);
-                return;  // this connection is busy for good
+            if (holding_.contains(request.path())) {
+                held_.append(Held{request.path(), socket, reply});
+                continue;
             }
-            }
+            deliver(socket, reply);
+            if (reply.delivery == Reply::Delivery::BreakOff || reply.delivery == Reply::Delivery::Drip)
+                return;  // this connection is closing, or busy for good
         }
     });
+}
+
+void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
+{
+    switch (reply.delivery) {
+    case Reply::Delivery::Stall:
+        break;
+    case Reply::Delivery::Whole:
+        socket->write(head(reply) + reply.body);
+        break;
+    case Reply::Delivery::BreakOff:
+        socket->write(head(reply) + reply.body.left(reply.sentBytes));
+        socket->flush();
+        socket->disconnectFromHost();
+        break;
+    case Reply::Delivery::Drip: {
+        socket->write(head(reply));
+        auto* drip = new QTimer(socket);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        drip->start(reply.dripEvery);
+        break;
+    }
+    }
+}
+
+int ScriptedSite::waiting(const QByteArray& path) const
+{
+    return int(std::count_if(held_.cbegin(), held_.cend(), [&](const Held& h) { return h.path == path; }));
+}
+
+void ScriptedSite::release(const QByteArray& path)
+{
+    holding_.remove(path);
+    const QList<Held> held = std::exchange(held_, {});
+    for (const Held& h : held) {
+        if (h.path != path)
+            held_.append(h);
+        else if (h.socket)
+            deliver(h.socket, h.reply);
+    }
 }
 
 }  // namespace test_support

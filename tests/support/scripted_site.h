@@ -7,7 +7,8 @@
 //   4. `handler`: a function of the request;
 //   5. `fallback`: an empty success unless a test sets another.
 // Built on QTcpServer so that a test decides every byte: a reply can stall, drip one byte at a
-// time, break off before its declared length, or redirect.
+// time, break off before its declared length, or redirect. A held path keeps its replies back
+// until the test releases it, as a slow site would.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -15,9 +16,12 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -82,6 +86,13 @@ public:
     void answer(const QByteArray& path, Reply reply) { standing_.insert(path, std::move(reply)); }
     void answerOnce(const QByteArray& path, Reply reply) { once_[path].enqueue(std::move(reply)); }
 
+    // Requests of the path get their reply only at release(path).
+    void hold(const QByteArray& path) { holding_.insert(path); }
+    // Requests of the path waiting for their reply now.
+    int waiting(const QByteArray& path) const;
+    // Sends the replies the path kept back, in arrival order; later requests are answered at once.
+    void release(const QByteArray& path);
+
     QList<Reply> queue;
     std::function<Reply(const Request&)> handler;
     Reply fallback = Reply::json(R"({"code":0,"message":"","data":null})");
@@ -96,9 +107,19 @@ private:
     void attach(class QTcpSocket* socket);
     Reply replyTo(const Request& request);
 
+    void deliver(class QTcpSocket* socket, const Reply& reply);
+
+    struct Held {
+        QByteArray path;
+        QPointer<QTcpSocket> socket;
+        Reply reply;
+    };
+
     QTcpServer server_;
     QMap<QByteArray, Reply> standing_;
     QMap<QByteArray, QQueue<Reply>> once_;
+    QSet<QByteArray> holding_;
+    QList<Held> held_;
 };
 
 }  // namespace test_support
