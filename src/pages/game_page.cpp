@@ -437,8 +437,12 @@ void GamePage::showSnack(const QString& text, bool launchError)
 {
     if (snack_)
         snack_->deleteLater();
-    auto* snack = new QLabel(text, this);
+    auto* snack = new QLabel(this);
     snack->setObjectName(launchError ? QStringLiteral("launchErrorSnack") : QStringLiteral("toastSnack"));
+    // The text is the game page's or the server's: shown as it is, never read as markup (which
+    // could draw pictures and links from anywhere over the game).
+    snack->setTextFormat(Qt::PlainText);
+    snack->setText(text);
     snack->setWordWrap(true);
     snack->setContentsMargins(int(gp::snackPadding), int(gp::snackPadding), int(gp::snackPadding),
                               int(gp::snackPadding));

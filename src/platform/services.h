@@ -131,7 +131,8 @@ public:
     // Headers go on this top-level load only, never on sub-resources or later navigations.
     virtual void loadUrl(const QUrl& url, const QMap<QByteArray, QByteArray>& headers = {}) = 0;
     virtual void loadHtml(const QString& html, const QUrl& baseUrl = {}) = 0;
-    // Pages post to a channel with `<name>.postMessage(text)`.
+    // Pages post to a channel with `<name>.postMessage(text)`. Only the top-level page (the main
+    // frame, whatever host it has moved to) has the channels; frames inside it do not.
     virtual void addJavaScriptChannel(const QString& name) = 0;
     virtual void runJavaScript(const QString& script) = 0;
     virtual void reload() = 0;

@@ -16,6 +16,7 @@
 #include "services/settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -157,6 +158,37 @@ private slots:
         QCOMPARE(page->snackText(), QStringLiteral("Big win!"));
         QVERIFY(!view->emitMessage("Other", "ignored"));
         QCOMPARE(page->snackText(), QStringLiteral("Big win!"));
+    }
+
+    // Regression: the page's text and the launch error were read as rich text, so a page could
+    // draw markup (pictures, links) over the game.
+    void snackTextIsShownAsItIs_data()
+    {
+        QTest::addColumn<bool>("launchError");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("page message, bold and a picture")
+            << false << QStringLiteral("<b>Big</b> win <img src='https://tracker.example/p.png'>");
+        QTest::newRow("page message, a link") << false << QStringLiteral("<a href='https://evil.example'>claim</a>");
+        QTest::newRow("launch error with markup") << true << QStringLiteral("Exception: <h1>Provider</h1> busy");
+    }
+    void snackTextIsShownAsItIs()
+    {
+        QFETCH(bool, launchError);
+        QFETCH(QString, text);
+        GamePage::timings().launchErrorDelayMs = 10;
+        GamePage* page = open(game(), launched("https://provider.example/play",
+                                               launchError ? std::optional<QString>(text) : std::nullopt));
+        QSignalSpy shown(page, &GamePage::snackShown);
+        if (launchError)
+            QVERIFY(shown.wait(2000));
+        else
+            QVERIFY(app_->doubles.webView->last()->emitMessage("Toaster", text));
+        auto* snack = page->findChild<QLabel*>(launchError ? "launchErrorSnack" : "toastSnack");
+        QVERIFY(snack);
+        // What is read out is what is drawn: the text with its tags, not the text they mark up.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(snack);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), text);
     }
 
     void noUsableAddressShowsUrlError_data()

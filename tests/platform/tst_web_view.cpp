@@ -3,6 +3,7 @@
 // and local files stay out of reach.
 #include "platform/linux/web_view.h"
 
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -90,6 +91,41 @@ private slots:
             return QHttpServerResponse("text/html", "<html><head><meta http-equiv='refresh' content='0;url="
                                                         + target(request.query().queryItemValue(QStringLiteral("to"))).toEncoded()
                                                         + "'></head><body></body></html>");
+        });
+        // A page with two frames of other origins (another host, and a sandboxed frame of no
+        // origin). Each frame tries every way to the bridge, then tells the page it is done; the
+        // page then posts, with markup in its text.
+        server_.route(QStringLiteral("/framed"), [this](const QHttpServerRequest& request) {
+            record(QStringLiteral("/framed"), request);
+            return QHttpServerResponse("text/html", QStringLiteral(
+                "<html><body><script>var done = 0;"
+                "window.addEventListener('message', function (e) {"
+                "  if (e.data === 'done' && ++done === 2) bridge.postMessage('<b>main</b> <img src=x>'); });"
+                "</script><iframe src='%1'></iframe>"
+                "<iframe sandbox='allow-scripts' src='%2'></iframe></body></html>")
+                .arg(otherHostUrl(QStringLiteral("/inner")).toString(), url(QStringLiteral("/inner")).toString())
+                .toUtf8());
+        });
+        server_.route(QStringLiteral("/inner"), [this](const QHttpServerRequest& request) {
+            record(QStringLiteral("/inner"), request);
+            return QHttpServerResponse("text/html",
+                "<html><head><script src='/qwebchannel.js'></script></head><body><script>"
+                "function done() { parent.postMessage('done', '*'); }"
+                "if (window.bridge) bridge.postMessage('own bridge of a frame');"
+                "try { parent.bridge.postMessage('page bridge from a frame'); } catch (e) {}"
+                "try { top.bridge.postMessage('top bridge from a frame'); } catch (e) {}"
+                "if (typeof qt !== 'undefined' && qt.webChannelTransport) {"
+                "  new QWebChannel(qt.webChannelTransport, function (channel) {"
+                "    if (channel.objects.bridge) channel.objects.bridge.postMessage('channel of a frame');"
+                "    done(); });"
+                "} else { done(); }"
+                "</script></body></html>");
+        });
+        // The channel's script, as a frame could bring its own copy.
+        server_.route(QStringLiteral("/qwebchannel.js"), [] {
+            QFile script(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+            return QHttpServerResponse("application/javascript",
+                                       script.open(QIODevice::ReadOnly) ? script.readAll() : QByteArray());
         });
         port_ = server_.listen(QHostAddress::LocalHost);
         QVERIFY(port_ != 0);
@@ -232,6 +268,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!held || held->state() == QAbstractSocket::UnconnectedState, 30000);
         QCOMPARE(requests_, QStringList({QStringLiteral("127.0.0.1/page "), QStringLiteral("127.0.0.1/sub.js ")}));
         QCOMPARE(view.currentUrl().path(), QStringLiteral("/page"));
+    }
+
+    // The bridge answers the main frame only: frames inside the page (another host, no origin)
+    // reach neither a bridge of their own, the page's, nor the channel under it. What the page
+    // posts arrives as the text it is.
+    void bridgeAnswersTheMainFrameOnly()
+    {
+        DesktopWebView view;
+        view.addJavaScriptChannel(QStringLiteral("bridge"));
+        QSignalSpy messages(&view, &DesktopWebView::javaScriptMessage);
+        view.loadUrl(url(QStringLiteral("/framed")));
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 60000);
+        // Both frames were done before the page posted, and anything they sent went first.
+        QCOMPARE(tokenSeen_.value(QStringLiteral("/inner")).size(), 2);
+        QStringList texts;
+        for (const QList<QVariant>& m : messages)
+            texts << m.at(1).toString();
+        QCOMPARE(texts, QStringList{QStringLiteral("<b>main</b> <img src=x>")});
     }
 
     void htmlStringWithChannel()

@@ -252,6 +252,8 @@ void DesktopWebView::installChannelScript()
     script.setName(kChannelScriptName);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
+    // The channels are the top-level page's only: a frame inside it (an advert, another host)
+    // gets none, and the engine gives frames no channel transport of their own.
     script.setRunsOnSubFrames(false);
     script.setSourceCode(channelLibrary + bootstrap);
     scripts.insert(script);
