@@ -13,7 +13,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOR
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0
-# Fuzz the record readers for a bounded time when the fuzz script exists.
+# Fuzz the record readers and the link path for a bounded time when the fuzz script exists.
 if [ -x "$here/scripts/fuzz.sh" ] && { [ $# -eq 0 ] || [ "${1:-}" = "--all" ]; }; then
   bash "$here/scripts/fuzz.sh" || status=1
 fi

@@ -9,11 +9,11 @@
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "util/theme/theme_manager.h"
+#include "util/deep_link.h"
 #include "util/used_exception.h"
 
 #include <QCoroSignal>
 #include <QPointer>
-#include <QUrlQuery>
 #include <memory>
 
 namespace main_routine {
@@ -79,26 +79,9 @@ const std::optional<QString>& startShareCode()
     return state().startShareCode;
 }
 
-LinkCodes codesOf(const std::optional<QUrl>& link)
-{
-    LinkCodes codes;
-    if (!link || !link->isValid())
-        return codes;
-    const QUrlQuery query(*link);
-    if (query.hasQueryItem(QStringLiteral("code"))) {
-        QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-        if (const auto mark = code.lastIndexOf(QLatin1Char('#')); mark >= 0)
-            code = code.left(mark);
-        codes.code = code;
-    }
-    if (query.hasQueryItem(QStringLiteral("shareCode")))
-        codes.shareCode = query.queryItemValue(QStringLiteral("shareCode"), QUrl::FullyDecoded);
-    return codes;
-}
-
 void getUrlSchemeCode()
 {
-    const LinkCodes codes = codesOf(platform::services().deepLinks().initialLink());
+    const deep_link::Codes codes = deep_link::codesOf(platform::services().deepLinks().initialLink());
     state().startCode = codes.code;
     state().startShareCode = codes.shareCode;
 }

@@ -25,12 +25,8 @@ namespace main_routine {
 const std::optional<QString>& startCode();
 const std::optional<QString>& startShareCode();
 
-struct LinkCodes {
-    std::optional<QString> code;       // "code", cut before its last "#"
-    std::optional<QString> shareCode;  // "shareCode"
-};
-LinkCodes codesOf(const std::optional<QUrl>& link);
-// Reads the initial deep link and sets startCode and startShareCode. Never fails.
+// Reads the initial deep link and sets startCode and startShareCode (none for a link that is
+// not the client's own, see deep_link.h). Never fails.
 void getUrlSchemeCode();
 
 struct Steps {

@@ -8,7 +8,7 @@
 #include "malaysia_app/pages/home_style.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
-#include "util/constants.h"
+#include "util/deep_link.h"
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
@@ -185,12 +185,12 @@ void SharePage::showEvent(QShowEvent* event)
 
 QString SharePage::shareLink(const std::optional<QString>& shareCode)
 {
-    return Constants::originDomain() + QStringLiteral("?shareCode=") + shareCode.value_or(QString());
+    return deep_link::siteAddress(QStringLiteral("shareCode"), shareCode.value_or(QString()));
 }
 
 QString SharePage::registerLink(const std::optional<QString>& shareCode)
 {
-    return Constants::originDomain() + QStringLiteral("?code=") + shareCode.value_or(QString());
+    return deep_link::siteAddress(QStringLiteral("code"), shareCode.value_or(QString()));
 }
 
 void SharePage::setRegisterPageBuilder(RegisterPageBuilder builder)

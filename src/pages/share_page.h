@@ -21,9 +21,9 @@ public:
     explicit SharePage(std::optional<QString> shareCode, QWidget* parent = nullptr);
 
     std::optional<QString> shareCode() const { return shareCode_; }
-    // The site origin followed by "?shareCode=" and the code.
+    // The site origin followed by "?shareCode=" and the code, percent-encoded.
     static QString shareLink(const std::optional<QString>& shareCode);
-    // The site origin followed by "?code=" and the code.
+    // The site origin followed by "?code=" and the code, percent-encoded.
     static QString registerLink(const std::optional<QString>& shareCode);
 
     // The sign-up page that "openInApp" pushes, given the referral code. Without one the button

@@ -8,6 +8,7 @@
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
+#include "util/constants.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -235,6 +236,11 @@ private slots:
         QTest::newRow("code while logged in: sign-up still opens")
             << "pellorin://open?code=C7" << true << "PELLORIN" << "register" << "C7";
         QTest::newRow("neither key: ignored") << "pellorin://open?x=1" << false << "PELLORIN" << "none" << "";
+        QTest::newRow("the site's own address: share page")
+            << Constants::originDomain() + "?shareCode=S2" << false << "PELLORIN" << "share" << "S2";
+        // Regression: a link of any site opened the sign-up dialog with its code.
+        QTest::newRow("another site's link: ignored")
+            << "https://evil.example/?code=C7" << false << "PELLORIN" << "none" << "";
         QTest::newRow("site nubrel in any case: ignored") << "pellorin://open?code=C7" << false << "NuBrel"
                                                            << "none" << "";
     }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace home_test;
 
@@ -152,9 +153,14 @@ private slots:
     void shareLinks_data()
     {
         QTest::addColumn<std::optional<QString>>("code");
-        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("suffix");  // the code as the addresses write it
         QTest::newRow("with a share code") << std::optional<QString>(QStringLiteral("S1")) << "S1";
         QTest::newRow("without a share code") << std::optional<QString>() << "";
+        // Regression: the code went in as it was, and "a&b=c" gave the addresses a second item.
+        QTest::newRow("code with item delimiters")
+            << std::optional<QString>(QStringLiteral("a&b=c")) << "a%26b%3Dc";
+        QTest::newRow("code with plus, blank and hash")
+            << std::optional<QString>(QStringLiteral("1+2 #3")) << "1%2B2%20%233";
     }
     void shareLinks()
     {
@@ -167,7 +173,11 @@ private slots:
         page.openInBrowser();
         QCOMPARE(f.doubles.shareSheet->shared.size(), 1);
         QCOMPARE(f.doubles.shareSheet->shared.first().text, origin + "?shareCode=" + suffix);
-        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), QList<QUrl>{QUrl(origin + "?code=" + suffix)});
+        QCOMPARE(f.doubles.urlLauncher->launchedUrls().size(), 1);
+        const QUrl opened = f.doubles.urlLauncher->launchedUrls().first();
+        QCOMPARE(opened.toString(QUrl::FullyEncoded), origin + "?code=" + suffix);
+        QCOMPARE(QUrlQuery(opened).queryItems(QUrl::FullyDecoded),
+                 (QList<QPair<QString, QString>>{{"code", code.value_or(QString())}}));
         QCOMPARE(f.doubles.urlLauncher->launches.first().mode, platform::LaunchMode::ExternalApplication);
         // The QR code only for a present code, and then of the share link.
         QCOMPARE(page.qrCode() != nullptr, code.has_value());

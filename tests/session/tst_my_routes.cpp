@@ -74,7 +74,7 @@ private slots:
     void generatorBuildsNewHomePages()
     {
         test_doubles::Doubles doubles = test_support::freshProcess();
-        doubles.deepLinks->initial = QUrl(QStringLiteral("app://open?code=LINK42"));
+        doubles.deepLinks->initial = QUrl(QStringLiteral("pellorin://open?code=LINK42"));
         main_routine::getUrlSchemeCode();
         QCOMPARE(main_routine::startCode(), OptText("LINK42"));
 

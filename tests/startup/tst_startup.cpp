@@ -10,6 +10,7 @@
 #include "services/settings.h"
 #include "util/theme/app_theme.h"
 #include "util/theme/theme_manager.h"
+#include "util/constants.h"
 #include "util/used_exception.h"
 
 #include <QApplication>
@@ -232,6 +233,13 @@ private slots:
         QTest::newRow("empty code still registers") << "pellorin://open?code=" << QVariant("") << QVariant()
                                                     << "/register";
         QTest::newRow("link without codes") << "pellorin://open?x=1" << QVariant() << QVariant() << "/";
+        QTest::newRow("encoded delimiters stay in the code")
+            << "pellorin://open?code=a%26b%3Dc" << QVariant("a&b=c") << QVariant() << "/register";
+        QTest::newRow("the site's own address") << Constants::originDomain() + "/?shareCode=S" << QVariant()
+                                                << QVariant("S") << "/share";
+        // Regression: a link of any site was taken.
+        QTest::newRow("another site's link is ignored")
+            << "https://evil.example/?code=X&shareCode=S" << QVariant() << QVariant() << "/";
         QTest::newRow("no link") << "" << QVariant() << QVariant() << "/";
     }
     void firstRouteFollowsTheStartLink()

@@ -17,6 +17,7 @@
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "util/deep_link.h"
 #include "util/theme/theme_manager.h"
 #include "util/used_exception.h"
 
@@ -526,8 +527,8 @@ QCoro::Task<void> MalaysiaHomePage::fetchSlides()
 
 void MalaysiaHomePage::streamListen(const QUrl& link)
 {
-    const main_routine::LinkCodes codes = main_routine::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
-    if (!codes.code && !codes.shareCode)
+    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
+    if (!codes.any())
         return;
     if (AuthManager::instance().app().appName.toLower() == QStringLiteral("nubrel"))
         return;
