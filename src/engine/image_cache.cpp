@@ -1,5 +1,6 @@
 #include "engine/image_cache.h"
 
+#include "engine/image_decode.h"
 #include "engine/network_access.h"
 #include "platform/registry.h"
 
@@ -37,6 +38,7 @@ public:
     QByteArray memory;  // used when no temporary file could be made: such a download is never stored
     qint64 received = 0;
     bool writeFailed = false;
+    DecodeHandle decode;  // the check that the download is a picture
 
     void append(const QByteArray& bytes)
     {
@@ -86,6 +88,7 @@ ImageCache::~ImageCache()
     flush();
     // Waiters of unfinished downloads are not called back: the cache outlives every view.
     for (Download* d : std::as_const(downloads_)) {
+        d->decode.cancel();
         if (d->reply) {
             d->reply->disconnect(d);
             d->reply->abort();
@@ -340,45 +343,56 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
     connect(d->reply, &QNetworkReply::finished, d, [this, d] {
         QNetworkReply* reply = d->reply;
         d->append(reply->readAll());
-        ImageResult result;
+        QString error;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (reply->error() != QNetworkReply::NoError) {
-            result.error = reply->errorString();
+            error = reply->errorString();
         } else if (status != 0 && (status < 200 || status > 299)) {
-            result.error = QStringLiteral("HTTP status %1").arg(status);
+            error = QStringLiteral("HTTP status %1").arg(status);
         } else if (d->writeFailed) {
-            result.error = QStringLiteral("could not write the download");
+            error = QStringLiteral("could not write the download");
         } else if (length.isValid() && length.toLongLong() != d->received) {
             // Some decoders accept a cut-off image; the announced length catches that.
-            result.error = QStringLiteral("incomplete download");
-        } else {
-            if (d->file) {
-                d->file->flush();
-                result.image = decodeFile(d->file->fileName());
-            } else {
-                result.image = QImage::fromData(d->memory);
-            }
-            if (result.image.isNull())
-                result.error = QStringLiteral("the reply is not an image");
+            error = QStringLiteral("incomplete download");
         }
         reply->deleteLater();
         d->reply = nullptr;
-        downloads_.remove(d->key);
-
-        if (result.ok() && d->store && d->file && hasDatabase()) {
-            d->file->close();
-            store(d->key, d->file->fileName(), d->received);
+        if (!error.isEmpty()) {
+            finishDownload(d, {QImage(), error});
+            return;
         }
-        d->file.reset();  // removes the temporary file unless it was moved into the cache
-        const QList<Waiter> waiters = std::move(d->waiters);
-        d->deleteLater();
-        for (const Waiter& w : waiters) {
-            if (w.done && alive(w.context, w.hasContext))
-                w.done(result);
+        // Decoded off the GUI thread; the download stays listed meanwhile, so a view asking for
+        // the same address joins it instead of starting another.
+        DecodeJob job;
+        if (d->file) {
+            d->file->flush();
+            job.path = d->file->fileName();
+        } else {
+            job.bytes = std::move(d->memory);
         }
+        d->decode = decodeInBackground(std::move(job), d, [this, d](const QImage& image) {
+            finishDownload(d, image.isNull() ? ImageResult{QImage(), QStringLiteral("the reply is not an image")}
+                                             : ImageResult{image, {}});
+        });
     });
     emit downloadStarted(url);
+}
+
+void ImageCache::finishDownload(Download* d, const ImageResult& result)
+{
+    downloads_.remove(d->key);
+    if (result.ok() && d->store && d->file && hasDatabase()) {
+        d->file->close();
+        store(d->key, d->file->fileName(), d->received);
+    }
+    d->file.reset();  // removes the temporary file unless it was moved into the cache
+    const QList<Waiter> waiters = std::move(d->waiters);
+    d->deleteLater();
+    for (const Waiter& w : waiters) {
+        if (w.done && alive(w.context, w.hasContext))
+            w.done(result);
+    }
 }
 
 void ImageCache::store(const QString& k, const QString& tempPath, qint64 size)

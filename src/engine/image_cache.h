@@ -7,7 +7,8 @@
 // kept (the least recently used goes first) and none longer than maxAge after it was
 // downloaded. A download is written to a temporary file and kept only when it decodes as an
 // image, so an HTML error page or a cut-off body never enters the cache. One download runs per
-// URL at a time; every view asking for that URL meanwhile waits for the same one.
+// URL at a time; every view asking for that URL meanwhile waits for the same one. A download is
+// decoded off the GUI thread (engine/image_decode.h).
 //
 // The in-memory copy of the index answers lookups without touching the database; marks of use
 // are written back in one transaction shortly after, and when the cache is destroyed.
@@ -117,7 +118,7 @@ private:
     void store(const QString& key, const QString& tempPath, qint64 size);
     void evictOverflow(const QString& keep);
     void scheduleFlush();
-    void finishDownload(Download* download, const ImageResult& result, const QString& tempPath, qint64 size);
+    void finishDownload(Download* download, const ImageResult& result);
     void deliverLater(const QUrl& url, Waiter waiter, ImageResult result);
 
     Options options_;

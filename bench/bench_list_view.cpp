@@ -1,0 +1,373 @@
+// The kit's list view and game grid at phone size (390 x 844), offscreen:
+//  - BM_ListBuild/rows: a list of N rows made, laid out and its first frame painted; it must
+//    not grow with the rows off screen (500 vs 5,000 vs 50,000);
+//  - BM_ListScrollFrame/rows/opaque: one frame of a drag (8 pixels) painted: an opaque list
+//    moves its pixels and paints the new strip, a transparent one paints the whole screen;
+//  - BM_AskScreenOfPictures: the GUI thread's part of asking for one screen of pictures;
+//  - BM_GridBuild/games: the game grid over N games, first frame, pictures in the disk cache;
+//  - BM_GridScrollFrame/warm: a frame of a drag over tiles whose pictures are decoded;
+//  - BM_GridScrollFrame/cold: a long drag down a 5,000-game hall whose pictures are only on
+//    disk: each frame asks for the new tiles' pictures and takes in the decoded ones.
+// The aim is under 8 ms a frame (120 Hz). Counters: frames painted, load average at the start.
+
+#include "engine/image_cache.h"
+#include "engine/image_decode.h"
+#include "kit/game_grid.h"
+#include "kit/list_view.h"
+#include "doubles/test_doubles.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QPainter>
+#include <QScrollBar>
+#include <QThreadPool>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr QSize kPhone{390, 844};
+constexpr int kDistinctPictures = 64;
+constexpr int kHall = 5000;
+
+double loadAverage()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+class RowsModel : public QAbstractListModel {
+public:
+    explicit RowsModel(int rows) : rows_(rows) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("Row %1").arg(index.row())) : QVariant();
+    }
+
+private:
+    int rows_;
+};
+
+// A row as a phone list draws one: a card, a badge and two lines of text.
+class RowDelegate : public QAbstractItemDelegate {
+public:
+    mutable qint64 paints = 0;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++paints;
+        const QRect card = option.rect.adjusted(10, 4, -10, -4);
+        p->fillRect(card, QColor(40, 32, 70));
+        p->fillRect(QRect(card.left() + 8, card.top() + 8, card.height() - 16, card.height() - 16),
+                    QColor::fromHsv(index.row() * 37 % 360, 160, 210));
+        p->setPen(Qt::white);
+        p->drawText(card.adjusted(card.height(), 6, -8, -card.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data().toString());
+        p->setPen(QColor(200, 200, 220));
+        p->drawText(card.adjusted(card.height(), card.height() / 2, -8, -6), Qt::AlignLeft | Qt::AlignVCenter,
+                    QStringLiteral("Provider %1").arg(index.row() % 31));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return QSize(option.rect.width(), 72);
+    }
+};
+
+QWidget* host()
+{
+    static QWidget* w = [] {
+        auto* h = new QWidget;
+        h->resize(kPhone);
+        h->show();
+        QElapsedTimer timer;
+        timer.start();
+        while (!(h->windowHandle() && h->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return h;
+    }();
+    return w;
+}
+
+// Paints what is waiting to be painted in the host window, now.
+void flushFrame()
+{
+    QCoreApplication::sendPostedEvents(host(), QEvent::UpdateRequest);
+}
+
+kit::ListView* makeList(RowsModel* model, RowDelegate* delegate, bool opaque)
+{
+    auto* view = new kit::ListView(host());
+    kit::ListViewStyle style;
+    style.background = opaque ? QColor(0x20, 0x1A, 0x3A) : QColor(Qt::transparent);
+    style.kinetic = false;
+    view->setListStyle(style);
+    kit::GridGeometry rows;
+    rows.rowHeight = 72;
+    view->setGridGeometry(rows);
+    view->setItemDelegate(delegate);
+    view->setModel(model);
+    view->setGeometry(QRect(QPoint(0, 0), kPhone));
+    view->show();
+    return view;
+}
+
+void BM_ListBuild(benchmark::State& state)
+{
+    host();
+    RowsModel model(int(state.range(0)));
+    RowDelegate delegate;
+    state.counters["load"] = loadAverage();
+    for (auto _ : state) {
+        kit::ListView* view = makeList(&model, &delegate, true);
+        view->viewport()->repaint();
+        state.PauseTiming();
+        delete view;
+        flushFrame();
+        state.ResumeTiming();
+    }
+    state.counters["paints/frame"] = benchmark::Counter(double(delegate.paints) / state.iterations());
+}
+BENCHMARK(BM_ListBuild)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void BM_ListScrollFrame(benchmark::State& state)
+{
+    host();
+    RowsModel model(int(state.range(0)));
+    RowDelegate delegate;
+    const bool opaque = state.range(1) != 0;
+    std::unique_ptr<kit::ListView> view(makeList(&model, &delegate, opaque));
+    flushFrame();
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    flushFrame();
+    state.counters["load"] = loadAverage();
+    delegate.paints = 0;
+    int step = 8;
+    for (auto _ : state) {
+        if (bar->value() + step > bar->maximum() || bar->value() + step < 0)
+            step = -step;
+        bar->setValue(bar->value() + step);
+        flushFrame();
+    }
+    state.counters["paints/frame"] = benchmark::Counter(double(delegate.paints) / state.iterations());
+}
+BENCHMARK(BM_ListScrollFrame)
+    ->ArgsProduct({{500, 5000, 50000}, {1, 0}})
+    ->ArgNames({"rows", "opaque"})
+    ->Unit(benchmark::kMicrosecond);
+
+// ---- the game grid over pictures in the disk cache -----------------------------------------
+
+QHttpServer* server = nullptr;
+quint16 port = 0;
+engine::ImageCache* cache = nullptr;
+QList<QByteArray> pictures;
+
+QByteArray tileBytes(int seed)
+{
+    QImage image(200, 200, QImage::Format_ARGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 200, 200);
+    g.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 180, 220));
+    g.setColorAt(1, QColor::fromHsv(seed * 53 % 360, 200, 90));
+    p.fillRect(image.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawEllipse(QRectF(40, 40, 120, 120));
+    QFont f;
+    f.setPixelSize(48);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(image.rect(), Qt::AlignCenter, QString::number(seed));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString pictureUrl(int game)
+{
+    return QStringLiteral("http://127.0.0.1:%1/game/%2.png").arg(port).arg(game);
+}
+
+QList<Game> hall(int count)
+{
+    QList<Game> games;
+    games.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Game g;
+        g.title = QStringLiteral("Game %1").arg(i);
+        g.code = QString::number(i);
+        // Every game of the hall its own address; past the hall the addresses repeat.
+        g.img = ImgURL{std::nullopt, pictureUrl(i % kHall)};
+        games.append(std::move(g));
+    }
+    return games;
+}
+
+void setUpPictures()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    test_doubles::installAll();
+    for (int i = 0; i < kDistinctPictures; ++i)
+        pictures.append(tileBytes(i));
+    server = new QHttpServer;
+    server->route("/game/<arg>", [](const QString& name) {
+        return QHttpServerResponse("image/png", pictures.at(name.section(u'.', 0, 0).toInt() % kDistinctPictures));
+    });
+    port = server->listen(QHostAddress::LocalHost);
+    engine::ImageCache::Options options;
+    options.directory = QDir(platform::services().appDirectories().cacheDirectory()).filePath(QStringLiteral("grid"));
+    options.maxFiles = kHall + 100;
+    cache = new engine::ImageCache(options);
+    int pending = kHall;
+    for (int i = 0; i < kHall; ++i)
+        cache->request(QUrl(pictureUrl(i)), nullptr, [&pending](const engine::ImageResult&) { --pending; });
+    QElapsedTimer timer;
+    timer.start();
+    while (pending > 0 && timer.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+kit::GameGrid* makeGrid(const QList<Game>& games)
+{
+    auto* grid = new kit::GameGrid(host());
+    grid->setImageCache(cache);
+    kit::GameGridStyle style;
+    style.view.kinetic = false;
+    grid->setGridStyle(style);
+    grid->setGames(games);
+    grid->setGeometry(QRect(QPoint(0, 0), kPhone));
+    grid->show();
+    return grid;
+}
+
+bool settle(kit::GameGrid* grid)
+{
+    QCoreApplication::processEvents();
+    flushFrame();  // the frame that asks for the pictures
+    QElapsedTimer timer;
+    timer.start();
+    while (grid->images().loadsInFlight() > 0 && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    flushFrame();
+    return grid->images().loadsInFlight() == 0;
+}
+
+// What asking for the pictures of one screen of tiles (21) costs the GUI thread: the disk
+// cache's lookup and the hand-over to the decode threads.
+void BM_AskScreenOfPictures(benchmark::State& state)
+{
+    setUpPictures();
+    int first = 0;
+    for (auto _ : state) {
+        kit::TileImages images;
+        images.setCache(cache);
+        for (int i = 0; i < 21; ++i)
+            images.get({pictureUrl((first + i) % kHall), QSize(106, 106), BoxFit::cover, 0});
+        state.PauseTiming();
+        images.keepOnly({});
+        first = (first + 21) % kHall;
+        state.ResumeTiming();
+    }
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_AskScreenOfPictures)->Unit(benchmark::kMicrosecond);
+
+void BM_GridBuild(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    const QList<Game> games = hall(int(state.range(0)));
+    state.counters["load"] = loadAverage();
+    qint64 making = 0, painting = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        kit::GameGrid* grid = makeGrid(games);
+        making += clock.nsecsElapsed();
+        clock.restart();
+        grid->viewport()->repaint();
+        painting += clock.nsecsElapsed();
+        state.PauseTiming();
+        // The loads the grid started go with it.
+        delete grid;
+        flushFrame();
+        state.ResumeTiming();
+    }
+    // Wall time of the two parts, in microseconds.
+    state.counters["make_us"] = making / 1000.0 / state.iterations();
+    state.counters["first_paint_us"] = painting / 1000.0 / state.iterations();
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_GridBuild)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void BM_GridScrollFrame(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    const bool warm = state.range(0) != 0;
+    std::unique_ptr<kit::GameGrid> grid(makeGrid(hall(kHall)));
+    QScrollBar* bar = grid->verticalScrollBar();
+    if (!settle(grid.get())) {
+        state.SkipWithError("pictures did not come");
+        return;
+    }
+    if (warm) {
+        // Both ends of the back-and-forth drag have their pictures decoded.
+        bar->setValue(400);
+        if (!settle(grid.get())) {
+            state.SkipWithError("pictures did not come");
+            return;
+        }
+        bar->setValue(0);
+        flushFrame();
+    }
+    state.counters["load"] = loadAverage();
+    const quint64 decodesBefore = engine::backgroundDecodeCount();
+    int step = 8;
+    for (auto _ : state) {
+        if (warm && (bar->value() + step > 400 || bar->value() + step < 0))
+            step = -step;
+        if (!warm && bar->value() + step > bar->maximum())
+            bar->setValue(0);
+        bar->setValue(bar->value() + step);
+        // A frame also takes in the pictures decoded meanwhile.
+        QCoreApplication::processEvents();
+        flushFrame();
+    }
+    state.counters["decodes/frame"] =
+        benchmark::Counter(double(engine::backgroundDecodeCount() - decodesBefore) / state.iterations());
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_GridScrollFrame)->Arg(1)->Arg(0)->ArgName("warm")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The cache closes its database while Qt's SQL layer is still there.
+    delete cache;
+    delete server;
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "engine/image_decode.h"
+
+#include "engine/network_image.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace engine {
+
+struct DecodeHandle::State {
+    std::atomic<bool> cancelled{false};
+};
+
+void DecodeHandle::cancel()
+{
+    if (state_)
+        state_->cancelled.store(true, std::memory_order_relaxed);
+}
+
+bool DecodeHandle::isCancelled() const
+{
+    return state_ && state_->cancelled.load(std::memory_order_relaxed);
+}
+
+namespace {
+
+std::atomic<quint64> decodesRun{0};
+
+QSize targetSize(const DecodeJob& job, const QSize& source)
+{
+    if (job.box.isEmpty() || source.isEmpty())
+        return source;
+    return fittedRect(job.fit, QSizeF(source), QRectF(QPointF(0, 0), QSizeF(job.box))).size().toSize().expandedTo({1, 1});
+}
+
+// Cover (and the other fits that may reach past the box) are cut to the box, centred.
+QImage cutToBox(const QImage& image, const QSize& box)
+{
+    if (box.isEmpty() || (image.width() <= box.width() && image.height() <= box.height()))
+        return image;
+    const int w = qMin(image.width(), box.width());
+    const int h = qMin(image.height(), box.height());
+    return image.copy((image.width() - w) / 2, (image.height() - h) / 2, w, h);
+}
+
+QImage roundCorners(const QImage& image, qreal radius)
+{
+    if (radius <= 0 || image.isNull())
+        return image;
+    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(out.rect()), radius, radius);
+    p.setClipPath(path);
+    p.drawImage(0, 0, image);
+    return out;
+}
+
+}  // namespace
+
+QImage decodeNow(const DecodeJob& job)
+{
+    QImage image;
+    if (!job.image.isNull()) {
+        const QSize target = targetSize(job, job.image.size());
+        image = target == job.image.size()
+                    ? job.image
+                    : job.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        QBuffer buffer;
+        QImageReader reader;
+        if (!job.path.isEmpty()) {
+            reader.setFileName(job.path);
+        } else {
+            buffer.setData(job.bytes);
+            buffer.open(QIODevice::ReadOnly);
+            reader.setDevice(&buffer);
+        }
+        reader.setAutoTransform(true);
+        QSize source = reader.size();
+        // The size read before the decode is the stored one; a picture turned by its EXIF
+        // orientation comes out the other way round.
+        if (source.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+            source.transpose();
+        const QSize target = targetSize(job, source);
+        if (source.isValid() && target != source) {
+            // Asked of the reader, a JPEG is decoded at the smaller size straight away.
+            QSize scaled = target;
+            if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+                scaled.transpose();
+            reader.setScaledSize(scaled);
+        }
+        image = reader.read();
+    }
+    if (image.isNull())
+        return image;
+    image = cutToBox(image, job.box);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    return roundCorners(image, job.cornerRadius);
+}
+
+namespace {
+
+// Results go back through one object of the application's thread that lives as long as the
+// application, never straight to the asker: a worker could otherwise post to an asker that the
+// GUI thread is destroying at that moment. The lock makes "still there" and "post" one step.
+struct Relay {
+    QMutex lock;
+    QObject* target = nullptr;
+};
+
+Relay& relay()
+{
+    static Relay* r = [] {
+        auto* made = new Relay;
+        made->target = new QObject(QCoreApplication::instance());
+        QObject::connect(made->target, &QObject::destroyed, [made] {
+            QMutexLocker locker(&made->lock);
+            made->target = nullptr;
+        });
+        return made;
+    }();
+    return *r;
+}
+
+}  // namespace
+
+DecodeHandle decodeInBackground(DecodeJob job, QObject* context, std::function<void(QImage)> done)
+{
+    Q_ASSERT(QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread());
+    DecodeHandle handle;
+    handle.state_ = std::make_shared<DecodeHandle::State>();
+    Relay& back = relay();
+    imageDecodePool().start([&back, state = handle.state_, job = std::move(job), guard = QPointer<QObject>(context),
+                             done = std::move(done)]() mutable {
+        // Cancelled while queued: the tile it was for has gone, so it costs nothing at all.
+        if (state->cancelled.load(std::memory_order_relaxed))
+            return;
+        decodesRun.fetch_add(1, std::memory_order_relaxed);
+        QImage image = decodeNow(job);
+        if (state->cancelled.load(std::memory_order_relaxed))
+            return;
+        QMutexLocker locker(&back.lock);
+        if (!back.target)
+            return;
+        QMetaObject::invokeMethod(
+            back.target,
+            [state, guard = std::move(guard), done = std::move(done), image = std::move(image)] {
+                // On the application's thread: the asker and the handle are read only here.
+                if (guard && !state->cancelled.load(std::memory_order_relaxed) && done)
+                    done(image);
+            },
+            Qt::QueuedConnection);
+    });
+    return handle;
+}
+
+quint64 backgroundDecodeCount()
+{
+    return decodesRun.load(std::memory_order_relaxed);
+}
+
+QThreadPool& imageDecodePool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        p->setObjectName(QStringLiteral("image decode"));
+        return p;
+    }();
+    return *pool;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Picture decoding away from the GUI thread. Decoding a downloaded or cached picture (and
+// scaling it to the size it is drawn at) takes long enough that a list scrolling through
+// hundreds of them would miss frames if the GUI thread did it; the one pool below does it and
+// the result comes back to the GUI thread.
+//
+// A decode that is no longer wanted (its tile scrolled away) is cancelled through its handle:
+// when it has not started it never runs, when it has, its result is dropped in the worker and
+// nothing is sent back.
+
+#include "engine/box_fit.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QThreadPool;
+
+namespace engine {
+
+struct DecodeJob {
+    // The source: a file, else the bytes, else an image already decoded that is only scaled.
+    QString path;
+    QByteArray bytes;
+    QImage image;
+    // In device pixels. Empty: the picture at its own size. Otherwise the picture is scaled
+    // to fit this box as `fit` says (cover is cut to the box), so drawing it scales nothing.
+    QSize box;
+    BoxFit fit = BoxFit::contain;
+    qreal cornerRadius = 0;  // device pixels, cut out of the result
+};
+
+// The same work on the calling thread; a null image when the source is not a picture.
+QImage decodeNow(const DecodeJob& job);
+
+class DecodeHandle {
+public:
+    DecodeHandle() = default;
+    // Idempotent; safe after the decode has finished.
+    void cancel();
+    bool isCancelled() const;
+    bool isValid() const { return state_ != nullptr; }
+
+    struct State;
+
+private:
+    friend DecodeHandle decodeInBackground(DecodeJob, QObject*, std::function<void(QImage)>);
+    std::shared_ptr<State> state_;
+};
+
+// Runs `job` in imageDecodePool(); `done` runs later on the application's thread, unless
+// `context` has been destroyed or the handle cancelled by then. Asked on that thread only.
+DecodeHandle decodeInBackground(DecodeJob job, QObject* context, std::function<void(QImage)> done);
+
+// How many decodes the pool has run since the start (a cancelled one that never started does
+// not count): what a scroll cost in decoding, for tests and benchmarks.
+quint64 backgroundDecodeCount();
+
+// Two threads: decoding competes with the GUI thread for the cores, and a phone has few.
+QThreadPool& imageDecodePool();
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "kit/tile_images.h"
+
+#include "engine/image_cache.h"
+
+#include <QUrl>
+
+#include <cmath>
+
+namespace kit {
+
+namespace {
+// About 400 tiles of 128 x 128: several screens of a grid, scrolling back shows them at once.
+constexpr qint64 kDefaultMemory = 26LL * 1024 * 1024;
+}  // namespace
+
+TileImages::TileImages(QObject* parent) : QObject(parent)
+{
+    ready_.setMaxCost(kDefaultMemory);
+}
+
+TileImages::~TileImages()
+{
+    for (Load& load : loads_)
+        load.decode.cancel();
+}
+
+void TileImages::setMemoryLimit(qint64 bytes)
+{
+    ready_.setMaxCost(qMax<qint64>(0, bytes));
+}
+
+engine::ImageCache& TileImages::cache() const
+{
+    return cache_ ? *cache_ : engine::ImageCache::shared();
+}
+
+TileImages::Key TileImages::keyOf(const Request& request)
+{
+    return Key{request.url, request.box, int(request.fit), int(std::lround(request.cornerRadius * 8))};
+}
+
+TileImages::Answer TileImages::peek(const Request& request) const
+{
+    if (request.url.isEmpty() || failed_.contains(request.url))
+        return {Status::failed, {}};
+    if (const QImage* image = ready_.object(keyOf(request)))
+        return {Status::ready, *image};
+    return {};
+}
+
+TileImages::Answer TileImages::get(const Request& request)
+{
+    if (request.url.isEmpty() || failed_.contains(request.url))
+        return {Status::failed, {}};
+    const Key key = keyOf(request);
+    if (const QImage* image = ready_.object(key))
+        return {Status::ready, *image};
+    if (loads_.contains(key))
+        return {};
+
+    const quint64 id = nextId_++;
+    loads_.insert(key, Load{id, {}});
+    engine::DecodeJob job;
+    job.box = request.box;
+    job.fit = request.fit;
+    job.cornerRadius = request.cornerRadius;
+    const QUrl url(request.url);
+    if (const auto path = cache().lookup(url)) {
+        job.path = *path;
+        decode(key, id, std::move(job));
+        return {};
+    }
+    download(key, id, std::move(job));
+    return {};
+}
+
+void TileImages::download(const Key& key, quint64 id, engine::DecodeJob job)
+{
+    const QUrl url(key.url);
+    job.path.clear();
+    cache().request(url, this, [this, key, id, job](const engine::ImageResult& result) mutable {
+        const auto it = loads_.constFind(key);
+        if (it == loads_.cend() || it->id != id)
+            return;  // no longer on screen: the download only filled the disk cache
+        if (!result.ok()) {
+            finish(key, id, QImage());
+            return;
+        }
+        job.image = result.image;
+        decode(key, id, std::move(job));
+    });
+}
+
+void TileImages::decode(const Key& key, quint64 id, engine::DecodeJob job)
+{
+    const bool fromDisk = !job.path.isEmpty();
+    engine::DecodeJob again = fromDisk ? job : engine::DecodeJob{};
+    loads_[key].decode = engine::decodeInBackground(std::move(job), this,
+        [this, key, id, fromDisk, again = std::move(again)](const QImage& image) mutable {
+            if (image.isNull() && fromDisk && loads_.value(key).id == id) {
+                // A damaged file in the disk cache: dropped, and the picture fetched again.
+                cache().remove(QUrl(key.url));
+                loads_[key].decode = {};
+                download(key, id, std::move(again));
+                return;
+            }
+            finish(key, id, image);
+        });
+}
+
+void TileImages::finish(const Key& key, quint64 id, const QImage& image)
+{
+    const auto it = loads_.constFind(key);
+    if (it == loads_.cend() || it->id != id)
+        return;
+    loads_.erase(it);
+    if (image.isNull())
+        failed_.insert(key.url);
+    else
+        ready_.insert(key, new QImage(image), qMax<qint64>(1, image.sizeInBytes()));
+    emit changed(key.url);
+}
+
+void TileImages::keepOnly(const QSet<QString>& urls)
+{
+    for (auto it = loads_.begin(); it != loads_.end();) {
+        if (urls.contains(it.key().url)) {
+            ++it;
+            continue;
+        }
+        it->decode.cancel();
+        it = loads_.erase(it);
+    }
+}
+
+void TileImages::clear()
+{
+    keepOnly({});
+    ready_.clear();
+    failed_.clear();
+}
+
+}  // namespace kit
