@@ -4,7 +4,8 @@
 //  - BM_ListScrollFrame/rows/opaque: one frame of a drag (8 pixels) painted: an opaque list
 //    moves its pixels and paints the new strip, a transparent one paints the whole screen;
 //  - BM_AskScreenOfPictures: the GUI thread's part of asking for one screen of pictures;
-//  - BM_GridBuild/games: the game grid over N games, first frame, pictures in the disk cache;
+//  - BM_GridBuild/games: the game grid over N games, its first frame, and the start of the loads
+//    of the pictures on screen (in the disk cache) right after it;
 //  - BM_GridScrollFrame/warm: a frame of a drag over tiles whose pictures are decoded;
 //  - BM_GridScrollFrame/cold: a long drag down a 5,000-game hall whose pictures are only on
 //    disk: each frame asks for the new tiles' pictures and takes in the decoded ones.
@@ -276,6 +277,7 @@ void BM_AskScreenOfPictures(benchmark::State& state)
         images.setCache(cache);
         for (int i = 0; i < 21; ++i)
             images.get({pictureUrl((first + i) % kHall), QSize(106, 106), BoxFit::cover, 0});
+        QCoreApplication::sendPostedEvents(&images, QEvent::MetaCall);  // the loads start after the frame
         state.PauseTiming();
         images.keepOnly({});
         first = (first + 21) % kHall;
@@ -292,7 +294,7 @@ void BM_GridBuild(benchmark::State& state)
     host();
     const QList<Game> games = hall(int(state.range(0)));
     state.counters["load"] = loadAverage();
-    qint64 making = 0, painting = 0;
+    qint64 making = 0, painting = 0, asking = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -301,6 +303,10 @@ void BM_GridBuild(benchmark::State& state)
         clock.restart();
         grid->viewport()->repaint();
         painting += clock.nsecsElapsed();
+        clock.restart();
+        // Right after the frame: the pictures of the tiles on screen start loading.
+        QCoreApplication::sendPostedEvents(&grid->images(), QEvent::MetaCall);
+        asking += clock.nsecsElapsed();
         state.PauseTiming();
         // The loads the grid started go with it.
         delete grid;
@@ -310,6 +316,7 @@ void BM_GridBuild(benchmark::State& state)
     // Wall time of the two parts, in microseconds.
     state.counters["make_us"] = making / 1000.0 / state.iterations();
     state.counters["first_paint_us"] = painting / 1000.0 / state.iterations();
+    state.counters["ask_us"] = asking / 1000.0 / state.iterations();
     engine::imageDecodePool().waitForDone();
     QCoreApplication::processEvents();
 }

@@ -60,18 +60,35 @@ TileImages::Answer TileImages::get(const Request& request)
 
     const quint64 id = nextId_++;
     loads_.insert(key, Load{id, {}});
-    engine::DecodeJob job;
-    job.box = request.box;
-    job.fit = request.fit;
-    job.cornerRadius = request.cornerRadius;
-    const QUrl url(request.url);
-    if (const auto path = cache().lookup(url)) {
-        job.path = *path;
-        decode(key, id, std::move(job));
-        return {};
+    // Started after the frame that asked: painting wakes no thread, and a tile that has left
+    // the screen by then costs nothing.
+    queued_.append({key, id, request});
+    if (!startScheduled_) {
+        startScheduled_ = true;
+        QMetaObject::invokeMethod(this, &TileImages::startQueued, Qt::QueuedConnection);
     }
-    download(key, id, std::move(job));
     return {};
+}
+
+void TileImages::startQueued()
+{
+    startScheduled_ = false;
+    const QList<Queued> queued = std::exchange(queued_, {});
+    for (const Queued& q : queued) {
+        const auto it = loads_.constFind(q.key);
+        if (it == loads_.cend() || it->id != q.id)
+            continue;
+        engine::DecodeJob job;
+        job.box = q.request.box;
+        job.fit = q.request.fit;
+        job.cornerRadius = q.request.cornerRadius;
+        if (const auto path = cache().lookup(QUrl(q.key.url))) {
+            job.path = *path;
+            decode(q.key, q.id, std::move(job));
+        } else {
+            download(q.key, q.id, std::move(job));
+        }
+    }
 }
 
 void TileImages::download(const Key& key, quint64 id, engine::DecodeJob job)

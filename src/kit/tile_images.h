@@ -1,8 +1,9 @@
 #pragma once
 // TileImages: the pictures of a list's tiles, at the size they are drawn. A delegate asks for a
-// picture while it paints a tile; the first ask starts loading it through the image cache
-// (engine::ImageCache: a file on disk, or a download) and decoding it at that size off the GUI
-// thread, and changed() tells the view when it has come. Painting then only copies pixels.
+// picture while it paints a tile; right after that frame the picture starts loading through the
+// image cache (engine::ImageCache: a file on disk, or a download) and is decoded at that size
+// off the GUI thread, and changed() tells the view when it has come. Painting then only copies
+// pixels.
 //
 // Loads are for what is on screen: the view reports the addresses its rows show (keepOnly) and
 // every load of another address is dropped, before its decode starts when it can be. A download
@@ -81,7 +82,13 @@ private:
         engine::DecodeHandle decode;  // invalid while the picture downloads
     };
 
+    struct Queued {
+        Key key;
+        quint64 id;
+        Request request;
+    };
     static Key keyOf(const Request& request);
+    void startQueued();
     engine::ImageCache& cache() const;
     void decode(const Key& key, quint64 id, engine::DecodeJob job);
     void download(const Key& key, quint64 id, engine::DecodeJob job);
@@ -91,6 +98,8 @@ private:
     QCache<Key, QImage> ready_;
     QHash<Key, Load> loads_;
     QSet<QString> failed_;
+    QList<Queued> queued_;  // asked for in this frame, started after it
+    bool startScheduled_ = false;
     quint64 nextId_ = 1;
 };
 
