@@ -149,7 +149,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (cache)
-        cache->flush();
+    // The cache closes its database while Qt's SQL layer is still there; left to the end of
+    // the process, the doubles closed it after that layer was gone and the program crashed.
+    delete cache;
+    delete server;
     return 0;
 }
