@@ -16,7 +16,7 @@
 #include "pages/share_page.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
-#include "services/settings.h"
+#include "services/session_flow.h"
 #include "util/deep_link.h"
 #include "util/theme/theme_manager.h"
 #include "util/used_exception.h"
@@ -390,48 +390,14 @@ namespace {
 // Continues after the page has gone: the session still has to be settled.
 QCoro::Task<void> restoreStoredSession(QPointer<MalaysiaHomePage> page)
 {
-    const SecureValue<QString> stored = co_await Settings::instance().readToken();
-    if (!stored.found() || !stored.value || stored.value->isEmpty()) {
-        if (page)
-            emit page->restoreFinished(false);
-        co_return;
-    }
-    const QString token = *stored.value;
-    AuthManager& auth = AuthManager::instance();
-    // The player logged in while the store was being read: that session stands.
-    if (auth.isLogin()) {
-        if (page)
-            emit page->restoreFinished(false);
-        co_return;
-    }
-    auth.setToken(token);
-
-    enum class Outcome { User, Refused, Unreachable };
-    Outcome outcome = Outcome::Refused;
-    std::optional<UserInfo> user;
-    try {
-        user = co_await HttpConnect::instance().info();
-        outcome = user ? Outcome::User : Outcome::Refused;
-    } catch (const AuthFailedException&) {
-        outcome = Outcome::Refused;
-    } catch (...) {
-        // A time-out or a transport failure says nothing about the token: keep it for the next
-        // start and show the logged-out bar.
-        outcome = Outcome::Unreachable;
-    }
-
-    // A log-in made while the answer was on its way owns the session now; this late answer
-    // about the old token must not end it.
-    const bool stillOurs = auth.token() == token && !auth.user();
-    if (stillOurs && outcome == Outcome::Refused)
-        auth.logout();  // also deletes the stored token
-    else if (stillOurs && outcome == Outcome::User)
-        auth.setUser(User::info(*user));
-
+    const session_flow::Restore outcome = co_await session_flow::restore();
     if (!page)
         co_return;
-    page->rebuild();
-    const bool restored = stillOurs && outcome == Outcome::User;
+    using R = session_flow::Restore;
+    // Nothing moved when nothing was kept or the store could not be read.
+    if (outcome != R::NothingKept && outcome != R::StoreFailed)
+        page->rebuild();
+    const bool restored = outcome == R::Restored;
     if (restored)
         page->hasLoginHandle();
     emit page->restoreFinished(restored);

@@ -13,17 +13,15 @@
 #include "malaysia_app/widget/session_field.h"
 #include "malaysia_app/widget/session_style.h"
 #include "malaysia_app/widget/tap_label.h"
-#include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
 #include "services/settings.h"
 #include "util/theme/theme_manager.h"
 #include "util/used_exception.h"
 #include "util/user.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,32 +131,6 @@ private:
     int m_spacing;
     QList<QWidget*> m_children;
 };
-
-// Started, not awaited, like the session's own write; a failure is logged without any detail
-// of the store's answer.
-QCoro::Task<void> rememberPair(QString account, QString password)
-{
-    bool kept = false;
-    try {
-        kept = co_await Settings::instance().addMemberInfo(std::move(account), std::move(password));
-    } catch (const std::exception&) {
-    }
-    if (!kept)
-        qWarning() << "log-in: the remembered account could not be kept on this device";
-}
-
-// The application's own temporary folder is emptied of nothing but itself: a plain delete, which
-// fails harmlessly while it still holds entries. Never a shared folder of the system.
-void dropOwnTemporaryDirectory()
-{
-    try {
-        const QString path = platform::services().appDirectories().temporaryDirectory();
-        if (!path.isEmpty() && QDir(path).exists())
-            QDir().rmdir(path);
-    } catch (const std::exception& e) {
-        qWarning() << "log-in: the temporary folder could not be looked at:" << e.what();
-    }
-}
 
 }  // namespace
 
@@ -316,15 +288,17 @@ QCoro::Task<void> LoginDialog::runSubmit()
     QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
     const QString account = m_acc->text();
     const QString password = m_pwd->text();
-    const bool remember = m_remember;
+    // Unticked, no pair is written and an earlier remembered one stays.
+    const session_flow::Keep keep{.rememberPair = m_remember, .keepSession = true};
     m_busy = true;
     QPointer<engine::Route> loading = MyDialog::loading(this);
-    dropOwnTemporaryDirectory();
 
-    QString token;
     std::optional<QString> failure;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<QString> loggingIn = session_flow::logIn(account, password, keep);
     try {
-        token = co_await HttpConnect::instance().login(account, password);
+        co_await std::move(loggingIn);
     } catch (const LoginFailedException& e) {
         // A refusal shows the server's own words.
         failure = e.message().value_or(QString());
@@ -333,9 +307,8 @@ QCoro::Task<void> LoginDialog::runSubmit()
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
+    MyDialog::closeLoading(loading);
     if (failure) {
-        MyDialog::closeLoading(loading);
-        AuthManager::instance().setUser(std::nullopt);
         if (self) {
             self->m_busy = false;
             MyDialog::bunnyGirl(self, *failure);
@@ -346,14 +319,6 @@ QCoro::Task<void> LoginDialog::runSubmit()
         co_return;
     }
 
-    MyDialog::closeLoading(loading);
-    AuthManager& auth = AuthManager::instance();
-    if (!token.isEmpty())
-        auth.setToken(token);
-    auth.setUser(User{});
-    keepSessionOnDevice(token, "log-in");
-    // Unticked, nothing is written and an earlier remembered pair stays.
-    rememberPair(account, remember ? password : QString());
     if (self) {
         self->m_busy = false;
         emit self->submitted(true);

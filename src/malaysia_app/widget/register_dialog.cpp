@@ -11,6 +11,7 @@
 #include "malaysia_app/widget/session_style.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
 #include "services/settings.h"
 #include "util/used_exception.h"
 #include "util/user.h"
@@ -191,9 +192,7 @@ QCoro::Task<void> RegisterDialog::runSubmit()
         co_return;
 
     const QString account = m_fields[Account]->text().trimmed();
-    QString nickname = m_fields[Nickname]->text().trimmed();
-    if (nickname.isEmpty())
-        nickname = account;
+    const QString nickname = m_fields[Nickname]->text().trimmed();
     const QString password = m_fields[Password]->text().trimmed();
     const QString confirmation = m_fields[Confirmation]->text().trimmed();
     const QString mobile = m_fields[Mobile]->text().trimmed();
@@ -222,10 +221,15 @@ QCoro::Task<void> RegisterDialog::runSubmit()
 
     QString message;
     std::optional<QString> failure;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<QString> signingUp = session_flow::signUp({account, nickname, password, confirmation, code, mobile});
     try {
-        message = co_await HttpConnect::instance().registerAccount(account, nickname, password, confirmation, code,
-                                                                   mobile);
+        message = co_await std::move(signingUp);
     } catch (const std::exception& e) {
+        // A failed log-in after the registration lands here too: the account exists now but
+        // has no session, and the form stays under the message so the player can see what went
+        // wrong and log in.
         failure = failureText(e);
     }
     if (failure) {
@@ -233,25 +237,6 @@ QCoro::Task<void> RegisterDialog::runSubmit()
         co_return;
     }
     MyDialog::closeLoading(loading);
-
-    QString token;
-    try {
-        token = co_await HttpConnect::instance().login(account, password);
-    } catch (const std::exception& e) {
-        failure = failureText(e);
-    }
-    if (failure) {
-        // The account exists now but has no session: the form stays, under the message, so the
-        // player can see what went wrong and log in.
-        fail(*failure);
-        co_return;
-    }
-
-    keepSessionOnDevice(token, "sign-up");
-    AuthManager& auth = AuthManager::instance();
-    if (!token.isEmpty())
-        auth.setToken(token);
-    auth.setUser(User{});
     if (self) {
         self->m_busy = false;
         emit self->submitted(true);

@@ -3,7 +3,6 @@
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "malaysia_app/widget/session_style.h"
-#include "services/settings.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,17 +12,6 @@
 #include <QVBoxLayout>
 
 namespace fs = session_style::field;
-
-QCoro::Task<void> keepSessionOnDevice(QString token, const char* flow)
-{
-    bool kept = false;
-    try {
-        kept = co_await Settings::instance().addToken(std::move(token));
-    } catch (const std::exception&) {
-    }
-    if (!kept)
-        qWarning().noquote() << QString::fromLatin1(flow) + QStringLiteral(": the session could not be kept on this device");
-}
 
 QVBoxLayout* startSessionColumn(QWidget* dialog, const QString& logoUrl)
 {

@@ -8,7 +8,6 @@
 
 #include "malaysia_app/widget/text_rules.h"
 
-#include <QCoroTask>
 #include <QWidget>
 #include <functional>
 
@@ -16,10 +15,6 @@ class QLabel;
 class QLineEdit;
 
 class QVBoxLayout;
-
-// Keeps a new session on the device; started, not awaited. A failure is logged under `flow`
-// without any detail of the store's answer, and the session already set up stands.
-QCoro::Task<void> keepSessionOnDevice(QString token, const char* flow);
 
 // The column of a log-in or sign-up dialog, laid out on `dialog`, opening with the site's logo.
 QVBoxLayout* startSessionColumn(QWidget* dialog, const QString& logoUrl);

@@ -1,0 +1,133 @@
+#include "services/session_flow.h"
+
+#include "networking/http_connect.h"
+#include "platform/registry.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+#include "util/settled_task.h"
+#include "util/used_exception.h"
+#include "util/user.h"
+
+#include <QDir>
+
+namespace session_flow {
+
+namespace {
+
+// The application's own temporary folder goes with nothing but itself: a plain delete, which
+// fails harmlessly while it still holds entries. Never a shared folder of the system.
+void dropOwnTemporaryDirectory()
+{
+    try {
+        const QString path = platform::services().appDirectories().temporaryDirectory();
+        if (!path.isEmpty() && QDir(path).exists())
+            QDir().rmdir(path);
+    } catch (const std::exception& e) {
+        qWarning() << "log-in: the temporary folder could not be looked at:" << e.what();
+    }
+}
+
+// Started, not awaited. A failure is logged without any detail of the store's answer (it could
+// name what was being kept); the session already set up stands.
+// Every call below is made before it is awaited: GCC 12 destroys the argument temporaries of a
+// call inside a co_await expression twice.
+
+QCoro::Task<void> keepToken(QString token)
+{
+    QCoro::Task<bool> writing = Settings::instance().addToken(std::move(token));
+    const Settled<bool> kept = co_await settled(std::move(writing));
+    if (!kept.value.value_or(false))
+        qWarning() << "the session could not be kept on this device";
+}
+
+QCoro::Task<void> forgetToken()
+{
+    const Settled<bool> deleted = co_await settled(Settings::instance().delToken());
+    if (!deleted.value.value_or(false))
+        qWarning() << "the session kept on this device could not be removed";
+}
+
+QCoro::Task<void> rememberPair(QString account, QString password)
+{
+    QCoro::Task<bool> writing = Settings::instance().addMemberInfo(std::move(account), std::move(password));
+    const Settled<bool> kept = co_await settled(std::move(writing));
+    if (!kept.value.value_or(false))
+        qWarning() << "the remembered account could not be kept on this device";
+}
+
+// The token and a fresh user in the session, then what the device is to keep.
+void complete(const QString& token, const QString& account, const QString& password, Keep keep)
+{
+    AuthManager& auth = AuthManager::instance();
+    auth.setToken(token);
+    auth.setUser(User{});
+    if (keep.rememberPair)
+        rememberPair(account, password);
+    if (keep.keepSession)
+        keepToken(token);
+    else
+        forgetToken();
+}
+
+}  // namespace
+
+QCoro::Task<QString> logIn(QString account, QString password, Keep keep)
+{
+    dropOwnTemporaryDirectory();
+    QCoro::Task<QString> asking = HttpConnect::instance().login(account, password);
+    const Settled<QString> answer = co_await settled(std::move(asking));
+    if (!answer.value) {
+        AuthManager::instance().setUser(std::nullopt);
+        std::rethrow_exception(answer.error);
+    }
+    complete(*answer.value, account, password, keep);
+    co_return *answer.value;
+}
+
+QCoro::Task<QString> signUp(SignUpForm form)
+{
+    const QString nickname = form.nickname.isEmpty() ? form.account : form.nickname;
+    QCoro::Task<QString> registering = HttpConnect::instance().registerAccount(
+        form.account, nickname, form.password, form.passwordAgain, form.referralCode, form.mobile);
+    const QString message = co_await std::move(registering);
+    QCoro::Task<QString> loggingIn = HttpConnect::instance().login(form.account, form.password);
+    const QString token = co_await std::move(loggingIn);
+    complete(token, form.account, form.password, Keep{.rememberPair = false, .keepSession = true});
+    co_return message;
+}
+
+QCoro::Task<Restore> restore()
+{
+    const Settled<SecureValue<QString>> read = co_await settled(Settings::instance().readToken());
+    if (!read.value || read.value->failed())
+        co_return Restore::StoreFailed;
+    const SecureValue<QString>& stored = *read.value;
+    if (!stored.found() || !stored.value || stored.value->isEmpty())
+        co_return Restore::NothingKept;
+    const QString token = *stored.value;
+    AuthManager& auth = AuthManager::instance();
+    // The player logged in while the store was being read: that session stands.
+    if (auth.isLogin())
+        co_return Restore::Superseded;
+    auth.setToken(token);
+
+    const Settled<std::optional<UserInfo>> answer = co_await settled(HttpConnect::instance().info());
+    // A log-in made while the answer was on its way owns the session now; this late answer
+    // about the old token must not end it.
+    if (auth.token() != token || auth.user())
+        co_return Restore::Superseded;
+    if (answer.value && *answer.value) {
+        auth.setUser(User::info(**answer.value));
+        co_return Restore::Restored;
+    }
+    // A time-out or a transport failure says nothing about the token: it stays for the next
+    // start. Only the site's refusal (401, or an answer without a user) ends it.
+    if (answer.error && !isSessionExpiry(answer.error))
+        co_return Restore::Unreachable;
+    auth.logout();  // also deletes the stored token
+    co_return Restore::Refused;
+}
+
+void logOut() { AuthManager::instance().logout(); }
+
+}  // namespace session_flow

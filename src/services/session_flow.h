@@ -1,0 +1,66 @@
+#pragma once
+// The session's part of log-in, sign-up, restore and log-out, the same for every layout. A screen
+// keeps its own look (its fields, its waiting box, its messages and where it goes afterwards) and
+// calls these for what the session needs: the token and the user in AuthManager, the token and
+// the remembered account on the device, and the site told.
+//
+// What the layouts keep on the device differs, and is said by a Keep:
+//   - the Malaysia log-in dialog keeps the token and remembers the pair when its box is ticked;
+//   - the default and template-5 log-in forms always remember the pair, and keep the token while
+//     their keep-me switch is on (off deletes one kept before);
+//   - sign-up, in every layout, keeps the token and remembers no pair.
+// Writes to the device are started, not awaited: the session stands whatever the store answers.
+//
+// Partners: HttpConnect (log-in, sign-up, the user), AuthManager (the one owner of the session),
+// Settings (the secure store), the platform's temporary directory.
+
+#include <QCoroTask>
+#include <QString>
+
+namespace session_flow {
+
+struct Keep {
+    // Remember the account and password; false leaves an earlier pair as it is.
+    bool rememberPair = false;
+    // Keep the token on the device; false deletes a token kept earlier.
+    bool keepSession = true;
+};
+
+// Logs in: tries to delete the application's own temporary directory (a failure changes
+// nothing), asks the site, and completes the session: the token and an empty user (a fresh
+// log-in until the user is fetched) in AuthManager, then the writes `keep` asks for. Answers the
+// token. A refusal (LoginFailedException with the server's words) or any other failure reaches
+// the caller and leaves no user in the session.
+QCoro::Task<QString> logIn(QString account, QString password, Keep keep);
+
+struct SignUpForm {
+    QString account;
+    QString nickname;  // the account when empty
+    QString password;
+    QString passwordAgain;
+    QString referralCode;
+    QString mobile;
+};
+
+// Registers the account, then logs in with it and completes the session as a sign-up does (the
+// token kept, no pair remembered). Answers the server's message of the registration. A failure
+// of either step reaches the caller; after a failed log-in the account exists without a session.
+QCoro::Task<QString> signUp(SignUpForm form);
+
+enum class Restore {
+    NothingKept,   // no token on the device
+    Restored,      // the user of the kept token is the session's
+    Refused,       // the site refused the token (401, or no user): logged out, token deleted
+    Unreachable,   // no answer (time-out, transport failure): the kept token stays for next time
+    StoreFailed,   // the device's store could not be read: nothing changed, nothing deleted
+    Superseded,    // a log-in made meanwhile owns the session: this restore changed nothing
+};
+
+// Restores the session kept on the device: reads "token", puts it in the session and asks the
+// site for its user ("/Me/View").
+QCoro::Task<Restore> restore();
+
+// Ends the session (AuthManager::logout); calling it again changes nothing more.
+void logOut();
+
+}  // namespace session_flow

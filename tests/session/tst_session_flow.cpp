@@ -1,0 +1,226 @@
+// The session flow every layout calls: what a log-in and a sign-up leave in the session and on
+// the device, that the session's token is what later requests and the push channel carry, what a
+// restore makes of each answer of the site and of the device's store, and the log-out.
+
+#include "networking/http_connect.h"
+#include "networking/socket_io_connect.h"
+#include "services/auth_manager.h"
+#include "services/session_flow.h"
+#include "support/app_fixture.h"
+#include "support/await_task.h"
+#include "support/push_server.h"
+#include "util/used_exception.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace test_support;
+using Op = test_doubles::FakeSecureStore::Call::Op;
+using SecureMap = QMap<QString, QString>;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(session_flow::Keep)
+Q_DECLARE_METATYPE(session_flow::Restore)
+Q_DECLARE_METATYPE(test_support::Reply)
+
+namespace {
+
+Reply loginOk(const QString& token) { return Reply::envelope(QJsonObject{{"token", token}}); }
+Reply userReply(const QString& account)
+{
+    return Reply::envelope(QJsonObject{{"account", account}, {"withdrawal_flag", "0"}, {"role", QJsonObject{{"type", "member"}}}});
+}
+
+AuthManager& auth() { return AuthManager::instance(); }
+
+}  // namespace
+
+class TstSessionFlow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> app;
+
+    SecureMap stored() const { return app->doubles.secureStore->values; }
+    QStringList tokenWrites() const
+    {
+        QStringList out;
+        for (const auto& call : app->doubles.secureStore->calls)
+            if (call.op == Op::Write && call.key == QLatin1String("token"))
+                out.append(call.value);
+        return out;
+    }
+
+private slots:
+    void init() { app = std::make_unique<AppFixture>(AppFixture::Options{.timeout = 1500ms}); }
+    void cleanup() { app.reset(); }
+
+    void logInStoresTheTokenOnceAndEverythingAfterCarriesIt()
+    {
+        PushServer push;
+        QVERIFY(push.start());
+        QVERIFY(push.command("token tok-1 alice"));
+        app->site.answer("/Auth/Login", loginOk("tok-1"));
+
+        QCOMPARE(awaitLogIn("alice", "pw", {.rememberPair = false, .keepSession = true}), QStringLiteral("tok-1"));
+        QCOMPARE(auth().token(), std::optional<QString>("tok-1"));
+        QVERIFY(auth().isLogin());
+        QTRY_COMPARE(tokenWrites(), QStringList{"tok-1"});
+
+        test_await::awaitTask(HttpConnect::instance().hallList());
+        QCOMPARE(app->site.requests.last().token(), QByteArray("tok-1"));
+
+        SocketIOConnect::instance().setOrigin(push.origin());
+        SocketIOConnect::instance().connect();
+        QVERIFY(push.waitFor(QStringLiteral("connect alice tok-1")));
+        QCOMPARE(tokenWrites().size(), 1);
+    }
+
+    // What each layout's log-in leaves on a device that kept an earlier session and pair.
+    void logInKeeps_data()
+    {
+        QTest::addColumn<session_flow::Keep>("keep");
+        QTest::addColumn<SecureMap>("after");
+        QTest::newRow("Malaysia, box ticked") << session_flow::Keep{.rememberPair = true, .keepSession = true}
+                                              << SecureMap{{"token", "NEW"}, {"acc", "demo"}, {"pwd", "pw2"}};
+        QTest::newRow("Malaysia, box unticked: the earlier pair stays")
+            << session_flow::Keep{.rememberPair = false, .keepSession = true}
+            << SecureMap{{"token", "NEW"}, {"acc", "old"}, {"pwd", "oldpw"}};
+        QTest::newRow("keep-me off: pair remembered, kept token deleted")
+            << session_flow::Keep{.rememberPair = true, .keepSession = false}
+            << SecureMap{{"acc", "demo"}, {"pwd", "pw2"}};
+    }
+    void logInKeeps()
+    {
+        QFETCH(session_flow::Keep, keep);
+        QFETCH(SecureMap, after);
+        app->doubles.secureStore->values = {{"token", "OLD"}, {"acc", "old"}, {"pwd", "oldpw"}};
+        app->site.answer("/Auth/Login", loginOk("NEW"));
+        awaitLogIn("demo", "pw2", keep);
+        QTRY_COMPARE(stored(), after);
+        // The session holds, whatever is kept on the device.
+        QCOMPARE(auth().token(), std::optional<QString>("NEW"));
+        QVERIFY(auth().user());
+    }
+
+    void refusedLogInLeavesNoSessionAndWritesNothing()
+    {
+        app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
+        app->site.answer("/Auth/Login", Reply::envelope(QJsonValue(), 3, QStringLiteral("Wrong password")));
+        auth().setUser(User{});
+        QString refusal;
+        try {
+            awaitLogIn("demo", "bad", {.rememberPair = true, .keepSession = true});
+        } catch (const LoginFailedException& e) {
+            refusal = e.message().value_or(QString());
+        }
+        QCOMPARE(refusal, QStringLiteral("Wrong password"));
+        QVERIFY(!auth().user());
+        QVERIFY(!auth().token());
+        QCOMPARE(app->doubles.secureStore->count(Op::Write), 0);
+        QCOMPARE(stored(), (SecureMap{{"acc", "old"}, {"pwd", "oldpw"}}));
+    }
+
+    void signUpRegistersThenLogsInAndKeepsOnlyTheToken()
+    {
+        app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
+        app->site.answer("/index/register", Reply::envelope(QJsonValue(), 0, QStringLiteral("Welcome")));
+        app->site.answer("/Auth/Login", loginOk("tok-new"));
+        const QString message =
+            test_await::awaitTask(session_flow::signUp({"newbie", "", "Pw~1", "Pw~1", "R1", "60123"}));
+        QCOMPARE(message, QStringLiteral("Welcome"));
+        QCOMPARE(app->site.paths(), (QStringList{"/index/register", "/Auth/Login"}));
+        // An empty nickname is the account.
+        QCOMPARE(app->site.requests.first().json().value("nickname").toString(), QStringLiteral("newbie"));
+        QCOMPARE(auth().token(), std::optional<QString>("tok-new"));
+        QVERIFY(auth().isLogin());
+        QTRY_COMPARE(stored(), (SecureMap{{"token", "tok-new"}, {"acc", "old"}, {"pwd", "oldpw"}}));
+    }
+
+    void signUpRefusedSendsNoLogIn()
+    {
+        app->site.answer("/index/register", Reply::envelope(QJsonValue(), 1, QStringLiteral("Account taken")));
+        QString failure;
+        try {
+            test_await::awaitTask(session_flow::signUp({"taken", "", "pw", "pw", "", "1"}));
+        } catch (const PlainException& e) {
+            failure = e.message().value_or(QString());
+        }
+        QCOMPARE(failure, QStringLiteral("Account taken"));
+        QCOMPARE(app->site.count("/Auth/Login"), 0);
+        QVERIFY(!auth().token());
+    }
+
+    void restore_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("storeFails");
+        QTest::addColumn<Reply>("answer");
+        QTest::addColumn<session_flow::Restore>("outcome");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("tokenStays");
+        using R = session_flow::Restore;
+        const Reply none = Reply::envelope(QJsonValue());
+        QTest::newRow("the user") << true << false << userReply("alice") << R::Restored << true << true;
+        QTest::newRow("nothing kept") << false << false << userReply("alice") << R::NothingKept << false << false;
+        QTest::newRow("store locked: nothing deleted") << true << true << userReply("alice") << R::StoreFailed << false << true;
+        QTest::newRow("refused with 401") << true << false << Reply::envelope(QJsonValue(), 1, "expired", 401)
+                                          << R::Refused << false << false;
+        QTest::newRow("an answer without a user") << true << false << none << R::Refused << false << false;
+        // Fault: a restore that timed out deleted the kept session; the player had to log in
+        // again although the site never refused the token.
+        QTest::newRow("time-out keeps the token") << true << false << Reply::stalled() << R::Unreachable << false
+                                                  << true;
+        QTest::newRow("server error keeps the token")
+            << true << false << Reply::text("text/html", "<!DOCTYPE html><p>down</p>", 502) << R::Unreachable << false
+            << true;
+    }
+    void restore()
+    {
+        QFETCH(bool, kept);
+        QFETCH(bool, storeFails);
+        QFETCH(Reply, answer);
+        QFETCH(session_flow::Restore, outcome);
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, tokenStays);
+        if (kept)
+            app->storeToken(QStringLiteral("KEPT"));
+        app->doubles.secureStore->failReads = storeFails;
+        app->site.answer("/Me/View", answer);
+
+        QCOMPARE(test_await::awaitTask(session_flow::restore()), outcome);
+        QCOMPARE(auth().isLogin(), loggedIn);
+        if (loggedIn)
+            QCOMPARE(auth().user()->account, QStringLiteral("alice"));
+        // The question went out with the kept token.
+        if (kept && !storeFails)
+            QCOMPARE(app->site.requestsTo("/Me/View").first().token(), QByteArray("KEPT"));
+        else
+            QCOMPARE(app->site.count("/Me/View"), 0);
+        QTRY_COMPARE(app->tokenStored(), tokenStays);
+        QCOMPARE(app->doubles.secureStore->count(Op::Remove) > 0, kept && !tokenStays);
+    }
+
+    void logOutTwiceEndsOnce()
+    {
+        logIn(QStringLiteral("tok"));
+        app->storeToken(QStringLiteral("tok"));
+        session_flow::logOut();
+        session_flow::logOut();
+        QVERIFY(!auth().isLogin());
+        QTRY_VERIFY(!app->tokenStored());
+        QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
+        test_await::awaitTask(HttpConnect::instance().hallList());
+        QCOMPARE(app->site.count("/Auth/logout"), 1);
+    }
+
+private:
+    QString awaitLogIn(const char* account, const char* password, session_flow::Keep keep)
+    {
+        return test_await::awaitTask(
+            session_flow::logIn(QString::fromLatin1(account), QString::fromLatin1(password), keep));
+    }
+};
+
+QTEST_MAIN(TstSessionFlow)
+#include "tst_session_flow.moc"
