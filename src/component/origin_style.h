@@ -62,6 +62,7 @@ inline constexpr QRgb defaultBackground = origin_palette::charcoal;  // default 
 inline constexpr QRgb malaysiaBackground = 0xFF302946;
 inline constexpr qreal minHeight = 200;
 inline constexpr qreal fieldWidth = 150;
+inline constexpr int fieldHeight = 37;
 inline constexpr int maxLength = 8;
 inline constexpr qreal cornerRadius = 4;
 inline constexpr qreal defaultElevation = 24;

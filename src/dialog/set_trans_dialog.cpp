@@ -3,6 +3,7 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "kit/button.h"
+#include "kit/form_field.h"
 #include "engine/navigator.h"
 #include "util/route_util.h"
 #include "services/settings.h"
@@ -43,6 +44,22 @@ public:
     }
 };
 
+// The layout's field, outlined on the dark dialog, its figure centred; the dialog says what is
+// wrong under it.
+const kit::FieldStyle& amountStyle()
+{
+    static const kit::FieldStyle style = kit::variant(origin_style::styleSet().field, [](kit::FieldStyle& s) {
+        s.height = st::fieldHeight;
+        s.radius = st::cornerRadius;
+        s.border = QColor::fromRgba(st::outline);
+        s.focusBorder = QColor::fromRgba(st::outlineFocused);
+        s.text = {.fontSize = st::titleSize, .color = QColor::fromRgba(origin_palette::white)};
+        s.textAlignment = Qt::AlignCenter;
+        s.errorLines = 0;
+    });
+    return style;
+}
+
 // The plain button of the layout, square-cornered like the dialog.
 const kit::ButtonStyle& saveStyle()
 {
@@ -76,20 +93,13 @@ SetTransDialog::SetTransDialog(Game game, QColor background, std::optional<qreal
     kit::applyText(title, {.fontSize = st::titleSize, .color = QColor::fromRgba(origin_palette::white)});
     column->addWidget(title);
 
-    field_ = new QLineEdit(this);
+    auto* amount = new kit::FormField({.inputHints = Qt::ImhFormattedNumbersOnly}, amountStyle(), this);
+    amount->setFixedWidth(int(st::fieldWidth));
+    field_ = amount->edit();
     field_->setObjectName(QStringLiteral("amountField"));
-    field_->setFixedWidth(int(st::fieldWidth));
-    field_->setAlignment(Qt::AlignCenter);
     field_->setMaxLength(st::maxLength);
     field_->setValidator(new AmountCharacters(field_));
-    field_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: transparent; border: 1px solid %1;"
-                                         " border-radius: %2px; padding: 8px; font-size: 16px; }"
-                                         "QLineEdit:focus { border-color: %3; }")
-                              .arg(QColor::fromRgba(st::outline).name())
-                              .arg(st::cornerRadius)
-                              .arg(QColor::fromRgba(st::outlineFocused).name()));
-    column->addWidget(field_, 0, Qt::AlignHCenter);
+    column->addWidget(amount, 0, Qt::AlignHCenter);
 
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("errorText"));

@@ -103,7 +103,12 @@ struct FieldStyle {
     int dividerGap = 10;
     // Text
     TextStyle text;
+    Qt::Alignment textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The hint in the empty box: in the text's size, or smaller down to hintMinSize and over up
+    // to hintLines lines when the box is too narrow for it.
     QColor hint;
+    qreal hintMinSize = 11;
+    int hintLines = 2;
     // Message under the box; none at all when errorLines is 0 (the outline alone tells).
     TextStyle error;
     int errorLines = 2;

@@ -7,6 +7,8 @@
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/custom_button.h"
+#include "kit/form_field.h"
+#include "services/settings.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -156,6 +158,43 @@ private slots:
         d->field(F::Account)->setFocus();
         typeText(d->field(F::Account), "alice");
         QCOMPARE(d->field(F::Nickname)->placeholderText(), QStringLiteral("alice"));
+    }
+
+    // A hint longer than its box was cut short ("Up to 12 lett..."): every hint of the form is
+    // shown whole, in each language, in the narrow form of a link and the wide one of the log-in.
+    void hintsShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("width");
+        for (const char* language : {"en", "zh_CN", "ms_MY", "vi"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 narrow").arg(QLatin1String(language))))
+                << QString::fromLatin1(language) << RegisterDialog::kWidthFromHome;
+            QTest::newRow(qPrintable(QStringLiteral("%1 wide").arg(QLatin1String(language))))
+                << QString::fromLatin1(language) << RegisterDialog::kWidthFromLogin;
+        }
+    }
+    void hintsShownWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(qreal, width);
+        Settings::instance().locale(language);
+        engine::Localization::instance().setLocale(language);
+        engine::Route* route = RegisterDialog::open(app->firstPage.data(), QStringLiteral("R1"), width);
+        QVERIFY(route);
+        QCoreApplication::processEvents();
+        const auto fields = route->content()->findChildren<kit::FormField*>();
+        QCOMPARE(fields.size(), int(F::FieldCount));
+        int hints = 0;
+        for (kit::FormField* field : fields) {
+            const QString hint = field->edit()->placeholderText();
+            if (hint.isEmpty() || !field->text().isEmpty())
+                continue;
+            ++hints;
+            const kit::HintFit shown = field->hintShown();
+            QVERIFY2(shown.whole && !shown.lines.isEmpty(), qPrintable(hint + " / " + shown.lines.join('|')));
+        }
+        QCOMPARE(hints, int(F::FieldCount) - 1);  // the referral field holds the link's code
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
     }
 
     void mismatchedConfirmationSendsNothing()

@@ -2,6 +2,8 @@
 
 #include "engine/localization.h"
 #include "engine/qr_view.h"
+#include "kit/form_field.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button.h"
@@ -21,6 +23,21 @@
 namespace ds = home_style::app_download;
 
 namespace {
+
+// The read-only address box: the layout's field, small and darker, without a label.
+const kit::FieldStyle& addressBoxStyle()
+{
+    static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
+        s.height = ds::boxHeight;
+        s.radius = ds::boxRadius;
+        s.fill = QColor::fromRgba(ds::boxFill);
+        s.border = s.focusBorder = QColor::fromRgba(ds::boxBorder);
+        s.inset = 5;
+        s.text = {.fontSize = ds::boxTextSize, .color = QColor::fromRgba(ds::text)};
+        s.errorLines = 0;
+    });
+    return style;
+}
 
 QLabel* spacedLabel(const QString& text, int pixelSize, bool bold = false)
 {
@@ -170,17 +187,9 @@ QWidget* AppDlWidget::urlBox(const QString& address, bool qrVisible)
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     // Selectable and scrollable sideways, never editable.
-    auto* box = new QLineEdit(address);
-    box->setReadOnly(true);
-    box->setFixedHeight(ds::boxHeight);
-    box->setCursorPosition(0);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: #%1; color: #%2; border: 1px solid #%3; "
-                                      "border-radius: %4px; font-size: %5px; padding: 0 4px; }")
-                           .arg(ds::boxFill & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                           .arg(ds::text & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                           .arg(ds::boxBorder & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                           .arg(ds::boxRadius)
-                           .arg(ds::boxTextSize));
+    auto* box = new kit::FormField({.readOnly = true}, addressBoxStyle());
+    box->edit()->setText(address);
+    box->edit()->setCursorPosition(0);
     row->addWidget(box, 1);
     row->addWidget(new CustomButton(i18n("brulGoToTitle"), [address] { openAddress(address); }, ds::goButtonHeight,
                                     ds::goButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,

@@ -4,13 +4,15 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/form.h"
 #include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/app_download.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/custom_check_box.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
-#include "malaysia_app/widget/session_field.h"
+#include "malaysia_app/widget/session_column.h"
 #include "malaysia_app/widget/session_style.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "networking/socket_io_connect.h"
@@ -141,23 +143,23 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* column = startSessionColumn(this, app.loadingLogoUrl);
 
-    m_acc = new SessionField({.labelKey = tk("usernameHint"),
-                              .hint = {},
-                              .emptyMessageKey = tk("accEmptyWarning"),
-                              .chars = text_rules::CharSet::Alnum},
-                             this);
+    const kit::FieldStyle& fieldStyle = my_style::styleSet().field;
+    m_form = new kit::Form(this);
+    m_acc = m_form->add(new kit::FormField({.labelKey = tk("usernameHint"),
+                                            .emptyMessageKey = tk("accEmptyWarning"),
+                                            .chars = text_rules::CharSet::Alnum},
+                                           fieldStyle, this));
     // The password field keeps the same characters as sign-up and password change, so a
     // password with a symbol can be typed here too.
-    m_pwd = new SessionField({.labelKey = tk("pwdHint"),
-                              .hint = {},
-                              .emptyMessageKey = tk("pwdEmptyWarning"),
-                              .chars = text_rules::CharSet::Password,
-                              .obscured = true},
-                             this);
+    m_pwd = m_form->add(new kit::FormField({.labelKey = tk("pwdHint"),
+                                            .emptyMessageKey = tk("pwdEmptyWarning"),
+                                            .chars = text_rules::CharSet::Password,
+                                            .obscured = true},
+                                           fieldStyle, this));
+    m_form->setController<Input>([this] { return Input{m_acc->text(), m_pwd->text(), m_remember}; },
+                                 [this](Input input) { return runSubmit(std::move(input)); });
     column->addWidget(m_acc);
     column->addWidget(m_pwd);
-    connect(m_acc->edit(), &QLineEdit::returnPressed, m_pwd->edit(), qOverload<>(&QWidget::setFocus));
-    connect(m_pwd->edit(), &QLineEdit::returnPressed, this, &LoginDialog::submit);
 
     auto* rememberRow = new QHBoxLayout;
     rememberRow->setSpacing(ss::columnGap);
@@ -233,7 +235,7 @@ int LoginDialog::labelWidthFor(const QString& languageText)
 void LoginDialog::retranslate()
 {
     const int labelWidth = labelWidthFor(Settings::instance().currentLocale());
-    for (SessionField* field : {m_acc, m_pwd}) {
+    for (kit::FormField* field : {m_acc, m_pwd}) {
         field->setLabelBox(labelWidth, true);
         field->retranslate();
     }
@@ -268,29 +270,16 @@ QCoro::Task<void> LoginDialog::loadRemembered()
     emit rememberedLoaded();
 }
 
-void LoginDialog::submit()
-{
-    if (m_busy)
-        return;
-    runSubmit();
-}
+void LoginDialog::submit() { m_form->submit(); }
 
-QCoro::Task<void> LoginDialog::runSubmit()
+QCoro::Task<void> LoginDialog::runSubmit(Input input)
 {
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
-    const bool accountOk = m_acc->validate();
-    const bool passwordOk = m_pwd->validate();
-    if (!accountOk || !passwordOk)
-        co_return;
-
     QPointer<LoginDialog> self(this);
     QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    const QString account = m_acc->text();
-    const QString password = m_pwd->text();
+    const QString account = input.account;
+    const QString password = input.password;
     // Unticked, no pair is written and an earlier remembered one stays.
-    const session_flow::Keep keep{.rememberPair = m_remember, .keepSession = true};
-    m_busy = true;
+    const session_flow::Keep keep{.rememberPair = input.remember, .keepSession = true};
     QPointer<engine::Route> loading = MyDialog::loading(this);
 
     std::optional<QString> failure;
@@ -310,7 +299,6 @@ QCoro::Task<void> LoginDialog::runSubmit()
     MyDialog::closeLoading(loading);
     if (failure) {
         if (self) {
-            self->m_busy = false;
             MyDialog::bunnyGirl(self, *failure);
             emit self->submitted(false);
         } else if (navigator) {
@@ -319,10 +307,8 @@ QCoro::Task<void> LoginDialog::runSubmit()
         co_return;
     }
 
-    if (self) {
-        self->m_busy = false;
+    if (self)
         emit self->submitted(true);
-    }
     // One home page: the new one replaces every route, this dialog included.
     if (navigator)
         navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());

@@ -18,9 +18,12 @@ class QLabel;
 class QLineEdit;
 class CustomButton;
 class CustomCheckBox;
-class SessionField;
 namespace engine {
 class Route;
+}
+namespace kit {
+class Form;
+class FormField;
 }
 
 class LoginDialog : public QWidget {
@@ -69,12 +72,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What the form hands its controller.
+    struct Input {
+        QString account;
+        QString password;
+        bool remember = false;
+    };
     QCoro::Task<void> loadRemembered();
-    QCoro::Task<void> runSubmit();
+    QCoro::Task<void> runSubmit(Input input);
     void retranslate();
 
-    SessionField* m_acc = nullptr;
-    SessionField* m_pwd = nullptr;
+    kit::Form* m_form = nullptr;
+    kit::FormField* m_acc = nullptr;
+    kit::FormField* m_pwd = nullptr;
     QLabel* m_rememberText = nullptr;
     CustomCheckBox* m_rememberBox = nullptr;
     CustomButton* m_loginButton = nullptr;
@@ -84,7 +94,6 @@ private:
     QList<QWidget*> m_flags;
     bool m_remember = false;
     bool m_rememberedRead = false;
-    bool m_busy = false;
 };
 
 // The large log-in button at the left of the home page's app bar (80 x 62), in the outline and

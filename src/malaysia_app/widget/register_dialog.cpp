@@ -3,11 +3,13 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/form.h"
 #include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "malaysia_app/widget/session_field.h"
+#include "malaysia_app/widget/session_column.h"
 #include "malaysia_app/widget/session_style.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
@@ -54,55 +56,50 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     column->addWidget(m_title, 0, Qt::AlignHCenter);
 
     const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
-    m_fields[Account] = new SessionField({.labelKey = tk("usernameHint"),
-                                          .hint = hintOf(tk("usernameRegHint")),
-                                          .emptyMessageKey = tk("accControllerChekNull"),
-                                          .chars = CharSet::Alnum,
-                                          .maxLength = 12},
-                                         this);
+    const kit::FieldStyle& fieldStyle = my_style::styleSet().field;
+    m_form = new kit::Form(this);
+    const auto add = [&](Field which, kit::FormField::Options options) {
+        m_fields[which] = m_form->add(new kit::FormField(std::move(options), fieldStyle, this));
+        column->addWidget(m_fields[which]);
+    };
+    add(Account, {.labelKey = tk("usernameHint"),
+                  .hint = hintOf(tk("usernameRegHint")),
+                  .emptyMessageKey = tk("accControllerChekNull"),
+                  .chars = CharSet::Alnum,
+                  .maxLength = 12});
     // The nickname's hint follows the account as it is typed.
-    m_fields[Nickname] = new SessionField({.labelKey = tk("nicknameTitle"),
-                                           .hint = [this] {
-                                               const QString account = m_fields[Account]->text();
-                                               return account.isEmpty() ? i18n("nicknameRegHint") : account;
-                                           },
-                                           .emptyMessageKey = nullptr,
-                                           .chars = CharSet::Nickname,
-                                           .maxLength = 45},
-                                          this);
-    m_fields[Password] = new SessionField({.labelKey = tk("pwdHint"),
-                                           .hint = hintOf(tk("pwdRegHint")),
-                                           .emptyMessageKey = tk("passwordControllerChekNull"),
-                                           .chars = CharSet::Password,
-                                           .maxLength = 12,
-                                           .obscured = true},
-                                          this);
-    m_fields[Confirmation] = new SessionField({.labelKey = tk("pwdCheckHint"),
-                                               .hint = hintOf(tk("pwdCheckRegHint")),
-                                               .emptyMessageKey = tk("passwordcheckControllerChekNull"),
-                                               .chars = CharSet::Password,
-                                               .maxLength = 12,
-                                               .obscured = true},
-                                              this);
-    m_fields[Mobile] = new SessionField({.labelKey = tk("mobileHint"),
-                                         .hint = hintOf(tk("mobileRegHint")),
-                                         .emptyMessageKey = tk("mobileControllerChekNull"),
-                                         .chars = CharSet::Digits,
-                                         .maxLength = 15},
-                                        this);
-    m_fields[Referral] = new SessionField({.labelKey = tk("referralCodeTitle"),
-                                           .hint = hintOf(tk("referralCodeRegHint")),
-                                           .emptyMessageKey = tk("emtyError"),
-                                           .chars = CharSet::Alnum,
-                                           .maxLength = 16},
-                                          this);
-    for (SessionField* field : m_fields)
-        column->addWidget(field);
-    for (int i = 0; i + 1 < FieldCount; ++i)
-        connect(m_fields[i]->edit(), &QLineEdit::returnPressed, m_fields[i + 1]->edit(),
-                qOverload<>(&QWidget::setFocus));
-    connect(m_fields[Referral]->edit(), &QLineEdit::returnPressed, this, &RegisterDialog::submit);
-    connect(m_fields[Account]->edit(), &QLineEdit::textChanged, m_fields[Nickname], &SessionField::refreshHint);
+    add(Nickname, {.labelKey = tk("nicknameTitle"),
+                   .hint = [this] {
+                       const QString account = m_fields[Account]->text();
+                       return account.isEmpty() ? i18n("nicknameRegHint") : account;
+                   },
+                   .chars = CharSet::Nickname,
+                   .maxLength = 45});
+    add(Password, {.labelKey = tk("pwdHint"),
+                   .hint = hintOf(tk("pwdRegHint")),
+                   .emptyMessageKey = tk("passwordControllerChekNull"),
+                   .chars = CharSet::Password,
+                   .maxLength = 12,
+                   .obscured = true});
+    add(Confirmation, {.labelKey = tk("pwdCheckHint"),
+                       .hint = hintOf(tk("pwdCheckRegHint")),
+                       .emptyMessageKey = tk("passwordcheckControllerChekNull"),
+                       .chars = CharSet::Password,
+                       .maxLength = 12,
+                       .obscured = true});
+    add(Mobile, {.labelKey = tk("mobileHint"),
+                 .hint = hintOf(tk("mobileRegHint")),
+                 .emptyMessageKey = tk("mobileControllerChekNull"),
+                 .chars = CharSet::Digits,
+                 .maxLength = 15,
+                 .inputHints = Qt::ImhDigitsOnly});
+    add(Referral, {.labelKey = tk("referralCodeTitle"),
+                   .hint = hintOf(tk("referralCodeRegHint")),
+                   .emptyMessageKey = tk("emtyError"),
+                   .chars = CharSet::Alnum,
+                   .maxLength = 16});
+    m_form->setController<Input>([this] { return read(); }, [this](Input input) { return runSubmit(std::move(input)); });
+    connect(m_fields[Account]->edit(), &QLineEdit::textChanged, m_fields[Nickname], &kit::FormField::refreshHint);
 
     m_registerButton = new CustomButton(QString(), [this] { submit(); }, su::buttonHeight, su::buttonWidth,
                                         su::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
@@ -132,7 +129,7 @@ void RegisterDialog::retranslate()
     const int width = chinese                               ? su::labelWidthChinese
                       : language == QLatin1String("en")     ? su::labelWidthEnglish
                                                             : su::labelWidthOther;
-    for (SessionField* field : m_fields) {
+    for (kit::FormField* field : m_fields) {
         field->setLabelBox(width, chinese);
         field->retranslate();
     }
@@ -174,29 +171,26 @@ QCoro::Task<void> RegisterDialog::fillReferral()
     emit self->referralReady();
 }
 
-void RegisterDialog::submit()
+void RegisterDialog::submit() { m_form->submit(); }
+
+RegisterDialog::Input RegisterDialog::read() const
 {
-    if (m_busy)
-        return;
-    runSubmit();
+    return {.account = m_fields[Account]->text().trimmed(),
+            .nickname = m_fields[Nickname]->text().trimmed(),
+            .password = m_fields[Password]->text().trimmed(),
+            .confirmation = m_fields[Confirmation]->text().trimmed(),
+            .mobile = m_fields[Mobile]->text().trimmed(),
+            .code = m_fields[Referral]->text().trimmed()};
 }
 
-QCoro::Task<void> RegisterDialog::runSubmit()
+QCoro::Task<void> RegisterDialog::runSubmit(Input input)
 {
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
-    bool valid = true;
-    for (SessionField* field : m_fields)
-        valid = field->validate() && valid;
-    if (!valid)
-        co_return;
-
-    const QString account = m_fields[Account]->text().trimmed();
-    const QString nickname = m_fields[Nickname]->text().trimmed();
-    const QString password = m_fields[Password]->text().trimmed();
-    const QString confirmation = m_fields[Confirmation]->text().trimmed();
-    const QString mobile = m_fields[Mobile]->text().trimmed();
-    const QString code = m_fields[Referral]->text().trimmed();
+    const QString account = input.account;
+    const QString nickname = input.nickname;
+    const QString password = input.password;
+    const QString confirmation = input.confirmation;
+    const QString mobile = input.mobile;
+    const QString code = input.code;
     if (password != confirmation) {
         MyDialog::bunnyGirl(this, i18n("passwordcheckControllerChek"));
         co_return;
@@ -204,7 +198,6 @@ QCoro::Task<void> RegisterDialog::runSubmit()
 
     QPointer<RegisterDialog> self(this);
     QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    m_busy = true;
     QPointer<engine::Route> loading = MyDialog::loading(this);
 
     // Where the flow's messages go: over this dialog while it is open.
@@ -213,10 +206,8 @@ QCoro::Task<void> RegisterDialog::runSubmit()
         MyDialog::closeLoading(loading);
         if (QWidget* where = context())
             MyDialog::bunnyGirl(where, text);
-        if (self) {
-            self->m_busy = false;
+        if (self)
             emit self->submitted(false);
-        }
     };
 
     QString message;
@@ -237,10 +228,8 @@ QCoro::Task<void> RegisterDialog::runSubmit()
         co_return;
     }
     MyDialog::closeLoading(loading);
-    if (self) {
-        self->m_busy = false;
+    if (self)
         emit self->submitted(true);
-    }
     // The server's message first; the home page replaces every route once the player has seen it.
     QWidget* where = context();
     if (!where)

@@ -17,9 +17,12 @@
 class QLineEdit;
 class BorderText;
 class CustomButton;
-class SessionField;
 namespace engine {
 class Route;
+}
+namespace kit {
+class Form;
+class FormField;
 }
 
 class RegisterDialog : public QWidget {
@@ -55,13 +58,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What the form hands its controller, trimmed.
+    struct Input {
+        QString account;
+        QString nickname;
+        QString password;
+        QString confirmation;
+        QString mobile;
+        QString code;
+    };
+    Input read() const;
     QCoro::Task<void> fillReferral();
-    QCoro::Task<void> runSubmit();
+    QCoro::Task<void> runSubmit(Input input);
     void retranslate();
 
     std::optional<QString> m_code;
-    SessionField* m_fields[FieldCount] = {};
+    kit::Form* m_form = nullptr;
+    kit::FormField* m_fields[FieldCount] = {};
     BorderText* m_title = nullptr;
     CustomButton* m_registerButton = nullptr;
-    bool m_busy = false;
 };

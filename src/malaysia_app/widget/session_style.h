@@ -18,29 +18,6 @@ inline constexpr qreal logoMaxHeight = 70;
 inline constexpr int columnGap = 10;
 inline constexpr int sidePadding = 10;
 
-namespace field {
-inline constexpr int height = 44;
-inline constexpr qreal cornerRadius = 5;
-inline constexpr qreal borderWidth = 1;
-inline constexpr QRgb fill = my_palette::fieldFill;
-inline constexpr QRgb border = my_palette::lavender;
-inline constexpr QRgb focusBorder = my_palette::goldDeep;
-inline constexpr QRgb disabledFill = my_palette::fieldFillDisabled;
-inline constexpr int labelInset = 10;
-inline constexpr int labelSize = 14;
-inline constexpr QRgb label = my_palette::cream;
-inline constexpr int dividerWidth = 1;
-inline constexpr int dividerHeight = 20;
-inline constexpr int dividerGap = 10;
-inline constexpr QRgb divider = my_palette::lavender;
-inline constexpr int textSize = 15;
-inline constexpr QRgb text = my_palette::white;
-inline constexpr QRgb hint = my_palette::hint;
-inline constexpr int errorSize = 12;
-inline constexpr QRgb error = my_palette::error;
-inline constexpr int errorLines = 2;
-}  // namespace field
-
 // ---- Log-in dialog -------------------------------------------------------
 namespace login {
 // Width of the label box of the two fields by language text.

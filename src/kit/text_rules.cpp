@@ -1,4 +1,4 @@
-#include "malaysia_app/widget/text_rules.h"
+#include "kit/text_rules.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -65,6 +65,8 @@ private:
 bool keeps(CharSet set, QChar c)
 {
     switch (set) {
+    case CharSet::Any:
+        return true;
     case CharSet::Alnum:
         return isAsciiAlnum(c);
     case CharSet::Password:
@@ -82,7 +84,7 @@ QString filtered(const QString& text, CharSet set)
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if (keeps(set, c) && !c.isSpace())
+        if (keeps(set, c) && (set == CharSet::Any || !c.isSpace()))
             out.append(c);
     }
     return out;
@@ -101,7 +103,8 @@ QString afterEdit(const QString& before, const QString& after, CharSet set, int 
 
 void apply(QLineEdit* field, CharSet set, int maxLength)
 {
-    if (field)
+    // Every character and no limit: nothing to hold an edit to.
+    if (field && (set != CharSet::Any || maxLength > 0))
         new FieldGuard(field, set, maxLength);
 }
 

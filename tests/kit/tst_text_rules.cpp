@@ -1,7 +1,7 @@
-// The rule every input field of the log-in and sign-up dialogs follows after an edit: the kept
-// characters first, then the length limit, judged against what the field showed before.
+// The rule every form field follows after an edit: the kept characters first, then the length
+// limit, judged against what the field showed before.
 
-#include "malaysia_app/widget/text_rules.h"
+#include "kit/text_rules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +35,7 @@ private slots:
         QTest::newRow("digits drop full-width digits") << CharSet::Digits << 0 << "" << u"1\uff12 3"_qs << "13";
         QTest::newRow("tabs, newlines and wide spaces dropped")
             << CharSet::Password << 0 << "" << u"a\tb\u00a0c\u3000d\ne"_qs << "abcde";
+        QTest::newRow("free text keeps its blanks, up to the limit") << CharSet::Any << 5 << "" << "Ann Lee" << "Ann L";
     }
     void afterEdit()
     {

@@ -1,12 +1,12 @@
 #pragma once
-// The characters each kind of input field keeps. Every password field of the layout (log-in,
-// sign-up, password change) uses the one password set, so an account whose password holds a
-// symbol can be typed wherever a password is asked for.
+// The characters each kind of input field keeps. Every password field (log-in, sign-up,
+// password change) uses the one password set, so an account whose password holds a symbol can
+// be typed wherever a password is asked for.
 //
-// A field keeps only the characters of its set and drops whitespace, as they are typed or pasted
-// (the rest of a paste stays); a field with a length limit ignores a character typed into a full
-// field and cuts a paste at the limit. Text set by the program (a remembered pair, a referral
-// code from a link) is left as it is.
+// A field keeps only the characters of its set and, but for the Any set, drops whitespace, as
+// they are typed or pasted (the rest of a paste stays); a field with a length limit ignores a
+// character typed into a full field and cuts a paste at the limit. Text set by the program (a
+// remembered pair, a referral code from a link) is left as it is.
 
 #include <QString>
 
@@ -15,6 +15,7 @@ class QLineEdit;
 namespace text_rules {
 
 enum class CharSet {
+    Any,       // every character, blanks too (names, free text)
     Alnum,     // a-z, A-Z, 0-9
     Password,  // a-z, A-Z, 0-9 and ~!@#$%^&*()_+
     Nickname,  // a-z, A-Z, the CJK ideographs U+4E00 to U+9FA5, 0-9, "_" and "-"
@@ -26,7 +27,7 @@ inline constexpr char16_t kPasswordSymbols[] = u"~!@#$%^&*()_+";
 
 bool keeps(CharSet set, QChar c);
 
-// `text` with every character outside the set, and every whitespace, removed.
+// `text` with every character outside the set, and every whitespace (but for Any), removed.
 QString filtered(const QString& text, CharSet set);
 
 // The text a field shows after an edit turned `before` into `after`: filtered, then held to

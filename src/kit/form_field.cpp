@@ -1,0 +1,359 @@
+#include "kit/form_field.h"
+
+#include "engine/localization.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace kit {
+
+namespace {
+
+// QLineEdit starts its text this far in from its left edge.
+constexpr int kEditTextMargin = 2;
+
+QStringList wrapped(const QString& text, const QFont& font, qreal width)
+{
+    QStringList lines;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, const QSizeF& box, int maxLines)
+{
+    HintFit fit;
+    if (text.isEmpty() || box.width() <= 0)
+        return fit;
+    QFont f = font;
+    const int largest = qMax(1, qRound(from));
+    const int smallest = qMax(1, qMin(largest, qRound(to)));
+    for (int size = largest; size >= smallest; --size) {
+        f.setPixelSize(size);
+        const int room = qMax(1, qMin(maxLines, int(box.height() / QFontMetricsF(f).lineSpacing())));
+        QStringList lines = wrapped(text, f, box.width());
+        fit.fontSize = size;
+        if (lines.size() <= room) {
+            fit.lines = lines;
+            return fit;
+        }
+        if (size == smallest) {
+            // No size leaves room for the whole hint: the lines that fit, the last one cut.
+            const QStringList kept = lines.mid(0, room - 1);
+            const QString rest = lines.mid(room - 1).join(QLatin1Char(' '));
+            fit.lines = kept;
+            fit.lines.append(QFontMetricsF(f).elidedText(rest, Qt::ElideRight, box.width()));
+            fit.whole = false;
+        }
+    }
+    return fit;
+}
+
+// The label inside the box, whole or with its characters spread evenly over the label box (the
+// first at the left edge, the last at the right edge).
+class FormField::InsideLabel : public QWidget {
+public:
+    InsideLabel(const TextStyle& style, QWidget* parent) : QWidget(parent), style_(style)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setText(const QString& text)
+    {
+        text_ = text;
+        update();
+    }
+    QString text() const { return text_; }
+
+    void setBox(int width, bool spread)
+    {
+        spread_ = spread;
+        setFixedWidth(width);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QFont f = style_.font();
+        p.setFont(f);
+        p.setPen(style_.color);
+        const QFontMetricsF metrics(f);
+        if (!spread_ || text_.size() < 2) {
+            p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text_, Qt::ElideRight, width()));
+            return;
+        }
+        qreal used = 0;
+        for (QChar c : text_)
+            used += metrics.horizontalAdvance(c);
+        const qreal gap = qMax<qreal>(0, (width() - used) / (text_.size() - 1));
+        qreal x = 0;
+        const qreal baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
+        for (QChar c : text_) {
+            p.drawText(QPointF(x, baseline), QString(c));
+            x += metrics.horizontalAdvance(c) + gap;
+        }
+    }
+
+private:
+    TextStyle style_;
+    QString text_;
+    bool spread_ = true;
+};
+
+// The hint of the empty box, drawn over the text area (the line edit's own placeholder cannot
+// wrap or shrink, so a long hint in a narrow box was cut).
+class FormField::Hint : public QWidget {
+public:
+    Hint(FormField* field, QWidget* parent) : QWidget(parent), field_(field)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    HintFit fit() const
+    {
+        const FieldStyle& s = field_->m_style;
+        return fitHint(text_, s.text.font(), s.text.effectiveSize(), s.hintMinSize, QSizeF(size()), s.hintLines);
+    }
+    void setText(const QString& text)
+    {
+        text_ = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const HintFit shown = fit();
+        if (shown.lines.isEmpty())
+            return;
+        const FieldStyle& s = field_->m_style;
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QFont f = s.text.font();
+        f.setPixelSize(qRound(shown.fontSize));
+        p.setFont(f);
+        p.setPen(s.hint);
+        const qreal line = QFontMetricsF(f).lineSpacing();
+        qreal y = (height() - line * shown.lines.size()) / 2;
+        const Qt::Alignment across = s.textAlignment & Qt::AlignHorizontal_Mask;
+        for (const QString& text : shown.lines) {
+            p.drawText(QRectF(0, y, width(), line), across | Qt::AlignVCenter, text);
+            y += line;
+        }
+    }
+
+private:
+    FormField* field_;
+    QString text_;
+};
+
+FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
+    : QWidget(parent), m_options(std::move(options)), m_style(style)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+
+    const bool hasLabel = m_options.labelKey || m_options.label;
+    const bool inside = m_style.labelPlacement == FieldStyle::Label::Inside;
+    if (hasLabel && !inside) {
+        m_aboveLabel = new QLabel(this);
+        m_aboveLabel->setTextFormat(Qt::RichText);
+        m_aboveLabel->setWordWrap(true);
+        applyText(m_aboveLabel, m_style.label);
+        column->addWidget(m_aboveLabel);
+        column->addSpacing(qMax(0, m_style.labelGap - column->spacing()));
+    }
+
+    m_box = new QWidget(this);
+    m_box->setFixedHeight(m_style.height);
+    m_box->installEventFilter(this);
+    auto* row = new QHBoxLayout(m_box);
+    row->setContentsMargins(m_style.inset, 0, m_style.inset, 0);
+    row->setSpacing(m_style.dividerGap);
+    if (hasLabel && inside) {
+        m_insideLabel = new InsideLabel(m_style.label, m_box);
+        row->addWidget(m_insideLabel);
+        auto* divider = new QWidget(m_box);
+        divider->setFixedSize(m_style.dividerSize);
+        divider->setAutoFillBackground(true);
+        QPalette dividerPalette = divider->palette();
+        dividerPalette.setColor(QPalette::Window, m_style.divider);
+        divider->setPalette(dividerPalette);
+        row->addWidget(divider, 0, Qt::AlignVCenter);
+    }
+
+    m_edit = new QLineEdit(m_box);
+    m_edit->setFrame(false);
+    m_edit->setEchoMode(m_options.obscured ? QLineEdit::Password : QLineEdit::Normal);
+    m_edit->setReadOnly(m_options.readOnly);
+    m_edit->setAlignment(m_style.textAlignment);
+    m_edit->setInputMethodHints(m_options.inputHints);
+    m_edit->setFont(m_style.text.font());
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, m_style.text.color);
+    palette.setColor(QPalette::Disabled, QPalette::Text, m_style.text.color);
+    // The hint is drawn by the field; the line edit keeps the text for assistive tools only.
+    palette.setColor(QPalette::PlaceholderText, Qt::transparent);
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, Qt::transparent);
+    m_edit->setPalette(palette);
+    m_edit->installEventFilter(this);
+    row->addWidget(m_edit, 1);
+    column->addWidget(m_box);
+
+    m_hint = new Hint(this, m_box);
+
+    if (m_style.errorLines > 0) {
+        m_error = new QLabel(this);
+        applyText(m_error, m_style.error);
+        m_error->setWordWrap(true);
+        m_error->setMaximumHeight(QFontMetrics(m_error->font()).lineSpacing() * m_style.errorLines);
+        m_error->hide();
+        column->addWidget(m_error);
+    }
+
+    text_rules::apply(m_edit, m_options.chars, m_options.maxLength);
+    // Checked as the player types, once they have started; the text rules have run by then.
+    connect(m_edit, &QLineEdit::textEdited, this, [this] {
+        const bool passed = validate();
+        emit edited(m_edit->text(), !passed);
+    });
+    connect(m_edit, &QLineEdit::textChanged, m_hint, [this] { m_hint->setVisible(m_edit->text().isEmpty()); });
+    retranslate();
+}
+
+QString FormField::text() const { return m_edit->text(); }
+
+QString FormField::error() const { return m_error && !m_error->isHidden() ? m_error->text() : QString(); }
+
+std::optional<QString> FormField::messageFor(const QString& text) const
+{
+    if (m_options.emptyMessageKey && text.trimmed().isEmpty())
+        return i18n(m_options.emptyMessageKey);
+    if (m_options.check)
+        return m_options.check(text);
+    return std::nullopt;
+}
+
+void FormField::showCheck(const std::optional<QString>& message)
+{
+    m_failing = message.has_value();
+    if (m_error) {
+        m_error->setText(message.value_or(QString()));
+        m_error->setHidden(m_error->text().isEmpty());
+    }
+    update();
+}
+
+bool FormField::validate()
+{
+    const std::optional<QString> message = messageFor(m_edit->text());
+    showCheck(message);
+    return !message;
+}
+
+bool FormField::passes() const { return !messageFor(m_edit->text()); }
+
+void FormField::setLabelBox(int width, bool spread)
+{
+    if (m_insideLabel)
+        m_insideLabel->setBox(width, spread);
+}
+
+QString FormField::labelText() const
+{
+    if (m_options.label)
+        return m_options.label();
+    return m_options.labelKey ? i18n(m_options.labelKey) : QString();
+}
+
+void FormField::retranslate()
+{
+    const QString label = labelText();
+    if (m_insideLabel)
+        m_insideLabel->setText(label);
+    if (m_aboveLabel) {
+        const QString mark = m_options.required
+                                 ? QStringLiteral("<span style=\"color:%1\"> * </span>").arg(m_style.requiredMark.name())
+                                 : QString();
+        m_aboveLabel->setText(mark + label.toHtmlEscaped());
+    }
+    refreshHint();
+    if (m_failing)
+        validate();
+}
+
+void FormField::refreshHint()
+{
+    const QString hint = m_options.hint ? m_options.hint() : QString();
+    m_edit->setPlaceholderText(hint);
+    m_hint->setText(hint);
+}
+
+HintFit FormField::hintShown() const { return m_hint->isVisibleTo(this) ? m_hint->fit() : HintFit{}; }
+
+void FormField::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal half = m_style.borderWidth / 2;
+    const QRectF box = QRectF(m_box->geometry()).adjusted(half, half, -half, -half);
+    QColor outline = m_edit->hasFocus() ? m_style.focusBorder : m_style.border;
+    if (m_failing && m_style.errorBorder.isValid())
+        outline = m_style.errorBorder;
+    p.setPen(m_style.borderWidth > 0 ? QPen(outline, m_style.borderWidth) : QPen(Qt::NoPen));
+    p.setBrush(m_edit->isEnabled() ? m_style.fill : QBrush(m_style.disabledFill));
+    p.drawRoundedRect(box, m_style.radius, m_style.radius);
+    if (m_options.readOnly && m_style.readOnlyShade.alpha() > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_style.readOnlyShade);
+        p.drawRoundedRect(box, m_style.radius, m_style.radius);
+    }
+}
+
+bool FormField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            update();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // Across the text area, as tall as the box (a line edit is one line high).
+            m_hint->setGeometry(m_edit->x() + kEditTextMargin, 0, qMax(0, m_edit->width() - 2 * kEditTextMargin),
+                                m_box->height());
+            break;
+        default:
+            break;
+        }
+    }
+    // A tap anywhere in the box puts the cursor in the text area.
+    if (watched == m_box && event->type() == QEvent::MouseButtonPress && m_edit->isEnabled())
+        m_edit->setFocus(Qt::MouseFocusReason);
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kit

@@ -1,0 +1,110 @@
+#pragma once
+// One input field of a form, drawn from a FieldStyle: a rounded box holding the text area, the
+// label inside the box at its left (behind a short divider) or over it, the hint in the empty
+// box, and the field's message under the box while it fails its check (or only the outline's
+// colour, for a style without message lines). The characters a field keeps, its length limit
+// and what a paste does are the text rules of its character set.
+//
+// The field checks itself after every edit of the player and when its form asks; text the
+// program sets is not checked until then. Partners: kit::Form (runs the checks of every field
+// and hands the values to the controller), text_rules, the layout's StyleSet.
+
+#include "kit/style.h"
+#include "kit/text_rules.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace kit {
+
+// The hint as a field draws it: its font size and its lines. `lines` holds the whole hint
+// unless even the smallest size left no room; then its last line ends in an ellipsis.
+struct HintFit {
+    qreal fontSize = 0;
+    QStringList lines;
+    bool whole = true;
+};
+// Fits `text` into `box`: the largest size from `from` down to `to` (in whole pixels) at which it
+// takes at most `maxLines` lines that stand in the box's height.
+HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, const QSizeF& box, int maxLines);
+
+class FormField : public QWidget {
+    Q_OBJECT
+public:
+    // Answers the message of a text that fails ("" fails without words: the outline alone
+    // tells); none while the text passes.
+    using Check = std::function<std::optional<QString>(const QString& text)>;
+
+    struct Options {
+        // The label: a translation key, or a text made of several parts (which wins); none
+        // without either.
+        const char* labelKey = nullptr;
+        std::function<QString()> label;
+        // Answers the hint of the empty box; none when empty.
+        std::function<QString()> hint;
+        // A blank text fails with this message; a field without one and without a check never fails.
+        const char* emptyMessageKey = nullptr;
+        // Further check, of a text that is not blank (of every text when no empty message is given).
+        Check check;
+        text_rules::CharSet chars = text_rules::CharSet::Any;
+        int maxLength = 0;
+        bool obscured = false;
+        bool required = false;  // a mark before a label over the box
+        bool readOnly = false;  // selectable, never editable
+        Qt::InputMethodHints inputHints = Qt::ImhNone;
+    };
+
+    FormField(Options options, const FieldStyle& style, QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return m_edit; }
+    QString text() const;
+    // The field's message ("" while it passes, has not been checked, or fails without words).
+    QString error() const;
+    // Whether the last check failed.
+    bool failing() const { return m_failing; }
+
+    // Checks the field, shows or clears its message and outline, and answers whether it passes.
+    bool validate();
+    // Answers whether the text passes, showing nothing.
+    bool passes() const;
+
+    // Label inside the box: its width and whether it is spread character by character over it.
+    void setLabelBox(int width, bool spread);
+    // Reads the label and the hint again (language change, new text they depend on).
+    void retranslate();
+    void refreshHint();
+    // The hint as it is drawn now.
+    HintFit hintShown() const;
+
+signals:
+    // The player edited the text and the field checked it.
+    void edited(const QString& text, bool failing);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class InsideLabel;
+    class Hint;
+    std::optional<QString> messageFor(const QString& text) const;
+    void showCheck(const std::optional<QString>& message);
+    QString labelText() const;
+
+    Options m_options;
+    FieldStyle m_style;
+    QWidget* m_box = nullptr;
+    InsideLabel* m_insideLabel = nullptr;
+    QLabel* m_aboveLabel = nullptr;
+    QLineEdit* m_edit = nullptr;
+    Hint* m_hint = nullptr;
+    QLabel* m_error = nullptr;
+    bool m_failing = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,190 @@
+// The form kit: a field's hint that fits its box, the field's check shown by its message or by
+// its outline alone, and a form that checks every field, hands its values to one controller run
+// at a time and moves through its fields with Return.
+
+#include "kit/form.h"
+
+#include <QCoroSignal>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// Lets a controller run wait until the test opens it.
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void opened();
+};
+
+struct Values {
+    QString account;
+    QString pin;
+};
+
+QCoro::Task<void> control(Values values, QList<Values>* runs, Gate* gate)
+{
+    runs->append(values);
+    co_await qCoro(gate, &Gate::opened);
+}
+
+const QColor outline(0x80, 0x80, 0x80);
+const QColor errorOutline(0xE0, 0x20, 0x20);
+
+kit::FieldStyle plainStyle(int errorLines)
+{
+    return {.height = 40, .radius = 0, .borderWidth = 2, .fill = QColor(Qt::black), .border = outline,
+            .focusBorder = outline, .errorBorder = errorOutline, .labelPlacement = kit::FieldStyle::Label::Above,
+            .label = {.fontSize = 14, .color = Qt::white}, .requiredMark = Qt::red,
+            .text = {.fontSize = 16, .color = Qt::white}, .hint = Qt::gray, .error = {.fontSize = 12, .color = Qt::red},
+            .errorLines = errorLines};
+}
+
+// A PIN rule: exactly four characters, said without words.
+std::optional<QString> fourCharacters(const QString& text)
+{
+    return text.size() == 4 ? std::nullopt : std::optional<QString>(QString());
+}
+
+}  // namespace
+
+class TstForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hintFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("fits at its size") << "Digits only" << 200 << 2 << 1 << true << false;
+        QTest::newRow("wraps onto a second line") << "Optional; your account if left empty" << 220 << 2 << 2 << true << false;
+        QTest::newRow("shrinks to stay within its lines")
+            << "Optional; your account if left empty" << 250 << 1 << 1 << true << true;
+        QTest::newRow("cut only when the smallest size is too big")
+            << "Optional; your account if left empty, or any nickname you like" << 60 << 2 << 2 << false << true;
+    }
+    void hintFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, maxLines);
+        QFETCH(int, lines);
+        QFETCH(bool, whole);
+        QFETCH(bool, shrunk);
+        QFont font;
+        const kit::HintFit fit = kit::fitHint(text, font, 15, 9, QSizeF(width, 44), maxLines);
+        QCOMPARE(fit.lines.size(), lines);
+        QCOMPARE(fit.whole, whole);
+        QCOMPARE(fit.fontSize < 15, shrunk);
+        if (whole) {
+            QCOMPARE(fit.lines.join(QLatin1Char(' ')).simplified(), text.simplified());
+        } else {
+            QVERIFY(fit.lines.last().endsWith(QChar(0x2026)));
+        }
+        font.setPixelSize(int(fit.fontSize));
+        for (const QString& line : fit.lines)
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(line) <= width, qPrintable(line));
+    }
+
+    // A style without message lines shows a failing field by its outline alone; the field's
+    // message then stays empty and the check runs after each edit of the player.
+    void outlineAloneTellsAFailure()
+    {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* pin = new kit::FormField({.label = [] { return QStringLiteral("PIN"); },
+                                        .check = fourCharacters,
+                                        .chars = text_rules::CharSet::Digits,
+                                        .maxLength = 4,
+                                        .obscured = true,
+                                        .required = true},
+                                       plainStyle(0));
+        column->addWidget(pin);
+        window.resize(240, 120);
+        window.show();
+        QSignalSpy edited(pin, &kit::FormField::edited);
+        pin->edit()->setFocus();
+        QTest::keyClicks(pin->edit(), "12a");
+        QCOMPARE(pin->text(), QStringLiteral("12"));
+        QCOMPARE(edited.last().at(1).toBool(), true);
+        QVERIFY(pin->failing());
+        QCOMPARE(pin->error(), QString());
+        const QPoint onOutline = pin->edit()->parentWidget()->mapTo(pin, QPoint(pin->width() / 2, 0));
+        QCOMPARE(pin->grab().toImage().pixelColor(onOutline), errorOutline);
+        QTest::keyClicks(pin->edit(), "345");  // the limit keeps four
+        QCOMPARE(pin->text(), QStringLiteral("1234"));
+        QCOMPARE(edited.last().at(1).toBool(), false);
+        QCOMPARE(pin->grab().toImage().pixelColor(onOutline), outline);
+    }
+
+    void formChecksEveryFieldAndRunsOnce()
+    {
+        QWidget screen;
+        auto* column = new QVBoxLayout(&screen);
+        auto* form = new kit::Form(&screen);
+        auto* account = form->add(new kit::FormField(
+            {.labelKey = "usernameHint", .emptyMessageKey = "accEmptyWarning", .chars = text_rules::CharSet::Alnum},
+            plainStyle(2)));
+        auto* pin = form->add(new kit::FormField({.labelKey = "withdrawalPassword", .check = fourCharacters}, plainStyle(2)));
+        column->addWidget(account);
+        column->addWidget(pin);
+        QList<Values> runs;
+        Gate gate;
+        form->setController<Values>([&] { return Values{account->text(), pin->text()}; },
+                                    [&runs, &gate](Values values) { return control(std::move(values), &runs, &gate); });
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+
+        // Both fail and both say so; nothing runs.
+        QVERIFY(!form->isComplete());
+        form->submit();
+        QVERIFY(runs.isEmpty());
+        QVERIFY(!account->error().isEmpty());
+        QVERIFY(account->failing() && pin->failing());
+
+        // Return moves from the first field to the last, and there it submits.
+        account->edit()->setFocus();
+        QTest::keyClicks(account->edit(), "alice");
+        QTest::keyClick(account->edit(), Qt::Key_Return);
+        QVERIFY(pin->edit()->hasFocus());
+        QVERIFY(runs.isEmpty());
+        QTest::keyClicks(pin->edit(), "1234");
+        QVERIFY(form->isComplete());
+        QTest::keyClick(pin->edit(), Qt::Key_Return);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().account, QStringLiteral("alice"));
+        QCOMPARE(runs.first().pin, QStringLiteral("1234"));
+        QVERIFY(!pin->edit()->hasFocus());  // the keyboard goes
+
+        // No second run while the first is under way; one after it has ended.
+        QVERIFY(form->busy());
+        form->submit();
+        QCOMPARE(runs.size(), 1);
+        emit gate.opened();
+        QTRY_VERIFY(!form->busy());
+        form->submit();
+        QCOMPARE(runs.size(), 2);
+        emit gate.opened();
+    }
+
+    void readOnlyFieldKeepsItsText()
+    {
+        kit::FormField box({.readOnly = true}, plainStyle(0));
+        box.edit()->setText(QStringLiteral("https://app.example/download"));
+        box.show();
+        box.edit()->setFocus();
+        QTest::keyClicks(box.edit(), "x");
+        QCOMPARE(box.text(), QStringLiteral("https://app.example/download"));
+        QVERIFY(box.passes());
+    }
+};
+
+QTEST_MAIN(TstForm)
+#include "tst_form.moc"
