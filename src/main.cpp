@@ -4,7 +4,7 @@
 #include "my_app.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
-#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/theme/t5_theme_manager.h"
 #include "services/app_preference.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"

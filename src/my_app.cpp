@@ -3,7 +3,7 @@
 #include "engine/localization.h"
 #include "kit/button.h"
 #include "main.h"
-#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/theme/t5_theme_manager.h"
 #include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
 

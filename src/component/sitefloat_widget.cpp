@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -94,3 +95,26 @@ void SiteFloatWidget::open()
                                                                  : platform::LaunchMode::ExternalApplication;
     url_policy::open(url, mode, url_policy::Schemes::WebOnly);
 }
+
+namespace layout_util {
+
+QWidget* buildSiteFloatWithCtx(qint64 position, qint64 hallId, const QList<SiteFloat>& floats, QWidget* parent)
+{
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("siteFloatColumn"));
+    column->setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const SiteFloat& f : floats) {
+        if (f.position != position)
+            continue;
+        if (f.hallId != hallId && f.hallId != 0)
+            continue;
+        layout->addWidget(new SiteFloatWidget(f, column));
+    }
+    layout->addStretch(1);
+    return column;
+}
+
+}  // namespace layout_util

@@ -35,3 +35,12 @@ private:
     engine::NetworkImage* picture_ = nullptr;
     QAbstractButton* close_ = nullptr;
 };
+
+namespace layout_util {
+
+// A column, running downwards, of one SiteFloatWidget per float whose position is `position`
+// and whose hall id is `hallId` or 0 (every hall), in list order; empty when none matches.
+QWidget* buildSiteFloatWithCtx(qint64 position, qint64 hallId, const QList<SiteFloat>& floats,
+                               QWidget* parent = nullptr);
+
+}  // namespace layout_util

@@ -1,8 +1,7 @@
 #include "dialog/forward_hint_dialog.h"
 
 #include "component/linear_button.h"
-#include "component/origin_palette.h"
-
+#include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "util/url_policy.h"
@@ -35,12 +34,5 @@ void ForwardHintDialog::openAndClose()
 engine::Route* ForwardHintDialog::show(QWidget* context, const QString& hint, const QString& title,
                                        const QString& url)
 {
-    engine::Navigator* navigator = engine::Navigator::of(context);
-    if (!navigator)
-        return nullptr;
-    engine::Route::ModalOptions options;
-    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
-    options.barrierDismissible = false;
-    options.backDismissible = false;
-    return navigator->openModal(new ForwardHintDialog(hint, title, url), options);
+    return origin_layout::openDialog(new ForwardHintDialog(hint, title, url), context, false);
 }

@@ -1,7 +1,7 @@
 #include "dialog/model_dialog.h"
 
 #include "component/linear_button.h"
-#include "component/origin_palette.h"
+#include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "services/auth_manager.h"
@@ -33,16 +33,7 @@ ModelDialog* ModelDialog::closeMessage(const QString& text, const QString& title
 
 engine::Route* ModelDialog::show(QWidget* context, ModelDialog* dialog, bool barrierDismissible)
 {
-    engine::Navigator* navigator = engine::Navigator::of(context);
-    if (!navigator) {
-        delete dialog;
-        return nullptr;
-    }
-    engine::Route::ModalOptions options;
-    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
-    options.barrierDismissible = barrierDismissible;
-    options.backDismissible = barrierDismissible;
-    return navigator->openModal(dialog, options);
+    return origin_layout::openDialog(dialog, context, barrierDismissible);
 }
 
 void ModelDialog::ok()

@@ -1,6 +1,7 @@
 #include "dialog/progress_dialog.h"
 
 #include "component/origin_style.h"
+#include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
 
 #include <QPainter>
@@ -81,13 +82,5 @@ void ProgressDialog::paintEvent(QPaintEvent*)
 
 QPointer<engine::Route> ProgressDialog::show(QWidget* context)
 {
-    engine::Navigator* navigator = engine::Navigator::of(context);
-    if (!navigator)
-        return nullptr;
-    engine::Route::ModalOptions options;
-    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
-    options.barrierDismissible = false;
-    options.backDismissible = false;
-    options.placement = engine::Route::Placement::Centered;
-    return navigator->openModal(new ProgressDialog, options);
+    return origin_layout::openDialog(new ProgressDialog, context, false);
 }

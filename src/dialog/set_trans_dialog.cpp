@@ -1,6 +1,7 @@
 #include "dialog/set_trans_dialog.h"
 
 #include "component/origin_style.h"
+#include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "kit/button.h"
 #include "kit/form_field.h"
@@ -197,13 +198,7 @@ void SetTransDialog::paintEvent(QPaintEvent*)
 
 engine::Route* SetTransDialog::show(QWidget* context, const Game& game)
 {
-    engine::Navigator* navigator = engine::Navigator::of(context);
-    if (!navigator)
-        return nullptr;
-    engine::Route::ModalOptions options;
-    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
-    options.barrierDismissible = true;
     auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::defaultBackground));
     dialog->setFixedWidth(int(st::plainWidth));
-    return navigator->openModal(dialog, options);
+    return origin_layout::openDialog(dialog, context, true);
 }

@@ -23,6 +23,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -89,6 +90,12 @@ public:
     bool close(const QVariant& result = {});
     // Completes with the route's result once it has left the stack; at once when it already has.
     QCoro::Task<QVariant> result() const;
+    // The result as a T; none when the route left without one or with a value of another type.
+    template <typename T>
+    QCoro::Task<std::optional<T>> resultAs() const
+    {
+        return typed<T>(result());
+    }
     // Whether a back request may close this route now. A page refuses it when its widget carries
     // the property kRefusesBack set to true (a home page that back must never leave).
     bool allowsBack() const;
@@ -105,6 +112,17 @@ signals:
 private:
     friend class Navigator;
     friend class ModalLayer;
+    // A static coroutine: it holds the awaited result, never the route, which may be gone by
+    // the time the result is read.
+    template <typename T>
+    static QCoro::Task<std::optional<T>> typed(QCoro::Task<QVariant> pending)
+    {
+        const QVariant value = co_await std::move(pending);
+        if (value.metaType() != QMetaType::fromType<T>())
+            co_return std::nullopt;
+        co_return value.value<T>();
+    }
+
     Route(Navigator* navigator, Kind kind, QWidget* content, QString name, QVariant arguments,
           ModalOptions options);
     void finish(const QVariant& result);

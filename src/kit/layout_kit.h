@@ -57,6 +57,17 @@ public:
     // Asks how much to move into the provider's wallet before `game` starts; none when the
     // player closed the question without an amount.
     virtual QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) = 0;
+    // Tells a logged-out player that the action needs a session ("noLoginWarning"), and then
+    // does what the layout does next (the default layouts open "/login" once the box has closed).
+    virtual engine::Route* askToLogIn(QWidget* context) = 0;
+
+    // The close control of the game screen: its picture, and whether it is drawn in the screen's
+    // foreground colour instead of its own.
+    struct GameCloseIcon {
+        QString path;
+        bool tinted = false;
+    };
+    virtual GameCloseIcon gameCloseIcon() const = 0;
 
     virtual const StyleSet& styles() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/layout_kit.h"
 #include "kit/style.h"
 #include "networking/session_headers.h"
 #include "networking/socket_io_connect.h"
@@ -299,13 +300,11 @@ void GamePage::buildBar()
     }
     row->addStretch(1);
 
-    const bool malaysia = AuthManager::instance().app().appVersion == AppVersion::my;
+    const kit::LayoutKit::GameCloseIcon icon = kit::layoutKit().gameCloseIcon();
     std::optional<QColor> tint;
-    if (!malaysia)
-        tint = game_.maker == GameMaker::vr ? QColor(Qt::black) : QColor(Qt::white);
-    auto* close = new CloseControl(malaysia ? QStringLiteral(":/assets/menu/homebtn.png")
-                                            : QStringLiteral(":/assets/menu/close.png"),
-                                   tint, bar);
+    if (icon.tinted)
+        tint = foreground();
+    auto* close = new CloseControl(icon.path, tint, bar);
     connect(close, &QAbstractButton::clicked, this, &GamePage::requestClose);
     auto* closeBox = new QVBoxLayout;
     closeBox->setContentsMargins(0, int(gp::closeTop), 0, 0);

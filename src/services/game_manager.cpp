@@ -1,19 +1,14 @@
 #include "services/game_manager.h"
 
-#include "component/origin_style.h"
-#include "dialog/set_trans_dialog.h"
-#include "engine/navigator.h"
-#include "malaysia_app/widget/dialog_square.h"
+#include "kit/layout_kit.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
-#include "util/layout_util.h"
 #include "services/settings.h"
 #include "util/settled_task.h"
 #include "util/type_util.h"
 #include "util/used_exception.h"
 
 #include <QCoroSignal>
-#include <QMarginsF>
 
 namespace {
 
@@ -56,35 +51,6 @@ std::optional<double> GameManager::heldAmount(GameMaker maker)
     return held->getMax(type_util::gmToStrSettingsVer(maker));
 }
 
-QCoro::Task<std::optional<double>> GameManager::askAmount(Game game, QPointer<QWidget> context)
-{
-    engine::Navigator* navigator = engine::Navigator::of(context.data());
-    if (!navigator)
-        co_return std::nullopt;
-    QPointer<engine::Route> route;
-    if (AuthManager::instance().app().appVersion == AppVersion::my) {
-        namespace st = origin_style::set_trans;
-        const int screen = layout_util::screenWidth(context ? context.data() : navigator);
-        const qreal width = layout_util::isBiggerThanFive(screen) ? st::malaysiaWideWidth
-                                                                  : screen * st::malaysiaNarrowFactor;
-        auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::malaysiaBackground), 0.0);
-        auto* frame = new DialogSquare(dialog, width, QMarginsF(0, 0, 0, 0));
-        engine::Route::ModalOptions options;
-        options.barrierDismissible = true;
-        route = navigator->openModal(frame, options);
-    } else {
-        route = SetTransDialog::show(navigator, game);
-    }
-    if (!route)
-        co_return std::nullopt;
-    const QVariant result = co_await route->result();
-    bool ok = false;
-    const double amount = result.toDouble(&ok);
-    if (!result.isValid() || !ok)
-        co_return std::nullopt;
-    co_return amount;
-}
-
 QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, QPointer<QWidget> context, bool bigScreen)
 {
     const bool feature = AuthManager::instance().app().transferSettingsOn;
@@ -92,7 +58,7 @@ QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, QPointer<QWi
     if (feature) {
         amount = heldAmount(game.maker);
         if (!amount)
-            amount = co_await askAmount(game, context);
+            amount = co_await kit::layoutKit().askTransferAmount(game, context);
     }
     const qint64 platformId = requirePlatformId(game);
     auto& http = HttpConnect::instance();

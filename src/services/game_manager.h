@@ -6,7 +6,7 @@
 //
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
 // transfer amount per provider), AuthManager (the build configuration and the amount-reload
-// flag), SetTransDialog (asks for an amount when none is held), GamePage (the game screen).
+// flag), the layout kit (asks for an amount when none is held), GamePage (the game screen).
 
 #include "model/game.h"
 #include "util/api_result.h"
@@ -60,7 +60,6 @@ signals:
 
 private:
     GameManager() = default;
-    QCoro::Task<std::optional<double>> askAmount(Game game, QPointer<QWidget> context);
     // The amount, the transfer into the provider wallet and the launch, failing at the first
     // step that fails.
     QCoro::Task<GameResponse> transferAndLaunch(Game game, QPointer<QWidget> context, bool bigScreen);

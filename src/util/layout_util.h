@@ -1,13 +1,11 @@
 #pragma once
-// The two screen-width questions that switch the layouts between their narrow and wide forms,
-// and the column of floating site buttons of the category pages. "Screen" is the application
-// window the context widget lives in, in logical pixels.
+// The two screen-width questions that switch the layouts between their narrow and wide forms.
+// "Screen" is the application window the context widget lives in, in logical pixels. (The column
+// of floating site buttons of the category pages is with its widget, component/sitefloat_widget.h.)
 
-#include <QList>
 #include <QtGlobal>
 
 class QWidget;
-struct SiteFloat;
 
 namespace layout_util {
 
@@ -22,10 +20,5 @@ bool isLayWidBig(const QWidget* context);
 
 inline bool isBiggerThanFive(int screenWidth) { return screenWidth >= bigScreenWidth; }
 inline bool isLayWidBig(int screenWidth) { return screenWidth >= wideLayoutWidth; }
-
-// A column, running downwards, of one SiteFloatWidget per float whose position is `position`
-// and whose hall id is `hallId` or 0 (every hall), in list order; empty when none matches.
-QWidget* buildSiteFloatWithCtx(qint64 position, qint64 hallId, const QList<SiteFloat>& floats,
-                               QWidget* parent = nullptr);
 
 }  // namespace layout_util

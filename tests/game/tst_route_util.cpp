@@ -1,7 +1,9 @@
 // Session routing: the forced return to "/" and where a promotion's in-app path leads in each
 // layout, logged in and out.
+#include "dialog/origin_layout_kit.h"
 #include "support/app_fixture.h"
 #include "engine/navigator.h"
+#include "malaysia_app/my_layout_kit.h"
 #include "services/auth_manager.h"
 #include "util/route_util.h"
 
@@ -52,8 +54,10 @@ private slots:
         });
         nav_->openNamed(QStringLiteral("/"));
         nav_->openNamed(QStringLiteral("/promotion"));
-        route_util::setPromoTargets({[] { return named("reportWallet"); }, [] { return named("reportDeposit"); },
-                                     [] { return named("walletPage"); }});
+        // The screens that the report centre and the default pages hand to their layouts.
+        my_layout::setPromoScreen(QStringLiteral("wallet"), [] { return named("reportWallet"); });
+        my_layout::setPromoScreen(QStringLiteral("deposit"), [] { return named("reportDeposit"); });
+        origin_layout::setPromoPage(QStringLiteral("wallet"), [] { return named("walletPage"); });
     }
     // Regression: awaiting the log-in route's result released its shared outcome once too
     // often, so the navigator crashed when it was torn down after a later path.
@@ -75,7 +79,9 @@ private slots:
     void cleanup()
     {
         nav_.reset();
-        route_util::setPromoTargets({});
+        route_util::setPromoTarget(AppVersion::my, QStringLiteral("wallet"), {});
+        route_util::setPromoTarget(AppVersion::my, QStringLiteral("deposit"), {});
+        route_util::setPromoTarget(AppVersion::origin, QStringLiteral("wallet"), {});
     }
 
     void kickOutLeavesOnlyHomeAndNoSession()

@@ -27,6 +27,11 @@ QCoro::Task<void> record(QCoro::Task<QVariant> task, Outcome* out, Navigator* na
     out->stackSeenOnResume = nav->routeNames();
 }
 
+QCoro::Task<void> recordAmount(QCoro::Task<std::optional<double>> task, std::optional<std::optional<double>>* out)
+{
+    *out = co_await std::move(task);
+}
+
 QWidget* page(const QString& text)
 {
     auto* w = new QLabel(text);
@@ -89,6 +94,34 @@ private slots:
         QCOMPARE(out.value->toInt(), 42);
         // The caller resumes on the stack without the popped route.
         QCOMPARE(out.stackSeenOnResume, QStringList{"/"});
+    }
+
+    // A typed result is the value only when the route closed with one of that type: a text or a
+    // whole number where an amount was asked for is no amount.
+    void typedResult_data()
+    {
+        QTest::addColumn<QVariant>("closedWith");
+        QTest::addColumn<bool>("hasAmount");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("an amount") << QVariant(150.5) << true << 150.5;
+        QTest::newRow("zero is an amount") << QVariant(0.0) << true << 0.0;
+        QTest::newRow("closed without a result") << QVariant() << false << 0.0;
+        QTest::newRow("a text that reads as a number") << QVariant(QStringLiteral("150")) << false << 0.0;
+        QTest::newRow("a whole number") << QVariant(150) << false << 0.0;
+    }
+    void typedResult()
+    {
+        QFETCH(QVariant, closedWith);
+        QFETCH(bool, hasAmount);
+        QFETCH(double, amount);
+        QPointer<Route> r = nav->openModal(box(), modal());
+        std::optional<std::optional<double>> seen;
+        auto t = recordAmount(r->resultAs<double>(), &seen);
+        r->close(closedWith);
+        QVERIFY(seen.has_value());
+        QCOMPARE(seen->has_value(), hasAmount);
+        if (hasAmount)
+            QCOMPARE(**seen, amount);
     }
 
     void handleClosesTheExactDialogUnderAnother()

@@ -1,6 +1,6 @@
 // Preferences and secure storage: Settings, AppPreference and TransSettings.
 #include "support/app_fixture.h"
-#include "template5_app/util/theme/t5_app_theme.h"
+#include "util/theme/t5_app_theme.h"
 #include "services/app_preference.h"
 #include "util/game_maker.h"
 #include "services/settings.h"

@@ -1,7 +1,7 @@
 // The brand and template-5 theme managers: which entry the getters read, that absent fields
 // stay absent, the saved index texts, and the compiled-in tables themselves.
 
-#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/theme/t5_theme_manager.h"
 #include "util/theme/theme_manager.h"
 #include "util/theme/type_util_theme.h"
 

@@ -2,7 +2,7 @@
 // theme_swatches.png for a person to look at) and checks that the texts each theme puts on its
 // own surfaces stay readable. Many values are ours to pick; this is what keeps the picks sane.
 
-#include "template5_app/util/theme/t5_app_theme.h"
+#include "util/theme/t5_app_theme.h"
 #include "util/theme/app_theme.h"
 
 #include <QPainter>

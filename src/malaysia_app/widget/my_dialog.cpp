@@ -105,9 +105,12 @@ engine::Route* MyDialog::lable(QWidget* content, QWidget* context, const QString
 }
 
 engine::Route* MyDialog::square(QWidget* content, QWidget* context, std::optional<QMarginsF> padding,
-                                std::optional<qreal> width) {
+                                std::optional<qreal> width, bool dismissible) {
     auto* frame = new DialogSquare(content, width, padding);
-    return my_dialog::navigatorFor(context)->openModal(frame, my_dialog::kitOptions(engine::Route::Placement::Fill));
+    auto o = my_dialog::kitOptions(engine::Route::Placement::Fill);
+    o.barrierDismissible = dismissible;
+    o.backDismissible = dismissible;
+    return my_dialog::navigatorFor(context)->openModal(frame, o);
 }
 
 QCoro::Task<QVariant> MyDialog::asyncSquare(QWidget* content, QWidget* context) {

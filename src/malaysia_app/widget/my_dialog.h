@@ -62,9 +62,10 @@ public:
     static engine::Route* lable(QWidget* content, QWidget* context, const QString& title,
                                 std::optional<QMarginsF> padding = {}, std::optional<qreal> width = {});
 
-    // Square frame around `content`; its close button closes it.
+    // Square frame around `content`; its close button closes it, and unless `dismissible` is
+    // false so do a tap beside it and a back request.
     static engine::Route* square(QWidget* content, QWidget* context, std::optional<QMarginsF> padding = {},
-                                 std::optional<qreal> width = {});
+                                 std::optional<qreal> width = {}, bool dismissible = true);
 
     // Square frame whose completion fires once the dialog has left the stack,
     // with the value it was closed with.

@@ -1,6 +1,6 @@
 #include "util/theme/type_util_theme.h"
 
-#include "template5_app/util/theme/t5_app_theme.h"
+#include "util/theme/t5_app_theme.h"
 #include "util/theme/app_theme.h"
 
 namespace type_util {

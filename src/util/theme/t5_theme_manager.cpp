@@ -1,4 +1,4 @@
-#include "template5_app/util/theme/t5_theme_manager.h"
+#include "util/theme/t5_theme_manager.h"
 
 T5ThemeManager& T5ThemeManager::instance()
 {

@@ -3,7 +3,7 @@
 // template-5 settings drawer's picker sets a new one; every getter reads currentTheme(), which
 // is entry 0 until something is chosen. Absent fields stay absent.
 
-#include "template5_app/util/theme/t5_app_theme.h"
+#include "util/theme/t5_app_theme.h"
 
 class T5ThemeManager {
 public:

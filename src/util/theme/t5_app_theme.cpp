@@ -1,4 +1,4 @@
-#include "template5_app/util/theme/t5_app_theme.h"
+#include "util/theme/t5_app_theme.h"
 
 #include <array>
 

@@ -1,0 +1,153 @@
+#include "dialog/origin_layout_kit.h"
+
+#include "component/origin_palette.h"
+#include "component/origin_style.h"
+#include "dialog/model_dialog.h"
+#include "dialog/progress_dialog.h"
+#include "dialog/set_trans_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "services/auth_manager.h"
+#include "util/route_util.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dialog fill of the message dialog around any content.
+class PlainFrame : public QWidget {
+public:
+    PlainFrame(QWidget* content, const kit::FrameOptions& options)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        auto* column = new QVBoxLayout(this);
+        const QMarginsF padding = options.padding.value_or(QMarginsF(16, 16, 16, 16));
+        column->setContentsMargins(padding.toMargins());
+        column->addWidget(content);
+        if (options.width)
+            setFixedWidth(int(*options.width));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        namespace hb = origin_style::hint_band;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), hb::cornerRadius, hb::cornerRadius);
+        p.fillPath(path, QColor::fromRgba(hb::dialogFill));
+    }
+};
+
+// A coroutine of its own, not of the kit: it holds nothing of the kit across its await.
+QCoro::Task<std::optional<double>> askInPlainDialog(Game game, QPointer<QWidget> context)
+{
+    QPointer<engine::Route> route = SetTransDialog::show(context, game);
+    if (!route)
+        co_return std::nullopt;
+    co_return co_await route->resultAs<double>();
+}
+
+// Logged out, the log-in page first; the target opens only once the player is logged in.
+QCoro::Task<void> afterLogIn(QPointer<engine::Navigator> navigator, route_util::PromoTarget open)
+{
+    if (!navigator)
+        co_return;
+    co_await navigator->pushNamed(QStringLiteral("/login"));
+    if (!navigator || !AuthManager::instance().isLogin())
+        co_return;
+    open(navigator.data());
+}
+
+route_util::PromoTarget loggedIn(route_util::PromoTarget open)
+{
+    return [open = std::move(open)](engine::Navigator* navigator) {
+        if (AuthManager::instance().isLogin())
+            open(navigator);
+        else
+            afterLogIn(navigator, open);
+    };
+}
+
+class OriginLayoutKit final : public kit::LayoutKit {
+public:
+    engine::Route* message(QWidget* context, const QString& text, kit::MessageOptions options) override
+    {
+        auto* dialog = new ModelDialog(text, options.title.value_or(QString()), false, true, false,
+                                       std::move(options.onOk));
+        return ModelDialog::show(context, dialog, options.dismissible);
+    }
+
+    engine::Route* waiting(QWidget* context) override { return ProgressDialog::show(context); }
+
+    engine::Route* framed(QWidget* content, QWidget* context, kit::FrameOptions options) override
+    {
+        return origin_layout::openDialog(new PlainFrame(content, options), context, options.dismissible);
+    }
+
+    engine::Route* sessionExpired(QWidget* context) override
+    {
+        return ModelDialog::show(context, ModelDialog::sessionExpiredDialog(), false);
+    }
+
+    QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) override
+    {
+        return askInPlainDialog(std::move(game), std::move(context));
+    }
+
+    engine::Route* askToLogIn(QWidget* context) override
+    {
+        QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
+        engine::Route* box = message(context, i18n("noLoginWarning"), {});
+        if (!box || !navigator)
+            return box;
+        // Whichever way the box closes, the log-in page follows.
+        QObject::connect(box, &engine::Route::finished, navigator.data(), [navigator] {
+            if (navigator)
+                navigator->openNamed(QStringLiteral("/login"));
+        });
+        return box;
+    }
+
+    GameCloseIcon gameCloseIcon() const override { return {QStringLiteral(":/assets/menu/close.png"), true}; }
+
+    const kit::StyleSet& styles() const override { return origin_style::styleSet(); }
+};
+
+const kit::LayoutKitRegistrar originRegistrar(AppVersion::origin, [] { return std::make_unique<OriginLayoutKit>(); });
+// The template-5 layout has no dialogs of its own yet: its screens use the default ones.
+const kit::LayoutKitRegistrar t5Registrar(AppVersion::t5, [] { return std::make_unique<OriginLayoutKit>(); });
+
+const route_util::PromoTargetRegistrar depositTarget(
+    AppVersion::origin, QStringLiteral("deposit"),
+    loggedIn([](engine::Navigator* navigator) { navigator->openNamed(QStringLiteral("/deposit")); }));
+
+}  // namespace
+
+namespace origin_layout {
+
+engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible)
+{
+    engine::Navigator* navigator = engine::Navigator::of(context);
+    if (!navigator) {
+        delete content;
+        return nullptr;
+    }
+    engine::Route::ModalOptions options;
+    options.barrierColor = QColor::fromRgba(origin_palette::barrier);
+    options.barrierDismissible = dismissible;
+    options.backDismissible = dismissible;
+    return navigator->openModal(content, options);
+}
+
+void setPromoPage(const QString& path, std::function<QWidget*()> make)
+{
+    route_util::setPromoTarget(AppVersion::origin, path, loggedIn([make = std::move(make)](engine::Navigator* navigator) {
+        navigator->openPage(make());
+    }));
+}
+
+}  // namespace origin_layout

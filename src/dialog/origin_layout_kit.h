@@ -1,0 +1,31 @@
+#pragma once
+// The default layout's side of the screen kit: the shared screens and services reach its message
+// dialog, waiting box, plain frame, session-expired dialog and amount question through
+// kit::layoutKit(). The template-5 layout, which has no dialogs of its own yet, is given the same
+// kit.
+//
+// A promotion's in-app path "deposit" opens the route "/deposit"; "wallet" opens the wallet page,
+// which the pages hand over here. While logged out the log-in page comes first and the target
+// follows a successful log-in.
+
+#include "kit/layout_kit.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace engine {
+class Route;
+}
+
+namespace origin_layout {
+
+// Pushes `content` as a dialog of the layout (over the darker barrier) on the navigator of
+// `context`; with `dismissible` false neither a tap beside it nor a back request closes it.
+// Without a navigator the content is deleted and nothing is opened.
+engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible);
+
+// Registers the page that a promotion's in-app path pushes.
+void setPromoPage(const QString& path, std::function<QWidget*()> make);
+
+}  // namespace origin_layout
