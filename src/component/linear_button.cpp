@@ -2,50 +2,18 @@
 
 #include "component/origin_style.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <QLinearGradient>
 #include <cmath>
 
-LinearButton::LinearButton(qreal width, qreal height, const QString& text, qreal fontSize,
-                           const QColor& textColor, std::function<void()> onTap, QList<QColor> colors,
-                           QPointF begin, QPointF end, QWidget* parent)
-    : QAbstractButton(parent),
-      width_(width),
-      height_(height),
-      fontSize_(fontSize),
-      textColor_(textColor),
-      colors_(std::move(colors)),
-      begin_(begin),
-      end_(end)
-{
-    setText(text);
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(sizeHint());
-    if (onTap)
-        connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
-}
+namespace {
 
-QList<QColor> LinearButton::effectiveColors() const
+kit::ButtonStyle gradientStyle(qreal width, qreal height, qreal fontSize, const QColor& textColor,
+                               const QList<QColor>& colors, QPointF begin, QPointF end)
 {
-    return colors_.isEmpty() ? origin_style::linear_button::defaultColors() : colors_;
-}
-
-QSize LinearButton::sizeHint() const
-{
-    return QSize(int(std::ceil(width_)), int(std::ceil(height_)));
-}
-
-void LinearButton::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
-    auto toPoint = [&box](QPointF alignment) {
-        return QPointF(box.center().x() + alignment.x() * box.width() / 2,
-                       box.center().y() + alignment.y() * box.height() / 2);
-    };
-    QLinearGradient gradient(toPoint(begin_), toPoint(end_));
-    const QList<QColor> colors = effectiveColors();
+    // Alignments (-1 to 1) as fractions of the button (0 to 1).
+    const auto fraction = [](QPointF alignment) { return QPointF((alignment.x() + 1) / 2, (alignment.y() + 1) / 2); };
+    QLinearGradient gradient(fraction(begin), fraction(end));
+    gradient.setCoordinateMode(QGradient::ObjectMode);
     if (colors.size() == 1) {
         gradient.setColorAt(0, colors.first());
         gradient.setColorAt(1, colors.first());
@@ -53,16 +21,27 @@ void LinearButton::paintEvent(QPaintEvent*)
         for (int i = 0; i < colors.size(); ++i)
             gradient.setColorAt(qreal(i) / (colors.size() - 1), colors.at(i));
     }
-    const qreal radius = std::min(origin_style::linear_button::cornerRadius, box.height() / 2);
-    QPainterPath path;
-    path.addRoundedRect(box, radius, radius);
-    p.fillPath(path, gradient);
-    if (isDown())
-        p.fillPath(path, QColor::fromRgba(origin_palette::pressShade));  // touch feedback
+    return kit::variant(origin_style::styleSet().button, [&](kit::ButtonStyle& s) {
+        s.size = QSize(int(std::ceil(width)), int(std::ceil(height)));
+        s.fill = QBrush(gradient);
+        s.text = {.fontSize = fontSize, .color = textColor};
+    });
+}
 
-    QFont font = p.font();
-    font.setPixelSize(std::max(1, int(std::lround(fontSize_))));
-    p.setFont(font);
-    p.setPen(textColor_);
-    p.drawText(box, Qt::AlignCenter, text());
+}  // namespace
+
+LinearButton::LinearButton(qreal width, qreal height, const QString& text, qreal fontSize,
+                           const QColor& textColor, std::function<void()> onTap, QList<QColor> colors,
+                           QPointF begin, QPointF end, QWidget* parent)
+    : kit::Button(text,
+                  gradientStyle(width, height, fontSize, textColor,
+                                colors.isEmpty() ? origin_style::linear_button::defaultColors() : colors, begin, end),
+                  std::move(onTap), parent),
+      colors_(std::move(colors))
+{
+}
+
+QList<QColor> LinearButton::effectiveColors() const
+{
+    return colors_.isEmpty() ? origin_style::linear_button::defaultColors() : colors_;
 }

@@ -1,14 +1,16 @@
 #pragma once
-// A pill-shaped button painted with a linear gradient, the text centred on it. The OK and submit
-// buttons of the default layout's dialogs (message dialog, forward hint, feedback, update) use it.
+// A pill-shaped button painted with a linear gradient, the text centred on it: the kit's button
+// given the default layout's gradient look. The OK and submit buttons of the default layout's
+// dialogs (message dialog, forward hint, feedback, update) use it.
 
-#include <QAbstractButton>
+#include "kit/button.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointF>
 #include <functional>
 
-class LinearButton : public QAbstractButton {
+class LinearButton : public kit::Button {
     Q_OBJECT
 public:
     // Gradient ends are alignments of the box: (-1,-1) top left, (0,0) centre, (1,1) bottom
@@ -21,17 +23,7 @@ public:
                  QPointF end = centerRight, QWidget* parent = nullptr);
 
     QList<QColor> effectiveColors() const;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    qreal width_;
-    qreal height_;
-    qreal fontSize_;
-    QColor textColor_;
     QList<QColor> colors_;
-    QPointF begin_;
-    QPointF end_;
 };
