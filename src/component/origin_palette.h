@@ -20,12 +20,15 @@ inline constexpr QRgb midnight = 0xFF192A3B;  // waiting box
 inline constexpr QRgb snack = 0xFF323232;     // snack bars
 inline constexpr QRgb mint = 0xFFF2FAF9;      // page background behind white boxes
 inline constexpr QRgb cardEdge = 0xFFE0C8C8;  // thin outline of record and wallet cards
+inline constexpr QRgb chipGrey = 0xFFBDBDBD;  // a filter chip that is not chosen
 
 // ---- Text -----------------------------------------------------------------------------------
 inline constexpr QRgb bodyGrey = 0xFF666666;  // body text of the message dialogs
 inline constexpr QRgb lightGrey = 0xFFB0B0B0; // secondary lines on the dark pages
 inline constexpr QRgb coral = 0xFFFF6B6B;     // messages under fields
 inline constexpr QRgb red = 0xFFF44336;       // the game screen's launch error
+inline constexpr QRgb inkGrey = 0xFF424242;   // the text of a mail
+inline constexpr QRgb leafGreen = 0xFF72C370; // the message of the success sheet
 
 // ---- Blues ----------------------------------------------------------------------------------
 inline constexpr QRgb sky = 0xFF53ACFF;         // gradient button, left
@@ -34,8 +37,17 @@ inline constexpr QRgb navy = 0xFF273D81;        // back-to-top button
 inline constexpr QRgb bandBlue = 0xC4057BD9;    // the message band's ends
 inline constexpr QRgb bandIndigo = 0xC41429E8;  // the message band's middle
 
+// ---- Golds: the pager's buttons and a chosen chip, top to bottom ---------------------------
+inline constexpr QRgb goldTop = 0xFFFAF19F;
+inline constexpr QRgb goldUpper = 0xFFEFE08E;
+inline constexpr QRgb goldMiddle = 0xFFF0DE8B;
+inline constexpr QRgb goldLower = 0xFFEBD17D;
+inline constexpr QRgb goldBottom = 0xFFE7CA75;
+inline constexpr QRgb marigold = 0xFFF8CD5E;  // a filled border button without a fill of its own
+
 // ---- Greys ----------------------------------------------------------------------------------
-inline constexpr QRgb outline = 0xFF9E9E9E;  // field outlines, the site float's close button
+inline constexpr QRgb outline = 0xFF9E9E9E;  // field outlines, the site float's close button, the pager's boxes
+inline constexpr QRgb titleGrey = 0xFF757575; // the title bar of the mail dialog
 inline constexpr QRgb scrollHandle = 0x66000000;        // scroll bars' handle on the light pages
 inline constexpr QRgb scrollHandleActive = 0x99000000;  // ... while dragged
 

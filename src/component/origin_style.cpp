@@ -93,6 +93,17 @@ kit::StyleSet make()
 
 }  // namespace
 
+QLinearGradient goldGradient()
+{
+    namespace op = origin_palette;
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    const QRgb stops[] = {op::goldTop, op::goldUpper, op::goldMiddle, op::goldLower, op::goldBottom};
+    for (int i = 0; i < 5; ++i)
+        g.setColorAt(i / 4.0, c(stops[i]));
+    return g;
+}
+
 const kit::StyleSet& styleSet()
 {
     static const kit::StyleSet set = make();

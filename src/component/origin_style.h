@@ -7,8 +7,10 @@
 #include "kit/style.h"
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QList>
 #include <QRgb>
+#include <QSize>
 
 namespace origin_style {
 
@@ -24,6 +26,108 @@ inline QList<QColor> defaultColors()
     return {QColor::fromRgba(origin_palette::sky), QColor::fromRgba(origin_palette::royal)};
 }
 }  // namespace linear_button
+
+// The gold of the pager's buttons and of a chosen chip, top to bottom, spanning what it fills.
+QLinearGradient goldGradient();
+
+// ---- Pager under the record lists --------------------------------------------------------------
+namespace pager {
+inline constexpr int rowHeight = 50;
+inline constexpr QSize boxSize{50, 30};  // each arrow button and the page field
+inline constexpr qreal edgeRadius = 6;   // the outer corners of the first and last box
+inline constexpr qreal borderWidth = 1;
+inline constexpr QRgb border = origin_palette::outline;
+inline constexpr QRgb icon = origin_palette::black;
+inline constexpr qreal edgeIconSize = 26;   // first and last page
+inline constexpr qreal arrowIconSize = 16;  // previous and next
+inline constexpr QRgb fieldFill = origin_palette::white;
+inline constexpr QRgb fieldText = origin_palette::black;
+inline constexpr qreal fieldTextSize = 20;
+inline constexpr QRgb fieldHint = origin_palette::outline;
+inline constexpr qreal fieldHintSize = 16;
+inline constexpr QRgb figures = origin_palette::white;  // " / 7 " and the counts row
+inline constexpr qreal lastPageSize = 20;
+inline constexpr qreal countsSize = 10;
+inline constexpr int trailingGap = 5;
+}  // namespace pager
+
+// ---- Filter chip of the record pages ----------------------------------------------------------
+namespace selector_chip {
+inline constexpr int height = 24;
+inline constexpr qreal radius = 10;
+inline constexpr QRgb idleFill = origin_palette::chipGrey;
+inline constexpr QRgb text = origin_palette::black;
+inline constexpr qreal textSize = 12;
+}  // namespace selector_chip
+
+// ---- Border button of the app bars --------------------------------------------------------------
+namespace border_button {
+inline constexpr QSize defaultSize{72, 27};
+inline constexpr qreal radius = 5;
+inline constexpr qreal borderWidth = 1;
+inline constexpr QRgb defaultFill = origin_palette::marigold;
+inline constexpr QRgb textOnFill = origin_palette::black;
+inline constexpr QRgb textPlain = origin_palette::white;
+inline constexpr int longText = 9;  // a text of this many characters or more is written small
+inline constexpr qreal longTextSize = 10;
+}  // namespace border_button
+
+// ---- White-outlined pill ------------------------------------------------------------------------
+namespace outline_button {
+inline constexpr QSize size{144, 34};
+inline constexpr qreal radius = 100;
+inline constexpr qreal borderWidth = 1;
+inline constexpr QRgb color = origin_palette::white;  // outline and text
+inline constexpr qreal textSize = 14;
+}  // namespace outline_button
+
+// ---- Error message dialog -------------------------------------------------------------------------
+namespace err_msg {
+inline constexpr QRgb background = origin_palette::midnight;
+inline constexpr qreal radius = 10;
+inline constexpr int width = 300;
+inline constexpr int padding = 24;
+inline constexpr QRgb text = origin_palette::white;
+inline constexpr qreal titleSize = 18;
+inline constexpr qreal messageSize = 24;
+inline constexpr int titleGap = 16;   // between the title and the message
+inline constexpr int buttonGap = 30;  // between the message and OK
+inline constexpr QSize buttonSize{200, 40};
+}  // namespace err_msg
+
+// ---- Success sheet --------------------------------------------------------------------------------
+namespace success_sheet {
+inline constexpr int height = 243;
+inline constexpr QRgb background = origin_palette::charcoal;
+inline constexpr QSize handleSize{50, 6};
+inline constexpr int handleTop = 10;
+inline constexpr QRgb handle = origin_palette::lightGrey;
+inline constexpr int pictureSize = 48;
+inline constexpr int pictureGap = 10;  // between the handle and the picture
+inline constexpr int messageHeight = 62;
+inline constexpr QRgb message = origin_palette::leafGreen;
+inline constexpr qreal messageSize = 18;
+inline constexpr QSize buttonSize{325, 43};
+inline constexpr int buttonBottom = 23;  // from the sheet's bottom edge
+inline constexpr qreal radius = 12;      // the sheet's upper corners
+}  // namespace success_sheet
+
+// ---- Mail and announcement dialog ---------------------------------------------------------------
+namespace mail_content {
+inline constexpr QSize titleBar{300, 40};
+inline constexpr QRgb titleFill = origin_palette::titleGrey;
+inline constexpr QRgb titleText = origin_palette::white;
+inline constexpr qreal titleSize = 16;
+inline constexpr int titleInset = 14;
+inline constexpr int closeSize = 20;
+inline constexpr qreal radius = 8;  // the dialog's corners, the title bar's upper ones
+inline constexpr QRgb fill = origin_palette::white;
+inline constexpr QRgb text = origin_palette::inkGrey;
+inline constexpr qreal textSize = 20;
+inline constexpr int padding = 14;
+inline constexpr int minHeight = 200;        // the content box
+inline constexpr qreal maxScreenShare = 2.0 / 3.0;  // of the screen height
+}  // namespace mail_content
 
 // ---- The translucent blue band of the message dialog and the forward hint --------------------
 namespace hint_band {

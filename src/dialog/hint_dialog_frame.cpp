@@ -2,6 +2,7 @@
 
 #include "component/linear_button.h"
 #include "component/origin_style.h"
+#include "kit/shapes.h"
 #include "util/theme/theme_manager.h"
 
 #include <QHBoxLayout>
@@ -29,15 +30,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box = rect();
         // Only the top corners follow the dialog's rounding.
-        QPainterPath path;
-        const qreal r = hb::cornerRadius;
-        path.moveTo(box.left(), box.bottom());
-        path.lineTo(box.left(), box.top() + r);
-        path.quadTo(box.topLeft(), QPointF(box.left() + r, box.top()));
-        path.lineTo(box.right() - r, box.top());
-        path.quadTo(box.topRight(), QPointF(box.right(), box.top() + r));
-        path.lineTo(box.bottomRight());
-        path.closeSubpath();
+        const QPainterPath path = kit::roundedRect(box, hb::cornerRadius, kit::topCorners);
         p.fillPath(path, ThemeManager::instance().backgroundColor());
         QLinearGradient gradient(box.topLeft(), box.topRight());
         const QList<QColor> colors = hb::colors();

@@ -129,7 +129,7 @@ const route_util::PromoTargetRegistrar depositTarget(
 
 namespace origin_layout {
 
-engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible)
+engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible, engine::Route::Placement placement)
 {
     engine::Navigator* navigator = engine::Navigator::of(context);
     if (!navigator) {
@@ -140,6 +140,7 @@ engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible)
     options.barrierColor = QColor::fromRgba(origin_palette::barrier);
     options.barrierDismissible = dismissible;
     options.backDismissible = dismissible;
+    options.placement = placement;
     return navigator->openModal(content, options);
 }
 

@@ -8,22 +8,21 @@
 // which the pages hand over here. While logged out the log-in page comes first and the target
 // follows a successful log-in.
 
+#include "engine/navigator.h"
 #include "kit/layout_kit.h"
 
 #include <functional>
 
 class QWidget;
 
-namespace engine {
-class Route;
-}
-
 namespace origin_layout {
 
 // Pushes `content` as a dialog of the layout (over the darker barrier) on the navigator of
 // `context`; with `dismissible` false neither a tap beside it nor a back request closes it.
-// Without a navigator the content is deleted and nothing is opened.
-engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible);
+// A sheet places itself (Placement::Manual). Without a navigator the content is deleted and
+// nothing is opened.
+engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible,
+                          engine::Route::Placement placement = engine::Route::Placement::Centered);
 
 // Registers the page that a promotion's in-app path pushes.
 void setPromoPage(const QString& path, std::function<QWidget*()> make);

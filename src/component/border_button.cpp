@@ -1,0 +1,44 @@
+#include "component/border_button.h"
+
+#include "component/origin_style.h"
+
+#include <cmath>
+
+namespace bb = origin_style::border_button;
+
+BorderButton::BorderButton(const QString& text, std::function<void()> onTap, Options options, QWidget* parent)
+    : kit::Button(text, lookFor(text, options), std::move(onTap), parent)
+{
+}
+
+std::optional<QColor> BorderButton::getFilledColor(const Options& options)
+{
+    if (!options.filled || options.gradient)
+        return std::nullopt;
+    return options.fillColor.value_or(QColor::fromRgba(bb::defaultFill));
+}
+
+kit::ButtonStyle BorderButton::lookFor(const QString& text, const Options& options)
+{
+    kit::ButtonStyle look;
+    look.size = QSize(int(std::lround(options.width.value_or(bb::defaultSize.width()))),
+                      int(std::lround(options.height.value_or(bb::defaultSize.height()))));
+    look.radius = options.radius.value_or(bb::radius);
+    if (options.gradient)
+        look.fill = QBrush(*options.gradient);
+    else if (const std::optional<QColor> fill = getFilledColor(options))
+        look.fill = *fill;
+    else
+        look.fill = Qt::NoBrush;
+    // A filled box has an outline only when given one; an unfilled box always keeps its
+    // (possibly transparent) outline, so both kinds line up side by side.
+    if (options.borderColor || !options.filled) {
+        look.border = options.borderColor.value_or(QColor(Qt::transparent));
+        look.borderWidth = bb::borderWidth;
+    }
+    look.text.color = options.textColor.value_or(
+        QColor::fromRgba(options.filled ? bb::textOnFill : bb::textPlain));
+    look.text.weight = options.fontWeight;
+    look.text.fontSize = text.size() >= bb::longText ? bb::longTextSize : options.fontSize;
+    return look;
+}

@@ -1,0 +1,73 @@
+#include "dialog/err_msg_dialog.h"
+
+#include "component/origin_style.h"
+#include "engine/localization.h"
+#include "dialog/origin_layout_kit.h"
+#include "engine/navigator.h"
+#include "kit/button.h"
+#include "util/route_util.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace em = origin_style::err_msg;
+
+ErrMsgDialog::ErrMsgDialog(const QString& message, QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(em::width);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(em::padding, em::padding, em::padding, em::padding);
+    column->setSpacing(0);
+
+    auto* title = new QLabel(i18n("errorTitle"), this);
+    title->setAlignment(Qt::AlignCenter);
+    kit::applyText(title, {.fontSize = em::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(em::text)});
+    column->addWidget(title);
+    column->addSpacing(em::titleGap);
+
+    message_ = new QLabel(message, this);
+    message_->setObjectName(QStringLiteral("errMessage"));
+    message_->setTextFormat(Qt::PlainText);  // a server's words, never markup
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    kit::applyText(message_, {.fontSize = em::messageSize, .color = QColor::fromRgba(em::text)});
+    column->addWidget(message_);
+    column->addSpacing(em::buttonGap);
+
+    const kit::ButtonStyle look = kit::variant(origin_style::styleSet().button,
+                                               [](kit::ButtonStyle& s) { s.size = em::buttonSize; });
+    // "OK" is the dialog's own fixed text, the same in every language.
+    ok_ = new kit::Button(QStringLiteral("OK"), look, [this] {
+        if (engine::Route* route = route_util::routeOf(this))
+            route->close();
+    }, this);
+    column->addWidget(ok_, 0, Qt::AlignHCenter);
+}
+
+QString ErrMsgDialog::message() const
+{
+    return message_->text();
+}
+
+engine::Route* ErrMsgDialog::show(QWidget* context, const QString& message)
+{
+    return origin_layout::openDialog(new ErrMsgDialog(message), context, false);
+}
+
+// Its layout may ask for more than the fixed width; the navigator centres what this answers.
+QSize ErrMsgDialog::sizeHint() const
+{
+    return QWidget::sizeHint().boundedTo(maximumSize()).expandedTo(minimumSize());
+}
+
+void ErrMsgDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), em::radius, em::radius);
+    p.fillPath(box, QColor::fromRgba(em::background));
+}

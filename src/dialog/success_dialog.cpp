@@ -1,0 +1,106 @@
+#include "dialog/success_dialog.h"
+
+#include "component/icon_button.h"
+#include "component/origin_style.h"
+#include "dialog/origin_layout_kit.h"
+#include "engine/assets.h"
+#include "engine/navigator.h"
+#include "kit/button.h"
+#include "kit/shapes.h"
+#include "util/route_util.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace ss = origin_style::success_sheet;
+
+namespace {
+
+// The grab handle: a short rounded bar, in a box tall enough for a finger.
+void paintHandle(QPainter& p, const QRectF& box, bool)
+{
+    QRectF bar(QPointF(0, 0), QSizeF(ss::handleSize));
+    bar.moveCenter(box.center());
+    const qreal r = bar.height() / 2;
+    QPainterPath path;
+    path.addRoundedRect(bar, r, r);
+    p.fillPath(path, QColor::fromRgba(ss::handle));
+}
+
+}  // namespace
+
+SuccessDialog::SuccessDialog(const QString& message, QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedHeight(ss::height);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, ss::buttonBottom);
+    column->setSpacing(0);
+
+    handle_ = new IconButton(ss::handleSize.grownBy(QMargins(ss::handleTop, ss::handleTop, ss::handleTop, ss::handleTop)),
+                             paintHandle, [this] { dismiss(); }, this);
+    column->addWidget(handle_, 0, Qt::AlignHCenter);
+    column->addSpacing(ss::pictureGap - ss::handleTop);
+
+    picture_ = new QLabel(this);
+    picture_->setFixedSize(ss::pictureSize, ss::pictureSize);
+    picture_->setPixmap(engine::assets::pixmap(QStringLiteral("assets/images/success.png"), picture_->size(),
+                                               devicePixelRatioF()));
+    picture_->setAlignment(Qt::AlignCenter);
+    column->addWidget(picture_, 0, Qt::AlignHCenter);
+
+    message_ = new QLabel(message, this);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setFixedHeight(ss::messageHeight);
+    kit::applyText(message_, {.fontSize = ss::messageSize, .weight = QFont::Bold,
+                              .color = QColor::fromRgba(ss::message)});
+    column->addWidget(message_);
+    column->addStretch(1);
+
+    const kit::ButtonStyle look = kit::variant(origin_style::styleSet().button,
+                                               [](kit::ButtonStyle& s) { s.size = ss::buttonSize; });
+    // "OK" is the sheet's own fixed text, the same in every language.
+    ok_ = new kit::Button(QStringLiteral("OK"), look, [this] { dismiss(); }, this);
+    column->addWidget(ok_, 0, Qt::AlignHCenter);
+}
+
+QString SuccessDialog::message() const
+{
+    return message_->text();
+}
+
+void SuccessDialog::dismiss()
+{
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+}
+
+engine::Route* SuccessDialog::show(QWidget* context, const QString& message)
+{
+    auto* sheet = new SuccessDialog(message);
+    engine::Route* route = origin_layout::openDialog(sheet, context, true, engine::Route::Placement::Manual);
+    if (!route)
+        return nullptr;
+    // Along the bottom edge, as wide as the window, whatever size the window takes.
+    const auto place = [sheet = QPointer<SuccessDialog>(sheet)](const QSize& window) {
+        if (sheet)
+            sheet->setGeometry(0, window.height() - ss::height, window.width(), ss::height);
+    };
+    place(route->layer()->size());
+    QObject::connect(route, &engine::Route::layerResized, sheet, place);
+    return route;
+}
+
+void SuccessDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Rounded upper corners; the lower edge meets the window's.
+    p.fillPath(kit::roundedRect(rect(), ss::radius, kit::topCorners), QColor::fromRgba(ss::background));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Outlines the screens paint that Qt has no call for: a rectangle rounded at some of its corners
+// (a title bar rounded on top, a sheet rising from the bottom edge, the end boxes of a button row).
+
+#include <QFlags>
+#include <QPainterPath>
+#include <QRectF>
+
+namespace kit {
+
+enum class Corner { topLeft = 1, topRight = 2, bottomLeft = 4, bottomRight = 8 };
+Q_DECLARE_FLAGS(Corners, Corner)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Corners)
+
+inline constexpr Corners topCorners = Corners(Corner::topLeft) | Corner::topRight;
+inline constexpr Corners leftCorners = Corners(Corner::topLeft) | Corner::bottomLeft;
+inline constexpr Corners rightCorners = Corners(Corner::topRight) | Corner::bottomRight;
+
+// `box` with the given corners rounded by `radius` (at most half the shorter side) and the
+// others square.
+QPainterPath roundedRect(const QRectF& box, qreal radius, Corners corners);
+
+}  // namespace kit

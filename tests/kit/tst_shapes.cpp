@@ -1,0 +1,54 @@
+// Rectangles rounded at some corners: each corner is cut exactly when it is asked for, and a
+// radius beyond half the shorter side still gives a closed outline inside the box.
+
+#include "kit/shapes.h"
+
+#include <QTest>
+
+using kit::Corner;
+using kit::Corners;
+
+class TstShapes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cornersCutAsAsked_data()
+    {
+        QTest::addColumn<Corners>("corners");
+        QTest::newRow("none") << Corners();
+        QTest::newRow("top") << kit::topCorners;
+        QTest::newRow("left") << kit::leftCorners;
+        QTest::newRow("right") << kit::rightCorners;
+        QTest::newRow("one") << Corners(Corner::bottomRight);
+        QTest::newRow("all") << (kit::topCorners | Corner::bottomLeft | Corner::bottomRight);
+    }
+    void cornersCutAsAsked()
+    {
+        QFETCH(Corners, corners);
+        const QRectF box(10, 20, 100, 40);
+        const QPainterPath path = kit::roundedRect(box, 8, corners);
+        const std::pair<Corner, QPointF> tips[] = {
+            {Corner::topLeft, box.topLeft() + QPointF(1, 1)},
+            {Corner::topRight, box.topRight() + QPointF(-1, 1)},
+            {Corner::bottomLeft, box.bottomLeft() + QPointF(1, -1)},
+            {Corner::bottomRight, box.bottomRight() + QPointF(-1, -1)},
+        };
+        for (const auto& [corner, tip] : tips)
+            QCOMPARE(path.contains(tip), !corners.testFlag(corner));
+        QVERIFY(path.contains(box.center()));
+        QCOMPARE(path.boundingRect(), box);
+    }
+
+    void oversizedRadiusStaysInTheBox()
+    {
+        const QRectF box(0, 0, 60, 20);
+        const QPainterPath path = kit::roundedRect(box, 100, kit::leftCorners);
+        QCOMPARE(path.boundingRect(), box);
+        QVERIFY(path.contains(QPointF(58, 1)));   // the square right side
+        QVERIFY(!path.contains(QPointF(1, 1)));   // the round left end
+        QVERIFY(path.contains(QPointF(10, 10)));  // the round end's middle
+    }
+};
+
+QTEST_GUILESS_MAIN(TstShapes)
+#include "tst_shapes.moc"
