@@ -7,6 +7,7 @@
 #include "dialog/set_trans_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/failure_handler.h"
 #include "services/auth_manager.h"
 #include "util/route_util.h"
 
@@ -68,7 +69,7 @@ route_util::PromoTarget loggedIn(route_util::PromoTarget open)
         if (AuthManager::instance().isLogin())
             open(navigator);
         else
-            afterLogIn(navigator, open);
+            kit::detach(afterLogIn(navigator, open), "promotion path after log-in");
     };
 }
 

@@ -1,9 +1,26 @@
 #include "kit/form.h"
 
+#include "kit/failure_handler.h"
+#include "util/settled_task.h"
+
 #include <QApplication>
 #include <QLineEdit>
 
 namespace kit {
+
+namespace {
+
+// The controller's run, after which the form takes submits again however the run ended; a failure
+// that escaped the controller goes on to whoever detached this.
+QCoro::Task<void> runThenRelease(QCoro::Task<void> run, std::function<void()> release)
+{
+    const Settled<bool> outcome = co_await settled(std::move(run));
+    release();
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+}
+
+}  // namespace
 
 Form::Form(QWidget* owner) : QObject(owner), owner_(owner) {}
 
@@ -47,7 +64,13 @@ void Form::submit()
     if (!validate())
         return;
     busy_ = true;
-    QCoro::connect(run_(), this, [this] { busy_ = false; });
+    // A controller that failed without showing it would otherwise leave the form dead: the failure
+    // is shown over the screen and the form takes the next submit.
+    detach(runThenRelease(run_(), [self = QPointer<Form>(this)] {
+               if (self)
+                   self->busy_ = false;
+           }),
+           owner_, "form submit");
 }
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 #include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/style.h"
 #include "networking/session_headers.h"
@@ -11,6 +13,7 @@
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
+#include "util/failure_text.h"
 #include "util/formatter.h"
 #include "services/game_manager.h"
 #include "util/route_util.h"
@@ -180,7 +183,7 @@ QCoro::Task<void> leaveDetached(Game game)
     LeaveInFlight counted;
     const std::exception_ptr error = (co_await settled(GameManager::instance().leaveGame(game))).error;
     if (error && AuthManager::instance().isLogin())
-        route_util::showFailure(engine::Navigator::root(), GameManager::failureText(error));
+        route_util::showFailure(engine::Navigator::root(), failure_text::of(error));
 }
 
 }  // namespace
@@ -237,7 +240,7 @@ GamePage::~GamePage()
         watchedWindow_->removeEventFilter(this);
     if (!leaving_) {
         leaving_ = true;
-        leaveDetached(game_);
+        kit::detach(leaveDetached(game_), "game leave after the screen went");
     }
 }
 
@@ -368,16 +371,14 @@ void GamePage::onReloadTapped()
         return;
     reloading_ = true;
     rebuildBalance();
-    QCoro::connect(runReload(), this, [] {});
+    kit::detach(runReload(), "game credit reload");
 }
 
 QCoro::Task<void> GamePage::runReload()
 {
-    QPointer<GamePage> self(this);
-    const Game game = game_;
     // A failed reload leaves the balance as it was; the spinner stops.
-    co_await settled(GameManager::instance().reTransPoints(game));
-    if (!self)
+    const auto answer = co_await kit::guarded(this, GameManager::instance().reTransPoints(game_));
+    if (answer.dropped)
         co_return;
     reloading_ = false;
     rebuildBalance();
@@ -393,7 +394,7 @@ void GamePage::startLeave(bool closeWindowAfter)
     if (leaving_)
         return;
     leaving_ = true;
-    QCoro::connect(runLeave(closeWindowAfter), this, [] {});
+    kit::detach(runLeave(closeWindowAfter), "game leave");
 }
 
 QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
@@ -408,10 +409,6 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
     LeaveInFlight counted;
 
     const std::exception_ptr error = (co_await settled(GameManager::instance().leaveGame(game))).error;
-    const bool sessionGone = isSessionExpiry(error);
-    std::optional<QString> failure;
-    if (error && !sessionGone)
-        failure = GameManager::failureText(error);
 
     if (self) {
         left_ = true;
@@ -422,12 +419,8 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
         progress->close();
     if (page)
         page->close();
-    if (sessionGone) {
-        AuthManager::instance().logout();
-        route_util::showSessionExpired(navigator);
-    } else if (failure) {
-        route_util::showFailure(navigator, *failure);
-    }
+    if (error)
+        kit::handleFailure(navigator, error);
     if (closeWindowAfter && window)
         window->close();
 }

@@ -4,6 +4,7 @@
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "util/failure_text.h"
 #include "util/settled_task.h"
 #include "util/type_util.h"
 #include "util/used_exception.h"
@@ -24,17 +25,7 @@ qint64 requirePlatformId(const Game& game)
 
 QString GameManager::failureText(std::exception_ptr error)
 {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const AppException& e) {
-        return e.text();
-    } catch (const std::exception& e) {
-        // A reply that could not be read: shown the way a plain failure is.
-        return QStringLiteral("Exception: ") + QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Exception");
+    return failure_text::of(std::move(error));
 }
 
 GameManager& GameManager::instance()
@@ -51,25 +42,32 @@ std::optional<double> GameManager::heldAmount(GameMaker maker)
     return held->getMax(type_util::gmToStrSettingsVer(maker));
 }
 
-QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, QPointer<QWidget> context, bool bigScreen)
+QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, EntryWatch watch, bool bigScreen)
 {
     const bool feature = AuthManager::instance().app().transferSettingsOn;
     std::optional<double> amount;
     if (feature) {
         amount = heldAmount(game.maker);
-        if (!amount)
-            amount = co_await kit::layoutKit().askTransferAmount(game, context);
+        if (!amount) {
+            amount = co_await kit::layoutKit().askTransferAmount(game, watch.context);
+            watch.check();
+        }
     }
     const qint64 platformId = requirePlatformId(game);
     auto& http = HttpConnect::instance();
     if (feature && amount && *amount != -1 && *amount != 0) {
         // A negative amount other than -1 moves nothing.
-        if (*amount > 0)
+        if (*amount > 0) {
             co_await http.transferIn(platformId, *amount);
+            watch.check();
+        }
     } else {
         const double balance = co_await http.wallet();
-        if (balance > 0)
+        watch.check();
+        if (balance > 0) {
             co_await http.transferIn(platformId, balance);
+            watch.check();
+        }
     }
     co_return co_await http.launchGame(game, bigScreen);
 }
@@ -78,10 +76,11 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
 {
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
+    const EntryWatch watch{QPointer<QWidget>(context), context != nullptr};
 
     // The steps run in their own coroutine and their failure is caught in a small one (see
     // settled_task.h: no try block around co_await in a coroutine that holds the game).
-    Settled<GameResponse> first = co_await settled(transferAndLaunch(game, QPointer<QWidget>(context), bigScreen));
+    Settled<GameResponse> first = co_await settled(transferAndLaunch(game, watch, bigScreen));
     if (first.value)
         co_return ApiResult{std::nullopt, std::move(*first.value)};
 
@@ -92,12 +91,23 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
     // Without the provider's wallet id no launch can be asked for either: that is the failure.
     if (!game.gamePlatformId)
         std::rethrow_exception(first.error);
-    const QString failure = failureText(first.error);
+    // Nobody waits for this game any more.
+    if (watch.abandoned()) {
+        inGame = false;
+        throw GameEntryAbandoned();
+    }
+    const QString failure = failure_text::of(first.error);
 
     // One more launch with the first failure's text; if this one fails too, that failure is
     // the caller's.
     GameResponse response = co_await HttpConnect::instance().launchGame(game, bigScreen);
     co_return ApiResult{failure, std::move(response)};
+}
+
+void GameManager::EntryWatch::check() const
+{
+    if (abandoned())
+        throw GameEntryAbandoned();
 }
 
 QCoro::Task<void> GameManager::leaveGame(Game game)

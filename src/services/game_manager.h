@@ -20,6 +20,13 @@
 
 class QWidget;
 
+// The screen that launched a game went away while GameManager::enterGame ran: it sent nothing
+// more. Nobody is left to be told, so screens show nothing for it.
+class GameEntryAbandoned : public std::exception {
+public:
+    const char* what() const noexcept override { return "the game entry was abandoned"; }
+};
+
 class GameManager : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +39,10 @@ public:
     // Transfers credit in and launches. A failure before the launch does not stop it: the launch
     // is still asked for and the failure's text travels in ApiResult::message. A failed launch
     // is asked for once more. An expired session (AuthFailedException) is never launched past:
-    // it reaches the caller, which ends the session. `context` places the transfer-amount dialog.
+    // it reaches the caller, which ends the session. `context` is the launching screen: it places
+    // the transfer-amount question, and once it has gone nothing more is sent (a request under
+    // way is let finish) and the entry fails with GameEntryAbandoned. Credit that was moved in by
+    // then stays in the provider wallet, from where the wallet screens collect it.
     QCoro::Task<ApiResult> enterGame(Game game, QWidget* context, bool bigScreen = false);
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
@@ -51,7 +61,7 @@ public:
     // The automatic-transfer amount held in memory for the provider; -1 means the whole wallet.
     static std::optional<double> heldAmount(GameMaker maker);
 
-    // The text a screen shows for a failure: "Exception: " and the message for a plain failure.
+    // The text a screen shows for a failure (failure_text::of).
     static QString failureText(std::exception_ptr error);
 
 signals:
@@ -62,7 +72,15 @@ private:
     GameManager() = default;
     // The amount, the transfer into the provider wallet and the launch, failing at the first
     // step that fails.
-    QCoro::Task<GameResponse> transferAndLaunch(Game game, QPointer<QWidget> context, bool bigScreen);
+    // The launching screen of an entry, looked at between the steps.
+    struct EntryWatch {
+        QPointer<QWidget> context;
+        bool watching = false;
+        bool abandoned() const { return watching && context.isNull(); }
+        // Throws GameEntryAbandoned once the screen has gone.
+        void check() const;
+    };
+    QCoro::Task<GameResponse> transferAndLaunch(Game game, EntryWatch watch, bool bigScreen);
     // The transfer of a reload: the held amount, or the whole main wallet.
     static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount);
     // Keeps a reload counted while its steps run, however they end.

@@ -68,24 +68,35 @@ private:
         return test_await::awaitTask(GameManager::instance().enterGame(game, nav_, bigScreen));
     }
 
-private slots:
-    void init()
+    // A fresh fixture whose site answers every path of the game session, except `unanswered`,
+    // which is left to the site's handler.
+    void start(const QByteArray& unanswered = {})
     {
+        app_.reset();
         app_ = std::make_unique<AppFixture>(AppFixture::Options{.loggedIn = true, .window = true});
         site_ = &app_->site;
         nav_ = app_->nav.get();
         AuthManager::instance().app().appVersion = AppVersion::origin;
         AuthManager::instance().app().transferSettingsOn = true;
         GameManager::instance().inGame = false;
-
-        site_->answer("/Me/wallet", walletReply("350.50"));
-        site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
-        site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
-        site_->answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
-        site_->answer("/PluginApi/userBalance", balanceReply(120.25));
-        site_->answer("/PluginApi/launchGameMobile", launchReply());
-        site_->answer("/PluginApi/launchGame", launchReply(QStringLiteral("https://provider.example/desk/GE01")));
+        for (const auto& [path, reply] : standingReplies()) {
+            if (path != unanswered)
+                site_->answer(path, reply);
+        }
     }
+    static QList<std::pair<QByteArray, Reply>> standingReplies()
+    {
+        return {{"/Me/wallet", walletReply("350.50")},
+                {"/PluginApi/transferIn", Reply::envelope(QJsonValue())},
+                {"/PluginApi/transferOut", Reply::envelope(QJsonValue())},
+                {"/PluginApi/logoutGame", Reply::envelope(QJsonValue())},
+                {"/PluginApi/userBalance", balanceReply(120.25)},
+                {"/PluginApi/launchGameMobile", launchReply()},
+                {"/PluginApi/launchGame", launchReply(QStringLiteral("https://provider.example/desk/GE01"))}};
+    }
+
+private slots:
+    void init() { start(); }
     void cleanup() { app_.reset(); }
 
     // --- entering ---------------------------------------------------------------------------
@@ -227,6 +238,51 @@ private slots:
         QVERIFY(!AuthManager::instance().amtNeedReload());
         enter(jiliGame());
         QVERIFY(AuthManager::instance().amtNeedReload());
+    }
+
+    // Regression: an entry whose screen had gone went on: the player had left at 45 s, and its
+    // transfer-in and launch still went out when the wallet answered.
+    void entryLeftBehindSendsNothingMore_data()
+    {
+        QTest::addColumn<QByteArray>("goneDuring");  // the path whose request is under way, or none: the question
+        QTest::addColumn<QVariant>("held");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("while the wallet is read") << QByteArray("/Me/wallet") << QVariant(-1.0)
+                                                  << QStringList{"/Me/wallet"};
+        QTest::newRow("while the transfer goes in") << QByteArray("/PluginApi/transferIn") << QVariant(200.0)
+                                                    << QStringList{"/PluginApi/transferIn"};
+        QTest::newRow("while the amount is asked") << QByteArray() << QVariant() << QStringList{};
+    }
+    void entryLeftBehindSendsNothingMore()
+    {
+        QFETCH(QByteArray, goneDuring);
+        QFETCH(QVariant, held);
+        QFETCH(QStringList, sent);
+        start(goneDuring);
+        if (held.isValid())
+            Settings::instance().setTransVal(GameMaker::jili, held.toDouble());
+        QPointer<QWidget> control = new QWidget(app_->top());
+        // The screen goes while the request is on its way; its answer still arrives, and well.
+        site_->handler = [&](const Request& request) {
+            delete control;
+            for (const auto& [path, reply] : standingReplies())
+                if (path == request.path())
+                    return reply;
+            return site_->fallback;
+        };
+        auto task = GameManager::instance().enterGame(jiliGame(), control);
+        if (goneDuring.isEmpty()) {
+            QTRY_COMPARE(nav_->depth(), 2);
+            auto* dialog = app_->onTop<SetTransDialog>();
+            QVERIFY(dialog);
+            delete control;
+            QTest::keyClicks(dialog->field(), QStringLiteral("150"));
+            QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        }
+        QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned, test_await::awaitTask(std::move(task)));
+        QVERIFY(!control);
+        QCOMPARE(site_->paths(), sent);
+        QVERIFY(!GameManager::instance().inGame);
     }
 
     // --- the amount dialog --------------------------------------------------------------------

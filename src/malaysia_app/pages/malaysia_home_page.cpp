@@ -3,6 +3,8 @@
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
 #include "main.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/blank_pop.h"
@@ -414,7 +416,7 @@ void MalaysiaHomePage::start()
         // A referral link: the sign-up dialog, and no restore of a stored session on this page.
         openRegister(code_);
     } else {
-        QCoro::connect(restoreStoredSession(this), &auth, [] {});
+        kit::detach(restoreStoredSession(this), "session restore");
     }
 
     // A start link that carried only a share code: the first home page shows the share page
@@ -450,8 +452,8 @@ engine::Route* MalaysiaHomePage::openReportOrLogin(std::optional<int> tab)
 
 void MalaysiaHomePage::hasLoginHandle()
 {
-    QCoro::connect(getUserInfo(), this, [] {});
-    QCoro::connect(fetchSlides(), this, [] {});
+    kit::detach(getUserInfo(), "user fetch");
+    kit::detach(fetchSlides(), "slides fetch");
 }
 
 QCoro::Task<void> MalaysiaHomePage::getUserInfo()
@@ -470,25 +472,21 @@ QCoro::Task<void> MalaysiaHomePage::getUserInfo()
 
 QCoro::Task<void> MalaysiaHomePage::fetchSlides()
 {
-    QPointer<MalaysiaHomePage> self = this;
-    QList<Slideshow> slides;
-    try {
-        slides = co_await HttpConnect::instance().slideshowlist();
-    } catch (...) {
-        slides.clear();
-    }
-    if (!self)
+    // A failed request shows no slides.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().slideshowlist());
+    if (answer.dropped)
         co_return;
+    const QList<Slideshow> slides = answer.value.value_or(QList<Slideshow>{});
     bool shown = false;
     const auto& carousel = registeredParts().slides;
-    if (!slides.isEmpty() && !self->fromLink_ && carousel) {
+    if (!slides.isEmpty() && !fromLink_ && carousel) {
         if (QWidget* content = carousel(slides)) {
-            MyDialog::square(content, self, QMarginsF(0, 0, 0, 0));
-            self->rebuild();
+            MyDialog::square(content, this, QMarginsF(0, 0, 0, 0));
+            rebuild();
             shown = true;
         }
     }
-    emit self->slidesChecked(shown);
+    emit slidesChecked(shown);
 }
 
 void MalaysiaHomePage::streamListen(const QUrl& link)

@@ -2,7 +2,9 @@
 
 #include "engine/localization.h"
 #include "engine/qr_view.h"
+#include "kit/failure_handler.h"
 #include "kit/form_field.h"
+#include "kit/guarded.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
@@ -88,7 +90,7 @@ AppDlWidget::AppDlWidget(QWidget* parent) : QWidget(parent), column_(new QVBoxLa
 {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(ds::gap);
-    QCoro::connect(fetch(), this, [] {});
+    kit::detach(fetch(), "app download addresses");
 }
 
 bool AppDlWidget::isLinkBtn(const QString& appName)
@@ -111,19 +113,14 @@ void AppDlWidget::copyAddress(const QString& address)
 
 QCoro::Task<void> AppDlWidget::fetch()
 {
-    QPointer<AppDlWidget> self = this;
-    std::optional<AppDlUrls> urls;
-    try {
-        urls = co_await HttpConnect::instance().dlAppUrls();
-    } catch (...) {
-        urls.reset();
-    }
-    if (!self)
+    // A failed request shows the panel without addresses.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().dlAppUrls());
+    if (answer.dropped)
         co_return;
-    self->urls_ = urls;
-    if (urls)
-        self->build();
-    emit self->loaded(urls.has_value());
+    urls_ = answer.value.value_or(std::nullopt);
+    if (urls_)
+        build();
+    emit loaded(urls_.has_value());
 }
 
 void AppDlWidget::build()

@@ -4,7 +4,9 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/failure_handler.h"
 #include "kit/form.h"
+#include "kit/guarded.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/app_download.h"
@@ -19,6 +21,7 @@
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
+#include "util/settled_task.h"
 #include "util/theme/theme_manager.h"
 #include "util/used_exception.h"
 #include "util/user.h"
@@ -206,7 +209,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
     retranslate();
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this, &LoginDialog::retranslate);
     connect(&Settings::instance(), &Settings::languageChanged, this, &LoginDialog::retranslate);
-    loadRemembered();
+    kit::detach(loadRemembered(), "remembered account");
 }
 
 LoginDialog::~LoginDialog() = default;
@@ -250,16 +253,13 @@ void LoginDialog::retranslate()
 
 QCoro::Task<void> LoginDialog::loadRemembered()
 {
-    QPointer<LoginDialog> self(this);
-    SecureValue<User> pair;
-    try {
-        pair = co_await Settings::instance().readMemberInfo();
-    } catch (const std::exception&) {
-        qWarning() << "log-in: the remembered account could not be read";
-    }
     // A pair that arrives after the dialog has closed is dropped.
-    if (!self)
+    const auto answer = co_await kit::guarded(this, Settings::instance().readMemberInfo());
+    if (answer.dropped)
         co_return;
+    if (answer.error)
+        qWarning() << "log-in: the remembered account could not be read";
+    const SecureValue<User> pair = answer.value.value_or(SecureValue<User>{});
     if (pair.found() && pair.value) {
         m_remember = true;
         m_rememberBox->setValue(true);
@@ -282,27 +282,18 @@ QCoro::Task<void> LoginDialog::runSubmit(Input input)
     const session_flow::Keep keep{.rememberPair = input.remember, .keepSession = true};
     QPointer<engine::Route> loading = MyDialog::loading(this);
 
-    std::optional<QString> failure;
     // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
     // co_await expression twice.
     QCoro::Task<QString> loggingIn = session_flow::logIn(account, password, keep);
-    try {
-        co_await std::move(loggingIn);
-    } catch (const LoginFailedException& e) {
-        // A refusal shows the server's own words.
-        failure = e.message().value_or(QString());
-    } catch (const AppException& e) {
-        failure = e.text();
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-    }
+    const std::exception_ptr error = (co_await settled(std::move(loggingIn))).error;
     MyDialog::closeLoading(loading);
-    if (failure) {
+    if (error) {
+        // A refusal shows the server's own words (its text); the log-in asks no session test.
         if (self) {
-            MyDialog::bunnyGirl(self, *failure);
+            kit::handleFailure(self, error);
             emit self->submitted(false);
         } else if (navigator) {
-            MyDialog::bunnyGirl(navigator, *failure);
+            kit::handleFailure(navigator, error);
         }
         co_return;
     }

@@ -1,16 +1,15 @@
 #include "malaysia_app/widget/my_amount_card.h"
 
 #include "engine/assets.h"
-#include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
 #include "kit/style.h"
 #include "malaysia_app/pages/home_style.h"
-#include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
 #include "util/formatter.h"
-#include "util/route_util.h"
 #include "util/theme/theme_manager.h"
 
 #include <QLabel>
@@ -26,23 +25,13 @@ namespace st = home_style::amount_card;
 
 namespace {
 
-// What the card does when the server ends the session. The box is not dismissible: only its OK,
-// which returns to a single logged-out home page, leaves it.
+// What the card does when the server ends the session: the channel closes, then the session
+// ends as it does for any screen (only the box's OK, which returns to a single logged-out home
+// page, leaves it).
 void endSessionByServer(QWidget* context)
 {
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
     SocketIOConnect::instance().disconnect();
-    AuthManager::instance().logout();
-    if (!navigator)
-        return;
-    MyDialog::BunnyGirlOptions options;
-    options.barrierDismissible = false;
-    options.title = i18n("sessionExpiredTitle");
-    options.onTap = [navigator] {
-        if (navigator)
-            route_util::kickOutToIndex(navigator);
-    };
-    MyDialog::bunnyGirl(navigator, i18n("authOutOfDate"), options);
+    kit::sessionEnded(context);
 }
 
 }  // namespace
@@ -164,20 +153,16 @@ void MyAmountCard::recycleTapped()
     if (busy_)
         return;
     setBusy(true);
-    QCoro::connect(collect(), this, [] {});
+    kit::detach(collect(), "wallet collect");
 }
 
 QCoro::Task<void> MyAmountCard::collect()
 {
-    QPointer<MyAmountCard> self = this;
-    try {
-        // The answer is not needed: the new main balance arrives through the push channel.
-        co_await HttpConnect::instance().walletCollect();
-    } catch (...) {
-        // A failed collect only ends the wait; the wallets stay where they were.
-    }
-    if (self)
-        self->setBusy(false);
+    // The answer is not needed: the new main balance arrives through the push channel. A failed
+    // collect only ends the wait; the wallets stay where they were.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().walletCollect());
+    if (!answer.dropped)
+        setBusy(false);
 }
 
 QRectF MyAmountCard::barRect() const

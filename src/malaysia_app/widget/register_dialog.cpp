@@ -4,6 +4,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "kit/form.h"
+#include "kit/guarded.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"
@@ -15,6 +16,8 @@
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
+#include "util/failure_text.h"
+#include "util/settled_task.h"
 #include "util/used_exception.h"
 #include "util/user.h"
 
@@ -26,17 +29,6 @@
 namespace ss = session_style;
 namespace su = session_style::signup;
 using text_rules::CharSet;
-
-namespace {
-
-QString failureText(const std::exception& e)
-{
-    if (const auto* failure = dynamic_cast<const AppException*>(&e))
-        return failure->text();
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
 
 RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* parent)
     : QWidget(parent), m_code(std::move(referralCode))
@@ -109,7 +101,7 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
             &RegisterDialog::retranslate);
     connect(&Settings::instance(), &Settings::languageChanged, this, &RegisterDialog::retranslate);
-    fillReferral();
+    kit::detach(fillReferral(), "referral code");
 }
 
 RegisterDialog::~RegisterDialog() = default;
@@ -153,22 +145,17 @@ QCoro::Task<void> RegisterDialog::fillReferral()
         emit referralReady();
         co_return;
     }
-    QPointer<RegisterDialog> self(this);
-    std::optional<SiteInfo> info;
-    try {
-        // getSiteInfo keeps the answer in the session, even when this dialog has gone meanwhile.
-        info = co_await HttpConnect::instance().getSiteInfo();
-    } catch (const std::exception& e) {
-        qWarning() << "sign-up: the site information could not be fetched:" << e.what();
-    }
-    if (!self)
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().getSiteInfo());
+    if (answer.dropped)
         co_return;
-    if (info) {
+    if (answer.error)
+        qWarning().noquote() << "sign-up: the site information could not be fetched:" << failure_text::of(answer.error);
+    if (const std::optional<SiteInfo>& info = answer.value) {
         auth.setSiteInfo(*info);
         if (const auto& code = info->referralDefaultCode; code && !code->isEmpty())
-            self->m_fields[Referral]->edit()->setText(*code);
+            m_fields[Referral]->edit()->setText(*code);
     }
-    emit self->referralReady();
+    emit referralReady();
 }
 
 void RegisterDialog::submit() { m_form->submit(); }
@@ -210,23 +197,18 @@ QCoro::Task<void> RegisterDialog::runSubmit(Input input)
             emit self->submitted(false);
     };
 
-    QString message;
-    std::optional<QString> failure;
     // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
     // co_await expression twice.
     QCoro::Task<QString> signingUp = session_flow::signUp({account, nickname, password, confirmation, code, mobile});
-    try {
-        message = co_await std::move(signingUp);
-    } catch (const std::exception& e) {
+    Settled<QString> outcome = co_await settled(std::move(signingUp));
+    if (outcome.error) {
         // A failed log-in after the registration lands here too: the account exists now but
         // has no session, and the form stays under the message so the player can see what went
         // wrong and log in.
-        failure = failureText(e);
-    }
-    if (failure) {
-        fail(*failure);
+        fail(failure_text::of(outcome.error));
         co_return;
     }
+    const QString message = std::move(*outcome.value);
     MyDialog::closeLoading(loading);
     if (self)
         emit self->submitted(true);

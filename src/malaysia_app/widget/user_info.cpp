@@ -5,6 +5,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "kit/button.h"
+#include "kit/failure_handler.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button2.h"
@@ -206,7 +207,7 @@ UserInfoButton::UserInfoButton(QWidget* parent)
             emit refreshed();
     });
     if (AuthManager::instance().isLogin())
-        QCoro::connect(fetchAvatarCode(), &AuthManager::instance(), [] {});
+        kit::detach(fetchAvatarCode(), "avatar code");
 }
 
 void UserInfoButton::refresh()
@@ -502,7 +503,7 @@ void SelectAvatar::submit()
     if (!chosen_ || sending_)
         return;
     sending_ = true;
-    QCoro::connect(send(*chosen_), &AuthManager::instance(), [] {});
+    kit::detach(send(*chosen_), "avatar change");
 }
 
 QCoro::Task<void> SelectAvatar::send(QString code)

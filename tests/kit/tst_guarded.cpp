@@ -1,0 +1,103 @@
+// A widget's awaited request: the answer reaches the widget only while it lives and only for
+// the newest request of a purpose; a failure comes back settled, never thrown past the widget.
+#include "doubles/reply_gate.h"
+#include "kit/guarded.h"
+#include "util/used_exception.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A request that answers `value`, or fails, when the gate lets it through.
+QCoro::Task<int> request(test_doubles::ReplyGate* gate, int value, bool fails)
+{
+    co_await gate->pass();
+    if (fails)
+        throw PlainException(QStringLiteral("refused"));
+    co_return value;
+}
+
+struct Seen {
+    bool done = false;
+    kit::Answer<int> answer;
+};
+
+QCoro::Task<void> record(QCoro::Task<kit::Answer<int>> pending, Seen* seen)
+{
+    seen->answer = co_await std::move(pending);
+    seen->done = true;
+}
+
+}  // namespace
+
+class TstGuarded : public QObject {
+    Q_OBJECT
+private slots:
+    void oneRequest_data()
+    {
+        QTest::addColumn<bool>("widgetGoes");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("answered") << false << false << false;
+        QTest::newRow("failed: settled") << false << true << false;
+        QTest::newRow("widget gone before the answer") << true << false << true;
+        QTest::newRow("widget gone before the failure") << true << true << true;
+    }
+    void oneRequest()
+    {
+        QFETCH(bool, widgetGoes);
+        QFETCH(bool, fails);
+        QFETCH(bool, dropped);
+        auto widget = std::make_unique<QWidget>();
+        test_doubles::ReplyGate gate;
+        gate.closed = true;
+        Seen seen;
+        auto task = record(kit::guarded(widget.get(), request(&gate, 42, fails)), &seen);
+        if (widgetGoes)
+            widget.reset();
+        gate.release();
+        QTRY_VERIFY(seen.done);
+        QCOMPARE(seen.answer.dropped, dropped);
+        if (dropped)
+            return;
+        QCOMPARE(bool(seen.answer.error), fails);
+        QCOMPARE(seen.answer.value, fails ? std::nullopt : std::optional<int>(42));
+    }
+
+    // A hall switch: the hall tapped first answers last, and only the newer hall is shown.
+    void newerRequestOfAPurposeDropsTheOlder()
+    {
+        QWidget widget;
+        kit::Purpose hall(&widget);
+        test_doubles::ReplyGate first, second;
+        first.closed = second.closed = true;
+        Seen four, six;
+        auto a = record(hall.await(request(&first, 4, false)), &four);
+        auto b = record(hall.await(request(&second, 6, false)), &six);
+        second.release();
+        QTRY_VERIFY(six.done);
+        QVERIFY(!six.answer.dropped);
+        QCOMPARE(six.answer.value, std::optional<int>(6));
+        first.release();
+        QTRY_VERIFY(four.done);
+        QVERIFY(four.answer.dropped);
+    }
+
+    void droppedPurposeAnswersNothing()
+    {
+        QWidget widget;
+        kit::Purpose search(&widget);
+        test_doubles::ReplyGate gate;
+        gate.closed = true;
+        Seen seen;
+        auto a = record(search.await(request(&gate, 1, false)), &seen);
+        search.drop();  // the search field was cleared
+        gate.release();
+        QTRY_VERIFY(seen.done);
+        QVERIFY(seen.answer.dropped);
+    }
+};
+
+QTEST_MAIN(TstGuarded)
+#include "tst_guarded.moc"
