@@ -95,6 +95,32 @@ inline QList<QColor> smallLoginFill() { return colours({violetLight, violet, 0xF
 inline QList<QColor> goldTitleFill() { return colours({goldTop, goldUpper, goldDeep}); }
 inline QList<QColor> panelEdge() { return colours({panelEdgeTop, panelEdgeUpper, lilac, panelEdgeBottom}); }
 
+// ---- Report centre ----------------------------------------------------------------------
+inline constexpr QRgb brownTop = 0xFF8A5A1C;     // outline of the selector's gold titles, top
+inline constexpr QRgb brownBottom = 0xFF4A2806;
+inline QList<QColor> brownOutline() { return colours({brownTop, brownBottom}); }
+inline constexpr QRgb goldMid = 0xFFE3C272;      // the selector's arrow, middle
+inline constexpr QRgb goldDark = 0xFFB8862E;     // the selector's arrow, bottom
+inline QList<QColor> goldArrow() { return colours({goldTop, goldMid, goldDark}); }
+inline QList<QColor> goldDots() { return colours({goldTop, goldDeep}); }  // dotted frame of the selector head
+inline constexpr QRgb selectorTop = 0xFF4E3C72;  // selector head and list, top to bottom
+inline constexpr QRgb selectorBottom = 0xFF2C2244;
+inline constexpr QRgb selectorLine = 0x55D9BC73; // thin lines between the list's rows
+inline constexpr QRgb reportFrame = 0xFF231C36;  // ground of the report dialog under its picture
+inline constexpr QRgb dashedLine = 0xFF412159;   // separators of the bank card and the wallet card
+inline constexpr QRgb walletCardTop = 0xFF9A6AD6;  // the wallet tab's card, top to bottom
+inline constexpr QRgb walletCardBottom = 0xFF5A3690;
+inline constexpr QRgb walletRow = 0x33000000;    // the provider rows of the wallet tab
+inline constexpr QRgb warningBar = 0xFFD32F2F;   // the short red warning bar of the report centre
+inline constexpr QRgb snackBar = 0xFF323232;     // the plain snack bar ("copied")
+inline constexpr QRgb amber = 0xFFFFD54F;        // a promotion card's title
+inline constexpr QRgb promoButton = 0x66666666;  // a promotion card's button box in the report centre
+inline constexpr QRgb chipYellow = 0xFFFDD835;   // record cards' frame and title chips
+inline constexpr QRgb bonusRed = 0xFFF05036;     // a record's bonus
+inline constexpr QRgb currencyGrey = 0xFFAAAAAA; // the currency beside a bonus
+inline constexpr QRgb dividerGrey = 0xFF9E9E9E;  // divider of a record card
+inline constexpr QRgb contentGold = 0xFFEFCF64;  // "activity content" title of the daily award
+
 // ---- The on/off switch ----------------------------------------------------------------------
 inline constexpr QRgb switchBorder = 0xFF312F47;
 inline constexpr QRgb switchOnGlow = 0xFF127014;

@@ -1,0 +1,20 @@
+#include "malaysia_app/components/report/report_centre.h"
+
+#include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/pages/malaysia_home_page.h"
+
+namespace report_centre {
+
+void plugIn()
+{
+    // The other parts of the page are plugged in by their own screens: keep them.
+    MalaysiaHomeParts parts = MalaysiaHomePage::parts();
+    parts.reportCentre = [](std::optional<int> tab) -> QWidget* { return new ReportDialog(tab); };
+    MalaysiaHomePage::setParts(std::move(parts));
+}
+
+namespace {
+const bool pluggedIn = (plugIn(), true);
+}  // namespace
+
+}  // namespace report_centre

@@ -1,0 +1,452 @@
+#include "malaysia_app/components/report/report_dialog.h"
+
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "malaysia_app/components/report/oval_border_painter.h"
+#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/components/report/triangle_painter.h"
+#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/tap_label.h"
+#include "services/auth_manager.h"
+
+#include <QEasingCurve>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace st = report_style::dialog;
+
+namespace {
+
+QHash<int, ReportDialog::TabFactory>& tabFactories()
+{
+    static QHash<int, ReportDialog::TabFactory> factories;
+    return factories;
+}
+
+// The list's curve: quick out of the start, slow into the end.
+QEasingCurve foldCurve()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+BorderText* titleText(const QString& text, QWidget* parent)
+{
+    BorderText::Options options;
+    options.fillGradient = my_paint::vertical(st::titleFill());
+    options.outlineGradient = my_paint::vertical(st::titleOutline());
+    options.style.fontSize = st::titleSize;
+    options.style.letterSpacing = st::titleLetterSpacing;
+    options.alignment = Qt::AlignCenter;
+    options.maxLines = 1;
+    options.overflow = TextOverflow::ellipsis;
+    auto* label = new BorderText(text, options, parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// A rounded rectangle whose upper and lower corners have radii of their own.
+QPainterPath roundedBox(const QRectF& r, qreal top, qreal bottom)
+{
+    QPainterPath path;
+    path.moveTo(r.left() + top, r.top());
+    path.lineTo(r.right() - top, r.top());
+    path.quadTo(r.right(), r.top(), r.right(), r.top() + top);
+    path.lineTo(r.right(), r.bottom() - bottom);
+    path.quadTo(r.right(), r.bottom(), r.right() - bottom, r.bottom());
+    path.lineTo(r.left() + bottom, r.bottom());
+    path.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - bottom);
+    path.lineTo(r.left(), r.top() + top);
+    path.quadTo(r.left(), r.top(), r.left() + top, r.top());
+    path.closeSubpath();
+    return path;
+}
+
+// The dotted frame laid over the head, above its title.
+class Dots : public QWidget {
+public:
+    explicit Dots(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        OvalBorderPainter{st::dotsFill()}.paint(p, QSizeF(size()));
+    }
+};
+
+// A tappable strip with a title across it: a row of the list, and the base of the head.
+class TitleStrip : public TapLabel {
+public:
+    TitleStrip(const QString& title, std::function<void()> onTap, QWidget* parent)
+        : TapLabel(std::move(onTap), parent), title_(titleText(title, this))
+    {
+    }
+
+    void setTitle(const QString& text) { title_->setText(text); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { title_->setGeometry(rect().adjusted(st::titleSideInset, 0, -st::titleSideInset, 0)); }
+
+private:
+    BorderText* title_;
+};
+
+}  // namespace
+
+// The head of the selector: the chosen title, the arrow, the dotted frame; its lower corners
+// square off while the list hangs from it.
+class ReportDialog::Head : public TitleStrip {
+public:
+    Head(const QString& text, std::function<void()> onTap, QWidget* parent)
+        : TitleStrip(text, std::move(onTap), parent),
+          arrow_(new TriangleMark(TrianglePainter{std::nullopt, st::arrowFill()}, QSize(st::arrowSize, st::arrowSize), this)),
+          dots_(new Dots(this)), shape_(new QVariantAnimation(this))
+    {
+        connect(shape_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            lowerRadius_ = value.toReal();
+            update();
+        });
+    }
+
+    // Open: the lower corners square off quickly; closed: they round again slowly.
+    void setOpen(bool open)
+    {
+        shape_->stop();
+        shape_->setStartValue(lowerRadius_);
+        shape_->setEndValue(open ? 0.0 : st::selectorRadius);
+        shape_->setDuration(open ? st::headOpenMs : st::headCloseMs);
+        shape_->start();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        TitleStrip::resizeEvent(event);
+        arrow_->move(width() - st::arrowRightInset - arrow_->width(), (height() - arrow_->height()) / 2);
+        dots_->setGeometry(rect());
+        dots_->raise();
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(rect());
+        p.fillPath(roundedBox(box, st::selectorRadius, lowerRadius_),
+                   my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
+    }
+
+private:
+    TriangleMark* arrow_;
+    Dots* dots_;
+    QVariantAnimation* shape_;
+    qreal lowerRadius_ = 0;  // the dialog opens with its list unfolded
+};
+
+// The drop-down list: one row per item, thin lines between them, lower corners rounded.
+class ReportDialog::ItemList : public QWidget {
+public:
+    ItemList(const QList<Item>& items, std::function<void(int)> onChoose, QWidget* parent) : QWidget(parent)
+    {
+        for (int i = 0; i < items.size(); ++i)
+            rows_.append(new TitleStrip(items[i].title, [onChoose, i] { onChoose(i); }, this));
+        setFixedHeight(fullHeight());
+    }
+
+    int fullHeight() const { return int(rows_.size()) * st::rowHeight; }
+    QWidget* row(int position) const { return position >= 0 && position < rows_.size() ? rows_[position] : nullptr; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        for (int i = 0; i < rows_.size(); ++i)
+            rows_[i]->setGeometry(0, i * st::rowHeight, width(), st::rowHeight);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(rect());
+        p.fillPath(roundedBox(box, 0, st::selectorRadius), my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
+        p.setPen(QPen(QColor::fromRgba(st::rowLine), st::rowLineWidth));
+        for (int i = 1; i < rows_.size(); ++i)
+            p.drawLine(QPointF(0, i * st::rowHeight), QPointF(width(), i * st::rowHeight));
+    }
+
+private:
+    QList<TitleStrip*> rows_;
+};
+
+// Head and list together. The list hangs under the head in a clip as tall as the part that
+// shows; while it folds its lower edge stays in view and its upper part slides under the head.
+class ReportDialog::Selector : public QWidget {
+public:
+    Selector(ReportDialog* dialog, const QList<Item>& items) : QWidget(dialog)
+    {
+        clip_ = new QWidget(this);
+        list_ = new ItemList(items, [dialog](int position) { dialog->selectItem(position); }, clip_);
+        head_ = new Head(QString(), [dialog] { dialog->openItem(); }, this);
+    }
+
+    Head* head() const { return head_; }
+    ItemList* list() const { return list_; }
+
+    void setFraction(qreal fraction)
+    {
+        fraction_ = qBound(0.0, fraction, 1.0);
+        layoutParts();
+    }
+    qreal fraction() const { return fraction_; }
+
+    int wantedHeight() const { return st::headHeight + visibleListHeight(); }
+
+    void layoutParts()
+    {
+        head_->setGeometry(0, 0, width(), st::headHeight);
+        const int shown = visibleListHeight();
+        clip_->setGeometry(0, st::headHeight, width(), shown);
+        clip_->setVisible(shown > 0);
+        list_->setGeometry(0, shown - list_->fullHeight(), width(), list_->fullHeight());
+        if (height() != wantedHeight())
+            resize(width(), wantedHeight());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { layoutParts(); }
+
+private:
+    int visibleListHeight() const { return qRound(list_->fullHeight() * fraction_); }
+
+    Head* head_;
+    QWidget* clip_;
+    ItemList* list_;
+    qreal fraction_ = 1;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+ReportDialog::TabFactory ReportDialog::registerTab(int id, TabFactory factory)
+{
+    TabFactory previous = tabFactories().value(id);
+    if (factory)
+        tabFactories().insert(id, std::move(factory));
+    else
+        tabFactories().remove(id);
+    return previous;
+}
+
+bool ReportDialog::hasTab(int id)
+{
+    return tabFactories().contains(id);
+}
+
+QList<int> ReportDialog::tabIdsFor(SiteVersion siteVersion, const std::optional<User>& user)
+{
+    using namespace report_tab;
+    if (siteVersion == SiteVersion::version1)
+        return {wallet, tradeRecord, betRecord};
+    QList<int> ids{wallet, deposit};
+    const bool withdraws = user && user->userInfo && user->userInfo->onlineDepositWithdrawal
+                           && user->userInfo->withdrawalFlag;
+    if (withdraws)
+        ids.append(withdrawal);
+    ids.append({activity, inquiry, accountBinding, tradeRecord, betRecord});
+    return ids;
+}
+
+QString ReportDialog::titleKey(int id)
+{
+    switch (id) {
+    case report_tab::wallet:
+        return QStringLiteral("myWalletTitle");
+    case report_tab::deposit:
+        return QStringLiteral("depositPointsTitle");
+    case report_tab::withdrawal:
+        return QStringLiteral("withdrawPointsTitle");
+    case report_tab::inquiry:
+        return QStringLiteral("depositAndWithdrawalInquiryTitle");
+    case report_tab::accountBinding:
+        return QStringLiteral("accountBindingTitle");
+    case report_tab::tradeRecord:
+        return QStringLiteral("trRecordTitle");
+    case report_tab::betRecord:
+        return QStringLiteral("betRecordTitle");
+    case report_tab::activity:
+        return QStringLiteral("activityPromotion");
+    default:
+        return {};
+    }
+}
+
+ReportDialog::ReportDialog(std::optional<int> initialTabId, QWidget* parent) : QWidget(parent)
+{
+    // The list is the session's as the dialog opens: a later change of version, flags or
+    // language shows when the dialog is opened again.
+    const AuthManager& auth = AuthManager::instance();
+    for (int id : tabIdsFor(auth.app().siteVersion, auth.user()))
+        items_.append({i18n(titleKey(id)), id});
+
+    setMinimumHeight(st::minHeight);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, st::contentTop, 0, 0);
+    column_->setSpacing(0);
+
+    selector_ = new Selector(this, items_);
+    selector_->head()->setTitle(headText());
+    selector_->raise();
+
+    fold_ = new QVariantAnimation(this);
+    fold_->setStartValue(0.0);
+    fold_->setEndValue(1.0);
+    connect(fold_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        static const QEasingCurve curve = foldCurve();
+        selector_->setFraction(1.0 - curve.valueForProgress(value.toReal()));
+    });
+
+    if (initialTabId) {
+        for (int i = 0; i < items_.size(); ++i) {
+            if (items_[i].id == *initialTabId) {
+                selectItem(i);
+                break;
+            }
+        }
+    }
+}
+
+ReportDialog::~ReportDialog() = default;
+
+std::optional<int> ReportDialog::selectedId() const
+{
+    if (!selectedPosition_ || *selectedPosition_ < 0 || *selectedPosition_ >= items_.size())
+        return std::nullopt;
+    return items_[*selectedPosition_].id;
+}
+
+QString ReportDialog::headText() const
+{
+    if (selectedPosition_ && *selectedPosition_ >= 0 && *selectedPosition_ < items_.size())
+        return items_[*selectedPosition_].title;
+    return i18n("brulSelectTitle");
+}
+
+qreal ReportDialog::listFraction() const
+{
+    return selector_->fraction();
+}
+
+QWidget* ReportDialog::head() const
+{
+    return selector_->head();
+}
+
+QWidget* ReportDialog::row(int position) const
+{
+    return selector_->list()->row(position);
+}
+
+void ReportDialog::selectItem(int position)
+{
+    if (position < 0 || position >= items_.size())
+        return;
+    isOpen_ = false;
+    selector_->head()->setOpen(false);
+    showTab(position);
+    runFold(1);
+}
+
+void ReportDialog::openItem()
+{
+    isOpen_ = !isOpen_;
+    selector_->head()->setOpen(isOpen_);
+    runFold(isOpen_ ? 0 : 1);
+}
+
+void ReportDialog::changeIndex(int position)
+{
+    if (position < 0 || position >= items_.size())
+        return;
+    showTab(position);
+}
+
+void ReportDialog::showTab(int position)
+{
+    const int id = items_[position].id;
+    const bool same = selectedId() == id;
+    selectedPosition_ = position;
+    selector_->head()->setTitle(items_[position].title);
+    if (same)
+        return;  // the tab on show keeps its view and what it loaded
+    if (view_) {
+        // Deleted later: the view may be the caller (the withdrawal tab moving to the inquiry).
+        column_->removeWidget(view_);
+        view_->hide();
+        view_->deleteLater();
+        view_ = nullptr;
+    }
+    const TabFactory factory = tabFactories().value(id);
+    if (QWidget* view = factory ? factory(this) : nullptr) {
+        view_ = view;
+        column_->addWidget(view);
+        view->show();
+    }
+    selector_->raise();
+    updateGeometry();
+}
+
+void ReportDialog::runFold(qreal target)
+{
+    // Like a controller run forward or backward: from where the fold stands, over the share of
+    // the whole duration that is left to go.
+    const qreal from = fold_->state() == QAbstractAnimation::Running ? fold_->currentValue().toReal() : controller_;
+    fold_->stop();
+    controller_ = target;
+    if (qFuzzyCompare(from + 1, target + 1)) {
+        static const QEasingCurve curve = foldCurve();
+        selector_->setFraction(1.0 - curve.valueForProgress(target));
+        return;
+    }
+    fold_->setStartValue(from);
+    fold_->setEndValue(target);
+    fold_->setDuration(qMax(1, qRound(st::foldMs * qAbs(target - from))));
+    fold_->start();
+}
+
+void ReportDialog::placeSelector()
+{
+    const int x = (width() - st::selectorWidth) / 2;
+    selector_->setGeometry(x, st::selectorTop, st::selectorWidth, selector_->wantedHeight());
+    selector_->raise();
+}
+
+void ReportDialog::resizeEvent(QResizeEvent*)
+{
+    placeSelector();
+}
+
+void ReportDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), st::cornerRadius, st::cornerRadius);
+    p.fillPath(frame, QColor::fromRgba(st::ground));
+    p.setClipPath(frame);
+    // The picture along the top edge, repeated across the width.
+    const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st::backgroundPath));
+    if (!picture.isNull() && picture.height() > 0) {
+        const int tileWidth = qMax(1, qRound(picture.width() * qreal(st::backgroundHeight) / picture.height()));
+        const QPixmap tile = engine::assets::pixmap(QString::fromLatin1(st::backgroundPath),
+                                                    QSize(tileWidth, st::backgroundHeight), devicePixelRatioF());
+        p.drawTiledPixmap(QRect(0, 0, width(), st::backgroundHeight), tile);
+    }
+}

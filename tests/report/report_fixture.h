@@ -1,0 +1,68 @@
+#pragma once
+// What the report-centre tests share: the common fixture (tests/support) with a window and a
+// logged-in player whose user record the test chooses, and the report dialog opened in its frame
+// the way the home page opens it.
+
+#include "engine/navigator.h"
+#include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "services/auth_manager.h"
+#include "support/app_fixture.h"
+#include "util/user.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+namespace report_test {
+
+using test_support::Reply;
+using test_support::Request;
+
+// A user record as the site's "/Me/View" describes it.
+inline User userWith(bool onlineDepositWithdrawal, bool withdrawalFlag, const QString& account = QStringLiteral("alice"))
+{
+    UserInfo info;
+    info.account = account;
+    info.nickname = QStringLiteral("Ally");
+    info.onlineDepositWithdrawal = onlineDepositWithdrawal;
+    info.withdrawalFlag = withdrawalFlag;
+    User user = User::info(info);
+    return user;
+}
+
+struct Fixture : test_support::AppFixture {
+    explicit Fixture(QSize size = {390, 844})
+        : AppFixture(Options{.loggedIn = true, .window = true, .size = size,
+                             .timeout = std::chrono::milliseconds(2000)})
+    {
+    }
+
+    // The player of a version2 site with both money flags on (every tab listed).
+    void everyTab()
+    {
+        AuthManager::instance().setUser(userWith(true, true));
+        AuthManager::instance().chOdw(true);
+    }
+
+    ReportDialog* openDialog(std::optional<int> tab = std::nullopt)
+    {
+        auto* dialog = new ReportDialog(tab);
+        MyDialog::square(dialog, nav.get());
+        QCoreApplication::processEvents();
+        return dialog;
+    }
+};
+
+// Pictures of the report centre for a person to look at, beside the test ("screens"), as the
+// home-page tests keep theirs.
+inline bool grabScreen(QWidget* window, const QString& name)
+{
+    QCoreApplication::processEvents();
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("screens"));
+    return window->grab().save(
+        dir.filePath(QStringLiteral("screens/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
+}
+
+}  // namespace report_test
