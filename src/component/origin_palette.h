@@ -43,7 +43,8 @@ inline constexpr QRgb goldUpper = 0xFFEFE08E;
 inline constexpr QRgb goldMiddle = 0xFFF0DE8B;
 inline constexpr QRgb goldLower = 0xFFEBD17D;
 inline constexpr QRgb goldBottom = 0xFFE7CA75;
-inline constexpr QRgb marigold = 0xFFF8CD5E;  // a filled border button without a fill of its own
+inline constexpr QRgb marigold = 0xFFF8CD5E;  // a filled border button without a fill of its own, the pages' pills
+inline constexpr QRgb inkBrown = 0xFF2A2113;  // text on the marigold pill
 
 // ---- Greys ----------------------------------------------------------------------------------
 inline constexpr QRgb outline = 0xFF9E9E9E;  // field outlines, the site float's close button, the pager's boxes

@@ -42,6 +42,15 @@ kit::StyleSet make()
         .pressedShade = c(op::pressShade),
     };
 
+    // The gold pill of the pages.
+    s.pageButton = {
+        .padding = QMargins(20, 11, 20, 11),
+        .radius = 20,
+        .fill = c(op::marigold),
+        .text = {.fontSize = 15, .weight = QFont::Bold, .color = c(op::inkBrown)},
+        .pressedShade = c(op::pressShade),
+    };
+
     // Outlined, the label over the box; a failing field turns its outline red.
     s.field = {
         .height = 40,

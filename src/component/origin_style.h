@@ -163,7 +163,6 @@ inline constexpr int frameIntervalMs = 80;
 // ---- Transfer-amount dialog -----------------------------------------------------------------
 namespace set_trans {
 inline constexpr QRgb defaultBackground = origin_palette::charcoal;  // default and template-5 layouts
-inline constexpr QRgb malaysiaBackground = 0xFF302946;
 inline constexpr qreal minHeight = 200;
 inline constexpr qreal fieldWidth = 150;
 inline constexpr int fieldHeight = 37;
@@ -178,9 +177,7 @@ inline constexpr qreal titleSize = 16;
 inline constexpr qreal errorSize = 12;
 inline constexpr qreal padding = 20;
 inline constexpr qreal spacing = 16;
-inline constexpr qreal plainWidth = 280;                    // the plain form of the other layouts
-inline constexpr qreal malaysiaWideWidth = 1000.0 / 3.0;  // screen at least 500 wide
-inline constexpr qreal malaysiaNarrowFactor = 2.0 / 3.0;  // of the screen width otherwise
+inline constexpr qreal plainWidth = 280;  // the plain form
 }  // namespace set_trans
 
 // ---- Game screen ----------------------------------------------------------------------------

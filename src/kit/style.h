@@ -175,7 +175,8 @@ struct PageStyle {
 struct StyleSet {
     Palette palette;
     TextStyle body;
-    ButtonStyle button;  // the primary action
+    ButtonStyle button;      // the primary action of a dialog or form
+    ButtonStyle pageButton;  // the actions laid out on a page (share, records)
     FieldStyle field;
     CardStyle card;
     PageStyle page;

@@ -1,6 +1,5 @@
 #include "malaysia_app/my_layout_kit.h"
 
-#include "component/origin_style.h"
 #include "dialog/set_trans_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -18,11 +17,10 @@ QCoro::Task<std::optional<double>> askInSquare(Game game, QPointer<QWidget> cont
     engine::Navigator* navigator = engine::Navigator::of(context.data());
     if (!navigator)
         co_return std::nullopt;
-    namespace st = origin_style::set_trans;
+    namespace st = my_style::transfer_question;
     const int screen = layout_util::screenWidth(context ? context.data() : navigator);
-    const qreal width = layout_util::isBiggerThanFive(screen) ? st::malaysiaWideWidth
-                                                              : screen * st::malaysiaNarrowFactor;
-    auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::malaysiaBackground), 0.0);
+    const qreal width = layout_util::isBiggerThanFive(screen) ? st::wideWidth : screen * st::narrowFactor;
+    auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::background), 0.0);
     auto* frame = new DialogSquare(dialog, width, QMarginsF(0, 0, 0, 0));
     engine::Route::ModalOptions options;
     options.barrierDismissible = true;

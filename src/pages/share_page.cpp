@@ -4,23 +4,23 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
-#include "kit/style.h"
-#include "malaysia_app/pages/home_style.h"
+#include "kit/button.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "util/deep_link.h"
-#include "util/route_util.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace ss = home_style::share;
-
 namespace {
+
+// The page's own measures; its colours are the layout's.
+constexpr int kLogoWidth = 200;
+constexpr int kLogoFallback = 160;  // the empty box a logo that cannot be had leaves
+constexpr int kQrSize = 140;
+constexpr QSize kButtonSize(200, 40);
+constexpr int kGap = 16;
 
 SharePage::RegisterPageBuilder& registerPageBuilder()
 {
@@ -28,123 +28,29 @@ SharePage::RegisterPageBuilder& registerPageBuilder()
     return builder;
 }
 
-// A gold pill that reacts to a tap anywhere on it.
-class PillButton : public QWidget {
-public:
-    PillButton(std::function<void()> onTap, const QString& label) : onTap_(std::move(onTap)), label_(label)
-    {
-        setFixedSize(ss::buttonWidth, ss::buttonHeight);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(label);
-    }
-    QString label() const { return label_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(ss::button));
-        p.drawRoundedRect(rect(), ss::buttonRadius, ss::buttonRadius);
-        QFont f = font();
-        f.setPixelSize(ss::buttonTextSize);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor::fromRgba(ss::buttonText));
-        p.drawText(rect(), Qt::AlignCenter, label_);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-    QString label_;
-};
-
-class BackButton : public QLabel {
-public:
-    explicit BackButton(QWidget* page) : page_(page)
-    {
-        setText(QStringLiteral("‹"));
-        setAlignment(Qt::AlignCenter);
-        setFixedSize(ss::appBarHeight, ss::appBarHeight);
-        kit::applyText(this, {.fontSize = 34, .color = QColor::fromRgba(ss::title)});
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("back"));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!rect().contains(event->position().toPoint()))
-            return;
-        if (engine::Route* route = route_util::routeOf(page_))
-            route->close();
-    }
-
-private:
-    QWidget* page_;
-};
-
 }  // namespace
 
 SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     : QWidget(parent), shareCode_(std::move(shareCode))
 {
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    const kit::StyleSet& styles = kit::layoutKit().styles();
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    page_ = new kit::PageScaffold(styles.page, this);
+    page_->setTitle(i18n("startNow"));
+    fill->addWidget(page_);
 
-    auto* bar = new QWidget;
-    bar->setFixedHeight(ss::appBarHeight);
-    bar->setAutoFillBackground(true);
-    QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, QColor::fromRgba(ss::appBar));
-    bar->setPalette(barPalette);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(0, 0, 0, 0);
-    // The back control sits in a slot as wide as the one at the right, so the title stays
-    // centred whether or not it shows.
-    auto* lead = new QWidget;
-    lead->setFixedWidth(ss::appBarHeight);
-    auto* back = new BackButton(this);
-    back->setParent(lead);
-    back->hide();
-    back_ = back;
-    auto* title = new QLabel(i18n("startNow"));
-    title->setAlignment(Qt::AlignCenter);
-    kit::applyText(title, {.fontSize = ss::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(ss::title)});
-    auto* trail = new QWidget;
-    trail->setFixedWidth(ss::appBarHeight);
-    barRow->addWidget(lead);
-    barRow->addWidget(title, 1);
-    barRow->addWidget(trail);
-    page->addWidget(bar);
-
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
     auto* body = new QWidget;
-    for (QWidget* w : {static_cast<QWidget*>(scroller->viewport()), body}) {
-        w->setAutoFillBackground(true);
-        QPalette fill = w->palette();
-        fill.setColor(QPalette::Window, QColor::fromRgba(ss::background));
-        w->setPalette(fill);
-    }
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 24, 16, 24);
-    column->setSpacing(ss::buttonGap);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kGap);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The logo keeps its width and is shown whole at its own height (a round logo was cut flat in
     // a box of the fallback height); until it has come, or when it cannot be had, an empty box
     // holds its place.
     auto* logo = new engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::fitWidth);
-    logo->setFixedSize(ss::logoWidth, ss::logoFallback);
+    logo->setFixedSize(kLogoWidth, kLogoFallback);
     const auto fitLogo = [logo] {
         if (logo->state() == engine::NetworkImage::State::Loaded)
             logo->setFixedHeight(logo->heightForWidth(logo->width()));
@@ -155,33 +61,26 @@ SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
     if (shareCode_) {
-        auto* qr = new engine::QrView(shareLink(shareCode_), ss::qrSize);
-        qr->setFixedSize(ss::qrSize, ss::qrSize);
+        auto* qr = new engine::QrView(shareLink(shareCode_), kQrSize);
+        qr->setFixedSize(kQrSize, kQrSize);
         qr_ = qr;
         column->addWidget(qr, 0, Qt::AlignHCenter);
     }
-    column->addWidget(buildBtn([this] { shareThisPage(); }, i18n("shareThisPage")), 0, Qt::AlignHCenter);
-    column->addWidget(buildBtn([this] { openInBrowser(); }, i18n("openInBrowser")), 0, Qt::AlignHCenter);
-    column->addWidget(buildBtn([this] { openInApp(); }, i18n("openInApp")), 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    scroller->setWidget(body);
-    page->addWidget(scroller, 1);
+    const kit::ButtonStyle button = kit::variant(styles.pageButton, [](kit::ButtonStyle& s) { s.size = kButtonSize; });
+    const std::pair<const char*, void (SharePage::*)()> actions[] = {
+        {tk("shareThisPage"), &SharePage::shareThisPage},
+        {tk("openInBrowser"), &SharePage::openInBrowser},
+        {tk("openInApp"), &SharePage::openInApp},
+    };
+    for (const auto& [key, action] : actions) {
+        auto* b = new kit::Button(i18n(key), button, [this, action] { (this->*action)(); });
+        b->setAccessibleName(b->text());
+        column->addWidget(b, 0, Qt::AlignHCenter);
+    }
+    page_->setBody(body);
 }
 
-void SharePage::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgba(ss::background));
-}
-
-void SharePage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The back control shows only when there is a page to go back to.
-    engine::Route* route = route_util::routeOf(this);
-    const bool over = route && route->navigator() && route->navigator()->routes().indexOf(route) > 0;
-    back_->setVisible(over);
-}
+QWidget* SharePage::backButton() const { return page_->backButton(); }
 
 QString SharePage::shareLink(const std::optional<QString>& shareCode)
 {
@@ -196,11 +95,6 @@ QString SharePage::registerLink(const std::optional<QString>& shareCode)
 void SharePage::setRegisterPageBuilder(RegisterPageBuilder builder)
 {
     registerPageBuilder() = std::move(builder);
-}
-
-QWidget* SharePage::buildBtn(std::function<void()> onTap, const QString& label)
-{
-    return new PillButton(std::move(onTap), label);
 }
 
 void SharePage::shareThisPage()

@@ -4,8 +4,10 @@
 // in the app). Built by the share routes and by the link listeners of the home pages with the
 // share code of the link; an absent code counts as "".
 //
-// Partners: Constants (site origin), the share sheet and URL launcher services, QrView. The
-// in-app sign-up page belongs to the layout that has one; it registers its builder here.
+// A page of the page kit in the layout's styles (its app bar, background and page buttons), so
+// every layout shows it in its own look. Partners: the site's address, the share sheet and URL
+// launcher services, QrView. The in-app sign-up page belongs to the layout that has one; it
+// registers its builder here.
 
 #include <QString>
 #include <QUrl>
@@ -13,7 +15,9 @@
 #include <functional>
 #include <optional>
 
-class QPushButton;
+namespace kit {
+class PageScaffold;
+}
 
 class SharePage : public QWidget {
     Q_OBJECT
@@ -37,17 +41,12 @@ public:
 
     QWidget* logo() const { return logo_; }
     QWidget* qrCode() const { return qr_; }
-    QWidget* backButton() const { return back_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    QWidget* backButton() const;
+    kit::PageScaffold* scaffold() const { return page_; }
 
 private:
-    QWidget* buildBtn(std::function<void()> onTap, const QString& label);
-
     std::optional<QString> shareCode_;
+    kit::PageScaffold* page_ = nullptr;
     QWidget* logo_ = nullptr;
     QWidget* qr_ = nullptr;
-    QWidget* back_ = nullptr;
 };

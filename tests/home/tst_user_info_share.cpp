@@ -9,6 +9,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
+#include "kit/layout_kit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -239,6 +240,30 @@ private slots:
             QVERIFY(f.nav->grab().save(dir.filePath(
                 QStringLiteral("screens/share_page_%1x%2.png").arg(size.width()).arg(size.height()))));
         }
+    }
+
+    // A shared page: it wears the look of the layout that shows it (it read the Malaysia home
+    // style in every layout).
+    void sharePageWearsTheLayoutsLook_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::newRow("Malaysia") << AppVersion::my;
+        QTest::newRow("default") << AppVersion::origin;
+    }
+    void sharePageWearsTheLayoutsLook()
+    {
+        QFETCH(AppVersion, layout);
+        Fixture f;
+        f.open();
+        AuthManager::instance().app().appVersion = layout;
+        const kit::PageStyle& look = kit::layoutKit().styles().page;
+        auto* page = new SharePage(QStringLiteral("S4"));
+        f.nav->openPage(page, QStringLiteral("share"));
+        QCoreApplication::processEvents();
+        const QImage image = page->grab().toImage();
+        QCOMPARE(image.pixelColor(page->width() / 2, 3), look.appBar.fill.color());
+        QCOMPARE(image.pixelColor(3, page->height() - 3), look.background.color());
+        AuthManager::instance().app().appVersion = AppVersion::my;
     }
 
     void shareOpenInAppUsesTheRegisteredSignUpPage()

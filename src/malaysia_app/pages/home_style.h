@@ -1,6 +1,6 @@
 #pragma once
 // Measures and fixed colours of the Malaysia home page, its app bar and the controls that live
-// in it (user button, wallet card, member card, avatar picker, app download panel, share page).
+// in it (user button, wallet card, member card, avatar picker, app download panel).
 // Themed colours come from ThemeManager; these are the ones every theme shares.
 
 #include "malaysia_app/style/my_palette.h"
@@ -108,23 +108,5 @@ inline constexpr QRgb boxBorder = my_palette::boxBorder;
 inline constexpr QRgb text = my_palette::white;
 inline constexpr QRgb link = my_palette::mist;
 }  // namespace app_download
-
-namespace share {
-inline constexpr int logoWidth = 200;
-inline constexpr int logoFallback = 160;
-inline constexpr int qrSize = 140;
-inline constexpr int buttonWidth = 200;
-inline constexpr int buttonHeight = 40;
-inline constexpr int buttonRadius = 20;
-inline constexpr int buttonGap = 16;
-inline constexpr int appBarHeight = 56;
-inline constexpr int titleSize = 18;
-inline constexpr int buttonTextSize = 15;
-inline constexpr QRgb button = my_palette::pill;
-inline constexpr QRgb buttonText = my_palette::inkBrown;
-inline constexpr QRgb appBar = my_palette::sheetBar;
-inline constexpr QRgb background = my_palette::sheet;
-inline constexpr QRgb title = my_palette::white;
-}  // namespace share
 
 }  // namespace home_style

@@ -26,12 +26,14 @@ kit::StyleSet make()
     };
     s.body = {.fontSize = 14, .color = c(mp::white)};
 
+    // The gold pill, on dialogs and pages alike.
     s.button = {
         .padding = QMargins(20, 11, 20, 11),
         .radius = 20,
         .fill = c(mp::pill),
         .text = {.fontSize = 15, .weight = QFont::Bold, .color = c(mp::inkBrown)},
     };
+    s.pageButton = s.button;
 
     // The log-in and sign-up look: the label inside the box, its message under it.
     s.field = {

@@ -117,6 +117,13 @@ inline constexpr QRgb closeMark = my_palette::white;
 inline constexpr qreal closeMarkSize = 13;
 }  // namespace square
 
+// ---- The transfer question in the square frame ----------------------------
+namespace transfer_question {
+inline constexpr QRgb background = my_palette::panel;
+inline constexpr qreal wideWidth = 1000.0 / 3.0;  // screen at least 500 wide
+inline constexpr qreal narrowFactor = 2.0 / 3.0;  // of the screen width otherwise
+}  // namespace transfer_question
+
 // ---- Sliding dialogs -----------------------------------------------------
 inline constexpr int slideDurationMs = 250;
 
