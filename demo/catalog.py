@@ -16,6 +16,9 @@ HALLS = [
     (9, "Fishing"),
 ]
 
+# The halls whose platforms the Malaysia lobby lists as picture cards instead of a game grid.
+CARD_HALLS = {2, 3, 7}
+
 # (platform id, provider code, title, hall ids, number of games)
 PROVIDERS = [
     (1, "rich88", "Rich88", [1], 24),

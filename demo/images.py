@@ -81,9 +81,20 @@ def provider_logo(code, new_style=False):
 
 
 @lru_cache(maxsize=1024)
-def game_tile(platform_code, game_code, title):
-    """A game tile: gradient card, a big initial and the game's title."""
+def game_tile(platform_code, game_code, title, wide=False):
+    """A game tile: gradient card, a big initial and the game's title; a wide card for a platform
+    listed as a card."""
     top = _colour(platform_code + game_code, 0.55, 0.95)
+    if wide:
+        image = _gradient((600, 280), top, _darker(top, 0.45)).convert("RGBA")
+        draw = ImageDraw.Draw(image)
+        for i in range(5):
+            draw.ellipse([380 + i * 30, 40 + i * 18, 560 + i * 10, 220 + i * 10], outline=(255, 255, 255, 50), width=3)
+        draw.ellipse([40, 70, 180, 210], fill=(255, 255, 255, 60), outline=(255, 255, 255, 200), width=4)
+        _centered_text(draw, (40, 70, 180, 210), (title[:1] or "?").upper(), 80)
+        _centered_text(draw, (200, 80, 580, 160), title, 40)
+        _centered_text(draw, (200, 160, 580, 210), platform_code.upper(), 28, fill=(255, 230, 160))
+        return _png(image)
     image = _gradient((300, 300), top, _darker(top, 0.45)).convert("RGBA")
     draw = ImageDraw.Draw(image)
     draw.ellipse([90, 40, 210, 160], fill=(255, 255, 255, 60), outline=(255, 255, 255, 200), width=4)
@@ -95,13 +106,15 @@ def game_tile(platform_code, game_code, title):
 
 @lru_cache(maxsize=64)
 def banner(index, text):
+    """A promotion slide, square as the Malaysia carousel shows them."""
     top = _colour("banner%d" % index, 0.7, 0.9)
-    image = _gradient((750, 300), top, _darker(top, 0.4)).convert("RGBA")
+    image = _gradient((720, 720), top, _darker(top, 0.4)).convert("RGBA")
     draw = ImageDraw.Draw(image)
     for i in range(6):
-        x = 60 + i * 120
-        draw.ellipse([x, 200 - i * 12, x + 70, 270 - i * 12], fill=(255, 255, 255, 40))
-    _centered_text(draw, (40, 60, 710, 240), text, 64)
+        x = 40 + i * 110
+        draw.ellipse([x, 520 - i * 30, x + 90, 610 - i * 30], fill=(255, 255, 255, 40))
+    draw.rounded_rectangle([60, 200, 660, 420], radius=40, outline=(255, 255, 255, 160), width=6)
+    _centered_text(draw, (80, 220, 640, 400), text, 60)
     return _png(image)
 
 

@@ -271,7 +271,8 @@ async def slideshow_list(request):
             target = 1
         elif index == 3:
             url_type, target, url = 1, 1, "https://example.invalid/live"
-        slides.append({"ImageUrl": image_url(request, "/demo-img/banner/%d.png" % index), "hall_id": hall_ids,
+        # A path on the site: the client puts the site's address before it.
+        slides.append({"ImageUrl": "/demo-img/banner/%d.png" % index, "hall_id": hall_ids,
                        "game_url": game_url, "url": url, "url_type": url_type, "target": target, "sort": index})
     return envelope(slides)
 
@@ -477,16 +478,22 @@ async def jackpot_winner(request):
                       "game_platform_id": platform_id} for _ in range(10)])
 
 
+# The leader board numbers its platforms its own way (the client draws a logo for each number).
+BOARD_IDS = {"jili": 1, "fc": 2, "jdb": 3, "playstar": 4, "pg": 13, "mg": 17, "pp": 22}
+BOARD_PROVIDERS = {board_id: next(p for p in catalog.PROVIDERS if p[1] == code) for code, board_id in BOARD_IDS.items()}
+
+
 def board_platforms():
-    return [p for p in catalog.PROVIDERS if 1 in p[3] and p[4] >= 20][:6]
+    return sorted(BOARD_PROVIDERS.items())
 
 
 @routes.post("/Game/leaderBoard")
 @with_body
 async def leader_board(request):
-    platform_id = int_arg(request["body"].get("game_platform_id"))
-    if platform_id not in catalog.PROVIDER_BY_ID:
+    board_id = int_arg(request["body"].get("game_platform_id"))
+    if board_id not in BOARD_PROVIDERS:
         return refuse("No leader board for this platform")
+    platform_id = BOARD_PROVIDERS[board_id][0]
     rng = random.Random(platform_id * 31)
     games = catalog.GAMES[platform_id]
     rows = []
@@ -494,13 +501,13 @@ async def leader_board(request):
     for rank in range(10):
         rows.append({"openday": today, "user_account": "%s***%d" % (rng.choice("abcdefghk"), rng.randint(10, 99)),
                      "game_name": rng.choice(games)["title"], "payout": "%.2f" % (20000 / (rank + 1)),
-                     "game_platform_id": platform_id, "reward_time": int(time.time()), "json_data": {}})
+                     "game_platform_id": board_id, "reward_time": int(time.time()), "json_data": {}})
     return envelope(rows)
 
 
 @routes.get("/Game/boardHaveGamePlatform")
 async def board_have_game_platform(request):
-    return envelope([{"game_id": p[0], "title": catalog.provider_titles(p[2])} for p in board_platforms()])
+    return envelope([{"game_id": board_id, "title": catalog.provider_titles(p[2])} for board_id, p in board_platforms()])
 
 
 # --- game wallets --------------------------------------------------------------------------
@@ -1019,7 +1026,10 @@ async def game_tile(request):
     game = next((g for g in all_games() if g["code"] == name), None)
     if game is None:
         raise web.HTTPNotFound()
-    return png(images.game_tile(request.match_info["platform"], game["code"], game["title"]))
+    # Platforms listed as cards (live casino, sports, cockfight) get wide pictures.
+    halls = catalog.PROVIDER_BY_ID[game["game_platform_id"]][3]
+    wide = all(hall in catalog.CARD_HALLS for hall in halls)
+    return png(images.game_tile(request.match_info["platform"], game["code"], game["title"], wide))
 
 
 @routes.get("/demo-img/banner/{name}")

@@ -38,8 +38,12 @@ engine::RouteGenerator branch(AppVersion layout)
 
 void HoriScrollBehavior::apply(QAbstractScrollArea* area)
 {
-    if (area)
-        QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    if (!area)
+        return;
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    QScrollerProperties properties = QScroller::scroller(area->viewport())->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
+    QScroller::scroller(area->viewport())->setScrollerProperties(properties);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "malaysia_app/my_routes.h"
 
 #include "main.h"
+#include "malaysia_app/lobby/ani_number.h"
+#include "malaysia_app/lobby/my_index_page.h"
+#include "malaysia_app/lobby/ss_slider.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "my_app.h"
 
@@ -32,8 +35,20 @@ engine::PageBuilder generate(const engine::RouteSettings& settings)
     };
 }
 
+void plugInLobby()
+{
+    // Other screens of the page plug themselves in too: keep theirs.
+    MalaysiaHomeParts parts = MalaysiaHomePage::parts();
+    parts.lobby = [] { return new MyIndexPage; };
+    parts.jackpotTicker = [] { return new AniNumber; };
+    parts.slides = [](const QList<Slideshow>& slides) { return new SSSlider(slides); };
+    MalaysiaHomePage::setParts(std::move(parts));
+}
+
 namespace {
 const route_table::Registrar registrar(AppVersion::my, &generate);
+// For every home page of the branch.
+const bool lobbyPluggedIn = (plugInLobby(), true);
 }  // namespace
 
 }  // namespace my_routes

@@ -29,4 +29,8 @@ std::optional<HomeArguments> argumentsOf(const QString& name, const std::optiona
 // The branch as the route table calls it.
 engine::PageBuilder generate(const engine::RouteSettings& settings);
 
+// Plugs the lobby, the jackpot ticker and the promotion slides into the branch's home pages.
+// Done when the library loads; a test that cleared the home page's parts plugs them in again.
+void plugInLobby();
+
 }  // namespace my_routes

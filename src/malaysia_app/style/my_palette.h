@@ -121,6 +121,41 @@ inline constexpr QRgb currencyGrey = 0xFFAAAAAA; // the currency beside a bonus
 inline constexpr QRgb dividerGrey = 0xFF9E9E9E;  // divider of a record card
 inline constexpr QRgb contentGold = 0xFFEFCF64;  // "activity content" title of the daily award
 
+// ---- Lobby ----------------------------------------------------------------------------------
+// Hall tabs: the colour of each hall kind.
+inline constexpr QRgb hallOrange = 0xFFE89211;  // slot, sport, hot, recent
+inline constexpr QRgb hallRed = 0xFFEE1C25;     // live, cockfight
+inline constexpr QRgb hallGreen = 0xFF5EAD59;   // lottery
+inline constexpr QRgb hallBlue = 0xFF27B4ED;    // table games, fishing
+inline constexpr QRgb hallDeepGreen = 0xFF118D43;  // arcade
+inline constexpr QRgb tabLabelOutline = 0xFF2A1F45;  // outline of the hall tab labels
+inline constexpr QRgb pondText = 0xFFB7AED6;         // the pond buttons' numbers
+inline constexpr QRgb pondTextSelected = 0xFFFFF4C8;
+inline constexpr QRgb nameCard = 0x66000000;    // a platform card without a picture
+inline constexpr QRgb loadingShade = 0x1CFFFFFF;  // where a picture will be while it loads
+inline constexpr QRgb dotCurrent = 0xFFFFFF00;  // the slide carousel's dot of the slide shown
+inline constexpr QRgb dotOther = 0xDD000000;
+inline constexpr QRgb hintOnDark = 0x99FFFFFF;  // the download-or-play hint
+inline constexpr QRgb jackpotFill = 0xFFDCC156;     // the ticker's figure
+inline constexpr QRgb jackpotOutline = 0x8A000000;
+inline constexpr QRgb chipBorder = 0xFFB59AE6;      // the search page's pick chips and lines
+inline constexpr QRgb chipFill = 0x33000000;
+inline constexpr QRgb rankRow = 0xFF3A3154;         // the leader board's rows, in turn
+inline constexpr QRgb rankRowAlternate = 0xFF2E2744;
+inline constexpr QRgb rankTab = 0xFF463B66;
+inline constexpr QRgb rankTabSelected = 0xFF7B5BC4;
+inline constexpr QRgb noticeButton = 0xFF4A3F6B;    // announcement titles
+inline constexpr QRgb noticeButtonEdge = 0xFF6D5F96;
+inline constexpr QRgb noticeSlot = 0xFF2A2440;      // an empty announcement slot
+inline constexpr QRgb noticePanel = 0xFF231D36;
+inline constexpr QRgb noticeLine = 0xFF6D5F96;
+// The side panel's button column, top to bottom.
+inline QList<QColor> sidePanel() { return colours({0xFF3A3156, 0xFF231D36}); }
+// The chosen announcement's tab and the type label, top to bottom.
+inline QList<QColor> noticeSelectedFill() { return colours({0xFFFFE9A8, 0xFFF3C45E, 0xFFD99A2B}); }
+inline QList<QColor> noticeTypeFill() { return colours({0xFFD8392F, 0xFF9E1A14}); }
+inline QList<QColor> noticeTypeEdge() { return colours({0xFFFFC2A8, 0xFF7A0E08}); }
+
 // ---- The on/off switch ----------------------------------------------------------------------
 inline constexpr QRgb switchBorder = 0xFF312F47;
 inline constexpr QRgb switchOnGlow = 0xFF127014;

@@ -16,6 +16,16 @@ BorderText::BorderText(const QString& text, Options options, QWidget* parent)
     setSizePolicy(sp);
 }
 
+BorderText::Options BorderText::gold(qreal fontSize, Qt::Alignment alignment, QFont::Weight weight) {
+    Options options;
+    options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
+    options.fillGradient = my_paint::vertical(my_style::lable::titleFill());
+    options.style.fontSize = fontSize;
+    options.style.weight = weight;
+    options.alignment = alignment;
+    return options;
+}
+
 void BorderText::setText(const QString& text) {
     if (text == m_text)
         return;

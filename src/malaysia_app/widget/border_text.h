@@ -26,6 +26,9 @@ public:
 
     BorderText(const QString& text, Options options, QWidget* parent = nullptr);
 
+    // The layout's gold title look: a gold fill over a dark brown outline.
+    static Options gold(qreal fontSize, Qt::Alignment alignment = Qt::AlignCenter, QFont::Weight weight = QFont::Bold);
+
     QString text() const { return m_text; }
     void setText(const QString& text);
     const Options& options() const { return m_options; }

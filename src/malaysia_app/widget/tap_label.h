@@ -1,26 +1,37 @@
 #pragma once
-// A label that runs an action when tapped: a release inside it, so a press that slides off
-// before it is let go does nothing.
+// Widgets that run an action when tapped: a release inside them, so a press that slides off
+// before it is let go does nothing. Tappable<W> gives any widget class the tap; TapLabel is the
+// label that the log-in link, the member card and the app-bar icons use.
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <functional>
+#include <utility>
 
-class TapLabel : public QLabel {
+template <typename Base>
+class Tappable : public Base {
 public:
-    explicit TapLabel(std::function<void()> onTap, QWidget* parent = nullptr)
-        : QLabel(parent), onTap_(std::move(onTap))
+    template <typename... Args>
+    explicit Tappable(std::function<void()> onTap, Args&&... args)
+        : Base(std::forward<Args>(args)...), onTap_(std::move(onTap))
     {
-        setCursor(Qt::PointingHandCursor);
+        this->setCursor(Qt::PointingHandCursor);
     }
+
+    void setOnTap(std::function<void()> onTap) { onTap_ = std::move(onTap); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (rect().contains(event->position().toPoint()) && onTap_)
+        if (this->rect().contains(event->position().toPoint()) && onTap_)
             onTap_();
     }
 
 private:
     std::function<void()> onTap_;
+};
+
+class TapLabel : public Tappable<QLabel> {
+public:
+    explicit TapLabel(std::function<void()> onTap, QWidget* parent = nullptr) : Tappable<QLabel>(std::move(onTap), parent) {}
 };

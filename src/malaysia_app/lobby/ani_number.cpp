@@ -1,0 +1,153 @@
+#include "malaysia_app/lobby/ani_number.h"
+
+#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_paint.h"
+#include "util/type_util.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tk = lobby_style::ticker;
+
+namespace {
+
+QFont figureFont()
+{
+    QFont font(QString::fromLatin1(tk::family));
+    font.setPixelSize(tk::textSize);
+    font.setWeight(QFont::Bold);
+    font.setItalic(false);
+    return font;
+}
+
+// The text as a path, centred in `box` on a line of 1.2 times the size.
+QPainterPath textPath(const QRectF& box, const QString& text)
+{
+    const QFont font = figureFont();
+    const QFontMetricsF metrics(font);
+    const qreal lineHeight = tk::textSize * tk::lineHeight;
+    const qreal baseline = box.top() + (box.height() - lineHeight) / 2 + (lineHeight - metrics.height()) / 2
+                           + metrics.ascent();
+    QPainterPath path;
+    path.addText(QPointF(box.center().x() - metrics.horizontalAdvance(text) / 2, baseline), font, text);
+    return path;
+}
+
+}  // namespace
+
+int NumPainter::widthFor(const QString& text)
+{
+    const QFontMetricsF metrics(figureFont());
+    return qBound(tk::figureWidth, qCeil(metrics.horizontalAdvance(text) + 2 * tk::strokeWidth), tk::figureMaxWidth);
+}
+
+void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text, qreal devicePixelRatio)
+{
+    if (text.isEmpty())
+        return;
+    const QPainterPath path = textPath(box, text);
+    QPainterPathStroker stroker;
+    stroker.setWidth(tk::strokeWidth);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath outline = stroker.createStroke(path).united(path);
+
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(text).arg(box.left()).arg(box.top()).arg(devicePixelRatio);
+    if (key != shadowKey_) {
+        shadow_ = my_paint::blurredShadow(outline.translated(tk::shadowOffset, tk::shadowOffset),
+                                          QColor::fromRgba(tk::shadow), tk::shadowBlur, &shadowOrigin_, devicePixelRatio);
+        shadowKey_ = key;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(shadowOrigin_, shadow_);
+    painter.fillPath(outline, QColor::fromRgba(tk::outline));
+    painter.fillPath(path, QColor::fromRgba(tk::fill));
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+AniNumber::AniNumber(QWidget* parent)
+    : AniNumber(kit::JackpotCounter::siteRequest(), engine::Clock::system(), parent)
+{
+}
+
+AniNumber::AniNumber(kit::JackpotCounter::Request request, engine::Clock& clock, QWidget* parent)
+    : QWidget(parent),
+      counter_(new kit::JackpotCounter(kit::JackpotCounter::Settings::ticker(), std::move(request), clock, this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(counter_, &kit::JackpotCounter::figureChanged, this, [this] {
+        place();
+        update();
+    });
+    connect(counter_, &kit::JackpotCounter::providerChanged, this, &AniNumber::showProvider);
+    showProvider();
+}
+
+AniNumber::~AniNumber() = default;
+
+QSize AniNumber::sizeHint() const
+{
+    return QSize(tk::logoHeight + tk::gap + tk::figureWidth, qMax(tk::logoHeight, tk::figureHeight));
+}
+
+QString AniNumber::shownText() const
+{
+    return counter_->hasFigure() ? counter_->digits() : QString();
+}
+
+void AniNumber::changeType()
+{
+    counter_->showNextProvider();
+}
+
+void AniNumber::showProvider()
+{
+    delete logo_;
+    logo_ = type_util::gmToGameMakerLogo(counter_->provider(), this);
+    logo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place();
+}
+
+QRect AniNumber::figureRect() const
+{
+    const int figureWidth = NumPainter::widthFor(shownText());
+    const int logoWidth = logo_ ? logo_->width() : 0;
+    const int rowWidth = logoWidth + tk::gap + figureWidth;
+    const int left = (width() - rowWidth) / 2 + logoWidth + tk::gap;
+    return QRect(left, (height() - tk::figureHeight) / 2, figureWidth, tk::figureHeight);
+}
+
+void AniNumber::place()
+{
+    if (!logo_)
+        return;
+    // Nothing shows until a figure has come.
+    logo_->setVisible(counter_->hasFigure());
+    const QRect figure = figureRect();
+    logo_->move(figure.left() - tk::gap - logo_->width(), (height() - logo_->height()) / 2);
+}
+
+void AniNumber::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void AniNumber::paintEvent(QPaintEvent*)
+{
+    const QString text = shownText();
+    if (text.isEmpty())
+        return;
+    QPainter p(this);
+    painter_.paint(p, QRectF(figureRect()), text, devicePixelRatioF());
+}
+
+void AniNumber::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        changeType();
+}

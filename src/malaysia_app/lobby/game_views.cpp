@@ -1,0 +1,92 @@
+#include "malaysia_app/lobby/game_views.h"
+
+#include "engine/assets.h"
+#include "malaysia_app/lobby/lobby_style.h"
+
+#include <QMovie>
+#include <QPainter>
+
+namespace {
+
+QMovie* spark(const QString& asset, QObject* parent)
+{
+    auto* movie = new QMovie(engine::assets::resourcePath(asset), QByteArray(), parent);
+    movie->setCacheMode(QMovie::CacheAll);
+    return movie;
+}
+
+}  // namespace
+
+GameListGridview::GameListGridview(QWidget* parent)
+    : kit::GameGrid(parent),
+      blue_(spark(QStringLiteral("assets/brul/index/spark_blue.gif"), this)),
+      red_(spark(QStringLiteral("assets/brul/index/spark_red.gif"), this))
+{
+    setGridStyle(lobby_style::gridStyle());
+    setDecoration([this](QPainter& painter, const kit::TileInfo& tile) { paintSpark(painter, tile); });
+    // Both twinkles change frames together; one repaint of what is on screen serves both.
+    connect(blue_, &QMovie::frameChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+GameListGridview::~GameListGridview() = default;
+
+QString GameListGridview::sparkAt(int position, int columns)
+{
+    columns = qMax(1, columns);
+    const int line = position / columns;
+    const int column = position % columns;
+    return (line + column) % 2 == 0 ? QStringLiteral("assets/brul/index/spark_blue.gif")
+                                    : QStringLiteral("assets/brul/index/spark_red.gif");
+}
+
+void GameListGridview::paintSpark(QPainter& painter, const kit::TileInfo& tile)
+{
+    if (tile.display != kit::GameDisplay::grid)
+        return;
+    const bool blue = (tile.gridRow + tile.gridColumn) % 2 == 0;
+    // Frames are scaled once to the cell, not at every paint.
+    const QSize device = (QSizeF(tile.cell.size()) * painter.device()->devicePixelRatioF()).toSize();
+    if (device != scaledTo_) {
+        scaledTo_ = device;
+        blue_->setScaledSize(device);
+        red_->setScaledSize(device);
+    }
+    const QPixmap frame = (blue ? blue_ : red_)->currentPixmap();
+    if (frame.isNull())
+        return;
+    painter.drawPixmap(tile.cell, frame);
+}
+
+void GameListGridview::showEvent(QShowEvent* event)
+{
+    kit::GameGrid::showEvent(event);
+    // Twinkling only while the grid can be seen.
+    blue_->start();
+    red_->start();
+}
+
+void GameListGridview::hideEvent(QHideEvent* event)
+{
+    kit::GameGrid::hideEvent(event);
+    blue_->stop();
+    red_->stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GameListListView::GameListListView(QWidget* parent) : kit::GameGrid(parent)
+{
+    setGridStyle(lobby_style::platformCardStyle());
+    setDisplay(kit::GameDisplay::list);
+}
+
+void GameListListView::setPlatforms(QList<GameCatagory> platforms)
+{
+    platforms_ = std::move(platforms);
+    QList<Game> cards;
+    cards.reserve(platforms_.size());
+    // A platform stands for its first game; one without games is an empty card.
+    for (const GameCatagory& platform : platforms_)
+        cards.append(platform.gamePlatformDetail.isEmpty() ? Game{} : platform.gamePlatformDetail.first());
+    setGames(std::move(cards));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The lobby's two game views, on the kit's GameGrid:
+// - GameListGridview: a platform's games as square tiles, as many columns as the screen holds
+//   beside the side panel (never fewer than 3), a twinkle over each tile in a checkerboard of
+//   blue and red;
+// - GameListListView: one picture card per platform (standing for its first game), for the halls
+//   whose platforms are listed (live, sport, cockfight).
+// A tap launches the game through the layout's launch routine, in the tile's or the list's way.
+
+#include "kit/game_grid.h"
+#include "model/game_catagory.h"
+
+#include <QList>
+#include <QPointer>
+
+class QMovie;
+
+class GameListGridview : public kit::GameGrid {
+    Q_OBJECT
+public:
+    explicit GameListGridview(QWidget* parent = nullptr);
+    ~GameListGridview() override;
+
+    // The twinkle over the tile at `position` in a grid of `columns`: blue where line + column is
+    // even, red where it is odd.
+    static QString sparkAt(int position, int columns);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void paintSpark(QPainter& painter, const kit::TileInfo& tile);
+
+    QMovie* blue_;
+    QMovie* red_;
+    QSize scaledTo_;
+};
+
+class GameListListView : public kit::GameGrid {
+    Q_OBJECT
+public:
+    explicit GameListListView(QWidget* parent = nullptr);
+
+    void setPlatforms(QList<GameCatagory> platforms);
+    const QList<GameCatagory>& platforms() const { return platforms_; }
+
+private:
+    QList<GameCatagory> platforms_;
+};

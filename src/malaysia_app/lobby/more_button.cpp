@@ -1,0 +1,147 @@
+#include "malaysia_app/lobby/more_button.h"
+
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/lobby/rank_dialog.h"
+#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_style.h"
+#include "malaysia_app/widget/blank_pop.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/tap_label.h"
+#include "util/theme/theme_manager.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace mo = lobby_style::more;
+
+namespace {
+
+QLinearGradient gradientOf(const ThemeGradient& theme)
+{
+    return my_paint::relative(theme.begin, theme.end, theme.colors, theme.stops);
+}
+
+// The rank entry of the pop-up: the trophy over "TOP 10".
+class RankButton : public Tappable<QWidget> {
+public:
+    explicit RankButton(std::function<void()> onTap, QWidget* parent = nullptr)
+        : Tappable<QWidget>(std::move(onTap), parent)
+    {
+        setFixedSize(mo::rankWidth, mo::rankHeight);
+        setAccessibleName(QStringLiteral("TOP 10"));
+        BorderText::Options options;
+        options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
+        options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
+        options.style = {.fontSize = mo::rankTextSize, .weight = QFont::Bold};
+        options.alignment = Qt::AlignHCenter;
+        text_ = new BorderText(QStringLiteral("TOP 10"), options, this);
+        text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int h = text_->heightForWidth(width());
+        text_->setGeometry(0, height() - h, width(), h);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap icon = engine::assets::pixmap(QStringLiteral("assets/brul/index/icon_rank.png"),
+                                                    QSize(mo::rankIcon, mo::rankIcon), devicePixelRatioF());
+        if (!icon.isNull()) {
+            const QSizeF size = QSizeF(icon.size()) / icon.devicePixelRatio();
+            p.drawPixmap(QRectF((width() - size.width()) / 2, 0, size.width(), size.height()), icon,
+                         QRectF(icon.rect()));
+        }
+    }
+
+private:
+    BorderText* text_;
+};
+
+// The small framed box of the pop-up.
+class MoreBox : public QWidget {
+public:
+    explicit MoreBox(QWidget* content, QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(mo::boxPadding, mo::boxPadding, mo::boxPadding, mo::boxPadding);
+        column->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        my_paint::drawPanel(p, QRectF(rect()), my_style::square::cornerRadius, my_style::square::borderWidth, false);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+}  // namespace
+
+MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    BorderText::Options options;
+    options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
+    options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
+    options.style = {.fontSize = mo::titleSize, .weight = QFont::Bold};
+    options.alignment = Qt::AlignCenter;
+    options.maxLines = 1;
+    options.overflow = TextOverflow::ellipsis;
+    auto* label = new BorderText(i18n("moreTitle"), options, this);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_ = label;
+    setFixedHeight(lobby_style::side::moreHeight);
+}
+
+QSize MyIndexMoreBtn::sizeHint() const
+{
+    return QSize(lobby_style::side::width, lobby_style::side::moreHeight);
+}
+
+void MyIndexMoreBtn::resizeEvent(QResizeEvent*)
+{
+    const int h = label_->heightForWidth(width());
+    label_->setGeometry(0, (height() - h) / 2, width(), h);
+}
+
+void MyIndexMoreBtn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().morebtnPath());
+    if (!picture.isNull())
+        p.drawPixmap(rect(), picture);
+}
+
+void MyIndexMoreBtn::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        openDialog();
+}
+
+engine::Route* MyIndexMoreBtn::openDialog()
+{
+    auto handle = std::make_shared<QPointer<engine::Route>>();
+    QPointer<MyIndexMoreBtn> self = this;
+    auto* rank = new RankButton([self, handle] {
+        // The pop-up goes first; the board opens over the lobby.
+        if (*handle)
+            (*handle)->close();
+        if (self)
+            MyDialog::dialogWithOffset(new RankDialog, self);
+    });
+    auto* pop = new BlankPop(new MoreBox(rank),
+                             BlankPop::anchored(Qt::AlignLeft | Qt::AlignBottom, QMargins(mo::popLeft, 0, 0, mo::popBottom)));
+    *handle = MyDialog::dialogWithOffset(pop, this, my_dialog::fromBottom);
+    return *handle;
+}

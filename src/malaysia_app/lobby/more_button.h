@@ -1,0 +1,28 @@
+#pragma once
+// The more button at the foot of the lobby's side panel: a small pop-up rising from the bottom
+// with the entry to the day's leader board ("TOP 10"), which closes the pop-up and opens the
+// rank dialog.
+
+#include <QWidget>
+
+namespace engine {
+class Route;
+}
+
+class MyIndexMoreBtn : public QWidget {
+    Q_OBJECT
+public:
+    explicit MyIndexMoreBtn(QWidget* parent = nullptr);
+
+    // Opens the pop-up; its handle.
+    engine::Route* openDialog();
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* label_;
+};

@@ -1,0 +1,261 @@
+#include "malaysia_app/lobby/rank_dialog.h"
+
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/network_image.h"
+#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_style.h"
+#include "malaysia_app/widget/border_text.h"
+#include "my_app.h"
+#include "kit/scroll_bars.h"
+#include "util/constants.h"
+#include "util/rank_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace rs = lobby_style::rank;
+
+namespace {
+
+QFont pixelFont(int size, QFont::Weight weight = QFont::Normal, const char* family = nullptr)
+{
+    QFont font;
+    if (family)
+        font.setFamily(QString::fromLatin1(family));
+    font.setPixelSize(size);
+    font.setWeight(weight);
+    return font;
+}
+
+// The band at the top: the light picture with the day's title over it.
+class Band : public QWidget {
+public:
+    explicit Band(QWidget* parent) : QWidget(parent)
+    {
+        setFixedHeight(rs::bandHeight);
+        BorderText::Options options = BorderText::gold(rs::bandTextSize);
+        options.maxLines = 1;
+        options.overflow = TextOverflow::ellipsis;
+        title_ = new BorderText(i18n("brulDailyRankingTitle"), options, this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int h = title_->heightForWidth(width());
+        title_->setGeometry(0, (height() - h) / 2, width(), h);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap light = engine::assets::pixmap(QStringLiteral("assets/brul/menu/rank/rank_light.png"));
+        if (!light.isNull())
+            p.drawPixmap(rect(), light);
+    }
+
+private:
+    BorderText* title_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+RankRow::RankRow(int rank, const LeaderBoard& entry, bool alternate, QWidget* parent)
+    : QWidget(parent),
+      rank_(rank),
+      // An absent account is masked like an empty one.
+      name_(rank_util::secretName(entry.userAccount.value_or(QString()))),
+      payout_(entry.payout.value_or(QString())),
+      alternate_(alternate)
+{
+    setFixedHeight(rs::rowHeight);
+}
+
+QString RankRow::medalAsset() const
+{
+    return rank_util::medalAsset(rank_);
+}
+
+QString RankRow::medalNumber() const
+{
+    return rank_util::medalNumber(rank_).value_or(QString()).trimmed();
+}
+
+QSize RankRow::sizeHint() const
+{
+    return QSize(rs::width, rs::rowHeight);
+}
+
+void RankRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(rect(), QColor::fromRgba(alternate_ ? rs::rowAlternate : rs::row));
+
+    const QRect medal(rs::rowPadding, (height() - rs::medal) / 2, rs::medal, rs::medal);
+    const QPixmap picture = engine::assets::pixmap(medalAsset(), medal.size(), devicePixelRatioF());
+    if (!picture.isNull()) {
+        const QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
+        p.drawPixmap(QRectF(medal.center().x() - size.width() / 2 + 0.5, medal.center().y() - size.height() / 2 + 0.5,
+                            size.width(), size.height()),
+                     picture, QRectF(picture.rect()));
+    }
+    if (const std::optional<QString> number = rank_util::medalNumber(rank_)) {
+        p.setFont(pixelFont(rs::numberSize, QFont::Bold, rs::numberFamily));
+        p.setPen(QColor::fromRgba(my_palette::white));
+        p.drawText(medal, Qt::AlignCenter, number->trimmed());
+    }
+
+    const int textLeft = medal.right() + 1 + rs::medalGap;
+    const QRect text(textLeft, 0, width() - textLeft - rs::rowPadding, height());
+    p.setPen(QColor::fromRgba(my_palette::white));
+    p.setFont(pixelFont(rs::nameSize));
+    const QFontMetrics nameMetrics(p.font());
+    p.setFont(pixelFont(rs::nameSize, QFont::Bold));
+    const QFontMetrics payoutMetrics(p.font());
+    const int payoutWidth = qMin(payoutMetrics.horizontalAdvance(payout_) + 1, text.width() / 2);
+    p.setPen(QColor::fromRgba(rs::payout));
+    p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, payoutMetrics.elidedText(payout_, Qt::ElideLeft, payoutWidth));
+    p.setFont(pixelFont(rs::nameSize));
+    p.setPen(QColor::fromRgba(my_palette::white));
+    p.drawText(text.adjusted(0, 0, -payoutWidth - rs::medalGap, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               nameMetrics.elidedText(name_, Qt::ElideRight, text.width() - payoutWidth - rs::medalGap));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RankTab::RankTab(const LeaderBoardGame& platform, std::function<void()> onTap, QWidget* parent)
+    : Tappable<QWidget>(std::move(onTap), parent), title_(platform.title.title().value_or(QString()))
+{
+    setFixedHeight(rs::tabHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the row scrolls rather than squeezes its tabs
+    if (const std::optional<QString> code = rank_util::platformLogoCode(platform.gameId)) {
+        auto* icon = new engine::NetworkImage(
+            QUrl(Constants::imgDomain() + QStringLiteral("/static/game_maker/logo_") + *code + QStringLiteral(".png")),
+            BoxFit::contain, this);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon->setGeometry(rs::tabPadding, (rs::tabHeight - rs::iconHeight) / 2, rs::iconWidth, rs::iconHeight);
+        icon_ = icon;
+    }
+}
+
+void RankTab::setSelected(bool selected)
+{
+    selected_ = selected;
+    update();
+}
+
+QSize RankTab::sizeHint() const
+{
+    const QFontMetrics metrics(pixelFont(rs::tabTextSize, QFont::Bold));
+    const int iconRoom = icon_ ? rs::iconWidth + rs::tabGap : 0;
+    return QSize(2 * rs::tabPadding + iconRoom + metrics.horizontalAdvance(title_), rs::tabHeight);
+}
+
+void RankTab::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(selected_ ? rs::tabSelected : rs::tab));
+    p.drawRoundedRect(QRectF(rect()), rs::tabRadius, rs::tabRadius);
+    const int left = rs::tabPadding + (icon_ ? rs::iconWidth + rs::tabGap : 0);
+    p.setFont(pixelFont(rs::tabTextSize, QFont::Bold));
+    p.setPen(QColor::fromRgba(selected_ ? my_palette::goldTop : my_palette::cream));
+    p.drawText(QRect(left, 0, width() - left - rs::tabPadding, height()), Qt::AlignLeft | Qt::AlignVCenter, title_);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RankDialog::Parts RankDialog::makeParts()
+{
+    auto* card = new QWidget;
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(rs::sectionGap);
+    column->addWidget(new Band(card));
+
+    // The tabs scroll sideways when they do not fit.
+    auto* strip = new QScrollArea(card);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFixedHeight(rs::tabHeight);
+    kit::styleScrollBars(strip, {.width = 0});
+    strip->viewport()->setAutoFillBackground(false);
+    auto* tabs = new QWidget;
+    tabs->setAutoFillBackground(false);
+    auto* tabRow = new QHBoxLayout(tabs);
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    tabRow->setSpacing(rs::tabGap);
+    tabRow->addStretch(1);
+    strip->setWidget(tabs);
+    tabs->setAutoFillBackground(false);  // setWidget() turned it on
+    HoriScrollBehavior::apply(strip);
+    column->addWidget(strip);
+
+    auto* rows = new QWidget(card);
+    auto* rowColumn = new QVBoxLayout(rows);
+    rowColumn->setContentsMargins(0, 0, 0, 0);
+    rowColumn->setSpacing(0);
+    column->addWidget(rows);
+    column->addStretch(1);
+    return {card, tabRow, rowColumn};
+}
+
+RankDialog::RankDialog(kit::LeaderBoardModel* model, QWidget* parent) : RankDialog(makeParts(), model, parent) {}
+
+RankDialog::RankDialog(Parts parts, kit::LeaderBoardModel* model, QWidget* parent)
+    : DialogLable(i18n("brulRankTitle"), parts.card, rs::width, QStringLiteral("assets/brul/menu/rank/rank_fire.png"),
+                  std::nullopt, parent),
+      model_(model ? model : new kit::LeaderBoardModel),
+      tabRow_(parts.tabRow),
+      rowColumn_(parts.rowColumn)
+{
+    model_->setParent(this);
+    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, &RankDialog::showPlatforms);
+    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, &RankDialog::showSelection);
+    connect(model_, &kit::LeaderBoardModel::rowsChanged, this, &RankDialog::showRows);
+    model_->load();
+}
+
+void RankDialog::showPlatforms()
+{
+    qDeleteAll(tabs_);
+    tabs_.clear();
+    const QList<LeaderBoardGame>& platforms = model_->platforms();
+    for (int i = 0; i < platforms.size(); ++i) {
+        auto* tab = new RankTab(platforms[i], [this, i] { model_->select(i); });
+        tabRow_->insertWidget(i, tab);
+        tabs_.append(tab);
+    }
+    showSelection();
+}
+
+void RankDialog::showSelection()
+{
+    const QList<LeaderBoardGame>& platforms = model_->platforms();
+    for (int i = 0; i < tabs_.size() && i < platforms.size(); ++i)
+        tabs_[i]->setSelected(model_->isSelected(platforms[i]));
+}
+
+void RankDialog::showRows()
+{
+    qDeleteAll(rows_);
+    rows_.clear();
+    const QList<LeaderBoard>& entries = model_->rows();
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* row = new RankRow(i + 1, entries[i], i % 2 == 1);
+        rowColumn_->addWidget(row);
+        rows_.append(row);
+    }
+}

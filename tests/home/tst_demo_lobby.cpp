@@ -1,0 +1,152 @@
+// The lobby end to end against the demo site: a player logged in sees the promotion slides, the
+// halls with their games in the grid and the platform cards, the search page, the leader board
+// and the announcements. Pictures of each at a phone and a tablet size are kept in the build
+// folder ("screens" beside the test), as the home page's own tests keep theirs.
+
+#include "engine/network_image.h"
+#include "home/home_fixture.h"
+#include "kit/game_grid.h"
+#include "malaysia_app/lobby/announce_content.h"
+#include "malaysia_app/lobby/game_views.h"
+#include "malaysia_app/lobby/my_index_page.h"
+#include "malaysia_app/lobby/my_search_page.h"
+#include "malaysia_app/lobby/my_slot_page.h"
+#include "malaysia_app/lobby/rank_dialog.h"
+#include "malaysia_app/lobby/ss_slider.h"
+#include "malaysia_app/my_routes.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "support/await_task.h"
+#include "support/demo_site.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+
+using namespace home_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QList<QSize> kSizes{{390, 844}, {1024, 768}};
+
+// Whether every picture on the way has come: network pictures and the tiles of the grids.
+bool picturesSettled(engine::Navigator* nav)
+{
+    for (auto* image : nav->findChildren<engine::NetworkImage*>())
+        if (image->isVisible() && image->state() == engine::NetworkImage::State::Loading)
+            return false;
+    for (auto* grid : nav->findChildren<kit::GameGrid*>())
+        if (grid->isVisible() && grid->images().loadsInFlight() > 0)
+            return false;
+    return true;
+}
+
+void finishSlides(engine::Navigator* nav)
+{
+    for (engine::Route* route : nav->routes())
+        if (QVariantAnimation* slide = my_dialog::slideOf(route))
+            slide->setCurrentTime(slide->duration());
+}
+
+}  // namespace
+
+class TstDemoLobby : public QObject {
+    Q_OBJECT
+
+    test_support::DemoSite site;
+    QDir screens;
+
+    // Grabs the window at each size, once what it shows has settled.
+    void grabAtBothSizes(engine::Navigator* nav, const QString& name)
+    {
+        for (QSize size : kSizes) {
+            nav->resize(size);
+            finishSlides(nav);
+            // A first frame asks for the pictures on screen; grab once they have come.
+            nav->grab();
+            QTest::qWaitFor([nav] { return picturesSettled(nav); }, 8000);
+            QCoreApplication::processEvents();
+            const QString file = screens.filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
+            QVERIFY2(nav->grab().save(file), qPrintable(file));
+        }
+        nav->resize(kSizes.first());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test_doubles::installAll();
+        if (!test_support::DemoSite::available())
+            QSKIP("/usr/bin/python3 is not installed");
+        QVERIFY2(site.start(), qPrintable(site.error()));
+        screens = QDir(QCoreApplication::applicationDirPath());
+        screens.mkpath(QStringLiteral("screens"));
+        screens.cd(QStringLiteral("screens"));
+    }
+
+    void cleanupTestCase()
+    {
+        site.stop();
+        platform::services().resetForTesting();
+    }
+
+    void lobbyOfALoggedInPlayer()
+    {
+        Fixture f;
+        my_routes::plugInLobby();
+        HttpConnect::instance().setBaseUrl(QUrl(site.origin()));
+        HttpConnect::instance().setTimeouts(5s, 10s);
+        App& app = AuthManager::instance().app();
+        app.bannerUrl = site.origin() + QStringLiteral("/storage/logo/banner.png");
+        app.loadingLogoUrl = site.origin() + QStringLiteral("/storage/logo/loading.png");
+        const QString token = test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
+        test_support::logIn(token, QStringLiteral("demo"));
+
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        auto* lobby = page->findChild<MyIndexPage*>();
+        QVERIFY(lobby);
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+
+        // The slides open over the home page once the session is there.
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<SSSlider>(), 10000);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_slides"));
+        f.nav->current()->close();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+        QVERIFY(lobby->slotPage()->grid()->isVisible());
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_grid"));
+
+        // The live hall lists its platforms as cards.
+        lobby->chooseHall(2);
+        QTRY_COMPARE_WITH_TIMEOUT(lobby->hallId(), 2, 10000);
+        QVERIFY(lobby->slotPage()->list()->isVisible());
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_list"));
+
+        lobby->chooseHall(1);
+        QTRY_COMPARE_WITH_TIMEOUT(lobby->hallId(), 1, 10000);
+        QVERIFY(lobby->slotPage()->openSearch());
+        auto* search = f.onTop<MySearchPage>();
+        QVERIFY(search);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_search"));
+        search->field()->setText(QStringLiteral("golden"));
+        search->tapSearch();
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_search_results"));
+        f.nav->pop();
+
+        MyDialog::dialogWithOffset(new RankDialog, page);
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<RankDialog>() && !f.onTop<RankDialog>()->rows().isEmpty(), 10000);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_rank"));
+        f.nav->pop();
+
+        lobby->slotPage()->openBulletin();
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<AnnounceContent>() && !f.onTop<AnnounceContent>()->isLoading(), 10000);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_notices"));
+        f.nav->pop();
+    }
+};
+
+QTEST_MAIN(TstDemoLobby)
+#include "tst_demo_lobby.moc"

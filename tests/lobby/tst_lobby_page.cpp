@@ -1,0 +1,380 @@
+// The Malaysia lobby against a scripted site: which hall shows first, which halls list their
+// platforms, what a late or failed answer for a hall does, the provider bar's choice and pond
+// numbering, the side buttons, the grid's columns, twinkles and lost picture, and the hall tabs.
+
+#include "engine/assets.h"
+#include "malaysia_app/lobby/catagory_tab_bar.h"
+#include "malaysia_app/lobby/game_views.h"
+#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/lobby/maker_bar.h"
+#include "malaysia_app/lobby/more_button.h"
+#include "malaysia_app/lobby/my_index_page.h"
+#include "malaysia_app/lobby/my_search_page.h"
+#include "malaysia_app/lobby/my_slot_page.h"
+#include "malaysia_app/lobby/my_type_util.h"
+#include "malaysia_app/widget/border_text.h"
+#include "services/auth_manager.h"
+#include "platform/registry.h"
+#include "support/app_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+using test_support::Reply;
+using test_support::Request;
+
+namespace {
+
+QJsonObject game(const QString& title, const QString& code)
+{
+    return {{"title", title}, {"code", code}, {"game_platform_id", 1}, {"img", QJsonObject{{"en", ""}}}};
+}
+
+// A platform of `games` games; `img` empty means no logo.
+QJsonObject platform(qint64 id, const QString& title, int games, const QString& img = QStringLiteral("logo.png"))
+{
+    QJsonArray list;
+    for (int i = 0; i < games; ++i)
+        list.append(game(title + QStringLiteral(" game %1").arg(i + 1), title.toLower() + QString::number(i)));
+    QJsonObject o{{"id", id}, {"title", title}, {"gm", "jili"}, {"status", 1}, {"maintenance_flag", 0},
+                  {"game_platform_detail", list}};
+    if (!img.isEmpty())
+        o.insert("img", img);
+    return o;
+}
+
+QJsonArray halls(std::initializer_list<qint64> ids)
+{
+    QJsonArray out;
+    for (qint64 id : ids)
+        out.append(QJsonObject{{"id", id}, {"title", QStringLiteral("Hall %1").arg(id)}});
+    return out;
+}
+
+qint64 hallAsked(const Request& request)
+{
+    for (const auto& item : request.queryItems()) {
+        if (item.first == QLatin1String("hall_id"))
+            return item.second.toLongLong();
+    }
+    return -1;
+}
+
+// The site: the halls given, and for each hall two platforms whose titles name the hall.
+struct LobbySite {
+    explicit LobbySite(test_support::ScriptedSite& site, QJsonArray hallList) : site(site)
+    {
+        site.answer("/Game/hallList", Reply::envelope(hallList));
+        site.handler = [](const Request& request) {
+            if (request.path() == "/Game/platformList") {
+                const qint64 hall = hallAsked(request);
+                return Reply::envelope(QJsonArray{platform(hall * 10 + 1, QStringLiteral("H%1A").arg(hall), 6),
+                                                  platform(hall * 10 + 2, QStringLiteral("H%1B").arg(hall), 3)});
+            }
+            return Reply::envelope(QJsonValue::Null);
+        };
+    }
+    QList<qint64> hallsAsked() const
+    {
+        QList<qint64> out;
+        for (const Request& r : site.requestsTo("/Game/platformList"))
+            out.append(hallAsked(r));
+        return out;
+    }
+    test_support::ScriptedSite& site;
+};
+
+QStringList titles(const QList<GameCatagory>& platforms)
+{
+    QStringList out;
+    for (const GameCatagory& p : platforms)
+        out.append(p.title.value_or(QString()));
+    return out;
+}
+
+}  // namespace
+
+class TstLobbyPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> f;
+
+    MyIndexPage* openLobby(QSize size = {390, 758})
+    {
+        auto* lobby = new MyIndexPage;
+        f->nav->openPage(lobby, QStringLiteral("lobby"));
+        f->nav->resize(size);
+        return lobby;
+    }
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void init() { f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true}); }
+    void cleanup() { f.reset(); }
+
+    void firstHallShowsFirstAndListHallsShowNoProviderBar()
+    {
+        LobbySite site(f->site, halls({4, 2}));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(site.hallsAsked(), QList<qint64>{4});
+        QCOMPARE(lobby->hallId(), 4);
+        QCOMPARE(lobby->tabBar()->halls().size(), 2);
+        QCOMPARE(lobby->tabBar()->selectedPosition(), 0);
+        MySlotPage* slot = lobby->slotPage();
+        QVERIFY(!slot->listMode());
+        QVERIFY(slot->makerBar()->isVisibleTo(slot));
+        QVERIFY(slot->grid()->isVisibleTo(slot));
+        QCOMPARE(slot->grid()->games().size(), 6);  // the first platform's games
+
+        lobby->chooseHall(2);
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(lobby->hallId(), 2);
+        QCOMPARE(lobby->tabBar()->selectedPosition(), 1);
+        QVERIFY(slot->listMode());
+        QVERIFY(!slot->makerBar()->isVisibleTo(slot));
+        QVERIFY(!slot->grid()->isVisibleTo(slot));
+        QVERIFY(slot->list()->isVisibleTo(slot));
+        QCOMPARE(titles(slot->list()->platforms()), (QStringList{"H2A", "H2B"}));
+    }
+
+    void hallsFollowTheirDisplay_data()
+    {
+        QTest::addColumn<qint64>("hall");
+        QTest::addColumn<bool>("list");
+        for (qint64 id : {1, 4, 5, 6, 8, 9, 10, 11, 12})
+            QTest::addRow("hall %lld: grid", id) << id << false;
+        for (qint64 id : {2, 3, 7})
+            QTest::addRow("hall %lld: platform cards", id) << id << true;
+    }
+    void hallsFollowTheirDisplay()
+    {
+        QFETCH(qint64, hall);
+        QFETCH(bool, list);
+        QCOMPARE(my_type_util::isListHall(hall), list);
+    }
+
+    void hallAnsweringRefusalGivesAnEmptyBarAndNoPlatformRequest()
+    {
+        f->site.answer("/Game/hallList", Reply::json(R"({"code":1,"message":"no"})"));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy loaded(lobby, &MyIndexPage::hallsLoaded);
+        QVERIFY(loaded.wait(3000));
+        QVERIFY(lobby->tabBar()->halls().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(f->site.count("/Game/platformList"), 0);
+        // Without platforms: no grid, no list, no search button; bulletin and more stay.
+        MySlotPage* slot = lobby->slotPage();
+        QVERIFY(!slot->grid()->isVisibleTo(slot));
+        QVERIFY(!slot->list()->isVisibleTo(slot));
+        QVERIFY(!slot->searchButton()->isVisibleTo(slot));
+        QVERIFY(slot->bulletinButton()->isVisibleTo(slot));
+        QVERIFY(slot->moreButton()->isVisibleTo(slot));
+    }
+
+    // The player taps hall 6 while hall 4's answer is on its way: hall 4's answer, arriving
+    // last, used to replace hall 6's platforms.
+    void lateAnswerForAHallLeftBehindIsDropped()
+    {
+        LobbySite site(f->site, halls({1, 4, 6}));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QVERIFY(shown.wait(3000));
+
+        f->site.hold("/Game/platformList");
+        lobby->chooseHall(4);
+        QTRY_COMPARE(f->site.waiting("/Game/platformList"), 1);
+        f->site.release("/Game/platformList");  // hall 4's reply is on its way ...
+        f->site.hold("/Game/platformList");
+        lobby->chooseHall(6);  // ... but the player has moved on
+        QTRY_COMPARE(f->site.waiting("/Game/platformList"), 1);
+        QTest::qWait(100);  // hall 4's reply arrives now
+        QCOMPARE(lobby->hallId(), 1);
+        f->site.release("/Game/platformList");
+        QTRY_COMPARE(lobby->hallId(), 6);
+        QCOMPARE(titles(lobby->platforms()), (QStringList{"H6A", "H6B"}));
+        QTest::qWait(100);
+        QCOMPARE(lobby->hallId(), 6);
+        QCOMPARE(titles(lobby->slotPage()->platforms()), (QStringList{"H6A", "H6B"}));
+        QCOMPARE(lobby->tabBar()->selectedPosition(), 2);
+    }
+
+    // A failed platform request used to change the hall first, leaving hall 4's tab chosen over
+    // hall 1's games.
+    void failedPlatformRequestLeavesTheHallAsItWas()
+    {
+        LobbySite site(f->site, halls({1, 4}));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QVERIFY(shown.wait(3000));
+        f->site.answerOnce("/Game/platformList", Reply::json("broken", 500));
+        lobby->chooseHall(4);
+        QTRY_COMPARE(f->site.count("/Game/platformList"), 2);
+        QTest::qWait(100);
+        QCOMPARE(lobby->hallId(), 1);
+        QCOMPARE(lobby->tabBar()->selectedPosition(), 0);
+        QCOMPARE(titles(lobby->slotPage()->platforms()), (QStringList{"H1A", "H1B"}));
+        QCOMPARE(shown.size(), 1);
+    }
+
+    void providerBarKeepsItsChoiceForTheSameHall()
+    {
+        LobbySite site(f->site, halls({1, 4}));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QVERIFY(shown.wait(3000));
+        MySlotPage* slot = lobby->slotPage();
+        slot->makerBar()->choose(1);
+        QCOMPARE(slot->chosenPlatform(), 1);
+        QCOMPARE(slot->grid()->games().size(), 3);
+
+        // The same hall again: the grid starts at the first platform, the bar keeps its entry.
+        lobby->chooseHall(1);
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(slot->chosenPlatform(), 0);
+        QCOMPARE(slot->grid()->games().size(), 6);
+        QCOMPARE(slot->makerBar()->selectedPosition(), 1);
+
+        // Another hall: both start again.
+        lobby->chooseHall(4);
+        QVERIFY(shown.wait(3000));
+        QCOMPARE(slot->makerBar()->selectedPosition(), 0);
+    }
+
+    void pondButtonsNumberEveryPlatform()
+    {
+        AuthManager::instance().app().gmDisplay = GmDisplay::pond;
+        MakerBar bar;
+        GameCatagory withLogo;
+        withLogo.img = QStringLiteral("http://127.0.0.1:1/a.png");
+        GameCatagory without;
+        bar.setPlatforms({withLogo, without, withLogo}, 1);
+        QCOMPARE(bar.entryCount(), 3);
+        QVERIFY(!bar.entry(1));
+        auto* first = qobject_cast<PondButton*>(bar.entry(0));
+        auto* third = qobject_cast<PondButton*>(bar.entry(2));
+        QVERIFY(first && third);
+        QCOMPARE(first->text(), QStringLiteral("POND \n1"));
+        QCOMPARE(third->text(), QStringLiteral("POND \n3"));
+        QVERIFY(first->isSelected());
+        bar.choose(2);
+        QVERIFY(!first->isSelected());
+        QVERIFY(third->isSelected());
+    }
+
+    void searchButtonOpensTheSearchWithTheChosenPlatform()
+    {
+        LobbySite site(f->site, halls({1}));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QVERIFY(shown.wait(3000));
+        lobby->slotPage()->makerBar()->choose(1);
+        QVERIFY(lobby->slotPage()->openSearch());
+        auto* search = qobject_cast<MySearchPage*>(f->nav->current()->content());
+        QVERIFY(search);
+        QCOMPARE(search->candidates().size(), 3);
+        QVERIFY(!search->listMode());
+    }
+
+    void gridColumnsFollowTheScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("375: 2 raised to 3") << 375 << 3;
+        QTest::newRow("390") << 390 << 3;
+        QTest::newRow("459: still 2 raised to 3") << 459 << 3;
+        QTest::newRow("587: 4") << 587 << 4;
+        QTest::newRow("1024: 7") << 1024 << 7;
+    }
+    void gridColumnsFollowTheScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCOMPARE(lobby_style::gridStyle().grid.columns.columns(width - 55, width), columns);
+        // And the grid on screen counts them from the window.
+        LobbySite site(f->site, halls({1}));
+        MyIndexPage* lobby = openLobby(QSize(width, 700));
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QVERIFY(shown.wait(3000));
+        QTRY_COMPARE(lobby->slotPage()->grid()->columnCount(), columns);
+    }
+
+    void sparksMakeACheckerboard_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("colours");  // B blue, R red, from position 0
+        QTest::newRow("3 columns") << 3 << "BRBRBR";
+        QTest::newRow("4 columns") << 4 << "BRBRRBRB";
+        QTest::newRow("7 columns") << 7 << "BRBRBRBRBRBRBR";
+    }
+    void sparksMakeACheckerboard()
+    {
+        QFETCH(int, columns);
+        QFETCH(QString, colours);
+        QString seen;
+        for (int p = 0; p < colours.size(); ++p)
+            seen += GameListGridview::sparkAt(p, columns).endsWith(QLatin1String("spark_blue.gif")) ? 'B' : 'R';
+        QCOMPARE(seen, colours);
+        QVERIFY(engine::assets::exists(GameListGridview::sparkAt(0, columns)));
+        QVERIFY(engine::assets::exists(GameListGridview::sparkAt(1, columns)));
+    }
+
+    void brokenTilePictureShowsTheLostGame()
+    {
+        QCOMPARE(lobby_style::gridStyle().tile.failedAsset, QStringLiteral("assets/images/lost_new_game.png"));
+        QVERIFY(engine::assets::exists(lobby_style::gridStyle().tile.failedAsset));
+        // A platform card without its picture shows the game's name instead.
+        QVERIFY(lobby_style::platformCardStyle().row.failedAsset.isEmpty());
+    }
+
+    void hallTabsHaveTheirLook_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("1") << qint64(1) << "slot" << QRgb(0xFFE89211);
+        QTest::newRow("2") << qint64(2) << "live" << QRgb(0xFFEE1C25);
+        QTest::newRow("3") << qint64(3) << "sport" << QRgb(0xFFE89211);
+        QTest::newRow("4") << qint64(4) << "lottery" << QRgb(0xFF5EAD59);
+        QTest::newRow("5") << qint64(5) << "rngtable" << QRgb(0xFF27B4ED);
+        QTest::newRow("6") << qint64(6) << "sport" << QRgb(0xFFE89211);
+        QTest::newRow("7") << qint64(7) << "cockfight" << QRgb(0xFFEE1C25);
+        QTest::newRow("8") << qint64(8) << "arcade" << QRgb(0xFF118D43);
+        QTest::newRow("9") << qint64(9) << "fish" << QRgb(0xFF27B4ED);
+        QTest::newRow("10") << qint64(10) << "hot" << QRgb(0xFFE89211);
+        QTest::newRow("11") << qint64(11) << "recent" << QRgb(0xFFE89211);
+    }
+    void hallTabsHaveTheirLook()
+    {
+        QFETCH(qint64, id);
+        QFETCH(QString, code);
+        QFETCH(QRgb, colour);
+        const std::optional<TopGameCatagory> look = my_type_util::hallToTopGameCatagory(GameHall{id, "Title"});
+        QVERIFY(look);
+        QCOMPARE(look->code, code);
+        QCOMPARE(look->title, QStringLiteral("Title"));
+        QCOMPARE(look->color.rgba(), colour);
+        QVERIFY2(engine::assets::exists(my_type_util::hallIconAsset(code)), qPrintable(code));
+    }
+
+    void unknownHallHasAnEmptyTab()
+    {
+        QVERIFY(!my_type_util::hallToTopGameCatagory(GameHall{12, "Other"}));
+        CatagoryTabBar bar;
+        bar.resize(390, 64);
+        bar.setHalls({GameHall{1, "Slot"}, GameHall{12, "Other"}});
+        QCOMPARE(bar.label(1)->text(), QString());
+        QSignalSpy chosen(&bar, &CatagoryTabBar::hallChosen);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toLongLong(), 12);
+        // The choice shows when the lobby says so.
+        QCOMPARE(bar.selectedPosition(), 0);
+    }
+};
+
+QTEST_MAIN(TstLobbyPage)
+#include "tst_lobby_page.moc"

@@ -1,0 +1,133 @@
+// The Malaysia leader board against a scripted site: the first platform's tab chosen and its
+// winners shown, every name masked, the medal of each place with the number from the fourth
+// on, a platform without a logo, and a tab tapped again asking again.
+
+#include "malaysia_app/lobby/rank_dialog.h"
+#include "platform/registry.h"
+#include "support/app_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+using test_support::Reply;
+using test_support::Request;
+
+namespace {
+
+QJsonArray winners(int count)
+{
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject row{{"openday", "2024-01-01"}, {"game_name", "Game"}, {"payout", QString::number(1000 - i)},
+                        {"game_platform_id", 1}, {"reward_time", 1700000000}};
+        // Every length of name, an absent one among them.
+        if (i != 2)
+            row.insert("user_account", QString("player").left(i % 7));
+        rows.append(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TstRankDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> f;
+
+    RankDialog* open()
+    {
+        auto* dialog = new RankDialog;
+        f->nav->openModal(dialog);
+        return dialog;
+    }
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void init()
+    {
+        f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
+        f->site.answer("/Game/boardHaveGamePlatform",
+                       Reply::envelope(QJsonArray{QJsonObject{{"game_id", 1}, {"title", QJsonObject{{"en", "JILI"}}}},
+                                                  QJsonObject{{"game_id", 5}, {"title", QJsonObject{{"en", "Five"}}}}}));
+        f->site.answer("/Game/leaderBoard", Reply::envelope(winners(12)));
+    }
+    void cleanup() { f.reset(); }
+
+    void firstTabIsChosenAndEveryNameMasked()
+    {
+        RankDialog* dialog = open();
+        QTRY_COMPARE(dialog->rows().size(), 12);
+        QCOMPARE(dialog->tabs().size(), 2);
+        QVERIFY(dialog->tabs()[0]->isSelected());
+        QVERIFY(!dialog->tabs()[1]->isSelected());
+        QCOMPARE(f->site.requestsTo("/Game/leaderBoard").first().json().value("game_platform_id").toInt(), 1);
+        const QStringList expected{"*", "*", "*", "pl*", "pla**", "pla***", "pla***", "*", "*", "pl*", "pl*", "pla**"};
+        for (int i = 0; i < dialog->rows().size(); ++i) {
+            RankRow* row = dialog->rows()[i];
+            QCOMPARE(row->rank(), i + 1);
+            QCOMPARE(row->payout(), QString::number(1000 - i));
+            QCOMPARE(row->shownName(), expected[i]);
+        }
+    }
+
+    void medalsByPlace_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("first") << 0 << "assets/ranklist/prize_01.png" << "";
+        QTest::newRow("third") << 2 << "assets/ranklist/prize_03.png" << "";
+        QTest::newRow("fourth") << 3 << "assets/ranklist/prize_other.png" << "4";
+        QTest::newRow("tenth") << 9 << "assets/ranklist/prize_other.png" << "10";
+    }
+    void medalsByPlace()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, asset);
+        QFETCH(QString, number);
+        RankDialog* dialog = open();
+        QTRY_COMPARE(dialog->rows().size(), 12);
+        RankRow* row = dialog->rows()[position];
+        QCOMPARE(row->medalAsset(), asset);
+        QCOMPARE(row->medalNumber(), number);
+    }
+
+    void platformWithoutLogoKeepsItsTitle()
+    {
+        RankDialog* dialog = open();
+        QTRY_COMPARE(dialog->tabs().size(), 2);
+        QVERIFY(dialog->tabs()[0]->icon());
+        QVERIFY(!dialog->tabs()[1]->icon());
+        QCOMPARE(dialog->tabs()[1]->title(), QStringLiteral("Five"));
+    }
+
+    void tappingATabAsksForItsWinners()
+    {
+        RankDialog* dialog = open();
+        QTRY_COMPARE(dialog->rows().size(), 12);
+        QTest::mouseClick(dialog->tabs()[1], Qt::LeftButton);
+        QTRY_COMPARE(f->site.count("/Game/leaderBoard"), 2);
+        QTRY_VERIFY(dialog->tabs()[1]->isSelected());
+        QCOMPARE(f->site.requestsTo("/Game/leaderBoard").last().json().value("game_platform_id").toInt(), 5);
+        QTest::mouseClick(dialog->tabs()[1], Qt::LeftButton);
+        QTRY_COMPARE(f->site.count("/Game/leaderBoard"), 3);
+        QCOMPARE(f->site.count("/Game/boardHaveGamePlatform"), 1);
+    }
+
+    void failedBoardShowsNothing()
+    {
+        f->site.answer("/Game/boardHaveGamePlatform", Reply::json("down", 500));
+        RankDialog* dialog = open();
+        QTRY_COMPARE(f->site.count("/Game/boardHaveGamePlatform"), 1);
+        QTest::qWait(50);
+        QVERIFY(dialog->tabs().isEmpty());
+        QVERIFY(dialog->rows().isEmpty());
+        QCOMPARE(f->site.count("/Game/leaderBoard"), 0);
+    }
+};
+
+QTEST_MAIN(TstRankDialog)
+#include "tst_rank_dialog.moc"

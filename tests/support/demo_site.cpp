@@ -1,0 +1,75 @@
+#include "support/demo_site.h"
+
+#include "util/constants.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
+
+namespace test_support {
+
+namespace {
+constexpr auto kPython = "/usr/bin/python3";
+constexpr int kStartMs = 20000;  // it draws its pictures before it listens
+}  // namespace
+
+DemoSite::~DemoSite()
+{
+    stop();
+}
+
+bool DemoSite::available()
+{
+    return QFile::exists(QString::fromLatin1(kPython));
+}
+
+bool DemoSite::start()
+{
+    const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
+    if (source.isEmpty()) {
+        error_ = QStringLiteral("PELLORIN_SOURCE_DIR is not set");
+        return false;
+    }
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, quint16(QUrl(Constants::originDomain()).port(0))) &&
+        !probe.listen(QHostAddress::LocalHost, 0)) {
+        error_ = QStringLiteral("no free port");
+        return false;
+    }
+    const quint16 port = probe.serverPort();
+    probe.close();
+    origin_ = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(QString::fromLatin1(kPython), {source + QStringLiteral("/demo/server.py"), QString::number(port)});
+    if (!process_.waitForStarted()) {
+        error_ = process_.errorString();
+        return false;
+    }
+    const bool listening = QTest::qWaitFor(
+        [this, port] {
+            if (process_.state() == QProcess::NotRunning)
+                return true;
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(200);
+        },
+        kStartMs);
+    if (!listening || process_.state() != QProcess::Running) {
+        error_ = QString::fromUtf8(process_.readAll());
+        return false;
+    }
+    return true;
+}
+
+void DemoSite::stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000))
+        process_.kill();
+}
+
+}  // namespace test_support

@@ -1,0 +1,34 @@
+#pragma once
+// Runs the demo site (demo/server.py under /usr/bin/python3) as a child process on loopback for
+// the end-to-end tests, and stops it when destroyed. It listens on the build's own site port when
+// that is free (the addresses the build names for logos and avatars then reach it), else on any
+// free port.
+
+#include <QProcess>
+#include <QString>
+
+namespace test_support {
+
+class DemoSite {
+public:
+    DemoSite() = default;
+    ~DemoSite();
+    DemoSite(const DemoSite&) = delete;
+    DemoSite& operator=(const DemoSite&) = delete;
+
+    // Whether the site can run here (the interpreter is installed).
+    static bool available();
+    // Starts the site and waits until it answers; false with the reason in error().
+    bool start();
+    void stop();
+
+    QString origin() const { return origin_; }
+    QString error() const { return error_; }
+
+private:
+    QProcess process_;
+    QString origin_;
+    QString error_;
+};
+
+}  // namespace test_support
