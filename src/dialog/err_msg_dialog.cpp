@@ -57,12 +57,6 @@ engine::Route* ErrMsgDialog::show(QWidget* context, const QString& message)
     return origin_layout::openDialog(new ErrMsgDialog(message), context, false);
 }
 
-// Its layout may ask for more than the fixed width; the navigator centres what this answers.
-QSize ErrMsgDialog::sizeHint() const
-{
-    return QWidget::sizeHint().boundedTo(maximumSize()).expandedTo(minimumSize());
-}
-
 void ErrMsgDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -23,8 +23,6 @@ public:
     QString message() const;
     QAbstractButton* okButton() const { return ok_; }
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

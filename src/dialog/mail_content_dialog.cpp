@@ -123,12 +123,6 @@ engine::Route* MailContentDialog::show(QWidget* context, const std::optional<QSt
     return route;
 }
 
-// Its layout may ask for more than the fixed width; the navigator centres what this answers.
-QSize MailContentDialog::sizeHint() const
-{
-    return QWidget::sizeHint().boundedTo(maximumSize()).expandedTo(minimumSize());
-}
-
 void MailContentDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -32,8 +32,6 @@ public:
     QScrollArea* box() const { return box_; }
     QAbstractButton* closeButton() const { return close_; }
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -32,7 +32,9 @@ public:
             QSize wanted = content->sizeHint();
             if (!wanted.isValid())
                 wanted = content->size();
-            wanted = wanted.expandedTo(content->minimumSize()).boundedTo(size());
+            // A fixed width (or height) wins over a layout's wider wish: the box is centred at the
+            // size it will really take, and its height is asked for at that width.
+            wanted = wanted.expandedTo(content->minimumSize()).boundedTo(content->maximumSize()).boundedTo(size());
             if (content->hasHeightForWidth())
                 wanted.setHeight(qMin(content->heightForWidth(wanted.width()), height()));
             QRect box(QPoint(0, 0), wanted);

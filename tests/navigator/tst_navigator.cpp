@@ -321,6 +321,31 @@ private slots:
         QCOMPARE(r->content()->geometry().center(), QRect(0, 0, 820, 1180).center());
         QVERIFY(resized.count() >= 1);
     }
+
+    // Regression: a dialog of fixed width whose layout wished to be wider was placed by its wish
+    // (off centre) and given the height of the wider box (its wrapped text cut off).
+    void fixedWidthContentIsCentredAtItsWidth()
+    {
+        auto* dialog = new QWidget;
+        dialog->setFixedWidth(300);
+        auto* column = new QVBoxLayout(dialog);
+        auto* text = new QLabel(QStringLiteral("A message long enough to wrap over several lines inside a box that "
+                                               "is three hundred pixels wide, and longer still."));
+        text->setWordWrap(true);
+        column->addWidget(text);
+        text->setContentsMargins(16, 8, 16, 8);
+        QFont font = text->font();
+        font.setPixelSize(16);
+        text->setFont(font);
+        // A wrapping label wishes for a wider box than the dialog allows.
+        QVERIFY(dialog->sizeHint().width() > 300);
+        Route* r = nav->openModal(dialog, modal());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->width(), 300);
+        QCOMPARE(dialog->geometry().center().x(), QRect(0, 0, 390, 844).center().x());
+        QVERIFY(dialog->height() >= dialog->heightForWidth(300));
+        Q_UNUSED(r);
+    }
 };
 
 QTEST_MAIN(TestNavigator)
