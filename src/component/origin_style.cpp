@@ -97,6 +97,8 @@ kit::StyleSet make()
         .spinner = c(op::royal),
         .retry = s.button,
     };
+
+    s.snackBar = {.text = {.fontSize = 14, .color = c(op::white)}, .fill = c(op::snack), .padding = 14, .showMs = 4000};
     return s;
 }
 

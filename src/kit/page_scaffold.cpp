@@ -4,6 +4,7 @@
 #include "engine/navigator.h"
 #include "kit/button.h"
 #include "kit/scroll_bars.h"
+#include "kit/spinner.h"
 #include "util/route_util.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,10 @@
 namespace kit {
 
 namespace {
+
+// The page's loading ring.
+constexpr int spinnerSide = 32;
+constexpr qreal spinnerStroke = 3;
 
 // An arrow of `size` pointing left (the back control) or up (back to top), centred in `box`.
 void drawArrow(QPainter& p, const QRectF& box, qreal size, bool up, const QColor& colour)
@@ -68,36 +73,6 @@ protected:
 
 private:
     AppBarStyle style_;
-};
-
-// Turns while the page loads.
-class Spinner : public QWidget {
-public:
-    Spinner(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour)
-    {
-        setFixedSize(32, 32);
-        turn_.setStartValue(0.0);
-        turn_.setEndValue(360.0);
-        turn_.setDuration(900);
-        turn_.setLoopCount(-1);
-        connect(&turn_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { turn_.start(); }
-    void hideEvent(QHideEvent*) override { turn_.stop(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(colour_, 3, Qt::SolidLine, Qt::RoundCap));
-        const int start = int(turn_.currentValue().toDouble() * 16);
-        p.drawArc(QRectF(rect()).adjusted(3, 3, -3, -3), -start, 270 * 16);
-    }
-
-private:
-    QColor colour_;
-    QVariantAnimation turn_;
 };
 
 }  // namespace
@@ -164,7 +139,7 @@ public:
         column->setContentsMargins(style.bodyPadding);
         column->setSpacing(12);
         column->addStretch(1);
-        spinner_ = new Spinner(style.spinner, this);
+        spinner_ = new Spinner(style.spinner, spinnerSide, spinnerStroke, this);
         column->addWidget(spinner_, 0, Qt::AlignHCenter);
         text_ = new QLabel(this);
         text_->setAlignment(Qt::AlignCenter);

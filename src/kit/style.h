@@ -172,6 +172,14 @@ struct PageStyle {
     ButtonStyle retry;
 };
 
+// A snack bar (kit/snack_bar.h): a short note along the bottom edge that goes by itself.
+struct SnackBarStyle {
+    TextStyle text;
+    QColor fill;
+    int padding = 14;  // around the text on every side
+    int showMs = 4000;
+};
+
 struct StyleSet {
     Palette palette;
     TextStyle body;
@@ -182,6 +190,7 @@ struct StyleSet {
     PageStyle page;
     ListRowStyle listRow;
     ScrollBarStyle scrollBar;  // dialogs' and lists' scroll areas
+    SnackBarStyle snackBar;    // a short note ("copied")
 };
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
+#include "kit/snack_bar.h"
 #include "kit/style.h"
 #include "networking/session_headers.h"
 #include "networking/socket_io_connect.h"
@@ -427,54 +428,24 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
 
 void GamePage::showSnack(const QString& text, bool launchError)
 {
-    if (snack_)
-        snack_->deleteLater();
-    auto* snack = new QLabel(this);
-    snack->setObjectName(launchError ? QStringLiteral("launchErrorSnack") : QStringLiteral("toastSnack"));
-    // The text is the game page's or the server's: shown as it is, never read as markup (which
-    // could draw pictures and links from anywhere over the game).
-    snack->setTextFormat(Qt::PlainText);
-    snack->setText(text);
-    snack->setWordWrap(true);
-    snack->setContentsMargins(int(gp::snackPadding), int(gp::snackPadding), int(gp::snackPadding),
-                              int(gp::snackPadding));
-    const kit::TextStyle look = launchError ? kit::TextStyle{.fontSize = gp::launchErrorTextSize, .weight = QFont::Bold,
-                                                             .color = QColor::fromRgba(gp::foreground)}
-                                            : kit::TextStyle{.fontSize = gp::snackTextSize,
-                                                             .color = QColor::fromRgba(gp::foreground)};
-    kit::applyText(snack, look);
-    QPalette fill = snack->palette();
-    fill.setColor(QPalette::Window, QColor::fromRgba(launchError ? gp::launchErrorFill : gp::toastFill));
-    snack->setPalette(fill);
-    snack->setAutoFillBackground(true);
-    snack_ = snack;
-    placeSnack();
-    snack->show();
-    snack->raise();
-    QTimer::singleShot(launchError ? timings().launchErrorShowMs : timings().toastShowMs, snack,
-                       [snack] { snack->deleteLater(); });
+    kit::SnackBarStyle look;
+    look.text = launchError ? kit::TextStyle{.fontSize = gp::launchErrorTextSize, .weight = QFont::Bold,
+                                             .color = QColor::fromRgba(gp::foreground)}
+                            : kit::TextStyle{.fontSize = gp::snackTextSize, .color = QColor::fromRgba(gp::foreground)};
+    look.fill = QColor::fromRgba(launchError ? gp::launchErrorFill : gp::toastFill);
+    look.padding = int(gp::snackPadding);
+    look.showMs = launchError ? timings().launchErrorShowMs : timings().toastShowMs;
+    // The text is the game page's or the server's: the bar never reads it as markup (which could
+    // draw pictures and links from anywhere over the game).
+    snack_ = kit::SnackBar::show(this, text, look,
+                                 launchError ? QStringLiteral("launchErrorSnack") : QStringLiteral("toastSnack"));
     emit snackShown(text);
-}
-
-void GamePage::placeSnack()
-{
-    if (!snack_)
-        return;
-    const int h = snack_->heightForWidth(width());
-    const int height = h > 0 ? h : snack_->sizeHint().height();
-    snack_->setGeometry(0, this->height() - height, width(), height);
 }
 
 void GamePage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), getColor());
-}
-
-void GamePage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeSnack();
 }
 
 void GamePage::showEvent(QShowEvent* event)

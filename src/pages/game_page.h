@@ -23,6 +23,9 @@
 
 class QHBoxLayout;
 class QLabel;
+namespace kit {
+class SnackBar;
+}
 namespace engine {
 class Route;
 }
@@ -78,7 +81,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,7 +93,6 @@ private:
     QCoro::Task<void> runLeave(bool closeWindowAfter);
     void startLeave(bool closeWindowAfter);
     void showSnack(const QString& text, bool launchError);
-    void placeSnack();
 
     Game game_;
     ApiResult apiResult_;
@@ -102,6 +103,6 @@ private:
     QWidget* balanceWidget_ = nullptr;
     QWidget* reloadControl_ = nullptr;
     platform::WebView* webView_ = nullptr;
-    QPointer<QLabel> snack_;
+    QPointer<kit::SnackBar> snack_;
     QPointer<QWidget> watchedWindow_;
 };

@@ -4,6 +4,11 @@
 #include "report/report_fixture.h"
 
 #include "engine/network_image.h"
+#include "malaysia_app/components/report/report_wallet.h"
+#include "malaysia_app/components/report/widget/report_bank_card.h"
+
+#include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include <QTest>
 
@@ -24,6 +29,26 @@ void settle(QWidget* window)
 
 const QList<QSize> sizes{{390, 844}, {1024, 768}};
 
+QByteArray providerWallets()
+{
+    return R"({"code":0,"message":"","data":[
+        {"title":"PG Soft","gm":"pg","balance":120.5,"game_platform_id":1},
+        {"title":"Joker","gm":"joker","balance":null,"game_platform_id":2},
+        {"title":"Evolution Gaming Live Casino Asia","gm":"evolution","balance":0,"game_platform_id":3},
+        {"title":"Jili","gm":"jili","balance":38,"game_platform_id":4},
+        {"title":"Pragmatic Play","gm":"pp","balance":2.25,"game_platform_id":5}]})";
+}
+
+// A site that knows the site information's currency and answers the wallet tab.
+void walletSite(Fixture& f)
+{
+    SiteInfo site;
+    site.currency = QStringLiteral("MYR");
+    AuthManager::instance().setSiteInfo(site);
+    f.site.answer("/PluginApi/getAllBalance", Reply::json(providerWallets()));
+    f.site.answer("/Me/wallet", Reply::json(R"({"code":0,"message":"","data":{"amount":"1234.5"}})"));
+}
+
 }  // namespace
 
 class TstReportPictures : public QObject {
@@ -40,6 +65,50 @@ private slots:
             f.openDialog();
             settle(f.nav.get());
             QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_list_open")));
+        }
+    }
+
+    void walletTab()
+    {
+        for (QSize size : sizes) {
+            Fixture f(size);
+            f.everyTab();
+            walletSite(f);
+            ReportDialog* dialog = f.openDialog(report_tab::wallet);
+            auto* wallet = qobject_cast<ReportWallet*>(dialog->tabView());
+            QVERIFY(wallet);
+            QSignalSpy settled(wallet, &ReportWallet::settled);
+            QVERIFY(settled.wait());
+            QTRY_COMPARE(dialog->listFraction(), 0.0);
+            settle(f.nav.get());
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_tab_wallet")));
+        }
+    }
+
+    void bankCards()
+    {
+        for (QSize size : sizes) {
+            Fixture f(size);
+            SiteInfo site;
+            site.currency = QStringLiteral("MYR");
+            AuthManager::instance().setSiteInfo(site);
+            const QList<QColor> gold{QColor(0xFFF7E7B4), QColor(0xFFD9B45A)};
+            const QList<QColor> purple{QColor(0xFF8F63C9), QColor(0xFF4A2E7A)};
+            auto* column = new QWidget;
+            auto* cards = new QVBoxLayout(column);
+            cards->setSpacing(12);
+            ReportBankCard::Details channel{.payee = "Maybank Berhad", .imageUrl = f.site.origin() + "/logo.png",
+                                            .bankAccountName = "PELLORIN SDN BHD", .accountNumber = "5140 1234 5678",
+                                            .minAmount = 100, .maxAmount = 5000, .bankCode = "MBB", .colors = purple};
+            ReportBankCard::Details order{.orderNumber = "D20240515000123", .payee = "PELLORIN SDN BHD", .amount = 500,
+                                          .bankName = "Maybank", .accountNumber = "5140 1234 5678", .colors = gold};
+            ReportBankCard::Details account{.payee = "Ally Tan", .bankBranch = "Kuala Lumpur Main",
+                                            .accountNumber = "1122 3344 55", .bankCode = "CIMB", .colors = purple};
+            for (const auto& details : {channel, order, account})
+                cards->addWidget(new ReportBankCard(details), 0, Qt::AlignHCenter);
+            MyDialog::square(column, f.nav.get());
+            settle(f.nav.get());
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_bank_cards")));
         }
     }
 };

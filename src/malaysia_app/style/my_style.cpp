@@ -80,6 +80,8 @@ kit::StyleSet make()
         .spinner = c(mp::white),
         .retry = s.button,
     };
+
+    s.snackBar = {.text = {.fontSize = 14, .color = c(mp::white)}, .fill = c(mp::snackBar), .padding = 14, .showMs = 4000};
     return s;
 }
 

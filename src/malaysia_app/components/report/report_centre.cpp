@@ -1,6 +1,8 @@
 #include "malaysia_app/components/report/report_centre.h"
 
 #include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/components/report/report_wallet.h"
+#include "malaysia_app/my_layout_kit.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 
 namespace report_centre {
@@ -11,6 +13,7 @@ void plugIn()
     MalaysiaHomeParts parts = MalaysiaHomePage::parts();
     parts.reportCentre = [](std::optional<int> tab) -> QWidget* { return new ReportDialog(tab); };
     MalaysiaHomePage::setParts(std::move(parts));
+    my_layout::setPromoScreen(QStringLiteral("wallet"), [] { return new ReportWallet; });
 }
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QRgb>
+#include <QSize>
 
 namespace report_style {
 
@@ -39,5 +41,64 @@ inline QList<QColor> titleOutline() { return my_palette::brownOutline(); }
 inline QList<QColor> arrowFill() { return my_palette::goldArrow(); }
 inline QList<QColor> dotsFill() { return my_palette::goldDots(); }
 }  // namespace dialog
+
+// ---- Bank card ----------------------------------------------------------------------------
+namespace bank_card {
+inline constexpr int width = 260;
+inline constexpr qreal cornerRadius = 10;
+inline constexpr int sideInset = 12;       // rows and separators from the card's edges
+inline constexpr int rowTopGap = 6;        // between a separator and its row
+inline constexpr int rowBottomGap = 6;
+inline constexpr int headingHeight = 50;   // the logo row and the order heading
+inline constexpr QSize logoBox{130, 36};   // the white pill around the bank's logo
+inline constexpr int logoInset = 4;
+inline constexpr QRgb logoGround = my_palette::white;
+inline constexpr int bottomGap = 5;
+inline constexpr qreal labelSize = 12;
+inline constexpr qreal valueSize = 15;
+inline constexpr QRgb label = my_palette::cream;
+inline constexpr QRgb value = my_palette::white;
+inline constexpr QRgb textOutline = my_palette::inkPurple;
+inline constexpr QSize copyButton{50, 25};
+inline constexpr qreal copyTextSize = 12;
+inline constexpr qreal copyRadius = 5;
+inline constexpr qreal hintSize = 11;
+inline constexpr QRgb hint = my_palette::error;
+inline constexpr QRgb dashes = my_palette::dashedLine;
+inline constexpr int dashedHeight = 2;
+}  // namespace bank_card
+
+// ---- Wallet tab ---------------------------------------------------------------------------
+namespace wallet {
+inline constexpr int height = 500;          // the tab's column, inside its margin
+inline constexpr int margin = 20;
+inline constexpr qreal cardRadius = 10;
+inline constexpr QMargins cardPadding{16, 12, 16, 12};
+inline QList<QColor> cardFill() { return my_palette::colours({my_palette::walletCardTop, my_palette::walletCardBottom}); }
+inline constexpr qreal titleSize = 16;
+inline constexpr qreal currencySize = 12;
+inline constexpr qreal totalSize = 28;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr int collectSide = 25;
+inline constexpr int collectIcon = 17;
+inline constexpr int collectSpinner = 14;
+inline constexpr QRgb collectFill = my_palette::goldDeep;
+inline constexpr QRgb collectMark = my_palette::inkPurple;
+inline constexpr const char* collectIconPath = "assets/images/refresh.svg";
+inline constexpr int rowGap = 8;           // around the dashed lines of the card
+inline constexpr int balanceIcon = 23;
+inline constexpr qreal balanceSize = 15;
+inline constexpr const char* mainIconPath = "assets/brul/report/report_wallet_money.png";
+inline constexpr const char* gameIconPath = "assets/brul/report/report_wallet_game.png";
+inline constexpr QRgb dashes = my_palette::dashedLine;
+inline constexpr int listTop = 12;          // between the card and the provider list
+inline constexpr int loadingSpinner = 80;
+inline constexpr qreal loadingStroke = 5;
+inline constexpr int providerRow = 40;
+inline constexpr int providerLogo = 30;
+inline constexpr int providerGap = 10;
+inline constexpr qreal providerSize = 14;
+inline constexpr QRgb providerFill = my_palette::walletRow;
+}  // namespace wallet
 
 }  // namespace report_style

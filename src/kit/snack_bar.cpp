@@ -1,0 +1,70 @@
+#include "kit/snack_bar.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace kit {
+
+SnackBar::SnackBar(QWidget* host, const QString& text, const SnackBarStyle& style) : QLabel(host)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setWordWrap(true);
+    setContentsMargins(style.padding, style.padding, style.padding, style.padding);
+    applyText(this, style.text);
+    QPalette fill = palette();
+    fill.setColor(QPalette::Window, style.fill);
+    setPalette(fill);
+    setAutoFillBackground(true);
+    host->installEventFilter(this);
+}
+
+SnackBar* SnackBar::show(QWidget* host, const QString& text, const SnackBarStyle& style, const QString& name)
+{
+    if (!host)
+        return nullptr;
+    if (SnackBar* earlier = current(host)) {
+        earlier->hide();
+        earlier->deleteLater();
+    }
+    auto* bar = new SnackBar(host, text, style);
+    bar->setObjectName(name);
+    bar->place();
+    bar->QLabel::show();
+    bar->raise();
+    QTimer::singleShot(style.showMs, bar, [bar] {
+        bar->hide();
+        bar->deleteLater();
+    });
+    return bar;
+}
+
+SnackBar* SnackBar::current(const QWidget* host)
+{
+    if (!host)
+        return nullptr;
+    // A replaced bar is hidden at once and deleted later.
+    for (SnackBar* bar : host->findChildren<SnackBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->isHidden())
+            return bar;
+    return nullptr;
+}
+
+bool SnackBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        place();
+    return QLabel::eventFilter(watched, event);
+}
+
+void SnackBar::place()
+{
+    auto* host = parentWidget();
+    if (!host)
+        return;
+    const int measured = heightForWidth(host->width());
+    const int height = measured > 0 ? measured : sizeHint().height();
+    setGeometry(0, host->height() - height, host->width(), height);
+}
+
+}  // namespace kit

@@ -1,0 +1,418 @@
+#include "malaysia_app/components/report/report_wallet.h"
+
+#include "engine/assets.h"
+#include "engine/svg_view.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "kit/list_view.h"
+#include "kit/money/currency.h"
+#include "kit/spinner.h"
+#include "kit/tile_images.h"
+#include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/components/report/report_kit.h"
+#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/components/report/widget/dashed_line_painter.h"
+#include "malaysia_app/style/my_paint.h"
+#include "engine/localization.h"
+#include "networking/http_connect.h"
+#include "util/formatter.h"
+#include "util/money_text.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractListModel>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace st = report_style::wallet;
+
+namespace {
+
+QLabel* text(const QString& content, qreal size, QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new QLabel(content);
+    label->setTextFormat(Qt::PlainText);
+    kit::applyText(label, {.fontSize = size, .weight = weight, .color = QColor::fromRgba(st::text)});
+    return label;
+}
+
+// The round button beside the total: the refresh mark, or a small ring while a collect runs.
+class CollectButton : public QWidget {
+public:
+    CollectButton(std::function<void()> onTap, QWidget* parent = nullptr) : QWidget(parent), onTap_(std::move(onTap))
+    {
+        setFixedSize(st::collectSide, st::collectSide);
+        setCursor(Qt::PointingHandCursor);
+        icon_ = new engine::SvgView(QString::fromLatin1(st::collectIconPath), this);
+        icon_->setTint(QColor::fromRgba(st::collectMark));
+        icon_->setFixedSize(st::collectIcon, st::collectIcon);
+        icon_->move((st::collectSide - st::collectIcon) / 2, (st::collectSide - st::collectIcon) / 2);
+        icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spinner_ = new kit::Spinner(QColor::fromRgba(st::collectMark), st::collectSpinner, 2, this);
+        spinner_->move((st::collectSide - st::collectSpinner) / 2, (st::collectSide - st::collectSpinner) / 2);
+        spinner_->hide();
+    }
+
+    void setBusy(bool busy)
+    {
+        icon_->setVisible(!busy);
+        spinner_->setVisible(busy);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(st::collectFill));
+        p.drawEllipse(QRectF(rect()));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+    engine::SvgView* icon_;
+    kit::Spinner* spinner_;
+};
+
+// One balance row of the card: its picture, its fixed label, and the figure at the right end.
+class BalanceRow : public QWidget {
+public:
+    BalanceRow(const char* iconPath, const QString& label, QWidget* parent = nullptr) : QWidget(parent)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        auto* icon = new QLabel;
+        icon->setFixedSize(st::balanceIcon, st::balanceIcon);
+        const QString path = QString::fromLatin1(iconPath);
+        if (!path.isEmpty())
+            icon->setPixmap(engine::assets::pixmap(path, icon->size(), devicePixelRatioF()));
+        row->addWidget(icon);
+        row->addWidget(text(label, st::balanceSize));
+        row->addStretch(1);
+        figure = text(QString(), st::balanceSize, QFont::Bold);
+        row->addWidget(figure);
+    }
+
+    QLabel* figure;
+};
+
+}  // namespace
+
+// The purple card: the total with the collect button, then the two balance rows.
+class ReportWallet::Card : public QWidget {
+public:
+    explicit Card(ReportWallet* wallet) : QWidget(wallet)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(st::cardPadding);
+        column->setSpacing(st::rowGap);
+
+        auto* head = new QHBoxLayout;
+        head->setSpacing(6);
+        head->addWidget(text(i18n("totalAmtTitle"), st::titleSize, QFont::Bold), 0, Qt::AlignBottom);
+        head->addWidget(text(QStringLiteral("(") + kit::siteCurrency() + QStringLiteral(")"), st::currencySize), 0,
+                        Qt::AlignBottom);
+        QPointer<ReportWallet> owner = wallet;
+        collect = new CollectButton([owner] {
+            if (owner)
+                owner->recycleTapped();
+        });
+        head->addWidget(collect, 0, Qt::AlignVCenter);
+        head->addStretch(1);
+        column->addLayout(head);
+        total = text(QString(), st::totalSize, QFont::Bold);
+        column->addWidget(total);
+        column->addWidget(new DashedLine(QColor::fromRgba(st::dashes)));
+        main = new BalanceRow(st::mainIconPath, QStringLiteral("Wallet Balance"));
+        column->addWidget(main);
+        column->addWidget(new DashedLine(QColor::fromRgba(st::dashes)));
+        game = new BalanceRow(st::gameIconPath, QStringLiteral("Game Balance"));
+        column->addWidget(game);
+    }
+
+    CollectButton* collect;
+    QLabel* total;
+    BalanceRow* main;
+    BalanceRow* game;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), st::cardRadius, st::cardRadius);
+        p.fillPath(box, my_paint::onBox(my_paint::vertical(st::cardFill()), QRectF(rect())));
+    }
+};
+
+// The provider wallets that have an amount; a wallet without one shows nothing at all.
+class ReportWallet::ProviderModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setWallets(const QList<PluginWallet>& wallets)
+    {
+        beginResetModel();
+        shown_.clear();
+        for (const PluginWallet& wallet : wallets)
+            if (wallet.amount)
+                shown_.append(wallet);
+        endResetModel();
+    }
+    const PluginWallet& wallet(int row) const { return shown_[row]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(shown_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= shown_.size())
+            return {};
+        const PluginWallet& wallet = shown_[index.row()];
+        if (role == Qt::DisplayRole)
+            return wallet.title.value_or(QString());
+        if (role == Qt::UserRole)
+            return money_text::shortestDecimal(*wallet.amount);
+        if (role == Qt::DecorationRole)
+            return wallet.iconUrl();
+        return {};
+    }
+
+private:
+    QList<PluginWallet> shown_;
+};
+
+namespace {
+
+// A provider row: the logo (an empty box while it loads or when it cannot), the title in at most
+// two lines, the amount at the right end.
+class ProviderDelegate : public QAbstractItemDelegate {
+public:
+    ProviderDelegate(kit::TileImages* images, QObject* parent) : QAbstractItemDelegate(parent), images_(images) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect cell = option.rect.adjusted(0, 2, 0, -2);
+        QPainterPath ground;
+        ground.addRoundedRect(QRectF(cell), 6, 6);
+        painter->fillPath(ground, QColor::fromRgba(st::providerFill));
+
+        const int side = st::providerLogo;
+        const QRect logo(cell.left() + st::providerGap, cell.center().y() - side / 2 + 1, side, side);
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const kit::TileImages::Answer answer =
+            images_->get({index.data(Qt::DecorationRole).toString(), (QSizeF(logo.size()) * dpr).toSize(), BoxFit::contain, 0});
+        if (answer.status == kit::TileImages::Status::ready) {
+            const QSizeF shown = QSizeF(answer.image.size()) / dpr;
+            painter->drawImage(QRectF(logo.center().x() - shown.width() / 2 + 0.5, logo.center().y() - shown.height() / 2 + 0.5,
+                                      shown.width(), shown.height()),
+                               answer.image);
+        }
+
+        kit::TextStyle look{.fontSize = st::providerSize, .color = QColor::fromRgba(st::text)};
+        painter->setFont(look.font());
+        painter->setPen(look.color);
+        const QString amount = index.data(Qt::UserRole).toString();
+        const int amountWidth = painter->fontMetrics().horizontalAdvance(amount);
+        const QRect amountBox(cell.right() - st::providerGap - amountWidth, cell.top(), amountWidth, cell.height());
+        painter->drawText(amountBox, Qt::AlignVCenter | Qt::AlignRight, amount);
+        const QRect titleBox(logo.right() + st::providerGap, cell.top(),
+                             qMax(0, amountBox.left() - st::providerGap - logo.right() - st::providerGap), cell.height());
+        painter->drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                          twoLines(painter->fontMetrics(), index.data(Qt::DisplayRole).toString(), titleBox.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, st::providerRow}; }
+
+private:
+    // The title in at most two lines, the second cut with an ellipsis.
+    static QString twoLines(const QFontMetrics& metrics, const QString& title, int width)
+    {
+        if (width <= 0 || metrics.horizontalAdvance(title) <= width)
+            return title;
+        int fit = 0;
+        while (fit < title.size() && metrics.horizontalAdvance(title.left(fit + 1)) <= width)
+            ++fit;
+        const int space = title.lastIndexOf(QLatin1Char(' '), fit);
+        const int breakAt = space > 0 ? space : fit;
+        return title.left(breakAt).trimmed() + QLatin1Char('\n')
+               + metrics.elidedText(title.mid(breakAt).trimmed(), Qt::ElideRight, width);
+    }
+
+    kit::TileImages* images_;
+};
+
+const ReportTabRegistrar walletTab(report_tab::wallet, [](ReportDialog*) { return new ReportWallet; });
+
+}  // namespace
+
+ReportWallet::ReportWallet(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(st::height + 2 * st::margin);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(st::margin, st::margin, st::margin, st::margin);
+    column->setSpacing(st::listTop);
+    card_ = new Card(this);
+    column->addWidget(card_);
+
+    auto* below = new QWidget;
+    below_ = new QStackedLayout(below);
+    auto* spinnerBox = new QWidget;
+    auto* spinnerLine = new QVBoxLayout(spinnerBox);
+    loadingSpinner_ = new kit::Spinner(QColor::fromRgba(st::text), st::loadingSpinner, st::loadingStroke);
+    spinnerLine->addWidget(loadingSpinner_, 0, Qt::AlignCenter);
+    below_->addWidget(spinnerBox);
+
+    providers_ = new kit::ListView;
+    kit::GridGeometry rows;
+    rows.rowHeight = st::providerRow;
+    providers_->setGridGeometry(rows);
+    auto* images = new kit::TileImages(providers_);
+    model_ = new ProviderModel(providers_);
+    providers_->setModel(model_);
+    providers_->setItemDelegate(new ProviderDelegate(images, providers_));
+    connect(images, &kit::TileImages::changed, providers_, [this] { providers_->viewport()->update(); });
+    below_->addWidget(providers_);
+    column->addWidget(below, 1);
+
+    collect_.setOnBusyChanged([this](bool busy) { card_->collect->setBusy(busy); });
+    showFigures();
+    kit::detach(getWalletInfo(), "wallet tab load");
+}
+
+ReportWallet::~ReportWallet() = default;
+
+double ReportWallet::getAllGameAmount(const QList<PluginWallet>& wallets)
+{
+    double total = 0;
+    for (const PluginWallet& wallet : wallets)
+        total += wallet.amount.value_or(0);
+    return total;
+}
+
+QString ReportWallet::balanceText(std::optional<double> amount)
+{
+    const QString figure = formatter::formatAmountToStr(amount.value_or(0));
+    return QStringLiteral("$  ") + (figure.isEmpty() ? QStringLiteral("0") : figure);
+}
+
+QString ReportWallet::totalText() const
+{
+    return card_->total->text();
+}
+
+QString ReportWallet::walletBalanceText() const
+{
+    return card_->main->figure->text();
+}
+
+QString ReportWallet::gameBalanceText() const
+{
+    return card_->game->figure->text();
+}
+
+QList<QPair<QString, QString>> ReportWallet::providerRows() const
+{
+    QList<QPair<QString, QString>> rows;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QModelIndex index = model_->index(row);
+        rows.append({index.data(Qt::DisplayRole).toString(), index.data(Qt::UserRole).toString()});
+    }
+    return rows;
+}
+
+QWidget* ReportWallet::collectButton() const
+{
+    return card_->collect;
+}
+
+void ReportWallet::setWallets(QList<PluginWallet> wallets)
+{
+    wallets_ = std::move(wallets);
+    gameTotal_ = getAllGameAmount(wallets_);
+    model_->setWallets(wallets_);
+}
+
+void ReportWallet::setLoading(bool loading)
+{
+    isLoading_ = loading;
+    below_->setCurrentIndex(loading ? 0 : 1);
+}
+
+void ReportWallet::showFigures()
+{
+    card_->total->setText(QStringLiteral("$ ") + formatter::formatAmountToStr(mainAmount_) + QLatin1Char(' '));
+    card_->main->figure->setText(balanceText(mainAmount_));
+    card_->game->figure->setText(balanceText(gameTotal_));
+}
+
+QCoro::Task<void> ReportWallet::getWalletInfo()
+{
+    setLoading(true);
+    const auto wallets = co_await kit::guarded(this, HttpConnect::instance().pluginWallet());
+    if (wallets.dropped)
+        co_return;
+    std::exception_ptr error = wallets.error;
+    if (!error) {
+        const auto main = co_await kit::guarded(this, HttpConnect::instance().wallet());
+        if (main.dropped)
+            co_return;
+        error = main.error;
+        if (!error) {
+            mainAmount_ = *main.value;
+            setWallets(*wallets.value);
+            showFigures();
+        }
+    }
+    setLoading(false);
+    // A failed load keeps the figures; an expired session ends the session.
+    if (error)
+        report_kit::endsSession(this, error);
+    emit settled();
+}
+
+void ReportWallet::recycleTapped()
+{
+    kit::detach(collect(), "wallet tab collect");
+}
+
+QCoro::Task<void> ReportWallet::collect()
+{
+    std::optional<kit::InFlight::Hold> hold = collect_.tryHold();
+    if (!hold)
+        co_return;  // one runs: this tap sends nothing
+    const auto collected = co_await kit::guarded(this, HttpConnect::instance().walletCollect());
+    if (collected.dropped)
+        co_return;
+    std::exception_ptr error = collected.error;
+    if (!error) {
+        // The provider wallets as the collect left them, even when the main wallet cannot be read
+        // right after: the money has moved.
+        setWallets(*collected.value);
+        const auto main = co_await kit::guarded(this, HttpConnect::instance().wallet());
+        if (main.dropped)
+            co_return;
+        error = main.error;
+        if (!error)
+            mainAmount_ = *main.value;
+        showFigures();
+    }
+    setLoading(false);
+    hold.reset();
+    if (error)
+        kit::handleFailure(this, error);
+    emit settled();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The wallet tab of the report centre: the main-wallet balance, the total held in the provider
+// wallets and one row per provider wallet, and one action: collect every provider wallet's
+// balance back into the main wallet. The same view shows alone in the square frame when a
+// promotion's in-app path "wallet" is followed.
+//
+// It loads once when made. A failed load keeps what it shows, except an expired session, which
+// ends the session. A collect runs one at a time (a tap while one runs sends nothing); its failure
+// is shown, and an expired session ends the session.
+//
+// Partners: HttpConnect (provider wallets, main wallet, collect), report_kit, kit::guarded,
+// kit::InFlight, kit::ListView, DashedLine, formatter and money_text.
+
+#include "kit/in_flight.h"
+#include "model/money/plugin_wallet.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QStackedLayout;
+namespace kit {
+class ListView;
+class Spinner;
+}
+
+class ReportWallet : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportWallet(QWidget* parent = nullptr);
+    ~ReportWallet() override;
+
+    // The collect, as a tap on the round button beside the total runs it.
+    void recycleTapped();
+
+    const QList<PluginWallet>& wallets() const { return wallets_; }
+    std::optional<double> mainAmount() const { return mainAmount_; }
+    double gameTotal() const { return gameTotal_; }
+    bool isLoading() const { return isLoading_; }
+    bool isCollecting() const { return collect_.busy(); }
+
+    // What the card shows: the total line ("$ 1,234.5 ") and the two balance rows ("$  12.5").
+    QString totalText() const;
+    QString walletBalanceText() const;
+    QString gameBalanceText() const;
+    // The provider rows shown, top down: title and amount ("10.0").
+    QList<QPair<QString, QString>> providerRows() const;
+    QWidget* collectButton() const;
+
+    // The sum of the wallets' amounts, a missing amount counting 0.
+    static double getAllGameAmount(const QList<PluginWallet>& wallets);
+    // A balance row's figure: "$  " and the amount (none counts 0).
+    static QString balanceText(std::optional<double> amount);
+
+signals:
+    // A load or a collect has ended (whatever its outcome).
+    void settled();
+
+private:
+    class Card;
+    class ProviderModel;
+    QCoro::Task<void> getWalletInfo();
+    QCoro::Task<void> collect();
+    void setWallets(QList<PluginWallet> wallets);
+    void setLoading(bool loading);
+    void showFigures();
+
+    QList<PluginWallet> wallets_;
+    std::optional<double> mainAmount_;
+    double gameTotal_ = 0;
+    bool isLoading_ = false;
+    kit::InFlight collect_;
+
+    Card* card_;
+    QStackedLayout* below_;
+    kit::Spinner* loadingSpinner_;
+    kit::ListView* providers_;
+    ProviderModel* model_;
+};

@@ -1,0 +1,253 @@
+// The wallet tab: the figures of the provider wallets and the main wallet, what a failed load
+// does (an expired session ends the session, anything else keeps the figures), one collect at a
+// time and its failures, the tab kept while chosen again, and the promotion path that shows it.
+
+#include "report/report_fixture.h"
+
+#include "engine/localization.h"
+#include "malaysia_app/components/report/report_centre.h"
+#include "malaysia_app/components/report/report_wallet.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "malaysia_app/widget/dialog_square.h"
+#include "networking/http_connect.h"
+#include "util/route_util.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace report_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Rows = QList<QPair<QString, QString>>;
+
+QByteArray walletsReply(const QByteArray& balances)
+{
+    // Titles and providers in the server's order; each balance as given (null: none).
+    const QList<QByteArray> values = balances.split(',');
+    const QList<QByteArray> titles{"PG Soft", "Joker", "Evolution", "Jili"};
+    const QList<QByteArray> makers{"pg", "joker", "evolution", "jili"};
+    QByteArray items;
+    for (int i = 0; i < values.size() && !balances.isEmpty(); ++i)
+        items += QByteArray(i ? "," : "") + R"({"title":")" + titles[i] + R"(","gm":")" + makers[i] + R"(","balance":)" + values[i]
+                 + R"(,"game_platform_id":)" + QByteArray::number(10 + i) + "}";
+    return R"({"code":0,"message":"","data":[)" + items + "]}";
+}
+
+QByteArray mainReply(const QByteArray& amount)
+{
+    return R"({"code":0,"message":"","data":{"amount":")" + amount + R"("}})";
+}
+
+struct WalletFixture : Fixture {
+    WalletFixture()
+    {
+        site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("10,null,2.5")));
+        site.answer("/Me/wallet", Reply::json(mainReply("1234.5")));
+        site.answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
+    }
+
+    ReportWallet* openWallet()
+    {
+        auto* wallet = new ReportWallet;
+        MyDialog::square(wallet, nav.get());
+        return wallet;
+    }
+};
+
+}  // namespace
+
+class TstReportWallet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void figures_data()
+    {
+        QTest::addColumn<QByteArray>("balances");
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("a wallet without a balance shows nothing")
+            << QByteArray("10,null,2.5") << QByteArray("1234.5")
+            << Rows{{"PG Soft", "10.0"}, {"Evolution", "2.5"}} << "$  12.5" << "$ 1,234.5 ";
+        QTest::newRow("no provider wallets") << QByteArray() << QByteArray("0") << Rows{} << "$  0" << "$ 0 ";
+        QTest::newRow("whole and long amounts")
+            << QByteArray("100,0.1,3") << QByteArray("1000000") << Rows{{"PG Soft", "100.0"}, {"Joker", "0.1"}, {"Evolution", "3.0"}}
+            << "$  103.1" << "$ 1,000,000 ";
+    }
+    void figures()
+    {
+        QFETCH(QByteArray, balances);
+        QFETCH(QByteArray, main);
+        QFETCH(Rows, rows);
+        QFETCH(QString, game);
+        QFETCH(QString, total);
+        WalletFixture f;
+        f.site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply(balances)));
+        f.site.answer("/Me/wallet", Reply::json(mainReply(main)));
+        ReportWallet* wallet = f.openWallet();
+        QVERIFY(wallet->isLoading());
+        QSignalSpy settled(wallet, &ReportWallet::settled);
+        QVERIFY(settled.wait());
+        QVERIFY(!wallet->isLoading());
+        QCOMPARE(wallet->providerRows(), rows);
+        QCOMPARE(wallet->gameBalanceText(), game);
+        QCOMPARE(wallet->totalText(), total);
+        QCOMPARE(wallet->walletBalanceText(), QStringLiteral("$  ") + total.mid(2).trimmed());
+    }
+
+    void expiredSessionWhileLoadingEndsTheSession()
+    {
+        WalletFixture f;
+        f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":0,"message":""})", 401));
+        ReportWallet* wallet = f.openWallet();
+        QSignalSpy settled(wallet, &ReportWallet::settled);
+        QVERIFY(settled.wait());
+        QVERIFY(!AuthManager::instance().isLogin());
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), i18n("authOutOfDate"));
+        QCOMPARE(box->title(), std::optional<QString>(i18n("sessionExpiredTitle")));
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QVERIFY(f.onTop<DialogBunnyGirl>());
+        QCOMPARE(f.site.count("/Me/wallet"), 0);
+    }
+
+    void otherLoadFailuresKeepTheFiguresQuietly_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("time-out") << "timeout";
+        QTest::newRow("server message") << "refused";
+        QTest::newRow("main wallet kicked out") << "kick";
+    }
+    void otherLoadFailuresKeepTheFiguresQuietly()
+    {
+        QFETCH(QString, failure);
+        WalletFixture f;
+        HttpConnect::instance().setTimeouts(300ms, 300ms);
+        if (failure == "timeout")
+            f.site.answer("/PluginApi/getAllBalance", Reply::stalled());
+        else if (failure == "refused")
+            f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":1,"message":"Busy"})", 500));
+        else
+            f.site.answer("/Me/wallet", Reply::json(R"({"code":255,"message":"Gone"})", 400));
+        ReportWallet* wallet = f.openWallet();
+        QSignalSpy settled(wallet, &ReportWallet::settled);
+        QVERIFY(settled.wait(5000));
+        QVERIFY(!wallet->isLoading());
+        QVERIFY(AuthManager::instance().isLogin());
+        QVERIFY(!f.onTop<DialogBunnyGirl>());
+        QCOMPARE(wallet->totalText(), QStringLiteral("$  "));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  0"));
+        QVERIFY(wallet->providerRows().isEmpty());
+    }
+
+    // Fault: a second tap while a collect ran started another collect.
+    void aSecondTapWhileCollectingSendsNothing()
+    {
+        WalletFixture f;
+        ReportWallet* wallet = f.openWallet();
+        QSignalSpy settled(wallet, &ReportWallet::settled);
+        QVERIFY(settled.wait());
+        f.site.hold("/PluginApi/walletCollect");
+        QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/PluginApi/walletCollect"), 1);
+        QVERIFY(wallet->isCollecting());
+        QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
+        wallet->recycleTapped();
+        f.site.answer("/Me/wallet", Reply::json(mainReply("1247")));
+        f.site.release("/PluginApi/walletCollect");
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
+        QCOMPARE(f.site.requestsTo("/PluginApi/walletCollect").first().method, QByteArray("POST"));
+        QVERIFY(!wallet->isCollecting());
+        // The figures of the answers.
+        QCOMPARE(wallet->totalText(), QStringLiteral("$ 1,247 "));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  0"));
+        QCOMPARE(wallet->providerRows(), (Rows{{"PG Soft", "0.0"}, {"Evolution", "0.0"}}));
+        // Once it has ended, the next tap collects again.
+        QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 2);
+    }
+
+    // Fault: a failed collect only stopped the spinner; the player never learnt it had failed,
+    // and an expired session stayed logged in.
+    void aFailedCollectIsShown_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("refused") << 500 << QByteArray(R"({"code":3,"message":"Wallet locked"})")
+                                 << "Exception: Wallet locked" << true;
+        QTest::newRow("expired session") << 401 << QByteArray(R"({"code":0})") << i18n("authOutOfDate") << false;
+    }
+    void aFailedCollectIsShown()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QFETCH(bool, loggedIn);
+        WalletFixture f;
+        ReportWallet* wallet = f.openWallet();
+        QSignalSpy settled(wallet, &ReportWallet::settled);
+        QVERIFY(settled.wait());
+        f.site.answer("/PluginApi/walletCollect", Reply::json(body, status));
+        wallet->recycleTapped();
+        QVERIFY(settled.wait());
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), message);
+        QCOMPARE(AuthManager::instance().isLogin(), loggedIn);
+        QVERIFY(!wallet->isCollecting());
+        QCOMPARE(wallet->totalText(), QStringLiteral("$ 1,234.5 "));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  12.5"));
+    }
+
+    void anAnswerAfterTheTabClosedChangesNothing()
+    {
+        WalletFixture f;
+        f.site.hold("/PluginApi/getAllBalance");
+        QPointer<ReportWallet> wallet = f.openWallet();
+        QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
+        f.nav->current()->close();
+        QTRY_VERIFY(!wallet);
+        f.site.release("/PluginApi/getAllBalance");
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/Me/wallet"), 0);
+    }
+
+    void choosingTheWalletTabAgainSendsNoRequest()
+    {
+        WalletFixture f;
+        f.everyTab();
+        ReportDialog* dialog = f.openDialog(report_tab::wallet);
+        QTRY_COMPARE(f.site.count("/Me/wallet"), 1);
+        dialog->openItem();
+        QTest::mouseClick(dialog->row(0), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/PluginApi/getAllBalance"), 1);
+        dialog->selectItem(4);
+        dialog->selectItem(0);
+        QTRY_COMPARE(f.site.count("/PluginApi/getAllBalance"), 2);
+    }
+
+    void promotionPathShowsTheWalletAlone()
+    {
+        WalletFixture f;
+        report_centre::plugIn();
+        route_util::promoPathRouteTo(f.nav.get(), QStringLiteral("wallet"));
+        QVERIFY(f.onTop<DialogSquare>());
+        QVERIFY(f.onTop<ReportWallet>());
+        QVERIFY(!f.onTop<ReportDialog>());
+    }
+};
+
+QTEST_MAIN(TstReportWallet)
+#include "tst_report_wallet.moc"
