@@ -8,13 +8,16 @@
 //    of the pictures on screen (in the disk cache) right after it;
 //  - BM_GridScrollFrame/warm: a frame of a drag over tiles whose pictures are decoded;
 //  - BM_GridScrollFrame/cold: a long drag down a 5,000-game hall whose pictures are only on
-//    disk: each frame asks for the new tiles' pictures and takes in the decoded ones.
+//    disk: each frame asks for the new tiles' pictures and takes in the decoded ones;
+//  - BM_LobbyGridBuild/games and BM_LobbyGridScrollFrame/warm: the same for the Malaysia
+//    lobby's grid (its column rule beside the side panel, its twinkles over every tile, running).
 // The aim is under 8 ms a frame (120 Hz). Counters: frames painted, load average at the start.
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
 #include "kit/game_grid.h"
 #include "kit/list_view.h"
+#include "malaysia_app/lobby/game_views.h"
 #include "doubles/test_doubles.h"
 
 #include <QAbstractListModel>
@@ -362,6 +365,76 @@ void BM_GridScrollFrame(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_GridScrollFrame)->Arg(1)->Arg(0)->ArgName("warm")->Unit(benchmark::kMicrosecond);
+
+// ---- the Malaysia lobby's grid ---------------------------------------------------------------
+
+constexpr int kSidePanel = 55;
+
+GameListGridview* makeLobbyGrid(const QList<Game>& games)
+{
+    auto* grid = new GameListGridview(host());
+    grid->setImageCache(cache);
+    grid->setGames(games);
+    grid->setGeometry(QRect(kSidePanel, 0, kPhone.width() - kSidePanel, kPhone.height()));
+    grid->show();
+    return grid;
+}
+
+void BM_LobbyGridBuild(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    const QList<Game> games = hall(int(state.range(0)));
+    state.counters["load"] = loadAverage();
+    qint64 making = 0, painting = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        GameListGridview* grid = makeLobbyGrid(games);
+        making += clock.nsecsElapsed();
+        clock.restart();
+        grid->viewport()->repaint();
+        QCoreApplication::sendPostedEvents(&grid->images(), QEvent::MetaCall);
+        painting += clock.nsecsElapsed();
+        state.PauseTiming();
+        delete grid;
+        flushFrame();
+        state.ResumeTiming();
+    }
+    state.counters["make_us"] = making / 1000.0 / state.iterations();
+    state.counters["first_paint_us"] = painting / 1000.0 / state.iterations();
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_LobbyGridBuild)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void BM_LobbyGridScrollFrame(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    std::unique_ptr<GameListGridview> grid(makeLobbyGrid(hall(kHall)));
+    QScrollBar* bar = grid->verticalScrollBar();
+    // Both ends of the back-and-forth drag have their pictures decoded.
+    bar->setValue(400);
+    const bool settledLow = settle(grid.get());
+    bar->setValue(0);
+    if (!settledLow || !settle(grid.get())) {
+        state.SkipWithError("pictures did not come");
+        return;
+    }
+    state.counters["load"] = loadAverage();
+    int step = 8;
+    for (auto _ : state) {
+        if (bar->value() + step > 400 || bar->value() + step < 0)
+            step = -step;
+        bar->setValue(bar->value() + step);
+        QCoreApplication::processEvents();  // the twinkles' next frame among what comes
+        flushFrame();
+    }
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_LobbyGridScrollFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // winners shown, every name masked, the medal of each place with the number from the fourth
 // on, a platform without a logo, and a tab tapped again asking again.
 
+#include "malaysia_app/lobby/more_button.h"
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "platform/registry.h"
 #include "support/app_fixture.h"
@@ -115,6 +116,24 @@ private slots:
         QTest::mouseClick(dialog->tabs()[1], Qt::LeftButton);
         QTRY_COMPARE(f->site.count("/Game/leaderBoard"), 3);
         QCOMPARE(f->site.count("/Game/boardHaveGamePlatform"), 1);
+    }
+
+    // The more button's pop-up closes before the board opens over the lobby.
+    void moreButtonOpensTheBoard()
+    {
+        auto* more = new MyIndexMoreBtn;
+        f->nav->openPage(more, QStringLiteral("lobby"));
+        QPointer<engine::Route> pop = more->openDialog();
+        QVERIFY(pop);
+        QWidget* entry = nullptr;
+        for (QWidget* w : pop->layer()->findChildren<QWidget*>())
+            if (w->accessibleName() == QLatin1String("TOP 10"))
+                entry = w;
+        QVERIFY(entry);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_VERIFY(!pop);
+        QVERIFY(f->onTop<RankDialog>());
+        QCOMPARE(f->routeNames(), (QStringList{"/", "lobby", "<modal>"}));
     }
 
     void failedBoardShowsNothing()
