@@ -46,16 +46,23 @@ inline QCoro::Task<Settled<bool>> settled(QCoro::Task<void> task)
     co_return out;
 }
 
-// Whether the failure is an expired session (the server answered 401).
-inline bool isSessionExpiry(const std::exception_ptr& error)
+// Whether the failure is an E.
+template <typename E>
+bool failedWith(const std::exception_ptr& error)
 {
     if (!error)
         return false;
     try {
         std::rethrow_exception(error);
-    } catch (const AuthFailedException&) {
+    } catch (const E&) {
         return true;
     } catch (...) {
     }
     return false;
+}
+
+// Whether the failure is an expired session (the server answered 401).
+inline bool isSessionExpiry(const std::exception_ptr& error)
+{
+    return failedWith<AuthFailedException>(error);
 }

@@ -143,6 +143,19 @@ bool gmInfoNewWindow(GameMaker maker) {
 
 bool gmInfoNewWindow(const Game& game) { return gmInfoNewWindow(game.maker); }
 
+bool isOutsideProvider(GameMaker maker) {
+    switch (maker) {
+    case GameMaker::b2b:
+    case GameMaker::clubsuncity:
+    case GameMaker::b2bsportsbook:
+    case GameMaker::b2blottery:
+    case GameMaker::mega888:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString gameTypeIconName(int type) {
     switch (type) {
     case 1: return QStringLiteral("slot");

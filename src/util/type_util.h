@@ -37,6 +37,9 @@ QString getReloadHintText(GameMaker maker);
 // Providers whose games the Malaysia tiles offer as download-or-play.
 bool gmInfoNewWindow(GameMaker maker);
 bool gmInfoNewWindow(const Game& game);
+// Providers whose games are offered outside the client (ForwardHintDialog, or the Malaysia tiles'
+// hint box) instead of in the game screen: b2b, clubsuncity, b2bsportsbook, b2blottery, mega888.
+bool isOutsideProvider(GameMaker maker);
 // Site origin + "/static/game_maker/logo_" + logo code + ".png"; "" for unknown.
 QString gmLogoUrl(GameMaker maker);
 // The provider logo as a network picture `width` wide; an empty box for an unknown provider.

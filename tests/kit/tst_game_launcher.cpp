@@ -1,0 +1,342 @@
+// The one launch routine against the scripted site: the policies of the layouts' controls (the
+// big-screen rule, the waiting box, the hint rule) by provider and game address, and the paths
+// every launch shares: logged out, a refusal, an expired session, a double tap, a screen that
+// goes away mid-launch.
+#include "dialog/forward_hint_dialog.h"
+#include "dialog/progress_dialog.h"
+#include "engine/localization.h"
+#include "game/shots.h"
+#include "kit/game_launcher.h"
+#include "kit_fixture.h"
+#include "pages/game_page.h"
+#include "services/game_manager.h"
+#include "util/type_util.h"
+
+#include <QtTest>
+
+using namespace kit_tests;
+using test_support::Reply;
+using test_support::Request;
+using Policy = kit::LaunchPolicy;
+
+namespace {
+
+constexpr qint64 kPlatform = 9;
+
+Game gameOf(GameMaker maker)
+{
+    Game g;
+    g.title = QStringLiteral("A game");
+    g.code = QStringLiteral("G1");
+    g.maker = maker;
+    g.gamePlatformId = kPlatform;
+    return g;
+}
+
+// The address of a launch answer: absent, empty or one.
+Reply launchReply(const QVariant& address)
+{
+    QJsonObject data{{"downloadUrl", QJsonValue()}};
+    data.insert("gameUrl", address.isValid() ? QJsonValue(address.toString()) : QJsonValue());
+    return Reply::envelope(data);
+}
+
+enum class Control { grid, hotTab, malaysiaList, malaysiaTile };
+
+// The policies the layouts' controls pass.
+Policy policyOf(Control control)
+{
+    Policy policy;
+    switch (control) {
+    case Control::grid:
+        break;
+    case Control::hotTab:
+        policy.bigScreen = Policy::BigScreen::never;
+        break;
+    case Control::malaysiaList:
+        policy.waitingBox = [](QWidget* c) { return ProgressDialog::show(c).data(); };
+        break;
+    case Control::malaysiaTile:
+        // The tile's own part of the hint rule: a choice for the window set, the hint box for the
+        // other outside providers.
+        policy.openAnswer = [](QWidget* c, const Game& game, const ApiResult&) {
+            if (type_util::gmInfoNewWindow(game)) {
+                engine::Navigator::of(c)->openModal(named(QStringLiteral("downloadOrPlay")));
+                return true;
+            }
+            if (type_util::isOutsideProvider(game.maker)) {
+                kit::layoutKit().message(c, type_util::getReloadHintText(game.maker), {.title = i18n("b2bHintTitle")});
+                return true;
+            }
+            return false;
+        };
+        break;
+    }
+    return policy;
+}
+
+}  // namespace
+
+class TstGameLauncher : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<test_support::AppFixture> app_;
+    QPointer<QWidget> control_;
+
+    test_support::ScriptedSite& site() { return app_->site; }
+
+    // A logged-in player on a lobby page of the layout; the site answers the game session's
+    // paths, except `unanswered`, which is left to its handler.
+    void start(AppVersion layout, int width = 390, const QByteArray& unanswered = {})
+    {
+        app_ = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true});
+        useLayout(layout);
+        AuthManager::instance().app().transferSettingsOn = false;
+        GameManager::instance().inGame = false;
+        engine::Navigator* nav = openWindow(*app_, QSize(width, 800));
+        nav->openNamed(QStringLiteral("/lobby"));
+        control_ = new QWidget(app_->top());
+        if (unanswered != "/Me/wallet")
+            site().answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "350.50"}}));
+        site().answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
+        site().answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
+        site().answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 0}}}}));
+        site().answer("/PluginApi/launchGameMobile", launchReply("https://g"));
+        site().answer("/PluginApi/launchGame", launchReply("https://g"));
+    }
+
+    // Launches and waits until the launch has ended.
+    void launch(kit::GameLauncher& launcher, GameMaker maker)
+    {
+        QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
+        launcher.launch(gameOf(maker));
+        if (ended.isEmpty())
+            QVERIFY(ended.wait(5000));
+    }
+
+private slots:
+    void cleanup()
+    {
+        app_->nav.reset();
+        QTRY_COMPARE(GamePage::leavesInFlight(), 0);
+        app_.reset();
+    }
+    void cleanupTestCase() { kit::resetLayoutKitForTesting(); }
+
+    void policies_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("maker");
+        QTest::addColumn<QVariant>("address");  // invalid: absent
+        QTest::addColumn<QString>("launchPath");
+        QTest::addColumn<QString>("opens");
+        const int origin = int(AppVersion::origin), t5 = int(AppVersion::t5), my = int(AppVersion::my);
+        const int grid = int(Control::grid), hot = int(Control::hotTab), list = int(Control::malaysiaList),
+                  tile = int(Control::malaysiaTile);
+        const QString mobile = "/PluginApi/launchGameMobile", wide = "/PluginApi/launchGame";
+        const QString page = "GamePage", hint = "ForwardHintDialog";
+        const int jili = int(GameMaker::jili), mega = int(GameMaker::mega888), b2b = int(GameMaker::b2b),
+                  club = int(GameMaker::clubsuncity), pussy = int(GameMaker::pussy),
+                  kiss = int(GameMaker::kiss918), alibaba = int(GameMaker::alibaba);
+        const QVariant g("https://g");
+        QTest::newRow("grid at 499: the mobile launch") << origin << grid << 499 << jili << g << mobile << page;
+        QTest::newRow("grid at 500: the big-screen launch") << origin << grid << 500 << jili << g << wide << page;
+        QTest::newRow("hot tab at 1024: always mobile") << origin << hot << 1024 << jili << g << mobile << page;
+        QTest::newRow("mega888 with an empty address") << origin << grid << 390 << mega << QVariant("") << mobile << page;
+        QTest::newRow("mega888 with an address") << origin << grid << 390 << mega << g << mobile << hint;
+        QTest::newRow("b2b without an address") << origin << grid << 390 << b2b << QVariant() << mobile << page;
+        QTest::newRow("clubsuncity with an address") << t5 << grid << 390 << club << g << mobile << hint;
+        QTest::newRow("pussy is shown inside") << origin << grid << 390 << pussy << g << mobile << page;
+        QTest::newRow("kiss918 is shown inside") << t5 << hot << 390 << kiss << g << mobile << page;
+        QTest::newRow("alibaba is shown inside") << origin << grid << 390 << alibaba << g << mobile << page;
+        QTest::newRow("malaysia list, mega888 with an address") << my << list << 390 << mega << g << mobile << hint;
+        QTest::newRow("malaysia list, b2b without one") << my << list << 390 << b2b << QVariant() << mobile << page;
+        QTest::newRow("malaysia list at 500") << my << list << 500 << pussy << g << wide << page;
+        QTest::newRow("malaysia tile, mega888: download or play") << my << tile << 390 << mega << g << mobile
+                                                                  << "downloadOrPlay";
+        QTest::newRow("malaysia tile, pussy: download or play") << my << tile << 390 << pussy << g << mobile
+                                                               << "downloadOrPlay";
+        QTest::newRow("malaysia tile, b2b: the hint box") << my << tile << 390 << b2b << g << mobile << "DialogBunnyGirl";
+        QTest::newRow("malaysia tile, jili") << my << tile << 390 << jili << g << mobile << page;
+    }
+    void policies()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, control);
+        QFETCH(int, width);
+        QFETCH(int, maker);
+        QFETCH(QVariant, address);
+        QFETCH(QString, launchPath);
+        QFETCH(QString, opens);
+        start(AppVersion(layout), width);
+        site().answer("/PluginApi/launchGameMobile", launchReply(address));
+        site().answer("/PluginApi/launchGame", launchReply(address));
+        kit::GameLauncher launcher(control_, policyOf(Control(control)));
+
+        QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
+        launcher.launch(gameOf(GameMaker(maker)));
+        // The waiting box: neither a tap beside it nor back closes it while the transfer runs.
+        QPointer<engine::Route> box = app_->nav->current();
+        QVERIFY(box && box->isModal());
+        tapBeside(app_->nav.get());
+        backRequest(app_->nav.get());
+        QVERIFY(box && box->isActive());
+        QVERIFY(ended.wait(5000));
+
+        QCOMPARE(site().paths(), (QStringList{"/Me/wallet", "/PluginApi/transferIn", launchPath}));
+        QVERIFY(!box || !box->isActive());
+        QWidget* top = app_->top();
+        const QString shown = top->objectName() == QLatin1String("downloadOrPlay")
+                                  ? top->objectName()
+                                  : QString::fromLatin1(top->metaObject()->className());
+        QCOMPARE(shown, opens);
+        if (auto* hintDialog = qobject_cast<ForwardHintDialog*>(top)) {
+            QCOMPARE(hintDialog->title(), i18n("b2bHintTitle"));
+            QCOMPARE(hintDialog->url(), address.toString());
+            tapBeside(app_->nav.get());
+            QCOMPARE(app_->top(), top);
+        }
+        // Under what opened, the page that launched.
+        QCOMPARE(app_->routeNames().mid(0, 2), (QStringList{"/", "/lobby"}));
+    }
+
+    // A transfer that failed before the launch is told also when the hint follows, over it.
+    void failedTransferIsToldOverTheHint()
+    {
+        start(AppVersion::origin);
+        site().answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 7, QStringLiteral("Provider wallet busy")));
+        kit::GameLauncher launcher(control_);
+        launch(launcher, GameMaker::mega888);
+        const std::optional<Box> told = boxOf(app_->nav->current());
+        QVERIFY(told);
+        QCOMPARE(told->text, QStringLiteral("Exception: Provider wallet busy"));
+        QTest::mouseClick(told->ok, Qt::LeftButton);
+        QVERIFY(qobject_cast<ForwardHintDialog*>(app_->top()));
+    }
+
+    void loggedOutSendsNothing_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("default") << int(AppVersion::origin);
+        QTest::newRow("malaysia") << int(AppVersion::my);
+    }
+    void loggedOutSendsNothing()
+    {
+        QFETCH(int, layout);
+        start(AppVersion(layout));
+        AuthManager::instance().logout();
+        kit::GameLauncher launcher(control_);
+        launch(launcher, GameMaker::jili);
+        QCOMPARE(boxOf(app_->nav->current())->text, i18n("noLoginWarning"));
+        QCoreApplication::processEvents();
+        // Only the log-out itself reached the site.
+        QCOMPARE(site().paths().filter(QStringLiteral("/PluginApi/")), QStringList{});
+        QCOMPARE(site().count("/Me/wallet"), 0);
+    }
+
+    void refusedLaunchIsTold()
+    {
+        start(AppVersion::origin);
+        site().answer("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, QStringLiteral("X")));
+        kit::GameLauncher launcher(control_);
+        launch(launcher, GameMaker::jili);
+        const std::optional<Box> told = boxOf(app_->nav->current());
+        QVERIFY(told);
+        QCOMPARE(told->text, QStringLiteral("Exception: X"));
+        QTest::mouseClick(told->ok, Qt::LeftButton);
+        QCOMPARE(app_->routeNames(), (QStringList{"/", "/lobby"}));
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    void expiredSessionEndsIt_data() { loggedOutSendsNothing_data(); }
+    void expiredSessionEndsIt()
+    {
+        QFETCH(int, layout);
+        start(AppVersion(layout));
+        site().answer("/PluginApi/transferIn", Reply::json(R"({"code":401,"message":"expired"})", 401));
+        kit::GameLauncher launcher(control_);
+        bool loggedInWhenTold = true;
+        connect(app_->nav.get(), &engine::Navigator::stackChanged, this,
+                [&] { loggedInWhenTold = AuthManager::instance().isLogin(); });
+        launch(launcher, GameMaker::jili);
+        QVERIFY(!loggedInWhenTold);
+        QCOMPARE(site().paths(), (QStringList{"/Me/wallet", "/PluginApi/transferIn"}));
+        const std::optional<Box> told = boxOf(app_->nav->current());
+        QVERIFY(told);
+        QCOMPARE(told->text, i18n("authOutOfDate"));
+        tapBeside(app_->nav.get());
+        QCOMPARE(boxOf(app_->nav->current())->text, i18n("authOutOfDate"));
+        QTest::mouseClick(told->ok, Qt::LeftButton);
+        QCOMPARE(app_->routeNames(), QStringList{"/"});
+    }
+
+    void doubleTapSendsOneTransfer()
+    {
+        start(AppVersion::origin);
+        kit::GameLauncher launcher(control_);
+        QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
+        launcher.launch(gameOf(GameMaker::jili));
+        launcher.launch(gameOf(GameMaker::jili));
+        QVERIFY(ended.wait(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(site().count("/PluginApi/transferIn"), 1);
+        QCOMPARE(site().count("/PluginApi/launchGameMobile"), 1);
+        // Once it has ended, the next tap launches again.
+        launch(launcher, GameMaker::jili);
+        QCOMPARE(site().count("/PluginApi/transferIn"), 2);
+    }
+
+    // Pictures for a person to look at: a launch under way and the hint it ends with.
+    void looks_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QSize>("size");
+        for (const auto& [name, layout] : {std::pair{"origin", AppVersion::origin}, std::pair{"my", AppVersion::my}}) {
+            QTest::addRow("%s phone", name) << int(layout) << QSize(390, 844);
+            QTest::addRow("%s landscape", name) << int(layout) << QSize(1024, 768);
+        }
+    }
+    void looks()
+    {
+        QFETCH(int, layout);
+        QFETCH(QSize, size);
+        start(AppVersion(layout), size.width());
+        app_->nav->resize(size);
+        const QString name = QStringLiteral("launch_%1_%2x%3")
+                                 .arg(layout == int(AppVersion::my) ? "my" : "origin")
+                                 .arg(size.width())
+                                 .arg(size.height());
+        kit::GameLauncher launcher(control_);
+        QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
+        launcher.launch(gameOf(GameMaker::mega888));
+        game_tests::saveShot(app_->nav.get(), name + "_waiting");
+        QVERIFY(ended.wait(5000));
+        QVERIFY(qobject_cast<ForwardHintDialog*>(app_->top()));
+        game_tests::saveShot(app_->nav.get(), name + "_hint");
+    }
+
+    // The lobby went (a forced return home) while the wallet was read: the entry sends nothing
+    // more, the waiting box goes, and nothing opens.
+    void screenGoneMidLaunch()
+    {
+        start(AppVersion::origin, 390, "/Me/wallet");
+        auto* launcher = new kit::GameLauncher(control_);
+        QPointer<engine::Route> lobby = app_->nav->routes().at(1);
+        site().handler = [&](const Request& request) {
+            if (lobby)
+                lobby->close();
+            delete control_;
+            return request.path() == "/Me/wallet" ? Reply::envelope(QJsonObject{{"amount", "350.50"}}) : site().fallback;
+        };
+        launcher->launch(gameOf(GameMaker::jili));
+        QTRY_COMPARE(app_->routeNames(), QStringList{"/"});
+        QTRY_VERIFY(!GameManager::instance().inGame);
+        QCOMPARE(site().paths(), QStringList{"/Me/wallet"});
+    }
+};
+
+QTEST_MAIN(TstGameLauncher)
+#include "tst_game_launcher.moc"
