@@ -9,12 +9,15 @@
 #include "malaysia_app/lobby/announce_content.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/my_index_page.h"
+#include "malaysia_app/lobby/my_launch.h"
+#include "malaysia_app/lobby/maker_bar.h"
 #include "malaysia_app/lobby/my_search_page.h"
 #include "malaysia_app/lobby/my_slot_page.h"
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "malaysia_app/lobby/ss_slider.h"
 #include "malaysia_app/my_routes.h"
 #include "malaysia_app/widget/my_dialog.h"
+#include "pages/game_page.h"
 #include "support/await_task.h"
 #include "support/demo_site.h"
 
@@ -101,6 +104,8 @@ private slots:
         App& app = AuthManager::instance().app();
         app.bannerUrl = site.origin() + QStringLiteral("/storage/logo/banner.png");
         app.loadingLogoUrl = site.origin() + QStringLiteral("/storage/logo/loading.png");
+        // Launches move the whole wallet without asking how much.
+        app.transferSettingsOn = false;
         const QString token = test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
         test_support::logIn(token, QStringLiteral("demo"));
 
@@ -145,6 +150,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.onTop<AnnounceContent>() && !f.onTop<AnnounceContent>()->isLoading(), 10000);
         grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_notices"));
         f.nav->pop();
+
+        // A launch in progress: the waiting box over the lobby while the credit moves, then the
+        // game screen.
+        GameListGridview* grid = lobby->slotPage()->grid();
+        for (QSize size : kSizes) {
+            f.nav->resize(size);
+            QTest::qWaitFor([&f] { return picturesSettled(f.nav.get()); }, 8000);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+            const QString file = screens.filePath(
+                QStringLiteral("lobby_launching_%1x%2.png").arg(size.width()).arg(size.height()));
+            QVERIFY2(f.nav->grab().save(file), qPrintable(file));
+            QTRY_VERIFY_WITH_TIMEOUT(f.onTop<GamePage>(), 15000);
+            f.nav->pop();
+            QTRY_COMPARE_WITH_TIMEOUT(GamePage::leavesInFlight(), 0, 15000);
+            QTRY_VERIFY(f.onTop<MalaysiaHomePage>());
+        }
+        f.nav->resize(kSizes.first());
+
+        // A provider whose games run outside the client: the download-or-play choice.
+        const QList<GameCatagory> platforms = lobby->platforms();
+        const auto mega = std::find_if(platforms.begin(), platforms.end(),
+                                       [](const GameCatagory& p) { return p.maker == GameMaker::mega888; });
+        QVERIFY(mega != platforms.end());
+        lobby->slotPage()->makerBar()->choose(int(mega - platforms.begin()));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<DownloadOrPlay>(), 15000);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("lobby_download_or_play"));
+        QSignalSpy closed(f.onTop<DownloadOrPlay>(), &DownloadOrPlay::closed);
+        f.onTop<DownloadOrPlay>()->close();
+        QVERIFY(closed.wait(15000));
     }
 };
 

@@ -4,11 +4,11 @@
 #include "engine/network_image.h"
 #include "kit/guarded.h"
 #include "kit/scroll_bars.h"
+#include "kit/spinner.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/dialog_loading.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "my_app.h"
@@ -199,7 +199,7 @@ QScrollArea* scrollArea(QWidget* parent)
 
 AnnounceContent::AnnounceContent(ContentTyep kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
-    spinner_ = new DialogLoading(this);
+    spinner_ = new kit::Spinner(my_style::styleSet().page.spinner, nt::spinner, nt::spinnerStroke, this);
     loadingText_ = new QLabel(i18n("loading"), this);
     kit::applyText(loadingText_, my_style::styleSet().body);
     loadingText_->setAlignment(Qt::AlignCenter);
@@ -330,7 +330,7 @@ void AnnounceContent::showPanel()
     if (!image.isEmpty())
         picture_->setUrl(QUrl(image));
     panel_->verticalScrollBar()->setValue(0);
-    resizeEvent(nullptr);
+    layoutChildren();
 }
 
 QString AnnounceContent::shownTitle() const
@@ -362,8 +362,14 @@ QRect AnnounceContent::panelRect() const
 
 void AnnounceContent::resizeEvent(QResizeEvent*)
 {
-    spinner_->setGeometry(rect().adjusted(0, 0, 0, -nt::spinner * 2));
-    loadingText_->setGeometry(0, height() / 2 + qRound(my_style::loading::boxSize / 2), width(), nt::spinner);
+    layoutChildren();
+}
+
+void AnnounceContent::layoutChildren()
+{
+    spinner_->setGeometry((width() - nt::spinner) / 2, (height() - nt::spinner) / 2 - nt::spinner, nt::spinner,
+                          nt::spinner);
+    loadingText_->setGeometry(0, spinner_->geometry().bottom() + 1 + nt::lineGap, width(), nt::spinner);
     const QRect panel = panelRect();
     const int overlap = qMax(0, nt::columnWidth - panel.left());  // under the button column
     const QRect inside = panel.adjusted(nt::panelPadding + overlap, nt::panelPadding, -nt::panelPadding,

@@ -20,9 +20,11 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class BorderText;
-class DialogLoading;
 namespace engine {
 class NetworkImage;
+}
+namespace kit {
+class Spinner;
 }
 
 // The kind of content; its one kind takes the activity colours.
@@ -94,6 +96,7 @@ private:
     QCoro::Task<void> fetchAnnouncement();
     void showButtons();
     void showPanel();
+    void layoutChildren();
     QRect panelRect() const;
 
     ContentTyep kind_;
@@ -101,7 +104,7 @@ private:
     bool loading_ = false;
     std::optional<int> selected_;
 
-    DialogLoading* spinner_;
+    kit::Spinner* spinner_;
     QLabel* loadingText_;
     QScrollArea* column_;
     QVBoxLayout* columnLayout_;

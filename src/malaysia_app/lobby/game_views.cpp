@@ -1,7 +1,9 @@
 #include "malaysia_app/lobby/game_views.h"
 
 #include "engine/assets.h"
+#include "kit/game_launcher.h"
 #include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/lobby/my_launch.h"
 
 #include <QMovie>
 #include <QPainter>
@@ -20,8 +22,10 @@ QMovie* spark(const QString& asset, QObject* parent)
 GameListGridview::GameListGridview(QWidget* parent)
     : kit::GameGrid(parent),
       blue_(spark(QStringLiteral("assets/brul/index/spark_blue.gif"), this)),
-      red_(spark(QStringLiteral("assets/brul/index/spark_red.gif"), this))
+      red_(spark(QStringLiteral("assets/brul/index/spark_red.gif"), this)),
+      launcher_(new kit::GameLauncher(this, my_launch::policy(my_launch::Control::tile)))
 {
+    connect(this, &kit::GameGrid::gameTapped, launcher_, &kit::GameLauncher::launch);
     setGridStyle(lobby_style::gridStyle());
     setDecoration([this](QPainter& painter, const kit::TileInfo& tile) { paintSpark(painter, tile); });
     // Both twinkles change frames together; one repaint of what is on screen serves both.
@@ -74,10 +78,16 @@ void GameListGridview::hideEvent(QHideEvent* event)
 
 // ---------------------------------------------------------------------------------------------
 
-GameListListView::GameListListView(QWidget* parent) : kit::GameGrid(parent)
+GameListListView::GameListListView(QWidget* parent)
+    : kit::GameGrid(parent), launcher_(new kit::GameLauncher(this, my_launch::policy(my_launch::Control::list)))
 {
     setGridStyle(lobby_style::platformCardStyle());
     setDisplay(kit::GameDisplay::list);
+    connect(this, &kit::ListView::tapped, this, [this](const QModelIndex& index) {
+        // A platform without games is an empty card: nothing to launch.
+        if (index.isValid() && index.row() < platforms_.size() && !platforms_[index.row()].gamePlatformDetail.isEmpty())
+            launcher_->launch(platforms_[index.row()].gamePlatformDetail.first());
+    });
 }
 
 void GameListListView::setPlatforms(QList<GameCatagory> platforms)

@@ -14,6 +14,9 @@
 #include <QPointer>
 
 class QMovie;
+namespace kit {
+class GameLauncher;
+}
 
 class GameListGridview : public kit::GameGrid {
     Q_OBJECT
@@ -35,6 +38,7 @@ private:
     QMovie* blue_;
     QMovie* red_;
     QSize scaledTo_;
+    kit::GameLauncher* launcher_;
 };
 
 class GameListListView : public kit::GameGrid {
@@ -47,4 +51,5 @@ public:
 
 private:
     QList<GameCatagory> platforms_;
+    kit::GameLauncher* launcher_;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/localization.h"
 #include "engine/network_image.h"
+#include "kit/game_launcher.h"
 #include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/lobby/my_launch.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
@@ -24,7 +26,11 @@ SSSlider::SSSlider(QList<Slideshow> slides, QWidget* parent) : SSSlider(std::mov
 }
 
 SSSlider::SSSlider(QList<Slideshow> slides, engine::Clock& clock, QWidget* parent)
-    : QWidget(parent), slides_(std::move(slides)), carousel_(new QWidget(this)), turn_(new QVariantAnimation(this))
+    : QWidget(parent),
+      slides_(std::move(slides)),
+      carousel_(new QWidget(this)),
+      turn_(new QVariantAnimation(this)),
+      launcher_(new kit::GameLauncher(this, my_launch::policy(my_launch::Control::slider)))
 {
     carousel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const Slideshow& slide : slides_) {
@@ -260,5 +266,5 @@ void SSSlider::runAction(int index)
 
 void SSSlider::launch(const Game& game)
 {
-    Q_UNUSED(game);
+    launcher_->launch(game);
 }

@@ -13,6 +13,9 @@
 #include <memory>
 
 class QVariantAnimation;
+namespace kit {
+class GameLauncher;
+}
 namespace engine {
 class NetworkImage;
 }
@@ -74,6 +77,7 @@ private:
     qreal progress_ = 0;
     QVariantAnimation* turn_;
     std::unique_ptr<engine::ClockTimer> autoPlay_;
+    kit::GameLauncher* launcher_;
     // Dragging.
     bool pressed_ = false;
     bool dragged_ = false;

@@ -1,0 +1,311 @@
+// The Malaysia lobby's launches against the scripted site, through the lobby's own controls (a
+// grid tile, a platform card, a slide): what each opens by provider and game address, the
+// big-screen launch from 500 wide, a logged-out tap, an expired session, and what the
+// download-or-play dialog and the hint box open and move back.
+
+#include "dialog/forward_hint_dialog.h"
+#include "kit/kit_fixture.h"
+#include "malaysia_app/lobby/game_views.h"
+#include "malaysia_app/lobby/my_launch.h"
+#include "malaysia_app/lobby/ss_slider.h"
+#include "malaysia_app/widget/dialog_square.h"
+#include "pages/game_page.h"
+#include "platform/registry.h"
+#include "services/game_manager.h"
+#include "util/type_util.h"
+
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace kit_tests;
+using test_support::Reply;
+
+namespace {
+
+constexpr qint64 kPlatform = 9;
+
+enum class Control { tile, list, slider };
+
+Game gameOf(GameMaker maker)
+{
+    Game g;
+    g.title = QStringLiteral("A game");
+    g.code = QStringLiteral("G1");
+    g.maker = maker;
+    g.gamePlatformId = kPlatform;
+    return g;
+}
+
+Reply launchReply(const QString& gameUrl, const QString& downloadUrl = QStringLiteral("https://d/app"))
+{
+    QJsonObject data{{"downloadUrl", downloadUrl}};
+    data.insert("gameUrl", gameUrl.isEmpty() ? QJsonValue() : QJsonValue(gameUrl));
+    return Reply::envelope(data);
+}
+
+// What a launch opened on top of the stack.
+QString openedOn(const engine::Route* route)
+{
+    if (!route)
+        return QStringLiteral("nothing");
+    QWidget* content = route->content();
+    if (qobject_cast<GamePage*>(content))
+        return QStringLiteral("GamePage");
+    if (qobject_cast<ForwardHintDialog*>(content))
+        return QStringLiteral("ForwardHintDialog");
+    if (auto* frame = qobject_cast<DialogSquare*>(content); frame && qobject_cast<DownloadOrPlay*>(frame->child()))
+        return QStringLiteral("download-or-play");
+    if (const std::optional<Box> box = boxOf(route))
+        return QStringLiteral("box: ") + box->text;
+    return QStringLiteral("something else");
+}
+
+}  // namespace
+
+class TstGameLaunch : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> f;
+
+    void start(int width = 390, bool loggedIn = true)
+    {
+        f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = loggedIn});
+        useLayout(AppVersion::my);
+        AuthManager::instance().app().transferSettingsOn = false;
+        GameManager::instance().inGame = false;
+        openWindow(*f, QSize(width, 800));
+        f->nav->openNamed(QStringLiteral("/lobby"));
+        f->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "350.50"}}));
+        f->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
+        f->site.answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
+        f->site.answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
+        f->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 120}}}}));
+        f->site.answer("/PluginApi/launchGameMobile", launchReply(QStringLiteral("https://g")));
+        f->site.answer("/PluginApi/launchGame", launchReply(QStringLiteral("https://g")));
+    }
+
+    // The control on the lobby page, holding the one game; then a tap on it.
+    void tap(Control control, const Game& game)
+    {
+        QWidget* page = f->top();
+        switch (control) {
+        case Control::tile: {
+            auto* grid = new GameListGridview(page);
+            grid->setGeometry(0, 0, 300, 400);
+            grid->setGames({game});
+            grid->show();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+            break;
+        }
+        case Control::list: {
+            auto* list = new GameListListView(page);
+            list->setGeometry(0, 0, 300, 400);
+            GameCatagory platform;
+            platform.id = kPlatform;
+            platform.gamePlatformDetail = {game};
+            list->setPlatforms({platform});
+            list->show();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+            break;
+        }
+        case Control::slider: {
+            Slideshow slide;
+            slide.openLinkMethod = OpenLinkMethod::inappGame;
+            slide.gameUrl = game;
+            auto* slider = new SSSlider({slide}, page);
+            slider->runAction(0);
+            break;
+        }
+        }
+    }
+
+    int launches() const
+    {
+        return f->site.count("/PluginApi/launchGameMobile") + f->site.count("/PluginApi/launchGame");
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (f)
+            f->nav.reset();
+        QTRY_COMPARE(GamePage::leavesInFlight(), 0);
+        f.reset();
+    }
+    void cleanupTestCase()
+    {
+        kit::resetLayoutKitForTesting();
+        platform::services().resetForTesting();
+    }
+
+    void whatALaunchOpens_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("maker");
+        QTest::addColumn<QString>("gameUrl");
+        QTest::addColumn<QString>("opens");
+        const QString page = "GamePage", hint = "ForwardHintDialog", choice = "download-or-play";
+        const QString box = QStringLiteral("box: ") + type_util::getReloadHintText(GameMaker::b2b);
+        struct Row {
+            Control control;
+            const char* name;
+        };
+        for (Row c : {Row{Control::tile, "tile"}, Row{Control::list, "list"}, Row{Control::slider, "slider"}}) {
+            const bool tile = c.control == Control::tile;
+            for (const QString& url : {QStringLiteral("https://g"), QString()}) {
+                const char* with = url.isEmpty() ? "no address" : "an address";
+                QTest::addRow("%s, jili, %s", c.name, with) << int(c.control) << int(GameMaker::jili) << url << page;
+                QTest::addRow("%s, mega888, %s", c.name, with)
+                    << int(c.control) << int(GameMaker::mega888) << url
+                    << (tile ? choice : url.isEmpty() ? page : hint);
+                QTest::addRow("%s, b2b, %s", c.name, with)
+                    << int(c.control) << int(GameMaker::b2b) << url << (tile ? box : url.isEmpty() ? page : hint);
+            }
+        }
+        // A provider of the window set that is not an outside provider: the list and slides show it
+        // in the client.
+        QTest::addRow("tile, pussy") << int(Control::tile) << int(GameMaker::pussy) << "https://g" << choice;
+        QTest::addRow("list, pussy") << int(Control::list) << int(GameMaker::pussy) << "https://g" << page;
+        QTest::addRow("slider, kiss918") << int(Control::slider) << int(GameMaker::kiss918) << "https://g" << page;
+    }
+    void whatALaunchOpens()
+    {
+        QFETCH(int, control);
+        QFETCH(int, maker);
+        QFETCH(QString, gameUrl);
+        QFETCH(QString, opens);
+        start();
+        f->site.answer("/PluginApi/launchGameMobile", launchReply(gameUrl));
+        tap(Control(control), gameOf(GameMaker(maker)));
+        QTRY_COMPARE(launches(), 1);
+        QTRY_COMPARE(openedOn(f->nav->current()), opens);
+        QCOMPARE(f->site.count("/PluginApi/transferIn"), 1);
+    }
+
+    void bigScreenLaunchFrom500Wide_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("499") << 499 << QByteArray("/PluginApi/launchGameMobile");
+        QTest::newRow("500") << 500 << QByteArray("/PluginApi/launchGame");
+    }
+    void bigScreenLaunchFrom500Wide()
+    {
+        QFETCH(int, width);
+        QFETCH(QByteArray, path);
+        start(width);
+        tap(Control::tile, gameOf(GameMaker::jili));
+        QTRY_COMPARE(launches(), 1);
+        QCOMPARE(f->site.count(path), 1);
+    }
+
+    void loggedOutTapSendsNothing()
+    {
+        start(390, false);
+        tap(Control::tile, gameOf(GameMaker::jili));
+        QTRY_COMPARE(openedOn(f->nav->current()), QStringLiteral("box: Please log in first."));
+        QCOMPARE(launches(), 0);
+        QCOMPARE(f->site.count("/PluginApi/transferIn"), 0);
+    }
+
+    void expiredSessionLogsOutAndGoesHome()
+    {
+        start();
+        f->site.answer("/PluginApi/transferIn", Reply::json(R"({"code":401,"message":"expired"})", 401));
+        tap(Control::list, gameOf(GameMaker::jili));
+        QTRY_VERIFY(!AuthManager::instance().isLogin());
+        QTRY_VERIFY(boxOf(f->nav->current()));
+        QCOMPARE(boxOf(f->nav->current())->title, QStringLiteral("Session expired"));
+        QTest::mouseClick(boxOf(f->nav->current())->ok, Qt::LeftButton);
+        QTRY_COMPARE(f->routeNames(), QStringList{"/"});
+        QCOMPARE(launches(), 0);
+    }
+
+    void downloadOrPlayOpensOutsideAndStaysOpen_data()
+    {
+        QTest::addColumn<QString>("gameUrl");
+        QTest::addColumn<bool>("deviceOpensApps");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("web game") << "https://g/play" << false << QStringList{"https://d/app", "https://g/play"} << false;
+        QTest::newRow("app the device has") << "mega888://play" << true << QStringList{"https://d/app", "mega888://play"} << false;
+        QTest::newRow("app the device lacks") << "mega888://play" << false << QStringList{"https://d/app"} << true;
+        QTest::newRow("script") << "javascript:alert(1)" << true << QStringList{"https://d/app"} << true;
+    }
+    void downloadOrPlayOpensOutsideAndStaysOpen()
+    {
+        QFETCH(QString, gameUrl);
+        QFETCH(bool, deviceOpensApps);
+        QFETCH(QStringList, opened);
+        QFETCH(bool, refused);
+        start();
+        f->doubles.urlLauncher->canLaunchAnswer = [deviceOpensApps](const QUrl& url) {
+            return url.scheme().startsWith(QLatin1String("http")) || deviceOpensApps;
+        };
+        f->site.answer("/PluginApi/launchGameMobile", launchReply(gameUrl));
+        tap(Control::tile, gameOf(GameMaker::mega888));
+        QTRY_VERIFY(f->onTop<DownloadOrPlay>());
+        DownloadOrPlay* dialog = f->onTop<DownloadOrPlay>();
+        QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->playButton(), Qt::LeftButton);
+        QStringList launched;
+        for (const QUrl& url : f->doubles.urlLauncher->launchedUrls())
+            launched.append(url.toString());
+        QCOMPARE(launched, opened);
+        if (refused)
+            QCOMPARE(openedOn(f->nav->current()), QStringLiteral("box: This device cannot open it."));
+        else
+            QCOMPARE(f->onTop<DownloadOrPlay>(), dialog);
+    }
+
+    // Its close button moves the provider wallet's credit back before both boxes close.
+    void closingTheChoiceBringsTheCreditBack()
+    {
+        start();
+        tap(Control::tile, gameOf(GameMaker::mega888));
+        QTRY_VERIFY(f->onTop<DownloadOrPlay>());
+        DownloadOrPlay* dialog = f->onTop<DownloadOrPlay>();
+        const QStringList before = f->routeNames();
+        QSignalSpy closed(dialog, &DownloadOrPlay::closed);
+        dialog->close();
+        dialog->close();  // a second tap sends nothing more
+        QVERIFY(closed.wait(5000));
+        QCOMPARE(f->site.count("/PluginApi/transferOut"), 1);
+        QCOMPARE(f->site.requestsTo("/PluginApi/transferOut").first().json().value("amount").toDouble(), 120.0);
+        QCOMPARE(f->routeNames(), before.mid(0, before.size() - 1));
+    }
+
+    void hintBoxOpensTheGameOutside_data()
+    {
+        QTest::addColumn<QString>("gameUrl");
+        QTest::addColumn<bool>("deviceOpensApps");
+        QTest::addColumn<QString>("opened");  // empty: nothing
+        QTest::newRow("web game: the browser") << "https://g/play" << false << "https://g/play";
+        QTest::newRow("the provider's app") << "b2b://play" << true << "b2b://play";
+        QTest::newRow("no app: the download in the browser") << "b2b://play" << false << "https://d/app";
+        QTest::newRow("no address: nothing") << "" << true << "";
+    }
+    void hintBoxOpensTheGameOutside()
+    {
+        QFETCH(QString, gameUrl);
+        QFETCH(bool, deviceOpensApps);
+        QFETCH(QString, opened);
+        start();
+        f->doubles.urlLauncher->canLaunchAnswer = [deviceOpensApps](const QUrl& url) {
+            return url.scheme().startsWith(QLatin1String("http")) || deviceOpensApps;
+        };
+        f->site.answer("/PluginApi/launchGameMobile", launchReply(gameUrl));
+        tap(Control::tile, gameOf(GameMaker::b2b));
+        QTRY_VERIFY(boxOf(f->nav->current()));
+        QCOMPARE(boxOf(f->nav->current())->title, QStringLiteral("Notice"));
+        QTest::mouseClick(boxOf(f->nav->current())->ok, Qt::LeftButton);
+        const QList<QUrl> launched = f->doubles.urlLauncher->launchedUrls();
+        if (opened.isEmpty())
+            QVERIFY(launched.isEmpty());
+        else
+            QCOMPARE(launched.value(launched.size() - 1).toString(), opened);
+    }
+};
+
+QTEST_MAIN(TstGameLaunch)
+#include "tst_game_launch.moc"
