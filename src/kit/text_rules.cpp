@@ -75,6 +75,10 @@ bool keeps(CharSet set, QChar c)
         return isAsciiAlnum(c) || (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5) || c == u'_' || c == u'-';
     case CharSet::Digits:
         return c.unicode() >= u'0' && c.unicode() <= u'9';
+    case CharSet::Phone:
+        return (c.unicode() >= u'0' && c.unicode() <= u'9') || c == u'+';
+    case CharSet::Decimal:
+        return (c.unicode() >= u'0' && c.unicode() <= u'9') || c == u'.';
     }
     return false;
 }
@@ -99,6 +103,11 @@ QString afterEdit(const QString& before, const QString& after, CharSet set, int 
     if (before.size() >= maxLength)
         return before;
     return kept.left(maxLength);
+}
+
+QString afterEdit(const QString& before, const QString& after, Rule rule)
+{
+    return afterEdit(before, after, rule.chars, rule.maxLength);
 }
 
 void apply(QLineEdit* field, CharSet set, int maxLength)

@@ -20,6 +20,17 @@ enum class CharSet {
     Password,  // a-z, A-Z, 0-9 and ~!@#$%^&*()_+
     Nickname,  // a-z, A-Z, the CJK ideographs U+4E00 to U+9FA5, 0-9, "_" and "-"
     Digits,    // 0-9
+    Phone,     // "+" and 0-9
+    Decimal,   // 0-9 and "." (an amount typed with its decimals)
+};
+
+// What a field keeps: its characters and at most `maxLength` of them (0: no limit). The form
+// logic of the kit states its fields' rules this way; a form field takes both values.
+struct Rule {
+    CharSet chars = CharSet::Any;
+    int maxLength = 0;
+
+    bool operator==(const Rule&) const = default;
 };
 
 // The symbols a password may hold besides letters and digits.
@@ -34,6 +45,7 @@ QString filtered(const QString& text, CharSet set);
 // `maxLength` (0: no limit). An edit that would overflow a field that was already full keeps
 // `before`; any other overflow is cut at the limit.
 QString afterEdit(const QString& before, const QString& after, CharSet set, int maxLength);
+QString afterEdit(const QString& before, const QString& after, Rule rule);
 
 // Makes `field` apply the rules to every edit of the user.
 void apply(QLineEdit* field, CharSet set, int maxLength = 0);

@@ -36,6 +36,14 @@ private slots:
         QTest::newRow("tabs, newlines and wide spaces dropped")
             << CharSet::Password << 0 << "" << u"a\tb\u00a0c\u3000d\ne"_qs << "abcde";
         QTest::newRow("free text keeps its blanks, up to the limit") << CharSet::Any << 5 << "" << "Ann Lee" << "Ann L";
+        QTest::newRow("phone keeps the plus and the digits") << CharSet::Phone << 13 << "" << "+60ab12" << "+6012";
+        QTest::newRow("phone refuses a 14th character")
+            << CharSet::Phone << 13 << "+601234567890" << "+6012345678901" << "+601234567890";
+        QTest::newRow("decimal keeps digits and points") << CharSet::Decimal << 10 << "" << "5.a,5 " << "5.5";
+        QTest::newRow("a digit typed after a word keeps the digit alone")
+            << CharSet::Decimal << 10 << "All" << "All5" << "5";
+        QTest::newRow("free text refuses a 14th character")
+            << CharSet::Any << 13 << "abcdefghijklm" << "abcdefghijklmn" << "abcdefghijklm";
     }
     void afterEdit()
     {
