@@ -17,8 +17,8 @@
 #include "malaysia_app/widget/session_column.h"
 #include "malaysia_app/widget/session_style.h"
 #include "malaysia_app/widget/tap_label.h"
-#include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
+#include "services/language_switch.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
 #include "util/settled_task.h"
@@ -312,13 +312,8 @@ void LoginDialog::openRegisterDialog()
 
 void LoginDialog::chooseLanguage(const QString& code)
 {
-    SocketIOConnect::instance().disconnect();
-    // The next request speaks the new language: requests read it when they are sent.
-    Settings::instance().locale(code);
-    static const QStringList known{QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("zh_CN"),
-                                   QStringLiteral("ms_MY"), QStringLiteral("vi")};
-    if (known.contains(code))
-        engine::Localization::instance().setLocale(code);
+    // The dialog stays where it is: it redraws in the new language.
+    language_switch::choose(code);
 }
 
 void LoginDialog::mousePressEvent(QMouseEvent* event)
