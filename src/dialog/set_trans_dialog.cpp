@@ -8,13 +8,13 @@
 #include "engine/navigator.h"
 #include "util/route_util.h"
 #include "services/settings.h"
+#include "util/trans_settings.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -148,15 +148,7 @@ void SetTransDialog::store(GameMaker maker, double amount)
 
 std::optional<double> SetTransDialog::parseAmount(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString trimmed = text.trimmed();
-    if (!number.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return TransSettings::readAmount(text);
 }
 
 QString SetTransDialog::errorText() const

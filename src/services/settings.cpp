@@ -127,6 +127,23 @@ QCoro::Task<SecureValue<User>> Settings::readMemberInfo()
     co_return answer;
 }
 
+QCoro::Task<Settings::PasswordKept> Settings::rememberChangedPassword(QString account, QString newPassword)
+{
+    const SecureValue<User> pair = co_await readMemberInfo();
+    if (!pair.found() || account.isEmpty() || newPassword.isEmpty() || pair.value->password.isEmpty()
+        || pair.value->account.compare(account, Qt::CaseInsensitive) != 0)
+        co_return PasswordKept::untouched;
+    const auto written = co_await storage().write(secure_keys::password, newPassword);
+    if (written.ok)
+        co_return PasswordKept::replaced;
+    qWarning().noquote() << "the remembered password could not be replaced:" << written.error;
+    const auto removed = co_await storage().remove(secure_keys::password);
+    if (removed.ok)
+        co_return PasswordKept::removed;
+    qWarning().noquote() << "the remembered password could not be removed:" << removed.error;
+    co_return PasswordKept::failed;
+}
+
 // --- grid or list ---
 
 bool Settings::isGameDisplayGrid()

@@ -60,6 +60,12 @@ public:
     // The remembered pair as a User (account, password; "" for the one not stored); NotFound
     // when neither is stored; Failed when either read failed.
     QCoro::Task<SecureValue<User>> readMemberInfo();
+    // After the site has changed the password of `account`: a remembered password of that
+    // account (letter case aside) becomes `newPassword`; when that write fails the remembered
+    // password is removed, so the next log-in does not offer the old one. A pair of another
+    // account, no remembered password, or a store that cannot be read is left as it is.
+    enum class PasswordKept { replaced, removed, untouched, failed };
+    QCoro::Task<PasswordKept> rememberChangedPassword(QString account, QString newPassword);
 
     // --- games as grid or list ---
     bool gameDisplayGrid() const { return gameDisplayGrid_; }

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <cmath>
 
 std::optional<double> TransSettings::getMax(const QString& key) const
@@ -23,8 +24,9 @@ QString jsonString(const QString& text)
     QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
+}  // namespace
 
-QString jsonNumber(double amount)
+QString TransSettings::amountText(double amount)
 {
     if (!std::isfinite(amount))
         return QStringLiteral("null");
@@ -38,13 +40,25 @@ QString jsonNumber(double amount)
     }
     return QString::number(amount, 'g', 17);
 }
-}  // namespace
+
+std::optional<double> TransSettings::readAmount(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
 
 QString TransSettings::toJsonStr() const
 {
     QStringList members;
     for (auto it = maxMap.cbegin(); it != maxMap.cend(); ++it)
-        members << jsonString(it.key()) + QLatin1Char(':') + (it.value() ? jsonNumber(*it.value()) : QStringLiteral("null"));
+        members << jsonString(it.key()) + QLatin1Char(':') + (it.value() ? amountText(*it.value()) : QStringLiteral("null"));
     return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 

@@ -24,4 +24,12 @@ public:
     // Throws TransSettingsFormatError when the text is not a JSON object; a member that is not a
     // number reads as an absent amount.
     static TransSettings fromJson(const QString& text);
+
+    // An amount as the player types it: a run of digits with at most one decimal point (which
+    // may lead or trail), blanks around ignored; nothing for an empty text, a point alone, two
+    // points or anything else.
+    static std::optional<double> readAmount(const QString& text);
+    // An amount as the number's usual text: a whole number keeps one decimal ("100.0"), others
+    // their shortest form that reads back the same ("5.25").
+    static QString amountText(double amount);
 };

@@ -42,7 +42,7 @@ QCoro::Task<SecureWriteResult> FakeSecureStore::write(QString key, QString value
 {
     calls.append({Call::Op::Write, key, value});
     co_await waitIfHeld();
-    if (failWrites)
+    if (failWrites || failingWriteKeys.contains(key))
         co_return SecureWriteResult{false, QStringLiteral("the secure store is locked")};
     values.insert(key, value);
     co_return SecureWriteResult{true, {}};

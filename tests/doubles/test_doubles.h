@@ -47,6 +47,7 @@ public:
     QMap<QString, QString> values;
     bool failReads = false;
     bool failWrites = false;   // writes and removes
+    QSet<QString> failingWriteKeys;  // writes of these keys fail; removing them works
     bool hold = false;
     QList<Call> calls;
 

@@ -1,0 +1,102 @@
+#include "kit/referral.h"
+
+#include "engine/localization.h"
+#include "kit/guarded.h"
+#include "networking/http_connect.h"
+#include "platform/registry.h"
+#include "util/constants.h"
+#include "util/failure_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace kit {
+
+ReferralModel::ReferralModel(Request request, QObject* parent)
+    : QObject(parent), request_(request ? std::move(request) : siteRequest())
+{
+}
+
+ReferralModel::Request ReferralModel::siteRequest()
+{
+    return [] { return HttpConnect::instance().referral(); };
+}
+
+QString ReferralModel::linkOf(const QString& origin, const QString& code)
+{
+    QUrl url(origin);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("code"), code);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void ReferralModel::load()
+{
+    if (fetching_)
+        return;
+    fetching_ = true;
+    QCoro::connect(fetch(), this, [] {});
+}
+
+QCoro::Task<void> ReferralModel::fetch()
+{
+    failureText_.clear();
+    failure_ = nullptr;
+    setState(State::loading);
+    const auto answer = co_await guarded(this, request_());
+    if (answer.dropped)
+        co_return;
+    fetching_ = false;
+    if (answer.error) {
+        failure_ = answer.error;
+        failureText_ = failure_text::of(answer.error);
+        setState(State::failed);
+        co_return;
+    }
+    const QString code = answer.value->code.value_or(QString());
+    if (code.isEmpty()) {
+        // A link without a code would invite nobody to this player.
+        failureText_ = i18n("unexpectedError");
+        setState(State::failed);
+        co_return;
+    }
+    code_ = code;
+    setState(State::ready);
+}
+
+void ReferralModel::setState(State state)
+{
+    state_ = state;
+    emit stateChanged(state);
+}
+
+QString ReferralModel::link() const
+{
+    return ready() ? linkOf(Constants::domain(), code_) : QString();
+}
+
+bool ReferralModel::copy()
+{
+    if (!ready())
+        return false;
+    QGuiApplication::clipboard()->setText(link());
+    return true;
+}
+
+bool ReferralModel::share()
+{
+    if (!ready())
+        return false;
+    platform::services().shareSheet().share(link());
+    return true;
+}
+
+QString ReferralModel::copiedText() const
+{
+    return i18n("copiedTitle") + QLatin1Char(' ') + link();
+}
+
+}  // namespace kit
