@@ -1,0 +1,43 @@
+#pragma once
+// The default layout's branch of the route table as data: which page a route name opens and on
+// which tab. The branch itself (which widget each page is) registers with route_table and asks
+// here; the template-5 layout, whose pages are default pages with another style, can read the
+// same table.
+//
+// Names are compared exactly (letter case counts) after their query part is cut. The money and
+// promotion routes need a session: their page is decided when it is built, and is the log-in
+// page while nobody is logged in.
+
+#include <QString>
+#include <optional>
+
+namespace default_routes {
+
+enum class Page {
+    home,            // HomePage on `tab`
+    login,           // LoginPage
+    registration,    // RegisterPage with the start link's referral code
+    share,           // SharePage with the start link's share code
+    appDownload,     // AppDlPage
+    promotionList,   // PromotionListPage
+    depositPoints,   // DepositPointPage
+    withdrawPoints,  // WithdrawPointsPage
+    redPacket,       // a new RedPacketPage
+};
+
+struct Route {
+    Page page = Page::home;
+    int tab = 0;
+    // The page is the log-in page while nobody is logged in.
+    bool needsSession = false;
+
+    bool operator==(const Route&) const = default;
+};
+
+// The route of a name; none for a name the branch does not know.
+std::optional<Route> routeOf(const QString& name);
+
+// The page a route's builder makes now.
+Page pageToBuild(const Route& route, bool loggedIn);
+
+}  // namespace default_routes
