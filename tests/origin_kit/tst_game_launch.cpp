@@ -1,0 +1,117 @@
+// The named launch policies of the default and template-5 game controls, against a scripted site:
+// which launch request each control sends at which window width. (The launcher's own roads, by
+// provider and address, logged out, refused, expired and double-tapped, are the kit's tests.)
+
+#include "component/launch_policy.h"
+#include "kit/game_launcher.h"
+#include "kit/kit_fixture.h"
+#include "pages/game_page.h"
+#include "services/game_manager.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+using test_support::Reply;
+
+namespace {
+
+const QByteArray mobile = "/PluginApi/launchGameMobile";
+const QByteArray desktop = "/PluginApi/launchGame";
+
+std::function<kit::LaunchPolicy()> policyNamed(const QString& name)
+{
+    if (name == QLatin1String("grid"))
+        return launch_policy::grid;
+    if (name == QLatin1String("recentGames"))
+        return launch_policy::recentGames;
+    if (name == QLatin1String("slider"))
+        return launch_policy::slider;
+    if (name == QLatin1String("platformPage"))
+        return launch_policy::platformPage;
+    if (name == QLatin1String("hotTab"))
+        return launch_policy::hotTab;
+    return {};
+}
+
+Game jiliGame()
+{
+    Game game;
+    game.title = QStringLiteral("Lucky Lion");
+    game.code = QStringLiteral("LL01");
+    game.maker = GameMaker::jili;
+    game.gamePlatformId = 9;
+    return game;
+}
+
+}  // namespace
+
+class TstGameLaunch : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+
+private slots:
+    void cleanup()
+    {
+        // Game screens closed with the window move their credit back; that must end against this
+        // case's site before the next case starts.
+        if (app)
+            app->nav.reset();
+        QTRY_COMPARE(GamePage::leavesInFlight(), 0);
+        app.reset();
+        kit::resetLayoutKitForTesting();
+    }
+
+    void bigScreenByControl_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("path");
+        const int origin = int(AppVersion::origin), t5 = int(AppVersion::t5);
+        QTest::newRow("grid at 499") << "grid" << origin << 499 << mobile;
+        QTest::newRow("grid at 500") << "grid" << origin << 500 << desktop;
+        QTest::newRow("template-5 grid at 500") << "grid" << t5 << 500 << desktop;
+        QTest::newRow("recent games at 499") << "recentGames" << origin << 499 << mobile;
+        QTest::newRow("recent games at 500") << "recentGames" << origin << 500 << desktop;
+        QTest::newRow("slider at 499") << "slider" << origin << 499 << mobile;
+        QTest::newRow("template-5 slider at 820") << "slider" << t5 << 820 << desktop;
+        QTest::newRow("platform page at 499") << "platformPage" << origin << 499 << mobile;
+        QTest::newRow("template-5 platform page at 1024") << "platformPage" << t5 << 1024 << desktop;
+        QTest::newRow("hot tab at 500") << "hotTab" << origin << 500 << mobile;
+        QTest::newRow("template-5 hot tab at 1024") << "hotTab" << t5 << 1024 << mobile;
+    }
+    void bigScreenByControl()
+    {
+        QFETCH(QString, policy);
+        QFETCH(int, layout);
+        QFETCH(int, width);
+        QFETCH(QByteArray, path);
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true});
+        kit_tests::useLayout(AppVersion(layout));
+        AuthManager::instance().app().transferSettingsOn = false;
+        GameManager::instance().inGame = false;
+        engine::Navigator* nav = kit_tests::openWindow(*app, QSize(width, 768));
+        auto* tile = new QWidget(nav->current()->content());
+        app->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "250.00"}}));
+        app->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
+        for (const QByteArray& launch : {mobile, desktop})
+            app->site.answer(launch, Reply::envelope(QJsonObject{{"gameUrl", "https://provider.example/p"}}));
+        app->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 0}}}}));
+
+        const std::function<kit::LaunchPolicy()> named = policyNamed(policy);
+        QVERIFY(named);
+        auto* launcher = new kit::GameLauncher(tile, named());  // the tile owns it
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(jiliGame());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(app->site.count(path), 1);
+        QCOMPARE(app->site.count(mobile) + app->site.count(desktop), 1);
+        QVERIFY(qobject_cast<GamePage*>(app->top()));
+    }
+};
+
+QTEST_MAIN(TstGameLaunch)
+#include "tst_game_launch.moc"
