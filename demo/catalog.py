@@ -158,14 +158,17 @@ KIND_ID = {name: i for i, name, _ in TRANSACTION_KINDS}
 
 PROMOTIONS = [
     # id, title, type, button type, subtitle, distribution type
-    (1, "Daily Log-in Bonus", 4, 1, "Log in every day for a growing reward", 1),
+    (1, "Daily Log-in Bonus", 5, 1, "Log in every day for a growing reward", 1),
     (2, "Welcome Bonus 100%", 1, 1, "Double your first deposit up to 300", 2),
     (3, "Weekly Rebate 1%", 2, 2, "Rebate on every slot bet, paid on Mondays", 3),
     (4, "Refer a Friend", 3, 3, "Earn 20 for each friend who deposits", 1),
 ]
 
-DAILY_BONUS = [("1", "1.00"), ("2", "2.00"), ("3", "3.00"), ("4", "5.00"), ("5", "8.00"), ("6", "10.00"),
-               ("7", "18.00")]
+# The daily log-in bonus (type 5): a week of days; an ordinary day pays DAILY_AMOUNT, the days
+# listed in DAILY_BONUS pay their own amount.
+DAILY_DAYS = 7
+DAILY_AMOUNT = "2.00"
+DAILY_BONUS = [("3", "8.00"), ("7", "18.00")]
 
 ONLINE_SERVICES = [
     ("livechat", "Live Chat", "https://example.invalid/livechat"),

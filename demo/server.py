@@ -876,8 +876,7 @@ def promotion_json(request, promo):
     now = int(time.time())
     return {"id": pid, "title": title, "type": ptype, "start_time": now - 86400 * 10, "end_time": now + 86400 * 20,
             "button_title": "Join" if button_type == 1 else "Details",
-            "content": "<h3>%s</h3><p>%s.</p><ul><li>Play money only.</li><li>One claim per player.</li></ul>"
-                       % (html.escape(title), html.escape(subtitle)),
+            "content": "%s.\n\n- Play money only.\n- One claim per player." % subtitle,
             "button_type": button_type,
             "button_url": "https://example.invalid/promo/%d" % pid if button_type == 2 else
                           ("wallet" if button_type == 3 else None),
@@ -925,10 +924,9 @@ async def promotion_apply(request):
 @login_required
 async def promotion_login_info(request):
     acc = request["account"]
-    day = min(acc.login_days, len(catalog.DAILY_BONUS))
     return envelope({"login_date": acc.last_bonus_day or "", "login_days": acc.login_days,
-                     "daily_amount": catalog.DAILY_BONUS[max(0, day - 1)][1] if day else "0.00",
-                     "all_days": str(len(catalog.DAILY_BONUS)),
+                     "daily_amount": catalog.DAILY_AMOUNT,
+                     "all_days": str(catalog.DAILY_DAYS),
                      "bonus": [{"days": d, "amount": a, "turnover": "1"} for d, a in catalog.DAILY_BONUS],
                      "user_id": 1})
 
@@ -941,9 +939,9 @@ async def promotion_daily_login(request):
     today = time.strftime("%Y-%m-%d")
     if acc.last_bonus_day == today:
         return refuse("You have already claimed today's bonus")
-    acc.login_days = acc.login_days % len(catalog.DAILY_BONUS) + 1
+    acc.login_days = acc.login_days % catalog.DAILY_DAYS + 1
     acc.last_bonus_day = today
-    bonus = Decimal(catalog.DAILY_BONUS[acc.login_days - 1][1])
+    bonus = Decimal(dict(catalog.DAILY_BONUS).get(str(acc.login_days), catalog.DAILY_AMOUNT))
     join_record(acc, 1, bonus)
     state_of(request).credit(acc, bonus, "Bonus", "Daily log-in day %d" % acc.login_days)
     return envelope(None, "Day %d bonus: %s was added to your wallet" % (acc.login_days, money_text(bonus)))

@@ -20,11 +20,11 @@ namespace {
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 
-// The backward icons (first page: a bar and a chevron pointing at it; previous: a chevron) at
+// The backward marks (first page: a bar and a chevron pointing at it; previous: a chevron) at
 // `size`, centred on the origin; the forward ones are these mirrored.
-void drawBackIcon(QPainter& p, bool toEdge, qreal size)
+void drawBackIcon(QPainter& p, bool toEdge, qreal size, const QColor& colour, qreal stroke)
 {
-    p.setPen(QPen(c(pg::icon), size * (toEdge ? 0.09 : 0.13), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(colour, toEdge ? stroke * 0.7 : stroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     QPainterPath chevron;
     if (toEdge) {
@@ -40,45 +40,35 @@ void drawBackIcon(QPainter& p, bool toEdge, qreal size)
     p.drawPath(chevron);
 }
 
-// One box of the pager: gold, a thin grey outline, the outer corners of the row's two ends
-// rounded, the icon in the middle.
-IconButton::Paint pagerBox(PageNavigator::Icon icon)
+// One box of the pager: its face, then its mark in the middle.
+IconButton::Paint pagerBox(const PageNavigator::Look& look, PageNavigator::Icon icon)
 {
     using Icon = PageNavigator::Icon;
-    return [icon](QPainter& p, const QRectF& whole, bool down) {
-        const qreal half = pg::borderWidth / 2;
-        const QRectF box = whole.adjusted(half, half, -half, -half);
-        const kit::Corners corners = icon == Icon::firstPage ? kit::leftCorners
-                                   : icon == Icon::lastPage  ? kit::rightCorners
-                                                             : kit::Corners();
-        const QPainterPath face = kit::roundedRect(box, pg::edgeRadius, corners);
-        p.fillPath(face, origin_style::goldGradient());
-        if (down)
-            p.fillPath(face, c(origin_palette::pressShade));
-        p.setPen(QPen(c(pg::border), pg::borderWidth));
-        p.drawPath(face);
+    return [look, icon](QPainter& p, const QRectF& whole, bool down) {
+        if (look.face)
+            look.face(p, whole, icon, down);
         const bool toEdge = icon == Icon::firstPage || icon == Icon::lastPage;
-        p.translate(box.center());
+        const qreal size = toEdge ? look.edgeIconSize : look.arrowIconSize;
+        p.translate(whole.center());
         if (icon == Icon::next || icon == Icon::lastPage)
             p.scale(-1, 1);
-        drawBackIcon(p, toEdge, toEdge ? pg::edgeIconSize : pg::arrowIconSize);
+        drawBackIcon(p, toEdge, size, look.icon, look.iconStroke > 0 ? look.iconStroke : size * 0.13);
     };
 }
 
-// The page field: white, a thin grey outline with square corners, the page on screen as its
-// hint (smaller than what is typed).
+// The page field: its fill and outline, the page on screen as its hint.
 class PageFieldEdit : public QLineEdit {
 public:
-    explicit PageFieldEdit(QWidget* parent) : QLineEdit(parent)
+    PageFieldEdit(const PageNavigator::Look& look, QWidget* parent) : QLineEdit(parent), look_(look)
     {
-        setFixedSize(pg::boxSize);
+        setFixedSize(look.fieldSize);
         setFrame(false);
         setAlignment(Qt::AlignCenter);
         setInputMethodHints(Qt::ImhDigitsOnly);
         setTextMargins(0, 0, 0, 0);
-        kit::applyText(this, {.fontSize = pg::fieldTextSize, .color = c(pg::fieldText)});
+        kit::applyText(this, look.fieldText);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Base, c(pg::fieldFill));
+        palette.setColor(QPalette::Base, Qt::transparent);
         setPalette(palette);
     }
 
@@ -92,23 +82,32 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        const qreal half = look_.fieldBorderWidth / 2;
+        const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
         {
             QPainter p(this);
-            p.fillRect(rect(), c(pg::fieldFill));
+            p.setRenderHint(QPainter::Antialiasing, look_.fieldRadius > 0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(look_.fieldFill);
+            p.drawRoundedRect(box, look_.fieldRadius, look_.fieldRadius);
         }
         QLineEdit::paintEvent(event);
         QPainter p(this);
         if (text().isEmpty() && !hint_.isEmpty()) {
-            const kit::TextStyle hintStyle{.fontSize = pg::fieldHintSize, .color = c(pg::fieldHint)};
-            p.setFont(hintStyle.font());
-            p.setPen(hintStyle.color);
+            p.setFont(look_.fieldHint.font());
+            p.setPen(look_.fieldHint.color);
             p.drawText(rect(), Qt::AlignCenter, hint_);
         }
-        p.setPen(QPen(c(pg::border), pg::borderWidth));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (look_.fieldBorderWidth > 0 && look_.fieldBorder.alpha() > 0) {
+            p.setRenderHint(QPainter::Antialiasing, look_.fieldRadius > 0);
+            p.setPen(QPen(look_.fieldBorder, look_.fieldBorderWidth));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box, look_.fieldRadius, look_.fieldRadius);
+        }
     }
 
 private:
+    PageNavigator::Look look_;
     QString hint_;
 };
 
@@ -125,16 +124,56 @@ PageNavigator::Handlers PageNavigator::handlersOf(kit::RecordPager& pager)
     };
 }
 
+PageNavigator::Look PageNavigator::defaultLook()
+{
+    Look look;
+    look.rowHeight = pg::rowHeight;
+    look.boxSize = pg::boxSize;
+    // Gold, a thin grey outline, the outer corners of the row's two ends rounded.
+    look.face = [](QPainter& p, const QRectF& whole, Icon icon, bool down) {
+        const qreal half = pg::borderWidth / 2;
+        const QRectF box = whole.adjusted(half, half, -half, -half);
+        const kit::Corners corners = icon == Icon::firstPage ? kit::leftCorners
+                                   : icon == Icon::lastPage  ? kit::rightCorners
+                                                             : kit::Corners();
+        const QPainterPath face = kit::roundedRect(box, pg::edgeRadius, corners);
+        p.fillPath(face, origin_style::goldGradient());
+        if (down)
+            p.fillPath(face, c(origin_palette::pressShade));
+        p.setPen(QPen(c(pg::border), pg::borderWidth));
+        p.drawPath(face);
+    };
+    look.icon = c(pg::icon);
+    look.edgeIconSize = pg::edgeIconSize;
+    look.arrowIconSize = pg::arrowIconSize;
+    look.fieldSize = pg::boxSize;
+    look.fieldFill = c(pg::fieldFill);
+    look.fieldBorder = c(pg::border);
+    look.fieldBorderWidth = pg::borderWidth;
+    look.fieldText = {.fontSize = pg::fieldTextSize, .color = c(pg::fieldText)};
+    look.fieldHint = {.fontSize = pg::fieldHintSize, .color = c(pg::fieldHint)};
+    look.lastPage = {.fontSize = pg::lastPageSize, .color = c(pg::figures)};
+    look.counts = {.fontSize = pg::countsSize, .color = c(pg::figures)};
+    look.trailingGap = pg::trailingGap;
+    return look;
+}
+
 PageNavigator::PageNavigator(kit::PagePosition position, qint64 perPage, qint64 total, Handlers handlers,
                              QWidget* parent)
-    : QWidget(parent), handlers_(std::move(handlers))
+    : PageNavigator(defaultLook(), position, perPage, total, std::move(handlers), parent)
+{
+}
+
+PageNavigator::PageNavigator(Look look, kit::PagePosition position, qint64 perPage, qint64 total,
+                             Handlers handlers, QWidget* parent)
+    : QWidget(parent), look_(std::move(look)), handlers_(std::move(handlers))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* rowBox = new QWidget(this);
-    rowBox->setFixedHeight(pg::rowHeight);
+    rowBox->setFixedHeight(look_.rowHeight);
     auto* row = new QHBoxLayout(rowBox);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -152,9 +191,9 @@ PageNavigator::PageNavigator(kit::PagePosition position, qint64 perPage, qint64 
         if (handlers_.onPrevious)
             handlers_.onPrevious();
     });
-    field_ = new PageFieldEdit(rowBox);
+    field_ = new PageFieldEdit(look_, rowBox);
     lastPage_ = new QLabel(rowBox);
-    kit::applyText(lastPage_, {.fontSize = pg::lastPageSize, .color = c(pg::figures)});
+    kit::applyText(lastPage_, look_.lastPage);
     iconBtn(Icon::next, [this] {
         if (handlers_.onNext)
             handlers_.onNext();
@@ -169,13 +208,13 @@ PageNavigator::PageNavigator(kit::PagePosition position, qint64 perPage, qint64 
     row->addWidget(lastPage_, 0, Qt::AlignVCenter);
     row->addWidget(buttons_[int(Icon::next)], 0, Qt::AlignVCenter);
     row->addWidget(buttons_[int(Icon::lastPage)], 0, Qt::AlignVCenter);
-    row->addSpacing(pg::trailingGap);
+    row->addSpacing(look_.trailingGap);
     row->addStretch(1);
     column->addWidget(rowBox);
 
     counts_ = new QLabel(this);
     counts_->setAlignment(Qt::AlignCenter);
-    kit::applyText(counts_, {.fontSize = pg::countsSize, .color = c(pg::figures)});
+    kit::applyText(counts_, look_.counts);
     column->addWidget(counts_);
 
     connect(field_, &QLineEdit::textEdited, this, &PageNavigator::edited);
@@ -185,7 +224,7 @@ PageNavigator::PageNavigator(kit::PagePosition position, qint64 perPage, qint64 
 
 QAbstractButton* PageNavigator::iconBtn(Icon icon, std::function<void()> onTap)
 {
-    auto* box = new IconButton(pg::boxSize, pagerBox(icon), std::move(onTap), this);
+    auto* box = new IconButton(look_.boxSize, pagerBox(look_, icon), std::move(onTap), this);
     buttons_[int(icon)] = box;
     return box;
 }
@@ -196,7 +235,7 @@ void PageNavigator::setFigures(kit::PagePosition position, qint64 perPage, qint6
     model_.setLastPage(position.lastPage);
     static_cast<PageFieldEdit*>(field_)->setHint(kit::PageField::hint(position.currentPage));
     const bool showsLast = kit::PageField::showsLastPage(position.lastPage);
-    lastPage_->setText(showsLast ? QStringLiteral(" / %1 ").arg(position.lastPage) : QString());
+    lastPage_->setText(showsLast ? look_.separator + QString::number(position.lastPage) + QLatin1Char(' ') : QString());
     lastPage_->setVisible(showsLast);
     const QString counts = kit::PageField::countsText(perPage, total);
     counts_->setText(counts);

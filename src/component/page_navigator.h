@@ -7,9 +7,16 @@
 //
 // Its owner hands it new figures with every page it receives (setFigures); the text typed into
 // the field survives that until the first-page button or a submit empties it.
+//
+// Its look is a value: the default layout's gold boxes (defaultLook), or another layout's (the
+// Malaysia report centre's MyPageNavigator is this pager given its look).
 
 #include "kit/records/record_pager.h"
+#include "kit/style.h"
 
+#include <QColor>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -33,8 +40,36 @@ public:
 
     enum class Icon { firstPage, previous, next, lastPage };
 
+    struct Look {
+        int rowHeight = 50;
+        QSize boxSize;  // each button
+        // The face of a button under its icon (the icon is drawn over it); none: no face.
+        std::function<void(QPainter& p, const QRectF& box, Icon icon, bool down)> face;
+        QColor icon;
+        qreal edgeIconSize = 0;   // first and last page
+        qreal arrowIconSize = 0;  // previous and next
+        qreal iconStroke = 0;     // of the chevrons; the first- and last-page marks take 0.7 of it
+        // The page field.
+        QSize fieldSize;
+        QColor fieldFill;
+        qreal fieldRadius = 0;
+        QColor fieldBorder = Qt::transparent;
+        qreal fieldBorderWidth = 0;
+        kit::TextStyle fieldText;
+        kit::TextStyle fieldHint;
+        // After the field: the separator, the last page and a blank (" / 7 ").
+        QString separator = QStringLiteral(" / ");
+        kit::TextStyle lastPage;
+        kit::TextStyle counts;
+        int trailingGap = 0;  // after the last-page button
+    };
+    static Look defaultLook();
+
     PageNavigator(kit::PagePosition position, qint64 perPage, qint64 total, Handlers handlers,
                   QWidget* parent = nullptr);
+    PageNavigator(Look look, kit::PagePosition position, qint64 perPage, qint64 total, Handlers handlers,
+                  QWidget* parent = nullptr);
+    const Look& look() const { return look_; }
 
     // The figures of a newly received page; the field keeps what was typed.
     void setFigures(kit::PagePosition position, qint64 perPage, qint64 total);
@@ -52,6 +87,7 @@ private:
     void submit();
     void emptyField();
 
+    Look look_;
     Handlers handlers_;
     kit::PagePosition position_;
     kit::PageField model_;

@@ -4,36 +4,56 @@
 
 namespace kit {
 
-QPainterPath roundedRect(const QRectF& box, qreal radius, Corners corners)
+namespace {
+
+// Clockwise from the top left; a rounded corner is a quarter arc, a square one (radius 0) a point.
+QPainterPath withRadii(const QRectF& box, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft)
 {
-    const qreal r = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
+    const qreal most = std::min(box.width(), box.height()) / 2;
+    const auto clamp = [most](qreal r) { return std::clamp(r, 0.0, std::max(0.0, most)); };
+    topLeft = clamp(topLeft);
+    topRight = clamp(topRight);
+    bottomRight = clamp(bottomRight);
+    bottomLeft = clamp(bottomLeft);
     QPainterPath path;
-    if (r <= 0 || !corners) {
+    if (topLeft <= 0 && topRight <= 0 && bottomRight <= 0 && bottomLeft <= 0) {
         path.addRect(box);
         return path;
     }
-    const qreal d = 2 * r;
-    // Clockwise from the top left; a rounded corner is a quarter arc, a square one a point.
-    if (corners & Corner::topLeft) {
-        path.moveTo(box.left(), box.top() + r);
-        path.arcTo(QRectF(box.left(), box.top(), d, d), 180, -90);
+    if (topLeft > 0) {
+        path.moveTo(box.left(), box.top() + topLeft);
+        path.arcTo(QRectF(box.left(), box.top(), 2 * topLeft, 2 * topLeft), 180, -90);
     } else {
         path.moveTo(box.topLeft());
     }
-    if (corners & Corner::topRight)
-        path.arcTo(QRectF(box.right() - d, box.top(), d, d), 90, -90);
+    if (topRight > 0)
+        path.arcTo(QRectF(box.right() - 2 * topRight, box.top(), 2 * topRight, 2 * topRight), 90, -90);
     else
         path.lineTo(box.topRight());
-    if (corners & Corner::bottomRight)
-        path.arcTo(QRectF(box.right() - d, box.bottom() - d, d, d), 0, -90);
+    if (bottomRight > 0)
+        path.arcTo(QRectF(box.right() - 2 * bottomRight, box.bottom() - 2 * bottomRight, 2 * bottomRight,
+                          2 * bottomRight), 0, -90);
     else
         path.lineTo(box.bottomRight());
-    if (corners & Corner::bottomLeft)
-        path.arcTo(QRectF(box.left(), box.bottom() - d, d, d), 270, -90);
+    if (bottomLeft > 0)
+        path.arcTo(QRectF(box.left(), box.bottom() - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft), 270, -90);
     else
         path.lineTo(box.bottomLeft());
     path.closeSubpath();
     return path;
+}
+
+}  // namespace
+
+QPainterPath roundedRect(const QRectF& box, qreal radius, Corners corners)
+{
+    const auto r = [radius, corners](Corner corner) { return corners & corner ? radius : 0.0; };
+    return withRadii(box, r(Corner::topLeft), r(Corner::topRight), r(Corner::bottomRight), r(Corner::bottomLeft));
+}
+
+QPainterPath roundedRect(const QRectF& box, qreal topRadius, qreal bottomRadius)
+{
+    return withRadii(box, topRadius, topRadius, bottomRadius, bottomRadius);
 }
 
 }  // namespace kit

@@ -19,5 +19,8 @@ inline constexpr Corners rightCorners = Corners(Corner::topRight) | Corner::bott
 // `box` with the given corners rounded by `radius` (at most half the shorter side) and the
 // others square.
 QPainterPath roundedRect(const QRectF& box, qreal radius, Corners corners);
+// `box` with its upper corners rounded by one radius and its lower corners by another (a head
+// whose lower corners square off while a list hangs from it); each at most half the shorter side.
+QPainterPath roundedRect(const QRectF& box, qreal topRadius, qreal bottomRadius);
 
 }  // namespace kit

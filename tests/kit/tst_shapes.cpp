@@ -39,6 +39,27 @@ private slots:
         QCOMPARE(path.boundingRect(), box);
     }
 
+    // The selector head of the report dialog: its lower corners square off while its list hangs.
+    void upperAndLowerRadiiApart_data()
+    {
+        QTest::addColumn<qreal>("bottom");
+        QTest::addColumn<bool>("lowerCut");
+        QTest::newRow("lower square") << 0.0 << false;
+        QTest::newRow("lower rounded") << 7.0 << true;
+    }
+    void upperAndLowerRadiiApart()
+    {
+        QFETCH(qreal, bottom);
+        QFETCH(bool, lowerCut);
+        const QRectF box(0, 0, 270, 40);
+        const QPainterPath path = kit::roundedRect(box, 7.0, bottom);
+        QVERIFY(!path.contains(QPointF(1, 1)));
+        QVERIFY(!path.contains(QPointF(269, 1)));
+        QCOMPARE(path.contains(QPointF(1, 39)), !lowerCut);
+        QCOMPARE(path.contains(QPointF(269, 39)), !lowerCut);
+        QCOMPARE(path.boundingRect(), box);
+    }
+
     void oversizedRadiusStaysInTheBox()
     {
         const QRectF box(0, 0, 60, 20);

@@ -4,6 +4,7 @@
 // the way the home page opens it.
 
 #include "engine/navigator.h"
+#include "engine/network_image.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/auth_manager.h"
@@ -53,6 +54,19 @@ struct Fixture : test_support::AppFixture {
         return dialog;
     }
 };
+
+// Lets pictures on their way arrive before a grab (list pictures are decoded away from the GUI
+// thread, so a moment more).
+inline void settle(QWidget* window)
+{
+    QTest::qWaitFor([window] {
+        for (auto* image : window->findChildren<engine::NetworkImage*>())
+            if (image->state() == engine::NetworkImage::State::Loading)
+                return false;
+        return true;
+    }, 5000);
+    QTest::qWait(200);
+}
 
 // Pictures of the report centre for a person to look at, beside the test ("screens"), as the
 // home-page tests keep theirs.

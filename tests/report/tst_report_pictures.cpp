@@ -8,24 +8,12 @@
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 
 #include <QSignalSpy>
-#include <QVBoxLayout>
-
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace report_test;
 
 namespace {
-
-// Lets pictures on their way arrive before a grab.
-void settle(QWidget* window)
-{
-    QTest::qWaitFor([window] {
-        for (auto* image : window->findChildren<engine::NetworkImage*>())
-            if (image->state() == engine::NetworkImage::State::Loading)
-                return false;
-        return true;
-    }, 3000);
-}
 
 const QList<QSize> sizes{{390, 844}, {1024, 768}};
 
@@ -65,6 +53,27 @@ private slots:
             f.openDialog();
             settle(f.nav.get());
             QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_list_open")));
+        }
+    }
+
+    // Every tab the dialog lists; those whose view is not plugged in show their empty area.
+    void everyTab()
+    {
+        for (QSize size : sizes) {
+            Fixture f(size);
+            f.everyTab();
+            walletSite(f);
+            f.site.answer("/Promotion/hall", Reply::json(R"({"code":0,"message":"","data":[
+                {"id":1,"title":"Daily Log-in Bonus","type":5,"button_title":"Join","images_path":""},
+                {"id":2,"title":"Welcome Bonus","type":1,"button_title":"Details","images_path":""}]})"));
+            for (int id = report_tab::wallet; id <= report_tab::activity; ++id) {
+                ReportDialog* dialog = f.openDialog(id);
+                QTest::qWait(100);
+                QTRY_COMPARE(dialog->listFraction(), 0.0);
+                settle(f.nav.get());
+                QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_tab_%1").arg(id)));
+                f.nav->current()->close();
+            }
         }
     }
 

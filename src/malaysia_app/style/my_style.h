@@ -9,8 +9,10 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QMarginsF>
 #include <QRgb>
+#include <QSize>
 
 namespace my_style {
 
@@ -189,5 +191,96 @@ inline constexpr qreal cornerRadius = 5;
 inline constexpr qreal markSize = 16;
 inline constexpr QRgb mark = my_palette::white;
 }  // namespace check_box
+
+// ---- MyPageNavigator ----------------------------------------------------
+namespace pager {
+inline constexpr int rowHeight = 50;
+inline constexpr QSize boxSize{40, 25};
+inline constexpr QRgb icon = my_palette::white;
+inline constexpr qreal edgeIconSize = 24;
+inline constexpr qreal arrowIconSize = 16;
+inline constexpr qreal iconStroke = 2;
+inline constexpr QSize fieldSize{40, 25};
+inline constexpr QRgb fieldFill = my_palette::white;
+inline constexpr qreal fieldRadius = 4;
+inline constexpr QRgb fieldText = my_palette::inkPurple;
+inline constexpr QRgb fieldHint = my_palette::hint;
+inline constexpr qreal fieldTextSize = 14;
+inline constexpr QRgb figures = my_palette::white;
+inline constexpr qreal lastPageSize = 14;
+inline constexpr qreal countsSize = 10;
+inline constexpr int trailingGap = 5;
+}  // namespace pager
+
+// ---- MyAmtLevelCard -----------------------------------------------------
+namespace amt_level_card {
+inline constexpr int height = 50;
+inline constexpr int bottomGap = 10;
+inline constexpr qreal radius = 15;
+inline constexpr QRgb fill = my_palette::levelCard;
+inline constexpr qreal levelSize = 15;
+inline constexpr int gap = 10;
+inline constexpr qreal textSize = 16;
+}  // namespace amt_level_card
+
+// ---- Promotion pieces ----------------------------------------------------
+namespace promotion_card {
+inline constexpr QRgb title = my_palette::amber;
+inline constexpr qreal titleSize = 14;
+inline constexpr int titleGap = 3;
+inline constexpr int pictureHeight = 100;
+inline constexpr qreal radius = 8;
+inline constexpr int buttonPadding = 8;
+inline constexpr QRgb buttonText = my_palette::white;
+inline constexpr qreal buttonTextSize = 14;
+inline constexpr QRgb reportButton = my_palette::promoButton;  // the report centre's button box
+}  // namespace promotion_card
+
+namespace promotion_record {
+inline constexpr QRgb frame = my_palette::chipYellow;
+inline constexpr qreal radius = 8;
+inline constexpr int outerMargin = 3;
+inline constexpr int innerTopBottom = 30;
+inline constexpr int sideGap = 20;
+inline constexpr int chipGap = 10;
+inline constexpr int timeGap = 8;
+inline constexpr int rowGap = 10;
+inline constexpr QRgb divider = my_palette::dividerGrey;
+inline constexpr int dividerInset = 10;
+inline constexpr int dividerHeight = 2;
+inline constexpr qreal textSize = 14;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr qreal bonusTitleSize = 20;
+inline constexpr int bonusGap = 8;
+inline constexpr qreal bonusSize = 24;
+inline constexpr QRgb bonus = my_palette::bonusRed;
+inline constexpr QRgb currency = my_palette::currencyGrey;
+inline constexpr qreal statusSize = 28;
+inline constexpr int statusPadding = 15;
+inline constexpr int statusRightGap = 13;
+}  // namespace promotion_record
+
+namespace daily_award {
+inline constexpr int maxWidth = 800;
+inline constexpr QMargins padding{10, 15, 10, 15};
+inline constexpr qreal titleSize = 18;
+inline constexpr qreal subtitleSize = 14;
+inline constexpr qreal textSize = 14;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr int gap = 10;
+inline constexpr int coinSize = 20;
+inline constexpr int coinLeft = 8;
+inline constexpr int coinGap = 5;
+inline constexpr int sectionGap = 30;
+inline constexpr int cardSpacing = 10;
+inline constexpr QRgb contentTitle = my_palette::contentGold;
+inline constexpr qreal contentTitleSize = 18;
+inline constexpr int buttonsGap = 80;
+inline constexpr qreal buttonWidth = 100;
+inline constexpr qreal buttonHeight = 40;
+inline constexpr qreal buttonTextSize = 14;
+inline constexpr int maxDays = 366;  // a promotion of more days than a year is taken for a fault
+inline constexpr const char* coinPath = "assets/activity/coin.png";
+}  // namespace daily_award
 
 }  // namespace my_style

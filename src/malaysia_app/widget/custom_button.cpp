@@ -59,6 +59,18 @@ CustomButton::CustomButton(const QString& text, std::function<void()> onTap, qre
     });
 }
 
+void CustomButton::setType(CustomButtonType type) {
+    if (type == m_type)
+        return;
+    m_type = type;
+    const Look look = lookOf(type);
+    BorderText::Options opt = m_label->options();
+    opt.outlineColor = look.outline;
+    opt.fillGradient = my_paint::vertical(look.textFill);
+    m_label->setOptions(opt);
+    update();
+}
+
 void CustomButton::setLabelText(const QString& text) {
     setText(text);
     m_label->setText(text);

@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "kit/shapes.h"
 #include "malaysia_app/components/report/oval_border_painter.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"
@@ -48,23 +49,6 @@ BorderText* titleText(const QString& text, QWidget* parent)
     auto* label = new BorderText(text, options, parent);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
-}
-
-// A rounded rectangle whose upper and lower corners have radii of their own.
-QPainterPath roundedBox(const QRectF& r, qreal top, qreal bottom)
-{
-    QPainterPath path;
-    path.moveTo(r.left() + top, r.top());
-    path.lineTo(r.right() - top, r.top());
-    path.quadTo(r.right(), r.top(), r.right(), r.top() + top);
-    path.lineTo(r.right(), r.bottom() - bottom);
-    path.quadTo(r.right(), r.bottom(), r.right() - bottom, r.bottom());
-    path.lineTo(r.left() + bottom, r.bottom());
-    path.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - bottom);
-    path.lineTo(r.left(), r.top() + top);
-    path.quadTo(r.left(), r.top(), r.left() + top, r.top());
-    path.closeSubpath();
-    return path;
 }
 
 // The dotted frame laid over the head, above its title.
@@ -138,7 +122,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
-        p.fillPath(roundedBox(box, st::selectorRadius, lowerRadius_),
+        p.fillPath(kit::roundedRect(box, st::selectorRadius, lowerRadius_),
                    my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
     }
 
@@ -174,7 +158,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
-        p.fillPath(roundedBox(box, 0, st::selectorRadius), my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
+        p.fillPath(kit::roundedRect(box, 0.0, st::selectorRadius), my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
         p.setPen(QPen(QColor::fromRgba(st::rowLine), st::rowLineWidth));
         for (int i = 1; i < rows_.size(); ++i)
             p.drawLine(QPointF(0, i * st::rowHeight), QPointF(width(), i * st::rowHeight));

@@ -101,4 +101,35 @@ inline constexpr qreal providerSize = 14;
 inline constexpr QRgb providerFill = my_palette::walletRow;
 }  // namespace wallet
 
+// ---- Activity tab ---------------------------------------------------------------------------
+namespace activity {
+inline constexpr QMargins padding{12, 10, 12, 20};
+inline constexpr qreal recordsWidth = 120;   // the gold button of the player's records
+inline constexpr qreal recordsHeight = 35;
+inline constexpr qreal recordsTextSize = 14;
+inline constexpr int gridTop = 10;
+inline constexpr int tileMaxWidth = 300;
+inline constexpr qreal tileAspect = 0.6;     // width over height
+inline constexpr int tileSpacing = 10;
+inline constexpr QRgb buttonBox = my_palette::promoButton;
+}  // namespace activity
+
+namespace promotion_detail {
+inline constexpr qreal titleSize = 18;
+inline constexpr qreal textSize = 14;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr int gap = 10;
+inline constexpr QRgb contentBox = my_palette::boxFill;
+inline constexpr qreal contentRadius = 10;
+inline constexpr int contentPadding = 12;
+inline constexpr qreal buttonWidth = 100;
+inline constexpr qreal buttonHeight = 40;
+inline constexpr qreal buttonTextSize = 14;
+}  // namespace promotion_detail
+
+namespace activity_records {
+inline constexpr qreal minHeightShare = 2.0 / 3.0;  // of the window's height
+inline constexpr int spacing = 6;
+}  // namespace activity_records
+
 }  // namespace report_style

@@ -1,0 +1,7 @@
+#include "component/amt_level_progress.h"
+
+AmtLevelProgress::AmtLevelProgress(qreal size, QWidget* parent) : QWidget(parent), size_(size)
+{
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,123 @@
+#include "kit/flow_layout.h"
+
+#include <QWidget>
+#include <QtMath>
+
+namespace kit {
+
+FlowLayout::FlowLayout(int spacing, QWidget* parent) : QLayout(parent)
+{
+    setSpacing(spacing);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+FlowLayout::~FlowLayout()
+{
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+void FlowLayout::addItem(QLayoutItem* item)
+{
+    items_.append(item);
+}
+
+QLayoutItem* FlowLayout::takeAt(int index)
+{
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+}
+
+QSize FlowLayout::minimumSize() const
+{
+    QSize size;
+    for (const QLayoutItem* item : items_)
+        size = size.expandedTo(item->minimumSize());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void FlowLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    place(rect, true);
+}
+
+int FlowLayout::place(const QRect& rect, bool apply) const
+{
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    int x = area.x();
+    int y = area.y();
+    int lineHeight = 0;
+    for (QLayoutItem* item : items_) {
+        const QSize size = item->sizeHint();
+        if (x > area.x() && x + size.width() > area.right() + 1) {
+            x = area.x();
+            y += lineHeight + spacing();
+            lineHeight = 0;
+        }
+        if (apply)
+            item->setGeometry(QRect(QPoint(x, y), size));
+        x += size.width() + spacing();
+        lineHeight = qMax(lineHeight, size.height());
+    }
+    const QMargins m = contentsMargins();
+    return items_.isEmpty() ? m.top() + m.bottom() : y + lineHeight - rect.y() + m.bottom();
+}
+
+TileLayout::TileLayout(int maxTileWidth, qreal aspect, int spacing, QWidget* parent)
+    : QLayout(parent), maxTileWidth_(qMax(1, maxTileWidth)), aspect_(aspect > 0 ? aspect : 1)
+{
+    setSpacing(spacing);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+TileLayout::~TileLayout()
+{
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+void TileLayout::addItem(QLayoutItem* item)
+{
+    items_.append(item);
+}
+
+QLayoutItem* TileLayout::takeAt(int index)
+{
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+}
+
+int TileLayout::columnsFor(int width) const
+{
+    // As many columns as keep every tile at most maxTileWidth wide.
+    return qMax(1, qCeil(qreal(width + spacing()) / (maxTileWidth_ + spacing())));
+}
+
+void TileLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    place(rect, true);
+}
+
+int TileLayout::place(const QRect& rect, bool apply) const
+{
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    const int columns = columnsFor(area.width());
+    const qreal tileWidth = qMax(0.0, qreal(area.width() - spacing() * (columns - 1)) / columns);
+    const int tileHeight = qRound(tileWidth / aspect_);
+    const int lines = (int(items_.size()) + columns - 1) / columns;
+    if (apply) {
+        for (int i = 0; i < items_.size(); ++i) {
+            const int line = i / columns;
+            const int column = i % columns;
+            const int left = area.x() + qRound(column * (tileWidth + spacing()));
+            const int right = area.x() + qRound(column * (tileWidth + spacing()) + tileWidth);
+            items_[i]->setGeometry(QRect(left, area.y() + line * (tileHeight + spacing()), right - left, tileHeight));
+        }
+    }
+    const QMargins m = contentsMargins();
+    const int content = lines == 0 ? 0 : lines * tileHeight + (lines - 1) * spacing();
+    return m.top() + content + m.bottom();
+}
+
+}  // namespace kit

@@ -1,0 +1,93 @@
+#include "malaysia_app/components/report/report_activity.h"
+
+#include "engine/localization.h"
+#include "kit/failure_handler.h"
+#include "kit/flow_layout.h"
+#include "malaysia_app/components/report/report_activity_detail_list.h"
+#include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/components/report/report_promotion_detail.h"
+#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/my_daily_award_page.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/promotion_card.h"
+#include "networking/http_connect.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace st = report_style::activity;
+
+namespace {
+// The daily log-in bonus.
+constexpr qint64 dailyBonusType = 5;
+
+const ReportTabRegistrar activityTab(report_tab::activity, [](ReportDialog*) { return new ReportActivity; });
+}  // namespace
+
+ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(st::padding);
+    column->setSpacing(st::gridTop);
+    auto* head = new QHBoxLayout;
+    head->addStretch(1);
+    QPointer<ReportActivity> self = this;
+    records_ = new CustomButton(i18n("actDetailTitle"), [self] {
+        if (self)
+            MyDialog::square(new ReportActivityDetailList, self);
+    }, st::recordsHeight, st::recordsWidth, st::recordsTextSize, QFont::Normal, 0, CustomButtonType::gold);
+    head->addWidget(records_);
+    column->addLayout(head);
+    auto* grid = new QWidget;
+    grid_ = new kit::TileLayout(st::tileMaxWidth, st::tileAspect, st::tileSpacing, grid);
+    column->addWidget(grid);
+    column->addStretch(1);
+    kit::detach(fetchData(), "activity tab load");
+}
+
+void ReportActivity::setPromotions(QList<Promotion> promotions)
+{
+    promotions_ = std::move(promotions);
+    for (PromotionCard* card : std::as_const(cards_)) {
+        grid_->removeWidget(card);
+        card->deleteLater();
+    }
+    cards_.clear();
+    for (const Promotion& promotion : std::as_const(promotions_)) {
+        QPointer<ReportActivity> self = this;
+        auto* card = new PromotionCard(promotion, [self, promotion] {
+            if (self)
+                self->openPromotion(promotion);
+        }, QColor::fromRgba(st::buttonBox));
+        grid_->addWidget(card);
+        cards_.append(card);
+    }
+    updateGeometry();
+}
+
+QCoro::Task<void> ReportActivity::fetchData()
+{
+    const auto answer = co_await load_.await(HttpConnect::instance().promotionList());
+    if (answer.dropped)
+        co_return;
+    // A failed or unreadable answer keeps the cards shown.
+    if (answer.value && *answer.value)
+        setPromotions(**answer.value);
+    emit loaded();
+}
+
+void ReportActivity::openPromotion(const Promotion& promotion)
+{
+    kit::detach(showPromotion(promotion), "activity tab promotion");
+}
+
+QCoro::Task<void> ReportActivity::showPromotion(Promotion promotion)
+{
+    QWidget* view = promotion.type == dailyBonusType ? static_cast<QWidget*>(new MyDailyAwardPage(promotion))
+                                                     : new ReportPromotionDetail(promotion);
+    QPointer<ReportActivity> self = this;
+    co_await MyDialog::asyncSquare(view, this);
+    if (self)
+        co_await self->fetchData();
+}

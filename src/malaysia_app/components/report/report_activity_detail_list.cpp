@@ -1,0 +1,43 @@
+#include "malaysia_app/components/report/report_activity_detail_list.h"
+
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/widget/promotion_record_card.h"
+#include "networking/http_connect.h"
+
+#include <QVBoxLayout>
+
+namespace st = report_style::activity_records;
+
+ReportActivityDetailList::ReportActivityDetailList(QWidget* parent) : QWidget(parent)
+{
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(st::spacing);
+    column_->addStretch(1);
+    kit::detach(fetchData(), "promotion records load");
+}
+
+QSize ReportActivityDetailList::minimumSizeHint() const
+{
+    // At least two thirds of the window high, and as high as its records.
+    const QWidget* window = this->window();
+    const int screen = window && window != this ? window->height() : 0;
+    return QWidget::minimumSizeHint().expandedTo(QSize(0, int(screen * st::minHeightShare)));
+}
+
+QCoro::Task<void> ReportActivityDetailList::fetchData()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionDetailList());
+    if (answer.dropped)
+        co_return;
+    // A failed load leaves the list empty.
+    if (answer.value) {
+        records_ = *answer.value;
+        for (const PromotionDetail& record : std::as_const(records_))
+            column_->insertWidget(column_->count() - 1, new PromotionRecordCard(record));
+        updateGeometry();
+    }
+    emit loaded();
+}

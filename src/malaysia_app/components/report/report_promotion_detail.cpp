@@ -1,0 +1,144 @@
+#include "malaysia_app/components/report/report_promotion_detail.h"
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "networking/http_connect.h"
+#include "util/route_util.h"
+#include "util/type_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace st = report_style::promotion_detail;
+
+namespace {
+
+// A promotion that shows no times.
+constexpr qint64 timelessType = 4;
+// A promotion handed out without joining.
+constexpr qint64 noJoinDistribution = 0;
+
+QLabel* label(const QString& text, qreal size, QFont::Weight weight = QFont::Normal)
+{
+    auto* out = new QLabel(text);
+    out->setTextFormat(Qt::PlainText);
+    out->setWordWrap(true);
+    kit::applyText(out, {.fontSize = size, .weight = weight, .color = QColor::fromRgba(st::text)});
+    return out;
+}
+
+// The content on its dark rounded box.
+class ContentBox : public QLabel {
+public:
+    explicit ContentBox(const QString& text) : QLabel(text)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        kit::applyText(this, {.fontSize = st::textSize, .color = QColor::fromRgba(st::text)});
+        setContentsMargins(st::contentPadding, st::contentPadding, st::contentPadding, st::contentPadding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(st::contentBox));
+            p.drawRoundedRect(QRectF(rect()), st::contentRadius, st::contentRadius);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+}  // namespace
+
+ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* parent)
+    : QWidget(parent), promotion_(std::move(promotion))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(st::gap);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(label(promotion_.title.value_or(QString()), st::titleSize, QFont::Bold), 1, Qt::AlignTop);
+    auto* times = new QVBoxLayout;
+    if (promotion_.type != timelessType) {
+        for (const std::optional<qint64>& time : {promotion_.startTime, promotion_.endTime}) {
+            if (time.value_or(0) > 0) {
+                times_.append(type_util::intToDateStr(*time));
+                times->addWidget(label(times_.last(), st::textSize), 0, Qt::AlignRight);
+            }
+        }
+    }
+    head->addLayout(times);
+    column->addLayout(head);
+    column->addWidget(label(promotion_.subtitle.value_or(QString()), st::textSize));
+    column->addWidget(new ContentBox(promotion_.content.value_or(QString())));
+    auto* picture = new engine::NetworkImage(QUrl(promotion_.imagesPath.value_or(QString())), BoxFit::fitWidth);
+    column->addWidget(picture);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(st::gap);
+    buttons->addStretch(1);
+    QPointer<ReportPromotionDetail> self = this;
+    close_ = new CustomButton(i18n("closeTitle"), [self] {
+        if (self)
+            self->closeDetail();
+    }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
+    buttons->addWidget(close_);
+    if (promotion_.distributionType != noJoinDistribution) {
+        join_ = new CustomButton(i18n("joinTitle"), [self] {
+            if (self)
+                self->joinTapped();
+        }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
+        buttons->addWidget(join_);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+}
+
+void ReportPromotionDetail::closeDetail()
+{
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+}
+
+void ReportPromotionDetail::joinTapped()
+{
+    kit::detach(join(), "promotion join");
+}
+
+QCoro::Task<void> ReportPromotionDetail::join()
+{
+    std::optional<kit::InFlight::Hold> hold = joinGuard_.tryHold();
+    if (!hold)
+        co_return;  // one runs: this tap sends nothing
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionApply(promotion_));
+    if (answer.dropped)
+        co_return;
+    hold.reset();
+    if (answer.error) {
+        // The detail stays open to join again; an expired session ends the session.
+        kit::handleFailure(this, answer.error);
+    } else {
+        // The answer as it came; its OK closes the detail too.
+        QPointer<ReportPromotionDetail> self = this;
+        kit::MessageOptions options;
+        options.onOk = [self] {
+            if (self)
+                self->closeDetail();
+        };
+        kit::layoutKit().message(this, answer.value->value_or(QString()), std::move(options));
+    }
+    emit joinEnded();
+}

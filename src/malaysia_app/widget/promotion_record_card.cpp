@@ -1,0 +1,123 @@
+#include "malaysia_app/widget/promotion_record_card.h"
+
+#include "component/activity/promo_record_list_item.h"
+#include "engine/localization.h"
+#include "kit/money/currency.h"
+#include "kit/style.h"
+#include "malaysia_app/style/my_style.h"
+#include "util/type_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace st = my_style::promotion_record;
+
+namespace {
+
+QLabel* label(const QString& text, kit::TextStyle style)
+{
+    auto* out = new QLabel(text);
+    out->setTextFormat(Qt::PlainText);
+    kit::applyText(out, style);
+    return out;
+}
+
+kit::TextStyle plain()
+{
+    return {.fontSize = st::textSize, .color = QColor::fromRgba(st::text)};
+}
+
+}  // namespace
+
+PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent)
+    : QWidget(parent), detail_(std::move(detail))
+{
+    auto* column = new QVBoxLayout(this);
+    const int m = st::outerMargin;
+    column->setContentsMargins(m, m + st::innerTopBottom, m, m + st::innerTopBottom);
+    column->setSpacing(0);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(0);
+    first->addSpacing(st::sideGap);
+    first->addWidget(PromoRecordListItem::titleChip(i18n("actTypeTitle")));
+    first->addSpacing(st::chipGap);
+    // The type takes the free space and wraps there, clear of the number's chip.
+    QLabel* type = label(detail_.typeText.title().value_or(QString()), plain());
+    type->setWordWrap(true);
+    first->addWidget(type, 1);
+    first->addSpacing(st::chipGap);
+    first->addWidget(PromoRecordListItem::titleChip(i18n("actIdTitle")));
+    first->addSpacing(st::chipGap);
+    first->addWidget(label(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
+    first->addSpacing(st::chipGap);
+    column->addLayout(first);
+
+    column->addSpacing(st::rowGap);
+    auto* second = new QHBoxLayout;
+    second->setSpacing(0);
+    second->addSpacing(st::sideGap);
+    second->addWidget(PromoRecordListItem::titleChip(i18n("actSuccessTimeTitle")));
+    second->addSpacing(st::timeGap);
+    successTime_ = label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain());
+    second->addWidget(successTime_);
+    second->addStretch(1);
+    column->addLayout(second);
+
+    column->addSpacing(st::rowGap);
+    auto* divider = new QWidget;
+    divider->setFixedHeight(st::dividerHeight);
+    divider->setAutoFillBackground(true);
+    QPalette dividerFill = divider->palette();
+    dividerFill.setColor(QPalette::Window, QColor::fromRgba(st::divider));
+    divider->setPalette(dividerFill);
+    auto* dividerRow = new QHBoxLayout;
+    dividerRow->setContentsMargins(st::dividerInset, 0, st::dividerInset, 0);
+    dividerRow->addWidget(divider);
+    column->addLayout(dividerRow);
+    column->addSpacing(st::rowGap);
+
+    auto* last = new QHBoxLayout;
+    last->setSpacing(0);
+    last->addSpacing(st::sideGap);
+    auto* bonusColumn = new QVBoxLayout;
+    bonusColumn->setSpacing(st::bonusGap);
+    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = st::bonusTitleSize, .weight = QFont::Bold,
+                                                           .color = QColor::fromRgba(st::text)}));
+    auto* bonusRow = new QHBoxLayout;
+    bonusRow->setContentsMargins(2, 0, 0, 0);
+    bonusRow->setSpacing(5);
+    bonus_ = label(detail_.bonus.value_or(QString()),
+                   {.fontSize = st::bonusSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::bonus)});
+    currency_ = label(kit::siteCurrency(), {.fontSize = st::textSize, .color = QColor::fromRgba(st::currency)});
+    bonusRow->addWidget(bonus_, 0, Qt::AlignBottom);
+    bonusRow->addWidget(currency_, 0, Qt::AlignBottom);
+    bonusRow->addStretch(1);
+    bonusColumn->addLayout(bonusRow);
+    last->addLayout(bonusColumn);
+    last->addStretch(1);
+    const QColor statusColour = PromoRecordListItem::getStatusColor(detail_.status);
+    status_ = label(detail_.statusText.title().value_or(QString()), {.fontSize = st::statusSize, .color = statusColour});
+    status_->setAlignment(Qt::AlignCenter);
+    const int pad = st::statusPadding;
+    last->addWidget(new DottedChipBorder(status_, statusColour, QMargins(pad, pad, pad, pad)), 0, Qt::AlignVCenter);
+    last->addSpacing(st::statusRightGap);
+    column->addLayout(last);
+}
+
+QString PromotionRecordCard::successTimeText() const
+{
+    return successTime_->text();
+}
+
+void PromotionRecordCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(st::frame), 1));
+    p.setBrush(Qt::NoBrush);
+    const int m = st::outerMargin;
+    p.drawRoundedRect(QRectF(rect()).adjusted(m + 0.5, m + 0.5, -m - 0.5, -m - 0.5), st::radius, st::radius);
+}
