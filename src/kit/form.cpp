@@ -22,6 +22,15 @@ QCoro::Task<void> runThenRelease(QCoro::Task<void> run, std::function<void()> re
 
 }  // namespace
 
+void dropFocus(QWidget* scope)
+{
+    if (!scope)
+        return;
+    QWidget* focused = scope->window()->focusWidget();
+    if (focused && (focused == scope || scope->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
 Form::Form(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 FormField* Form::add(FormField* field)
@@ -59,8 +68,7 @@ void Form::submit()
 {
     if (busy_ || !run_)
         return;
-    if (QWidget* focused = QApplication::focusWidget(); focused && owner_ && owner_->isAncestorOf(focused))
-        focused->clearFocus();
+    dropFocus(owner_);
     if (!validate())
         return;
     busy_ = true;

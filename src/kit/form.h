@@ -20,6 +20,10 @@
 
 namespace kit {
 
+// Puts the keyboard away: the field inside `scope` that holds the focus lets go of it (a tap beside
+// a form's controls, a submit).
+void dropFocus(QWidget* scope);
+
 class Form : public QObject {
     Q_OBJECT
 public:

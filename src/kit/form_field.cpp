@@ -275,6 +275,23 @@ bool FormField::validate()
 
 bool FormField::passes() const { return !messageFor(m_edit->text()); }
 
+void FormField::setReadOnly(bool readOnly)
+{
+    m_options.readOnly = readOnly;
+    m_edit->setReadOnly(readOnly);
+    if (readOnly && m_edit->hasFocus())
+        m_edit->clearFocus();
+    update();
+}
+
+void FormField::setRequired(bool required)
+{
+    if (m_options.required == required)
+        return;
+    m_options.required = required;
+    retranslate();
+}
+
 void FormField::setLabelBox(int width, bool spread)
 {
     if (m_insideLabel)
@@ -297,7 +314,7 @@ void FormField::retranslate()
         const QString mark = m_options.required
                                  ? QStringLiteral("<span style=\"color:%1\"> * </span>").arg(m_style.requiredMark.name())
                                  : QString();
-        m_aboveLabel->setText(mark + label.toHtmlEscaped());
+        m_aboveLabel->setText(mark + label.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
     }
     refreshHint();
     if (m_failing)
@@ -351,7 +368,7 @@ bool FormField::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // A tap anywhere in the box puts the cursor in the text area.
-    if (watched == m_box && event->type() == QEvent::MouseButtonPress && m_edit->isEnabled())
+    if (watched == m_box && event->type() == QEvent::MouseButtonPress && m_edit->isEnabled() && !m_options.readOnly)
         m_edit->setFocus(Qt::MouseFocusReason);
     return QWidget::eventFilter(watched, event);
 }

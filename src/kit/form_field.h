@@ -73,6 +73,12 @@ public:
     // Answers whether the text passes, showing nothing.
     bool passes() const;
 
+    // What the player may do changes with what the screen learns (a profile that became bound, a
+    // section that opened): read-only fields take no typing and wear the style's shade.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_options.readOnly; }
+    void setRequired(bool required);
+
     // Label inside the box: its width and whether it is spread character by character over it.
     void setLabelBox(int width, bool spread);
     // Reads the label and the hint again (language change, new text they depend on).

@@ -17,6 +17,7 @@
 // the widget's coroutine needs no try block of its own.
 
 #include "kit/failure_handler.h"
+#include "kit/in_flight.h"
 #include "util/settled_task.h"
 
 #include <QCoroTask>
@@ -46,6 +47,13 @@ void logDropped(const std::exception_ptr& error);
 template <typename T>
 using AnswerOf = Answer<std::conditional_t<std::is_void_v<T>, bool, T>>;
 
+template <typename Task>
+struct TaskValue;
+template <typename T>
+struct TaskValue<QCoro::Task<T>> {
+    using type = T;
+};
+
 template <typename T>
 QCoro::Task<AnswerOf<T>> guard(QPointer<QObject> owner, std::shared_ptr<const quint64> latest, quint64 mine,
                                QCoro::Task<T> request)
@@ -69,6 +77,22 @@ template <typename T>
 QCoro::Task<detail::AnswerOf<T>> guarded(QObject* owner, QCoro::Task<T> request)
 {
     return detail::guard(QPointer<QObject>(owner), nullptr, 0, std::move(request));
+}
+
+// A submit's request: sent only while `inFlight` is free (none otherwise: nothing was sent, as for
+// a second tap while the first runs), the guard held until the request ends, and the answer
+// guarded as above. `make` is called before the first suspension.
+//
+//     const auto answer = co_await kit::guardedSubmit(saving_, this, [this] { return api.save(form_.map()); });
+//     if (!answer || answer->dropped)
+//         co_return;
+template <typename Make, typename T = typename detail::TaskValue<std::invoke_result_t<Make&>>::type>
+QCoro::Task<std::optional<detail::AnswerOf<T>>> guardedSubmit(InFlight& inFlight, QObject* owner, Make make)
+{
+    std::optional<InFlight::Hold> hold = inFlight.tryHold();
+    if (!hold)
+        co_return std::nullopt;
+    co_return co_await guarded(owner, make());
 }
 
 // The requests of one purpose of a widget: each new one drops the answer of those before it.

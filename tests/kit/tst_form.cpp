@@ -184,6 +184,22 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("https://app.example/download"));
         QVERIFY(box.passes());
     }
+
+    // A field the screen locks later (a profile that turned out bound) takes no more typing, and
+    // takes it again once unlocked.
+    void readOnlyCanChangeWhileShown()
+    {
+        kit::FormField box({}, plainStyle(0));
+        box.show();
+        QTest::keyClicks(box.edit(), "ab");
+        box.setReadOnly(true);
+        QVERIFY(box.isReadOnly());
+        QTest::keyClicks(box.edit(), "c");
+        QCOMPARE(box.text(), QStringLiteral("ab"));
+        box.setReadOnly(false);
+        QTest::keyClicks(box.edit(), "c");
+        QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
 };
 
 QTEST_MAIN(TstForm)

@@ -29,6 +29,17 @@ QCoro::Task<void> record(QCoro::Task<kit::Answer<int>> pending, Seen* seen)
     seen->done = true;
 }
 
+struct SeenSubmit {
+    bool done = false;
+    std::optional<kit::Answer<int>> answer;
+};
+
+QCoro::Task<void> recordSubmit(QCoro::Task<std::optional<kit::Answer<int>>> pending, SeenSubmit* seen)
+{
+    seen->answer = co_await std::move(pending);
+    seen->done = true;
+}
+
 }  // namespace
 
 class TstGuarded : public QObject {
@@ -63,6 +74,41 @@ private slots:
             return;
         QCOMPARE(bool(seen.answer.error), fails);
         QCOMPARE(seen.answer.value, fails ? std::nullopt : std::optional<int>(42));
+    }
+
+    // A submit: a second one while the first runs sends nothing; the guard is free again once the
+    // request has ended, also when the widget went meanwhile.
+    void guardedSubmitSendsOneAtATime()
+    {
+        auto widget = std::make_unique<QWidget>();
+        kit::InFlight submit;
+        test_doubles::ReplyGate gate;
+        gate.closed = true;
+        int made = 0;
+        const auto make = [&] {
+            ++made;
+            return request(&gate, 7, false);
+        };
+        SeenSubmit first, second;
+        auto a = recordSubmit(kit::guardedSubmit(submit, widget.get(), make), &first);
+        auto b = recordSubmit(kit::guardedSubmit(submit, widget.get(), make), &second);
+        QVERIFY(second.done);
+        QVERIFY(!second.answer);
+        QCOMPARE(made, 1);
+        QVERIFY(submit.busy());
+        gate.release();
+        QTRY_VERIFY(first.done);
+        QCOMPARE(first.answer->value, std::optional<int>(7));
+        QVERIFY(!submit.busy());
+
+        gate.closed = true;
+        SeenSubmit third;
+        auto c = recordSubmit(kit::guardedSubmit(submit, widget.get(), make), &third);
+        widget.reset();
+        gate.release();
+        QTRY_VERIFY(third.done);
+        QVERIFY(third.answer && third.answer->dropped);
+        QVERIFY(!submit.busy());
     }
 
     // A hall switch: the hall tapped first answers last, and only the newer hall is shown.

@@ -7,6 +7,7 @@
 #include "kit/failure_handler.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
+#include "kit/wrap_row.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/app_download.h"
@@ -82,61 +83,6 @@ private:
     QPixmap m_picture;
 };
 
-// Places its children left to right and starts a new line when one no longer fits.
-class WrapRow : public QWidget {
-public:
-    WrapRow(int spacing, QWidget* parent) : QWidget(parent), m_spacing(spacing)
-    {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-    void add(QWidget* child)
-    {
-        child->setParent(this);
-        m_children.append(child);
-        updateGeometry();
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(width, false); }
-    QSize sizeHint() const override
-    {
-        int w = 0;
-        int h = 0;
-        for (QWidget* c : m_children) {
-            w += c->width() + (w ? m_spacing : 0);
-            h = qMax(h, c->height());
-        }
-        return {w, h};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { place(width(), true); }
-
-private:
-    int place(int width, bool apply) const
-    {
-        int x = 0;
-        int y = 0;
-        int lineHeight = 0;
-        for (QWidget* c : m_children) {
-            if (x > 0 && x + c->width() > width) {
-                x = 0;
-                y += lineHeight + m_spacing;
-                lineHeight = 0;
-            }
-            if (apply)
-                c->move(x, y);
-            x += c->width() + m_spacing;
-            lineHeight = qMax(lineHeight, c->height());
-        }
-        return y + lineHeight;
-    }
-
-    int m_spacing;
-    QList<QWidget*> m_children;
-};
-
 }  // namespace
 
 LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
@@ -196,7 +142,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
 
     m_languageTitle = textLabel(this, ls::languageTitleSize, ls::languageTitle);
     column->addWidget(m_languageTitle);
-    auto* flags = new WrapRow(ls::flagSpacing, this);
+    auto* flags = new kit::WrapRow(ls::flagSpacing, this);
     for (const auto& [label, code] : app.languageCodes) {
         auto* flag = new Flag(label, code, flags);
         flags->add(flag);
