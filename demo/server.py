@@ -16,6 +16,7 @@ import importlib.util
 import json
 import os
 import random
+import re
 import sys
 import time
 from decimal import Decimal
@@ -195,18 +196,25 @@ SET_USER_INFO_KEYS = ["bind_flag", "real_name", "birthday", "withdrawal_password
 @login_required
 @with_body
 async def set_user_info(request):
+    """Saves the profile. Name, birthday, mobile and withdrawal PIN lock once all four are set
+    (the account is then bound); the other contacts stay editable. A PIN must be four digits."""
     acc, body = request["account"], request["body"]
+    pin = body.get("withdrawal_password")
+    if pin is not None and not re.fullmatch(r"[0-9]{4}", str(pin)):
+        return refuse("The withdrawal PIN must be four digits")
     for key in SET_USER_INFO_KEYS:
         value = body.get(key)
-        if value is None:
+        if value is None or key == "bind_flag":
             continue
-        if key == "bind_flag":
-            acc.bind_flag = int_arg(value, acc.bind_flag)
-        elif key in acc.profile:
+        if acc.bind_flag and key in ("real_name", "birthday", "mobile", "withdrawal_password"):
+            continue
+        if key in acc.profile:
             acc.profile[key] = str(value)
         else:
             acc.contact[key] = str(value)
-    return envelope(None, "Saved")
+    if all(acc.profile[k] for k in ("real_name", "birthday", "withdrawal_password")) and acc.contact["mobile"]:
+        acc.bind_flag = 1
+    return envelope(True, "Saved")
 
 
 @routes.post("/Me/updatePassword")
@@ -634,14 +642,22 @@ async def wallet_collect(request):
 # --- money ---------------------------------------------------------------------------------
 
 def deposit_types(request):
+    """The payment types: bank transfer (1, into one of the site's accounts, with a first-deposit
+    bonus), online channels (2, a payment page opens outside the app) and a prepaid card (6, the
+    16-digit serial). Each channel has a pay_id and bank_id of its own."""
     banks = [{"id": 10 + i, "bank_code": code, "bank_number": "5140-%04d-%04d" % (i * 37, i * 91),
               "bank_account": "PELLORIN SDN BHD", "bank_id": bank_id,
               "img_url": image_url(request, "/static/bank/%s.png" % code), "max_amount": 30000, "min_amount": 30,
-              "pay_id": 1, "exchange_rate": "1", "title": title, "channel_id": 1}
+              "pay_id": 1, "title": title, "channel_id": 1}
              for i, (bank_id, code, title) in enumerate(catalog.BANKS[:4])]
     channels = [{"id": 20 + i, "title": title, "img_url": image_url(request, "/demo-img/picture/pay_%d.png" % i),
-                 "max_amount": 5000, "min_amount": 10, "pay_id": 2, "exchange_rate": "1", "channel_id": 20 + i}
+                 "max_amount": 5000, "min_amount": 10, "pay_id": 30 + i, "bank_id": 40 + i, "channel_id": 2}
                 for i, title in enumerate(["FPX Online Banking", "DuitNow QR", "Touch 'n Go eWallet"])]
+    channels.append({"id": 23, "title": "USDT (TRC20)", "img_url": image_url(request, "/demo-img/picture/pay_usdt.png"),
+                     "max_amount": 20000, "min_amount": 50, "pay_id": 33, "bank_id": 43, "exchange_rate": "4.65",
+                     "channel_id": 2})
+    cards = [{"id": 50, "title": "Prepaid Card", "img_url": image_url(request, "/demo-img/picture/pay_card.png"),
+              "max_amount": 1000, "min_amount": 10, "pay_id": 60, "bank_id": 70, "channel_id": 6}]
     return [
         {"id": 1, "title_lang": {"cn": "银行转账", "en": "Bank Transfer", "ms": "Pindahan Bank", "vi": "Chuyển khoản"},
          "img_url": image_url(request, "/demo-img/picture/type_bank.png"), "data": banks, "isFirst": True,
@@ -650,6 +666,9 @@ def deposit_types(request):
                                  "vi": "Thanh toán"},
          "img_url": image_url(request, "/demo-img/picture/type_online.png"), "data": channels, "isFirst": False,
          "firstMinAmount": None, "jump_flag": True, "bonus_flag": False},
+        {"id": 6, "title_lang": {"cn": "点卡", "en": "Prepaid Card", "ms": "Kad Prabayar", "vi": "Thẻ trả trước"},
+         "img_url": image_url(request, "/demo-img/picture/type_card.png"), "data": cards, "isFirst": False,
+         "firstMinAmount": None, "jump_flag": False, "bonus_flag": False},
     ]
 
 
@@ -673,23 +692,35 @@ def approve_later(app, acc, order):
     asyncio.get_event_loop().call_later(DEPOSIT_APPROVAL_SECONDS, approve)
 
 
+def deposit_channel_of(request, body):
+    """The type and channel a deposit names: "channel_id" is the payment type, "pay_id" the
+    channel's "id" for a bank transfer and its "pay_id" otherwise, with its "bank_id"."""
+    type_id, pay_id, bank_id = (int_arg(body.get(k)) for k in ("channel_id", "pay_id", "bank_id"))
+    for ptype in deposit_types(request):
+        if ptype["id"] != type_id:
+            continue
+        for ch in ptype["data"]:
+            if type_id == 1 and ch["id"] == pay_id and ch["bank_id"] == bank_id:
+                return ptype, ch
+            if type_id != 1 and ch["pay_id"] == pay_id and ch["bank_id"] == bank_id:
+                return ptype, ch
+    return None
+
+
 @routes.post("/Deposit/apply")
 @login_required
 @with_body
 async def deposit_apply(request):
     acc, body = request["account"], request["body"]
     amount = money(body.get("amount"))
-    channel_id = int_arg(body.get("channel_id"))
-    channel = None
-    for ptype in deposit_types(request):
-        for ch in ptype["data"]:
-            if ch["id"] == channel_id:
-                channel = (ptype, ch)
-    if channel is None:
+    found = deposit_channel_of(request, body)
+    if found is None:
         return refuse("Please choose a deposit channel")
-    ptype, ch = channel
+    ptype, ch = found
     if amount is None or amount != amount.to_integral_value() or not ch["min_amount"] <= amount <= ch["max_amount"]:
         return refuse("The amount must be a whole number between %d and %d" % (ch["min_amount"], ch["max_amount"]))
+    if ptype["id"] == 6 and not re.fullmatch(r"[0-9]{16}", str(body.get("pin_code") or "")):
+        return refuse("Enter the 16 digits of the card's serial")
     kind = "BankDeposit" if ptype["id"] == 1 else "Deposit"
     order_id = state_of(request).new_order_id("D")
     now = int(time.time())
@@ -701,11 +732,29 @@ async def deposit_apply(request):
              "player_remark": "", "pay_id": ch["pay_id"], "level_id": 1, "player_bank_name": body.get("bank_name")}
     acc.orders[kind].insert(0, order)
     approve_later(request.app, acc, order)
-    url = "" if kind == "BankDeposit" else origin(request) + "/demo-pay?order=" + order_id
+    # Online channels pay on a page of their own; a bank transfer and a card answer with the order.
+    url = origin(request) + "/demo-pay?order=" + order_id if ptype["id"] == 2 else ""
     return envelope({"order_id": order_id, "amount": int(amount), "bank_name": ch["title"],
                      "bank_account": ch.get("bank_account", "PELLORIN PAY"),
-                     "bank_no": ch.get("bank_number", "-"), "url": url, "giveaway": False},
+                     "bank_no": ch.get("bank_number", "-"), "url": url, "giveaway": bool(body.get("first"))},
                     "Your deposit order was created")
+
+
+@routes.get("/demo-pay")
+async def demo_pay_page(request):
+    order = html.escape(str(request.query.get("order", ""))[:32])
+    return web.Response(text="<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Demo payment</title></head>"
+                             "<body><h1>Demo payment page</h1><p>Order %s is paid with play money: it is credited "
+                             "to the wallet a few seconds after it was placed.</p></body></html>" % order,
+                        content_type="text/html")
+
+
+@routes.get("/static/bank/{name}")
+async def bank_logo(request):
+    code = strip_png(request.match_info["name"])
+    if not any(code == b[1] for b in catalog.BANKS):
+        raise web.HTTPNotFound()
+    return png(images.picture("bank_" + code, code, 240, 72))
 
 
 def bank_card_json(card):
@@ -717,7 +766,7 @@ def bank_card_json(card):
 async def withdrawal_bind(request):
     acc = request["account"]
     return envelope({"amount": money_text(acc.main), "min_amount": 50, "max_amount": 50000,
-                     "usdtMinAmount": "100", "turnover": {"general": "0", "unique": "0"},
+                     "usdtMinAmount": "100", "turnover": {"general": "3000", "unique": "300"},
                      "sumTurnover": {"general": "1200.50", "unique": "300"},
                      "userBank": [bank_card_json(c) for c in acc.banks], "fee_waived_times": 3, "fee": 0})
 
@@ -734,9 +783,11 @@ async def withdrawal_apply(request):
     amount = money(body.get("amount"))
     if amount is None or not Decimal(50) <= amount <= Decimal(50000):
         return refuse("The amount must be between 50 and 50000")
-    expected = acc.profile["withdrawal_password"] or acc.password
+    expected = acc.profile["withdrawal_password"]
+    if not expected:
+        return refuse("Set your withdrawal PIN under Account binding first")
     if body.get("password") != expected:
-        return refuse("The withdrawal password is wrong")
+        return refuse("The withdrawal PIN is wrong")
     if not st.debit(acc, amount, "Withdrawal", "Withdrawal to " + card["bank_name"]):
         return refuse("Insufficient balance in the main wallet")
     order_id = st.new_order_id("W")

@@ -56,4 +56,9 @@ inline constexpr QRgb titleGrey = 0xFF757575; // the title bar of the mail dialo
 inline constexpr QRgb scrollHandle = 0x66000000;        // scroll bars' handle on the light pages
 inline constexpr QRgb scrollHandleActive = 0x99000000;  // ... while dragged
 
+// ---- The turnover card ----------------------------------------------------------------------
+inline constexpr QRgb turnoverMet = 0xFF66BB6A;    // the bar of a turnover that is reached
+inline constexpr QRgb turnoverShort = 0xFFE53935;  // ... and of one that is not
+inline constexpr QRgb turnoverTrack = 0x40FFFFFF;  // the bar's empty part
+
 }  // namespace origin_palette

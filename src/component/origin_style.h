@@ -238,5 +238,19 @@ inline constexpr QRgb check = origin_palette::darkRed;
 inline constexpr const char* coinPath = "assets/activity/coin.png";
 inline constexpr const char* ingotPath = "assets/activity/goldIngot.png";
 }  // namespace daily_bonus
+// ---- Turnover card ---------------------------------------------------------------------------
+namespace flow_card {
+inline constexpr qreal radius = 15;
+inline constexpr int padding = 15;
+inline constexpr int rowGap = 12;      // between the two rows
+inline constexpr int barGap = 6;       // between a row's line and its bar
+inline constexpr int barHeight = 6;
+inline constexpr qreal barRadius = 2;
+inline constexpr qreal textSize = 14;
+inline constexpr QRgb text = origin_palette::white;
+inline constexpr QRgb met = origin_palette::turnoverMet;
+inline constexpr QRgb below = origin_palette::turnoverShort;
+inline constexpr QRgb track = origin_palette::turnoverTrack;
+}  // namespace flow_card
 
 }  // namespace origin_style

@@ -5,6 +5,7 @@
 
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/form_field.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/auth_manager.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 namespace report_test {
@@ -53,6 +55,16 @@ struct Fixture : test_support::AppFixture {
         QCoreApplication::processEvents();
         return dialog;
     }
+
+    // The view of a tab, in the dialog opened on it; nullptr when `ready` has not come true.
+    template <typename Tab, typename Ready>
+    Tab* openTab(int id, Ready ready)
+    {
+        auto* tab = qobject_cast<Tab*>(openDialog(id)->tabView());
+        if (!tab || !QTest::qWaitFor([tab, &ready] { return ready(tab); }, 5000))
+            return nullptr;
+        return tab;
+    }
 };
 
 // Lets pictures on their way arrive before a grab (list pictures are decoded away from the GUI
@@ -66,6 +78,11 @@ inline void settle(QWidget* window)
         return true;
     }, 5000);
     QTest::qWait(200);
+// Types `text` over what a form field holds, the way the player does (the field checks it).
+inline void retype(kit::FormField* field, const QString& text)
+{
+    field->edit()->selectAll();
+    QTest::keyClicks(field->edit(), text);
 }
 
 // Pictures of the report centre for a person to look at, beside the test ("screens"), as the

@@ -122,6 +122,31 @@ inline constexpr QRgb currencyGrey = 0xFFAAAAAA; // the currency beside a bonus
 inline constexpr QRgb dividerGrey = 0xFF9E9E9E;  // divider of a record card
 inline constexpr QRgb contentGold = 0xFFEFCF64;  // "activity content" title of the daily award
 
+// ---- Report centre money forms --------------------------------------------------------------
+inline constexpr QRgb formFieldTop = 0xFF3B2C5E;    // the money forms' input boxes, top to bottom
+inline constexpr QRgb formFieldBottom = 0xFF241A3D;
+inline constexpr QRgb formFieldError = 0xFFFF3B3B;  // the box of an entry that is not accepted
+inline constexpr QRgb readOnlyShade = 0x73000000;   // laid over a box the player cannot change
+inline constexpr QRgb hintOnField = 0x80FFFFFF;     // hints in the money forms' boxes
+inline constexpr QRgb formTitleLight = 0xFFF1E9FF;  // numbered section titles, left to right
+inline constexpr QRgb formTitleDeep = 0xFFC3A8F5;
+inline constexpr QRgb tile = 0xFFEDEDF2;            // payment-type and channel tiles
+inline constexpr QRgb tileText = 0xFF1B1727;
+inline constexpr QRgb tickGreen = 0xFF2EB84B;       // the tick badge of a chosen tile
+inline QList<QColor> chosenTileFrame() { return colours({goldTop, 0xFFF3C45E, 0xFFD99A2B}); }
+// The frame of a chosen card, seven reds from light to dark.
+inline QList<QColor> chosenCardFrame()
+{
+    return colours({0xFFFFCDD2, 0xFFEF9A9A, 0xFFE57373, 0xFFEF5350, 0xFFE53935, 0xFFC62828, 0xFF8E0000});
+}
+inline constexpr QRgb bindHintRed = 0xFFFF6B6B;     // the first hint line under a profile field
+inline constexpr QRgb addBankTop = 0xFF7B5BC4;      // the add-bank card, top to bottom
+inline constexpr QRgb addBankMiddle = 0xFF5B3E9E;
+inline constexpr QRgb addBankBottom = 0xFF3E2A74;
+inline constexpr QRgb turnoverCard = 0x66000000;    // the turnover card of the withdrawal tab
+inline constexpr QRgb moneyCardTop = 0xFF8B63D9;    // the bank cards of the money forms, top to bottom
+inline constexpr QRgb moneyCardBottom = 0xFF4B2D86;
+
 // ---- Lobby ----------------------------------------------------------------------------------
 // Hall tabs: the colour of each hall kind.
 inline constexpr QRgb hallOrange = 0xFFE89211;  // slot, sport, hot, recent

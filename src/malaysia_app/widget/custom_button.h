@@ -27,7 +27,8 @@ public:
                  QFont::Weight fontWeight, qreal letterSpacing, CustomButtonType type, QWidget* parent = nullptr);
 
     CustomButtonType type() const { return m_type; }
-    // Another look (a sign-in button that greys once today is taken); taps still run the handler.
+    // Another look (a sign-in button that greys once today is taken, a submit that turns green once
+    // its form is complete); taps still run the handler.
     void setType(CustomButtonType type);
     BorderText* label() const { return m_label; }
     void setLabelText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_wallet.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
 #include "malaysia_app/my_layout_kit.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 
@@ -14,6 +15,7 @@ void plugIn()
     parts.reportCentre = [](std::optional<int> tab) -> QWidget* { return new ReportDialog(tab); };
     MalaysiaHomePage::setParts(std::move(parts));
     my_layout::setPromoScreen(QStringLiteral("wallet"), [] { return new ReportWallet; });
+    my_layout::setPromoScreen(QStringLiteral("deposit"), [] { return new ReportDepositPoints; });
 }
 
 namespace {

@@ -1,0 +1,82 @@
+#pragma once
+// The deposit tab of the report centre, also shown alone in the square frame when a promotion's
+// in-app path "deposit" is followed. It loads the site's payment types, shows them as tiles, and
+// under the chosen one the form of its kind: the bank-transfer form for type 1, the channel form
+// for any other. The submit button turns green once the form is complete and sends the deposit,
+// one at a time (a tap while one runs, or on the grey button, sends nothing).
+//
+// The site answers with a payment page, opened outside the app (only a web address; another
+// address is refused and said so), or with a deposit order, shown with its bank card in a dialog;
+// either way the form is done and the tiles show again with none chosen. A refused or failed
+// deposit is shown with its text and keeps the chosen type and every entry for another try.
+// Payment types that cannot be loaded are shown in a box whose OK closes the frame around the tab.
+//
+// Partners: kit::DepositForm and kit::DepositAnswer (what is sent, what came back),
+// HttpConnect::depositChannel and ::depositApply, kit::InFlight, kit::handleFailure, url_policy,
+// ReportDepositPointsBank, ReportDepositPointsPlatform, ReportBankCard, ReportDepositTile.
+
+#include "kit/in_flight.h"
+#include "kit/money/deposit_form.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+class CustomButton;
+class ReportDepositTile;
+namespace kit {
+class Spinner;
+class WrapRow;
+}
+
+class ReportDepositPoints : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportDepositPoints(QWidget* parent = nullptr);
+    ~ReportDepositPoints() override;
+
+    const kit::DepositForm& form() const { return form_; }
+    const QList<PTypeData>& paymentTypes() const { return paymentTypes_; }
+    bool isLoading() const { return isLoading_; }
+    bool submitting() const { return applying_.busy(); }
+
+    // A tap on the type tile at that position.
+    void chooseType(int index);
+    // A tap on the submit button.
+    void submit();
+
+    QList<ReportDepositTile*> typeTiles() const;
+    // The form of the chosen type (ReportDepositPointsBank or ReportDepositPointsPlatform), or
+    // nullptr while none is chosen.
+    QWidget* typeWidget() const { return typeWidget_; }
+    CustomButton* submitButton() const { return submit_; }
+
+signals:
+    // The payment types have been answered (or have failed); a deposit has ended.
+    void channelsSettled();
+    void submitSettled();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QCoro::Task<void> getChannel();
+    QCoro::Task<void> apply();
+    void answered(const std::optional<ApplyData>& answer);
+    void showTypes();
+    void showForm();
+    void showSubmit();
+    QWidget* orderDialog(const std::optional<ApplyData>& answer);
+
+    kit::DepositForm form_;
+    QList<PTypeData> paymentTypes_;
+    bool isLoading_ = false;
+    kit::InFlight applying_;
+
+    QWidget* levelCard_ = nullptr;
+    kit::WrapRow* tiles_;
+    kit::Spinner* spinner_;
+    QWidget* formHost_;
+    QWidget* typeWidget_ = nullptr;
+    CustomButton* submit_;
+};

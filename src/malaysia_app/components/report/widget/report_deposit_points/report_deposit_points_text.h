@@ -1,0 +1,18 @@
+#pragma once
+// The numbered section title of the report centre's money forms ("1. Payment channels"): the
+// text filled with a light purple gradient from left to right, in from the column's sides.
+
+#include <QWidget>
+
+class BorderText;
+
+class ReportDepositPointsTitleText : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportDepositPointsTitleText(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const;
+
+private:
+    BorderText* text_;
+};

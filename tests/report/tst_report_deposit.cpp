@@ -1,0 +1,364 @@
+// The deposit tab against a scripted site: the exact bodies of a bank transfer and of a channel
+// with a serial, what the amount field accepts, that a new payment type starts a new request, how
+// the site's answers are shown (a payment page opened outside, a refused address, an order, a
+// refusal that keeps the form), a failed load, one deposit at a time, and the promotion path.
+
+#include "report/report_fixture.h"
+
+#include "engine/localization.h"
+#include "kit/card_pager.h"
+#include "malaysia_app/components/report/report_centre.h"
+#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_serial_textfield.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "malaysia_app/widget/dialog_square.h"
+#include "util/route_util.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace report_test;
+
+namespace {
+
+// Bank transfer (1) with one account, a channel type (2) and the serial type (6), and two types
+// whose channels lack a limit: a bank transfer (11 is not 1, so it is built below) and a channel.
+QByteArray typesReply(const QByteArray& bankAccount = R"({"id":7,"bank_id":3,"bank_number":"123","title":"MBB","min_amount":100,"max_amount":5000})",
+                      const QByteArray& channel = R"({"id":1,"bank_id":2,"pay_id":9,"title":"TNG","min_amount":100,"max_amount":5000})")
+{
+    return R"({"code":0,"message":"","data":[)"
+           R"({"id":1,"title_lang":{"en":"Bank transfer"},"data":[)" + bankAccount + R"(]},)"
+           R"({"id":2,"title_lang":{"en":"E-wallet"},"data":[)" + channel + R"(]},)"
+           R"({"id":6,"title_lang":{"en":"Card"},"data":[{"id":1,"bank_id":2,"pay_id":9,"title":"Card","min_amount":100,"max_amount":5000}]}]})";
+}
+
+struct DepositFixture : Fixture {
+    explicit DepositFixture(QSize size = {390, 844}) : Fixture(size)
+    {
+        everyTab();
+        site.answer("/Deposit/channel", Reply::json(typesReply()));
+    }
+
+    ReportDepositPoints* openTab()
+    {
+        return Fixture::openTab<ReportDepositPoints>(report_tab::deposit, [](auto* tab) { return !tab->isLoading(); });
+    }
+
+    static void chooseType(ReportDepositPoints* tab, qint64 id)
+    {
+        for (int i = 0; i < tab->paymentTypes().size(); ++i)
+            if (tab->paymentTypes().at(i).id == id)
+                QTest::mouseClick(tab->typeTiles().at(i), Qt::LeftButton);
+    }
+
+    // The channel form of a type with its first channel chosen and `amount` typed.
+    static ReportDepositPointsPlatform* channelForm(ReportDepositPoints* tab, qint64 typeId, const QString& amount);
+
+    // Submits with `reply` as the site's answer and waits for it.
+    bool submitAnswered(ReportDepositPoints* tab, const QByteArray& reply)
+    {
+        site.answer("/Deposit/apply", Reply::json(reply));
+        QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
+        tab->submit();
+        return settled.wait();
+    }
+};
+
+void type(kit::FormField* field, const QString& text)
+{
+    if (!text.isEmpty())
+        return retype(field, text);
+    // An edit that leaves the box empty.
+    retype(field, QStringLiteral("1"));
+    QTest::keyClick(field->edit(), Qt::Key_Backspace);
+}
+
+bool green(const CustomButton* button) { return button->type() == CustomButtonType::green; }
+
+ReportDepositPointsPlatform* DepositFixture::channelForm(ReportDepositPoints* tab, qint64 typeId, const QString& amount)
+{
+    chooseType(tab, typeId);
+    auto* form = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
+    if (!form)
+        return nullptr;
+    form->chooseChannel(0);
+    type(form->amountField(), amount);
+    return form;
+}
+
+}  // namespace
+
+class TstReportDeposit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void bankTransferBody()
+    {
+        DepositFixture f;
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        QVERIFY(!green(tab->submitButton()));
+        DepositFixture::chooseType(tab, 1);
+        auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
+        QVERIFY(bank);
+        QVERIFY(!bank->transferSection()->isVisibleTo(bank));
+        // A tap on the card in the row.
+        QTest::mouseClick(bank->cards()->page(0), Qt::LeftButton);
+        QVERIFY(bank->transferSection()->isVisibleTo(bank));
+        type(bank->nameField(), QStringLiteral("Ali"));
+        QVERIFY(!green(tab->submitButton()));  // the name is optional, the amount is not
+        type(bank->amountField(), QStringLiteral("500"));
+        QVERIFY(green(tab->submitButton()));
+
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":{"order_id":"D1","amount":500,"bank_name":"MBB","bank_account":"X","bank_no":"123","url":""}})"));
+        QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
+                 QByteArray(R"({"amount":500,"channel_id":1,"bank_id":3,"pay_id":7,"bank_name":"Ali","bank_no":"123","first":false})"));
+        // No payment page: the order in its dialog, with its bank card.
+        QVERIFY(f.onTop<DialogSquare>());
+        auto* card = f.onTop<ReportBankCard>();
+        QVERIFY(card);
+        QVERIFY(card->showsOrderHeading());
+        QCOMPARE(card->details().orderNumber, std::optional<QString>("D1"));
+        QVERIFY(!tab->form().type());
+        QVERIFY(!tab->typeWidget());
+    }
+
+    void serialChannelBody()
+    {
+        DepositFixture f;
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        DepositFixture::chooseType(tab, 6);
+        auto* channels = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
+        QVERIFY(channels);
+        QVERIFY(!channels->firstNameField());
+        QTest::mouseClick(channels->tiles().first(), Qt::LeftButton);
+        QVERIFY(channels->tiles().first()->isChosen());
+        type(channels->amountField(), QStringLiteral("200"));
+        ReportDepositSerialTextField* serial = channels->serialField();
+        QVERIFY(serial);
+        // Four full boxes; each passes the focus on to the next.
+        serial->box(0)->edit()->setFocus();
+        for (const QString& digits : {QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("9012")})
+            QTest::keyClicks(serial->window()->focusWidget(), digits);
+        QCOMPARE(serial->window()->focusWidget(), serial->box(3)->edit());
+        QVERIFY(!green(tab->submitButton()));  // 12 digits are not a serial
+        QTest::keyClicks(serial->box(3)->edit(), QStringLiteral("34567"));
+        QCOMPARE(serial->box(3)->text(), QStringLiteral("3456"));
+        QVERIFY(green(tab->submitButton()));
+
+        QVERIFY(f.submitAnswered(tab, R"({"code":0,"message":"","data":""})"));
+        QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
+                 QByteArray(R"({"amount":200,"channel_id":6,"bank_id":2,"pay_id":9,"pin_code":"1234567890123456","first":false})"));
+    }
+
+    // Regression: a new payment type kept the old request, so a serial typed for one type went
+    // with a deposit of the next.
+    void anotherTypeStartsANewRequest()
+    {
+        DepositFixture f;
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        auto* card = DepositFixture::channelForm(tab, 6, QStringLiteral("200"));
+        QVERIFY(card);
+        for (int box = 0; box < 4; ++box)
+            QTest::keyClicks(card->serialField()->box(box)->edit(), QStringLiteral("1234"));
+        QVERIFY(green(tab->submitButton()));
+
+        DepositFixture::chooseType(tab, 2);
+        auto* wallet = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
+        QVERIFY(wallet && wallet != card);
+        QVERIFY(!wallet->serialField());
+        QVERIFY(!wallet->amountSection()->isVisibleTo(wallet));
+        QVERIFY(!green(tab->submitButton()));
+        wallet->chooseChannel(0);
+        type(wallet->amountField(), QStringLiteral("200"));
+        QVERIFY(f.submitAnswered(tab, R"({"code":0,"message":"","data":""})"));
+        QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
+                 QByteArray(R"({"amount":200,"channel_id":2,"bank_id":2,"pay_id":9,"bank_name":null,"bank_no":null,"first":false})"));
+    }
+
+    // Regression: an amount at or below 0 passed where a limit was missing, and an amount that
+    // turned invalid stayed in the request.
+    void amountField_data()
+    {
+        QTest::addColumn<qint64>("typeId");
+        QTest::addColumn<QByteArray>("account");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray limits = R"({"id":7,"bank_id":3,"bank_number":"123","title":"MBB","min_amount":100,"max_amount":5000})";
+        const QByteArray open = R"({"id":4,"bank_id":1,"pay_id":5,"title":"Open"})";
+        QTest::newRow("lowest limit") << qint64(1) << limits << "100" << true;
+        QTest::newRow("highest limit") << qint64(1) << limits << "5000" << true;
+        QTest::newRow("below") << qint64(1) << limits << "99" << false;
+        QTest::newRow("above") << qint64(1) << limits << "5001" << false;
+        QTest::newRow("letters") << qint64(1) << limits << "abc" << false;
+        QTest::newRow("empty") << qint64(1) << limits << "" << false;
+        QTest::newRow("zero") << qint64(1) << limits << "0" << false;
+        QTest::newRow("negative") << qint64(1) << limits << "-5" << false;
+        QTest::newRow("bank transfer without limits: 7") << qint64(1) << open << "7" << true;
+        QTest::newRow("bank transfer without limits: 0") << qint64(1) << open << "0" << false;
+        QTest::newRow("bank transfer without limits: -5") << qint64(1) << open << "-5" << false;
+        QTest::newRow("channel without limits: 7") << qint64(2) << open << "7" << false;
+    }
+    void amountField()
+    {
+        QFETCH(qint64, typeId);
+        QFETCH(QByteArray, account);
+        QFETCH(QString, amount);
+        QFETCH(bool, accepted);
+        DepositFixture f;
+        f.site.answer("/Deposit/channel", Reply::json(typesReply(account, account)));
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        DepositFixture::chooseType(tab, typeId);
+        kit::FormField* field = nullptr;
+        if (auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget())) {
+            bank->chooseCard(0);
+            field = bank->amountField();
+        } else if (auto* channel = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget())) {
+            channel->chooseChannel(0);
+            field = channel->amountField();
+        }
+        QVERIFY(field);
+        type(field, QStringLiteral("300"));  // an amount before, accepted or not
+        type(field, amount);
+        QCOMPARE(field->failing(), !accepted);
+        QCOMPARE(green(tab->submitButton()), accepted);
+        QCOMPARE(tab->form().map().contains("amount"), accepted);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<bool>("formKept");
+        QTest::newRow("payment page") << QByteArray("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\",\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}")
+                                      << "https://pay.x/1" << i18n("forwardingHint") << true << false;
+        QTest::newRow("address that is no web page")
+            << QByteArray(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})") << ""
+            << i18n(kit::refusedPaymentAddressKey()) << true << false;
+        // Regression: a refusal read as done.
+        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << "" << "Exception: M" << true << true;
+    }
+    void answers()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        QFETCH(bool, dismissible);
+        QFETCH(bool, formKept);
+        DepositFixture f;
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        DepositFixture::chooseType(tab, 1);
+        auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
+        bank->chooseCard(0);
+        type(bank->nameField(), QStringLiteral("Ali"));
+        type(bank->amountField(), QStringLiteral("500"));
+        QVERIFY(f.submitAnswered(tab, reply));
+
+        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), message);
+        QCOMPARE(f.nav->current()->barrierDismissible(), dismissible);
+        QVERIFY(!f.onTop<ReportBankCard>());  // never an order card
+        if (formKept) {
+            QCOMPARE(tab->form().type()->id, qint64(1));
+            QCOMPARE(tab->typeWidget(), bank);
+            QVERIFY(tab->typeTiles().first()->isChosen());
+            QCOMPARE(bank->nameField()->text(), QStringLiteral("Ali"));
+            QCOMPARE(bank->amountField()->text(), QStringLiteral("500"));
+            QVERIFY(green(tab->submitButton()));
+        } else {
+            QVERIFY(!tab->form().type());
+            QVERIFY(!tab->typeWidget());
+            QVERIFY(!tab->typeTiles().first()->isChosen());
+            QVERIFY(!green(tab->submitButton()));
+        }
+        // OK closes the box alone.
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.onTop<DialogBunnyGirl>());
+        QVERIFY(f.onTop<ReportDialog>());
+    }
+
+    void typesThatCannotLoadCloseTheDialog()
+    {
+        DepositFixture f;
+        f.site.answer("/Deposit/channel", Reply::json(R"({"code":5,"message":"boom"})", 500));
+        f.openDialog(report_tab::deposit);
+        QTRY_VERIFY(f.onTop<DialogBunnyGirl>());
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QCOMPARE(box->message(), QStringLiteral("Exception: boom"));
+        QVERIFY(!f.nav->current()->barrierDismissible());
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QVERIFY(f.onTop<DialogBunnyGirl>());
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.onTop<ReportDialog>());
+        QVERIFY(!f.onTop<DialogBunnyGirl>());
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    // Fault: a second tap while a deposit was on its way sent a second deposit.
+    void aSecondTapWhileOneRunsSendsNothing()
+    {
+        DepositFixture f;
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        QVERIFY(DepositFixture::channelForm(tab, 2, QStringLiteral("300")));
+        f.site.hold("/Deposit/apply");
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
+        QVERIFY(tab->submitting());
+        QVERIFY(!green(tab->submitButton()));
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        tab->submit();
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
+        QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
+        f.site.release("/Deposit/apply");
+        QVERIFY(settled.wait());
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/Deposit/apply"), 1);
+    }
+
+    void aGreyButtonSendsNothing()
+    {
+        DepositFixture f;
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        QVERIFY(DepositFixture::channelForm(tab, 2, QStringLiteral("50")));
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/Deposit/apply"), 0);
+        QVERIFY(!f.onTop<DialogBunnyGirl>());
+    }
+
+    void promotionPathShowsTheDepositTabAlone()
+    {
+        DepositFixture f;
+        report_centre::plugIn();
+        route_util::promoPathRouteTo(f.nav.get(), QStringLiteral("deposit"));
+        QVERIFY(f.onTop<DialogSquare>());
+        QVERIFY(f.onTop<ReportDepositPoints>());
+        QVERIFY(!f.onTop<ReportDialog>());
+        QTRY_COMPARE(f.site.count("/Deposit/channel"), 1);
+    }
+};
+
+QTEST_MAIN(TstReportDeposit)
+#include "tst_report_deposit.moc"

@@ -1,0 +1,319 @@
+// The withdrawal tab against a scripted site: the exact body, what a done, a refused and a grey
+// submit leave behind (the PIN never outlives an answer), one withdrawal at a time, what a failed
+// set-up shows; the add-bank card's body and its refusals; and the turnover card's rows and bars.
+
+#include "report/report_fixture.h"
+
+#include "component/flow_card.h"
+#include "engine/localization.h"
+#include "kit/card_pager.h"
+#include "malaysia_app/components/report/report_withdraw_points.h"
+#include "malaysia_app/components/report/widget/add_user_bank_widget.h"
+#include "malaysia_app/components/report/widget/report_card_frame.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace report_test;
+
+namespace {
+
+const QByteArray bindReply =
+    R"({"code":0,"message":"","data":{"amount":"900.00","min_amount":100,"max_amount":5000,"fee_waived_times":3,"fee":0,)"
+    R"("turnover":{"general":"3000","unique":"500"},"sumTurnover":{"general":"1500","unique":"500"},)"
+    R"("userBank":[{"id":5,"bank_id":1,"bank_name":"Maybank","bank_code":"MBB","bank_account":"Ali","bank_no":"5140","bank_branch":"KL"},)"
+    R"({"id":6,"bank_id":2,"bank_name":"CIMB","bank_code":"CIMB","bank_account":"Ali","bank_no":"7001","bank_branch":"PJ"}]}})";
+
+struct WithdrawFixture : Fixture {
+    explicit WithdrawFixture(QSize size = {390, 844}) : Fixture(size)
+    {
+        everyTab();
+        site.answer("/Withdrawal/bind", Reply::json(bindReply));
+        site.answer("/UserBank/bank", Reply::json(R"({"code":0,"message":"","data":[{"id":4,"title":"A","code":"A1"},{"id":9,"title":"A","code":"A2"},{"id":2,"title":"B","code":"B1"}]})"));
+    }
+
+    ReportWithdrawPoints* openTab()
+    {
+        return Fixture::openTab<ReportWithdrawPoints>(report_tab::withdrawal,
+                                                      [](auto* tab) { return tab->cards()->count() > 0; });
+    }
+
+    // The add-bank card, open, once it has its banks.
+    AddUserBankWidget* openAddBank()
+    {
+        ReportWithdrawPoints* tab = openTab();
+        AddUserBankWidget* add = tab ? tab->addBank() : nullptr;
+        if (!add || !QTest::qWaitFor([add] { return add->bankDropDown()->count() == 3; }, 5000))
+            return nullptr;
+        add->tapCard();
+        return add;
+    }
+};
+
+void type(kit::FormField* field, const QString& text) { retype(field, text); }
+
+bool green(const CustomButton* button) { return button->type() == CustomButtonType::green; }
+
+}  // namespace
+
+class TstReportWithdraw : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    // Fault: the PIN stayed in its field (and in the form) after the answer.
+    void doneWithdrawalClearsTheAccountAndThePin()
+    {
+        WithdrawFixture f;
+        ReportWithdrawPoints* tab = f.openTab();
+        QVERIFY(tab);
+        QVERIFY(!tab->amountSection()->isVisibleTo(tab));
+        QTest::mouseClick(tab->cards()->page(0), Qt::LeftButton);
+        QVERIFY(static_cast<ReportCardFrame*>(tab->cards()->page(0))->isChosen());
+        QVERIFY(!static_cast<ReportCardFrame*>(tab->cards()->page(1))->isChosen());
+        QVERIFY(tab->amountSection()->isVisibleTo(tab));
+        type(tab->amountField(), QStringLiteral("300"));
+        type(tab->pinField(), QStringLiteral("1234"));
+        QCOMPARE(tab->pinField()->edit()->echoMode(), QLineEdit::Password);
+        QVERIFY(green(tab->submitButton()));
+
+        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":0,"message":"","data":{"order_id":"W1","amount":300,"bank_name":"Maybank","bank_account":"Ali","bank_no":"5140"}})"));
+        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.requestsTo("/Withdrawal/apply").first().body, QByteArray(R"({"id":5,"amount":300,"password":"1234"})"));
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), i18n("successHint"));
+        QVERIFY(!tab->form().account());
+        QVERIFY(!static_cast<ReportCardFrame*>(tab->cards()->page(0))->isChosen());
+        QVERIFY(!tab->amountSection()->isVisibleTo(tab));
+        QVERIFY(tab->pinField()->text().isEmpty());
+        QVERIFY(!green(tab->submitButton()));
+    }
+
+    // Fault: a refusal showed nothing of itself and kept the PIN.
+    void aRefusedWithdrawalIsShownAndKeepsTheAccount()
+    {
+        WithdrawFixture f;
+        ReportWithdrawPoints* tab = f.openTab();
+        QVERIFY(tab);
+        tab->chooseAccount(1);
+        type(tab->amountField(), QStringLiteral("300"));
+        type(tab->pinField(), QStringLiteral("1234"));
+        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":1,"message":"M"})"));
+        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
+        tab->submit();
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.requestsTo("/Withdrawal/apply").first().body, QByteArray(R"({"id":6,"amount":300,"password":"1234"})"));
+        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), QStringLiteral("Exception: M"));
+        QCOMPARE(tab->form().account(), std::optional<qint64>(6));
+        QCOMPARE(tab->amountField()->text(), QStringLiteral("300"));
+        QVERIFY(tab->pinField()->text().isEmpty());
+        QVERIFY(!green(tab->submitButton()));
+        // The PIN typed again makes it whole once more.
+        type(tab->pinField(), QStringLiteral("1234"));
+        QVERIFY(green(tab->submitButton()));
+    }
+
+    void aShortPinGreysTheButtonAndSendsNothing()
+    {
+        WithdrawFixture f;
+        ReportWithdrawPoints* tab = f.openTab();
+        QVERIFY(tab);
+        tab->chooseAccount(0);
+        type(tab->amountField(), QStringLiteral("300"));
+        type(tab->pinField(), QStringLiteral("123"));
+        QVERIFY(tab->pinField()->failing());
+        QVERIFY(!green(tab->submitButton()));
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 0);
+        QVERIFY(!f.onTop<DialogBunnyGirl>());
+        // A fifth digit and letters do not go in.
+        type(tab->pinField(), QStringLiteral("12a345"));
+        QCOMPARE(tab->pinField()->text(), QStringLiteral("1234"));
+        QVERIFY(green(tab->submitButton()));
+    }
+
+    // Fault: a second tap while a withdrawal was on its way sent a second withdrawal.
+    void aSecondTapWhileOneRunsSendsNothing()
+    {
+        WithdrawFixture f;
+        ReportWithdrawPoints* tab = f.openTab();
+        QVERIFY(tab);
+        tab->chooseAccount(0);
+        type(tab->amountField(), QStringLiteral("300"));
+        type(tab->pinField(), QStringLiteral("1234"));
+        f.site.hold("/Withdrawal/apply");
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
+        QVERIFY(!green(tab->submitButton()));
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
+        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
+        f.site.release("/Withdrawal/apply");
+        QVERIFY(settled.wait());
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
+    }
+
+    // Fault: a refused set-up whose "code" was not 1 showed nothing.
+    void setUpFailures_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("tabShown");
+        QTest::newRow("not bound yet: the inquiry, then the message")
+            << QByteArray(R"({"code":1,"message":"M"})") << 500 << "M" << report_tab::inquiry;
+        QTest::newRow("another refusal") << QByteArray(R"({"code":2,"message":"N"})") << 500 << "Exception: N"
+                                         << report_tab::withdrawal;
+    }
+    void setUpFailures()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(int, tabShown);
+        WithdrawFixture f;
+        f.site.answer("/Withdrawal/bind", Reply::json(reply, status));
+        ReportDialog* dialog = f.openDialog(report_tab::withdrawal);
+        QTRY_VERIFY(f.onTop<DialogBunnyGirl>());
+        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), message);
+        QCOMPARE(dialog->selectedId(), std::optional<int>(tabShown));
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    void addBankBodyAndRefusal()
+    {
+        WithdrawFixture f;
+        AddUserBankWidget* add = f.openAddBank();
+        QVERIFY(add);
+        QVERIFY(add->expanded());
+        add->bankDropDown()->setCurrentIndex(1);
+        emit add->bankDropDown()->activated(1);  // the second "A": still the first bank of that title
+        type(add->payeeField(), QStringLiteral("Ali"));
+        type(add->branchField(), QStringLiteral(" "));
+        QTest::mouseClick(add->addButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/UserBank/add"), 0);  // the account number is missing
+        type(add->numberField(), QStringLiteral("123"));
+
+        // Refused: said so, every entry and the open card kept.
+        f.site.answer("/UserBank/add", Reply::json(R"({"code":2,"message":"Duplicate","data":false})"));
+        QSignalSpy settled(add, &AddUserBankWidget::addSettled);
+        QTest::mouseClick(add->addButton(), Qt::LeftButton);
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.requestsTo("/UserBank/add").first().body,
+                 QByteArray(R"({"bank_id":4,"bank_account":"Ali","bank_branch":" ","bank_no":"123"})"));
+        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), i18n(kit::BankBindingForm::refusedKey()));
+        QVERIFY(add->expanded());
+        QCOMPARE(add->payeeField()->text(), QStringLiteral("Ali"));
+        QCOMPARE(add->branchField()->text(), QStringLiteral(" "));
+        QCOMPARE(add->numberField()->text(), QStringLiteral("123"));
+        QCOMPARE(f.site.count("/Withdrawal/bind"), 1);
+
+        // Accepted: the card closes empty and the tab loads its cards again.
+        f.nav->current()->close();
+        f.site.answer("/UserBank/add", Reply::json(R"({"code":0,"message":"","data":true})"));
+        QTest::mouseClick(add->addButton(), Qt::LeftButton);
+        QVERIFY(settled.wait());
+        QVERIFY(!f.onTop<DialogBunnyGirl>());
+        QVERIFY(!add->expanded());
+        QVERIFY(add->payeeField()->text().isEmpty());
+        QTRY_COMPARE(f.site.count("/Withdrawal/bind"), 2);
+    }
+
+    // Fault: a second tap while the add ran sent the card twice.
+    void aSecondAddWhileOneRunsSendsNothing()
+    {
+        WithdrawFixture f;
+        AddUserBankWidget* add = f.openAddBank();
+        QVERIFY(add);
+        type(add->payeeField(), QStringLiteral("Ali"));
+        type(add->branchField(), QStringLiteral("KL"));
+        type(add->numberField(), QStringLiteral("123"));
+        f.site.hold("/UserBank/add");
+        add->create();
+        QTRY_COMPARE(f.site.waiting("/UserBank/add"), 1);
+        add->create();
+        QTest::mouseClick(add->addButton(), Qt::LeftButton);
+        QSignalSpy settled(add, &AddUserBankWidget::addSettled);
+        f.site.answer("/UserBank/add", Reply::json(R"({"code":0,"message":"","data":true})"));
+        f.site.release("/UserBank/add");
+        QVERIFY(settled.wait());
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/UserBank/add"), 1);
+    }
+
+    void cancelEmptiesTheFieldsAndKeepsTheBank()
+    {
+        WithdrawFixture f;
+        AddUserBankWidget* add = f.openAddBank();
+        QVERIFY(add);
+        emit add->bankDropDown()->activated(2);
+        type(add->payeeField(), QStringLiteral("Ali"));
+        QTest::mouseClick(add->cancelButton(), Qt::LeftButton);
+        QVERIFY(!add->expanded());
+        QVERIFY(add->payeeField()->text().isEmpty());
+        QCOMPARE(add->form().chosenBank(), std::optional<QString>("B"));
+    }
+
+    void turnoverCard_data()
+    {
+        QTest::addColumn<bool>("records");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("required");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<int>("barEnd");  // the colour at the bar's right end: 0 track, 1 green, 2 red
+        QTest::addColumn<int>("barStart");
+        QTest::newRow("met") << true << 3000.0 << 3000.0 << "3000.0/3000.0" << 1 << 1;
+        QTest::newRow("beyond") << true << 4500.0 << 3000.0 << "4500.0/3000.0" << 1 << 1;
+        QTest::newRow("half") << true << 1500.0 << 3000.0 << "1500.0/3000.0" << 0 << 2;
+        QTest::newRow("nothing yet") << true << 0.0 << 3000.0 << "0.0/3000.0" << 0 << 0;
+        QTest::newRow("nothing required") << true << 10.0 << 0.0 << "10.0/0.0" << 0 << 0;
+        QTest::newRow("no records") << false << 0.0 << 0.0 << "0.0/1.0" << 0 << 0;
+    }
+    void turnoverCard()
+    {
+        QFETCH(bool, records);
+        QFETCH(double, current);
+        QFETCH(double, required);
+        QFETCH(QString, figures);
+        QFETCH(int, barEnd);
+        QFETCH(int, barStart);
+        std::optional<TurnOver> needed;
+        std::optional<SumTurnOver> reached;
+        if (records) {
+            needed = TurnOver{required, required};
+            reached = SumTurnOver{current, current};
+        }
+        FlowCard card(needed, reached, Qt::black);
+        card.resize(300, card.sizeHint().height());
+        QCOMPARE(card.rows().general.figures, figures);
+        QCOMPARE(card.rows().unique.figures, figures);
+        const QImage picture = card.grab().toImage();
+        const QList<QColor> colours{QColor(QColor(Qt::white).red() / 4, QColor(Qt::white).green() / 4, QColor(Qt::white).blue() / 4),
+                                    QColor(0x66BB6A), QColor(0xE53935)};
+        const auto near = [](QColor a, QColor b) {
+            return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+        };
+        for (int row : {0, 1}) {
+            const QRectF bar = card.barRect(row);
+            const QColor start = picture.pixelColor(QPointF(bar.left() + 4, bar.center().y()).toPoint());
+            const QColor end = picture.pixelColor(QPointF(bar.right() - 4, bar.center().y()).toPoint());
+            QVERIFY2(near(start, colours[barStart]), qPrintable(start.name()));
+            QVERIFY2(near(end, colours[barEnd]), qPrintable(end.name()));
+        }
+    }
+};
+
+QTEST_MAIN(TstReportWithdraw)
+#include "tst_report_withdraw.moc"
