@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the client need.
 # Safe to run again: it only calls apt-get when something is missing.
+# With --versions it then prints every installed package with its version, one per line (CI
+# does, so that a library found vulnerable later can be traced to the builds that used it).
 set -euo pipefail
 
 packages=(
@@ -23,13 +25,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ "${1:-}" = "--versions" ]; then
+  echo "Installed packages (name version):"
+  dpkg-query -W -f='${binary:Package} ${Version}\n' | sort
+fi

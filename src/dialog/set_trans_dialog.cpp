@@ -22,25 +22,23 @@ namespace {
 
 namespace st = origin_style::set_trans;
 
-// Keeps only digits and points as they are typed or pasted; the other characters are dropped,
-// not the whole edit.
+// Takes digits and points, at most two decimals: a typed character of another kind, or a third
+// decimal, is not taken, and a pasted text holding one is refused whole (a pasted "1e-313" must
+// not become 1313).
 class AmountCharacters : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override
+    State validate(QString& input, int&) const override
     {
-        QString kept;
-        kept.reserve(input.size());
-        int newPos = pos;
-        for (int i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            if ((c >= u'0' && c <= u'9') || c == u'.')
-                kept.append(c);
-            else if (i < pos)
-                --newPos;
+        for (const QChar c : input) {
+            if (!((c >= u'0' && c <= u'9') || c == u'.'))
+                return Invalid;
         }
-        input = kept;
-        pos = std::clamp(newPos, 0, int(kept.size()));
+        // The digits after the first point (a second point is the parser's to refuse).
+        const qsizetype point = input.indexOf(u'.');
+        const auto isDigit = [](QChar c) { return c != u'.'; };
+        if (point >= 0 && std::count_if(input.cbegin() + point + 1, input.cend(), isDigit) > SetTransDialog::maxDecimals)
+            return Invalid;
         return Acceptable;
     }
 };

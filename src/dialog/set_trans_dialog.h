@@ -28,8 +28,12 @@ public:
                    QWidget* parent = nullptr);
     ~SetTransDialog() override;
 
-    // A run of digits with at most one decimal point (which may lead or trail), blanks around
-    // ignored; nothing for an empty text, a point alone or two points.
+    // Cents are the smallest amount the site moves.
+    static constexpr int maxDecimals = 2;
+
+    // A run of digits with at most one decimal point (which may lead or trail) and at most two
+    // decimals, blanks around ignored; nothing for an empty text, a point alone, two points or a
+    // third decimal. "0" (and "0.00") is 0: the whole main wallet.
     static std::optional<double> parseAmount(const QString& text);
 
     // The plain modal form of the default and template-5 layouts; a tap outside closes it

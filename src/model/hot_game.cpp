@@ -1,8 +1,7 @@
 #include "model/hot_game.h"
 
-#include <QDebug>
-
 #include "model/json_reader.h"
+#include "util/log.h"
 #include "util/type_util.h"
 
 LocaleString LocaleString::fromJson(const JsonValue& value) {
@@ -54,7 +53,7 @@ HotGameTabContent HotGameTabContent::fromJson(const JsonValue& value) {
     } else {
         t.games = readJsonList(content, context, [](const JsonValue& e) {
             HotGame game = HotGame::fromJson(e);
-            qDebug().noquote() << "hotgame" << game.gTitle.value_or(QString());
+            qCDebug(lcRecords).noquote() << "hotgame" << game.gTitle.value_or(QString());
             return game;
         });
     }

@@ -1,6 +1,7 @@
 #include "networking/http_client.h"
 
 #include <QCoroNetworkReply>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -107,12 +108,22 @@ TransportException::Kind kindOf(QNetworkReply::NetworkError error)
     case E::ProxyNotFoundError:
     case E::UnknownNetworkError:
     case E::UnknownProxyError:
-    case E::TooManyRedirectsError:
-    case E::InsecureRedirectError:
         return K::ConnectionError;
     default:
         return K::Unknown;
     }
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 // A reply shorter than the length it declared ended early, whatever the transport reported. (A
@@ -162,15 +173,10 @@ QUrl HttpClient::urlFor(const HttpRequest& request) const
 QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
 {
     QNetworkRequest networkRequest(urlFor(request));
-    if (request.verb == HttpVerb::Get) {
-        // The token travels in a header: never let a redirect carry it to another origin.
-        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                    QNetworkRequest::SameOriginRedirectPolicy);
-        networkRequest.setMaximumRedirectsAllowed(maxRedirects);
-    } else {
-        // Following would send the body again: a transfer or a deposit could arrive twice.
-        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    }
+    // Redirects are decided here, not by the network layer: a request that is not a GET never
+    // follows one (it would send its body again: a transfer or a deposit could arrive twice),
+    // and a GET follows a few hops on its own origin only (the token travels in a header).
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     HeaderList headers = sessionHeaders_ ? sessionHeaders_() : HeaderList();
     for (const auto& [name, value] : request.headers) {
         headers.removeIf([&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
@@ -184,18 +190,50 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
     if (request.jsonBody && !hasContentType)
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
 
-    QNetworkReply* reply = request.verb == HttpVerb::Get
-        ? manager_.get(networkRequest)
-        : manager_.post(networkRequest, request.jsonBody.value_or(QByteArray()));
-    QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, deadline_);
+    QElapsedTimer sinceSent;
+    sinceSent.start();
+    int hops = 0;
+    QString redirectRefused;
+    QNetworkReply* reply = nullptr;
+    bool timedOut = false;
+    bool pastDeadline = false;
+    bool connected = false;
+    for (;;) {
+        reply = request.verb == HttpVerb::Get
+            ? manager_.get(networkRequest)
+            : manager_.post(networkRequest, request.jsonBody.value_or(QByteArray()));
+        // The deadline counts from the first send, over every hop.
+        const auto left = std::max(std::chrono::milliseconds(0),
+                                   deadline_ - std::chrono::milliseconds(sinceSent.elapsed()));
+        QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, left);
 
-    co_await qCoro(reply).waitForFinished();
+        co_await qCoro(reply).waitForFinished();
 
-    reply->deleteLater();
-    const bool timedOut = watch && watch->timedOut();
-    const bool pastDeadline = watch && watch->pastDeadline();
-    const bool connected = watch && watch->connected();
-    delete watch.data();
+        reply->deleteLater();
+        timedOut = watch && watch->timedOut();
+        pastDeadline = watch && watch->pastDeadline();
+        connected = watch && watch->connected();
+        delete watch.data();
+
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (timedOut || !isRedirect(status))
+            break;
+        if (request.verb != HttpVerb::Get) {
+            redirectRefused = QStringLiteral("it sent the request elsewhere, and it was not sent again");
+            break;
+        }
+        const QUrl target = networkRequest.url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        if (!sameOrigin(target, networkRequest.url())) {
+            redirectRefused = QStringLiteral("it sent the request to another site, which is not followed");
+            break;
+        }
+        if (hops == maxRedirects) {
+            redirectRefused = QStringLiteral("it sent the request elsewhere too many times");
+            break;
+        }
+        ++hops;
+        networkRequest.setUrl(target);
+    }
 
     if (timedOut) {
         const auto kind = connected ? TransportException::Kind::ReceiveTimeout : TransportException::Kind::ConnectionTimeout;
@@ -227,11 +265,8 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
             QString message = reason.isEmpty()
                 ? QStringLiteral("The server answered with status %1").arg(answer.status)
                 : QStringLiteral("The server answered with status %1 (%2)").arg(answer.status).arg(reason);
-            if (answer.status >= 300 && answer.status <= 399) {
-                message += request.verb == HttpVerb::Get
-                    ? QStringLiteral(": it sent the request elsewhere too often or to another site")
-                    : QStringLiteral(": it sent the request elsewhere, and it was not sent again");
-            }
+            if (!redirectRefused.isEmpty())
+                message += QStringLiteral(": ") + redirectRefused;
             throw TransportException(TransportException::Kind::BadStatus, std::move(answer), message);
         }
         // A 2xx whose body broke off: nothing trustworthy arrived.
@@ -260,12 +295,6 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
             break;
         case QNetworkReply::HostNotFoundError:
             message = QStringLiteral("The server's host was not found");
-            break;
-        case QNetworkReply::TooManyRedirectsError:
-            message = QStringLiteral("The server sent the request elsewhere too many times");
-            break;
-        case QNetworkReply::InsecureRedirectError:
-            message = QStringLiteral("The server sent the request to another site, which is not followed");
             break;
         default:
             message = QStringLiteral("The connection to the server failed");

@@ -11,6 +11,8 @@
 #include "services/settings.h"
 #include "util/used_exception.h"
 
+#include <cmath>
+#include <limits>
 #include <variant>
 
 using namespace networking;
@@ -79,6 +81,14 @@ Done refusalIsFailure(const Envelope& envelope)
 
 bool codeIsZero(const Envelope& envelope) { return envelope.codeIsZero(); }
 
+// The provider wallets of a reply that did not refuse: a refused collect often still carries an
+// empty list, which would read as "all collected".
+QList<PluginWallet> walletList(const Envelope& envelope)
+{
+    throwIfRefused(envelope);
+    return readRecordList<PluginWallet>(envelope.data(), "data");
+}
+
 // "data" as records of T, in order; an absent "data" gives the empty list where allowed.
 template <typename T>
 QList<T> dataList(const Envelope& envelope)
@@ -102,6 +112,25 @@ QList<T> contentList(const Envelope& envelope)
     if (!envelope.codeIsZero())
         return {};
     return readRecordList<T>(envelope.data(), "data");
+}
+
+// Money goes out only as a finite amount above 0: anything else (NaN, infinity, 0, a negative
+// amount, text that is no number) is refused before a byte is sent.
+void requireSendableAmount(double amount)
+{
+    if (!std::isfinite(amount) || amount <= 0)
+        throw PlainException(failureText("notValidNumber"));
+}
+
+// The "amount" of a money form, when the form has one.
+void requireSendableAmount(const QVariantMap& form)
+{
+    const QVariant value = form.value(QStringLiteral("amount"));
+    if (!value.isValid() || value.isNull())
+        return;
+    bool number = false;
+    const double amount = value.toDouble(&number);
+    requireSendableAmount(number ? amount : std::numeric_limits<double>::quiet_NaN());
 }
 
 QString dayText(const QDateTime& instant) { return instant.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -618,12 +647,14 @@ JsonData gameTypeBody(qint64 platformId) { return JsonData::fromMap({{QStringLit
 
 QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount)
 {
+    requireSendableAmount(amount);
     co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)),
                             shape::noTimeOutText, refusalIsFailure);
 }
 
 QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount)
 {
+    requireSendableAmount(amount);
     co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)),
                             shape::allSteps, refusalIsFailure);
 }
@@ -669,13 +700,13 @@ QCoro::Task<double> HttpConnect::wallet()
 QCoro::Task<QList<PluginWallet>> HttpConnect::pluginWallet()
 {
     co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/getAllBalance"), std::nullopt),
-                                                     shape::allSteps, dataList<PluginWallet>);
+                                                     shape::allSteps, walletList);
 }
 
 QCoro::Task<QList<PluginWallet>> HttpConnect::walletCollect()
 {
     co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/walletCollect"), std::nullopt),
-                                                     shape::allSteps, dataList<PluginWallet>);
+                                                     shape::allSteps, walletList);
 }
 
 // --- money and promotions ------------------------------------------------------------------
@@ -690,6 +721,7 @@ QCoro::Task<QList<PTypeData>> HttpConnect::depositChannel()
 
 QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form)
 {
+    requireSendableAmount(form);
     co_return co_await restCall<std::optional<ApplyData>>(client(), post(QStringLiteral("/Deposit/apply"), getDataValues(form)),
                                                           shape::allSteps, [](const Envelope& envelope) {
                                                               throwIfRefused(envelope);
@@ -705,6 +737,7 @@ QCoro::Task<PBind> HttpConnect::withdrawalBind()
 
 QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap form)
 {
+    requireSendableAmount(form);
     co_return co_await restCall<std::optional<ApplyData>>(
         client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::allSteps,
         [](const Envelope& envelope) {

@@ -119,7 +119,10 @@ public:
 
     // --- game wallets ---------------------------------------------------------------------
     // A refusal of any of these ("code" not 0) is a failure with the server's message: a
-    // transfer that the server refused never counts as done.
+    // transfer that the server refused never counts as done, nor a collect that answered an
+    // empty list with its refusal. An amount that is not finite and above 0 is refused before
+    // anything is sent (PlainException with "notValidNumber"), here and in the deposit and
+    // withdrawal forms.
     QCoro::Task<GameResponse> launchGame(Game game, bool bigScreen = false);
     QCoro::Task<void> transferIn(qint64 platformId, double amount);
     QCoro::Task<void> transferOut(qint64 platformId, double amount);

@@ -3,6 +3,7 @@
 #include "networking/session_headers.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
+#include "util/log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -44,6 +45,7 @@ SocketIOConnect::SocketIOConnect() : origin_(QUrl(Constants::domain()))
     reconnectTimer_.setSingleShot(true);
     QObject::connect(&reconnectTimer_, &QTimer::timeout, this, &SocketIOConnect::onReconnectDue);
     QObject::connect(&AuthManager::instance(), &AuthManager::loggedOut, this, [this] { disconnect(); });
+    QObject::connect(&AuthManager::instance(), &AuthManager::tokenChanged, this, [this] { followToken(); });
     // The channel outlives the application object; its socket must not (no event loop is left
     // then to finish a deferred deletion, and a socket needs the application's thread data).
     qAddPostRoutine([] { instance().shutDown(); });
@@ -93,7 +95,7 @@ void SocketIOConnect::attach(socketio::Client* socket)
         if (!current())
             return;
         retryCount_ = 0;
-        qDebug().noquote() << "amount connect success";
+        qCDebug(lcPush).noquote() << "amount connect success";
         emit connectedChanged(true);
     });
     QObject::connect(socket, &socketio::Client::event, this,
@@ -109,14 +111,14 @@ void SocketIOConnect::attach(socketio::Client* socket)
                      [this, current](const QString& message) {
                          if (!current())
                              return;
-                         qDebug().noquote().nospace() << "wallet connectError " << message;
-                         disconnect();
+                         qCDebug(lcPush).noquote().nospace() << "wallet connectError " << message;
+                         onRefused(message);
                      });
     QObject::connect(socket, &socketio::Client::connectTimeout, this,
                      [this, current](qint64 timeoutMs) {
                          if (!current())
                              return;
-                         qDebug().noquote().nospace() << "wallet socket timeout " << timeoutMs;
+                         qCDebug(lcPush).noquote().nospace() << "wallet socket timeout " << timeoutMs;
                          disconnectAndReconnect();
                      });
     QObject::connect(socket, &socketio::Client::error, this, [this, current](const QString&) {
@@ -146,7 +148,7 @@ void SocketIOConnect::connect()
         return;
     socketio::Client* current = socket();
     current->setExtraHeader(QByteArray(networking::kTokenHeader), currentToken());
-    qDebug().noquote().nospace() << "prepare connect socket "
+    qCDebug(lcPush).noquote().nospace() << "prepare connect socket "
                                  << (current->isConnected() ? "true" : "false");
     current->open();  // nothing happens while an attempt is already under way
 }
@@ -197,7 +199,7 @@ void SocketIOConnect::disposeSocket()
 
 void SocketIOConnect::onBalance(const QList<QByteArray>& args)
 {
-    qDebug().noquote().nospace() << "wallet amount " << shown(args);
+    qCDebug(lcPush).noquote().nospace() << "wallet amount " << shown(args);
     if (args.isEmpty())
         return;
     const auto text = socketio::jsonText(args.first());
@@ -208,12 +210,38 @@ void SocketIOConnect::onBalance(const QList<QByteArray>& args)
 
 void SocketIOConnect::onKick(const QList<QByteArray>& args)
 {
-    qDebug().noquote().nospace() << "wallet Kick " << shown(args);
+    qCDebug(lcPush).noquote().nospace() << "wallet Kick " << shown(args);
     // A copy: the callback may install another one, or destroy its owner, while it runs.
     const std::function<void()> callback = kickOwner_ ? kickCallback_ : nullptr;
     if (callback)
         callback();
     disconnect();
+}
+
+void SocketIOConnect::onRefused(const QString& message)
+{
+    // The site's words for a token it does not know ("unauthorized"). Any other refusal only
+    // closes the channel, as before.
+    const bool sessionGone = AuthManager::instance().isLogin()
+        && message.contains(QLatin1String("unauthori"), Qt::CaseInsensitive);
+    disconnect();
+    if (!sessionGone)
+        return;
+    const std::function<void()> callback = kickOwner_ ? kickCallback_ : nullptr;
+    if (callback)
+        callback();
+    else
+        AuthManager::instance().logout();
+}
+
+void SocketIOConnect::followToken()
+{
+    // A channel open with the token before speaks for that session, perhaps another account.
+    const bool open = socket_ || reconnectTimer_.isActive();
+    disconnect();
+    retryCount_ = 0;
+    if (open && !AuthManager::instance().token().value_or(QString()).isEmpty())
+        connect();
 }
 
 void SocketIOConnect::setKickCallback(QObject* owner, std::function<void()> kickCallback)

@@ -12,6 +12,11 @@
 // instead of starting another, so there is one socket, and the retry count counts attempts
 // actually made. When the wait ends after a log-out, nothing reconnects; each reconnection
 // reads the token anew.
+//
+// The channel follows the session: when AuthManager's token changes (a log-in or sign-up, even
+// over a running session), an open channel is replaced by one carrying the new token, so the
+// balance shown is the new account's. A connection the server refuses as unauthorised while a
+// player is logged in means the site has forgotten the session: it ends as a kick does.
 
 #include "networking/socketio/client.h"
 
@@ -47,8 +52,10 @@ public:
     // Closes and forgets the socket and drops any waiting reconnection.
     void disconnect();
 
-    // Installs what to run on "kickSession", replacing the one before. The callback belongs to
-    // `owner`: it is removed when the owner is destroyed and never runs after that.
+    // Installs what to run when the server ends the session ("kickSession", or a connection
+    // refused as unauthorised), replacing the one before. The callback belongs to `owner`: it is
+    // removed when the owner is destroyed and never runs after that. Without one, a refusal
+    // still logs the player out.
     void setKickCallback(QObject* owner, std::function<void()> kickCallback);
     bool hasKickCallback() const;
 
@@ -73,6 +80,8 @@ private:
     void onReconnectDue();
     void onBalance(const QList<QByteArray>& args);
     void onKick(const QList<QByteArray>& args);
+    void onRefused(const QString& message);
+    void followToken();
     static QByteArray currentToken();
 
     QPointer<socketio::Client> socket_;

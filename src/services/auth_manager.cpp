@@ -98,8 +98,11 @@ bool AuthManager::appFirstLoad()
 
 void AuthManager::setToken(std::optional<QString> token)
 {
-    if (token)
-        token_ = std::move(token);
+    if (!token || token == token_)
+        return;
+    token_ = std::move(token);
+    setBalance(std::nullopt);
+    emit tokenChanged();
 }
 
 bool AuthManager::isLogin() const { return token_ && !token_->isEmpty() && user_.has_value(); }

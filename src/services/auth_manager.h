@@ -63,7 +63,9 @@ public:
     bool appFirstLoad();
 
     std::optional<QString> token() const { return token_; }
-    // Keeps a given value; an absent one leaves the token unchanged.
+    // Keeps a given value; an absent one leaves the token unchanged. Another token than the one
+    // held is another session, perhaps another account: the balance on show becomes unknown
+    // and tokenChanged() tells the push channel to open again with the new one.
     void setToken(std::optional<QString> token);
 
     // A non-empty token and a user.
@@ -90,6 +92,7 @@ signals:
     void amtNeedReloadChanged(bool needReload);
     void selectedMakerChanged(std::optional<GameMaker> maker);
     void userChanged();
+    void tokenChanged();
     void loggedOut();
 
 private:

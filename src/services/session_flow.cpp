@@ -1,14 +1,20 @@
 #include "services/session_flow.h"
 
+#include "engine/localization.h"
+#include "engine/navigator.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "util/route_util.h"
 #include "util/settled_task.h"
 #include "util/used_exception.h"
 #include "util/user.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
+#include <utility>
 
 namespace session_flow {
 
@@ -32,12 +38,33 @@ void dropOwnTemporaryDirectory()
 // Every call below is made before it is awaited: GCC 12 destroys the argument temporaries of a
 // call inside a co_await expression twice.
 
+bool& toldSessionNotKept()
+{
+    static bool told = false;
+    return told;
+}
+
+// The player learns once, in the layout's message box, that the next start will ask for a log-in
+// again (no Secret Service, a locked one, a refusal). Shown from the event loop: a log-in moves to
+// its new home page right after it has started the write, and the box belongs on that page.
+void tellSessionNotKept()
+{
+    if (std::exchange(toldSessionNotKept(), true))
+        return;
+    QTimer::singleShot(0, qApp, [] {
+        if (engine::Navigator* navigator = engine::Navigator::root())
+            route_util::showFailure(navigator, i18n("sessionNotKeptWarning"));
+    });
+}
+
 QCoro::Task<void> keepToken(QString token)
 {
     QCoro::Task<bool> writing = Settings::instance().addToken(std::move(token));
     const Settled<bool> kept = co_await settled(std::move(writing));
-    if (!kept.value.value_or(false))
-        qWarning() << "the session could not be kept on this device";
+    if (kept.value.value_or(false))
+        co_return;
+    qWarning() << "the session could not be kept on this device";
+    tellSessionNotKept();
 }
 
 QCoro::Task<void> forgetToken()
@@ -129,5 +156,7 @@ QCoro::Task<Restore> restore()
 }
 
 void logOut() { AuthManager::instance().logout(); }
+
+void resetForTesting() { toldSessionNotKept() = false; }
 
 }  // namespace session_flow

@@ -10,6 +10,8 @@
 //     their keep-me switch is on (off deletes one kept before);
 //   - sign-up, in every layout, keeps the token and remembers no pair.
 // Writes to the device are started, not awaited: the session stands whatever the store answers.
+// When the token cannot be kept, the player is told once per run, in the layout's message box,
+// that the next start will ask for a log-in again.
 //
 // Partners: HttpConnect (log-in, sign-up, the user), AuthManager (the one owner of the session),
 // Settings (the secure store), the platform's temporary directory.
@@ -62,5 +64,8 @@ QCoro::Task<Restore> restore();
 
 // Ends the session (AuthManager::logout); calling it again changes nothing more.
 void logOut();
+
+// Tests: the player has not been told anything yet in this run.
+void resetForTesting();
 
 }  // namespace session_flow

@@ -9,6 +9,8 @@
 #include "services/game_manager.h"
 #include "services/settings.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,11 @@ private slots:
         QTest::newRow("point alone") << "." << QVariant();
         QTest::newRow("two points") << "1.2.3" << QVariant();
         QTest::newRow("sign") << "-5" << QVariant();
+        QTest::newRow("two decimals") << "0.01" << QVariant(0.01);
+        QTest::newRow("zero with decimals is the whole wallet") << "0.00" << QVariant(0.0);
+        // Fault: a third decimal (a tenth of a cent) was taken as an amount to move.
+        QTest::newRow("third decimal") << "0.001" << QVariant();
+        QTest::newRow("exponent") << "1e-313" << QVariant();
     }
     void parseAmount()
     {
@@ -76,11 +83,22 @@ private slots:
             QCOMPARE(*parsed, amount.toDouble());
     }
 
-    void fieldTakesEightDigitsOrPointsAtMost()
+    void fieldTakesDigitsAndTwoDecimals()
     {
         SetTransDialog dialog(jiliGame(), Qt::black);
         QTest::keyClicks(dialog.field(), QStringLiteral("1a2 3-4.5+6789"));
-        QCOMPARE(dialog.field()->text(), QStringLiteral("1234.567"));
+        QCOMPARE(dialog.field()->text(), QStringLiteral("1234.56"));
+        // Fault: a pasted "1e-313" lost its letter and sign and became an amount of 1313.
+        dialog.field()->clear();
+        QApplication::clipboard()->setText(QStringLiteral("1e-313"));
+        dialog.field()->paste();
+        QCOMPARE(dialog.field()->text(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("75.5"));
+        dialog.field()->paste();
+        QCOMPARE(dialog.field()->text(), QStringLiteral("75.5"));
+        QTest::keyClicks(dialog.field(), QStringLiteral("19"));
+        QCOMPARE(dialog.field()->text(), QStringLiteral("75.51"));
+        QCOMPARE(dialog.parsedAmount(), std::optional<double>(75.51));
     }
 
     // What is kept for the provider and what the dialog hands back, for every way it closes.

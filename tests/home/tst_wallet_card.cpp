@@ -7,6 +7,8 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "engine/localization.h"
+#include "services/session_flow.h"
+#include "support/await_task.h"
 #include "support/push_server.h"
 
 #include <QSignalSpy>
@@ -122,6 +124,71 @@ private slots:
         QCOMPARE(f.requestsTo("/PluginApi/walletCollect"), 1);
         QTest::mouseClick(card->coin(), Qt::LeftButton);
         QTRY_COMPARE(f.requestsTo("/PluginApi/walletCollect"), 2);
+    }
+
+    // Fault: a refused collect that still carried an empty list stopped the coin as if the
+    // credit had come back.
+    void refusedCollectSaysWhy()
+    {
+        Fixture f;
+        f.site.answer("/PluginApi/walletCollect",
+                      Reply::json(R"({"code":1,"message":"Collect refused","data":[]})"));
+        f.logIn();
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page && page->amountCard());
+        QTest::mouseClick(page->amountCard()->coin(), Qt::LeftButton);
+        QTRY_VERIFY(f.onTop<DialogBunnyGirl>());
+        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), QStringLiteral("Exception: Collect refused"));
+        QVERIFY(!page->amountCard()->busy());
+    }
+
+    // Fault: signing up from a link while logged in left the old account's push channel and
+    // balance on the card.
+    void signUpOverASessionShowsTheNewAccountsBalance()
+    {
+        Fixture f;
+        MalaysiaHomePage* page = openConnected(f);
+        QVERIFY(page);
+        QVERIFY(push->command("balance alice 100"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->amountCard()->balanceText(), QStringLiteral("100"), 5000);
+
+        QVERIFY(push->command("token tok-bob bob"));
+        f.site.answer("/index/register", Reply::json(R"({"code":0,"message":"Welcome"})"));
+        f.site.answer("/Auth/Login", Reply::json(R"({"code":0,"message":"","data":{"token":"tok-bob"}})"));
+        test_await::awaitTask(session_flow::signUp({"bob", "", "pw", "pw", "", "601"}));
+
+        QVERIFY(push->waitFor(QStringLiteral("connect bob tok-bob")));
+        QCOMPARE(page->amountCard()->balanceText(), QString());  // alice's is not bob's
+        QVERIFY(push->command("balance alice 5"));
+        QVERIFY(push->command("balance bob 777"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->amountCard()->balanceText(), QStringLiteral("777"), 5000);
+        QCOMPARE(push->count(QStringLiteral("connect alice tok-alice")), 1);
+    }
+
+    // Fault: a session the site had forgotten kept showing its last balance: the push channel's
+    // refusal was only a closed channel.
+    void pushRefusedAsUnauthorisedEndsTheSession()
+    {
+        Fixture f;
+        push = std::make_unique<PushServer>();
+        QVERIFY(push->start());
+        SocketIOConnect::instance().setOrigin(push->origin());
+        SocketIOConnect::instance().setConnectTimeout(2s);
+        f.storeToken(QStringLiteral("tok-forgotten"));
+        f.logIn(QStringLiteral("tok-forgotten"));
+        AuthManager::instance().setBalance(42.0);
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page && page->amountCard());
+        QVERIFY(push->waitFor(QStringLiteral("refused tok-forgotten")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<DialogBunnyGirl>(), 5000);
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QCOMPARE(box->title(), std::optional<QString>(i18n("sessionExpiredTitle")));
+        QVERIFY(!AuthManager::instance().isLogin());
+        QVERIFY(!AuthManager::instance().balance());
+        QTRY_VERIFY(!f.tokenStored());
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
+        QVERIFY(f.topPage() && !f.topPage()->showsLoggedInBar());
     }
 };
 

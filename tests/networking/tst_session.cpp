@@ -4,6 +4,7 @@
 #include "networking/http_connect.h"
 #include "support/await_task.h"
 #include "support/app_fixture.h"
+#include "support/message_log.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 
@@ -11,35 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-// Collects the messages logged while it lives (the background log-out reports only there).
-class MessageLog {
-public:
-    MessageLog() : previous_(qInstallMessageHandler(&MessageLog::record)) { active = this; }
-    ~MessageLog()
-    {
-        qInstallMessageHandler(previous_);
-        active = nullptr;
-    }
-    const QStringList& lines() const { return lines_; }
-    bool contains(const QString& part) const
-    {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const QString& line) { return line.contains(part); });
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (active)
-            active->lines_.append(message);
-    }
-    static inline MessageLog* active = nullptr;
-    QtMessageHandler previous_;
-    QStringList lines_;
-};
-
-}  // namespace
+using test_support::MessageLog;
 
 class TstSession : public QObject {
     Q_OBJECT

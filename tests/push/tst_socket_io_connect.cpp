@@ -4,11 +4,13 @@
 // reconnection with a stale token or after log-out).
 
 #include "networking/socket_io_connect.h"
+#include "support/message_log.h"
 #include "support/push_server.h"
 #include "services/auth_manager.h"
 
 #include "doubles/test_doubles.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -21,6 +23,7 @@ Q_DECLARE_METATYPE(std::optional<double>)
 namespace {
 
 SocketIOConnect& channel() { return SocketIOConnect::instance(); }
+
 AuthManager& auth() { return AuthManager::instance(); }
 
 void logIn(const QString& token)
@@ -300,6 +303,48 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), 5000);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(channel().retryCount(), 0);
+    }
+
+    // The site refusing the session's token means it has forgotten the session: it ends, through
+    // the card's handler when one is installed.
+    void refusalAsUnauthorisedEndsTheSession_data()
+    {
+        QTest::addColumn<bool>("withCallback");
+        QTest::newRow("a card's handler") << true;
+        QTest::newRow("no handler") << false;
+    }
+    void refusalAsUnauthorisedEndsTheSession()
+    {
+        QFETCH(bool, withCallback);
+        QObject owner;
+        int called = 0;
+        if (withCallback)
+            channel().setKickCallback(&owner, [&called] { ++called; });
+        logIn(QStringLiteral("tok-unknown"));
+        channel().connect();
+        QVERIFY(server->waitFor("refused tok-unknown"));
+        if (withCallback) {
+            QTRY_COMPARE(called, 1);
+        } else {
+            QTRY_VERIFY(!auth().isLogin());
+        }
+        QVERIFY(!channel().hasSocket());
+    }
+
+    // Fault: wallet amounts and pushed events went to the log of every build.
+    void balancesStayOutOfTheLog()
+    {
+        QVERIFY(connectAsAlice());
+        test_support::MessageLog log;
+        QVERIFY(server->command("emit alice balance \"4321.5\""));
+        QTRY_COMPARE(auth().balance(), std::optional<double>(4321.5));
+        QVERIFY2(!log.contains(QStringLiteral("4321.5")), qPrintable(log.lines().join('\n')));
+        // They are there for whoever switches the channel's diagnostics on.
+        QLoggingCategory::setFilterRules(QStringLiteral("pellorin.push.debug=true"));
+        QVERIFY(server->command("emit alice balance \"1234.5\""));
+        QTRY_COMPARE(auth().balance(), std::optional<double>(1234.5));
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(log.contains(QStringLiteral("1234.5")));
     }
 
     void refusedConnectionIsNotRetried()

@@ -2,7 +2,12 @@
 // the device, that the session's token is what later requests and the push channel carry, what a
 // restore makes of each answer of the site and of the device's store, and the log-out.
 
+#include "engine/localization.h"
+#include "kit/layout_kit.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
+#include "session_fixture.h"
 #include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
@@ -16,6 +21,7 @@
 #include <QtTest>
 
 using namespace test_support;
+using session_tests::loginOk;
 using Op = test_doubles::FakeSecureStore::Call::Op;
 using SecureMap = QMap<QString, QString>;
 using namespace std::chrono_literals;
@@ -26,7 +32,6 @@ Q_DECLARE_METATYPE(test_support::Reply)
 
 namespace {
 
-Reply loginOk(const QString& token) { return Reply::envelope(QJsonObject{{"token", token}}); }
 Reply userReply(const QString& account)
 {
     return Reply::envelope(QJsonObject{{"account", account}, {"withdrawal_flag", "0"}, {"role", QJsonObject{{"type", "member"}}}});
@@ -199,6 +204,30 @@ private slots:
             QCOMPARE(app->site.count("/Me/View"), 0);
         QTRY_COMPARE(app->tokenStored(), tokenStays);
         QCOMPARE(app->doubles.secureStore->count(Op::Remove) > 0, kept && !tokenStays);
+    }
+
+    // Fault: when the device could not keep the session, the player learnt it only at the next
+    // start, by being logged out.
+    void sessionThatCannotBeKeptIsToldOnce()
+    {
+        // The layout's message box: the Malaysia one here, whatever layout the build runs.
+        AuthManager::instance().app().appVersion = AppVersion::my;
+        kit::resetLayoutKitForTesting();
+        app->openWindow();
+        app->doubles.secureStore->failWrites = true;
+        app->site.answer("/Auth/Login", loginOk("tok-1"));
+        awaitLogIn("alice", "pw", {.rememberPair = false, .keepSession = true});
+        QVERIFY(auth().isLogin());  // the session of this run stands
+        QTRY_VERIFY(app->onTop<DialogBunnyGirl>());
+        auto* box = app->onTop<DialogBunnyGirl>();
+        QCOMPARE(box->message(), i18n("sessionNotKeptWarning"));
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!app->onTop<DialogBunnyGirl>());
+
+        awaitLogIn("alice", "pw", {.rememberPair = false, .keepSession = true});
+        QCoreApplication::processEvents();
+        QVERIFY(!app->onTop<DialogBunnyGirl>());
+        QCOMPARE(tokenWrites().size(), 2);
     }
 
     void logOutTwiceEndsOnce()

@@ -5,6 +5,7 @@
 #include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
 #include "services/settings.h"
 #include "util/user.h"
 
@@ -16,6 +17,7 @@ test_doubles::Doubles freshProcess()
     AuthManager::instance().resetForTesting();
     Settings::instance().resetForTesting();
     HttpConnect::instance().resetForTesting();
+    session_flow::resetForTesting();
     main_routine::resetForTesting();
     // English on screen, and nothing saved: the switch back is not a choice of the player.
     engine::Localization::instance().setLocale(QStringLiteral("en"));

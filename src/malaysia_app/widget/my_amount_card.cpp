@@ -25,9 +25,9 @@ namespace st = home_style::amount_card;
 
 namespace {
 
-// What the card does when the server ends the session: the channel closes, then the session
-// ends as it does for any screen (only the box's OK, which returns to a single logged-out home
-// page, leaves it).
+// What the card does when the server ends the session (a kick, or the channel refused as
+// unauthorised): the channel closes, then the session ends as it does for any screen (only the
+// box's OK, which returns to a single logged-out home page, leaves it).
 void endSessionByServer(QWidget* context)
 {
     SocketIOConnect::instance().disconnect();
@@ -158,11 +158,14 @@ void MyAmountCard::recycleTapped()
 
 QCoro::Task<void> MyAmountCard::collect()
 {
-    // The answer is not needed: the new main balance arrives through the push channel. A failed
-    // collect only ends the wait; the wallets stay where they were.
+    // The answer is not needed: the new main balance arrives through the push channel.
     const auto answer = co_await kit::guarded(this, HttpConnect::instance().walletCollect());
-    if (!answer.dropped)
-        setBusy(false);
+    if (answer.dropped)
+        co_return;
+    setBusy(false);
+    // A stopped coin would read as done: a refused or failed collect says why.
+    if (answer.error)
+        kit::handleFailure(this, answer.error);
 }
 
 QRectF MyAmountCard::barRect() const

@@ -1,0 +1,270 @@
+// The money operations against a hostile site: a reply that drips one byte at a time, a
+// same-origin redirect loop (307 and 308), a refusal that still carries a list, a refusal with a
+// message, a success that breaks off before its declared length. Whatever the site does, every
+// operation ends within its deadline, reports the failure (or the refusal its screen shows), and
+// its money request reaches the site once. The figures of the whole table are printed at the end.
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "networking/http_client.h"
+#include "networking/http_connect.h"
+#include "services/auth_manager.h"
+#include "services/game_manager.h"
+#include "support/app_fixture.h"
+#include "support/await_task.h"
+#include "util/used_exception.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+#include <functional>
+
+using namespace test_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 kPlatform = 9;
+const QString kRefusal = QStringLiteral("Refused by the site");
+
+HttpConnect& api() { return HttpConnect::instance(); }
+
+Game game()
+{
+    Game g;
+    g.code = QStringLiteral("GE01");
+    g.gamePlatformId = kPlatform;
+    g.maker = GameMaker::jili;
+    return g;
+}
+
+// One operation as its screen runs it; it answers what the screen would show on a normal end.
+struct Operation {
+    QByteArray path;  // the request the hostile reply answers (the money request, where there is one)
+    bool moves = true;  // a request that moves money: it must reach the site once
+    std::function<QCoro::Task<QString>(QWidget* context)> run;
+    // Whether a normal end carries the failure to the player (a screen that shows the server's
+    // words, a false, no result, a game opened under the failure); anything else that ends
+    // normally took the failure for success.
+    std::function<bool(const QString& shown)> conveysFailure = [](const QString&) { return false; };
+};
+
+QCoro::Task<QString> done(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return QStringLiteral("done");
+}
+
+QMap<QString, Operation> operations()
+{
+    QMap<QString, Operation> ops;
+    ops.insert("transfer-in", {"/PluginApi/transferIn", true, [](QWidget*) { return done(api().transferIn(kPlatform, 25)); }});
+    ops.insert("transfer-out", {"/PluginApi/transferOut", true, [](QWidget*) { return done(api().transferOut(kPlatform, 25)); }});
+    ops.insert("deposit", {"/Deposit/apply", true, [](QWidget*) -> QCoro::Task<QString> {
+                               const QVariantMap form{{"amount", 100}, {"channel_id", 1}, {"bank_id", 2}, {"pay_id", 3}};
+                               auto task = api().depositApply(form);
+                               co_await std::move(task);
+                               co_return QStringLiteral("applied");
+                           }});
+    ops.insert("withdrawal", {"/Withdrawal/apply", true, [](QWidget*) -> QCoro::Task<QString> {
+                                  const QVariantMap form{{"id", 5}, {"amount", 100}, {"password", "1234"}};
+                                  auto task = api().withdrawalApply(form);
+                                  co_await std::move(task);
+                                  co_return QStringLiteral("applied");
+                              }});
+    ops.insert("wallet collect", {"/PluginApi/walletCollect", true, [](QWidget*) -> QCoro::Task<QString> {
+                                      const QList<PluginWallet> wallets = co_await api().walletCollect();
+                                      co_return QStringLiteral("collected %1").arg(wallets.size());
+                                  }});
+    ops.insert("promotion apply",
+               {"/Promotion/apply", true,
+                [](QWidget*) -> QCoro::Task<QString> {
+                    Promotion promotion;
+                    promotion.id = 7;
+                    auto task = api().promotionApply(promotion);
+                    co_return (co_await std::move(task)).value_or(QStringLiteral("<none>"));
+                },
+                // Its screen shows the server's words whatever the code.
+                [](const QString& shown) { return shown == kRefusal; }});
+    ops.insert("red-packet apply", {"/RedPacket/apply", true,
+                                    [](QWidget*) -> QCoro::Task<QString> {
+                                        auto task = api().rpapply(QStringLiteral("alice"), QStringLiteral("rp-1"));
+                                        co_return (co_await std::move(task)).value_or(QStringLiteral("<none>"));
+                                    },
+                                    [](const QString& shown) { return shown == QLatin1String("<none>"); }});
+    ops.insert("bank add", {"/UserBank/add", true,
+                            [](QWidget*) -> QCoro::Task<QString> {
+                                auto task = api().addBank(QStringLiteral("Ali"), QStringLiteral("KL"), 2, QStringLiteral("123456"));
+                                co_return (co_await std::move(task)) ? QStringLiteral("true") : QStringLiteral("false");
+                            },
+                            [](const QString& shown) { return shown == QLatin1String("false"); }});
+    ops.insert("wallet", {"/Me/wallet", false, [](QWidget*) -> QCoro::Task<QString> {
+                              const double balance = co_await api().wallet();
+                              co_return QString::number(balance);
+                          }});
+    ops.insert("game entry", {"/PluginApi/transferIn", true,
+                              [](QWidget* context) -> QCoro::Task<QString> {
+                                  auto task = GameManager::instance().enterGame(game(), context);
+                                  const ApiResult result = co_await std::move(task);
+                                  co_return result.message ? QStringLiteral("failure: ") + *result.message
+                                                           : QStringLiteral("launched");
+                              },
+                              // The game opens with the failure shown over it.
+                              [](const QString& shown) { return shown.startsWith(QLatin1String("failure: ")); }});
+    ops.insert("game leave", {"/PluginApi/transferOut", true, [](QWidget*) { return done(GameManager::instance().leaveGame(game())); }});
+    return ops;
+}
+
+QMap<QString, std::function<Reply(const QByteArray& path)>> hostileReplies()
+{
+    return {
+        {"drip", [](const QByteArray&) { return Reply::dripping(50ms); }},
+        {"307 loop", [](const QByteArray& path) { return Reply::redirect(307, path); }},
+        {"308 loop", [](const QByteArray& path) { return Reply::redirect(308, path); }},
+        {"refusal with a list", [](const QByteArray&) { return Reply::envelope(QJsonArray(), 1, kRefusal); }},
+        {"refusal with a message", [](const QByteArray&) { return Reply::envelope(QJsonValue::Undefined, 1, kRefusal); }},
+        {"broken-off success", [](const QByteArray&) {
+             return Reply::brokenOff(R"({"code":0,"message":"ok","data":[{"gameType":9,"balance":"0"}]})", 12);
+         }},
+    };
+}
+
+// The table's figures, over every row.
+struct Figures {
+    int rows = 0;
+    int hangs = 0;
+    int duplicates = 0;
+    int failuresTakenAsSuccess = 0;
+};
+Figures figures;
+
+}  // namespace
+
+class TstHostileSite : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> app;
+
+private slots:
+    void init()
+    {
+        // Silence alone never ends a request here: only the deadline can stop a drip.
+        app = std::make_unique<AppFixture>(AppFixture::Options{.loggedIn = true, .window = true, .timeout = 60s});
+        api().setDeadline(600ms);
+        AuthManager::instance().app().transferSettingsOn = false;
+        GameManager::instance().inGame = false;
+        ScriptedSite& site = app->site;
+        site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "100.00"}}));
+        site.answer("/PluginApi/launchGameMobile", Reply::envelope(QJsonObject{{"gameUrl", "https://provider.example/GE01"}}));
+        site.answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
+        site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 50}}}}));
+    }
+    void cleanup() { app.reset(); }
+
+    void cleanupTestCase()
+    {
+        qInfo().noquote() << QStringLiteral("hostile site: %1 runs, %2 hangs, %3 duplicate money requests, "
+                                            "%4 refusals or failures taken as success")
+                                 .arg(figures.rows)
+                                 .arg(figures.hangs)
+                                 .arg(figures.duplicates)
+                                 .arg(figures.failuresTakenAsSuccess);
+    }
+
+    void moneyOperations_data()
+    {
+        QTest::addColumn<QString>("hostile");
+        QTest::addColumn<QString>("operation");
+        for (const QString& hostile : hostileReplies().keys())
+            for (const QString& operation : operations().keys())
+                QTest::addRow("%s / %s", qPrintable(hostile), qPrintable(operation)) << hostile << operation;
+    }
+    void moneyOperations()
+    {
+        QFETCH(QString, hostile);
+        QFETCH(QString, operation);
+        const Operation op = operations().value(operation);
+        app->site.answer(op.path, hostileReplies().value(hostile)(op.path));
+        ++figures.rows;
+
+        std::optional<QString> shown;
+        QString failure;
+        try {
+            shown = test_await::awaitTask(op.run(app->nav.get()), 20s);
+        } catch (const test_await::TaskStillRunning&) {
+            ++figures.hangs;
+            QFAIL("the operation did not end");
+        } catch (const AppException& e) {
+            failure = e.text();
+        }
+        const int reached = app->site.count(op.path);
+        if (op.moves && reached > 1)
+            ++figures.duplicates;
+        if (shown && !op.conveysFailure(*shown))
+            ++figures.failuresTakenAsSuccess;
+
+        QVERIFY2(!shown || op.conveysFailure(*shown), qPrintable(*shown));
+        if (!shown)
+            QVERIFY(!failure.isEmpty());
+        // A GET (the main wallet) follows a same-origin loop a few hops, then gives up.
+        const bool followed = !op.moves && hostile.endsWith(QLatin1String("loop"));
+        QCOMPARE(reached, followed ? 1 + networking::HttpClient::maxRedirects : 1);
+        if (hostile == QLatin1String("drip") && !shown)
+            QCOMPARE(failure, i18nTimeOut(operation));
+    }
+
+    // A GET follows a few hops on the same origin to its answer.
+    void getFollowsASameOriginRedirect()
+    {
+        app->site.answerOnce("/Me/wallet", Reply::redirect(308, "/Me/wallet2"));
+        app->site.answer("/Me/wallet2", Reply::envelope(QJsonObject{{"amount", "12.50"}}));
+        QCOMPARE(test_await::awaitTask(api().wallet()), 12.5);
+        QCOMPARE(app->site.paths(), (QStringList{"/Me/wallet", "/Me/wallet2"}));
+    }
+
+    // A refused amount sends nothing.
+    void amountsThatCannotBeSent_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative") << -5.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    }
+    void amountsThatCannotBeSent()
+    {
+        QFETCH(double, amount);
+        const QString refused = PlainException(i18n("notValidNumber")).text();
+        QCOMPARE(outcomeOf(done(api().transferIn(kPlatform, amount))), refused);
+        QCOMPARE(outcomeOf(done(api().transferOut(kPlatform, amount))), refused);
+        QCOMPARE(outcomeOf(api().depositApply({{"amount", amount}, {"channel_id", 1}})), refused);
+        QCOMPARE(outcomeOf(api().withdrawalApply({{"id", 5}, {"amount", amount}, {"password", "1234"}})), refused);
+        // Text that is no number is refused the same way.
+        QCOMPARE(outcomeOf(api().depositApply({{"amount", "1e-313x"}, {"channel_id", 1}})), refused);
+        QVERIFY(app->site.requests.isEmpty());
+    }
+
+private:
+    template <typename T>
+    static QString outcomeOf(QCoro::Task<T> task)
+    {
+        try {
+            test_await::awaitTask(std::move(task));
+        } catch (const AppException& e) {
+            return e.text();
+        }
+        return QStringLiteral("sent");
+    }
+
+    // The time-out text the operation's failure shape gives: the translated one, or the
+    // transport's own where the shape keeps it.
+    static QString i18nTimeOut(const QString& operation)
+    {
+        if (operation == QLatin1String("transfer-in") || operation == QLatin1String("wallet"))
+            return PlainException(QStringLiteral("No complete reply from the server within 0.6 s")).text();
+        return PlainException(i18n("timeOutError")).text();
+    }
+};
+
+QTEST_MAIN(TstHostileSite)
+#include "tst_hostile_site.moc"
