@@ -1,6 +1,10 @@
 // 1,000 sequential small requests on loopback: through HttpConnect (headers copied per request,
 // time-out watch, envelope decoding, record reading, failure mapping) and through a bare
 // QNetworkAccessManager that only reads the bytes. The ratio is the price of the frame.
+//
+// The site answers from a thread of its own, so its work is not counted in the client's and the
+// two do not wait for each other's turn of one event loop. BM_FrameBeside runs the two ways in
+// turn within each iteration; its counters are medians: bare_ms, frame_ms and frame_per_bare.
 
 #include "networking/http_connect.h"
 #include "engine/network_access.h"
@@ -13,15 +17,48 @@
 #include <QHttpServerResponse>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSemaphore>
+#include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+
+#include "bench_stats.h"
+#include <chrono>
+#include <vector>
 
 namespace {
 
 constexpr int kRequests = 1000;
 const QByteArray kReply = R"({"code":0,"message":"","data":[{"id":1,"title":"Slot"},{"id":2,"title":"Live Casino"}]})";
 
-QHttpServer* server = nullptr;
 QUrl baseUrl;
+
+// The site: a QHttpServer made, run and destroyed on this thread.
+class SiteThread : public QThread {
+public:
+    quint16 start()
+    {
+        QThread::start();
+        ready_.acquire();
+        return port_;
+    }
+
+protected:
+    void run() override
+    {
+        QHttpServer server;
+        server.route(QStringLiteral("/Game/hallList"), [] {
+            return QHttpServerResponse(QByteArrayLiteral("application/json"), kReply);
+        });
+        port_ = server.listen(QHostAddress::LocalHost);
+        ready_.release();
+        exec();
+    }
+
+private:
+    QSemaphore ready_;
+    quint16 port_ = 0;
+};
 
 QCoro::Task<qsizetype> throughHttpConnect(int count)
 {
@@ -63,23 +100,45 @@ void BM_BareNetworkAccessManager(benchmark::State& state)
 }
 BENCHMARK(BM_BareNetworkAccessManager)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+template <typename Task>
+double wallMs(Task&& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(QCoro::waitFor(run()));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FrameBeside(benchmark::State& state)
+{
+    constexpr int kTurn = 100;
+    std::vector<double> bare, frame, ratio;
+    for (auto _ : state) {
+        const double b = wallMs([] { return throughBareManager(kTurn); });
+        const double f = wallMs([] { return throughHttpConnect(kTurn); });
+        bare.push_back(b);
+        frame.push_back(f);
+        ratio.push_back(f / b);
+    }
+    state.counters["bare_ms"] = bench_stats::median(bare);
+    state.counters["frame_ms"] = bench_stats::median(frame);
+    state.counters["frame_per_bare"] = bench_stats::median(ratio);
+}
+BENCHMARK(BM_FrameBeside)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     test_doubles::installAll();
-    server = new QHttpServer();
-    server->route(QStringLiteral("/Game/hallList"), [] {
-        return QHttpServerResponse(QByteArrayLiteral("application/json"), kReply);
-    });
-    const quint16 port = server->listen(QHostAddress::LocalHost);
-    baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    SiteThread site;
+    baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(site.start()));
     HttpConnect::instance().setBaseUrl(baseUrl);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete server;
+    site.quit();
+    site.wait();
     return 0;
 }

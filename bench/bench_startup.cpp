@@ -20,6 +20,8 @@
 // client (default: the build's Pellorin), PELLORIN_BARE_EXE the yardstick.
 #include <benchmark/benchmark.h>
 
+#include "bench_stats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -110,15 +112,6 @@ Marks launch(const QString& path, const QStringList& args)
     return marks;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 double loadAverage()
 {
     double load[1] = {0};
@@ -162,7 +155,7 @@ void BM_ColdStart(benchmark::State& state)
         series["first_paint_ms"].push_back(stage(app, "running", "first-frame"));
     }
     for (const auto& [name, values] : series)
-        state.counters[name] = median(values);
+        state.counters[name] = bench_stats::median(values);
     state.counters["load1"] = load;
 }
 

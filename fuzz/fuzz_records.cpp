@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to every record reader. A reader may refuse input (JsonReadError) but
 // must never crash, hang or trip a sanitizer; kept raw JSON must write back to equal JSON.
 #include <QtGlobal>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -102,6 +103,23 @@ void readAll(const JsonValue& v) {
     }
 }
 
+// The members a record finds in one pass over a map are those its lookups would find.
+void onePassMatchesLookups(const JsonValue& v) {
+    if (!v.isMap()) return;
+    static constexpr std::array<std::string_view, 9> keys{"title", "code", "game_platform_id", "other_info", "img",
+                                                          "id", "hall_id", "gm", "game_platform_detail"};
+    const JsonObject o = v.toObject("Probe");
+    const std::array<JsonField, 9> found = o.fields(keys);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const JsonValue lookup = o.value(keys[i]);
+        if (found[i].value().isAbsent() != lookup.isAbsent()) std::abort();
+        try {
+            if (!(JsonData::copyOf(found[i].value()) == JsonData::copyOf(lookup))) std::abort();
+        } catch (const JsonReadError&) {
+        }
+    }
+}
+
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
@@ -122,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const JsonValue root = doc.root();
     readAll(root);
+    onePassMatchesLookups(root);
     // The reply's "data", and each element of a list, as the REST client hands them on.
     if (root.isMap()) {
         JsonValue inner = root.toObject("envelope").value("data");

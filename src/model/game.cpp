@@ -5,9 +5,13 @@
 #include "model/json_reader.h"
 #include "model/record_locale.h"
 
+#include <array>
+#include <string_view>
+
 ImgURL ImgURL::fromJson(const JsonValue& value) {
-    JsonObject o = value.toObject("ImgURL");
-    return ImgURL{o.optText("cn"), o.optText("en")};
+    static constexpr std::array<std::string_view, 2> keys{"cn", "en"};
+    const auto [cn, en] = value.toObject("ImgURL").fields(keys);
+    return ImgURL{cn.optText(), en.optText()};
 }
 
 QString ImgURL::url() const { return urlFor(record_locale::languageText()); }
@@ -17,19 +21,24 @@ QString ImgURL::urlFor(const QString& languageText) const {
     return (chinese ? cn : en).value_or(QString());
 }
 
+// A hall list holds thousands of games: each game's members are visited once, in the order the
+// server wrote them, and of "other_info" only the jackpot flag is looked at.
 Game Game::fromJson(const JsonValue& value, GameMaker maker) {
-    JsonObject o = value.toObject("Game");
+    static constexpr std::array<std::string_view, 7> keys{"title", "code", "game_platform_id", "other_info",
+                                                          "img", "id", "hall_id"};
+    const auto [title, code, platformId, otherInfo, img, id, hallId] = value.toObject("Game").fields(keys);
     Game g;
-    g.title = o.optText("title");
-    g.code = o.optText("code");
+    g.title = title.optText();
+    g.code = code.optText();
     g.maker = maker;
-    g.gamePlatformId = o.optWhole("game_platform_id");
-    if (auto info = o.optional("other_info", JsonKind::Map); !info.isAbsentOrNull()) {
-        g.otherInfo = JsonData::copyOf(info);
+    g.gamePlatformId = platformId.optWhole();
+    if (std::optional<JsonObject> info = otherInfo.optMap("Game.other_info")) {
+        const JsonValue jp = info->value("jp");
+        g.otherInfo = GameOtherInfo{jp.isBool() && jp.element().get_bool().value_unsafe()};
     }
-    g.img = o.optRecord<ImgURL>("img");
-    o.expect("id", JsonKind::Whole, Presence::Optional);
-    o.expect("hall_id", JsonKind::Whole, Presence::Optional);
+    g.img = img.optRecord<ImgURL>();
+    id.expect(JsonKind::Whole, Presence::Optional);
+    hallId.expect(JsonKind::Whole, Presence::Optional);
     return g;
 }
 
@@ -52,11 +61,7 @@ Game Game::fromHotGame(const HotGame& hot) {
     return g;
 }
 
-bool Game::jp() const {
-    if (!otherInfo) return false;
-    const JsonData* v = otherInfo->find(u"jp");
-    return v && v->kind() == JsonData::Kind::Bool && v->toBool();
-}
+bool Game::jp() const { return otherInfo && otherInfo->jp; }
 
 QString Game::imgUrl() const { return img ? img->url() : QString(); }
 

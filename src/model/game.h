@@ -4,7 +4,6 @@
 #include <QString>
 #include <optional>
 
-#include "model/json_data.h"
 #include "util/game_maker.h"
 
 class JsonValue;
@@ -23,13 +22,19 @@ struct ImgURL {
     QString urlFor(const QString& languageText) const;
 };
 
+// What a game keeps of its "other_info" map: the jackpot flag, the one entry the screens read.
+// The map's other entries are neither copied nor kept.
+struct GameOtherInfo {
+    bool jp = false;  // "jp" holds the JSON value true
+};
+
 // One game of a provider, or a whole platform treated as one game.
 struct Game {
     std::optional<QString> title;
     std::optional<QString> code;            // sent with a launch
     GameMaker maker = GameMaker::unknown;   // the platform's, not read from the game
     std::optional<qint64> gamePlatformId;   // sent with a launch
-    std::optional<JsonData> otherInfo;      // a map when present
+    std::optional<GameOtherInfo> otherInfo; // present when "other_info" is a map
     std::optional<ImgURL> img;
 
     static Game fromJson(const JsonValue& value, GameMaker maker);

@@ -4,11 +4,16 @@
 #include "util/constants.h"
 #include "util/type_util.h"
 
+#include <array>
+#include <string_view>
+
 GameCatagory GameCatagory::fromJson(const JsonValue& value) {
-    JsonObject o = value.toObject("GameCatagory");
-    JsonArray games = o.listOrEmpty("game_platform_detail");
+    static constexpr std::array<std::string_view, 7> keys{"game_platform_detail", "gm", "id", "title", "status",
+                                                          "maintenance_flag", "img"};
+    const auto [detail, gm, id, title, status, maintenance, img] = value.toObject("GameCatagory").fields(keys);
+    JsonArray games = detail.listOrEmpty();
     GameCatagory c;
-    c.maker = type_util::strToGM(o.optText("gm"));
+    c.maker = type_util::strToGM(gm.optText());
     // One unreadable game must not hide the whole platform from the lobby: its games are
     // dropped, the platform stays.
     try {
@@ -18,11 +23,11 @@ GameCatagory GameCatagory::fromJson(const JsonValue& value) {
     } catch (const JsonReadError&) {
         c.gamePlatformDetail.clear();
     }
-    c.id = o.whole("id");
-    c.title = o.optText("title");
-    o.expect("status", JsonKind::Whole, Presence::Required);
-    o.expect("maintenance_flag", JsonKind::Whole, Presence::Required);
-    c.img = o.optText("img");
+    c.id = id.whole();
+    c.title = title.optText();
+    status.expect(JsonKind::Whole, Presence::Required);
+    maintenance.expect(JsonKind::Whole, Presence::Required);
+    c.img = img.optText();
     return c;
 }
 

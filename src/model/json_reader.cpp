@@ -134,18 +134,20 @@ QString JsonValue::numberText() const {
     }
 }
 
-// ---- JsonObject ----
+// ---- JsonField ----
 
-std::string JsonObject::context(std::string_view key) const {
+std::string JsonField::context() const {
     std::string s(record_);
     s += '.';
-    s.append(key.data(), key.size());
+    s.append(key_.data(), key_.size());
     return s;
 }
 
-void JsonObject::fail(std::string_view key, JsonReadError::Kind kind, const std::string& what) const {
-    throw JsonReadError(kind, context(key) + ": " + what);
+void JsonField::fail(JsonReadError::Kind kind, const std::string& what) const {
+    throw JsonReadError(kind, context() + ": " + what);
 }
+
+void JsonField::wrongKind(JsonKind expected) const { throwKind(context(), expected, value_.kind()); }
 
 // The first member with that key, as simdjson's at_key finds it, but comparing the short keys of
 // records in line: a library call per compared key was a large part of reading a hall list.
@@ -162,123 +164,113 @@ JsonValue JsonObject::value(std::string_view key) const {
     return JsonValue();
 }
 
-JsonValue JsonObject::required(std::string_view key, JsonKind kind) const {
-    JsonValue v = value(key);
-    JsonKind got = v.kind();
-    if (!kindMatches(kind, got)) throwKind(context(key), kind, got);
-    return v;
+JsonValue JsonField::required(JsonKind kind) const {
+    JsonKind got = value_.kind();
+    if (!kindMatches(kind, got)) throwKind(context(), kind, got);
+    return value_;
 }
 
-JsonValue JsonObject::optional(std::string_view key, JsonKind kind) const {
-    JsonValue v = value(key);
-    JsonKind got = v.kind();
-    if (got == JsonKind::Absent || got == JsonKind::Null) return v;
-    if (!kindMatches(kind, got)) throwKind(context(key), kind, got);
-    return v;
+JsonValue JsonField::optional(JsonKind kind) const {
+    JsonKind got = value_.kind();
+    if (got == JsonKind::Absent || got == JsonKind::Null) return value_;
+    if (!kindMatches(kind, got)) throwKind(context(), kind, got);
+    return value_;
 }
 
-qint64 JsonObject::wholeIn(const JsonValue& v, std::string_view key) const {
-    if (v.element().type() == element_type::UINT64) throwWholeRange(context(key));
+qint64 JsonField::wholeIn(const JsonValue& v) const {
+    if (v.element().type() == element_type::UINT64) throwWholeRange(context());
     return qint64(int64_t(v.element().get_int64().value_unsafe()));
 }
 
-qint64 JsonObject::whole(std::string_view key) const { return wholeIn(required(key, JsonKind::Whole), key); }
-double JsonObject::number(std::string_view key) const { return numberOf(required(key, JsonKind::Decimal).element()); }
-QString JsonObject::text(std::string_view key) const { return textOf(required(key, JsonKind::Text).element()); }
-bool JsonObject::boolean(std::string_view key) const { return boolOf(required(key, JsonKind::Bool).element()); }
-JsonObject JsonObject::map(std::string_view key, const char* record) const {
-    return JsonObject(required(key, JsonKind::Map).element().get_object().value_unsafe(), record);
+qint64 JsonField::whole() const { return wholeIn(required(JsonKind::Whole)); }
+double JsonField::number() const { return numberOf(required(JsonKind::Decimal).element()); }
+QString JsonField::text() const { return textOf(required(JsonKind::Text).element()); }
+bool JsonField::boolean() const { return boolOf(required(JsonKind::Bool).element()); }
+JsonObject JsonField::map(const char* record) const {
+    return JsonObject(required(JsonKind::Map).element().get_object().value_unsafe(), record);
 }
-JsonArray JsonObject::list(std::string_view key) const { return arrayOf(required(key, JsonKind::List).element()); }
+JsonArray JsonField::list() const { return arrayOf(required(JsonKind::List).element()); }
 
-std::optional<qint64> JsonObject::optWhole(std::string_view key) const {
-    JsonValue v = optional(key, JsonKind::Whole);
+std::optional<qint64> JsonField::optWhole() const {
+    JsonValue v = optional(JsonKind::Whole);
     if (v.isAbsentOrNull()) return std::nullopt;
-    return wholeIn(v, key);
+    return wholeIn(v);
 }
-std::optional<double> JsonObject::optNumber(std::string_view key) const {
-    JsonValue v = optional(key, JsonKind::Decimal);
+std::optional<double> JsonField::optNumber() const {
+    JsonValue v = optional(JsonKind::Decimal);
     if (v.isAbsentOrNull()) return std::nullopt;
     return numberOf(v.element());
 }
-std::optional<QString> JsonObject::optText(std::string_view key) const {
-    JsonValue v = optional(key, JsonKind::Text);
-    if (v.isAbsentOrNull()) return std::nullopt;
-    return textOf(v.element());
-}
-std::optional<bool> JsonObject::optBool(std::string_view key) const {
-    JsonValue v = optional(key, JsonKind::Bool);
+std::optional<bool> JsonField::optBool() const {
+    JsonValue v = optional(JsonKind::Bool);
     if (v.isAbsentOrNull()) return std::nullopt;
     return boolOf(v.element());
 }
-std::optional<JsonObject> JsonObject::optMap(std::string_view key, const char* record) const {
-    JsonValue v = optional(key, JsonKind::Map);
+std::optional<JsonObject> JsonField::optMap(const char* record) const {
+    JsonValue v = optional(JsonKind::Map);
     if (v.isAbsentOrNull()) return std::nullopt;
     return JsonObject(v.element().get_object().value_unsafe(), record);
 }
-std::optional<JsonArray> JsonObject::optList(std::string_view key) const {
-    JsonValue v = optional(key, JsonKind::List);
+std::optional<JsonArray> JsonField::optList() const {
+    JsonValue v = optional(JsonKind::List);
     if (v.isAbsentOrNull()) return std::nullopt;
     return arrayOf(v.element());
 }
 
-void JsonObject::expect(std::string_view key, JsonKind kind, Presence presence) const {
-    JsonValue v = presence == Presence::Required ? required(key, kind) : optional(key, kind);
+void JsonField::expect(JsonKind kind, Presence presence) const {
+    JsonValue v = presence == Presence::Required ? required(kind) : optional(kind);
     // A whole number must also fit, as it would if it were kept.
-    if (kind == JsonKind::Whole && !v.isAbsentOrNull()) wholeIn(v, key);
+    if (kind == JsonKind::Whole && !v.isAbsentOrNull()) wholeIn(v);
 }
 
-std::optional<double> JsonObject::optNumberOrDecimalText(std::string_view key) const {
-    JsonValue v = value(key);
-    switch (v.kind()) {
+std::optional<double> JsonField::optNumberOrDecimalText() const {
+    switch (value_.kind()) {
     case JsonKind::Absent:
     case JsonKind::Null: return std::nullopt;
     case JsonKind::Whole:
-    case JsonKind::Decimal: return numberOf(v.element());
+    case JsonKind::Decimal: return numberOf(value_.element());
     case JsonKind::Text: {
-        QString t = textOf(v.element());
+        QString t = textOf(value_.element());
         std::optional<double> d = parseDecimalText(t);
-        if (!d) fail(key, JsonReadError::Kind::Format, "\"" + t.toStdString() + "\" is not a decimal number");
+        if (!d) fail(JsonReadError::Kind::Format, "\"" + t.toStdString() + "\" is not a decimal number");
         return d;
     }
-    default: throwKind(context(key), JsonKind::Decimal, v.kind());
+    default: throwKind(context(), JsonKind::Decimal, value_.kind());
     }
 }
 
-double JsonObject::numberOrDecimalText(std::string_view key) const {
-    std::optional<double> d = optNumberOrDecimalText(key);
-    if (!d) throwKind(context(key), JsonKind::Decimal, value(key).kind());
+double JsonField::numberOrDecimalText() const {
+    std::optional<double> d = optNumberOrDecimalText();
+    if (!d) throwKind(context(), JsonKind::Decimal, value_.kind());
     return *d;
 }
 
-std::optional<QString> JsonObject::optTextOrNumberText(std::string_view key) const {
-    JsonValue v = value(key);
-    switch (v.kind()) {
+std::optional<QString> JsonField::optTextOrNumberText() const {
+    switch (value_.kind()) {
     case JsonKind::Absent:
     case JsonKind::Null: return std::nullopt;
-    case JsonKind::Text: return textOf(v.element());
+    case JsonKind::Text: return textOf(value_.element());
     case JsonKind::Whole:
-    case JsonKind::Decimal: return v.numberText();
-    default: throwKind(context(key), JsonKind::Text, v.kind());
+    case JsonKind::Decimal: return value_.numberText();
+    default: throwKind(context(), JsonKind::Text, value_.kind());
     }
 }
 
-std::optional<QString> JsonObject::optTextOrDateText(std::string_view key) const {
-    JsonValue v = value(key);
-    switch (v.kind()) {
+std::optional<QString> JsonField::optTextOrDateText() const {
+    switch (value_.kind()) {
     case JsonKind::Absent:
     case JsonKind::Null: return std::nullopt;
-    case JsonKind::Text: return textOf(v.element());
+    case JsonKind::Text: return textOf(value_.element());
     case JsonKind::Whole: {
-        qint64 seconds = wholeIn(v, key);
+        qint64 seconds = wholeIn(value_);
         try {
             return type_util::intToDateStr(seconds);
         } catch (const std::out_of_range&) {
-            fail(key, JsonReadError::Kind::Range, "time out of range");
+            fail(JsonReadError::Kind::Range, "time out of range");
         }
     }
         [[fallthrough]];
-    default: throwKind(context(key), JsonKind::Text, v.kind());
+    default: throwKind(context(), JsonKind::Text, value_.kind());
     }
 }
 

@@ -17,6 +17,10 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -150,14 +154,151 @@ auto readJsonList(const JsonArray& array, const std::string& context, Read&& rea
 
 enum class Presence { Required, Optional };
 
-// A map read as the record `record`. All key rules live here.
+// One key of a map as a record reads it: the value found for it (absent when the map has none)
+// and the names that failures carry ("Record.key"). All key rules live here; JsonObject finds the
+// value, by one lookup or, for a record that reads several keys, in one pass over the map.
+class JsonField {
+public:
+    JsonField() = default;
+    JsonField(const char* record, std::string_view key, JsonValue value) : value_(value), record_(record), key_(key) {}
+
+    const JsonValue& value() const { return value_; }
+    std::string_view key() const { return key_; }
+
+    // Required: present, not null and of the kind.
+    qint64 whole() const;
+    double number() const;
+    QString text() const;
+    bool boolean() const;
+    JsonObject map(const char* record) const;
+    JsonArray list() const;
+
+    // Optional: absent or null gives none.
+    std::optional<qint64> optWhole() const;
+    std::optional<double> optNumber() const;
+    std::optional<QString> optText() const {  // in line: read for every text of every record
+        switch (value_.kind()) {
+        case JsonKind::Absent:
+        case JsonKind::Null: return std::nullopt;
+        case JsonKind::Text: {
+            const std::string_view v = value_.element().get_string().value_unsafe();
+            return QString::fromUtf8(v.data(), qsizetype(v.size()));
+        }
+        default: wrongKind(JsonKind::Text);
+        }
+    }
+    std::optional<bool> optBool() const;
+    std::optional<JsonObject> optMap(const char* record) const;
+    std::optional<JsonArray> optList() const;
+
+    // Optional with a default for absent or null.
+    qint64 wholeOr(qint64 fallback) const { return optWhole().value_or(fallback); }
+    QString textOr(const QString& fallback) const { return optText().value_or(fallback); }
+    bool boolOr(bool fallback) const { return optBool().value_or(fallback); }
+    JsonArray listOrEmpty() const { return optList().value_or(JsonArray()); }
+
+    // Read but not kept: tested as stated, nothing returned.
+    void expect(JsonKind kind, Presence presence) const;
+
+    // A number, or text that parses as a decimal number; other text is a Format error.
+    std::optional<double> optNumberOrDecimalText() const;
+    double numberOrDecimalText() const;
+    // Text taken unchanged, or a number written as decimal text.
+    std::optional<QString> optTextOrNumberText() const;
+    // Text taken unchanged, or whole epoch seconds written as local "yyyy-MM-dd HH:mm".
+    std::optional<QString> optTextOrDateText() const;
+
+    // A sub-record read with T::fromJson(value, extra...); failures carry "Record.key: ".
+    template <typename T, typename... Extra>
+    T record(Extra&&... extra) const {
+        JsonValue v = required(JsonKind::Map);
+        return nested([&] { return T::fromJson(v, std::forward<Extra>(extra)...); });
+    }
+    template <typename T, typename... Extra>
+    std::optional<T> optRecord(Extra&&... extra) const {
+        JsonValue v = optional(JsonKind::Map);
+        if (v.isAbsentOrNull()) return std::nullopt;
+        return nested([&] { return T::fromJson(v, std::forward<Extra>(extra)...); });
+    }
+
+    // "Record.key"
+    std::string context() const;
+    [[noreturn]] void fail(JsonReadError::Kind kind, const std::string& what) const;
+
+    // The value after the presence and kind rules: absent/null is allowed only for optional(); a
+    // present value must be of `kind` (Decimal accepts any number).
+    JsonValue required(JsonKind kind) const;
+    JsonValue optional(JsonKind kind) const;
+
+private:
+    // A whole number already known to be one, checked to fit.
+    qint64 wholeIn(const JsonValue& v) const;
+    // Throws the type error of a present value that is not of `expected`.
+    [[noreturn]] void wrongKind(JsonKind expected) const;
+
+    template <typename F>
+    auto nested(F&& read) const {
+        try {
+            return read();
+        } catch (const JsonReadError& e) {
+            throw e.within(context());
+        }
+    }
+
+    JsonValue value_;
+    const char* record_ = "";
+    std::string_view key_;
+};
+
+// A map read as the record `record`.
 class JsonObject {
 public:
     JsonObject(simdjson::dom::object object, const char* record) : object_(object), record_(record) {}
 
     const char* record() const { return record_; }
-    // The raw value of a key; absent when the map has no such key.
+    // The raw value of a key; absent when the map has no such key. The first member of that name
+    // counts; later ones are ignored.
     JsonValue value(std::string_view key) const;
+    // The key with its value, for the key rules of JsonField.
+    JsonField field(std::string_view key) const { return JsonField(record_, key, value(key)); }
+
+    // The fields of the keys a record reads, found in one pass over the map in document order
+    // instead of one lookup per key: result[i] is keys[i] with the first member of that name
+    // (absent when there is none), exactly what field(keys[i]) gives. `keys` must outlive the
+    // fields (string literals do).
+    template <size_t N>
+    std::array<JsonField, N> fields(const std::array<std::string_view, N>& keys) const {
+        static_assert(N <= 32, "one pass reads at most 32 keys");
+        std::array<JsonField, N> out;
+        // The keys of each length, as bits: most members are told apart by their length alone.
+        std::array<uint32_t, 33> byLength{};
+        for (size_t i = 0; i < N; ++i) {
+            out[i] = JsonField(record_, keys[i], JsonValue());
+            byLength[std::min<size_t>(keys[i].size(), 32)] |= uint32_t(1) << i;
+        }
+        const uint32_t all = N == 32 ? ~uint32_t(0) : (uint32_t(1) << N) - 1;
+        uint32_t found = 0;
+        for (auto it = object_.begin(), end = object_.end(); it != end && found != all; ++it) {
+            const size_t size = it.key_length();
+            uint32_t candidates = byLength[std::min<size_t>(size, 32)] & ~found;
+            if (!candidates) continue;
+            const char* k = it.key_c_str();
+            while (candidates) {
+                const int i = std::countr_zero(candidates);
+                candidates &= candidates - 1;
+                if (keys[i].size() != size) continue;
+                // Short keys: compared in line, a library call per key cost more than the compare.
+                const char* wanted = keys[i].data();
+                size_t at = 0;
+                while (at < size && k[at] == wanted[at]) ++at;
+                if (at != size) continue;
+                out[i] = JsonField(record_, keys[i], JsonValue(it.value()));
+                found |= uint32_t(1) << i;
+                break;
+            }
+        }
+        return out;
+    }
 
     // Visits every member in the server's order with (key, value).
     template <typename F>
@@ -166,20 +307,22 @@ public:
     }
 
     // Required keys.
-    qint64 whole(std::string_view key) const;
-    double number(std::string_view key) const;
-    QString text(std::string_view key) const;
-    bool boolean(std::string_view key) const;
-    JsonObject map(std::string_view key, const char* record) const;
-    JsonArray list(std::string_view key) const;
+    qint64 whole(std::string_view key) const { return field(key).whole(); }
+    double number(std::string_view key) const { return field(key).number(); }
+    QString text(std::string_view key) const { return field(key).text(); }
+    bool boolean(std::string_view key) const { return field(key).boolean(); }
+    JsonObject map(std::string_view key, const char* record) const { return field(key).map(record); }
+    JsonArray list(std::string_view key) const { return field(key).list(); }
 
     // Optional keys: absent or null gives none.
-    std::optional<qint64> optWhole(std::string_view key) const;
-    std::optional<double> optNumber(std::string_view key) const;
-    std::optional<QString> optText(std::string_view key) const;
-    std::optional<bool> optBool(std::string_view key) const;
-    std::optional<JsonObject> optMap(std::string_view key, const char* record) const;
-    std::optional<JsonArray> optList(std::string_view key) const;
+    std::optional<qint64> optWhole(std::string_view key) const { return field(key).optWhole(); }
+    std::optional<double> optNumber(std::string_view key) const { return field(key).optNumber(); }
+    std::optional<QString> optText(std::string_view key) const { return field(key).optText(); }
+    std::optional<bool> optBool(std::string_view key) const { return field(key).optBool(); }
+    std::optional<JsonObject> optMap(std::string_view key, const char* record) const {
+        return field(key).optMap(record);
+    }
+    std::optional<JsonArray> optList(std::string_view key) const { return field(key).optList(); }
 
     // Optional keys with a default for absent or null.
     qint64 wholeOr(std::string_view key, qint64 fallback) const { return optWhole(key).value_or(fallback); }
@@ -189,7 +332,7 @@ public:
     JsonArray listOrEmpty(std::string_view key) const { return optList(key).value_or(JsonArray()); }
 
     // A key that is read but not kept: tested as stated, nothing returned.
-    void expect(std::string_view key, JsonKind kind, Presence presence) const;
+    void expect(std::string_view key, JsonKind kind, Presence presence) const { field(key).expect(kind, presence); }
     // Readers of a whole reply envelope require its "code" (whole number) and "message" (text)
     // and keep neither.
     void expectEnvelopeHead() const {
@@ -197,26 +340,20 @@ public:
         expect("message", JsonKind::Text, Presence::Required);
     }
 
-    // Conversions some records need, written once.
-    // A number, or text that parses as a decimal number; other text is a Format error.
-    std::optional<double> optNumberOrDecimalText(std::string_view key) const;
-    double numberOrDecimalText(std::string_view key) const;
-    // Text taken unchanged, or a number written as decimal text.
-    std::optional<QString> optTextOrNumberText(std::string_view key) const;
-    // Text taken unchanged, or whole epoch seconds written as local "yyyy-MM-dd HH:mm".
-    std::optional<QString> optTextOrDateText(std::string_view key) const;
+    // Conversions some records need, written once (see JsonField).
+    std::optional<double> optNumberOrDecimalText(std::string_view key) const { return field(key).optNumberOrDecimalText(); }
+    double numberOrDecimalText(std::string_view key) const { return field(key).numberOrDecimalText(); }
+    std::optional<QString> optTextOrNumberText(std::string_view key) const { return field(key).optTextOrNumberText(); }
+    std::optional<QString> optTextOrDateText(std::string_view key) const { return field(key).optTextOrDateText(); }
 
     // Sub-records, read with T::fromJson(value, extra...). Failures carry "Record.key: ".
     template <typename T, typename... Extra>
     T record(std::string_view key, Extra&&... extra) const {
-        JsonValue v = required(key, JsonKind::Map);
-        return nested(key, [&] { return T::fromJson(v, std::forward<Extra>(extra)...); });
+        return field(key).template record<T>(std::forward<Extra>(extra)...);
     }
     template <typename T, typename... Extra>
     std::optional<T> optRecord(std::string_view key, Extra&&... extra) const {
-        JsonValue v = optional(key, JsonKind::Map);
-        if (v.isAbsentOrNull()) return std::nullopt;
-        return nested(key, [&] { return T::fromJson(v, std::forward<Extra>(extra)...); });
+        return field(key).template optRecord<T>(std::forward<Extra>(extra)...);
     }
     // A required list of maps, each read by T::fromJson.
     template <typename T, typename... Extra>
@@ -232,27 +369,15 @@ public:
     }
 
     // "Record.key"
-    std::string context(std::string_view key) const;
-    [[noreturn]] void fail(std::string_view key, JsonReadError::Kind kind, const std::string& what) const;
-
-    // The value of a key after the presence and kind rules: absent/null is allowed only for
-    // optional(); a present value must be of `kind` (Decimal accepts any number).
-    JsonValue required(std::string_view key, JsonKind kind) const;
-    JsonValue optional(std::string_view key, JsonKind kind) const;
-
-private:
-    // A whole number already known to be one, checked to fit.
-    qint64 wholeIn(const JsonValue& v, std::string_view key) const;
-
-    template <typename F>
-    auto nested(std::string_view key, F&& read) const {
-        try {
-            return read();
-        } catch (const JsonReadError& e) {
-            throw e.within(context(key));
-        }
+    std::string context(std::string_view key) const { return JsonField(record_, key, JsonValue()).context(); }
+    [[noreturn]] void fail(std::string_view key, JsonReadError::Kind kind, const std::string& what) const {
+        JsonField(record_, key, JsonValue()).fail(kind, what);
     }
 
+    JsonValue required(std::string_view key, JsonKind kind) const { return field(key).required(kind); }
+    JsonValue optional(std::string_view key, JsonKind kind) const { return field(key).optional(kind); }
+
+private:
     simdjson::dom::object object_;
     const char* record_;
 };

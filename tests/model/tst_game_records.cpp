@@ -62,6 +62,9 @@ private slots:
         QTest::newRow("one") << QByteArray(R"({"other_info":{"jp":1}})") << false;
         QTest::newRow("text true") << QByteArray(R"({"other_info":{"jp":"true"}})") << false;
         QTest::newRow("no jp key") << QByteArray(R"({"other_info":{}})") << false;
+        QTest::newRow("the first jp counts") << QByteArray(R"({"other_info":{"jp":true,"jp":false}})") << true;
+        QTest::newRow("other entries of any kind") << QByteArray(R"({"other_info":{"rtp":[1,{"x":null}],"jp":true}})")
+                                                   << true;
         QTest::newRow("no other_info") << QByteArray("{}") << false;
     }
     void jpOnlyForTrue() {

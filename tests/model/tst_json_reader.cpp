@@ -122,6 +122,38 @@ private slots:
         QCOMPARE(failure<Outer>(json).value_or(QString()), error);
     }
 
+    // A record that reads several keys finds them in one pass over the map; each must come out
+    // exactly as its own lookup finds it: the first member of that name, absent when there is none.
+    void onePassFindsWhatALookupFinds_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("every key once") << QByteArray(R"({"id":1,"gm":"pg","code":"c","title":"t","":0})");
+        QTest::newRow("a repeated key counts once, first")
+            << QByteArray(R"({"code":"first","id":1,"code":5,"id":"x"})");
+        QTest::newRow("keys of one length told apart") << QByteArray(R"({"gm":"pg","ix":2,"id":1})");
+        QTest::newRow("prefixes and longer names") << QByteArray(R"({"codes":1,"cod":2,"code":3,"titles":[]})");
+        QTest::newRow("nulls and absent keys") << QByteArray(R"({"title":null,"other":{"id":9}})");
+        QTest::newRow("long keys share a length class")
+            << QByteArray(R"({")" + QByteArray(41, 'k') + R"(":41,")" + QByteArray(40, 'k') + R"(":40})");
+        QTest::newRow("keys beyond plain text") << QByteArray(R"({"tïtle":1,"title":"é"})");
+        QTest::newRow("empty map") << QByteArray("{}");
+    }
+    void onePassFindsWhatALookupFinds() {
+        QFETCH(QByteArray, json);
+        static const std::string longer(41, 'k');
+        static const std::string shorter(40, 'k');
+        static const std::array<std::string_view, 7> keys{"id", "gm", "code", "title", "", longer, shorter};
+        JsonDocument doc = JsonDocument::parse(json);
+        JsonObject o = doc.root().toObject("Probe");
+        const std::array<JsonField, 7> found = o.fields(keys);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const JsonValue one = found[i].value();
+            const JsonValue lookup = o.value(keys[i]);
+            QCOMPARE(found[i].key(), keys[i]);
+            QCOMPARE(one.isAbsent(), lookup.isAbsent());
+            QVERIFY2(JsonData::copyOf(one) == JsonData::copyOf(lookup), keys[i].data());
+        }
+    }
+
     void syntaxErrors_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
