@@ -1,8 +1,10 @@
 #include "main.h"
 
 #include "engine/localization.h"
+#include "launch_look.h"
 #include "my_app.h"
 #include "networking/http_connect.h"
+#include "platform/launch_frame.h"
 #include "platform/registry.h"
 #include "util/theme/t5_theme_manager.h"
 #include "services/app_preference.h"
@@ -25,6 +27,8 @@ struct State {
     std::optional<QString> startShareCode;
     Steps steps = defaultSteps();
     QPointer<MyApp> root;
+    // The launch frame this routine made because no host had made one (tests).
+    QPointer<platform::LaunchFrame> ownFrame;
 };
 
 State& state()
@@ -60,10 +64,22 @@ QString failureText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+// The window: the host's launch frame, or one made here when no host made one.
+platform::LaunchFrame* launchFrame()
+{
+    if (platform::LaunchFrame* frame = platform::LaunchFrame::instance())
+        return frame;
+    state().ownFrame = new platform::LaunchFrame(launch_look::configured());
+    return state().ownFrame;
+}
+
 MyApp* ensureRoot()
 {
-    if (!state().root)
-        state().root = new MyApp;
+    if (!state().root) {
+        platform::LaunchFrame* frame = launchFrame();
+        state().root = new MyApp(frame);
+        frame->setContent(state().root);
+    }
     return state().root;
 }
 
@@ -116,11 +132,13 @@ MyApp* root()
 void shutdown()
 {
     delete state().root;
+    delete state().ownFrame;
 }
 
 void resetForTesting()
 {
     delete state().root;
+    delete state().ownFrame;
     state() = State{};
     Progress::instance().stage_ = Stage::NotStarted;
     Progress::instance().attempts_ = 0;
@@ -131,6 +149,10 @@ QCoro::Task<void> main()
     auto& progress = Progress::instance();
     auto& settings = Settings::instance();
     auto& l10n = engine::Localization::instance();
+
+    // The window shows at once: the launch frame (the host's, already drawn, or one made now)
+    // stands until the first page, or the start-up failure, takes its place.
+    launchFrame()->show();
 
     // 1-2. The host made the application object; the translation tables load here.
     l10n.load();
@@ -147,8 +169,9 @@ QCoro::Task<void> main()
     // 5-6. The saved themes.
     restoreThemes();
 
-    // 7. The site information; nothing is shown before it answers. On failure the root offers a
-    // retry, and start-up waits for it instead of ending here.
+    // 7. The site information; no page is built before it answers (the launch frame shows
+    // meanwhile). On failure the root offers a retry, and start-up waits for it instead of
+    // ending here.
     for (;;) {
         ++progress.attempts_;
         progress.set(Stage::FetchingSiteInfo);
@@ -163,7 +186,6 @@ QCoro::Task<void> main()
         qWarning().noquote() << "start-up: the site information could not be fetched:" << *failure;
         QPointer<MyApp> app = ensureRoot();
         app->showStartupFailure(*failure);
-        app->show();
         progress.set(Stage::Failed);
         // The page stays busy from the tap until the next answer, so one tap is one request.
         co_await qCoro(app.data(), &MyApp::retryRequested);
@@ -171,10 +193,9 @@ QCoro::Task<void> main()
             co_return;
     }
 
-    // 8. The UI: the root with its first route.
+    // 8. The UI: the root with its first route, in the launch frame's place.
     MyApp* app = ensureRoot();
     app->start();
-    app->show();
 
     // 9. The localisation service reports warnings and errors only.
     auto& category = const_cast<QLoggingCategory&>(lcLocalization());

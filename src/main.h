@@ -1,8 +1,9 @@
 #pragma once
 // The application's main routine (`main` in the design; a C++ program cannot have a namespace of
-// that name beside its main function, hence main_routine). It restores the saved language and
-// themes, reads the link that started the application, fetches the site information and only then
-// shows the root window, MyApp.
+// that name beside its main function, hence main_routine). It shows the launch frame at once (the
+// host's, or one of its own when no host made it), restores the saved language and themes, reads
+// the link that started the application, fetches the site information and only then puts the
+// root, MyApp, with its first page into the frame.
 //
 // When the site information cannot be fetched, the root shows StartupFailurePage; its retry button
 // runs the request again and start-up goes on once it succeeds. The fetch is a step that tests
@@ -58,7 +59,8 @@ private:
 
 // The entry routine. Completes once the UI has started.
 QCoro::Task<void> main();
-// The root window, once the site information has answered (successfully or not).
+// The root, once the site information has answered (successfully or not); it fills the window,
+// the launch frame (root()->window()).
 MyApp* root();
 
 // Closes the root window when the event loop has ended.

@@ -2,7 +2,9 @@
 
 #include "engine/localization.h"
 #include "kit/button.h"
+#include "kit/layout_kit.h"
 #include "main.h"
+#include "platform/launch_frame.h"
 #include "util/theme/t5_theme_manager.h"
 #include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
@@ -49,67 +51,69 @@ void HoriScrollBehavior::apply(QAbstractScrollArea* area)
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-// Colours of the failure page: it shows before any theme-dependent screen exists.
-const QColor kFailureBackground(0xFF262626);
-const QColor kFailureText(0xFFFFFFFF);
-const QColor kFailureDetail(0xFFB0B0B0);
-const QColor kRetryColor(0xFF3BA55C);
 constexpr int kFailureMargin = 32;
-const kit::ButtonStyle kRetryStyle{
-    .size = QSize(0, 44),
-    .padding = QMargins(32, 0, 32, 0),
-    .radius = 6,
-    .fill = kRetryColor,
-    .disabledFill = kFailureDetail,
-    .text = {.fontSize = 16, .color = kFailureText},
-};
 // The texts keep to a readable column on a wide window instead of one long line.
 constexpr int kFailureColumnMaxWidth = 440;
 constexpr int kFailureTitlePx = 22;
 constexpr int kFailureMessagePx = 15;
 constexpr int kFailureDetailPx = 13;
 constexpr int kFailureSpacing = 14;
+constexpr int kRetryHeight = 44;
 
-void setPixelSize(QWidget* w, int px, bool bold = false)
+kit::TextStyle sized(const kit::TextStyle& body, qreal size, QColor color, QFont::Weight weight = QFont::Normal)
 {
-    QFont f = w->font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    w->setFont(f);
+    return kit::variant(body, [&](kit::TextStyle& s) {
+        s.fontSize = size;
+        s.color = std::move(color);
+        s.weight = weight;
+    });
 }
 }  // namespace
 
 StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
 {
+    // The layout's colours: the page follows the launch frame, which shows its background too.
+    const kit::StyleSet& styles = kit::layoutKit().styles();
+    const kit::Palette& colours = styles.palette;
     setObjectName(QStringLiteral("startupFailure"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kFailureBackground);
-    pal.setColor(QPalette::WindowText, kFailureText);
+    pal.setColor(QPalette::Window, colours.background);
     setPalette(pal);
 
     title_ = new QLabel(i18n("startupFailedTitle"));
-    setPixelSize(title_, kFailureTitlePx, true);
+    kit::applyText(title_, sized(styles.body, kFailureTitlePx, colours.text, QFont::Bold));
     title_->setAlignment(Qt::AlignCenter);
     title_->setWordWrap(true);
 
     message_ = new QLabel(i18n("startupFailedMessage"));
-    setPixelSize(message_, kFailureMessagePx);
+    kit::applyText(message_, sized(styles.body, kFailureMessagePx, colours.text));
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
 
     detail_ = new QLabel;
-    setPixelSize(detail_, kFailureDetailPx);
+    kit::applyText(detail_, sized(styles.body, kFailureDetailPx, colours.mutedText));
     detail_->setAlignment(Qt::AlignCenter);
     detail_->setWordWrap(true);
     detail_->setTextFormat(Qt::PlainText);
-    QPalette detailPal = detail_->palette();
-    detailPal.setColor(QPalette::WindowText, kFailureDetail);
-    detail_->setPalette(detailPal);
 
-    retry_ = new kit::Button(i18n("retryButton"), kRetryStyle);
+    retry_ = new kit::Button(i18n("retryButton"), kit::variant(styles.button, [](kit::ButtonStyle& s) {
+        s.size = QSize(0, kRetryHeight);
+        s.padding = QMargins(32, 0, 32, 0);
+    }));
     retry_->setObjectName(QStringLiteral("retryButton"));
     connect(retry_, &QAbstractButton::clicked, this, &StartupFailurePage::onRetryClicked);
+    // While a retry is on its way the button gives way to the layout's waiting indicator, in the
+    // same place, so the player sees that the tap did something.
+    working_ = new platform::WaitingIndicator(colours.accent);
+    working_->setObjectName(QStringLiteral("retryWorking"));
+    auto* action = new QWidget;
+    action->setFixedHeight(kRetryHeight);
+    auto* actionLayout = new QHBoxLayout(action);
+    actionLayout->setContentsMargins(0, 0, 0, 0);
+    actionLayout->addWidget(retry_, 0, Qt::AlignCenter);
+    actionLayout->addWidget(working_, 0, Qt::AlignCenter);
+    working_->hide();
 
     auto* column = new QWidget;
     column->setMaximumWidth(kFailureColumnMaxWidth);
@@ -120,7 +124,7 @@ StartupFailurePage::StartupFailurePage(QWidget* parent) : QWidget(parent)
     texts->addWidget(message_);
     texts->addWidget(detail_);
     texts->addSpacing(kFailureSpacing);
-    texts->addWidget(retry_, 0, Qt::AlignHCenter);
+    texts->addWidget(action);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kFailureMargin, kFailureMargin, kFailureMargin, kFailureMargin);
@@ -142,6 +146,13 @@ void StartupFailurePage::setDetail(const QString& detail)
 void StartupFailurePage::setBusy(bool busy)
 {
     retry_->setEnabled(!busy);
+    retry_->setVisible(!busy);
+    working_->setVisible(busy);
+}
+
+bool StartupFailurePage::isBusy() const
+{
+    return !retry_->isEnabled();
 }
 
 void StartupFailurePage::onRetryClicked()
@@ -158,7 +169,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), navigator_(new engine::Navigato
 {
     engine::Navigator::setRoot(navigator_);
     navigator_->setRouteGenerator(&MyApp::setRoutes);
-    resize(kDefaultSize);
+    resize(parent ? parent->size() : platform::LaunchFrame::kDefaultSize);
     refresh();
     // The title is the site's; it does not change with the language, but the pages built after a
     // switch are, and they read the colours again.
@@ -222,7 +233,8 @@ QColor MyApp::primaryColor() const
 void MyApp::refresh()
 {
     const auto& info = AuthManager::instance().siteInfo();
-    setWindowTitle(info && info->title ? *info->title : QString());
+    // The window's title: the launch frame's when the root is in it.
+    window()->setWindowTitle(info && info->title ? *info->title : QString());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, primaryColor());
     pal.setColor(QPalette::Highlight, primaryColor());

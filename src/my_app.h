@@ -1,11 +1,13 @@
 #pragma once
-// MyApp: the application root, the one window. It holds the navigator whose route generator is
-// the route table of the layout in force (the layouts register their branch with route_table),
-// takes the title from the site information and the primary colour from the layout's theme, and
-// opens the first route chosen from the link that started the application.
+// MyApp: the application root. It fills the one window, the launch frame (platform/launch_frame.h)
+// that shows from launch until the root is put into it. It holds the navigator whose route
+// generator is the route table of the layout in force (the layouts register their branch with
+// route_table), takes the title from the site information and the primary colour from the
+// layout's theme, and opens the first route chosen from the link that started the application.
 //
-// Before the site information has arrived it shows nothing; when that request fails, main shows
-// the root with StartupFailurePage, whose retry button runs the request again.
+// No root exists before the site information has arrived: the launch frame shows meanwhile. When
+// that request fails, main puts the root in with StartupFailurePage, in the layout's colours,
+// whose retry button runs the request again and shows that it is working until the answer.
 
 #include "engine/navigator.h"
 #include "util/constants.h"
@@ -41,6 +43,9 @@ public:
     void setDetail(const QString& detail);
     void setBusy(bool busy);
     QAbstractButton* retryButton() const { return retry_; }
+    // The waiting indicator that stands in for the button while a retry is on its way.
+    QWidget* workingIndicator() const { return working_; }
+    bool isBusy() const;
 
 signals:
     // At most once per failure shown: the page turns busy before it asks, and start-up
@@ -55,13 +60,12 @@ private:
     QLabel* message_;
     QLabel* detail_;
     QAbstractButton* retry_;
+    QWidget* working_;
 };
 
 class MyApp : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kDefaultSize{390, 844};
-
     explicit MyApp(QWidget* parent = nullptr);
     ~MyApp() override;
 

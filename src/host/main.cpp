@@ -1,43 +1,49 @@
-// Pellorin: the host program. It creates the Qt application (the UI engine), registers the ten
-// device services in their fixed order, loads App and runs its main routine. A second launch
-// hands its link to the client already running and ends.
-#include "platform/linux/register_services.h"
+// Pellorin: the host program. It creates the Qt application (the UI engine) and, before anything
+// else is loaded, shows and paints the launch frame, as a phone shows its launch screen; then it
+// loads the desktop's device services (registered in their fixed order) and App, and runs App's
+// main routine, which puts its root into the frame. A second launch hands its link to the client
+// already running and ends, without a window.
+#include "platform/launch_frame.h"
+#include "platform/linux/deep_link_client.h"
+#include "platform/linux/desktop_services_module.h"
+#include "platform/module_loader.h"
 #include "platform/registry.h"
+#include "launch_look.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QWidget>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 using AppMain = int (*)(int, char**);
 
 namespace {
 
-// PELLORIN_APP_LIBRARY (tests, packaging) first, then the library next to the executable, then
-// the one in the build tree.
-QStringList appLibraryCandidates()
+// With PELLORIN_REPORT_FIRST_FRAME set (start-up benchmark), "launch-frame <µs since the epoch>"
+// once the launch frame is drawn; App reports the later marks.
+void reportLaunchFrame()
 {
-    QStringList candidates;
-    const QString overridePath = qEnvironmentVariable("PELLORIN_APP_LIBRARY");
-    if (!overridePath.isEmpty())
-        candidates << overridePath;
-    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(PELLORIN_APP_LIBRARY_FILE));
-    candidates << QStringLiteral(PELLORIN_APP_LIBRARY_NAME);
-    return candidates;
+    if (!qEnvironmentVariableIsSet("PELLORIN_REPORT_FIRST_FRAME"))
+        return;
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::printf("launch-frame %lld\n", static_cast<long long>(now.count()));
+    std::fflush(stdout);
 }
 
-void bringToFront()
+// Lets the frame be painted before the libraries are loaded; a window system that does not show
+// the window in time does not hold the start-up longer than that.
+void waitForFirstPaint(platform::LaunchFrame& frame)
 {
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (w->isVisible() && w->isWindow()) {
-            w->showNormal();
-            w->raise();
-            w->activateWindow();
-        }
-    }
+    constexpr std::chrono::milliseconds kLongest{300};
+    if (frame.hasPainted())
+        return;
+    QEventLoop loop;
+    QObject::connect(&frame, &platform::LaunchFrame::firstFramePainted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kLongest, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace
@@ -51,35 +57,30 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Pellorin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.pellorin.app"));
 
-    using platform::desktop::DesktopDeepLinks;
-    const std::optional<QUrl> link = DesktopDeepLinks::linkFromArguments(QCoreApplication::arguments());
-    const QString instance = DesktopDeepLinks::defaultServerName();
-    if (DesktopDeepLinks::forwardToRunningClient(instance, link))
+    namespace desktop = platform::desktop;
+    const std::optional<QUrl> link = desktop::linkFromArguments(QCoreApplication::arguments());
+    const QString instance = desktop::defaultInstanceName();
+    if (desktop::forwardToRunningClient(instance, link))
         return 0;
 
-    const platform::desktop::Registered registered = platform::desktop::registerServices(link);
-    if (!registered.ok) {
+    platform::LaunchFrame frame(launch_look::configured());
+    frame.show();
+    waitForFirstPaint(frame);
+    reportLaunchFrame();
+
+    platform::ModuleLoader services(QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_NAME),
+                                    QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_FILE));
+    const auto start = reinterpret_cast<desktop::StartServices>(services.entry(desktop::startServicesEntryName));
+    if (!start || !start(link ? &*link : nullptr, &instance)) {
         qCritical() << "the device services could not be registered";
         return 1;
     }
-    if (!registered.deepLinks->listen(instance))
-        qWarning() << "links from later launches will not reach this client";
-    QObject::connect(registered.deepLinks, &DesktopDeepLinks::activationRequested, &application, &bringToFront);
 
-    AppMain entry = nullptr;
-    QLibrary app;
-    QStringList errors;
-    for (const QString& candidate : appLibraryCandidates()) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        app.setFileName(candidate);
-        entry = reinterpret_cast<AppMain>(app.resolve("pellorin_app_main"));
-        if (entry)
-            break;
-        errors << app.errorString();
-    }
+    platform::ModuleLoader app(QStringLiteral(PELLORIN_APP_LIBRARY_NAME), QStringLiteral(PELLORIN_APP_LIBRARY_FILE),
+                               qEnvironmentVariable("PELLORIN_APP_LIBRARY"));
+    const auto entry = reinterpret_cast<AppMain>(app.entry("pellorin_app_main"));
     if (!entry) {
-        qCritical().noquote() << "cannot load the application library:" << errors.join(QStringLiteral("; "));
+        qCritical().noquote() << "cannot load the application library:" << app.error();
         return 1;
     }
     const int status = entry(argc, argv);

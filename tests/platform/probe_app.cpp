@@ -1,6 +1,7 @@
 // A stand-in for App that the host-launch test loads into the real host: it reports what the
-// host handed over (the order of the services, the initial link) and every later link, one per
-// line on stdout, and ends after the first later link.
+// host handed over (the launch frame, the order of the services, the initial link) and every later
+// link, one per line on stdout, and ends after the first later link.
+#include "platform/launch_frame.h"
 #include "platform/registry.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,10 @@ extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
 {
     Q_UNUSED(argc);
     Q_UNUSED(argv);
+    const platform::LaunchFrame* frame = platform::LaunchFrame::instance();
+    say(QStringLiteral("frame:") + (!frame                       ? QStringLiteral("none")
+                                    : frame->hasPainted() && frame->isVisible() ? QStringLiteral("drawn")
+                                                                                 : QStringLiteral("not drawn")));
     auto& registry = platform::services();
     QStringList order;
     for (platform::ServiceId id : registry.registrationOrder())

@@ -1,3 +1,4 @@
+#include "platform/linux/deep_link_client.h"
 #include "platform/linux/deep_links.h"
 
 #include <QLocalServer>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -37,7 +39,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
-        const std::optional<QUrl> link = DesktopDeepLinks::linkFromArguments(arguments);
+        const std::optional<QUrl> link = platform::desktop::linkFromArguments(arguments);
         if (expected.isEmpty()) {
             QVERIFY(!link);
         } else {
@@ -118,6 +120,50 @@ private slots:
         QVERIFY(peer.waitForConnected(2000));
         peer.write("pellorin://open\n");
         QVERIFY(received.wait());
+    }
+
+    // The second launch's side, without QtNetwork: the running client takes the link and says so.
+    void forwardedLinkReachesTheRunningClient_data()
+    {
+        QTest::addColumn<QString>("link");  // empty: a launch without a link
+        QTest::newRow("link") << "pellorin://open?code=a%26b%3Dc";
+        QTest::newRow("no link") << "";
+    }
+    void forwardedLinkReachesTheRunningClient()
+    {
+        QFETCH(QString, link);
+        DesktopDeepLinks running(std::nullopt);
+        const QString name = uniqueName();
+        QVERIFY(running.listen(name));
+        QSignalSpy received(&running, &DesktopDeepLinks::linkReceived);
+        QSignalSpy activation(&running, &DesktopDeepLinks::activationRequested);
+        const std::optional<QUrl> url = link.isEmpty() ? std::nullopt : std::optional<QUrl>(QUrl(link));
+        // The client answers from this thread's event loop, so the second launch runs beside it.
+        bool taken = false;
+        std::thread second([&] { taken = platform::desktop::forwardToRunningClient(name, url, 5000); });
+        QTRY_VERIFY(received.count() + activation.count() == 1);
+        second.join();
+        QVERIFY(taken);
+        if (url)
+            QCOMPARE(received.first().first().toUrl().toEncoded(), url->toEncoded());
+        else
+            QCOMPARE(activation.count(), 1);
+    }
+
+    void forwardWithoutARunningClientIsNotTaken()
+    {
+        QVERIFY(!platform::desktop::forwardToRunningClient(uniqueName(), QUrl("pellorin://open"), 1000));
+        // A socket file nobody listens on, as a client that crashed leaves it.
+        const QString name = uniqueName();
+        const QByteArray path = QFile::encodeName(platform::desktop::instanceSocketPath(name));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        ::close(fd);
+        QVERIFY(!platform::desktop::forwardToRunningClient(name, QUrl("pellorin://open"), 1000));
+        QFile::remove(QString::fromLocal8Bit(path));
     }
 
     void secondListenerOnALiveNameIsRefused()

@@ -63,6 +63,8 @@ private slots:
         client.start(QStringLiteral(PELLORIN_HOST), {first});
         QVERIFY2(client.waitForStarted(), qPrintable(client.errorString()));
         QStringList seen;
+        // The launch frame was shown and drawn before the application was loaded.
+        QCOMPARE(waitForLine(client, QStringLiteral("frame:"), seen), QStringLiteral("drawn"));
         QCOMPARE(waitForLine(client, QStringLiteral("order:"), seen), QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
         QCOMPARE(waitForLine(client, QStringLiteral("initial:"), seen), first);
 
@@ -77,6 +79,20 @@ private slots:
         QCOMPARE(waitForLine(client, QStringLiteral("later:"), seen), second);
         QVERIFY(client.waitForFinished(30000));
         QCOMPARE(client.exitCode(), 0);
+    }
+
+    // The launch frame is drawn before anything it does not need is loaded: the host links no
+    // network, database, key store or WebSocket library (the services and App bring them later).
+    void hostLinksOnlyWhatTheLaunchFrameNeeds()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(PELLORIN_HOST)});
+        QVERIFY(ldd.waitForFinished(30000));
+        QCOMPARE(ldd.exitCode(), 0);
+        const QByteArray libraries = ldd.readAllStandardOutput();
+        QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());  // ldd did list them
+        for (const char* library : {"libQt6Network", "libQt6Sql", "libqt6keychain", "libQt6WebSockets", "libApp"})
+            QVERIFY2(!libraries.contains(library), library);
     }
 
     void launchWithoutLinkHasNoInitialLink()

@@ -1,6 +1,7 @@
 // No Secret Service at all: every call is a failure (no plain-text fallback), reported at once or
-// after the time-out, never as "nothing stored".
+// after the time-out, never as "nothing stored". The same when the store's own library is missing.
 #include "platform/linux/secure_store.h"
+#include "platform/linux/secure_store_loader.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -9,6 +10,7 @@
 
 using platform::SecureReadResult;
 using platform::desktop::DesktopSecureStore;
+using platform::desktop::ModuleSecureStore;
 
 class SecureStoreUnavailableTest : public QObject {
     Q_OBJECT
@@ -53,6 +55,30 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(home_.filePath(QStringLiteral("nobody"))));
         DesktopSecureStore store(QStringLiteral("com.pellorin.test"), std::chrono::milliseconds(2000));
         QCOMPARE(QCoro::waitFor(store.read(QStringLiteral("token"))).status, SecureReadResult::Status::Failed);
+    }
+
+    // The host's store loads its library at the first call, not before; a library that cannot
+    // be loaded fails every call, never answering "nothing stored".
+    void libraryIsLoadedByTheFirstCall_data()
+    {
+        QTest::addColumn<bool>("libraryThere");
+        QTest::newRow("library there") << true;
+        QTest::newRow("library missing") << false;
+    }
+    void libraryIsLoadedByTheFirstCall()
+    {
+        QFETCH(bool, libraryThere);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(home_.filePath(QStringLiteral("nobody"))));
+        ModuleSecureStore store(QStringLiteral("com.pellorin.test"),
+                                libraryThere ? ModuleSecureStore::defaultCandidates()
+                                             : QStringList{home_.filePath(QStringLiteral("libmissing.so"))});
+        QVERIFY(!store.isLoaded());
+        const SecureReadResult read = QCoro::waitFor(store.read(QStringLiteral("token")));
+        QCOMPARE(read.status, SecureReadResult::Status::Failed);  // no bus: the real store fails too
+        QCOMPARE(store.isLoaded(), libraryThere);
+        QCOMPARE(store.loadError().isEmpty(), libraryThere);
+        QVERIFY(!QCoro::waitFor(store.write(QStringLiteral("token"), QStringLiteral("s3cret"))).ok);
+        QVERIFY(!QCoro::waitFor(store.remove(QStringLiteral("token"))).ok);
     }
 };
 

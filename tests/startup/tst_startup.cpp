@@ -1,4 +1,5 @@
-// Start-up: the order of the main routine, the first route, the start-up failure and its retry.
+// Start-up: the launch frame, the order of the main routine, the first route, the start-up failure
+// and its retry.
 #include "support/app_fixture.h"
 #include "engine/localization.h"
 #include "main.h"
@@ -12,12 +13,16 @@
 #include "util/theme/theme_manager.h"
 #include "util/constants.h"
 #include "util/used_exception.h"
+#include "kit/layout_kit.h"
+#include "platform/launch_frame.h"
+#include "support/scripted_site.h"
 
 #include <QApplication>
 #include <QCoroSignal>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -73,15 +78,6 @@ Stage stage()
     return main_routine::Progress::instance().stage();
 }
 
-bool anyWindowShown()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 class TestStartup : public QObject {
@@ -113,22 +109,66 @@ private slots:
         gate = nullptr;
     }
 
-    void nothingIsShownBeforeTheSiteAnswers()
+    // The window shows the launch frame at once and keeps it, waiting, until the site answers;
+    // no page is built before that.
+    void launchFrameShowsAtOnceAndNoPageBeforeTheSiteAnswers()
     {
         main_routine::setSteps({&gatedFetch});
         startMain();
         QCOMPARE(stage(), Stage::FetchingSiteInfo);
+        platform::LaunchFrame* frame = platform::LaunchFrame::instance();
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->isWaiting());
         QVERIFY(!main_routine::root());
-        QVERIFY(!anyWindowShown());
-        // Still nothing while the request is out and the event loop turns.
-        QCoreApplication::processEvents();
+        // Still no page while the request is out and the event loop turns.
+        QTRY_VERIFY(frame->hasPainted());
         QVERIFY(!main_routine::root());
-        QVERIFY(!anyWindowShown());
         emit gate->open(true);
         QTRY_COMPARE(stage(), Stage::Running);
-        QVERIFY(main_routine::root());
-        QVERIFY(main_routine::root()->isVisible());
-        QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
+        MyApp* app = main_routine::root();
+        QVERIFY(app && app->isVisible());
+        // The first page takes the frame's place, in the same window.
+        QCOMPARE(app->window(), frame);
+        QCOMPARE(frame->content(), app);
+        QVERIFY(!frame->isWaiting());
+        QCOMPARE(app->navigator()->routeNames(), QStringList{"/"});
+    }
+
+    // Regression: with a site that answered slowly the window stayed black until it answered.
+    void slowSiteShowsTheLaunchFrameUntilItAnswers()
+    {
+        test_support::ScriptedSite site;
+        site.answer("/Site/info", test_support::Reply::envelope(QJsonObject{{"title", "Slow Site"}, {"currency", "MYR"}}));
+        site.hold("/Site/info");
+        HttpConnect::instance().setBaseUrl(site.baseUrl());
+        main_routine::setSteps(main_routine::defaultSteps());
+        startMain();
+        QTRY_COMPARE(site.waiting("/Site/info"), 1);
+        platform::LaunchFrame* frame = platform::LaunchFrame::instance();
+        QVERIFY(frame && frame->isVisible() && frame->isWaiting());
+        QVERIFY(!main_routine::root());
+        // The layout's background, and an indicator that keeps turning while the site is silent.
+        const QColor background = kit::layoutKit().styles().palette.background;
+        QCOMPARE(frame->look().background, background);
+        QCOMPARE(frame->look().indicator, kit::layoutKit().styles().palette.accent);
+        for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            frame->resize(size);
+            const QImage shot = frame->grab().toImage();
+            QCOMPARE(shot.pixelColor(2, 2), background);
+            QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() - 3), background);
+            QVERIFY(shot.save(QDir::temp().filePath(
+                QStringLiteral("launch_frame_%1x%2.png").arg(size.width()).arg(size.height()))));
+        }
+        const QImage before = frame->grab().toImage();
+        QTRY_VERIFY(frame->grab().toImage() != before);
+        QVERIFY(!main_routine::root());
+
+        site.release("/Site/info");
+        QTRY_COMPARE(stage(), Stage::Running);
+        QCOMPARE(main_routine::root()->window(), frame);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Slow Site"));
+        QVERIFY(!frame->isWaiting());
     }
 
     // Regression: a failed site-information request ended start-up with no window at all.
@@ -152,14 +192,21 @@ private slots:
         QVERIFY2(texts.contains(QStringLiteral("connection refused")), qPrintable(texts.join(" | ")));
         QVERIFY(texts.contains(i18n("startupFailedTitle")));
 
-        // A retry that fails again keeps the page and offers the button again.
+        // A retry shows that it is working until the answer; one that fails again keeps the page
+        // and offers the button again.
+        QVERIFY(!page->workingIndicator()->isVisible());
         QTest::mouseClick(page->retryButton(), Qt::LeftButton);
         QVERIFY(!page->retryButton()->isEnabled());
+        QVERIFY(!page->retryButton()->isVisible());
+        QVERIFY(page->workingIndicator()->isVisible());
         QTRY_COMPARE(fetchCalls, 2);
         QCOMPARE(stage(), Stage::FetchingSiteInfo);
+        QVERIFY(page->workingIndicator()->isVisible());
+        QVERIFY(app->window()->grab().save(QDir::temp().filePath(QStringLiteral("startup_failure_working.png"))));
         emit gate->open(false);
         QTRY_COMPARE(stage(), Stage::Failed);
-        QVERIFY(page->retryButton()->isEnabled());
+        QVERIFY(page->retryButton()->isEnabled() && page->retryButton()->isVisible());
+        QVERIFY(!page->workingIndicator()->isVisible());
         QCOMPARE(app->startupFailurePage(), page);
 
         QTest::mouseClick(page->retryButton(), Qt::LeftButton);
@@ -207,11 +254,16 @@ private slots:
         MyApp* app = main_routine::root();
         StartupFailurePage* page = app->startupFailurePage();
         QVERIFY(page);
+        const kit::Palette& colours = kit::layoutKit().styles().palette;
         for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
-            app->resize(size);
+            app->window()->resize(size);
             QCoreApplication::processEvents();
-            QVERIFY(app->grab().save(
+            const QImage shot = app->window()->grab().toImage();
+            // In the layout's colours, as the launch frame before it.
+            QCOMPARE(shot.pixelColor(2, 2), colours.background);
+            QVERIFY(shot.save(
                 QDir::temp().filePath(QStringLiteral("startup_failure_%1x%2.png").arg(size.width()).arg(size.height()))));
+            QCOMPARE(app->size(), size);
             const QRect window(QPoint(0, 0), size);
             for (QWidget* part : page->findChildren<QWidget*>()) {
                 if (part->isVisible())
@@ -337,7 +389,7 @@ private slots:
         QTRY_COMPARE(stage(), Stage::Running);
         QCOMPARE(languages, QStringList{header});
         QCOMPARE(engine::Localization::instance().currentCode(), translations);
-        QCOMPARE(main_routine::root()->windowTitle(), QStringLiteral("Demo Site"));
+        QCOMPARE(main_routine::root()->window()->windowTitle(), QStringLiteral("Demo Site"));
         // With nothing saved, no change of language is marked.
         QCOMPARE(Settings::instance().localeChanged(), !saved.isEmpty());
     }

@@ -1,17 +1,16 @@
 #include "platform/linux/deep_links.h"
 
+#include "platform/linux/deep_link_client.h"
+
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
-#include <unistd.h>
 
 namespace platform::desktop {
 
 namespace {
-// One message per connection: the URL in its encoded form and a newline ("\n" alone: no URL).
-// The running client answers "ok\n" once the link is taken.
+// The answer to a link taken (the message is the one forwardToRunningClient sends).
 constexpr char kAck[] = "ok\n";
 constexpr int kReadTimeoutMs = 5000;
 }  // namespace
@@ -25,63 +24,22 @@ DesktopDeepLinks::DesktopDeepLinks(std::optional<QUrl> initial, QObject* parent)
 
 DesktopDeepLinks::~DesktopDeepLinks() { server_.close(); }
 
-std::optional<QUrl> DesktopDeepLinks::linkFromArguments(const QStringList& arguments)
+bool DesktopDeepLinks::listen(const QString& instanceName)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg.startsWith(QLatin1Char('-')))
-            continue;
-        const QUrl url(arg, QUrl::StrictMode);
-        if (url.isValid() && !url.isRelative() && url.scheme().size() > 1)
-            return url;
-    }
-    return std::nullopt;
-}
-
-QString DesktopDeepLinks::defaultServerName()
-{
-    const QByteArray override = qgetenv("PELLORIN_INSTANCE_NAME");
-    if (!override.isEmpty())
-        return QString::fromLocal8Bit(override);
-    return QStringLiteral("pellorin-client-%1").arg(::getuid());
-}
-
-bool DesktopDeepLinks::forwardToRunningClient(const QString& serverName, const std::optional<QUrl>& url,
-                                              int timeoutMs)
-{
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    QByteArray message = url ? url->toEncoded() : QByteArray();
-    message.append('\n');
-    socket.write(message);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    QByteArray answer;
-    while (!answer.contains('\n')) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
-        answer.append(socket.readAll());
-    }
-    return answer == kAck;
-}
-
-bool DesktopDeepLinks::listen(const QString& serverName)
-{
+    const QString path = instanceSocketPath(instanceName);
     // Someone answering on the name is a running client, which keeps it. (QLocalServer with
     // access options moves its socket into place and would silently take the name over.)
     {
         QLocalSocket probe;
-        probe.connectToServer(serverName);
+        probe.connectToServer(path);
         if (probe.waitForConnected(1000)) {
             probe.abort();
             return false;
         }
     }
     // Whatever is left is the socket file of a client that ended without cleaning up.
-    QLocalServer::removeServer(serverName);
-    return server_.listen(serverName);
+    QLocalServer::removeServer(path);
+    return server_.listen(path);
 }
 
 QString DesktopDeepLinks::serverName() const { return server_.fullServerName(); }

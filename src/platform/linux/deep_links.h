@@ -1,12 +1,12 @@
 #pragma once
 // Deep links on the desktop. The URL given on the command line is the link that started the app.
 // Only one client runs per user: a second launch hands its URL to the running one over a local
-// socket (a later link) and exits.
+// socket (a later link) and exits (deep_link_client.h is that second launch's side).
 
 #include "platform/services.h"
 
 #include <QLocalServer>
-#include <QStringList>
+#include <QString>
 
 namespace platform::desktop {
 
@@ -18,18 +18,9 @@ public:
 
     std::optional<QUrl> initialLink() const override { return initial_; }
 
-    // The first argument after the program name that is an absolute URL, exactly as given.
-    static std::optional<QUrl> linkFromArguments(const QStringList& arguments);
-    // The per-user name of the running client's socket.
-    static QString defaultServerName();
-
-    // Hands the URL (or, without one, just "come to the front") to a running client. True when
-    // that client took it; the caller then has nothing left to do.
-    static bool forwardToRunningClient(const QString& serverName, const std::optional<QUrl>& url,
-                                       int timeoutMs = 3000);
-
-    // Starts taking later links. False when the socket cannot be set up.
-    bool listen(const QString& serverName);
+    // Starts taking later links on the instance's socket (instanceSocketPath). False when the
+    // socket cannot be set up or a running client answers on it.
+    bool listen(const QString& instanceName);
     QString serverName() const;
 
     static constexpr qint64 kMaxMessageBytes = 64 * 1024;

@@ -1,7 +1,7 @@
 #include "platform/linux/register_services.h"
 
 #include "platform/linux/basic_services.h"
-#include "platform/linux/secure_store.h"
+#include "platform/linux/secure_store_loader.h"
 #include "platform/linux/url_launcher.h"
 #include "platform/linux/web_view_loader.h"
 #include "platform/registry.h"
@@ -20,7 +20,7 @@ Registered registerServices(std::optional<QUrl> initialLink)
     DesktopDeepLinks* linksPtr = links.get();
 
     bool ok = r.registerDeviceInfo(std::make_unique<DesktopDeviceInfo>());
-    ok = ok && r.registerSecureStore(std::make_unique<DesktopSecureStore>(QStringLiteral("com.pellorin.app")));
+    ok = ok && r.registerSecureStore(std::make_unique<ModuleSecureStore>(QStringLiteral("com.pellorin.app")));
     ok = ok && r.registerPackageInfo(std::make_unique<DesktopPackageInfo>());
     ok = ok && r.registerAppDirectories(std::move(dirs));
     ok = ok && r.registerShareSheet(std::make_unique<DesktopShareSheet>());

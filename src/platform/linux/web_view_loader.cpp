@@ -1,58 +1,25 @@
 #include "platform/linux/web_view_loader.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace platform::desktop {
 
-ModuleWebViewFactory::ModuleWebViewFactory(QStringList candidates) : candidates_(std::move(candidates)) {}
+ModuleWebViewFactory::ModuleWebViewFactory(QStringList candidates) : library_(std::move(candidates)) {}
 
 QStringList ModuleWebViewFactory::defaultCandidates()
 {
-    QStringList candidates{QStringLiteral(PELLORIN_WEB_VIEW_LIBRARY_NAME)};
-    // An installed client has no build tree: its library sits beside the program.
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(PELLORIN_WEB_VIEW_LIBRARY_FILE));
-    if (!candidates.contains(beside))
-        candidates << beside;
-    return candidates;
-}
-
-void ModuleWebViewFactory::load()
-{
-    tried_ = true;
-    QStringList errors;
-    for (const QString& candidate : std::as_const(candidates_)) {
-        if (!QFileInfo::exists(candidate)) {
-            errors << QStringLiteral("%1: no such file").arg(candidate);
-            continue;
-        }
-        library_.setFileName(candidate);
-        entry_ = reinterpret_cast<WebViewEntry>(library_.resolve(webViewEntryName));
-        if (entry_) {
-            error_.clear();
-            return;
-        }
-        errors << library_.errorString();
-    }
-    if (candidates_.isEmpty())
-        errors << QStringLiteral("no library to look in");
-    error_ = errors.join(QStringLiteral("; "));
-    qWarning().noquote() << "the web view cannot be loaded:" << error_;
+    return ModuleLoader::candidatesFor(QStringLiteral(PELLORIN_WEB_VIEW_LIBRARY_NAME),
+                                       QStringLiteral(PELLORIN_WEB_VIEW_LIBRARY_FILE));
 }
 
 WebView* ModuleWebViewFactory::create(QWidget* parent)
 {
     // A library that failed once fails again: it is looked for once per run.
-    if (!tried_)
-        load();
-    if (entry_) {
-        if (WebView* view = entry_(parent))
+    if (const auto entry = reinterpret_cast<WebViewEntry>(library_.entry(webViewEntryName))) {
+        if (WebView* view = entry(parent))
             return view;
         qWarning() << "the web view library could not make a view";
     }

@@ -6,9 +6,9 @@
 // and reports every load as failed, so the screen that asked shows its own error instead of a
 // page that never comes.
 
+#include "platform/module_loader.h"
 #include "platform/services.h"
 
-#include <QLibrary>
 #include <QStringList>
 
 class QLabel;
@@ -30,16 +30,10 @@ public:
     WebView* create(QWidget* parent) override;
 
     // Why the library is not in use (empty before the first create() or once it loaded).
-    QString loadError() const { return error_; }
+    QString loadError() const { return library_.error(); }
 
 private:
-    void load();
-
-    QStringList candidates_;
-    QLibrary library_;  // never unloaded: views made by it may outlive anything here
-    WebViewEntry entry_ = nullptr;
-    bool tried_ = false;
-    QString error_;
+    ModuleLoader library_;  // never unloaded: views made by it may outlive anything here
 };
 
 // Stands in for the web view when it cannot be had. Nothing is loaded or run; each load is

@@ -1,0 +1,33 @@
+// The one unit that differs between the builds of the three layouts: the build names the layout
+// (PELLORIN_LAYOUT at configure time) and compiles this file into that layout's App library and
+// host program. It says which layout the library runs and what the launch frame, painted by the
+// host before the library is loaded, looks like in it.
+#include "launch_look.h"
+#include "util/constants.h"
+
+#ifndef PELLORIN_LAYOUT_INDEX
+#error "PELLORIN_LAYOUT_INDEX must come from the build (the index of the layout in AppVersion)"
+#endif
+
+static_assert(PELLORIN_LAYOUT_INDEX >= 0 && PELLORIN_LAYOUT_INDEX <= 2, "not a layout of AppVersion");
+
+#if PELLORIN_LAYOUT_INDEX == 1
+#include "malaysia_app/style/my_palette.h"
+#else
+// The template-5 layout shares the default layout's palette.
+#include "component/origin_palette.h"
+#endif
+
+AppVersion constants::configuredLayout()
+{
+    return static_cast<AppVersion>(PELLORIN_LAYOUT_INDEX);
+}
+
+platform::LaunchLook launch_look::configured()
+{
+#if PELLORIN_LAYOUT_INDEX == 1
+    return {QColor::fromRgba(my_palette::sheet), QColor::fromRgba(my_palette::pill)};
+#else
+    return {QColor::fromRgba(origin_palette::mint), QColor::fromRgba(origin_palette::royal)};
+#endif
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the host does with deep links before anything else is loaded: the link of this launch
+// from the command line, the per-user name of the running client's socket, and handing the link
+// to that client when one runs (only one client runs per user; the running one takes the link
+// and the second launch ends without showing a window). Plain local sockets, so the host does not
+// load QtNetwork before its launch frame is drawn; DesktopDeepLinks is the running client's side.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+namespace platform::desktop {
+
+// The first argument after the program name that is an absolute URL, exactly as given.
+std::optional<QUrl> linkFromArguments(const QStringList& arguments);
+// The per-user name of the running client's socket (PELLORIN_INSTANCE_NAME overrides it).
+QString defaultInstanceName();
+// The socket file of an instance name: the name itself when it is an absolute path, else a file
+// of that name in the temporary folder.
+QString instanceSocketPath(const QString& name);
+
+// Hands the URL (or, without one, just "come to the front") to the client running under the
+// name. True when that client took it; the caller then has nothing left to do. One message per
+// connection: the URL in its encoded form and a newline ("\n" alone: no URL); the running client
+// answers "ok\n" once the link is taken.
+bool forwardToRunningClient(const QString& name, const std::optional<QUrl>& url, int timeoutMs = 3000);
+
+}  // namespace platform::desktop

@@ -1,0 +1,41 @@
+#pragma once
+// A library of the client's own that is loaded when it is first needed instead of at start-up:
+// the web view, the secure store over the desktop's keychain, the image index over SQLite, the
+// WebSocket of the push channel, the desktop's services. Each brings Qt libraries (and theirs)
+// that the first frame does not need; loading them at start made the window wait for them.
+//
+// The candidates are tried in order; the first file that loads and exports the entry is used. A
+// library that cannot be had is looked for once per process, and its caller falls back to what it
+// does without it (a view that says so, a failing store, a cache without its index).
+
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class ModuleLoader {
+public:
+    // `buildPath`: the library in the build tree; `fileName`: its name beside the executable (an
+    // installed client has no build tree). An override (tests, packaging) comes first when given.
+    ModuleLoader(const QString& buildPath, const QString& fileName, const QString& overridePath = {});
+    explicit ModuleLoader(QStringList candidates);
+
+    // The library in the build tree, then the one of that name beside the executable.
+    static QStringList candidatesFor(const QString& buildPath, const QString& fileName);
+
+    // The entry of that name, loading the library on the first call; null when it cannot be had.
+    QFunctionPointer entry(const char* name);
+
+    // Why the library is not in use (empty before the first entry() or once it loaded).
+    QString error() const { return error_; }
+    const QStringList& candidates() const { return candidates_; }
+
+private:
+    QStringList candidates_;
+    QLibrary library_;  // never unloaded: what it made may outlive anything here
+    bool tried_ = false;
+    QString error_;
+};
+
+}  // namespace platform
