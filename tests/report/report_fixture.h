@@ -78,6 +78,8 @@ inline void settle(QWidget* window)
         return true;
     }, 5000);
     QTest::qWait(200);
+}
+
 // Types `text` over what a form field holds, the way the player does (the field checks it).
 inline void retype(kit::FormField* field, const QString& text)
 {
