@@ -4,6 +4,8 @@
 #include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/layout_kit.h"
+#include "util/route_util.h"
 #include "util/url_policy.h"
 
 #include <QPointer>
@@ -19,16 +21,16 @@ ForwardHintDialog::ForwardHintDialog(const QString& hint, const QString& title, 
 void ForwardHintDialog::openAndClose()
 {
     // Only web addresses and the providers' own app schemes that the device opens leave the client.
-    url_policy::open(url_, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebAndApps);
+    const bool opened =
+        url_policy::open(url_, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebAndApps);
     engine::Navigator* navigator = engine::Navigator::of(this);
     if (!navigator)
         return;
-    for (engine::Route* route : navigator->routes()) {
-        if (route->content() == this) {
-            route->close();
-            return;
-        }
-    }
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+    // Otherwise the OK would seem to do nothing at all.
+    if (!opened)
+        kit::layoutKit().message(navigator, i18n("deviceNotSupport"));
 }
 
 engine::Route* ForwardHintDialog::show(QWidget* context, const QString& hint, const QString& title,

@@ -6,7 +6,9 @@
 #include "dialog/progress_dialog.h"
 #include "dialog/set_trans_dialog.h"
 #include "malaysia_app/widget/dialog_square.h"
+#include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/kit_fixture.h"
 #include "shots.h"
 #include "support/app_fixture.h"
 
@@ -66,14 +68,8 @@ private slots:
         QVERIFY(doubles_.urlLauncher->launches.isEmpty());
     }
 
-    void emptyAddressStillClosesWithoutLaunching()
-    {
-        engine::Route* route = ForwardHintDialog::show(nav_.get(), QStringLiteral("hint"), QStringLiteral("t"), QString());
-        QTest::mouseClick(okOf(route), Qt::LeftButton);
-        QVERIFY(doubles_.urlLauncher->launches.isEmpty());
-        QCOMPARE(nav_->depth(), 1);
-    }
-
+    // What may not leave the client is not opened, and the player is told so once the hint has
+    // closed: an OK that seemed to do nothing left them waiting for a game that never came.
     void onlyWebAndOpenableAppAddressesLeave_data()
     {
         QTest::addColumn<QString>("address");
@@ -82,6 +78,7 @@ private slots:
         QTest::newRow("provider app the device lacks") << "kiss918://play" << false;
         QTest::newRow("script") << "javascript:alert(1)" << false;
         QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("no address") << "" << false;
     }
     void onlyWebAndOpenableAppAddressesLeave()
     {
@@ -92,7 +89,12 @@ private slots:
         engine::Route* route = ForwardHintDialog::show(nav_.get(), QStringLiteral("hint"), QStringLiteral("t"), address);
         QTest::mouseClick(okOf(route), Qt::LeftButton);
         QCOMPARE(doubles_.urlLauncher->launches.size(), opened ? 1 : 0);
-        QCOMPARE(nav_->depth(), 1);
+        QVERIFY(!qobject_cast<ForwardHintDialog*>(nav_->current()->content()));
+        const std::optional<kit_tests::Box> told = kit_tests::boxOf(nav_->current());
+        QCOMPARE(told.has_value(), !opened);
+        QCOMPARE(nav_->depth(), opened ? 1 : 2);
+        if (told)
+            QCOMPARE(told->text, i18n("deviceNotSupport"));
     }
 
     void waitingBoxIsClosedByItsHandleOnly()
