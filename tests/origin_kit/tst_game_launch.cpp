@@ -1,8 +1,11 @@
 // The named launch policies of the default and template-5 game controls, against a scripted site:
-// which launch request each control sends at which window width. (The launcher's own roads, by
-// provider and address, logged out, refused, expired and double-tapped, are the kit's tests.)
+// which launch request each control sends at which window width, and the message dialogs a launch
+// of these layouts ends in when no game opens. (The launcher's roads by provider and address, and
+// the double tap, are the kit's tests.)
 
 #include "component/launch_policy.h"
+#include "dialog/model_dialog.h"
+#include "engine/localization.h"
 #include "kit/game_launcher.h"
 #include "kit/kit_fixture.h"
 #include "pages/game_page.h"
@@ -14,6 +17,7 @@
 #include <functional>
 
 using test_support::Reply;
+using kit_tests::tapBeside;
 
 namespace {
 
@@ -110,6 +114,90 @@ private slots:
         QCOMPARE(app->site.count(path), 1);
         QCOMPARE(app->site.count(mobile) + app->site.count(desktop), 1);
         QVERIFY(qobject_cast<GamePage*>(app->top()));
+    }
+
+    // Logged out, refused, or the session gone: the default layouts' message dialog, what closes
+    // it and where its OK leads. A logged-out player reaches the log-in page whichever way the
+    // dialog closes; a refusal leaves the page as it was; an expired session is over before the
+    // dialog shows, a tap beside leaves the dialog up, and its OK leaves "/" alone.
+    void dialogsOfALaunch_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("byOk");
+        QTest::addColumn<bool>("barrierCloses");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("after");  // the stack once the dialog has closed
+        const int origin = int(AppVersion::origin), t5 = int(AppVersion::t5);
+        const QString noLogin = i18n("noLoginWarning"), refusal = QStringLiteral("Exception: X");
+        const QString expiredTitle = i18n("sessionExpiredTitle"), expired = i18n("authOutOfDate");
+        const QStringList logIn{"/", "/lobby", "/login"}, stays{"/", "/lobby"}, home{"/"};
+        QTest::newRow("logged out, OK") << origin << "loggedOut" << true << true << "" << noLogin << logIn;
+        QTest::newRow("logged out, tap beside") << origin << "loggedOut" << false << true << "" << noLogin << logIn;
+        QTest::newRow("template-5 logged out, tap beside") << t5 << "loggedOut" << false << true << "" << noLogin << logIn;
+        QTest::newRow("refused, OK") << origin << "refused" << true << true << "" << refusal << stays;
+        QTest::newRow("refused, tap beside") << origin << "refused" << false << true << "" << refusal << stays;
+        QTest::newRow("expired, OK") << origin << "expired" << true << false << expiredTitle << expired << home;
+        QTest::newRow("template-5 expired, OK") << t5 << "expired" << true << false << expiredTitle << expired << home;
+    }
+    void dialogsOfALaunch()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, road);
+        QFETCH(bool, byOk);
+        QFETCH(bool, barrierCloses);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QStringList, after);
+        app = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.loggedIn = road != QLatin1String("loggedOut")});
+        kit_tests::useLayout(AppVersion(layout));
+        AuthManager::instance().app().transferSettingsOn = false;
+        GameManager::instance().inGame = false;
+        engine::Navigator* nav = kit_tests::openWindow(*app);
+        nav->openNamed(QStringLiteral("/lobby"));
+        auto* tile = new QWidget(app->top());
+        app->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "250.00"}}));
+        app->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
+        if (road == QLatin1String("refused"))
+            app->site.answer(mobile, Reply::envelope(QJsonValue(), 2, QStringLiteral("X")));
+        else
+            app->site.answer(mobile, Reply::json(R"({"code":401,"message":"expired"})", 401));
+
+        auto* launcher = new kit::GameLauncher(tile, launch_policy::grid());
+        bool loggedInWhenShown = false;
+        connect(nav, &engine::Navigator::stackChanged, launcher,
+                [&] { loggedInWhenShown = AuthManager::instance().isLogin(); });
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(jiliGame());
+        if (ended.isEmpty())
+            QVERIFY(ended.wait(10000));
+
+        auto* dialog = qobject_cast<ModelDialog*>(app->top());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), title);
+        QCOMPARE(dialog->message(), text);
+        if (road == QLatin1String("loggedOut"))
+            QCOMPARE(app->site.paths(), QStringList{});
+        if (road == QLatin1String("expired")) {
+            QVERIFY(!loggedInWhenShown);
+            // Its OK ends the session and goes home; the log-out dialog's own OK is not run.
+            QVERIFY(dialog->sessionExpired());
+        }
+
+        QPointer<ModelDialog> shown(dialog);
+        if (!byOk || !barrierCloses) {
+            tapBeside(nav);
+            QCOMPARE(!shown || app->top() != shown, barrierCloses);
+        }
+        if (byOk)
+            QTest::mouseClick(shown->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(app->routeNames(), after);
+        QCOMPARE(AuthManager::instance().isLogin(), road == QLatin1String("refused"));
+        // The site hears of the ended session once, whatever closed the dialog.
+        if (road == QLatin1String("expired"))
+            QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
     }
 };
 
