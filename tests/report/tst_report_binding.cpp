@@ -212,6 +212,26 @@ private slots:
         QCOMPARE(tab->field(Field::birthday)->text(), QStringLiteral("1990-03-05"));
         QCOMPARE(tab->form().map().value("birthday"), QVariant(QStringLiteral("1990-03-05")));
     }
+
+    // The password button opens the dialog plugged in for it, over the tab; with none it opens
+    // nothing (and does not fail).
+    void passwordButtonOpensThePluggedInDialog()
+    {
+        BindingFixture f;
+        ReportAccountBinding* tab = f.openTab();
+        QVERIFY(tab);
+        ReportAccountBinding::setPasswordChangeOpener({});
+        const int routes = int(f.nav->routes().size());
+        QTest::mouseClick(tab->passwordButton(), Qt::LeftButton);
+        QCOMPARE(int(f.nav->routes().size()), routes);
+
+        QList<QWidget*> contexts;
+        ReportAccountBinding::setPasswordChangeOpener([&contexts](QWidget* context) { contexts.append(context); });
+        QTest::mouseClick(tab->passwordButton(), Qt::LeftButton);
+        ReportAccountBinding::setPasswordChangeOpener({});
+        QCOMPARE(contexts, QList<QWidget*>{tab});
+        QCOMPARE(f.site.count("/Me/View"), 1);  // the tab itself stays as it was
+    }
 };
 
 QTEST_MAIN(TstReportBinding)

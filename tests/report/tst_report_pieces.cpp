@@ -4,6 +4,7 @@
 #include "report/report_fixture.h"
 
 #include "component/amt_level_progress.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/widget/my_amt_level_card.h"
 #include "malaysia_app/widget/my_page_navigator.h"
 #include "networking/socket_io_connect.h"
@@ -75,6 +76,35 @@ private slots:
         AuthManager::instance().setBalance(1234.5);
         QCOMPARE(card->balanceText(), QStringLiteral("MYR 1,234.5"));
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_amount_card")));
+    }
+
+    // The deposit and withdrawal tabs open with the player's amount card above their forms.
+    void amountCardHeadsTheMoneyTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("deposit") << report_tab::deposit;
+        QTest::newRow("withdrawal") << report_tab::withdrawal;
+    }
+    void amountCardHeadsTheMoneyTabs()
+    {
+        QFETCH(int, tab);
+        Fixture f;
+        f.everyTab();
+        SiteInfo site;
+        site.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(site);
+        AuthManager::instance().setBalance(1234.5);
+        QWidget* view = f.openDialog(tab)->tabView();
+        QVERIFY(view);
+        const QList<MyAmtLevelCard*> cards = view->findChildren<MyAmtLevelCard*>();
+        QCOMPARE(cards.size(), 1);
+        QVERIFY(cards.first()->isVisible());
+        QCOMPARE(cards.first()->nickname(), QStringLiteral("Ally"));
+        QCOMPARE(cards.first()->balanceText(), QStringLiteral("MYR 1,234.5"));
+        const int cardTop = cards.first()->mapTo(view, QPoint()).y();
+        for (auto* title : view->findChildren<ReportDepositPointsTitleText*>())
+            if (title->isVisibleTo(view))
+                QVERIFY(cardTop < title->mapTo(view, QPoint()).y());
     }
 
     void levelMarkTakesNoRoomInARowAndFillsAFixedBox()

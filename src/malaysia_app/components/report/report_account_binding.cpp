@@ -37,6 +37,12 @@ namespace {
 
 const ReportTabRegistrar registrar(report_tab::accountBinding, [](ReportDialog*) { return new ReportAccountBinding; });
 
+ReportAccountBinding::PasswordChangeOpener& passwordChangeOpener()
+{
+    static ReportAccountBinding::PasswordChangeOpener open;
+    return open;
+}
+
 QLabel* textLabel(const QString& text, qreal size, QRgb colour, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -134,9 +140,9 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), o
     password->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
     password->setSpacing(fs::sectionGap);
     password->addWidget(textLabel(i18n("accountPassword"), 14, bs::label, this));
-    password->addWidget(new CustomButton(i18n("editBtn"), [this] { openChangePwd(); }, bs::editHeight, bs::editWidth,
-                                         fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::purple, this),
-                        0, Qt::AlignLeft);
+    changePwd_ = new CustomButton(i18n("editBtn"), [this] { openChangePwd(); }, bs::editHeight, bs::editWidth,
+                                  fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::purple, this);
+    password->addWidget(changePwd_, 0, Qt::AlignLeft);
     column->addLayout(password);
     column->addWidget(makeField(Field::currency, tk("currency"), nullptr, this));
 
@@ -339,9 +345,15 @@ void ReportAccountBinding::birthdayPicked(QDate day)
     fields_.value(Field::birthday)->edit()->setText(text);
 }
 
+void ReportAccountBinding::setPasswordChangeOpener(PasswordChangeOpener open)
+{
+    passwordChangeOpener() = std::move(open);
+}
+
 void ReportAccountBinding::openChangePwd()
 {
-    // The layout's password-change dialog is not part of this build yet: the button does nothing.
+    if (const PasswordChangeOpener& open = passwordChangeOpener())
+        open(this);
 }
 
 void ReportAccountBinding::copy()

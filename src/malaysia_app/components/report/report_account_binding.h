@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QHash>
 #include <QWidget>
+#include <functional>
 
 class CustomButton;
 class QLabel;
@@ -30,6 +31,12 @@ class ReportAccountBinding : public QWidget {
     Q_OBJECT
 public:
     using Field = kit::ProfileForm::Field;
+
+    // Opens the layout's password-change dialog over `context` (in the square frame, 280 wide).
+    // The dialog belongs to the pop menu's dialogs, which plug it in here; until then the tab's
+    // password button opens nothing.
+    using PasswordChangeOpener = std::function<void(QWidget* context)>;
+    static void setPasswordChangeOpener(PasswordChangeOpener open);
 
     explicit ReportAccountBinding(QWidget* parent = nullptr);
     ~ReportAccountBinding() override;
@@ -51,6 +58,7 @@ public:
     // The "already set" mark that stands for the PIN once bound.
     QWidget* pinSetMark() const;
     CustomButton* saveButton() const { return save_; }
+    CustomButton* passwordButton() const { return changePwd_; }
     // The box of the further contacts; its height opens and closes.
     QWidget* othersBox() const { return others_; }
 
@@ -81,5 +89,6 @@ private:
     QWidget* others_;
     QLabel* othersArrow_;
     QVariantAnimation* othersMove_;
+    CustomButton* changePwd_;
     CustomButton* save_;
 };

@@ -17,6 +17,7 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/my_amt_level_card.h"
 #include "networking/http_connect.h"
 
 #include <QLineEdit>
@@ -45,7 +46,9 @@ ReportWithdrawPoints::ReportWithdrawPoints(std::function<void(int)> onChange, QW
     column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
     column->setSpacing(fs::sectionGap);
 
+    levelCard_ = new MyAmtLevelCard(this);
     flowSlot_ = new QVBoxLayout;
+    flowSlot_->addWidget(levelCard_);
     flowSlot_->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
     column->addLayout(flowSlot_);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The withdrawal tab of the report centre: the turnover the site requires, the card to bind a new
+// The withdrawal tab of the report centre: the player's amount card, the turnover the site requires, the card to bind a new
 // bank account, the row of the accounts already bound, and, once one is tapped, the amount within
 // the site's limits and the 4-digit withdrawal PIN (masked). The submit button turns green once all
 // three are valid and sends the withdrawal, one at a time (a tap while one runs, or on the grey
@@ -24,6 +24,7 @@
 class AddUserBankWidget;
 class CustomButton;
 class FlowCard;
+class MyAmtLevelCard;
 class QVBoxLayout;
 class ReportDepositPointsTextFeild;
 namespace kit {
@@ -58,6 +59,7 @@ public:
     ReportDepositPointsTextFeild* pinField() const { return pin_; }
     CustomButton* submitButton() const { return submit_; }
     AddUserBankWidget* addBank() const { return addBank_; }
+    MyAmtLevelCard* levelCard() const { return levelCard_; }
     // The turnover card; nullptr until the set-up has answered.
     FlowCard* flowCard() const { return flowCard_; }
 
@@ -80,7 +82,8 @@ private:
     kit::WithdrawForm form_;
     kit::InFlight applying_;
 
-    QVBoxLayout* flowSlot_;
+    MyAmtLevelCard* levelCard_;
+    QVBoxLayout* flowSlot_;  // the amount card, then the turnover card once answered
     FlowCard* flowCard_ = nullptr;
     AddUserBankWidget* addBank_;
     kit::CardPager* cards_;

@@ -16,6 +16,7 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
 #include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/my_amt_level_card.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
@@ -46,6 +47,11 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
     column->setSpacing(fs::sectionGap);
 
+    levelCard_ = new MyAmtLevelCard(this);
+    auto* levelRow = new QVBoxLayout;
+    levelRow->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
+    levelRow->addWidget(levelCard_);
+    column->addLayout(levelRow);
     column->addWidget(new ReportDepositPointsTitleText(QStringLiteral("1. ") + i18n("paymentChannelsTitle"), this));
     tiles_ = new kit::WrapRow(fs::tileSpacing, fs::tileSpacing, Qt::AlignHCenter, this);
     tiles_->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);

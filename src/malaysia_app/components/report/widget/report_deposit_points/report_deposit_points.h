@@ -1,8 +1,8 @@
 #pragma once
 // The deposit tab of the report centre, also shown alone in the square frame when a promotion's
-// in-app path "deposit" is followed. It loads the site's payment types, shows them as tiles, and
-// under the chosen one the form of its kind: the bank-transfer form for type 1, the channel form
-// for any other. The submit button turns green once the form is complete and sends the deposit,
+// in-app path "deposit" is followed. Under the player's amount card it loads the site's payment
+// types, shows them as tiles, and under the chosen one the form of its kind: the bank-transfer
+// form for type 1, the channel form for any other. The submit button turns green once the form is complete and sends the deposit,
 // one at a time (a tap while one runs, or on the grey button, sends nothing).
 //
 // The site answers with a payment page, opened outside the app (only a web address; another
@@ -23,6 +23,7 @@
 #include <QWidget>
 
 class CustomButton;
+class MyAmtLevelCard;
 class ReportDepositTile;
 namespace kit {
 class Spinner;
@@ -50,6 +51,7 @@ public:
     // nullptr while none is chosen.
     QWidget* typeWidget() const { return typeWidget_; }
     CustomButton* submitButton() const { return submit_; }
+    MyAmtLevelCard* levelCard() const { return levelCard_; }
 
 signals:
     // The payment types have been answered (or have failed); a deposit has ended.
@@ -73,7 +75,7 @@ private:
     bool isLoading_ = false;
     kit::InFlight applying_;
 
-    QWidget* levelCard_ = nullptr;
+    MyAmtLevelCard* levelCard_;
     kit::WrapRow* tiles_;
     kit::Spinner* spinner_;
     QWidget* formHost_;
