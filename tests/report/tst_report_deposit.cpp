@@ -21,6 +21,7 @@
 #include "util/route_util.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -346,6 +347,37 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(f.site.count("/Deposit/apply"), 0);
         QVERIFY(!f.onTop<DialogBunnyGirl>());
+    }
+
+    // Regression: the frame took the tab's least height, worked out for tiles laid one under
+    // another, so the dialog floated in a frame taller than itself with empty bands around it.
+    void theFrameHugsTheDialog_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("tablet") << QSize(1024, 768);
+    }
+    void theFrameHugsTheDialog()
+    {
+        QFETCH(QSize, size);
+        DepositFixture f(size);
+        // Three types, one under another taller than the dialog; side by side they fit.
+        ReportDepositPoints* tab = f.openTab();
+        QVERIFY(tab);
+        QCOMPARE(tab->typeTiles().size(), 3);
+        auto* dialog = f.onTop<ReportDialog>();
+        QVERIFY(dialog);
+        QScrollArea* body = nullptr;
+        for (QWidget* w = dialog->parentWidget(); w && !body; w = w->parentWidget())
+            body = qobject_cast<QScrollArea*>(w);
+        QVERIFY(body);
+        // The layouts take in the tiles, then the frame follows (both are posted).
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        // As much room above and below the dialog as beside it.
+        QCOMPARE(body->height() - dialog->height(), 2 * dialog->mapTo(body, QPoint()).x());
     }
 
     void promotionPathShowsTheDepositTabAlone()

@@ -237,6 +237,7 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), o
     save_ = new CustomButton(i18n("submitTitle"), [this] { submit(); }, fs::submitHeight, bs::saveWidth,
                              fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
     column->addWidget(save_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
     saving_.setOnBusyChanged([this](bool) { showSave(); });
 
     showBound();

@@ -412,6 +412,11 @@ void ReportDialog::placeSelector()
     selector_->raise();
 }
 
+QSize ReportDialog::minimumSizeHint() const
+{
+    return {QWidget::minimumSizeHint().width(), minimumHeight()};
+}
+
 void ReportDialog::resizeEvent(QResizeEvent*)
 {
     placeSelector();

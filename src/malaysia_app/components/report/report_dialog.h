@@ -91,6 +91,11 @@ public:
     QWidget* head() const;
     QWidget* row(int position) const;
 
+    // As low as the frame's least height: the tab's own least height is worked out for its
+    // narrowest width (tiles one under another) and would make the frame taller than the dialog.
+    // Its height at the width it gets comes from heightForWidth.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

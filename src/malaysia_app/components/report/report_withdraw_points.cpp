@@ -103,6 +103,8 @@ ReportWithdrawPoints::ReportWithdrawPoints(std::function<void(int)> onChange, QW
     submit_ = new CustomButton(i18n("brulSubmitTitle"), [this] { submit(); }, fs::submitHeight, fs::submitWidth,
                                fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
+    // A short tab keeps its parts together at the top of a tall frame.
+    column->addStretch(1);
     applying_.setOnBusyChanged([this](bool) { showSubmit(); });
 
     getBind();
