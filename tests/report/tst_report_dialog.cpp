@@ -7,7 +7,9 @@
 #include "engine/localization.h"
 #include "home/home_fixture.h"
 #include "malaysia_app/components/report/report_centre.h"
+#include "malaysia_app/my_routes.h"
 #include "malaysia_app/widget/dialog_square.h"
+#include "malaysia_app/widget/login_dialog.h"
 #include "networking/http_connect.h"
 #include "support/await_task.h"
 
@@ -265,27 +267,46 @@ private slots:
         ReportDialog::registerTab(report_tab::betRecord, saved);
     }
 
-    // The home page's entries: the news icon with no tab, the link routes on theirs.
+    // The home page's entries: the news icon with no tab, the link routes on theirs; a link
+    // while nobody is logged in opens the log-in dialog instead.
     void homePageOpensTheReportCentre_data()
     {
         QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<std::optional<int>>("tab");
-        QTest::newRow("news icon") << QString() << std::optional<int>();
-        QTest::newRow("/deposit") << QStringLiteral("/deposit") << std::optional<int>(report_tab::deposit);
-        QTest::newRow("/promotion") << QStringLiteral("/promotion") << std::optional<int>(report_tab::activity);
+        QTest::newRow("news icon") << QString() << true << std::optional<int>();
+        QTest::newRow("/deposit") << QStringLiteral("/deposit") << true << std::optional<int>(report_tab::deposit);
+        QTest::newRow("/depositPoints") << QStringLiteral("/depositPoints") << true << std::optional<int>(report_tab::deposit);
+        QTest::newRow("/withdrawPoints") << QStringLiteral("/withdrawPoints") << true << std::optional<int>(report_tab::withdrawal);
+        QTest::newRow("/promotion") << QStringLiteral("/promotion") << true << std::optional<int>(report_tab::activity);
+        QTest::newRow("/deposit logged out") << QStringLiteral("/deposit") << false << std::optional<int>();
+        QTest::newRow("/promotion logged out") << QStringLiteral("/promotion") << false << std::optional<int>();
     }
     void homePageOpensTheReportCentre()
     {
         QFETCH(QString, route);
+        QFETCH(bool, loggedIn);
         QFETCH(std::optional<int>, tab);
         home_test::Fixture f;
         report_centre::plugIn();
         ProbeTabs probes;
-        f.logIn();
-        AuthManager::instance().setUser(userWith(true, true));
-        AuthManager::instance().chOdw(true);
-        MalaysiaHomePage* page = f.open(route.isEmpty() ? QStringLiteral("/") : route);
+        if (loggedIn) {
+            f.logIn();
+            AuthManager::instance().setUser(userWith(true, true));
+            AuthManager::instance().chOdw(true);
+        }
+        // The page the layout's own route table builds for the route.
+        const QString name = route.isEmpty() ? QStringLiteral("/") : route;
+        const engine::PageBuilder build = my_routes::generate({name, {}});
+        QVERIFY(build);
+        auto* page = qobject_cast<MalaysiaHomePage*>(build());
         QVERIFY(page);
+        f.nav->openPage(page, name);
+        if (!loggedIn) {
+            QTRY_VERIFY(f.onTop<LoginDialog>());
+            QVERIFY(!f.onTop<ReportDialog>());
+            return;
+        }
         if (route.isEmpty())
             page->openNews();
         QTRY_VERIFY(f.onTop<ReportDialog>());
