@@ -1,9 +1,12 @@
 #include "kit/failure_handler.h"
 
+#include "engine/navigator.h"
 #include "kit/layout_kit.h"
 #include "services/session_flow.h"
 #include "util/failure_text.h"
 #include "util/settled_task.h"
+
+#include <QPointer>
 
 namespace kit {
 
@@ -12,7 +15,13 @@ Q_LOGGING_CATEGORY(lcFailures, "pellorin.failures", QtWarningMsg)
 engine::Route* sessionEnded(QWidget* context)
 {
     session_flow::logOut();
-    return layoutKit().sessionExpired(context);
+    // Requests that meet the expired session together (a screen's parallel loads) tell the
+    // player once: while that box is up, a second one adds nothing.
+    static QPointer<engine::Route> told;
+    if (told && told->isActive())
+        return told;
+    told = layoutKit().sessionExpired(context);
+    return told;
 }
 
 engine::Route* handleFailure(QWidget* context, std::exception_ptr error)

@@ -27,7 +27,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcFailures)
 // Shows `error` over `context` as above; the box's handle, or nullptr when there is no navigator.
 engine::Route* handleFailure(QWidget* context, std::exception_ptr error);
 
-// The server no longer accepts the session: log out, then the session-expired box over `context`.
+// The server no longer accepts the session: log out, then the session-expired box over `context`
+// (the box already up, when another request met the expiry first and its box is still open).
 engine::Route* sessionEnded(QWidget* context);
 
 namespace detail {

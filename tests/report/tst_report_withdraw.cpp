@@ -191,6 +191,30 @@ private slots:
         QVERIFY(AuthManager::instance().isLogin());
     }
 
+    // The tab's two loads (the set-up and the bank list) both meet the expired session: the
+    // player is logged out and told once, not once per request.
+    void anExpiredSessionIsToldOnce()
+    {
+        WithdrawFixture f;
+        f.site.answer("/Withdrawal/bind", Reply::json(R"({"code":0})", 401));
+        f.site.answer("/UserBank/bank", Reply::json(R"({"code":0})", 401));
+        ReportWithdrawPoints* tab = qobject_cast<ReportWithdrawPoints*>(f.openDialog(report_tab::withdrawal)->tabView());
+        QVERIFY(tab);
+        QSignalSpy bind(tab, &ReportWithdrawPoints::bindSettled);
+        QSignalSpy banks(tab->addBank(), &AddUserBankWidget::banksSettled);
+        QVERIFY(bind.count() || bind.wait());
+        QVERIFY(banks.count() || banks.wait());
+        QVERIFY(!AuthManager::instance().isLogin());
+        int boxes = 0;
+        for (engine::Route* route : f.nav->routes()) {
+            QWidget* holder = route->layer() ? route->layer() : route->content();
+            if (holder && (qobject_cast<DialogBunnyGirl*>(holder) || holder->findChild<DialogBunnyGirl*>()))
+                ++boxes;
+        }
+        QCOMPARE(boxes, 1);
+        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), i18n("authOutOfDate"));
+    }
+
     void addBankBodyAndRefusal()
     {
         WithdrawFixture f;
