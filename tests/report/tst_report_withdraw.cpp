@@ -9,6 +9,7 @@
 #include "kit/card_pager.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
+#include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
@@ -26,7 +27,7 @@ namespace {
 const QByteArray bindReply =
     R"({"code":0,"message":"","data":{"amount":"900.00","min_amount":100,"max_amount":5000,"fee_waived_times":3,"fee":0,)"
     R"("turnover":{"general":"3000","unique":"500"},"sumTurnover":{"general":"1500","unique":"500"},)"
-    R"("userBank":[{"id":5,"bank_id":1,"bank_name":"Maybank","bank_code":"MBB","bank_account":"Ali","bank_no":"5140","bank_branch":"KL"},)"
+    R"("userBank":[{"id":5,"bank_id":1,"bank_name":"Maybank","bank_code":"MBB","bank_account":"Ali","bank_no":"5140","bank_branch":"KL","img_url":"http://127.0.0.1:1/mbb.png"},)"
     R"({"id":6,"bank_id":2,"bank_name":"CIMB","bank_code":"CIMB","bank_account":"Ali","bank_no":"7001","bank_branch":"PJ"}]}})";
 
 struct WithdrawFixture : Fixture {
@@ -68,6 +69,21 @@ private slots:
     void cleanupTestCase() { platform::services().resetForTesting(); }
 
     // Fault: the PIN stayed in its field (and in the form) after the answer.
+    // A bound card shows its bank's logo when the record has one, and its empty logo box when not.
+    void boundCardsShowTheirBanksLogo()
+    {
+        WithdrawFixture f;
+        ReportWithdrawPoints* tab = f.openTab();
+        QVERIFY(tab);
+        QCOMPARE(tab->cards()->count(), 2);
+        const auto cardAt = [tab](int i) {
+            return static_cast<ReportBankCard*>(static_cast<ReportCardFrame*>(tab->cards()->page(i))->card());
+        };
+        QCOMPARE(cardAt(0)->details().imageUrl, std::optional<QString>("http://127.0.0.1:1/mbb.png"));
+        QCOMPARE(cardAt(1)->details().imageUrl, std::optional<QString>());
+        QCOMPARE(cardAt(1)->details().bankCode, std::optional<QString>("CIMB"));
+    }
+
     void doneWithdrawalClearsTheAccountAndThePin()
     {
         WithdrawFixture f;

@@ -162,7 +162,9 @@ void ReportWithdrawPoints::showBind()
 
     QList<QWidget*> pages;
     for (const UserBank& account : form_.accounts()) {
-        ReportBankCard::Details details = ReportBankCard::fromAccount(account);
+        // The bank's logo when the record carries one: its row shows either way (the card has
+        // the bank's code), and an empty white box there reads as a picture that failed.
+        ReportBankCard::Details details = ReportBankCard::fromAccount(account, true);
         details.colors = fs::cardFill();
         pages.append(new ReportCardFrame(new ReportBankCard(details)));
     }
