@@ -19,6 +19,7 @@
 #include "kit/list_view.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "doubles/test_doubles.h"
+#include "bench_pictures.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -36,15 +37,7 @@
 
 namespace {
 
-constexpr QSize kPhone{390, 844};
-constexpr int kDistinctPictures = 64;
-constexpr int kHall = 5000;
-
-double loadAverage()
-{
-    double load[1] = {0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1;
-}
+using namespace bench_pictures;
 
 class RowsModel : public QAbstractListModel {
 public:
@@ -82,27 +75,6 @@ public:
         return QSize(option.rect.width(), 72);
     }
 };
-
-QWidget* host()
-{
-    static QWidget* w = [] {
-        auto* h = new QWidget;
-        h->resize(kPhone);
-        h->show();
-        QElapsedTimer timer;
-        timer.start();
-        while (!(h->windowHandle() && h->windowHandle()->isExposed()) && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return h;
-    }();
-    return w;
-}
-
-// Paints what is waiting to be painted in the host window, now.
-void flushFrame()
-{
-    QCoreApplication::sendPostedEvents(host(), QEvent::UpdateRequest);
-}
 
 kit::ListView* makeList(RowsModel* model, RowDelegate* delegate, bool opaque)
 {
@@ -165,84 +137,6 @@ BENCHMARK(BM_ListScrollFrame)
     ->ArgsProduct({{500, 5000, 50000}, {1, 0}})
     ->ArgNames({"rows", "opaque"})
     ->Unit(benchmark::kMicrosecond);
-
-// ---- the game grid over pictures in the disk cache -----------------------------------------
-
-QHttpServer* server = nullptr;
-quint16 port = 0;
-engine::ImageCache* cache = nullptr;
-QList<QByteArray> pictures;
-
-QByteArray tileBytes(int seed)
-{
-    QImage image(200, 200, QImage::Format_ARGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 200, 200);
-    g.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 180, 220));
-    g.setColorAt(1, QColor::fromHsv(seed * 53 % 360, 200, 90));
-    p.fillRect(image.rect(), g);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(255, 255, 255, 120));
-    p.drawEllipse(QRectF(40, 40, 120, 120));
-    QFont f;
-    f.setPixelSize(48);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, QString::number(seed));
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QString pictureUrl(int game)
-{
-    return QStringLiteral("http://127.0.0.1:%1/game/%2.png").arg(port).arg(game);
-}
-
-QList<Game> hall(int count)
-{
-    QList<Game> games;
-    games.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Game g;
-        g.title = QStringLiteral("Game %1").arg(i);
-        g.code = QString::number(i);
-        // Every game of the hall its own address; past the hall the addresses repeat.
-        g.img = ImgURL{std::nullopt, pictureUrl(i % kHall)};
-        games.append(std::move(g));
-    }
-    return games;
-}
-
-void setUpPictures()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    test_doubles::installAll();
-    for (int i = 0; i < kDistinctPictures; ++i)
-        pictures.append(tileBytes(i));
-    server = new QHttpServer;
-    server->route("/game/<arg>", [](const QString& name) {
-        return QHttpServerResponse("image/png", pictures.at(name.section(u'.', 0, 0).toInt() % kDistinctPictures));
-    });
-    port = server->listen(QHostAddress::LocalHost);
-    engine::ImageCache::Options options;
-    options.directory = QDir(platform::services().appDirectories().cacheDirectory()).filePath(QStringLiteral("grid"));
-    options.maxFiles = kHall + 100;
-    cache = new engine::ImageCache(options);
-    int pending = kHall;
-    for (int i = 0; i < kHall; ++i)
-        cache->request(QUrl(pictureUrl(i)), nullptr, [&pending](const engine::ImageResult&) { --pending; });
-    QElapsedTimer timer;
-    timer.start();
-    while (pending > 0 && timer.elapsed() < 300000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 kit::GameGrid* makeGrid(const QList<Game>& games)
 {
@@ -446,8 +340,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The cache closes its database while Qt's SQL layer is still there.
-    delete cache;
-    delete server;
+    tearDown();
     return 0;
 }

@@ -61,4 +61,22 @@ inline constexpr QRgb turnoverMet = 0xFF66BB6A;    // the bar of a turnover that
 inline constexpr QRgb turnoverShort = 0xFFE53935;  // ... and of one that is not
 inline constexpr QRgb turnoverTrack = 0x40FFFFFF;  // the bar's empty part
 
+// ---- The lobby's game grids, provider menus and jackpot figures --------------------------------
+inline constexpr QRgb darkBlue = 0xFF0B1F4D;       // the provider band and the old tab row
+inline constexpr QRgb tileBlueTop = 0xFF3A6FD8;    // a provider tile, top ...
+inline constexpr QRgb tileBlueBottom = 0xFF173C8C;  // ... and bottom
+inline constexpr QRgb tileGoldTop = 0xFFFFE89A;    // the selected provider tile, top ...
+inline constexpr QRgb tileGoldBottom = 0xFFD9A23A;  // ... and bottom
+inline constexpr QRgb tileBorder = 0xFF0A1433;     // thin edge of a provider tile
+inline constexpr QRgb arrowShade = 0x80000000;     // the provider row's arrows
+inline constexpr QRgb chipBlue = 0xFF8FC8FF;       // a recommended game's chip and title
+inline constexpr QRgb fieldBorder = 0xFF2B3A67;    // the search field's rounded edge
+inline constexpr QRgb jackpotGold = 0xFFFFD54A;    // the jackpot figure
+inline constexpr QRgb jackpotGoldLight = 0xFFFFF3B0;  // the "JACKPOT" title's gradient, top ...
+inline constexpr QRgb jackpotGoldDeep = 0xFFE0A526;   // ... and bottom
+inline constexpr QRgb winnersGrey = 0xFFEEEEEE;    // every other row of the winners list, its empty box
+inline constexpr QRgb rowCard = 0xFF1E2A4A;        // a game's card in list mode
+inline constexpr QRgb loginJpTop = 0xFF3B1B5E;     // the log-in jackpot panel's ground, top ...
+inline constexpr QRgb loginJpBottom = 0xFF1A0B2E;  // ... and bottom
+
 }  // namespace origin_palette

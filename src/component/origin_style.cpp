@@ -1,5 +1,7 @@
 #include "component/origin_style.h"
 
+#include "util/theme/theme_manager.h"
+
 namespace origin_style {
 
 namespace {
@@ -120,5 +122,59 @@ const kit::StyleSet& styleSet()
     static const kit::StyleSet set = make();
     return set;
 }
+
+namespace category_frame {
+
+const kit::PageStyle& pageStyle()
+{
+    static const kit::PageStyle style = kit::variant(styleSet().page, [](kit::PageStyle& s) {
+        s.appBar.height = 0;
+        s.background = Qt::transparent;
+        s.bodyPadding = QMargins();
+    });
+    return style;
+}
+
+}  // namespace category_frame
+
+namespace game_grid {
+
+kit::GameGridStyle gridStyle()
+{
+    namespace op = origin_palette;
+    kit::GameGridStyle s;
+    s.view.background = Qt::transparent;
+    s.view.scrollBar.width = 0;  // the page scrolls, not the grid
+    s.grid = {kit::columns::narrow, 0.58, 0, 3, 0};
+    s.tile.imageSize = QSize(128, 128);
+    s.tile.imageInset = 0;
+    s.tile.verticalAlignment = Qt::AlignTop;
+    s.tile.imageRadius = 5;
+    s.tile.showTitle = true;
+    s.tile.titlePixelSize = 16;
+    s.tile.titleColor = ThemeManager::instance().gameTitleColor();
+    s.tile.noAddressFill = c(op::white);
+    s.row.shape = kit::GameRowStyle::Shape::pictureAndTitle;
+    s.row.height = 85;
+    s.row.inset = QMargins(10, 5, 10, 5);
+    s.row.cardColor = c(op::rowCard);
+    s.row.imageSize = QSize(70, 70);
+    s.row.imageGap = 2;
+    s.row.titleGap = 14;
+    s.row.titleTop = 4;
+    s.row.titleColor = c(op::white);
+    return s;
+}
+
+kit::GameGridStyle cardListStyle()
+{
+    return kit::variant(gridStyle(), [](kit::GameGridStyle& s) {
+        s.row.shape = kit::GameRowStyle::Shape::picture;
+        s.row.height = 0;
+        s.row.cardRadius = 20;
+    });
+}
+
+}  // namespace game_grid
 
 }  // namespace origin_style

@@ -4,6 +4,7 @@
 // game screen. Widgets read these names instead of holding literals.
 
 #include "component/origin_palette.h"
+#include "kit/list_style.h"
 #include "kit/style.h"
 
 #include <QColor>
@@ -252,5 +253,191 @@ inline constexpr QRgb met = origin_palette::turnoverMet;
 inline constexpr QRgb below = origin_palette::turnoverShort;
 inline constexpr QRgb track = origin_palette::turnoverTrack;
 }  // namespace flow_card
+
+// ---- Provider menus and hall tabs ------------------------------------------------------------
+namespace provider_menu {
+namespace op = origin_palette;
+// The tile grid: tiles of at most 120 and 5 apart, 8 between lines, 2.8 as wide as high.
+inline constexpr int barStep = 125;
+inline constexpr int barColumnGap = 5;
+inline constexpr int barRowGap = 8;
+inline constexpr qreal barTileAspect = 2.8;
+inline constexpr int barLogoHeight = 30;
+inline constexpr int barLogoInset = 6;
+inline constexpr qreal tileRadius = 6;
+inline constexpr QRgb tileBorder = op::tileBorder;
+inline constexpr QRgb tileTitle = op::white;
+inline constexpr qreal tileTitleSize = 13;
+inline QList<QColor> goldTile() { return {QColor::fromRgba(op::tileGoldTop), QColor::fromRgba(op::tileGoldBottom)}; }
+inline QList<QColor> blueTile() { return {QColor::fromRgba(op::tileBlueTop), QColor::fromRgba(op::tileBlueBottom)}; }
+// The row of logos: wide above 700 of offered width.
+inline constexpr int wideAbove = 700;
+inline constexpr int itemWide = 120;
+inline constexpr int itemNarrow = 80;
+inline constexpr int itemMin = 30;
+inline constexpr int logoBoxWide = 100;
+inline constexpr int logoBoxNarrow = 50;
+inline constexpr int logoWide = 70;
+inline constexpr int logoNarrow = 60;
+inline constexpr int logoNarrowIdleHeight = 50;
+inline constexpr qreal pulseStrength = 1.1;
+inline constexpr int pulseMs = 1100;
+inline constexpr int arrowsFrom = 5;  // platforms
+inline constexpr int arrowInset = 3;
+inline constexpr int arrowWidth = 20;
+inline constexpr int arrowStep = 300;
+inline constexpr int arrowScrollMs = 500;
+inline constexpr QRgb arrowFill = op::arrowShade;
+inline constexpr QRgb arrowChevron = op::white;
+inline constexpr qreal arrowStroke = 2;
+inline constexpr qreal arrowChevronSize = 12;
+// A hall tab.
+inline constexpr int tabHeight = 40;
+inline constexpr int tabMinWidth = 40;
+inline constexpr qreal badgeSize = 27;
+inline constexpr QRgb badgeSelected = op::white;
+inline constexpr qreal iconBox = 25;
+inline constexpr qreal iconInset = 2;
+inline constexpr qreal iconRadius = 10;
+inline constexpr QSizeF labelSize{34, 10};
+inline constexpr qreal labelBottom = 3;
+inline constexpr qreal labelRadius = 5;
+inline constexpr qreal labelTextSize = 8;
+inline constexpr QRgb labelText = op::white;
+}  // namespace provider_menu
+
+// ---- The hall's game grid (narrow form) -----------------------------------------------------
+namespace game_grid {
+namespace op = origin_palette;
+// The tiles and rows of the games: 120 a column by the screen, 5 once it is 700 wide, 3 between
+// columns, tiles 0.58 as wide as high, the picture at most 128 with the title under it.
+kit::GameGridStyle gridStyle();
+// The same with the picture card in list mode.
+kit::GameGridStyle cardListStyle();
+inline constexpr int topGap = 5;
+inline constexpr int smallGap = 5;
+inline constexpr int gap = 10;
+inline constexpr int gmRowGap = 5;   // above and below the logo row
+inline constexpr int bandGap = 10;   // above and below the tile grid in its band
+inline constexpr QRgb band = op::darkBlue;
+inline constexpr int tabRowHeight = 38;
+inline constexpr int tabCount = 5;        // platforms in the tab row; the rest in the side column
+inline constexpr int allTabShares = 2;
+inline constexpr int fewTabShares = 5;    // each tab when there are fewer than 3 platforms
+inline constexpr int sideWidth = 43;
+inline constexpr int sideCellHeight = 35;
+inline constexpr int stripLogo = 30;
+inline constexpr QRgb stripSelected = op::white;
+inline constexpr QRgb stripTitle = op::white;
+inline constexpr int stripTitleSize = 11;
+inline constexpr int wideColumn = 700;    // the control's width on a wide screen
+inline constexpr int wideContent = 616;   // the content column's on a wide screen ...
+inline constexpr qreal contentShare = 0.88;  // ... and its share of a narrow one
+inline constexpr int searchRowHeight = 44;
+inline constexpr int fieldWidth = 300;
+inline constexpr int wideFieldWidth = 350;
+inline constexpr int fieldHeight = 32;
+inline constexpr int fieldPadding = 8;
+inline constexpr int fieldTextSize = 14;
+inline constexpr QRgb fieldFill = op::white;
+inline constexpr QRgb fieldBorder = op::fieldBorder;
+inline constexpr QRgb fieldText = op::charcoal;
+inline constexpr int searchSlot = 32;
+inline constexpr int searchIconSize = 18;
+inline constexpr const char* searchIcon = "assets/index/icon/icon_search_origin.png";
+inline constexpr const char* closeIcon = "assets/index/icon/icon_search_close.png";
+inline constexpr int closeSize = 20;
+inline constexpr int toggleSize = 22;
+inline constexpr int chipHeight = 20;
+inline constexpr int chipMinWidth = 38;
+inline constexpr int chipMaxWidth = 150;
+inline constexpr int chipPadding = 12;
+inline constexpr int chipTextSize = 12;
+inline constexpr QRgb chip = op::chipBlue;
+inline constexpr int chipSpacing = 5;
+inline constexpr int chipRunSpacing = 10;
+inline constexpr int chipsBottomGap = 15;
+inline constexpr int separatorLogoWidth = 100;
+inline constexpr int separatorLogoHeight = 40;
+inline constexpr int ruleThickness = 2;
+inline constexpr QRgb rule = op::white;
+inline constexpr int jackpotBadge = 50;
+inline constexpr qreal jackpotBadgeTop = 12.5;
+inline constexpr int jackpotBadgeRight = 5;
+inline constexpr const char* jackpotBadgeIcon = "assets/index/icon/icon_jackpot.png";
+}  // namespace game_grid
+
+// ---- Jackpot counter, banner and winners -----------------------------------------------------
+namespace jackpot {
+namespace op = origin_palette;
+inline constexpr QRgb figure = op::jackpotGold;
+inline constexpr const char* figureFamily = "NeutraText";
+inline constexpr qreal counterSize = 30;
+inline constexpr qreal bannerSize = 34;
+inline constexpr qreal bannerSizeBig = 54;
+inline constexpr int bigBannerAbove = 500;  // screen width
+inline constexpr int titleSize = 24;        // "JACKPOT" before the first figure
+inline constexpr int areaHeight = 36;
+inline constexpr QSize bannerArea{150, 26};
+inline constexpr QSize counterArea{280, 26};
+inline constexpr int crownSize = 30;
+inline constexpr const char* crownAsset = "assets/images/crown.png";
+// The banner over a grid.
+inline constexpr const char* bannerAsset = "assets/images/jp_bg.png";
+inline constexpr int bannerMaxWidth = 500;
+inline constexpr qreal bannerAspect = 500.0 / 110.0;  // of its picture
+inline constexpr int logoMaxWidth = 40;
+inline constexpr int wideBannerAbove = 500;  // banner width: the logo further in
+inline constexpr int logoLeft = 50;
+inline constexpr int logoLeftWide = 70;
+inline constexpr int tallBannerAbove = 400;  // banner width: the logo higher up
+inline constexpr int logoBottom = 5;
+inline constexpr int logoBottomTall = 20;
+inline constexpr int counterTop = 10;
+inline constexpr qreal bounceHeight = 4;
+inline constexpr int bounceMs = 900;
+}  // namespace jackpot
+
+namespace winners {
+namespace op = origin_palette;
+inline constexpr QSize emptyBox{300, 500};
+inline constexpr QRgb background = op::white;
+inline constexpr QRgb greyRow = op::winnersGrey;
+inline constexpr QRgb whiteRow = op::white;
+inline constexpr QRgb text = op::inkGrey;
+inline constexpr qreal textSize = 14;
+inline constexpr int leftGap = 15;
+inline constexpr int rightGap = 10;
+inline constexpr int rowPadding = 6;
+}  // namespace winners
+
+// ---- The lobby page ---------------------------------------------------------------------------
+namespace lobby {
+namespace op = origin_palette;
+inline constexpr int stripHeight = 40;
+inline constexpr QRgb emptyGround = op::charcoal;  // before any hall has a page
+// The hall tabs' label colours.
+inline constexpr QRgb slot = 0xFFE89211;
+inline constexpr QRgb live = 0xFFEE1C25;
+inline constexpr QRgb sport = 0xFFE89211;
+inline constexpr QRgb lottery = 0xFF5EAD59;
+inline constexpr QRgb rngtable = 0xFF27B4ED;
+inline constexpr QRgb cockfight = 0xFFEE1C25;
+inline constexpr QRgb arcade = 0xFF118D43;
+inline constexpr QRgb fish = 0xFF27B4ED;
+inline constexpr QRgb hot = 0xFFE89211;
+inline constexpr QRgb recent = 0xFFF44336;
+inline constexpr int meBarHeight = 56;
+inline constexpr QRgb meBar = op::charcoal;
+}  // namespace lobby
+
+// ---- Category page frame of the lobbies -------------------------------------------------------
+namespace category_frame {
+// The layout's page without an app bar (the lobby's tab strip is above it), transparent over the
+// lobby's ground, its body edge to edge.
+const kit::PageStyle& pageStyle();
+inline constexpr int sliderInset = 5;  // left and right of the slider
+inline constexpr int footerGap = 12;   // between the content and the footer
+}  // namespace category_frame
 
 }  // namespace origin_style

@@ -180,6 +180,8 @@ PageScaffold::PageScaffold(const PageStyle& style, QWidget* parent) : QWidget(pa
     column->setSpacing(0);
     bar_ = new AppBar(style_.appBar, this);
     column->addWidget(bar_);
+    // A page inside another one (a lobby's category page) has no bar of its own.
+    bar_->setVisible(style_.appBar.height > 0);
     stage_ = new QWidget(this);
     stage_->installEventFilter(this);
     column->addWidget(stage_, 1);
@@ -335,7 +337,7 @@ void PageScaffold::scrollToTop()
 void PageScaffold::followScroll()
 {
     const bool shown = backToTopEnabled_ && state_ == State::Content &&
-                       scroll_->verticalScrollBar()->value() > style_.backToTopAfter;
+                       showsBackToTopAt(scroll_->verticalScrollBar()->value());
     if (backToTop_->isVisibleTo(this) == shown)
         return;
     backToTop_->setVisible(shown);

@@ -1,6 +1,6 @@
 #pragma once
 // The frame of a full page, drawn from a PageStyle: the app bar (back control while the page
-// lies over another one, the title centred, a slot at the right), the page's background, the
+// lies over another one, the title centred, a slot at the right; none when its height is 0), the page's background, the
 // scrolling body, the floating columns at the page's corners and edges (the site floats of the
 // category pages), the back-to-top button, and the loading, empty and failed states that stand
 // in for the body.
@@ -66,6 +66,8 @@ public:
     QWidget* floatColumn(int place) const;
     // Shown while the body is scrolled past the style's backToTopAfter; a tap scrolls back up.
     void setBackToTop(bool enabled);
+    // Whether a body scrolled to `offset` shows the button (past backToTopAfter, not at it).
+    bool showsBackToTopAt(qreal offset) const { return offset > style_.backToTopAfter; }
     QAbstractButton* backToTopButton() const;
     void scrollToTop();
 

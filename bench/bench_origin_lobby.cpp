@@ -1,0 +1,180 @@
+// The default lobby's hall grid (the narrow form of a grid category page: the category frame
+// holding ExpandableGridView) at phone size (390 x 844), offscreen, over a hall whose pictures
+// are all in the disk cache:
+//  - BM_OriginGridBuild/games: the page made with a platform of N games (and a small second
+//    one), laid out and its first frame painted, the loads of the pictures on screen started;
+//    it must not grow with the games off screen (500 vs 5,000 vs 50,000);
+//  - BM_OriginGridScrollFrame: one frame of the page dragged by 8 pixels over decoded tiles;
+//  - BM_OriginSearchKeystroke: one keystroke in the search field of a 5,000-game hall (the
+//    search over every game, the results grid laid out again, the frame painted).
+// Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start.
+
+#include "bench_pictures.h"
+#include "component/expandable_grid_view.h"
+#include "pages/gsp/category_page_frame.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace bench_pictures;
+
+QCoro::Task<QList<GameCatagory>> ready(QList<GameCatagory> platforms)
+{
+    co_return platforms;
+}
+
+QCoro::Task<QList<JackpotValue>> noJackpot()
+{
+    co_return QList<JackpotValue>();
+}
+
+QList<GameCatagory> hallOf(int games)
+{
+    GameCatagory big;
+    big.id = 1;
+    big.title = QStringLiteral("Big");
+    big.img = QStringLiteral("logo.png");
+    big.gamePlatformDetail = hall(games);
+    GameCatagory small;
+    small.id = 2;
+    small.title = QStringLiteral("Small");
+    small.gamePlatformDetail = hall(12);
+    return {big, small};
+}
+
+struct Page {
+    CategoryPageFrame* frame;
+    ExpandableGridView* grid;
+};
+
+Page makePage(const QList<GameCatagory>& platforms)
+{
+    auto* frame = new CategoryPageFrame(1, {}, host());
+    ExpandableGridView* grid = nullptr;
+    frame->setContent(
+        [&grid, platforms](LayoutType) {
+            grid = new ExpandableGridView(
+                QString(), 1, ListStyle::normal, nullptr,
+                {[platforms](qint64) { return ready(platforms); }, [](qint64) { return noJackpot(); }});
+            grid->setImageCache(cache);
+            return grid;
+        },
+        false);
+    frame->setGeometry(QRect(QPoint(0, 0), kPhone));
+    frame->show();
+    return {frame, grid};
+}
+
+// Lays out what waits to be laid out, paints the frame and lets the tiles' pictures come.
+bool settle(Page page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto loading = [&] {
+        return page.grid->mainGrid()->images().loadsInFlight() + page.grid->resultsGrid()->images().loadsInFlight();
+    };
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        flushFrame();
+    } while (loading() > 0 && timer.elapsed() < 20000);
+    return loading() == 0;
+}
+
+void BM_OriginGridBuild(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    const QList<GameCatagory> platforms = hallOf(int(state.range(0)));
+    state.counters["load"] = loadAverage();
+    for (auto _ : state) {
+        Page page = makePage(platforms);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        page.frame->repaint();
+        // Right after the frame: the pictures of the tiles on screen start loading.
+        QCoreApplication::sendPostedEvents(&page.grid->mainGrid()->images(), QEvent::MetaCall);
+        state.PauseTiming();
+        delete page.frame;
+        flushFrame();
+        state.ResumeTiming();
+    }
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_OriginGridBuild)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void BM_OriginGridScrollFrame(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    Page page = makePage(hallOf(kHall));
+    QScrollBar* bar = page.frame->scrollArea()->verticalScrollBar();
+    // Both ends of the back-and-forth drag have their pictures decoded.
+    settle(page);
+    bar->setValue(600);
+    const bool far = settle(page);
+    bar->setValue(200);
+    if (!far || !settle(page)) {
+        state.SkipWithError("pictures did not come");
+        return;
+    }
+    state.counters["load"] = loadAverage();
+    int step = 8;
+    for (auto _ : state) {
+        if (bar->value() + step > 600 || bar->value() + step < 200)
+            step = -step;
+        bar->setValue(bar->value() + step);
+        QCoreApplication::processEvents();
+        flushFrame();
+    }
+    delete page.frame;
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_OriginGridScrollFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OriginSearchKeystroke(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    Page page = makePage(hallOf(kHall));
+    settle(page);
+    QLineEdit* field = page.grid->searchField();
+    field->setText(QStringLiteral("game 1"));
+    settle(page);
+    state.counters["load"] = loadAverage();
+    // Typing and taking back one character, in turn: "game 1" <-> "game 12".
+    bool longer = true;
+    for (auto _ : state) {
+        if (longer)
+            field->insert(QStringLiteral("2"));
+        else
+            field->backspace();
+        longer = !longer;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        flushFrame();
+    }
+    state.counters["results"] = double(page.grid->resultsGrid()->games().size());
+    delete page.frame;
+    engine::imageDecodePool().waitForDone();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_OriginSearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tearDown();
+    return 0;
+}

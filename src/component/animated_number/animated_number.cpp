@@ -1,0 +1,187 @@
+#include "component/animated_number/animated_number.h"
+
+#include "component/jplist_view.h"
+#include "component/origin_style.h"
+#include "engine/assets.h"
+#include "engine/navigator.h"
+#include "util/layout_util.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace jp = origin_style::jackpot;
+
+namespace animated_number {
+
+void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, const QString& digits,
+                 bool bannerMode, qreal fontSize)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, qRound(fontSize)));
+    font.setBold(true);
+    font.setItalic(bannerMode);
+    QFont digitsFont = font;
+    digitsFont.setFamilies({QString::fromLatin1(jp::figureFamily), font.family()});
+    painter.save();
+    painter.setPen(QColor::fromRgba(jp::figure));
+    qreal x = area.left();
+    const QFontMetricsF prefixMetrics(font);
+    const QFontMetricsF digitsMetrics(digitsFont);
+    const qreal ascent = qMax(prefixMetrics.ascent(), digitsMetrics.ascent());
+    if (!prefix.isEmpty()) {
+        painter.setFont(font);
+        painter.drawText(QPointF(x, area.top() + ascent), prefix);
+        x += prefixMetrics.horizontalAdvance(prefix);
+    }
+    painter.setFont(digitsFont);
+    painter.drawText(QPointF(x, area.top() + ascent), digits);
+    painter.restore();
+}
+
+qreal textSize(bool bannerMode, int screenWidth)
+{
+    if (!bannerMode)
+        return jp::counterSize;
+    return screenWidth > jp::bigBannerAbove ? jp::bannerSizeBig : jp::bannerSize;
+}
+
+}  // namespace animated_number
+
+namespace {
+
+// The figure's own area: repainted at every frame of the count, nothing else is.
+class FigureArea : public QWidget {
+public:
+    FigureArea(AnimatedNumber* number, QWidget* parent) : QWidget(parent), number_(number)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        kit::JackpotCounter* counter = number_->counter();
+        if (!counter->hasFigure())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        animated_number::paintFigure(p, QRectF(rect()), counter->prefix(), counter->digits(), number_->bannerMode(),
+                                     number_->textSize());
+    }
+
+private:
+    AnimatedNumber* number_;
+};
+
+class CrownButton : public QAbstractButton {
+public:
+    explicit CrownButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFixedSize(jp::crownSize, jp::crownSize);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QStringLiteral("crown"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap crown = engine::assets::pixmap(QString::fromLatin1(jp::crownAsset), size(), devicePixelRatioF());
+        if (!crown.isNull())
+            p.drawPixmap(rect(), crown);
+    }
+};
+
+}  // namespace
+
+AnimatedNumber::AnimatedNumber(kit::JackpotCounter::Settings settings, bool bannerMode, QWidget* parent,
+                               kit::JackpotCounter::Request request, engine::Clock& clock)
+    : QWidget(parent),
+      bannerMode_(bannerMode),
+      counter_(new kit::JackpotCounter(std::move(settings), std::move(request), clock, this)),
+      figure_(new FigureArea(this, this)),
+      crown_(new CrownButton(this))
+{
+    crown_->hide();
+    connect(crown_, &QAbstractButton::clicked, this, &AnimatedNumber::openWinners);
+    connect(counter_, &kit::JackpotCounter::figureChanged, this, [this] {
+        // The title gives way to the figure once: only then does the whole control change.
+        const bool crown = !bannerMode_ && counter_->hasFigure();
+        if (crown != crown_->isVisibleTo(this) || !counter_->isCounting()) {
+            crown_->setVisible(crown);
+            place();
+            update();
+        }
+        figure_->update();
+    });
+    place();
+}
+
+AnimatedNumber::~AnimatedNumber() = default;
+
+QString AnimatedNumber::shownText() const
+{
+    return counter_->hasFigure() ? counter_->text() : QString();
+}
+
+bool AnimatedNumber::showsTitle() const
+{
+    return !bannerMode_ && !counter_->hasFigure();
+}
+
+qreal AnimatedNumber::textSize() const
+{
+    return animated_number::textSize(bannerMode_, layout_util::screenWidth(this));
+}
+
+void AnimatedNumber::openWinners()
+{
+    engine::Navigator* navigator = engine::Navigator::of(this);
+    if (!navigator)
+        return;
+    engine::Route::ModalOptions options;
+    options.barrierDismissible = true;
+    navigator->openModal(new JpListView(counter_->settings().platformId.value_or(0), std::nullopt), options,
+                         QStringLiteral("jackpotWinners"));
+}
+
+QSize AnimatedNumber::sizeHint() const
+{
+    const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
+    return {(bannerMode_ ? 0 : jp::crownSize) + area.width(), jp::areaHeight};
+}
+
+void AnimatedNumber::place()
+{
+    const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
+    const int left = crown_->isVisibleTo(this) ? jp::crownSize : 0;
+    crown_->move(0, (height() - jp::crownSize) / 2);
+    // The figure may run past its area (the painter lays it out up to 500 wide).
+    figure_->setGeometry(left, (jp::areaHeight - area.height()) / 2, qMax(area.width(), width() - left),
+                         qMax(area.height(), height()));
+}
+
+void AnimatedNumber::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void AnimatedNumber::paintEvent(QPaintEvent*)
+{
+    if (!showsTitle())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font;
+    font.setPixelSize(jp::titleSize);
+    font.setBold(true);
+    p.setFont(font);
+    const QRectF box(rect());
+    QLinearGradient gold(box.topLeft(), box.bottomLeft());
+    gold.setColorAt(0, QColor::fromRgba(origin_palette::jackpotGoldLight));
+    gold.setColorAt(1, QColor::fromRgba(origin_palette::jackpotGoldDeep));
+    p.setPen(QPen(QBrush(gold), 1));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("JACKPOT"));
+}

@@ -1,0 +1,101 @@
+#include "component/animated_number/jp_banner.h"
+
+#include "component/animated_number/animated_number.h"
+#include "component/origin_style.h"
+#include "engine/assets.h"
+#include "engine/network_image.h"
+#include "services/auth_manager.h"
+#include "util/layout_util.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace jp = origin_style::jackpot;
+
+JpBanner::JpBanner(qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
+                   kit::JackpotCounter::Request request, engine::Clock& clock)
+    : QWidget(parent), platformId_(platformId), catagory_(std::move(catagory))
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMaximumWidth(jp::bannerMaxWidth);
+    if (!showsFor(jackpot)) {
+        setFixedHeight(0);
+        hide();
+        return;
+    }
+    logo_ = new engine::NetworkImage(QUrl(catagory_.img.value_or(QString())), BoxFit::fitWidth, this);
+    logo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    number_ = new AnimatedNumber(kit::JackpotCounter::Settings::banner(platformId_, jackpot), true, this,
+                                 std::move(request), clock);
+    if (AuthManager::instance().app().gameListStyle == GameListStyle::animated) {
+        // A gentle bounce about the logo's resting place, without end.
+        bounce_ = new QVariantAnimation(this);
+        bounce_->setStartValue(0.0);
+        bounce_->setKeyValueAt(0.5, -jp::bounceHeight);
+        bounce_->setEndValue(0.0);
+        bounce_->setEasingCurve(QEasingCurve::InOutSine);
+        bounce_->setDuration(jp::bounceMs);
+        bounce_->setLoopCount(-1);
+        connect(bounce_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            bounceOffset_ = value.toReal();
+            place();
+        });
+        bounce_->start();
+    }
+}
+
+JpBanner::~JpBanner() = default;
+
+bool JpBanner::showsFor(std::optional<double> jackpot)
+{
+    return jackpot && *jackpot != 0;
+}
+
+bool JpBanner::logoBounces() const
+{
+    return bounce_ != nullptr;
+}
+
+int JpBanner::heightForWidth(int width) const
+{
+    if (!number_)
+        return 0;
+    return qRound(qMin(width, jp::bannerMaxWidth) / jp::bannerAspect);
+}
+
+QSize JpBanner::sizeHint() const
+{
+    return {jp::bannerMaxWidth, heightForWidth(jp::bannerMaxWidth)};
+}
+
+void JpBanner::place()
+{
+    if (!number_)
+        return;
+    const int w = width();
+    const int logoWidth = jp::logoMaxWidth;
+    const int logoHeight = logoWidth;
+    const int left = w > jp::wideBannerAbove ? jp::logoLeftWide : jp::logoLeft;
+    const int bottom = w > jp::tallBannerAbove ? jp::logoBottomTall : jp::logoBottom;
+    logo_->setGeometry(left, height() - bottom - logoHeight + qRound(bounceOffset_), logoWidth, logoHeight);
+    const int counterLeft = qRound(layout_util::isLayWidBig(this) ? w / 3.0 : w / 2.5);
+    number_->setGeometry(counterLeft, jp::counterTop, qMax(0, w - counterLeft), qMax(0, height() - jp::counterTop));
+}
+
+void JpBanner::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void JpBanner::paintEvent(QPaintEvent*)
+{
+    if (!number_)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap ground = engine::assets::pixmap(QString::fromLatin1(jp::bannerAsset), size(), devicePixelRatioF());
+    if (!ground.isNull())
+        p.drawPixmap(rect(), ground);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The banner over a game grid while the selected platform has a jackpot: the jackpot picture, the
+// platform's logo (bouncing in the animated menu style) and a fast banner counter that counts
+// from the figure the grid already has. A banner without a figure, or with 0, takes no room.
+
+#include "engine/clock.h"
+#include "kit/jackpot_counter.h"
+#include "model/game_catagory.h"
+
+#include <QWidget>
+#include <optional>
+
+class AnimatedNumber;
+class QVariantAnimation;
+namespace engine {
+class NetworkImage;
+}
+
+class JpBanner : public QWidget {
+    Q_OBJECT
+public:
+    JpBanner(qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent = nullptr,
+             kit::JackpotCounter::Request request = kit::JackpotCounter::siteRequest(),
+             engine::Clock& clock = engine::Clock::system());
+    ~JpBanner() override;
+
+    // Whether it shows at all: a figure other than 0.
+    static bool showsFor(std::optional<double> jackpot);
+
+    qint64 platformId() const { return platformId_; }
+    AnimatedNumber* number() const { return number_; }
+    engine::NetworkImage* logo() const { return logo_; }
+    bool logoBounces() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+
+    qint64 platformId_;
+    GameCatagory catagory_;
+    engine::NetworkImage* logo_ = nullptr;
+    AnimatedNumber* number_ = nullptr;
+    QVariantAnimation* bounce_ = nullptr;
+    qreal bounceOffset_ = 0;
+};

@@ -1,0 +1,223 @@
+#pragma once
+// The lobby of one game hall in the default layout (and, re-skinned, in template-5): the hall's
+// platforms behind a provider menu (by the build's GameListStyle: the animated logo row, the
+// tile grid of the new version, or the old tab row with a side column from the sixth platform
+// on), the selected platform's jackpot banner, a search over every game of the hall with
+// recommended games while searching, and the games as a grid or a list (the player's choice,
+// kept under "gameDisplay" for every hall). A tap on a game launches it through the grid's
+// launch policy.
+//
+// The grids are as high as their games and leave scrolling to the page (the category frame);
+// they still paint only the tiles on screen. The hall's platforms are asked for once, when the
+// control is made; a failure leaves it empty (no menu, no search, no games) and says nothing.
+//
+// What a selection does, by menu:
+// - the logo row: the platform's games, its jackpot asked for again and new recommendations;
+//   search mode stays as it was;
+// - the tile grid: nothing for the platform already selected; otherwise search mode ends, then
+//   as the logo row;
+// - the old tabs (the all-platforms tab is -1): the platform's games and new recommendations, and
+//   its jackpot asked for again (a banner never shows another platform's figure).
+// A jackpot answer for a platform that is no longer selected is dropped.
+
+#include "engine/clock.h"
+#include "kit/game_grid.h"
+#include "model/game_catagory.h"
+#include "model/jackpot.h"
+#include "util/random_util.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class AnimatedGmRow;
+class GameMakerBar;
+class JpBanner;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+namespace engine {
+class ImageCache;
+class NetworkImage;
+}
+namespace kit {
+class GameLauncher;
+class Purpose;
+class WrapRow;
+}
+
+// The card of list mode: `card`, a picture card; `normal` (what every page passes), the row card
+// with the picture and the title beside it.
+enum class ListStyle { card, normal };
+
+// A row or column of platform cells (the old style's tab row and side column): each cell shows
+// the platform's logo, or its title, white behind the selected one.
+class PlatformStrip : public QWidget {
+    Q_OBJECT
+public:
+    struct Cell {
+        int platform;   // position in the hall's list; -1: the all-platforms tab
+        int shares;     // of the strip's length
+        QString asset;  // the all-platforms tab's picture
+    };
+    PlatformStrip(Qt::Orientation orientation, QWidget* parent = nullptr);
+    void setCells(const QList<GameCatagory>& platforms, QList<Cell> cells, int selected);
+    void setSelected(int selected);
+    const QList<Cell>& cells() const { return cells_; }
+    QRect cellRect(int cell) const;
+
+signals:
+    void tapped(int platform);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeLogos();
+
+    Qt::Orientation orientation_;
+    QList<GameCatagory> platforms_;
+    QList<Cell> cells_;
+    QList<engine::NetworkImage*> logos_;
+    QList<QString> titles_;
+    int selected_ = 0;
+};
+
+class ExpandableGridView : public QWidget {
+    Q_OBJECT
+public:
+    // Where the hall's platforms and the jackpot figures come from (HttpConnect by default).
+    struct Sources {
+        std::function<QCoro::Task<QList<GameCatagory>>(qint64 hallId)> platforms;
+        std::function<QCoro::Task<QList<JackpotValue>>(qint64 platformId)> jackpots;
+        static Sources site();
+    };
+
+    ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle = ListStyle::normal,
+                       QWidget* parent = nullptr, Sources sources = Sources::site());
+    ~ExpandableGridView() override;
+
+    // Tests: the random draws of the recommendations; the counters' clock.
+    void setRandomSource(random_util::RandomSource random) { random_ = std::move(random); }
+    void setClock(engine::Clock& clock) { clock_ = &clock; }
+    // Tests and benchmarks: the image cache of the tiles.
+    void setImageCache(engine::ImageCache* cache);
+
+    // ---- State
+    const QList<GameCatagory>& gameCatagories() const { return platforms_; }
+    int selectedIndex() const { return selected_; }
+    bool isSearching() const { return searching_; }
+    QString searchText() const;
+    const QList<Game>& recommandGames() const { return recommendations_; }
+    std::optional<double> jackpotValue() const { return jackpotValue_; }
+    bool platformsLoaded() const { return loaded_; }
+    QList<Game> mainList() const;
+    QList<Game> searchResults() const;
+
+    // ---- What it shows
+    AnimatedGmRow* gmRow() const { return gmRow_; }
+    GameMakerBar* makerBar() const { return makerBar_; }
+    QWidget* makerBand() const { return band_; }
+    PlatformStrip* tabRow() const { return tabRow_; }
+    PlatformStrip* sideColumn() const { return side_; }
+    JpBanner* banner() const;
+    QWidget* searchRow() const { return searchRow_; }
+    QLineEdit* searchField() const { return field_; }
+    QAbstractButton* closeButton() const { return close_; }
+    QAbstractButton* displayToggle() const { return toggle_; }
+    kit::WrapRow* chips() const { return chips_; }
+    kit::GameGrid* resultsGrid() const { return results_; }
+    QWidget* separator() const { return separator_; }
+    engine::NetworkImage* separatorLogo() const { return separatorLogo_; }
+    kit::GameGrid* mainGrid() const { return main_; }
+    QWidget* contentColumn() const { return content_; }
+    kit::GameLauncher* launcher() const { return launcher_; }
+    // The asset of the grid-or-list icon for the flag.
+    static QString displayIcon(bool grid);
+
+    // ---- What taps do
+    // A tap on platform `index` of the menu shown (-1: the old style's all-platforms tab).
+    void selectPlatform(int index);
+    void toggleDisplay();
+    void closeSearch();
+    // A tap on the game lists outside any game.
+    void tapListArea();
+    void tapChip(int position);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The platforms arrived (or failed: an empty list).
+    void platformsArrived();
+    // A jackpot answer was taken (or dropped).
+    void jackpotSettled();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QCoro::Task<void> loadPlatforms();
+    QCoro::Task<void> getNewValue();
+    void generateRecommand();
+    void launchSearchingMode();
+    void rebuild();
+    void rebuildMenu();
+    void rebuildChips();
+    void placeBanner();
+    void sizeColumns();
+    int columnWidth(int width) const;
+    kit::GameGrid* makeGrid();
+
+    QString allTabIcon_;
+    qint64 hallId_;
+    ListStyle listStyle_;
+    Sources sources_;
+    random_util::RandomSource random_;
+    engine::Clock* clock_;
+
+    QList<GameCatagory> platforms_;
+    bool loaded_ = false;
+    int selected_ = 0;
+    bool searching_ = false;
+    QList<Game> recommendations_;
+    QList<JackpotValue> jackpotList_;
+    std::optional<double> jackpotValue_;
+    std::unique_ptr<kit::Purpose> jackpots_;
+    // What the main grid holds, so that a keystroke does not lay it out again.
+    std::optional<std::pair<int, int>> mainKey_;
+    QString resultsKey_;
+    bool resultsKnown_ = false;
+
+    QWidget* column_;
+    QWidget* menuHolder_;
+    AnimatedGmRow* gmRow_ = nullptr;
+    QWidget* band_ = nullptr;
+    GameMakerBar* makerBar_ = nullptr;
+    PlatformStrip* tabRow_ = nullptr;
+    PlatformStrip* side_ = nullptr;
+    QWidget* content_;
+    QWidget* bannerHolder_;
+    QPointer<JpBanner> banner_;
+    std::optional<qint64> bannerPlatform_;
+    QWidget* searchRow_;
+    QWidget* searchBox_;
+    QLineEdit* field_;
+    QAbstractButton* close_;
+    QAbstractButton* toggle_;
+    QWidget* chipsHolder_;
+    kit::WrapRow* chips_;
+    kit::GameGrid* results_;
+    QWidget* separator_;
+    engine::NetworkImage* separatorLogo_;
+    kit::GameGrid* main_;
+    kit::GameLauncher* launcher_;
+};

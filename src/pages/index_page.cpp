@@ -1,0 +1,201 @@
+#include "pages/index_page.h"
+
+#include "component/origin_style.h"
+#include "component/provider_menus.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "networking/http_connect.h"
+#include "pages/gsp/category_page_frame.h"
+#include "pages/gsp/grid_category_pages.h"
+#include "util/theme/theme_manager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace lb = origin_style::lobby;
+
+namespace {
+
+QHash<qint64, IndexPage::PageMaker>& plugged()
+{
+    static QHash<qint64, IndexPage::PageMaker> makers;
+    return makers;
+}
+
+template <typename Page>
+IndexPage::PageMaker gridPage()
+{
+    return [](qint64 hallId, const QList<SiteFloat>& floats) -> QWidget* { return new Page(hallId, floats); };
+}
+
+// The tab strip: the theme's gradient, else its colour.
+class TabStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ThemeManager::instance().toptabFill(QRectF(rect())));
+    }
+};
+
+}  // namespace
+
+std::optional<IndexPage::Hall> IndexPage::hallOf(qint64 hallId)
+{
+    const auto hall = [hallId](const char* code, QRgb color, PageMaker own = {}) {
+        const PageMaker other = plugged().value(hallId);
+        return std::optional<Hall>(Hall{QString::fromLatin1(code), QColor::fromRgba(color), other ? other : own});
+    };
+    switch (hallId) {
+    case 1: return hall("slot", lb::slot, gridPage<SlotGamePage>());
+    case 2: return hall("live", lb::live);
+    case 3: return hall("sport", lb::sport);
+    case 4: return hall("lottery", lb::lottery, gridPage<LotteryGamePage>());
+    case 5: return hall("rngtable", lb::rngtable, gridPage<BoardGamePage>());
+    case 7: return hall("cockfight", lb::cockfight);
+    case 8: return hall("arcade", lb::arcade, gridPage<ArcadeGamePage>());
+    case 9: return hall("fish", lb::fish, gridPage<FishGamePage>());
+    case 10: return hall("hot", lb::hot);
+    case 11: return hall("recent", lb::recent);
+    default: return std::nullopt;
+    }
+}
+
+void IndexPage::setPageMaker(qint64 hallId, PageMaker make)
+{
+    plugged().insert(hallId, std::move(make));
+}
+
+IndexPage::IndexPage(int initialTab, QWidget* parent)
+    : QWidget(parent), selected_(initialTab), strip_(new TabStrip(this)), stage_(new QWidget(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    strip_->setFixedHeight(lb::stripHeight);
+    auto* row = new QHBoxLayout(strip_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->addWidget(strip_);
+    auto* stack = new QVBoxLayout(stage_);
+    stack->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(stage_, 1);
+    kit::detach(start(), "loading the lobby's halls");
+}
+
+IndexPage::~IndexPage() = default;
+
+QCoro::Task<void> IndexPage::start()
+{
+    HttpConnect& site = HttpConnect::instance();
+    const auto halls = co_await kit::guarded(this, site.hallList());
+    if (halls.dropped)
+        co_return;
+    // The hall game list is asked for as the site expects, but its answer is not used: a failure
+    // of it must not keep the halls from showing.
+    const auto makers = co_await kit::guarded(this, site.gmList());
+    if (makers.dropped)
+        co_return;
+    const auto floats = co_await kit::guarded(this, site.siteFloatlist());
+    if (floats.dropped)
+        co_return;
+    siteFloats_ = floats.value.value_or(QList<SiteFloat>());
+    halls_ = halls.value.value_or(QList<GameHall>());
+    addSubPages(halls_);
+    started_ = true;
+    rebuild();
+    emit loaded();
+}
+
+void IndexPage::addSubPages(const QList<GameHall>& halls)
+{
+    for (const GameHall& gameHall : halls) {
+        const std::optional<Hall> hall = hallOf(gameHall.id);
+        if (!hall)
+            continue;
+        categories_.append(TopGameCatagory{hall->code, gameHall.title, hall->color});
+        QWidget* page = hall->page ? hall->page(gameHall.id, siteFloats_) : nullptr;
+        if (!page) {
+            auto* empty = new CategoryPageFrame(gameHall.id, siteFloats_);
+            page = empty;
+        }
+        page->setParent(stage_);
+        page->hide();
+        stage_->layout()->addWidget(page);
+        pages_.append(page);
+    }
+}
+
+void IndexPage::selectTab(int position)
+{
+    if (position < 0 || position >= categories_.size())
+        return;
+    selected_ = position;
+    rebuild();
+}
+
+void IndexPage::showTabs()
+{
+    auto* row = static_cast<QHBoxLayout*>(strip_->layout());
+    if (tabs_.size() != categories_.size()) {
+        qDeleteAll(tabs_);
+        tabs_.clear();
+        for (int i = 0; i < categories_.size(); ++i) {
+            auto* tab = new TopTabsItem(i == selected_, categories_[i], strip_);
+            connect(tab, &TopTabsItem::tapped, this, [this, i] { selectTab(i); });
+            row->addWidget(tab, 1);
+            tabs_.append(tab);
+        }
+    }
+    for (int i = 0; i < tabs_.size(); ++i)
+        tabs_[i]->setSelected(i == selected_);
+}
+
+void IndexPage::rebuild()
+{
+    showTabs();
+    for (int i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(i == selected_);
+    update();
+}
+
+void IndexPage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRectF area(stage_->geometry());
+    const ThemeManager& theme = ThemeManager::instance();
+    if (pages_.isEmpty()) {
+        p.fillRect(area, QColor::fromRgba(lb::emptyGround));
+        return;
+    }
+    p.fillRect(area, theme.indexContentBgColor());
+    if (theme.indexContentLg())
+        p.fillRect(area, theme.indexContentLg()->brush(area));
+}
+
+// ---- MePage -------------------------------------------------------------------------------------
+
+MePage::MePage(QWidget* parent) : QWidget(parent), body_(new QLabel(QStringLiteral("123"), this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(lb::meBarHeight);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(lb::meBar));
+    bar->setPalette(pal);
+    column->addWidget(bar);
+    column->addWidget(body_, 1, Qt::AlignLeft | Qt::AlignTop);
+}
+
+QString MePage::bodyText() const
+{
+    return body_->text();
+}

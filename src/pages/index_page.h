@@ -1,0 +1,113 @@
+#pragma once
+// The default layout's lobby: a strip of hall tabs over the hall's category page. It asks for the
+// site's halls once, then (the hall game list asked for too, its answer unused and a failure of
+// it ignored) for the site floats, and makes one tab and one page for each hall the layout
+// knows, in the site's order; the other halls are left out. Every page but the recent games'
+// gets the one list of site floats. Only the chosen page shows; the others keep their state.
+//
+// The halls of the lists (live, sport, cockfight), the hot games and the recent games have pages
+// of their own; a hall whose page is not plugged in shows an empty category frame.
+//
+// Also here: the four small pages that fill the shell's other tabs.
+
+#include "model/game_catagory.h"
+#include "model/site_content.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class TopTabsItem;
+
+class IndexPage : public QWidget {
+    Q_OBJECT
+public:
+    // A hall's page: made with the hall's id and the site floats.
+    using PageMaker = std::function<QWidget*(qint64 hallId, const QList<SiteFloat>& siteFloats)>;
+    struct Hall {
+        QString code;
+        QColor color;
+        PageMaker page;  // none: an empty category frame
+    };
+    // The layout's halls by id; none for a hall it does not show.
+    static std::optional<Hall> hallOf(qint64 hallId);
+    // The page of a hall that another part of the layout builds (the platform lists, hot, recent).
+    static void setPageMaker(qint64 hallId, PageMaker make);
+
+    explicit IndexPage(int initialTab = 0, QWidget* parent = nullptr);
+    ~IndexPage() override;
+
+    int selectedTab() const { return selected_; }
+    const QList<TopGameCatagory>& categories() const { return categories_; }
+    const QList<QWidget*>& pages() const { return pages_; }
+    const QList<GameHall>& halls() const { return halls_; }
+    const QList<SiteFloat>& siteFloats() const { return siteFloats_; }
+    QList<TopTabsItem*> tabs() const { return tabs_; }
+    QWidget* tabStrip() const { return strip_; }
+    bool started() const { return started_; }
+
+    // A tap on tab `position`.
+    void selectTab(int position);
+    // Builds it again with what it holds (the shell does so after a log-in): tabs, pages and the
+    // chosen tab stay.
+    void rebuild();
+
+signals:
+    // The start sequence has ended (with or without halls).
+    void loaded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QCoro::Task<void> start();
+    void addSubPages(const QList<GameHall>& halls);
+    void showTabs();
+
+    int selected_;
+    bool started_ = false;
+    QList<TopGameCatagory> categories_;
+    QList<QWidget*> pages_;
+    QList<GameHall> halls_;
+    QList<SiteFloat> siteFloats_;
+    QWidget* strip_;
+    QList<TopTabsItem*> tabs_;
+    QWidget* stage_;
+};
+
+// The shell's gift, deposit and chat tabs: pages the shell can rebuild, with nothing of their own.
+class GiftPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit GiftPage(QWidget* parent = nullptr) : QWidget(parent) {}
+    void rebuild() { update(); }
+};
+
+class DepositPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit DepositPage(QWidget* parent = nullptr) : QWidget(parent) {}
+    void rebuild() { update(); }
+};
+
+class ChatPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChatPage(QWidget* parent = nullptr) : QWidget(parent) {}
+    void rebuild() { update(); }
+};
+
+// The page of "/me": a bar without a back control over the text "123".
+class MePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit MePage(QWidget* parent = nullptr);
+    QString bodyText() const;
+    void rebuild() { update(); }
+
+private:
+    QLabel* body_;
+};

@@ -1,0 +1,121 @@
+// The default lobby against the demo site, for a person to look at: the slot hall in each menu
+// style (logo row, tile grid, old tabs), its games as a grid and as a list, and a search with its
+// results, at a phone and a tablet size. The pictures are kept in the build folder ("screens"
+// beside the test), as the other lobby tests keep theirs.
+
+#include "component/expandable_grid_view.h"
+#include "engine/network_image.h"
+#include "kit/game_grid.h"
+#include "networking/http_connect.h"
+#include "pages/index_page.h"
+#include "platform/registry.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+#include "support/app_fixture.h"
+#include "support/demo_site.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QList<QSize> kSizes{{390, 844}, {1024, 768}};
+
+bool picturesSettled(engine::Navigator* nav)
+{
+    for (auto* image : nav->findChildren<engine::NetworkImage*>())
+        if (image->isVisible() && image->state() == engine::NetworkImage::State::Loading)
+            return false;
+    for (auto* grid : nav->findChildren<kit::GameGrid*>())
+        if (grid->isVisible() && grid->images().loadsInFlight() > 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TstDemoLobbyPictures : public QObject {
+    Q_OBJECT
+
+    test_support::DemoSite site;
+    QDir screens;
+
+    void grabAtBothSizes(engine::Navigator* nav, const QString& name)
+    {
+        for (QSize size : kSizes) {
+            nav->resize(size);
+            QCoreApplication::processEvents();
+            nav->grab();
+            QTest::qWaitFor([nav] { return picturesSettled(nav); }, 8000);
+            QCoreApplication::processEvents();
+            const QString file = screens.filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
+            QVERIFY2(nav->grab().save(file), qPrintable(file));
+        }
+        nav->resize(kSizes.first());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test_doubles::installAll();
+        if (!test_support::DemoSite::available())
+            QSKIP("/usr/bin/python3 is not installed");
+        QVERIFY2(site.start(), qPrintable(site.error()));
+        screens = QDir(QCoreApplication::applicationDirPath());
+        screens.mkpath(QStringLiteral("screens"));
+        screens.cd(QStringLiteral("screens"));
+    }
+
+    void cleanupTestCase()
+    {
+        site.stop();
+        platform::services().resetForTesting();
+    }
+
+    void lobbyInEachStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("logo row") << int(GameListStyle::animated) << "animated";
+        QTest::newRow("tile grid") << int(GameListStyle::newVersion) << "new_version";
+        QTest::newRow("old tabs") << int(GameListStyle::old) << "old";
+    }
+    void lobbyInEachStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, name);
+        test_support::AppFixture f(test_support::AppFixture::Options{.window = true, .timeout = 10s});
+        HttpConnect::instance().setBaseUrl(QUrl(site.origin()));
+        AuthManager::instance().app().gameListStyle = GameListStyle(style);
+        Settings::instance().setGameDisplayGrid(true);
+
+        auto* lobby = new IndexPage(0);
+        QSignalSpy loaded(lobby, &IndexPage::loaded);
+        f.nav->openPage(lobby, QStringLiteral("lobby"));
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(!lobby->pages().isEmpty());
+        auto* grid = lobby->pages().first()->findChild<ExpandableGridView*>();
+        QVERIFY(grid);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->platformsLoaded(), 10000);
+        QVERIFY(!grid->gameCatagories().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(grid->banner(), 10000);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_grid").arg(name));
+
+        grid->toggleDisplay();
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_list").arg(name));
+        grid->toggleDisplay();
+
+        // Typed text starts searching with the recommendations of the platform.
+        grid->searchField()->setText(QStringLiteral("lu"));
+        QVERIFY(!grid->resultsGrid()->games().isEmpty());
+        QVERIFY(!grid->recommandGames().isEmpty());
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_search").arg(name));
+    }
+};
+
+QTEST_MAIN(TstDemoLobbyPictures)
+#include "tst_demo_lobby_pictures.moc"

@@ -1,0 +1,391 @@
+// The default lobby's hall grid against a scripted site: recommendations, search, the provider
+// menus of the three styles, the jackpot banner and a late jackpot answer, the grid-or-list
+// choice, the columns, and a hall whose platforms cannot be had.
+
+#include "component/animated_number/jp_banner.h"
+#include "component/expandable_grid_view.h"
+#include "component/provider_menus.h"
+#include "kit/wrap_row.h"
+#include "lobby_site.h"
+#include "platform/registry.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+#include "support/app_fixture.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using test_support::Reply;
+using test_support::Request;
+
+class TstExpandableGrid : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> f;
+
+    void usePlatforms(const QJsonArray& platforms)
+    {
+        f->site.answer("/Game/platformList", Reply::envelope(platforms));
+    }
+
+    // The grid of hall 1 in a window `width` wide, its platforms arrived.
+    ExpandableGridView* open(int width = 390, const QString& allTabIcon = {})
+    {
+        f->nav->resize(width, 844);
+        auto* grid = new ExpandableGridView(allTabIcon, 1);
+        QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
+        f->nav->openPage(grid, QStringLiteral("grid"));
+        if (!grid->platformsLoaded())
+            arrived.wait(5000);
+        return grid;
+    }
+
+    static QStringList titles(const QList<Game>& games)
+    {
+        QStringList out;
+        for (const Game& g : games)
+            out.append(g.title.value_or(QString()));
+        return out;
+    }
+
+    static void style(GameListStyle s) { AuthManager::instance().app().gameListStyle = s; }
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void init()
+    {
+        f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{}));
+    }
+    void cleanup() { f.reset(); }
+
+    // ---- recommendations
+
+    void recommendationCount_data()
+    {
+        QTest::addColumn<int>("platforms");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("picks");
+        QTest::newRow("1 platform: 2 picks") << 1 << 6 << 2;
+        QTest::newRow("4 platforms: 5 picks") << 4 << 6 << 5;
+        QTest::newRow("7 platforms: 5 picks") << 7 << 6 << 5;
+        QTest::newRow("a platform of 2 games: none") << 4 << 2 << 0;
+        QTest::newRow("a platform of 3 games: as many as it has") << 4 << 3 << 3;
+    }
+    void recommendationCount()
+    {
+        QFETCH(int, platforms);
+        QFETCH(int, games);
+        QFETCH(int, picks);
+        usePlatforms(lobby_site::platforms(platforms, games));
+        ExpandableGridView* grid = open();
+        QVERIFY(grid->recommandGames().isEmpty());
+        grid->searchField()->setText(QStringLiteral("p"));
+        QVERIFY(grid->isSearching());
+        QCOMPARE(grid->recommandGames().size(), picks);
+        QCOMPARE(grid->chips()->items().size(), picks);
+        // Distinct picks, all of the selected platform.
+        QStringList picked = titles(grid->recommandGames());
+        picked.removeDuplicates();
+        QCOMPARE(picked.size(), picks);
+        for (const QString& title : picked)
+            QVERIFY2(title.startsWith(QLatin1String("P1 game")), qPrintable(title));
+    }
+
+    // Every game of the platform can be recommended, the last one too.
+    void theLastGameCanBeRecommended()
+    {
+        usePlatforms(lobby_site::platforms(1, 6));
+        ExpandableGridView* grid = open();
+        grid->setRandomSource([](quint32 bound) { return bound - 1; });
+        grid->searchField()->setText(QStringLiteral("x"));
+        QVERIFY(titles(grid->recommandGames()).contains(QStringLiteral("P1 game 6")));
+    }
+
+    // The old style's all-platforms tab selects no platform: no recommendations, nothing to search,
+    // every game of the hall in the list, and nothing is asked about a platform "-1".
+    void allPlatformsTabIndexesNoPlatform()
+    {
+        style(GameListStyle::old);
+        usePlatforms(lobby_site::platforms(3, 4));
+        ExpandableGridView* grid = open(390, QStringLiteral("assets/toptabs/icon_slot_selected.png"));
+        QTRY_COMPARE(f->site.count("/Game/jackpot"), 1);
+        grid->selectPlatform(-1);
+        QCOMPARE(grid->selectedIndex(), -1);
+        grid->searchField()->setText(QStringLiteral("game"));
+        QVERIFY(grid->recommandGames().isEmpty());
+        QVERIFY(grid->searchResults().isEmpty());
+        QCOMPARE(grid->mainList().size(), 12);
+        QVERIFY(!grid->banner());
+        QTest::qWait(50);
+        QCOMPARE(f->site.count("/Game/jackpot"), 1);
+    }
+
+    // ---- search
+
+    void searchMatchesTitleOrCodeWhateverTheCase()
+    {
+        QJsonArray games{lobby_site::game("xABy", "q1"), lobby_site::game("Other", "AB1"), lobby_site::game("None", "zz")};
+        QJsonObject p = lobby_site::platform(1, "P1", 0);
+        p.insert("game_platform_detail", games);
+        usePlatforms(QJsonArray{p});
+        ExpandableGridView* grid = open();
+        grid->searchField()->setText(QStringLiteral("ab"));
+        QCOMPARE(titles(grid->searchResults()), (QStringList{"xABy", "Other"}));
+        QCOMPARE(titles(grid->resultsGrid()->games()), (QStringList{"xABy", "Other"}));
+        QVERIFY(grid->separator()->isVisibleTo(grid));
+    }
+
+    void atMostFiftyResultsInPoolOrder()
+    {
+        usePlatforms(lobby_site::platforms(2, 30));
+        ExpandableGridView* grid = open();
+        grid->searchField()->setText(QStringLiteral("GAME"));
+        const QList<Game> results = grid->resultsGrid()->games();
+        QCOMPARE(results.size(), 50);
+        QCOMPARE(results.first().title, QStringLiteral("P1 game 1"));
+        QCOMPARE(results.at(30).title, QStringLiteral("P2 game 1"));
+        QCOMPARE(results.last().title, QStringLiteral("P2 game 20"));
+    }
+
+    // Focus alone starts search mode: the empty text finds the first 50 games of the hall, and
+    // no recommendation is drawn.
+    void focusStartsSearchingWithEveryGame()
+    {
+        usePlatforms(lobby_site::platforms(3, 20));
+        ExpandableGridView* grid = open();
+        grid->searchField()->setFocus();
+        QTRY_VERIFY(grid->isSearching());
+        QVERIFY(grid->recommandGames().isEmpty());
+        QCOMPARE(grid->resultsGrid()->games().size(), 50);
+        QVERIFY(grid->closeButton()->isVisibleTo(grid));
+    }
+
+    void leavingSearchMode_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close icon") << "close";
+        QTest::newRow("tap on the list area") << "area";
+    }
+    void leavingSearchMode()
+    {
+        QFETCH(QString, how);
+        usePlatforms(lobby_site::platforms(2, 4));
+        ExpandableGridView* grid = open();
+        grid->searchField()->setText(QStringLiteral("p2"));
+        QVERIFY(grid->isSearching());
+        if (how == QLatin1String("close"))
+            grid->closeButton()->click();
+        else
+            QTest::mouseClick(grid->separator(), Qt::LeftButton);
+        QVERIFY(!grid->isSearching());
+        QVERIFY(grid->searchText().isEmpty());
+        QVERIFY(grid->resultsGrid()->games().isEmpty());
+        QVERIFY(!grid->separator()->isVisibleTo(grid));
+        QVERIFY(!grid->closeButton()->isVisibleTo(grid));
+    }
+
+    void aChipSearchesItsTitle()
+    {
+        usePlatforms(lobby_site::platforms(2, 6));
+        ExpandableGridView* grid = open();
+        grid->setRandomSource([](quint32) { return 2u; });
+        grid->searchField()->setText(QStringLiteral("x"));
+        QVERIFY(!grid->chips()->items().isEmpty());
+        static_cast<QAbstractButton*>(grid->chips()->items().first())->click();
+        QCOMPARE(grid->searchText(), grid->recommandGames().first().title.value_or(QString()));
+        QCOMPARE(titles(grid->resultsGrid()->games()), QStringList{grid->searchText()});
+    }
+
+    // ---- menus
+
+    void oldStyleTabsAndSideColumn_data()
+    {
+        QTest::addColumn<int>("platforms");
+        QTest::addColumn<bool>("allTab");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("sideCells");
+        QTest::newRow("6 platforms with the all tab") << 6 << true << 6 << 1;
+        QTest::newRow("6 platforms without it") << 6 << false << 5 << 1;
+        QTest::newRow("5 platforms: no side column") << 5 << true << 6 << 0;
+        QTest::newRow("8 platforms") << 8 << true << 6 << 3;
+        QTest::newRow("1 platform: no tab row") << 1 << true << -1 << 0;
+    }
+    void oldStyleTabsAndSideColumn()
+    {
+        QFETCH(int, platforms);
+        QFETCH(bool, allTab);
+        QFETCH(int, tabs);
+        QFETCH(int, sideCells);
+        style(GameListStyle::old);
+        usePlatforms(lobby_site::platforms(platforms));
+        ExpandableGridView* grid = open(390, allTab ? QStringLiteral("assets/toptabs/icon_slot_selected.png") : QString());
+        QVERIFY(grid->tabRow());
+        QCOMPARE(grid->tabRow()->isVisibleTo(grid), tabs > 0);
+        if (tabs > 0) {
+            QCOMPARE(grid->tabRow()->cells().size(), tabs);
+            QCOMPARE(grid->tabRow()->height(), 38);
+            QCOMPARE(grid->tabRow()->cells().first().platform, allTab ? -1 : 0);
+        }
+        QCOMPARE(grid->sideColumn()->isVisibleTo(grid), sideCells > 0);
+        if (sideCells > 0) {
+            QCOMPARE(grid->sideColumn()->cells().size(), sideCells);
+            QCOMPARE(grid->sideColumn()->height(), 35 * sideCells);
+            QCOMPARE(grid->sideColumn()->cells().first().platform, 5);
+        }
+        QVERIFY(!grid->gmRow());
+        QVERIFY(!grid->makerBar());
+    }
+
+    // The tile grid: a tap on the selected tile changes nothing; another ends search mode, shows
+    // its games and asks for its jackpot.
+    void makerBarSelection()
+    {
+        style(GameListStyle::newVersion);
+        usePlatforms(lobby_site::platforms(3));
+        ExpandableGridView* grid = open();
+        QVERIFY(grid->makerBar() && grid->makerBand()->isVisibleTo(grid));
+        QTRY_COMPARE(f->site.count("/Game/jackpot"), 1);
+        grid->searchField()->setText(QStringLiteral("p"));
+        const QList<Game> picks = grid->recommandGames();
+        emit grid->makerBar()->tapped(0);
+        QVERIFY(grid->isSearching());
+        QCOMPARE(titles(grid->recommandGames()), titles(picks));
+        emit grid->makerBar()->tapped(2);
+        QVERIFY(!grid->isSearching());
+        QCOMPARE(grid->selectedIndex(), 2);
+        QCOMPARE(grid->makerBar()->selectedIndex(), 2);
+        QCOMPARE(grid->mainGrid()->games().first().title, QStringLiteral("P3 game 1"));
+        QTRY_COMPARE(f->site.count("/Game/jackpot"), 2);
+        QCOMPARE(lobby_site::asked(f->site.requestsTo("/Game/jackpot").last(), "id"), 3);
+    }
+
+    // The logo row: search mode stays as it was.
+    void logoRowSelectionKeepsSearching()
+    {
+        usePlatforms(lobby_site::platforms(3));
+        ExpandableGridView* grid = open();
+        QVERIFY(grid->gmRow());
+        grid->searchField()->setText(QStringLiteral("game"));
+        grid->gmRow()->tap(1);
+        QVERIFY(grid->isSearching());
+        QCOMPARE(grid->selectedIndex(), 1);
+        QCOMPARE(grid->mainGrid()->games().first().title, QStringLiteral("P2 game 1"));
+    }
+
+    // ---- jackpot
+
+    void bannerShowsOnlyForAFigure_data()
+    {
+        QTest::addColumn<QJsonArray>("figures");
+        QTest::addColumn<bool>("banner");
+        QTest::newRow("a figure") << QJsonArray{lobby_site::figure(1, 1500)} << true;
+        QTest::newRow("0") << QJsonArray{lobby_site::figure(1, 0)} << false;
+        QTest::newRow("another platform's only") << QJsonArray{lobby_site::figure(2, 1500)} << false;
+        QTest::newRow("none") << QJsonArray{} << false;
+    }
+    void bannerShowsOnlyForAFigure()
+    {
+        QFETCH(QJsonArray, figures);
+        QFETCH(bool, banner);
+        f->site.answer("/Game/jackpot", Reply::envelope(figures));
+        usePlatforms(lobby_site::platforms(2));
+        ExpandableGridView* grid = open();
+        QSignalSpy settled(grid, &ExpandableGridView::jackpotSettled);
+        QVERIFY(settled.wait(5000));
+        QCOMPARE(bool(grid->banner()), banner);
+        if (banner) {
+            QCOMPARE(grid->banner()->platformId(), 1);
+            QCOMPARE(grid->jackpotValue(), 1500.0);
+        }
+    }
+
+    // The player picks another platform while the first one's figure is on its way: that answer
+    // (which also names the new platform) is not taken for the new one.
+    void aJackpotAnswerForALeftPlatformIsDropped()
+    {
+        f->site.answerOnce("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, 500), lobby_site::figure(2, 999)}));
+        f->site.answerOnce("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(2, 700)}));
+        f->site.hold("/Game/jackpot");
+        usePlatforms(lobby_site::platforms(2));
+        ExpandableGridView* grid = open();
+        QTRY_COMPARE(f->site.waiting("/Game/jackpot"), 1);
+        grid->gmRow()->tap(1);
+        QTRY_COMPARE(f->site.waiting("/Game/jackpot"), 2);
+        QCOMPARE(lobby_site::asked(f->site.requestsTo("/Game/jackpot").at(0), "id"), 1);
+        QCOMPARE(lobby_site::asked(f->site.requestsTo("/Game/jackpot").at(1), "id"), 2);
+        QList<std::optional<double>> seen;
+        connect(grid, &ExpandableGridView::jackpotSettled, this, [&] { seen.append(grid->jackpotValue()); });
+        f->site.release("/Game/jackpot");
+        QTRY_COMPARE(seen.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(seen, (QList<std::optional<double>>{700.0}));
+        QCOMPARE(grid->banner()->platformId(), 2);
+    }
+
+    // ---- grid and list
+
+    void columnsFollowTheScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("360") << 360 << 3;
+        QTest::newRow("390") << 390 << 3;
+        QTest::newRow("600") << 600 << 5;
+        QTest::newRow("699") << 699 << 5;
+        QTest::newRow("1024") << 1024 << 5;
+    }
+    void columnsFollowTheScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        usePlatforms(lobby_site::platforms(1, 12));
+        ExpandableGridView* grid = open(width);
+        QTRY_COMPARE(grid->mainGrid()->columnCount(), columns);
+        const int content = width >= 700 ? 616 : qRound(width * 0.88);
+        QCOMPARE(grid->contentColumn()->width(), content);
+    }
+
+    // The choice is the player's for every hall and outlives the process.
+    void gridOrListIsKeptForEveryHall()
+    {
+        usePlatforms(lobby_site::platforms(2));
+        ExpandableGridView* first = open();
+        auto* second = new ExpandableGridView(QString(), 4);
+        second->setParent(first);
+        QCOMPARE(first->mainGrid()->display(), kit::GameDisplay::grid);
+        first->displayToggle()->click();
+        QCOMPARE(first->mainGrid()->display(), kit::GameDisplay::list);
+        QCOMPARE(second->mainGrid()->display(), kit::GameDisplay::list);
+        QCOMPARE(ExpandableGridView::displayIcon(false), QStringLiteral("assets/index/icon/icon_data_list.png"));
+        // A restart reads the preference again.
+        Settings::instance().resetForTesting();
+        QCOMPARE(Settings::instance().isGameDisplayGrid(), false);
+        auto* later = new ExpandableGridView(QString(), 1);
+        later->setParent(first);
+        QCOMPARE(later->mainGrid()->display(), kit::GameDisplay::list);
+    }
+
+    // ---- failure
+
+    void aHallWithoutPlatformsShowsNothing()
+    {
+        f->site.answer("/Game/platformList", Reply::json("broken", 500));
+        ExpandableGridView* grid = open();
+        QVERIFY(grid->platformsLoaded());
+        QVERIFY(grid->gameCatagories().isEmpty());
+        QVERIFY(!grid->searchRow()->isVisibleTo(grid));
+        QVERIFY(grid->mainGrid()->games().isEmpty());
+        QVERIFY(grid->gmRow()->platforms().isEmpty());
+        QCOMPARE(f->site.count("/Game/jackpot"), 0);
+        // Searching an empty hall finds nothing and recommends nothing.
+        grid->searchField()->setText(QStringLiteral("a"));
+        QVERIFY(grid->recommandGames().isEmpty());
+        QVERIFY(grid->searchResults().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstExpandableGrid)
+#include "tst_expandable_grid.moc"

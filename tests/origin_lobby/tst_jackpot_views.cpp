@@ -1,0 +1,192 @@
+// The default layout's jackpot figures on screen, on a hand-moved clock against a scripted site:
+// what a counter shows before and after its first figure, the banner's first figure and when it
+// takes no room, the crown's winners list, and the winners list itself.
+
+#include "component/animated_number/animated_number.h"
+#include "component/animated_number/jp_banner.h"
+#include "component/jplist_view.h"
+#include "doubles/manual_clock.h"
+#include "lobby_site.h"
+#include "platform/registry.h"
+#include "services/game_manager.h"
+#include "support/app_fixture.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+
+using test_support::Reply;
+using Settings = kit::JackpotCounter::Settings;
+
+class TstJackpotViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> f;
+    std::unique_ptr<test_doubles::ManualClock> clock;
+
+    int asked() const { return f->site.count("/Game/jackpot"); }
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void init()
+    {
+        f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
+        clock = std::make_unique<test_doubles::ManualClock>();
+        GameManager::instance().inGame = false;
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(7, 1234.567)}));
+    }
+    void cleanup()
+    {
+        f.reset();
+        clock.reset();
+    }
+
+    void counterBeforeAndAfterItsFigure_data()
+    {
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<int>("firstAfter");
+        QTest::addColumn<bool>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("crown");
+        QTest::newRow("counter") << false << 1000 << true << "JACKPOT 1,234.57" << true;
+        QTest::newRow("banner") << true << 0 << false << "1,234.57" << false;
+    }
+    void counterBeforeAndAfterItsFigure()
+    {
+        QFETCH(bool, banner);
+        QFETCH(int, firstAfter);
+        QFETCH(bool, title);
+        QFETCH(QString, text);
+        QFETCH(bool, crown);
+        AnimatedNumber number(Settings::counter(7, banner, false), banner, nullptr, kit::JackpotCounter::siteRequest(),
+                              *clock);
+        QCOMPARE(number.showsTitle(), title);
+        QVERIFY(number.shownText().isEmpty());
+        QVERIFY(!number.crownButton()->isVisibleTo(&number));
+        if (firstAfter > 0) {
+            clock->advance(firstAfter - 1);
+            QCOMPARE(asked(), 0);
+        }
+        clock->advance(firstAfter > 0 ? 1 : 0);
+        QTRY_COMPARE(asked(), 1);
+        QTRY_VERIFY(number.counter()->hasFigure());
+        clock->advance(15'000);
+        QCOMPARE(number.shownText(), text);
+        QVERIFY(!number.showsTitle());
+        QCOMPARE(number.crownButton()->isVisibleTo(&number), crown);
+    }
+
+    void textSizeByMode_data()
+    {
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<qreal>("size");
+        QTest::newRow("counter") << false << 1024 << 30.0;
+        QTest::newRow("banner at 500") << true << 500 << 34.0;
+        QTest::newRow("banner at 501") << true << 501 << 54.0;
+    }
+    void textSizeByMode()
+    {
+        QFETCH(bool, banner);
+        QFETCH(int, screen);
+        QFETCH(qreal, size);
+        QCOMPARE(animated_number::textSize(banner, screen), size);
+    }
+
+    // The banner counts from 0.98 of the figure the grid has, asks at once, then every 95 s.
+    void bannerCountsFromTheGridsFigure()
+    {
+        GameCatagory platform;
+        platform.id = 7;
+        platform.img = QStringLiteral("logo.png");
+        JpBanner banner(7, platform, 1000.0, nullptr, kit::JackpotCounter::siteRequest(), *clock);
+        QVERIFY(banner.number());
+        QCOMPARE(banner.heightForWidth(400), qRound(400 / (500.0 / 110.0)));
+        clock->advance(0);
+        QTRY_COMPARE(asked(), 1);
+        QTRY_VERIFY(banner.number()->counter()->hasFigure());
+        QCOMPARE(banner.number()->counter()->figure(), 980.0);
+        QVERIFY(banner.number()->bannerMode());
+        clock->advance(15'000 + 95'000 - 1);
+        QCOMPARE(asked(), 1);
+        clock->advance(1);
+        QTRY_COMPARE(asked(), 2);
+    }
+
+    void bannerWithoutAFigureTakesNoRoom_data()
+    {
+        QTest::addColumn<std::optional<double>>("jackpot");
+        QTest::newRow("0") << std::optional<double>(0.0);
+        QTest::newRow("absent") << std::optional<double>();
+    }
+    void bannerWithoutAFigureTakesNoRoom()
+    {
+        QFETCH(std::optional<double>, jackpot);
+        JpBanner banner(7, GameCatagory{}, jackpot, nullptr, kit::JackpotCounter::siteRequest(), *clock);
+        QVERIFY(banner.isHidden());
+        QCOMPARE(banner.heightForWidth(400), 0);
+        QVERIFY(!banner.number());
+        clock->advance(200'000);
+        QCOMPARE(asked(), 0);
+    }
+
+    // A figure asked for is not shown by a banner that has gone meanwhile, and its cycle ends.
+    void nothingRunsAfterTheBannerIsGone()
+    {
+        f->site.hold("/Game/jackpot");
+        auto* banner = new JpBanner(7, GameCatagory{}, 1000.0, nullptr, kit::JackpotCounter::siteRequest(), *clock);
+        clock->advance(0);
+        QTRY_COMPARE(f->site.waiting("/Game/jackpot"), 1);
+        delete banner;
+        f->site.release("/Game/jackpot");
+        clock->advance(400'000);
+        QTest::qWait(20);
+        QCOMPARE(asked(), 1);
+    }
+
+    void crownOpensTheWinnersOfThePlatform()
+    {
+        f->site.answer("/Game/jackpotWinner", Reply::envelope(QJsonArray{}));
+        auto* number = new AnimatedNumber(Settings::counter(7, false, false), false, nullptr,
+                                          kit::JackpotCounter::siteRequest(), *clock);
+        f->nav->openPage(number, QStringLiteral("page"));
+        clock->advance(1000);
+        QTRY_VERIFY(number->crownButton()->isVisible());
+        number->crownButton()->click();
+        QVERIFY(f->onTop<JpListView>());
+        QTRY_COMPARE(f->site.count("/Game/jackpotWinner"), 1);
+        const auto request = f->site.requestsTo("/Game/jackpotWinner").first();
+        QCOMPARE(lobby_site::asked(request, "id"), 7);
+        QCOMPARE(lobby_site::asked(request, "type"), -1);
+        QVERIFY(f->nav->current()->barrierDismissible());
+    }
+
+    void winnersList()
+    {
+        f->site.hold("/Game/jackpotWinner");
+        f->site.answer("/Game/jackpotWinner",
+                       Reply::envelope(QJsonArray{QJsonObject{{"account", "al***"}, {"amount", 1500}, {"datetime", 0}},
+                                                  QJsonObject{{"account", "bo***"}, {"amount", "12.25"}}}));
+        JpListView view(7, 2);
+        QVERIFY(view.showsEmpty());
+        QTRY_COMPARE(f->site.waiting("/Game/jackpotWinner"), 1);
+        QCOMPARE(lobby_site::asked(f->site.requestsTo("/Game/jackpotWinner").first(), "type"), 2);
+        f->site.release("/Game/jackpotWinner");
+        QTRY_COMPARE(view.winners().size(), 2);
+        QVERIFY(!view.showsEmpty());
+        QCOMPARE(JpListView::rowTexts(view.winners().at(0)).mid(1), (QStringList{"al***", "1500.0"}));
+        QCOMPARE(JpListView::rowTexts(view.winners().at(1)).mid(1), (QStringList{"bo***", "12.25"}));
+    }
+
+    void winnersListStaysEmptyAfterAFailure()
+    {
+        f->site.answer("/Game/jackpotWinner", Reply::json("down", 500));
+        JpListView view(7, std::nullopt);
+        QTRY_COMPARE(f->site.count("/Game/jackpotWinner"), 1);
+        QTest::qWait(50);
+        QVERIFY(view.showsEmpty());
+        QVERIFY(view.winners().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstJackpotViews)
+#include "tst_jackpot_views.moc"

@@ -1,0 +1,269 @@
+// The default lobby against a scripted site: which halls get a tab and a page, the start
+// sequence when the hall game list fails, the chosen tab, the category frame (site floats by
+// hall and place, back-to-top, the narrow form while no wide grid is plugged in), the grid
+// pages' pictures, and the "/me" page.
+
+#include "component/expandable_grid_view.h"
+#include "component/provider_menus.h"
+#include "component/sitefloat_widget.h"
+#include "kit/page_scaffold.h"
+#include "lobby_site.h"
+#include "pages/gsp/category_page_frame.h"
+#include "pages/gsp/grid_category_pages.h"
+#include "pages/index_page.h"
+#include "platform/registry.h"
+#include "support/app_fixture.h"
+
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using test_support::Reply;
+
+namespace {
+
+QJsonObject siteFloat(qint64 position, qint64 hall)
+{
+    return {{"position", position}, {"hall_id", hall}, {"url", "https://example.com"}, {"target", 1},
+            {"file_path", "f.png"}};
+}
+
+int floatsIn(QWidget* column)
+{
+    return column ? int(column->findChildren<SiteFloatWidget*>().size()) : 0;
+}
+
+}  // namespace
+
+class TstLobbyPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> f;
+
+    IndexPage* openLobby(int initialTab = 0, QSize size = {390, 844})
+    {
+        f->nav->resize(size);
+        auto* lobby = new IndexPage(initialTab);
+        QSignalSpy loaded(lobby, &IndexPage::loaded);
+        f->nav->openPage(lobby, QStringLiteral("lobby"));
+        if (!lobby->started())
+            loaded.wait(5000);
+        return lobby;
+    }
+
+    static QStringList codes(const IndexPage* lobby)
+    {
+        QStringList out;
+        for (const TopGameCatagory& c : lobby->categories())
+            out.append(c.code);
+        return out;
+    }
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void init()
+    {
+        f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
+        f->site.answer("/Game/platformList", Reply::envelope(lobby_site::platforms(2)));
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{}));
+        f->site.answer("/Game/getHallGameList", Reply::envelope(QJsonArray{}));
+        f->site.answer("/Site/floatList", Reply::envelope(QJsonArray{siteFloat(1, 0), siteFloat(4, 1), siteFloat(6, 10)}));
+    }
+    void cleanup() { f.reset(); }
+
+    void hallsTheLayoutKnows_data()
+    {
+        QTest::addColumn<QJsonArray>("halls");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("1, 6, 10") << lobby_site::halls({1, 6, 10}) << QStringList{"slot", "hot"};
+        QTest::newRow("every known hall") << lobby_site::halls({1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
+                                          << QStringList{"slot", "live", "sport", "lottery", "rngtable", "cockfight",
+                                                         "arcade", "fish", "hot", "recent"};
+        QTest::newRow("the same hall twice") << lobby_site::halls({9, 9}) << QStringList{"fish", "fish"};
+        QTest::newRow("none known") << lobby_site::halls({6, 12}) << QStringList{};
+    }
+    void hallsTheLayoutKnows()
+    {
+        QFETCH(QJsonArray, halls);
+        QFETCH(QStringList, codes);
+        f->site.answer("/Game/hallList", Reply::envelope(halls));
+        IndexPage* lobby = openLobby();
+        QCOMPARE(TstLobbyPage::codes(lobby), codes);
+        QCOMPARE(lobby->pages().size(), codes.size());
+        QCOMPARE(lobby->tabs().size(), codes.size());
+        if (!codes.isEmpty()) {
+            QCOMPARE(lobby->categories().first().title, QStringLiteral("Hall %1").arg(halls.first().toObject()["id"].toInt()));
+            QVERIFY(lobby->tabs().first()->isSelected());
+            QVERIFY(lobby->pages().first()->isVisibleTo(lobby));
+        }
+    }
+
+    // The hall game list is asked for but its answer is not needed: a failure of it must not
+    // leave the lobby without its halls and floats.
+    void aFailedHallGameListStillShowsTheHalls()
+    {
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 6, 10})));
+        f->site.answer("/Game/getHallGameList", Reply::json("down", 500));
+        IndexPage* lobby = openLobby();
+        QCOMPARE(f->site.count("/Game/getHallGameList"), 1);
+        QCOMPARE(codes(lobby), (QStringList{"slot", "hot"}));
+        QCOMPARE(lobby->siteFloats().size(), 3);
+        QCOMPARE(f->site.paths().indexOf("/Game/hallList") < f->site.paths().indexOf("/Site/floatList"), true);
+    }
+
+    void aFailedHallListLeavesThePlainArea()
+    {
+        f->site.answer("/Game/hallList", Reply::json("down", 500));
+        IndexPage* lobby = openLobby();
+        QVERIFY(lobby->pages().isEmpty());
+        QVERIFY(lobby->tabs().isEmpty());
+    }
+
+    void tabsSwitchPagesThatKeepTheirState()
+    {
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9})));
+        IndexPage* lobby = openLobby();
+        auto* slot = qobject_cast<SlotGamePage*>(lobby->pages().at(0));
+        auto* fish = qobject_cast<FishGamePage*>(lobby->pages().at(1));
+        QVERIFY(slot && fish);
+        QTest::mouseClick(lobby->tabs().at(1), Qt::LeftButton);
+        QCOMPARE(lobby->selectedTab(), 1);
+        QVERIFY(!slot->isVisibleTo(lobby));
+        QVERIFY(fish->isVisibleTo(lobby));
+        QVERIFY(lobby->tabs().at(1)->isSelected() && !lobby->tabs().at(0)->isSelected());
+        lobby->rebuild();
+        QCOMPARE(lobby->pages().at(0), slot);
+        QCOMPARE(lobby->selectedTab(), 1);
+    }
+
+    // An initial tab past the pages shows none until a tab is tapped.
+    void anInitialTabPastThePagesShowsNone()
+    {
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9, 10, 11})));
+        IndexPage* lobby = openLobby(6);
+        for (QWidget* page : lobby->pages())
+            QVERIFY(!page->isVisibleTo(lobby));
+        for (TopTabsItem* tab : lobby->tabs())
+            QVERIFY(!tab->isSelected());
+        lobby->selectTab(2);
+        QVERIFY(lobby->pages().at(2)->isVisibleTo(lobby));
+    }
+
+    void gridPagesGiveTheirPicture_data()
+    {
+        QTest::addColumn<qint64>("hall");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("slot") << qint64(1) << "assets/toptabs/icon_slot_selected.png";
+        QTest::newRow("lottery") << qint64(4) << "assets/toptabs/icon_lottery_selected.png";
+        QTest::newRow("board") << qint64(5) << "assets/toptabs/icon_rngtable_selected.png";
+        QTest::newRow("arcade takes the slot picture") << qint64(8) << "assets/toptabs/icon_slot_selected.png";
+        QTest::newRow("fish") << qint64(9) << "assets/toptabs/icon_fish_selected.png";
+    }
+    void gridPagesGiveTheirPicture()
+    {
+        QFETCH(qint64, hall);
+        QFETCH(QString, icon);
+        const std::optional<IndexPage::Hall> entry = IndexPage::hallOf(hall);
+        QVERIFY(entry && entry->page);
+        auto* page = qobject_cast<GridCategoryPage*>(entry->page(hall, {}));
+        QVERIFY(page);
+        f->nav->openPage(page, QStringLiteral("page"));
+        QCOMPARE(page->allTabIcon(), icon);
+        QVERIFY(page->grid());
+        QTRY_COMPARE(f->site.count("/Game/platformList"), 1);
+        QCOMPARE(lobby_site::asked(f->site.requestsTo("/Game/platformList").first(), "hall_id"), hall);
+        delete page;
+    }
+
+    // ---- the category frame
+
+    void siteFloatsOfThePageAndEveryHall()
+    {
+        const QList<SiteFloat> floats = {
+            SiteFloat{1, QStringLiteral("https://a"), 0, 1, QStringLiteral("a.png")},
+            SiteFloat{1, QStringLiteral("https://b"), 1, 1, QStringLiteral("b.png")},
+            SiteFloat{1, QStringLiteral("https://c"), 9, 1, QStringLiteral("c.png")},
+            SiteFloat{5, QStringLiteral("https://d"), 1, 1, QStringLiteral("d.png")},
+            SiteFloat{6, QStringLiteral("https://e"), 0, 1, QStringLiteral("e.png")},
+        };
+        auto* frame = new CategoryPageFrame(1, floats);
+        f->nav->openPage(frame, QStringLiteral("frame"));
+        QCOMPARE(floatsIn(frame->floatColumn(1)), 2);
+        QVERIFY(!frame->floatColumn(2));
+        QCOMPARE(floatsIn(frame->floatColumn(5)), 1);
+        QCOMPARE(floatsIn(frame->floatColumn(6)), 1);
+        // Position 6 stands directly above the back-to-top button, at the right.
+        QWidget* six = frame->floatColumn(6);
+        QCOMPARE(six->parentWidget(), frame->backToTopButton()->parentWidget());
+    }
+
+    void backToTopPastThirty()
+    {
+        auto* frame = new CategoryPageFrame(1, {});
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(3000);
+        frame->setContent([tall](LayoutType) { return tall; }, false);
+        f->nav->openPage(frame, QStringLiteral("frame"));
+        QVERIFY(!frame->scaffold()->showsBackToTopAt(30));
+        QVERIFY(frame->scaffold()->showsBackToTopAt(30.5));
+        QScrollBar* bar = frame->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 100);
+        bar->setValue(30);
+        QVERIFY(!frame->backToTopShown());
+        bar->setValue(31);
+        QVERIFY(frame->backToTopShown());
+        QCOMPARE(frame->backToTopButton()->size(), QSize(40, 40));
+        QTest::mouseClick(frame->backToTopButton(), Qt::LeftButton);
+        QTRY_COMPARE(bar->value(), 0);
+        QVERIFY(!frame->backToTopShown());
+    }
+
+    // Until the wide grid is plugged in, a wide page shows the narrow form; the slider and the
+    // footer stand around the content once plugged in.
+    void formsOfTheFrame()
+    {
+        auto* page = new SlotGamePage(1, {});
+        f->nav->resize(1024, 768);
+        f->nav->openPage(page, QStringLiteral("page"));
+        QCOMPARE(page->frame()->layoutType(), LayoutType::mobile);
+        QVERIFY(page->grid());
+        QVERIFY(!page->frame()->slider());
+
+        CategoryPageFrame::setParts({[](qint64 hallId) {
+                                         auto* s = new QWidget;
+                                         s->setObjectName(QStringLiteral("slider %1").arg(hallId));
+                                         s->setFixedHeight(100);
+                                         return s;
+                                     },
+                                     [] { return new QWidget; }});
+        GridCategoryPage::setWideGrid([](const QString&, qint64) {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("wide"));
+            return w;
+        });
+        auto* wide = new SlotGamePage(1, {});
+        f->nav->openPage(wide, QStringLiteral("wide"));
+        QTRY_COMPARE(wide->frame()->layoutType(), LayoutType::web);
+        QCOMPARE(wide->frame()->content()->objectName(), QStringLiteral("wide"));
+        QVERIFY(!wide->frame()->slider());
+        f->nav->resize(700, 768);
+        QTRY_COMPARE(wide->frame()->layoutType(), LayoutType::mobile);
+        QVERIFY(wide->grid());
+        QCOMPARE(wide->frame()->slider()->objectName(), QStringLiteral("slider 1"));
+        QVERIFY(wide->frame()->footer());
+        QVERIFY(wide->grid()->minimumHeight() >= 768 / 2);
+        CategoryPageFrame::setParts({});
+        GridCategoryPage::setWideGrid({});
+    }
+
+    void mePage()
+    {
+        MePage me;
+        QCOMPARE(me.bodyText(), QStringLiteral("123"));
+    }
+};
+
+QTEST_MAIN(TstLobbyPage)
+#include "tst_lobby_page.moc"
