@@ -4,7 +4,7 @@
 #include "component/launch_policy.h"
 #include "component/origin_style.h"
 #include "component/provider_menus.h"
-#include "engine/assets.h"
+#include "engine/asset_paint.h"
 #include "engine/network_image.h"
 #include "kit/failure_handler.h"
 #include "kit/game_launcher.h"
@@ -49,12 +49,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap picture = engine::assets::pixmap(asset_, size(), devicePixelRatioF());
-        if (picture.isNull())
-            return;
-        const QSizeF s = QSizeF(picture.size()) / picture.devicePixelRatio();
-        p.drawPixmap(QRectF((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()), picture,
-                     QRectF(picture.rect()));
+        engine::assets::paintCentred(p, asset_, QRectF(rect()));
     }
 
 private:
@@ -75,13 +70,9 @@ protected:
         p.setPen(QPen(QColor::fromRgba(gg::fieldBorder), 1));
         p.setBrush(QColor::fromRgba(gg::fieldFill));
         p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
-        const QPixmap icon = engine::assets::pixmap(QString::fromLatin1(gg::searchIcon),
-                                                    QSize(gg::searchIconSize, gg::searchIconSize), devicePixelRatioF());
-        if (!icon.isNull()) {
-            const QSizeF s = QSizeF(icon.size()) / icon.devicePixelRatio();
-            p.drawPixmap(QRectF((gg::searchSlot - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()),
-                         icon, QRectF(icon.rect()));
-        }
+        const qreal icon = gg::searchIconSize;
+        engine::assets::paintCentred(p, QString::fromLatin1(gg::searchIcon),
+                                     QRectF((gg::searchSlot - icon) / 2, (height() - icon) / 2, icon, icon));
     }
 };
 
@@ -255,13 +246,9 @@ void PlatformStrip::paintEvent(QPaintEvent*)
         if (cells_[i].platform == selected_)
             p.fillRect(cell, QColor::fromRgba(gg::stripSelected));
         if (!cells_[i].asset.isEmpty()) {
-            const QPixmap icon = engine::assets::pixmap(cells_[i].asset, QSize(gg::stripLogo, gg::stripLogo), devicePixelRatioF());
-            if (!icon.isNull()) {
-                const QSizeF s = QSizeF(icon.size()) / icon.devicePixelRatio();
-                p.drawPixmap(QRectF(cell.center().x() - s.width() / 2 + 0.5, cell.center().y() - s.height() / 2 + 0.5,
-                                    s.width(), s.height()),
-                             icon, QRectF(icon.rect()));
-            }
+            const QPointF c = QRectF(cell).center();
+            engine::assets::paintCentred(p, cells_[i].asset,
+                                         QRectF(c.x() - gg::stripLogo / 2.0, c.y() - gg::stripLogo / 2.0, gg::stripLogo, gg::stripLogo));
         } else if (!logos_.value(i)) {
             p.setPen(QColor::fromRgba(gg::stripTitle));
             p.drawText(cell, Qt::AlignCenter, p.fontMetrics().elidedText(titles_.value(i), Qt::ElideRight, cell.width()));
@@ -421,10 +408,7 @@ kit::GameGrid* ExpandableGridView::makeGrid()
             return;
         const QRectF badge(tile.cell.right() + 1 - gg::jackpotBadgeRight - gg::jackpotBadge,
                            tile.cell.top() + gg::jackpotBadgeTop, gg::jackpotBadge, gg::jackpotBadge);
-        const QPixmap icon = engine::assets::pixmap(QString::fromLatin1(gg::jackpotBadgeIcon),
-                                                    badge.size().toSize(), painter.device()->devicePixelRatioF());
-        if (!icon.isNull())
-            painter.drawPixmap(badge, icon, QRectF(icon.rect()));
+        engine::assets::paintCentred(painter, QString::fromLatin1(gg::jackpotBadgeIcon), badge);
     });
     grid->viewport()->installEventFilter(this);
     return grid;

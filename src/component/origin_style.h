@@ -431,6 +431,31 @@ inline constexpr int meBarHeight = 56;
 inline constexpr QRgb meBar = op::charcoal;
 }  // namespace lobby
 
+// ---- The log-in page's jackpot panel -----------------------------------------------------------
+namespace login_jackpot {
+namespace op = origin_palette;
+inline constexpr int sidePadding = 25;
+inline constexpr qreal groundTop = 100;
+inline constexpr qreal groundRadius = 16;
+inline constexpr const char* titleAsset = "assets/login/mega_jp.png";
+inline constexpr qreal titleAspect = 21.0 / 54.0;  // height / width of the title picture
+inline constexpr int titleOverlap = 30;
+inline constexpr int bottomGap = 50;
+inline constexpr int logoGap = 30;  // above a provider's logo, narrow layout only
+inline constexpr int logoMaxHeight = 100;
+inline constexpr int rowPadding = 3;
+inline constexpr int rowMinHeight = 60;
+inline constexpr int iconGap = 20;
+inline constexpr int listGap = 20;
+inline constexpr int listGapWide = 120;
+inline constexpr int listButtonWidth = 30;
+inline constexpr const char* listButtonAsset = "assets/login/jplist_btn.png";
+inline constexpr int dividerAbove = 40;
+inline constexpr int dividerBelow = 20;
+inline constexpr int dividerIndent = 30;
+inline constexpr QRgb divider = op::white;
+}  // namespace login_jackpot
+
 // ---- Category page frame of the lobbies -------------------------------------------------------
 namespace category_frame {
 // The layout's page without an app bar (the lobby's tab strip is above it), transparent over the

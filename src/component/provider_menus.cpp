@@ -1,7 +1,7 @@
 #include "component/provider_menus.h"
 
 #include "component/origin_style.h"
-#include "engine/assets.h"
+#include "engine/asset_paint.h"
 #include "engine/network_image.h"
 #include "util/theme/theme_manager.h"
 
@@ -219,12 +219,7 @@ void AnimatedMenuItem::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap bottom = engine::assets::pixmap(backgroundAsset(selected_), size(), devicePixelRatioF());
-    if (bottom.isNull())
-        return;
-    const QSizeF s = QSizeF(bottom.size()) / bottom.devicePixelRatio();
-    p.drawPixmap(QRectF((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()), bottom,
-                 QRectF(bottom.rect()));
+    engine::assets::paintCentred(p, backgroundAsset(selected_), QRectF(rect()));
 }
 
 // ---- AnimatedGmRow --------------------------------------------------------------------------
@@ -454,14 +449,7 @@ void TopTabsItem::paintEvent(QPaintEvent*)
         p.setClipPath(clip);
         p.fillRect(box, bottomColor(selected_));
         const QRectF inner = box.adjusted(pm::iconInset, pm::iconInset, -pm::iconInset, -pm::iconInset);
-        const QPixmap icon = engine::assets::pixmap(iconAsset(catagory_.code, selected_), inner.size().toSize(),
-                                                    devicePixelRatioF());
-        if (!icon.isNull()) {
-            const QSizeF s = QSizeF(icon.size()) / icon.devicePixelRatio();
-            p.drawPixmap(QRectF(inner.center().x() - s.width() / 2, inner.center().y() - s.height() / 2, s.width(),
-                                s.height()),
-                         icon, QRectF(icon.rect()));
-        }
+        engine::assets::paintCentred(p, iconAsset(catagory_.code, selected_), inner);
         p.restore();
     }
     if (selected_) {

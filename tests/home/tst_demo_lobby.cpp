@@ -20,6 +20,7 @@
 #include "pages/game_page.h"
 #include "support/await_task.h"
 #include "support/demo_site.h"
+#include "support/screens.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -34,17 +35,7 @@ namespace {
 
 const QList<QSize> kSizes{{390, 844}, {1024, 768}};
 
-// Whether every picture on the way has come: network pictures and the tiles of the grids.
-bool picturesSettled(engine::Navigator* nav)
-{
-    for (auto* image : nav->findChildren<engine::NetworkImage*>())
-        if (image->isVisible() && image->state() == engine::NetworkImage::State::Loading)
-            return false;
-    for (auto* grid : nav->findChildren<kit::GameGrid*>())
-        if (grid->isVisible() && grid->images().loadsInFlight() > 0)
-            return false;
-    return true;
-}
+using test_support::picturesSettled;
 
 void finishSlides(engine::Navigator* nav)
 {
@@ -64,17 +55,8 @@ class TstDemoLobby : public QObject {
     // Grabs the window at each size, once what it shows has settled.
     void grabAtBothSizes(engine::Navigator* nav, const QString& name)
     {
-        for (QSize size : kSizes) {
-            nav->resize(size);
-            finishSlides(nav);
-            // A first frame asks for the pictures on screen; grab once they have come.
-            nav->grab();
-            QTest::qWaitFor([nav] { return picturesSettled(nav); }, 8000);
-            QCoreApplication::processEvents();
-            const QString file = screens.filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
-            QVERIFY2(nav->grab().save(file), qPrintable(file));
-        }
-        nav->resize(kSizes.first());
+        const QString failed = test_support::grabAtSizes(nav, screens, name, kSizes, [nav] { finishSlides(nav); });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
 private slots:
@@ -84,9 +66,7 @@ private slots:
         if (!test_support::DemoSite::available())
             QSKIP("/usr/bin/python3 is not installed");
         QVERIFY2(site.start(), qPrintable(site.error()));
-        screens = QDir(QCoreApplication::applicationDirPath());
-        screens.mkpath(QStringLiteral("screens"));
-        screens.cd(QStringLiteral("screens"));
+        screens = test_support::screensFolder();
     }
 
     void cleanupTestCase()

@@ -4,8 +4,6 @@
 // beside the test), as the other lobby tests keep theirs.
 
 #include "component/expandable_grid_view.h"
-#include "engine/network_image.h"
-#include "kit/game_grid.h"
 #include "networking/http_connect.h"
 #include "pages/index_page.h"
 #include "platform/registry.h"
@@ -13,6 +11,7 @@
 #include "services/settings.h"
 #include "support/app_fixture.h"
 #include "support/demo_site.h"
+#include "support/screens.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -25,17 +24,6 @@ namespace {
 
 const QList<QSize> kSizes{{390, 844}, {1024, 768}};
 
-bool picturesSettled(engine::Navigator* nav)
-{
-    for (auto* image : nav->findChildren<engine::NetworkImage*>())
-        if (image->isVisible() && image->state() == engine::NetworkImage::State::Loading)
-            return false;
-    for (auto* grid : nav->findChildren<kit::GameGrid*>())
-        if (grid->isVisible() && grid->images().loadsInFlight() > 0)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 class TstDemoLobbyPictures : public QObject {
@@ -46,16 +34,8 @@ class TstDemoLobbyPictures : public QObject {
 
     void grabAtBothSizes(engine::Navigator* nav, const QString& name)
     {
-        for (QSize size : kSizes) {
-            nav->resize(size);
-            QCoreApplication::processEvents();
-            nav->grab();
-            QTest::qWaitFor([nav] { return picturesSettled(nav); }, 8000);
-            QCoreApplication::processEvents();
-            const QString file = screens.filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
-            QVERIFY2(nav->grab().save(file), qPrintable(file));
-        }
-        nav->resize(kSizes.first());
+        const QString failed = test_support::grabAtSizes(nav, screens, name, kSizes);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
 private slots:
@@ -65,9 +45,7 @@ private slots:
         if (!test_support::DemoSite::available())
             QSKIP("/usr/bin/python3 is not installed");
         QVERIFY2(site.start(), qPrintable(site.error()));
-        screens = QDir(QCoreApplication::applicationDirPath());
-        screens.mkpath(QStringLiteral("screens"));
-        screens.cd(QStringLiteral("screens"));
+        screens = test_support::screensFolder();
     }
 
     void cleanupTestCase()

@@ -5,6 +5,7 @@
 #include "component/animated_number/animated_number.h"
 #include "component/animated_number/jp_banner.h"
 #include "component/jplist_view.h"
+#include "component/login_jp/login_jackpot_view.h"
 #include "doubles/manual_clock.h"
 #include "lobby_site.h"
 #include "platform/registry.h"
@@ -185,6 +186,42 @@ private slots:
         QTest::qWait(50);
         QVERIFY(view.showsEmpty());
         QVERIFY(view.winners().isEmpty());
+    }
+
+    // The panel's rows: provider, hall icon, platform, type; each row asks with its own type
+    // (none for fc and jdb) and its list button opens the winners of that type.
+    void loginJackpotRows()
+    {
+        f->site.answer("/Game/jackpotWinner", Reply::envelope(QJsonArray{}));
+        auto* panel = new LoginJackpotView(nullptr, kit::JackpotCounter::siteRequest(), *clock);
+        f->nav->openPage(panel, QStringLiteral("login"));
+        QStringList rows;
+        for (const LoginJackpotView::Block& block : LoginJackpotView::blocks())
+            for (const JpDetail& d : block.details)
+                rows.append(QStringLiteral("%1,%2,%3,%4").arg(block.provider).arg(d.gameType).arg(d.platformId)
+                                .arg(d.type ? QString::number(*d.type) : QStringLiteral("-")));
+        QCOMPARE(rows, (QStringList{"jili,1,1,1", "jili,9,1,2", "fc,0,2,-", "jdb,0,3,-"}));
+        QCOMPARE(panel->rows().size(), 4);
+
+        // Banner counters: all four ask at once, each for its platform and type.
+        clock->advance(0);
+        QTRY_COMPARE(asked(), 4);
+        QStringList askedFor;
+        for (const auto& request : f->site.requestsTo("/Game/jackpot"))
+            askedFor.append(QStringLiteral("%1/%2").arg(lobby_site::asked(request, "id")).arg(lobby_site::asked(request, "type")));
+        askedFor.sort();
+        QCOMPARE(askedFor, (QStringList{"1/1", "1/2", "2/-1", "3/-1"}));
+        for (LoginJpRow* row : panel->rows()) {
+            QVERIFY(row->number()->bannerMode());
+            QVERIFY(!row->number()->crownButton()->isVisibleTo(row->number()));
+        }
+
+        panel->rows().at(1)->listButton()->click();
+        QVERIFY(f->onTop<JpListView>());
+        QTRY_COMPARE(f->site.count("/Game/jackpotWinner"), 1);
+        const auto request = f->site.requestsTo("/Game/jackpotWinner").first();
+        QCOMPARE(lobby_site::asked(request, "id"), 1);
+        QCOMPARE(lobby_site::asked(request, "type"), 2);
     }
 };
 

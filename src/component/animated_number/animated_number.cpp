@@ -2,7 +2,7 @@
 
 #include "component/jplist_view.h"
 #include "component/origin_style.h"
-#include "engine/assets.h"
+#include "engine/asset_paint.h"
 #include "engine/navigator.h"
 #include "util/layout_util.h"
 
@@ -88,9 +88,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap crown = engine::assets::pixmap(QString::fromLatin1(jp::crownAsset), size(), devicePixelRatioF());
-        if (!crown.isNull())
-            p.drawPixmap(rect(), crown);
+        engine::assets::paintCentred(p, QString::fromLatin1(jp::crownAsset), QRectF(rect()));
     }
 };
 
