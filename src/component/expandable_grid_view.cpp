@@ -736,6 +736,9 @@ bool ExpandableGridView::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonRelease && searching_) {
         auto* release = static_cast<QMouseEvent*>(event);
         const QPoint at = release->position().toPoint();
+        // A press that a page drag took over ends with a release far outside: no tap.
+        if (!static_cast<QWidget*>(watched)->rect().contains(at))
+            return QWidget::eventFilter(watched, event);
         bool onGame = false;
         for (kit::GameGrid* grid : {results_, main_})
             if (watched == grid->viewport() && grid->indexAt(at).isValid())

@@ -650,8 +650,9 @@ void ListView::mouseMoveEvent(QMouseEvent* event)
     }
     const QPoint pos = event->position().toPoint();
     const int dy = pos.y() - pressPos_.y();
-    if (!dragging_ && scrollsItself_ && std::abs(dy) >= QApplication::startDragDistance()) {
-        dragging_ = true;
+    if (!dragging_ && std::abs(dy) >= QApplication::startDragDistance()) {
+        // A drag is no tap, also over a view that leaves the scrolling to the page around it.
+        dragging_ = scrollsItself_;
         pressIndex_ = QPersistentModelIndex();
     }
     if (dragging_) {

@@ -232,6 +232,24 @@ private slots:
         QCOMPARE(view.visibleRows(), qMakePair(1000, 1000 + (15 + h - 1) / 40));
     }
 
+    // Inside a page that scrolls, a press dragged along one item moves the page, not a tap: the
+    // game under the finger must not launch.
+    void insideAPageADragIsNoTap()
+    {
+        GridGeometry geometry;
+        geometry.rowHeight = 80;
+        Fixture f(10, geometry);
+        f.view->setScrollsItself(false);
+        QVERIFY(f.show());
+        QSignalSpy taps(f.view, &ListView::tapped);
+        QWidget* vp = f.view->viewport();
+        drag(vp, QPoint(100, 10), 60, 6, 16);
+        QCOMPARE(taps.size(), 0);
+        sendMouse(vp, QEvent::MouseButtonPress, QPoint(100, 10), 9000);
+        sendMouse(vp, QEvent::MouseButtonRelease, QPoint(101, 12), 9001, Qt::NoButton);
+        QCOMPARE(taps.size(), 1);
+    }
+
     void columnRules_data()
     {
         QTest::addColumn<ColumnRule>("rule");

@@ -3,7 +3,9 @@
 // results, at a phone and a tablet size. The pictures are kept in the build folder ("screens"
 // beside the test), as the other lobby tests keep theirs.
 
+#include "component/animated_number/animated_number.h"
 #include "component/expandable_grid_view.h"
+#include "component/login_jp/login_jackpot_view.h"
 #include "networking/http_connect.h"
 #include "pages/index_page.h"
 #include "platform/registry.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +95,21 @@ private slots:
         QVERIFY(!grid->resultsGrid()->games().isEmpty());
         QVERIFY(!grid->recommandGames().isEmpty());
         grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_search").arg(name));
+    }
+
+    // The log-in page's jackpot panel, its counters at their first figures.
+    void loginJackpotPanel()
+    {
+        test_support::AppFixture f(test_support::AppFixture::Options{.window = true, .timeout = 10s});
+        HttpConnect::instance().setBaseUrl(QUrl(site.origin()));
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        auto* panel = new LoginJackpotView;
+        scroll->setWidget(panel);
+        f.nav->openPage(scroll, QStringLiteral("login"));
+        for (LoginJpRow* row : panel->rows())
+            QTRY_VERIFY_WITH_TIMEOUT(row->number()->counter()->hasFigure(), 10000);
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_login_jackpot"));
     }
 };
 

@@ -151,7 +151,7 @@ void LoginJackpotView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF ground(0, lj::groundTop, width(), qMax(0, height() - lj::groundTop));
+    const QRectF ground(0, lj::groundTop, width(), qMax(0.0, height() - lj::groundTop));
     QLinearGradient purple(ground.topLeft(), ground.bottomLeft());
     purple.setColorAt(0, QColor::fromRgba(origin_palette::loginJpTop));
     purple.setColorAt(1, QColor::fromRgba(origin_palette::loginJpBottom));

@@ -3,6 +3,7 @@
 #include "component/origin_style.h"
 #include "component/sitefloat_widget.h"
 #include "kit/page_scaffold.h"
+#include "my_app.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
@@ -46,6 +47,8 @@ CategoryPageFrame::CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats,
         return group;
     });
     scaffold_->setBackToTop(true);
+    // The page is dragged as with a finger; a drag that starts on a game launches nothing.
+    HoriScrollBehavior::apply(scaffold_->scrollArea());
 }
 
 CategoryPageFrame::~CategoryPageFrame() = default;
