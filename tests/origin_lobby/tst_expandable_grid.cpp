@@ -5,6 +5,8 @@
 #include "component/animated_number/jp_banner.h"
 #include "component/expandable_grid_view.h"
 #include "component/provider_menus.h"
+#include "engine/localization.h"
+#include "kit/kit_fixture.h"
 #include "kit/wrap_row.h"
 #include "lobby_site.h"
 #include "platform/registry.h"
@@ -59,7 +61,11 @@ private slots:
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
         f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{}));
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        kit::resetLayoutKitForTesting();
+    }
 
     // ---- recommendations
 
@@ -366,6 +372,23 @@ private slots:
         auto* later = new ExpandableGridView(QString(), 1);
         later->setParent(first);
         QCOMPARE(later->mainGrid()->display(), kit::GameDisplay::list);
+    }
+
+    // A tap on a tile goes to the layout's launch routine: logged out, it asks to log in and
+    // sends nothing.
+    void aTileLaunchesThroughTheLauncher()
+    {
+        kit_tests::useLayout(AppVersion::origin);
+        usePlatforms(lobby_site::platforms(1, 6));
+        ExpandableGridView* grid = open();
+        kit::GameGrid* tiles = grid->mainGrid();
+        QTRY_VERIFY(tiles->isVisible() && tiles->height() > 0);
+        const QRect first = tiles->visualRect(tiles->model()->index(0, 0));
+        QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {}, first.center());
+        const std::optional<kit_tests::Box> box = kit_tests::boxOf(f->nav->current());
+        QVERIFY(box);
+        QCOMPARE(box->text, i18n("noLoginWarning"));
+        QCOMPARE(f->site.count("/PluginApi/launchGameMobile") + f->site.count("/Me/wallet"), 0);
     }
 
     // ---- failure
