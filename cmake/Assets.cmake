@@ -12,7 +12,7 @@ target_link_libraries(svg2png PRIVATE Qt6::Gui Qt6::Svg)
 
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/*.json ${CMAKE_SOURCE_DIR}/assets/*.png ${CMAKE_SOURCE_DIR}/assets/*.svg
-  ${CMAKE_SOURCE_DIR}/assets/*.jpg ${CMAKE_SOURCE_DIR}/assets/*.gif ${CMAKE_SOURCE_DIR}/assets/*.html)
+  ${CMAKE_SOURCE_DIR}/assets/*.jpg ${CMAKE_SOURCE_DIR}/assets/*.jpeg ${CMAKE_SOURCE_DIR}/assets/*.gif ${CMAKE_SOURCE_DIR}/assets/*.html)
 file(GLOB_RECURSE ASSET_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.svg)
 
 set(rendered_assets)

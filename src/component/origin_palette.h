@@ -79,4 +79,17 @@ inline constexpr QRgb rowCard = 0xFF1E2A4A;        // a game's card in list mode
 inline constexpr QRgb loginJpTop = 0xFF3B1B5E;     // the log-in jackpot panel's ground, top ...
 inline constexpr QRgb loginJpBottom = 0xFF1A0B2E;  // ... and bottom
 
+// ---- Lobby feeds: the leader board, the wallet card, the platform list ----------------------
+inline constexpr QRgb boardShade = 0x66000000;     // the leader board's header strip and panel
+inline constexpr QRgb boardRow = 0x4D0D2B6B;       // a board line at an even place
+inline constexpr QRgb boardRowOdd = 0x660A2150;    // ... and at an odd place, a shade darker
+inline constexpr QRgb tabBlue = 0xFF2F6BFF;        // a chosen board tab, left
+inline constexpr QRgb tabViolet = 0xFF8A3CF0;      // ... right
+inline constexpr QRgb tabGreyTop = 0xFF4A4A4A;     // a board tab not chosen, top
+inline constexpr QRgb tabGreyBottom = 0xFF2C2C2C;  // ... bottom
+inline constexpr QRgb dimText = 0xFF9E9E9E;        // the texts of a board tab not chosen
+inline constexpr QRgb listTop = 0xFF0E1C45;        // the platform list's box, top
+inline constexpr QRgb listBottom = 0xFF1F3B80;     // ... lightening to the bottom
+inline constexpr QRgb logoStrip = 0x99000000;      // the provider strip over a recent game's picture
+
 }  // namespace origin_palette

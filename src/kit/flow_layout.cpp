@@ -87,8 +87,22 @@ QLayoutItem* TileLayout::takeAt(int index)
     return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
+void TileLayout::setColumnRule(const ColumnRule& rule)
+{
+    rule_ = rule;
+    invalidate();
+}
+
+void TileLayout::setRowSpacing(int spacing)
+{
+    rowSpacing_ = spacing;
+    invalidate();
+}
+
 int TileLayout::columnsFor(int width) const
 {
+    if (rule_)
+        return rule_->columns(width, width);
     // As many columns as keep every tile at most maxTileWidth wide.
     return qMax(1, qCeil(qreal(width + spacing()) / (maxTileWidth_ + spacing())));
 }
@@ -106,17 +120,18 @@ int TileLayout::place(const QRect& rect, bool apply) const
     const qreal tileWidth = qMax(0.0, qreal(area.width() - spacing() * (columns - 1)) / columns);
     const int tileHeight = qRound(tileWidth / aspect_);
     const int lines = (int(items_.size()) + columns - 1) / columns;
+    const int rowGap = rowSpacing_.value_or(spacing());
     if (apply) {
         for (int i = 0; i < items_.size(); ++i) {
             const int line = i / columns;
             const int column = i % columns;
             const int left = area.x() + qRound(column * (tileWidth + spacing()));
             const int right = area.x() + qRound(column * (tileWidth + spacing()) + tileWidth);
-            items_[i]->setGeometry(QRect(left, area.y() + line * (tileHeight + spacing()), right - left, tileHeight));
+            items_[i]->setGeometry(QRect(left, area.y() + line * (tileHeight + rowGap), right - left, tileHeight));
         }
     }
     const QMargins m = contentsMargins();
-    const int content = lines == 0 ? 0 : lines * tileHeight + (lines - 1) * spacing();
+    const int content = lines == 0 ? 0 : lines * tileHeight + (lines - 1) * rowGap;
     return m.top() + content + m.bottom();
 }
 

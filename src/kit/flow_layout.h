@@ -5,11 +5,14 @@
 //
 //   FlowLayout: each widget at its size hint, left to right, a new line when the next one does
 //               not fit.
-//   TileLayout: equal tiles, as many columns as tiles of at most `maxTileWidth` take, each tile
-//               `aspect` times as wide as it is high.
+//   TileLayout: equal tiles, as many columns as tiles of at most `maxTileWidth` take (or as a
+//               column rule says), each tile `aspect` times as wide as it is high.
+
+#include "kit/list_style.h"
 
 #include <QLayout>
 #include <QList>
+#include <optional>
 
 namespace kit {
 
@@ -53,12 +56,18 @@ public:
 
     // Columns for a width.
     int columnsFor(int width) const;
+    // Columns counted by a layout's rule (of the layout's own width) instead of the largest tile.
+    void setColumnRule(const ColumnRule& rule);
+    // Space between lines, when it differs from the space between columns.
+    void setRowSpacing(int spacing);
 
 private:
     int place(const QRect& rect, bool apply) const;
 
     int maxTileWidth_;
     qreal aspect_;
+    std::optional<ColumnRule> rule_;
+    std::optional<int> rowSpacing_;
     QList<QLayoutItem*> items_;
 };
 

@@ -53,6 +53,8 @@ inline constexpr ColumnRule lobby{ColumnRule::Basis::screen, 75, 128, false, 3};
 inline constexpr ColumnRule narrow{ColumnRule::Basis::screen, 0, 120, false, 1, 0, 700, 5};
 // Default layout's wide hall grid: as many tiles of 150 (and 10 between) as start in the list.
 inline constexpr ColumnRule wide{ColumnRule::Basis::view, 0, 160, true};
+// Default layout's platform cards on a wide page: as many cells of 550 (and 3 between) as start.
+inline constexpr ColumnRule platformCards{ColumnRule::Basis::view, 0, 553, true};
 // Template-5 hall grid: 120 a column, at most 8.
 inline constexpr ColumnRule template5{ColumnRule::Basis::screen, 0, 120, false, 1, 8};
 }  // namespace columns

@@ -26,6 +26,12 @@ void WrapRow::clear()
     updateGeometry();
 }
 
+void WrapRow::relayout()
+{
+    place(width(), true);
+    updateGeometry();
+}
+
 QSize WrapRow::sizeHint() const
 {
     const QMargins margins = contentsMargins();

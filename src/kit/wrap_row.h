@@ -19,6 +19,8 @@ public:
     void add(QWidget* child);
     // Deletes every child.
     void clear();
+    // Places the children again after one of them changed its size (a picture that arrived).
+    void relayout();
     const QList<QWidget*>& items() const { return children_; }
 
     bool hasHeightForWidth() const override { return true; }

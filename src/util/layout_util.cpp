@@ -14,6 +14,14 @@ int screenWidth(const QWidget* context)
     return w->width();
 }
 
+int screenHeight(const QWidget* context)
+{
+    const QWidget* w = context ? context->window() : engine::Navigator::root();
+    if (!w)
+        return 0;
+    return w->height();
+}
+
 bool isBiggerThanFive(const QWidget* context)
 {
     return isBiggerThanFive(screenWidth(context));

@@ -14,6 +14,8 @@ inline constexpr int wideLayoutWidth = 700;  // default and template-5 wide form
 
 // The window width of the context, or of the application's navigator when there is no context.
 int screenWidth(const QWidget* context);
+// Its height, likewise (the pages that keep a box at least half the screen high).
+int screenHeight(const QWidget* context);
 
 bool isBiggerThanFive(const QWidget* context);
 bool isLayWidBig(const QWidget* context);

@@ -43,6 +43,39 @@ private slots:
         QVERIFY(tiles.last()->geometry().right() < width);
     }
 
+    // The default platform pages' cards: columns by the page's rule (a width over 553, rounded up),
+    // 3 between columns and 5 between lines.
+    void tilesByAColumnRule_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one cell") << 553 << 1;
+        QTest::newRow("just past one") << 554 << 2;
+        QTest::newRow("a tablet page") << 1014 << 2;
+        QTest::newRow("a wide desktop") << 1700 << 4;
+    }
+    void tilesByAColumnRule()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QWidget holder;
+        auto* grid = new kit::TileLayout(550, 2.0, 3, &holder);
+        grid->setColumnRule(kit::columns::platformCards);
+        grid->setRowSpacing(5);
+        QList<QWidget*> tiles;
+        for (int i = 0; i < 2 * columns; ++i) {
+            tiles.append(new QWidget);
+            grid->addWidget(tiles.last());
+        }
+        QCOMPARE(grid->columnsFor(width), columns);
+        grid->setGeometry(QRect(0, 0, width, grid->heightForWidth(width)));
+        const int tileHeight = tiles.first()->height();
+        QCOMPARE(tiles.at(columns)->y(), tileHeight + 5);
+        if (columns > 1)
+            QCOMPARE(tiles.at(1)->x() - tiles.at(0)->geometry().right() - 1, 3);
+        QCOMPARE(grid->heightForWidth(width), 2 * tileHeight + 5);
+    }
+
     void widgetsFlowOntoNewLines()
     {
         QWidget holder;

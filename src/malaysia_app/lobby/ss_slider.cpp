@@ -3,15 +3,13 @@
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "kit/game_launcher.h"
+#include "kit/slide_link.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/my_launch.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "services/auth_manager.h"
 #include "util/constants.h"
-#include "util/in_app_path.h"
 #include "util/layout_util.h"
 #include "util/theme/theme_manager.h"
-#include "util/url_policy.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -235,36 +233,6 @@ void SSSlider::runAction(int index)
 {
     if (index < 0 || index >= slides_.size())
         return;
-    const Slideshow& slide = slides_.at(index);
-    const QString url = slide.url.value_or(QString());
-    switch (slide.openLinkMethod) {
-    case OpenLinkMethod::inappBrowser:
-    case OpenLinkMethod::originBrowser: {
-        if (url.isEmpty())
-            return;
-        const platform::LaunchMode mode = slide.openLinkMethod == OpenLinkMethod::inappBrowser
-                                              ? platform::LaunchMode::PlatformDefault
-                                              : platform::LaunchMode::ExternalApplication;
-        if (!url_policy::open(url, mode, url_policy::Schemes::WebAndApps))
-            MyDialog::bunnyGirl(this, i18n("deviceNotSupport"));
-        return;
-    }
-    case OpenLinkMethod::inappPath:
-        // A path the layout has no route for opens nothing.
-        in_app_path::follow(this, url, AuthManager::instance().isLogin());
-        return;
-    case OpenLinkMethod::inappGame:
-        if (slide.gameUrl)
-            launch(*slide.gameUrl);
-        return;
-    case OpenLinkMethod::inappGameLobby:
-        if (slide.gameCatagory)
-            launch(Game::fromGameCatagory(*slide.gameCatagory));
-        return;
-    }
-}
-
-void SSSlider::launch(const Game& game)
-{
-    launcher_->launch(game);
+    if (kit::followSlide(this, slides_.at(index), *launcher_, url_policy::Schemes::WebAndApps) == kit::SlideLink::refused)
+        MyDialog::bunnyGirl(this, i18n("deviceNotSupport"));
 }

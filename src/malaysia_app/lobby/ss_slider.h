@@ -64,7 +64,6 @@ private:
     void settle(int index);
     void placePictures();
     void restartAutoPlay();
-    void launch(const Game& game);
 
     QList<Slideshow> slides_;
     QList<engine::NetworkImage*> pictures_;

@@ -2,12 +2,9 @@
 
 #include "engine/assets.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
-#include "kit/guarded.h"
+#include "kit/wallet_card.h"
 #include "kit/style.h"
 #include "malaysia_app/pages/home_style.h"
-#include "networking/http_connect.h"
-#include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
 #include "util/formatter.h"
 #include "util/theme/theme_manager.h"
@@ -22,19 +19,6 @@
 #include <QVariantAnimation>
 
 namespace st = home_style::amount_card;
-
-namespace {
-
-// What the card does when the server ends the session (a kick, or the channel refused as
-// unauthorised): the channel closes, then the session ends as it does for any screen (only the
-// box's OK, which returns to a single logged-out home page, leaves it).
-void endSessionByServer(QWidget* context)
-{
-    SocketIOConnect::instance().disconnect();
-    kit::sessionEnded(context);
-}
-
-}  // namespace
 
 // The tappable coin over the bar's left end; it turns while a collect runs.
 class MyAmountCard::Coin : public QWidget {
@@ -113,8 +97,13 @@ MyAmountCard::MyAmountCard(QWidget* parent)
     showBalance(auth.balance());
 
     // The handler belongs to this card: it is removed with it and never runs afterwards.
-    SocketIOConnect::instance().setKickCallback(this, [this] { endSessionByServer(this); });
-    SocketIOConnect::instance().connect();
+    kit::takeSessionChannel(this);
+    // A stopped coin would read as done: a refused or failed collect says why.
+    collector_ = new kit::WalletCollect(this, {.showFailures = true});
+    connect(collector_, &kit::WalletCollect::busyChanged, this, [this](bool busy) {
+        coin_->setSpinning(busy);
+        emit busyChanged(busy);
+    });
 }
 
 MyAmountCard::~MyAmountCard() = default;
@@ -139,33 +128,14 @@ void MyAmountCard::showBalance(std::optional<double> balance)
     amount_->setText(formatter::formatAmountToStr(balance));
 }
 
-void MyAmountCard::setBusy(bool busy)
+bool MyAmountCard::busy() const
 {
-    if (busy_ == busy)
-        return;
-    busy_ = busy;
-    coin_->setSpinning(busy);
-    emit busyChanged(busy);
+    return collector_->busy();
 }
 
 void MyAmountCard::recycleTapped()
 {
-    if (busy_)
-        return;
-    setBusy(true);
-    kit::detach(collect(), "wallet collect");
-}
-
-QCoro::Task<void> MyAmountCard::collect()
-{
-    // The answer is not needed: the new main balance arrives through the push channel.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().walletCollect());
-    if (answer.dropped)
-        co_return;
-    setBusy(false);
-    // A stopped coin would read as done: a refused or failed collect says why.
-    if (answer.error)
-        kit::handleFailure(this, answer.error);
+    collector_->collect();
 }
 
 QRectF MyAmountCard::barRect() const

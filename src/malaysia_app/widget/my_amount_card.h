@@ -4,15 +4,17 @@
 // The card starts the push channel for the session and answers the server's order to end the
 // session; its handler lives exactly as long as the card (a card that has gone never runs it).
 //
-// Partners: AuthManager (balance, log-out), SocketIOConnect (connect, kick callback),
-// HttpConnect::walletCollect, route_util::kickOutToIndex, MyDialog::bunnyGirl.
+// Partners: AuthManager (balance), the kit's wallet-card pieces (the channel and its kick
+// handler, the collect with its failures shown in the layout's boxes).
 
-#include <QCoroTask>
 #include <QWidget>
 
 class QLabel;
 class QScrollArea;
 class QVariantAnimation;
+namespace kit {
+class WalletCollect;
+}
 
 class MyAmountCard : public QWidget {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
 
     // The collect: what a tap on the coin does. Ignored while one runs.
     void recycleTapped();
-    bool busy() const { return busy_; }
+    bool busy() const;
     QString balanceText() const;
     QWidget* coin() const;
 
@@ -38,12 +40,10 @@ protected:
 private:
     class Coin;
     void showBalance(std::optional<double> balance);
-    void setBusy(bool busy);
-    QCoro::Task<void> collect();
     QRectF barRect() const;
 
     QScrollArea* scroller_;
     QLabel* amount_;
     Coin* coin_;
-    bool busy_ = false;
+    kit::WalletCollect* collector_;
 };

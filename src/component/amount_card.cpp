@@ -1,0 +1,295 @@
+#include "component/amount_card.h"
+
+#include "component/amt_level_progress.h"
+#include "component/feed_style.h"
+#include "engine/assets.h"
+#include "engine/navigator.h"
+#include "engine/svg_view.h"
+#include "kit/asset_picture.h"
+#include "kit/money/currency.h"
+#include "kit/spinner.h"
+#include "kit/style.h"
+#include "kit/wallet_card.h"
+#include "networking/socket_io_connect.h"
+#include "services/auth_manager.h"
+#include "util/formatter.h"
+#include "util/theme/theme_manager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace st = origin_style::amount_card;
+
+namespace {
+
+void openNamed(QWidget* context, const QString& name)
+{
+    if (engine::Navigator* nav = engine::Navigator::of(context))
+        nav->openNamed(name);
+}
+
+// A label that runs an action on a tap.
+class TapText : public QLabel {
+public:
+    TapText(const QString& text, std::function<void()> onTap, QWidget* parent)
+        : QLabel(text, parent), onTap_(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+// A picture that runs an action on a tap.
+class TapPicture : public kit::AssetPicture {
+public:
+    TapPicture(const QString& asset, int width, std::function<void()> onTap, QWidget* parent)
+        : kit::AssetPicture(asset, BoxFit::fitWidth, parent), onTap_(std::move(onTap))
+    {
+        setFixedWidth(width);
+        setFixedHeight(qMax(width, heightForWidth(width)));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+}  // namespace
+
+// The gift: it grows a little and back, slowly, without end.
+class AmountCard::Gift : public QWidget {
+public:
+    explicit Gift(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(qCeil(st::giftWidth * st::giftPulse), qCeil(st::giftWidth * st::giftPulse));
+        setCursor(Qt::PointingHandCursor);
+        pulse_.setStartValue(1.0);
+        pulse_.setKeyValueAt(0.5, st::giftPulse);
+        pulse_.setEndValue(1.0);
+        pulse_.setDuration(st::giftPulseMs);
+        pulse_.setLoopCount(-1);
+        connect(&pulse_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { pulse_.start(); }
+    void hideEvent(QHideEvent*) override { pulse_.stop(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            openNamed(this, QStringLiteral("/promotion"));
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        const QPixmap gift = engine::assets::pixmap(QString::fromLatin1(st::giftAsset));
+        if (gift.isNull())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal scale = pulse_.state() == QAbstractAnimation::Running ? pulse_.currentValue().toReal() : 1.0;
+        const QSizeF own = QSizeF(gift.size()) / gift.devicePixelRatio();
+        const qreal w = st::giftWidth * scale;
+        const qreal h = own.isEmpty() ? w : w * own.height() / own.width();
+        p.drawPixmap(QRectF((width() - w) / 2, (height() - h) / 2, w, h), gift, QRectF(gift.rect()));
+    }
+
+private:
+    QVariantAnimation pulse_;
+};
+
+// The refresh button: the arrows, or a small ring while a collection runs.
+class AmountCard::Refresh : public QWidget {
+public:
+    explicit Refresh(AmountCard* card) : QWidget(card), card_(card)
+    {
+        setFixedSize(st::refreshSize, st::refreshSize);
+        setCursor(Qt::PointingHandCursor);
+        const QColor colour = ThemeManager::instance().refreshBtnColor();
+        icon_ = new engine::SvgView(QString::fromLatin1(st::refreshAsset), this);
+        icon_->setTint(colour);
+        icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon_->setGeometry((st::refreshSize - st::refreshIcon) / 2, (st::refreshSize - st::refreshIcon) / 2,
+                           st::refreshIcon, st::refreshIcon);
+        spinner_ = new kit::Spinner(colour, st::spinnerSize, st::spinnerStroke, this);
+        spinner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spinner_->setGeometry((st::refreshSize - st::spinnerSize) / 2, (st::refreshSize - st::spinnerSize) / 2,
+                              st::spinnerSize, st::spinnerSize);
+        setReloading(false);
+    }
+
+    void setReloading(bool on)
+    {
+        icon_->setVisible(!on);
+        spinner_->setVisible(on);
+    }
+    bool spinning() const { return spinner_->isVisible(); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            card_->reloadTapped();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ThemeManager::instance().refreshBtnColor(), st::refreshBorder));
+        p.setBrush(Qt::NoBrush);
+        const qreal half = st::refreshBorder / 2;
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), st::refreshRadius, st::refreshRadius);
+    }
+
+private:
+    AmountCard* card_;
+    engine::SvgView* icon_;
+    kit::Spinner* spinner_;
+};
+
+AmountCard::AmountCard(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(st::size);
+    const ThemeManager& theme = ThemeManager::instance();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(1);
+
+    gift_ = new Gift(this);
+    row->addWidget(gift_, 0, Qt::AlignVCenter);
+    row->addSpacing(st::giftGap);
+
+    if (AuthManager::instance().app().siteVersion == SiteVersion::version2) {
+        levelGroup_ = new QWidget(this);
+        auto* group = new QHBoxLayout(levelGroup_);
+        group->setContentsMargins(0, 0, 0, 0);
+        group->setSpacing(st::levelGap);
+        group->addWidget(new AmtLevelProgress(st::levelSize, levelGroup_), 0, Qt::AlignVCenter);
+        deposit_ = new TapPicture(QString::fromLatin1(st::depositAsset), st::depositWidth,
+                                  [this] { openNamed(this, QStringLiteral("/depositPoints")); }, levelGroup_);
+        group->addWidget(deposit_, 0, Qt::AlignVCenter);
+        group->addSpacing(st::levelGap);
+        row->addWidget(levelGroup_, 0, Qt::AlignVCenter);
+    }
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addStretch(1);
+    greeting_ = new QLabel(this);
+    greeting_->setTextFormat(Qt::PlainText);
+    kit::applyText(greeting_, {.fontSize = st::nicknameSize, .color = theme.amtNickNameColor()});
+    column->addWidget(greeting_, 0, Qt::AlignLeft);
+
+    reconnect_ = new TapText(QStringLiteral("Tap to Reconnect"),
+                             [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);
+    kit::applyText(reconnect_, {.fontSize = st::reconnectSize, .weight = QFont::Bold, .color = theme.amtAmtColor(),
+                                .underline = true});
+    column->addWidget(reconnect_, 0, Qt::AlignLeft);
+
+    amountRow_ = new QWidget(this);
+    auto* amount = new QHBoxLayout(amountRow_);
+    amount->setContentsMargins(0, 0, 0, 0);
+    amount->setSpacing(0);
+    amount->addStretch(1);
+    currency_ = new QLabel(amountRow_);
+    currency_->setTextFormat(Qt::PlainText);
+    kit::applyText(currency_, {.fontSize = st::currencySize, .color = theme.amtAmtColor()});
+    amount_ = new QLabel(amountRow_);
+    amount_->setTextFormat(Qt::PlainText);
+    kit::applyText(amount_, {.fontSize = st::amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
+    amount->addWidget(currency_, 0, Qt::AlignBaseline);
+    amount->addWidget(amount_, 0, Qt::AlignBaseline);
+    column->addWidget(amountRow_);
+    column->addStretch(1);
+    row->addLayout(column);
+
+    row->addSpacing(st::refreshGap);
+    refresh_ = new Refresh(this);
+    row->addWidget(refresh_, 0, Qt::AlignVCenter);
+
+    collector_ = new kit::WalletCollect(this, {.showFailures = false, .reconnectAfter = true});
+    connect(collector_, &kit::WalletCollect::busyChanged, refresh_, [this](bool busy) { refresh_->setReloading(busy); });
+
+    connect(&AuthManager::instance(), &AuthManager::balanceChanged, this, &AmountCard::rebuild);
+    connect(&AuthManager::instance(), &AuthManager::userChanged, this, &AmountCard::rebuild);
+    rebuild();
+
+    kit::takeSessionChannel(this);
+}
+
+AmountCard::~AmountCard() = default;
+
+QSize AmountCard::sizeHint() const
+{
+    return st::size;
+}
+
+void AmountCard::reloadTapped()
+{
+    collector_->collect();
+}
+
+bool AmountCard::isReloading() const
+{
+    return collector_->busy();
+}
+
+QString AmountCard::greeting() const
+{
+    return greeting_->text();
+}
+
+QString AmountCard::balanceText() const
+{
+    return amountRow_->isHidden() ? QString() : currency_->text() + amount_->text();
+}
+
+QWidget* AmountCard::reconnectLink() const
+{
+    return reconnect_;
+}
+
+QWidget* AmountCard::giftButton() const
+{
+    return gift_;
+}
+
+QWidget* AmountCard::refreshButton() const
+{
+    return refresh_;
+}
+
+void AmountCard::rebuild()
+{
+    const AuthManager& auth = AuthManager::instance();
+    const std::optional<User>& user = auth.user();
+    const QString nickname = user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString();
+    greeting_->setText(QStringLiteral("Hi ") + nickname);
+    const std::optional<double> balance = auth.balance();
+    reconnect_->setVisible(!balance);
+    amountRow_->setVisible(balance.has_value());
+    currency_->setText(kit::siteCurrency() + QLatin1Char(' '));
+    amount_->setText(formatter::formatAmountToStr(balance));
+    amountRow_->updateGeometry();
+}

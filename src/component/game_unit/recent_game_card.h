@@ -1,0 +1,25 @@
+#pragma once
+// One recently played game: its picture with the provider's logo in a dark strip at the foot,
+// and the game's name under it. A tap runs the card's action.
+
+#include "model/game.h"
+
+#include <QWidget>
+#include <functional>
+
+class RecentGameCard : public QWidget {
+    Q_OBJECT
+public:
+    RecentGameCard(Game game, std::function<void()> onTap, QWidget* parent = nullptr);
+
+    const Game& game() const { return game_; }
+    // The provider logo's address.
+    static QString logoAddress(GameMaker maker);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Game game_;
+    std::function<void()> onTap_;
+};

@@ -1,0 +1,342 @@
+#include "component/hot_game_tab.h"
+
+#include "component/feed_style.h"
+#include "component/launch_policy.h"
+#include "engine/assets.h"
+#include "engine/network_image.h"
+#include "kit/game_launcher.h"
+#include "kit/jackpot_counter.h"
+#include "kit/style.h"
+#include "my_app.h"
+#include "services/settings.h"
+#include "util/constants.h"
+#include "util/layout_util.h"
+#include "util/type_util.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace st = origin_style::hot_tab;
+
+namespace {
+
+QScrollArea* sidewaysScroller(QWidget* content, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    // setWidget() turns the content's fill on: the panel's picture shows through.
+    content->setAutoFillBackground(false);
+    HoriScrollBehavior::apply(area);
+    return area;
+}
+
+QLabel* whiteText(const QString& text, qreal size, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    kit::applyText(label, {.fontSize = size, .color = QColor::fromRgba(st::name)});
+    return label;
+}
+
+// A game tile: a tap launches its game.
+class Tile : public QWidget {
+public:
+    Tile(Game game, std::function<void(const Game&)> onTap, QWidget* parent = nullptr)
+        : QWidget(parent), game_(std::move(game)), onTap_(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setObjectName(QStringLiteral("hotGameTile"));
+    }
+    const Game& game() const { return game_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_(game_);
+    }
+
+private:
+    Game game_;
+    std::function<void(const Game&)> onTap_;
+};
+
+// The tile of a line: the picture (or the game's code where it cannot be had) over the name.
+QWidget* lineTile(const Game& game, bool wide, std::function<void(const Game&)> onTap)
+{
+    auto* tile = new Tile(game, std::move(onTap));
+    tile->setFixedSize(st::tileBox.width() + 2 * st::tileSide, st::tileBox.height());
+    auto* column = new QVBoxLayout(tile);
+    const int inset = wide ? st::tileInsetWide : st::tileInset;
+    column->setContentsMargins(st::tileSide + inset, 0, st::tileSide + inset, 0);
+    column->setSpacing(st::nameGap);
+    auto* picture = new engine::NetworkImage(QUrl(game.imgUrl()), BoxFit::cover, tile);
+    picture->setCornerRadius(st::lineRadius);
+    picture->setFixedHeight(st::pictureHeight);
+    picture->setMinimumHeight(st::pictureMinHeight);
+    picture->setErrorState(engine::NetworkImage::ErrorState::message(game.code.value_or(QString())));
+    column->addWidget(picture);
+    QLabel* name = whiteText(game.title.value_or(QString()), st::nameSize, tile);
+    name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    name->setWordWrap(true);
+    column->addWidget(name, 1);
+    return tile;
+}
+
+// The tile of the two-row grid: the picture, else the provider's logo, else the game's code.
+QWidget* gridTile(const Game& game, std::function<void(const Game&)> onTap)
+{
+    auto* tile = new Tile(game, std::move(onTap));
+    auto* column = new QVBoxLayout(tile);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(st::nameGap);
+    auto* stand = new QWidget(tile);
+    stand->setFixedSize(st::pictureHeight, st::pictureHeight);
+    auto* picture = new engine::NetworkImage(QUrl(game.imgUrl()), BoxFit::fitHeight, stand);
+    picture->setCornerRadius(st::gridRadius);
+    picture->setGeometry(stand->rect());
+    picture->setErrorState(engine::NetworkImage::ErrorState::nothing());
+    const QString logoCode = type_util::gmLogoCode(game.maker);
+    QObject::connect(picture, &engine::NetworkImage::failed, stand, [stand, picture, game, logoCode] {
+        picture->hide();
+        if (!logoCode.isEmpty()) {
+            auto* logo = new engine::NetworkImage(QUrl(Constants::imgDomain() + QStringLiteral("/static/game_maker/logo_")
+                                                       + logoCode + QStringLiteral(".png")),
+                                                  BoxFit::contain, stand);
+            logo->setErrorState(engine::NetworkImage::ErrorState::nothing());
+            logo->setObjectName(QStringLiteral("providerLogo"));
+            logo->setGeometry(QRect(QPoint(0, 0), st::gridLogo).translated((stand->width() - st::gridLogo.width()) / 2,
+                                                                          (stand->height() - st::gridLogo.height()) / 2));
+            logo->show();
+            return;
+        }
+        QLabel* code = whiteText(game.code.value_or(QString()), st::nameSize, stand);
+        code->setObjectName(QStringLiteral("gameCode"));
+        code->setAlignment(Qt::AlignCenter);
+        code->setGeometry((stand->width() - st::gridCodeBox) / 2, (stand->height() - st::gridCodeBox) / 2,
+                          st::gridCodeBox, st::gridCodeBox);
+        code->show();
+    });
+    column->addWidget(stand);
+    QLabel* name = whiteText(QString(), st::nameSize, tile);
+    name->setFixedWidth(st::pictureHeight);
+    name->setText(name->fontMetrics().elidedText(game.title.value_or(QString()), Qt::ElideRight, st::pictureHeight));
+    column->addWidget(name);
+    column->addStretch(1);
+    return tile;
+}
+
+// A group's running jackpot figure ("JACKPOT " and the figure).
+class JackpotFigure : public QLabel {
+public:
+    JackpotFigure(qint64 platformId, QWidget* parent)
+        : QLabel(parent),
+          counter_(new kit::JackpotCounter(kit::JackpotCounter::Settings::counter(platformId, false, false),
+                                           kit::JackpotCounter::siteRequest(), engine::Clock::system(), this))
+    {
+        setObjectName(QStringLiteral("hotJackpot"));
+        kit::applyText(this, {.fontSize = st::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::title)});
+        setAlignment(Qt::AlignCenter);
+        connect(counter_, &kit::JackpotCounter::figureChanged, this, [this] { setText(counter_->text()); });
+        setText(counter_->text());
+    }
+
+private:
+    kit::JackpotCounter* counter_;
+};
+
+}  // namespace
+
+HotGameTab::HotGameTab(HotGameTabContent content, int bgIndex, QWidget* parent)
+    : QWidget(parent),
+      content_(std::move(content)),
+      bgIndex_(qBound(0, bgIndex, 6)),
+      launcher_(new kit::GameLauncher(this, launch_policy::hotTab()))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(st::outerLeft, st::outerTop, st::outerRight, 0);
+    column->setSpacing(0);
+    column->addSpacing(st::topGap);
+
+    auto* heading = new QWidget(this);
+    heading->setFixedHeight(st::headingHeight);
+    auto* headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->setSpacing(0);
+    headingRow->addStretch(1);
+    headingRow->addSpacing(st::headingGap);
+    const QString iconPath = content_.filePath.value_or(QString());
+    auto* icon = new engine::NetworkImage(iconPath.isEmpty() ? QUrl() : QUrl(iconPath), BoxFit::contain, heading);
+    icon->setErrorState(engine::NetworkImage::ErrorState::nothing());
+    icon->setFixedSize(st::headingHeight, st::headingHeight);
+    headingRow->addWidget(icon);
+    headingRow->addSpacing(st::headingGap);
+    auto* title = new QLabel(getTitle(content_.title, Settings::instance().currentLocale()), heading);
+    title->setObjectName(QStringLiteral("hotTabTitle"));
+    title->setTextFormat(Qt::PlainText);
+    kit::applyText(title, {.fontSize = st::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::title)});
+    headingRow->addWidget(title);
+    headingRow->addStretch(1);
+    column->addWidget(heading);
+    column->addSpacing(st::listGap);
+    column->addWidget(buildGameList(), 1);
+    column->addSpacing(st::bottomGap);
+    followScreen();
+}
+
+QString HotGameTab::getGameBg(TabDisplay display, int bgIndex)
+{
+    switch (display) {
+    case TabDisplay::jackpot:
+        return QStringLiteral("jackpot");
+    case TabDisplay::multi:
+        return QStringLiteral("hot_table");
+    case TabDisplay::single:
+        break;
+    }
+    static const char* const byPlace[] = {"arcade", "fish", "local", "new", "ring", "slot", "sport"};
+    return QString::fromLatin1(byPlace[qBound(0, bgIndex, 6)]);
+}
+
+double HotGameTab::gameBoxHeight(TabDisplay display, qsizetype groups, int screenWidth)
+{
+    const bool wide = layout_util::isLayWidBig(screenWidth);
+    const double w = screenWidth;
+    const double n = double(groups);
+    switch (display) {
+    case TabDisplay::single:
+        return wide ? st::singleWide : w / 4 + st::singleExtra;
+    case TabDisplay::multi:
+        return wide ? st::multiWide : w / 2 + st::multiExtra;
+    case TabDisplay::jackpot:
+        return wide ? st::jackpotGroupWide * n + st::jackpotExtraWide
+                    : (w / 4 + st::jackpotGroupExtra) * n + st::jackpotGap * (n + 1) + st::jackpotExtra;
+    }
+    return 0;
+}
+
+QString HotGameTab::getTitle(const LocaleString& title, const QString& locale)
+{
+    if (locale == QLatin1String("zh_CN") || locale == QLatin1String("zh"))
+        return title.zhCN;
+    return title.enUS;
+}
+
+QString HotGameTab::background() const
+{
+    return QString::fromLatin1(st::backgroundPrefix) + getGameBg(content_.display, bgIndex_) + QStringLiteral(".png");
+}
+
+void HotGameTab::enterGame(const Game& game)
+{
+    launcher_->launch(game);
+}
+
+QWidget* HotGameTab::buildGameList()
+{
+    switch (content_.display) {
+    case TabDisplay::single:
+        return singleLineGamesList(content_.games);
+    case TabDisplay::multi:
+        return grid(content_.games);
+    case TabDisplay::jackpot:
+        break;
+    }
+    auto* groups = new QWidget(this);
+    auto* column = new QVBoxLayout(groups);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const JpGameArr& group : content_.jpGames) {
+        if (group.games.isEmpty()) {
+            column->addWidget(new QWidget(groups));
+            continue;
+        }
+        auto* figure = new JackpotFigure(group.games.first().gamePlatformId, groups);
+        counters_.append(figure);
+        column->addWidget(figure, 0, Qt::AlignHCenter);
+        column->addSpacing(st::groupGap);
+        column->addWidget(singleLineGamesList(group.games));
+    }
+    column->addStretch(1);
+    return groups;
+}
+
+QWidget* HotGameTab::singleLineGamesList(const QList<HotGame>& games)
+{
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const bool wide = layout_util::isLayWidBig(this);
+    for (const HotGame& hot : games) {
+        QWidget* tile = lineTile(Game::fromHotGame(hot), wide, [this](const Game& g) { enterGame(g); });
+        tiles_.append(tile);
+        row->addWidget(tile, 0, Qt::AlignTop);
+    }
+    row->addStretch(1);
+    QScrollArea* area = sidewaysScroller(line, this);
+    area->setFixedHeight(st::tileBox.height());
+    return area;
+}
+
+QWidget* HotGameTab::grid(const QList<HotGame>& games)
+{
+    auto* sheet = new QWidget;
+    auto* layout = new QGridLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(st::gridSpacing);
+    layout->setVerticalSpacing(st::gridSpacing);
+    // Two rows, filled a column at a time.
+    for (int i = 0; i < games.size(); ++i) {
+        QWidget* tile = gridTile(Game::fromHotGame(games.at(i)), [this](const Game& g) { enterGame(g); });
+        tiles_.append(tile);
+        layout->addWidget(tile, i % 2, i / 2, Qt::AlignLeft | Qt::AlignTop);
+    }
+    layout->setColumnStretch(int((games.size() + 1) / 2), 1);
+    return sidewaysScroller(sheet, this);
+}
+
+void HotGameTab::followScreen()
+{
+    const qsizetype groups = content_.display == TabDisplay::jackpot ? content_.jpGames.size() : 0;
+    setFixedHeight(st::outerTop + int(std::ceil(gameBoxHeight(content_.display, groups, layout_util::screenWidth(this)))));
+}
+
+void HotGameTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    window()->removeEventFilter(this);
+    window()->installEventFilter(this);
+    followScreen();
+}
+
+bool HotGameTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::Resize)
+        followScreen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HotGameTab::paintEvent(QPaintEvent*)
+{
+    const QPixmap picture = engine::assets::pixmap(background());
+    if (picture.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect panel = rect().adjusted(st::outerLeft, st::outerTop, -st::outerRight, 0);
+    p.drawPixmap(panel, picture, picture.rect());
+}

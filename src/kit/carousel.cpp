@@ -1,0 +1,265 @@
+#include "kit/carousel.h"
+
+#include "kit/page_cycle.h"
+
+#include <QApplication>
+#include <QEasingCurve>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QVariantAnimation>
+
+namespace kit {
+
+namespace {
+
+// A page dragged this far along the axis takes the place on release; less, it slides back.
+constexpr qreal kTakeOver = 0.25;
+
+QEasingCurve fastOutSlowIn()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+}  // namespace
+
+Carousel::Carousel(Settings settings, engine::Clock& clock, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      cycle_(new PageCycle(0, settings.intervalMs, clock, this)),
+      turn_(new QVariantAnimation(this))
+{
+    turn_->setStartValue(0.0);
+    turn_->setEndValue(1.0);
+    turn_->setDuration(settings_.transitionMs);
+    turn_->setEasingCurve(fastOutSlowIn());
+    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        progress_ = value.toReal();
+        place();
+    });
+    connect(turn_, &QVariantAnimation::finished, this, [this] {
+        if (incoming_ >= 0)
+            settle(incoming_);
+    });
+    connect(cycle_, &PageCycle::currentChanged, this, &Carousel::onCycle);
+    setCursor(Qt::PointingHandCursor);
+}
+
+Carousel::~Carousel() = default;
+
+void Carousel::setPages(const QList<QWidget*>& pages)
+{
+    turn_->stop();
+    qDeleteAll(pages_);
+    pages_ = pages;
+    for (QWidget* page : pages_) {
+        page->setParent(this);
+        // Taps and drags are the carousel's.
+        page->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    current_ = 0;
+    incoming_ = -1;
+    progress_ = 0;
+    draggedTo_ = -1;
+    {
+        // The new set starts on its first page without a turn to it.
+        const QSignalBlocker quiet(cycle_);
+        cycle_->setCount(count());
+    }
+    place();
+    play(true);
+}
+
+bool Carousel::isPlaying() const
+{
+    return cycle_->running() && count() > 1;
+}
+
+QVariantAnimation* Carousel::transition() const
+{
+    return turn_->state() == QAbstractAnimation::Running ? turn_ : nullptr;
+}
+
+int Carousel::pageForCycle(int cycleIndex) const
+{
+    const int n = count();
+    if (n == 0)
+        return 0;
+    return settings_.reverse ? (n - cycleIndex) % n : cycleIndex;
+}
+
+int Carousel::cycleIndexFor(int page) const
+{
+    // The same mapping both ways: reversing the order is its own inverse.
+    return pageForCycle(page);
+}
+
+void Carousel::advance()
+{
+    cycle_->next();
+}
+
+void Carousel::onCycle(int cycleIndex)
+{
+    const int page = pageForCycle(cycleIndex);
+    if (page == draggedTo_) {
+        draggedTo_ = -1;
+        turnTo(page, direction_);
+        return;
+    }
+    turnTo(page, settings_.reverse ? -1 : 1);
+}
+
+void Carousel::turnTo(int index, int direction)
+{
+    if (index < 0 || index >= count())
+        return;
+    const bool continuingDrag = index == incoming_ && direction == direction_ && progress_ > 0;
+    if (!continuingDrag) {
+        // A turn still running ends where it was going before the next one starts.
+        if (incoming_ >= 0 && incoming_ != index)
+            settle(incoming_);
+        if (index == current_)
+            return;
+        progress_ = 0;
+    }
+    turn_->stop();
+    incoming_ = index;
+    direction_ = direction;
+    turn_->setStartValue(progress_);
+    turn_->setDuration(qMax(1, qRound(settings_.transitionMs * (1.0 - progress_))));
+    turn_->start();
+}
+
+void Carousel::settle(int index)
+{
+    turn_->stop();
+    const bool changed = index != current_;
+    current_ = index;
+    incoming_ = -1;
+    progress_ = 0;
+    place();
+    if (changed)
+        emit currentChanged(current_);
+}
+
+void Carousel::place()
+{
+    const bool horizontal = settings_.orientation == Qt::Horizontal;
+    const int extent = horizontal ? width() : height();
+    for (int i = 0; i < pages_.size(); ++i) {
+        QWidget* page = pages_[i];
+        qreal offset = 0;
+        qreal away = 0;  // how far from the centre the page is, 0 to 1
+        if (i == current_) {
+            offset = -progress_ * extent * direction_;
+            away = progress_;
+        } else if (i == incoming_) {
+            offset = (1.0 - progress_) * extent * direction_;
+            away = 1.0 - progress_;
+        } else {
+            page->hide();
+            continue;
+        }
+        const qreal scale = 1.0 - settings_.enlargeFactor * away;
+        const QSizeF size(width() * scale, height() * scale);
+        QPointF centre(width() / 2.0, height() / 2.0);
+        if (horizontal)
+            centre.rx() += offset;
+        else
+            centre.ry() += offset;
+        page->setGeometry(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                                 size.height())
+                              .toRect());
+        page->show();
+    }
+}
+
+void Carousel::play(bool on)
+{
+    if (on && isVisible() && !pressed_)
+        cycle_->start();
+    else
+        cycle_->stop();
+}
+
+void Carousel::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void Carousel::showEvent(QShowEvent*)
+{
+    play(true);
+}
+
+void Carousel::hideEvent(QHideEvent*)
+{
+    play(false);
+    if (incoming_ >= 0)
+        settle(incoming_);
+}
+
+void Carousel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    dragged_ = false;
+    pressPos_ = event->position().toPoint();
+    play(false);
+}
+
+void Carousel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_ || count() < 2)
+        return;
+    const bool horizontal = settings_.orientation == Qt::Horizontal;
+    const QPoint delta = event->position().toPoint() - pressPos_;
+    const int along = horizontal ? delta.x() : delta.y();
+    if (!dragged_ && qAbs(along) < QApplication::startDragDistance())
+        return;
+    if (!dragged_ && incoming_ >= 0)
+        settle(incoming_);
+    dragged_ = true;
+    turn_->stop();
+    const int n = count();
+    // Dragged towards the start, the next page comes in from the end side, and the other way.
+    direction_ = along < 0 ? 1 : -1;
+    incoming_ = (current_ + direction_ + n) % n;
+    const int extent = qMax(1, horizontal ? width() : height());
+    progress_ = qBound(0.0, qAbs(along) / qreal(extent), 1.0);
+    place();
+}
+
+void Carousel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_ || event->button() != Qt::LeftButton)
+        return;
+    pressed_ = false;
+    if (!dragged_) {
+        play(true);
+        if (rect().contains(event->position().toPoint()) && count() > 0)
+            emit tapped(current_);
+        return;
+    }
+    dragged_ = false;
+    if (progress_ >= kTakeOver && incoming_ >= 0) {
+        draggedTo_ = incoming_;
+        // The cycle follows the page the player chose and waits a whole interval before the
+        // next turn; its change finishes the turn from where the drag left it.
+        cycle_->show(cycleIndexFor(incoming_));
+        if (draggedTo_ >= 0) {
+            // The cycle was on that page already (nothing changed there): finish here.
+            const int target = draggedTo_;
+            draggedTo_ = -1;
+            turnTo(target, direction_);
+        }
+    } else {
+        settle(current_);
+    }
+    play(true);
+}
+
+}  // namespace kit

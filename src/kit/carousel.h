@@ -1,0 +1,94 @@
+#pragma once
+// A banner carousel: pages shown one at a time, endlessly (after the last comes the first), that
+// turn by themselves on a PageCycle and can be dragged to the next or the previous one. A turn
+// slides the incoming page in along the carousel's axis; with enlargeCentre the pages shrink
+// towards the edges of the view while they move. A press holds the automatic turns until the
+// release; a hidden carousel does not turn. A tap (a press and release without a drag) says
+// which page it hit.
+//
+// The default layout's image slider and the template-5 slider place it with their own timings.
+
+#include "engine/clock.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace kit {
+
+class PageCycle;
+
+class Carousel : public QWidget {
+    Q_OBJECT
+public:
+    struct Settings {
+        Qt::Orientation orientation = Qt::Horizontal;
+        // The automatic turns go to the previous page, which comes in from the other side.
+        bool reverse = false;
+        // The pages moving shrink by up to this share (0: no enlargement of the centre page).
+        qreal enlargeFactor = 0;
+        int intervalMs = 5000;
+        int transitionMs = 800;
+    };
+
+    explicit Carousel(Settings settings, engine::Clock& clock = engine::Clock::system(), QWidget* parent = nullptr);
+    ~Carousel() override;
+
+    const Settings& settings() const { return settings_; }
+
+    // Takes the pages (the carousel owns them); the first is shown.
+    void setPages(const QList<QWidget*>& pages);
+    const QList<QWidget*>& pages() const { return pages_; }
+    int count() const { return int(pages_.size()); }
+    // The page in view (the one coming in, once a turn has finished).
+    int current() const { return current_; }
+
+    // Turns to the next page in the carousel's running order, as the automatic turn does.
+    void advance();
+    // Whether the automatic turns run (shown, not pressed, more than one page).
+    bool isPlaying() const;
+
+    // The running turn (nullptr between turns); tests finish it.
+    QVariantAnimation* transition() const;
+
+signals:
+    void currentChanged(int index);
+    void tapped(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int cycleIndexFor(int page) const;
+    int pageForCycle(int cycleIndex) const;
+    void onCycle(int cycleIndex);
+    void turnTo(int index, int direction);
+    void settle(int index);
+    void place();
+    void play(bool on);
+
+    Settings settings_;
+    QList<QWidget*> pages_;
+    PageCycle* cycle_;
+    QVariantAnimation* turn_;
+    int current_ = 0;
+    // While a turn or a drag runs: the page coming in, from the end side (+1) or the start side
+    // (-1) of the axis, and how far it has come (0 to 1).
+    int incoming_ = -1;
+    int direction_ = 1;
+    qreal progress_ = 0;
+    // The page a drag has handed to the cycle; its turn follows the drag's direction.
+    int draggedTo_ = -1;
+    bool pressed_ = false;
+    bool dragged_ = false;
+    QPoint pressPos_;
+};
+
+}  // namespace kit
