@@ -1,5 +1,6 @@
 #include "component/hot_game_tab.h"
 
+#include "component/animated_number/animated_number.h"
 #include "component/feed_style.h"
 #include "component/launch_policy.h"
 #include "engine/assets.h"
@@ -139,25 +140,6 @@ QWidget* gridTile(const Game& game, std::function<void(const Game&)> onTap)
     return tile;
 }
 
-// A group's running jackpot figure ("JACKPOT " and the figure).
-class JackpotFigure : public QLabel {
-public:
-    JackpotFigure(qint64 platformId, QWidget* parent)
-        : QLabel(parent),
-          counter_(new kit::JackpotCounter(kit::JackpotCounter::Settings::counter(platformId, false, false),
-                                           kit::JackpotCounter::siteRequest(), engine::Clock::system(), this))
-    {
-        setObjectName(QStringLiteral("hotJackpot"));
-        kit::applyText(this, {.fontSize = st::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::title)});
-        setAlignment(Qt::AlignCenter);
-        connect(counter_, &kit::JackpotCounter::figureChanged, this, [this] { setText(counter_->text()); });
-        setText(counter_->text());
-    }
-
-private:
-    kit::JackpotCounter* counter_;
-};
-
 }  // namespace
 
 HotGameTab::HotGameTab(HotGameTabContent content, int bgIndex, QWidget* parent)
@@ -264,7 +246,9 @@ QWidget* HotGameTab::buildGameList()
             column->addWidget(new QWidget(groups));
             continue;
         }
-        auto* figure = new JackpotFigure(group.games.first().gamePlatformId, groups);
+        // The figure with its "JACKPOT " prefix and the crown that opens the winners.
+        auto* figure = new AnimatedNumber(
+            kit::JackpotCounter::Settings::counter(group.games.first().gamePlatformId, false, false), false, groups);
         counters_.append(figure);
         column->addWidget(figure, 0, Qt::AlignHCenter);
         column->addSpacing(st::groupGap);

@@ -12,6 +12,10 @@
 #include "component/rank_list.h"
 #include "kit/leader_board.h"
 #include "kit/kit_fixture.h"
+#include "pages/gsp/hot_game_page.h"
+#include "pages/gsp/platform_list_pages.h"
+#include "pages/gsp/recent_game_page.h"
+#include "component/recent_game_gridview.h"
 #include "util/theme/theme_manager.h"
 
 #include <QDir>
@@ -115,6 +119,30 @@ QJsonArray boardRows(int n)
                                 {"game_platform_id", 1},
                                 {"reward_time", 1700000000}});
     return rows;
+}
+
+QJsonObject platformJson(int id, const QString& gm, const QString& title, int games)
+{
+    QJsonArray list;
+    for (int i = 0; i < games; ++i)
+        list.append(QJsonObject{{"title", title + (games > 1 ? QString(" %1").arg(i + 1) : QString())},
+                                {"code", gm + QString::number(i)}, {"game_platform_id", id}, {"id", id * 100 + i}});
+    return QJsonObject{{"id", id}, {"gm", gm}, {"title", title}, {"status", 1}, {"maintenance_flag", 0},
+                       {"game_platform_detail", list}};
+}
+
+QJsonObject hotTabJson(int display, const QString& title)
+{
+    const char* names[] = {"Fortune Gems", "Super Ace", "Money Coming", "Golden Empire", "Boxing King", "Crazy777"};
+    QJsonArray games;
+    for (int i = 0; i < 6; ++i)
+        games.append(QJsonObject{{"game_platform_id", 9}, {"gm", i % 2 ? "fc" : "jili"}, {"title", names[i]},
+                                 {"code", QString("G%1").arg(i)}, {"game_platform_detail_id", i}});
+    QJsonArray content = games;
+    if (display == 3)
+        content = QJsonArray{QJsonObject{{"games", games}}, QJsonObject{{"games", QJsonArray{games.at(0), games.at(1)}}}};
+    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
+                       {"title", QJsonObject{{"zh_CN", title}, {"en_US", title}}}, {"content", content}};
 }
 
 }  // namespace
@@ -243,6 +271,57 @@ private slots:
         QVERIFY(footer->width() <= size.width());
         save(nav->grab().toImage(), QStringLiteral("pieces_top_") + sizeName(size));
         save(content->grab().toImage(), QStringLiteral("pieces_whole_") + sizeName(size));
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        for (const char* page : {"hot", "recent", "recent_logged_out", "live", "cockfight"})
+            for (QSize size : {QSize(390, 844), QSize(1024, 768)})
+                QTest::newRow(qPrintable(QString::fromLatin1(page) + QLatin1Char('_') + sizeName(size)))
+                    << QString::fromLatin1(page) << size;
+    }
+    void pages()
+    {
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        engine::Navigator* nav = openWindow(size);
+        app->site.answer("/Game/platformList",
+                         Reply::envelope(QJsonArray{platformJson(4, "evolution", "Evolution Live", 3),
+                                                    platformJson(5, "dg", "Dream Gaming", 1),
+                                                    platformJson(6, "wm", "WM Casino", 2)}));
+        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTabJson(1, "Hot Slots"),
+                                                                     hotTabJson(2, "Table Games"),
+                                                                     hotTabJson(3, "Jackpots")}));
+        QWidget* shown = nullptr;
+        if (page == QLatin1String("hot")) {
+            auto* hot = new HotGamePage(10, {});
+            QSignalSpy loaded(hot, &HotGamePage::summaryLoaded);
+            nav->openPage(hot, page);
+            QVERIFY(loaded.wait(3000));
+            shown = hot;
+        } else if (page.startsWith(QLatin1String("recent"))) {
+            if (page == QLatin1String("recent"))
+                test_support::logIn();
+            auto* recent = new RecentGamePage(11);
+            nav->openPage(recent, page);
+            if (recent->grid())
+                QTRY_VERIFY(!recent->grid()->cards().isEmpty());
+            shown = recent;
+        } else {
+            PlatformListPage* list = page == QLatin1String("live") ? static_cast<PlatformListPage*>(new LiveGamePage(2, {}))
+                                                                    : new CockFightPage(7, {});
+            QSignalSpy loaded(list, &PlatformListPage::platformsLoaded);
+            nav->openPage(list, page);
+            QVERIFY(loaded.wait(3000));
+            QCOMPARE(list->cards().size(), 3);
+            shown = list;
+        }
+        settle();
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->width(), size.width());
+        save(nav->grab().toImage(), QStringLiteral("page_") + page + QLatin1Char('_') + sizeName(size));
     }
 };
 

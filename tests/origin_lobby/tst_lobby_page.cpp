@@ -224,6 +224,9 @@ private slots:
     // footer stand around the content once plugged in.
     void formsOfTheFrame()
     {
+        // The layout plugs its own in when the library loads: this case plugs its own.
+        CategoryPageFrame::setParts({});
+        GridCategoryPage::setWideGrid({});
         auto* page = new SlotGamePage(1, {});
         f->nav->resize(1024, 768);
         f->nav->openPage(page, QStringLiteral("page"));

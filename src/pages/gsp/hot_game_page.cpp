@@ -1,0 +1,104 @@
+#include "pages/gsp/hot_game_page.h"
+
+#include "component/feed_style.h"
+#include "component/hot_game_tab.h"
+#include "component/image_slider.h"
+#include "component/page_footer.h"
+#include "component/rank_list.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "networking/http_connect.h"
+#include "pages/gsp/category_page_frame.h"
+#include "util/layout_util.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace st = origin_style::hot_page;
+
+HotGamePage::HotGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : QWidget(parent), hallId_(hallId), siteFloats_(std::move(siteFloats))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    kit::detach(load(), "hot games");
+}
+
+int HotGamePage::bgIndexAt(int place)
+{
+    return std::min(place, 6);
+}
+
+int HotGamePage::bandHeight(int screenWidth)
+{
+    return std::max(st::bandMin, screenWidth / 4);
+}
+
+QCoro::Task<void> HotGamePage::load()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().gameTab());
+    if (answer.dropped || !answer.value)
+        co_return;  // a failure leaves the page blank for good
+    summary_ = *answer.value;
+    frame_ = new CategoryPageFrame(hallId_, siteFloats_, this);
+    layout()->addWidget(frame_);
+    frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
+    emit summaryLoaded();
+}
+
+QWidget* HotGamePage::sections()
+{
+    tabs_.clear();
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(st::tabsSide, st::tabsTop, st::tabsSide, 0);
+    column->setSpacing(0);
+    const QList<HotGameTabContent>& contents = summary_->data;
+    for (int i = 0; i < contents.size(); ++i) {
+        auto* tab = new HotGameTab(contents.at(i), bgIndexAt(i), holder);
+        column->addWidget(tab);
+        tabs_.append(tab);
+    }
+    return holder;
+}
+
+QWidget* HotGamePage::build(bool wide)
+{
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    rankList_ = new RankList;
+    if (!wide) {
+        // Between the frame's slider and footer.
+        auto* inset = new QHBoxLayout;
+        inset->setContentsMargins(st::rankSide, 0, st::rankSide, 0);
+        inset->addWidget(rankList_);
+        column->addLayout(inset);
+        column->addWidget(sections());
+        return body;
+    }
+
+    const int screen = layout_util::screenWidth(this);
+    const int band = bandHeight(screen);
+    auto* top = new QWidget(body);
+    top->setFixedHeight(band);
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(0, 0, st::bandRightFree, 0);
+    row->setSpacing(0);
+    auto* slider = new ImageSlider(hallId_, {.height = std::min<double>(screen / 3.0, band),
+                                             .direction = Qt::Vertical,
+                                             .enlargeCentre = true,
+                                             .reverse = true});
+    row->addWidget(slider, 3, Qt::AlignVCenter);
+    auto* board = new QVBoxLayout;
+    board->setContentsMargins(0, st::rankVertical, 0, st::rankVertical);
+    board->addWidget(rankList_, 0, Qt::AlignCenter);
+    row->addLayout(board, 2);
+    column->addWidget(top);
+    column->addWidget(sections());
+    column->addSpacing(st::footerGap);
+    column->addWidget(new PageFooter(body));
+    return body;
+}

@@ -1,0 +1,237 @@
+#include "pages/gsp/platform_list_pages.h"
+
+#include "component/feed_style.h"
+#include "component/image_slider.h"
+#include "component/launch_policy.h"
+#include "component/page_footer.h"
+#include "engine/network_image.h"
+#include "kit/failure_handler.h"
+#include "kit/flow_layout.h"
+#include "kit/game_launcher.h"
+#include "kit/guarded.h"
+#include "kit/list_style.h"
+#include "kit/style.h"
+#include "networking/http_connect.h"
+#include "pages/gsp/category_page_frame.h"
+#include "util/layout_util.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace st = origin_style::platform_page;
+
+namespace {
+
+// A platform's card: the first game's picture, or its title where there is none; a tap launches
+// that game.
+class PlatformCard : public QWidget {
+public:
+    PlatformCard(Game game, std::function<void(const Game&)> onTap, bool web, QWidget* parent = nullptr)
+        : QWidget(parent), game_(std::move(game)), onTap_(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("platformCard"));
+        setCursor(Qt::PointingHandCursor);
+        auto* stack = new QStackedLayout(this);
+        stack->setStackingMode(QStackedLayout::StackAll);
+        auto* title = new QLabel(game_.title.value_or(QString()), this);
+        title->setTextFormat(Qt::PlainText);
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        kit::applyText(title, {.fontSize = st::titleSize, .color = QColor::fromRgba(st::title)});
+        const QString address = game_.imgUrl();
+        if (!address.isEmpty()) {
+            auto* picture = new engine::NetworkImage(QUrl(address), BoxFit::contain, this);
+            picture->setCornerRadius(st::cardRadius);
+            picture->setErrorState(engine::NetworkImage::ErrorState::nothing());
+            // Nothing shows while it loads; the title stands in where it cannot be had.
+            title->hide();
+            connect(picture, &engine::NetworkImage::failed, title, [title, picture] {
+                picture->hide();
+                title->show();
+            });
+            stack->addWidget(picture);
+        }
+        stack->addWidget(title);
+        if (!web) {
+            setMinimumHeight(st::cardMinHeight);
+            setMaximumHeight(st::cardMaxHeight);
+        }
+    }
+
+    QSize sizeHint() const override { return QSize(st::listWideWidth, st::cardMinHeight); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_(game_);
+    }
+
+private:
+    Game game_;
+    std::function<void(const Game&)> onTap_;
+};
+
+// The narrow form's box: dark blue lightening downwards, rounded.
+class ListBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, QColor::fromRgba(st::listTop));
+        fill.setColorAt(1, QColor::fromRgba(st::listBottomColour));
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), st::listRadius, st::listRadius);
+        p.fillPath(box, fill);
+    }
+};
+
+}  // namespace
+
+PlatformListPage::PlatformListPage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : QWidget(parent),
+      hallId_(hallId),
+      frame_(new CategoryPageFrame(hallId, std::move(siteFloats), this)),
+      launcher_(new kit::GameLauncher(this, launch_policy::platformPage()))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame_);
+    frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
+    kit::detach(load(), "platform list");
+}
+
+int PlatformListPage::columnsFor(int width)
+{
+    return kit::columns::platformCards.columns(width, width);
+}
+
+void PlatformListPage::enterGame(const Game& game)
+{
+    launcher_->launch(game);
+}
+
+QCoro::Task<void> PlatformListPage::load()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().platformList(hallId_));
+    if (answer.dropped)
+        co_return;
+    // A failure shows nothing: the page stays without cards.
+    platforms_ = answer.value.value_or(QList<GameCatagory>());
+    loaded_ = true;
+    fillCards();
+    emit platformsLoaded();
+}
+
+QWidget* PlatformListPage::card(const GameCatagory& platform, bool web)
+{
+    if (platform.gamePlatformDetail.isEmpty()) {
+        auto* empty = new QWidget;
+        empty->setObjectName(QStringLiteral("emptyPlatformCell"));
+        return empty;
+    }
+    return new PlatformCard(platform.gamePlatformDetail.first(), [this](const Game& g) { enterGame(g); }, web);
+}
+
+void PlatformListPage::fillCards()
+{
+    cards_.clear();
+    if (!cardHolder_)
+        return;
+    qDeleteAll(cardHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    delete cardHolder_->layout();
+    if (holderWeb_) {
+        auto* tiles = new kit::TileLayout(st::cardMaxWidth, st::cardAspect, st::cardColumnGap, cardHolder_);
+        tiles->setColumnRule(kit::columns::platformCards);
+        tiles->setRowSpacing(st::cardRowGap);
+        for (const GameCatagory& platform : platforms_) {
+            QWidget* cell = card(platform, true);
+            tiles->addWidget(cell);
+            cards_.append(cell);
+        }
+        return;
+    }
+    auto* cards = new QVBoxLayout(cardHolder_);
+    cards->setContentsMargins(st::cardInset, 0, st::cardInset, st::cardInset + st::lastCardGap);
+    cards->setSpacing(0);
+    for (const GameCatagory& platform : platforms_) {
+        cards->addSpacing(st::cardTop);
+        QWidget* cell = card(platform, false);
+        cards->addWidget(cell);
+        cards_.append(cell);
+    }
+    cards->addStretch(1);
+}
+
+QWidget* PlatformListPage::build(bool web)
+{
+    const int halfScreen = layout_util::screenHeight(this) / 2;
+    if (web) {
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* slider = new ImageSlider(hallId_, {.wide = true, .enlargeCentre = true});
+        auto* inset = new QVBoxLayout;
+        inset->setContentsMargins(st::sliderInset, 0, st::sliderInset, 0);
+        inset->addWidget(slider);
+        column->addLayout(inset);
+        auto* grid = new QWidget(body);
+        grid->setObjectName(QStringLiteral("platformGrid"));
+        grid->setMinimumHeight(halfScreen);
+        cardHolder_ = grid;
+        holderWeb_ = true;
+        fillCards();
+        column->addWidget(grid, 0, Qt::AlignTop);
+        column->addSpacing(st::footerGap);
+        column->addWidget(new PageFooter(body));
+        column->addStretch(1);
+        return body;
+    }
+
+    // Between the frame's slider and footer: the box of cards, one under another.
+    auto* holder = new QWidget;
+    auto* around = new QHBoxLayout(holder);
+    around->setContentsMargins(st::listSide, 0, st::listSide, st::listBottom);
+    auto* box = new ListBox(holder);
+    box->setObjectName(QStringLiteral("platformList"));
+    box->setMinimumHeight(halfScreen);
+    if (layout_util::isLayWidBig(this))
+        box->setFixedWidth(st::listWideWidth);
+    cardHolder_ = box;
+    holderWeb_ = false;
+    fillCards();
+    if (layout_util::isLayWidBig(this)) {
+        around->addStretch(1);
+        around->addWidget(box);
+        around->addStretch(1);
+    } else {
+        around->addWidget(box, 1);
+    }
+    return holder;
+}
+
+LiveGamePage::LiveGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : PlatformListPage(hallId, std::move(siteFloats), parent)
+{
+}
+
+SportGamePage::SportGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : PlatformListPage(hallId, std::move(siteFloats), parent)
+{
+}
+
+CockFightPage::CockFightPage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : PlatformListPage(hallId, std::move(siteFloats), parent)
+{
+}
