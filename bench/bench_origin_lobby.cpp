@@ -6,11 +6,14 @@
 //    it must not grow with the games off screen (500 vs 5,000 vs 50,000);
 //  - BM_OriginGridScrollFrame: one frame of the page dragged by 8 pixels over decoded tiles;
 //  - BM_OriginSearchKeystroke: one keystroke in the search field of a 5,000-game hall (the
-//    search over every game, the results grid laid out again, the frame painted).
+//    search over every game, the results grid laid out again, the frame painted);
+//  - BM_WideGridBuild/games and BM_WideGridScrollFrame: the same for the wide form
+//    (BigExpandableGridView, alone in the frame's web form, with its slider and footer) in a
+//    window 1280 wide.
 // Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start.
 
 #include "bench_pictures.h"
-#include "component/expandable_grid_view.h"
+#include "component/big_expandable_grid_view.h"
 #include "pages/gsp/category_page_frame.h"
 
 #include <QApplication>
@@ -52,20 +55,24 @@ struct Page {
     ExpandableGridView* grid;
 };
 
-Page makePage(const QList<GameCatagory>& platforms)
+constexpr QSize kWide{1280, 800};
+
+Page makePage(const QList<GameCatagory>& platforms, GridForm form = GridForm::narrow)
 {
+    const QSize size = form == GridForm::wide ? kWide : kPhone;
+    host()->resize(size);
     auto* frame = new CategoryPageFrame(1, {}, host());
+    frame->setGeometry(QRect(QPoint(0, 0), size));
     ExpandableGridView* grid = nullptr;
     frame->setContent(
-        [&grid, platforms](LayoutType) {
+        [&grid, platforms, form](LayoutType) {
             grid = new ExpandableGridView(
                 QString(), 1, ListStyle::normal, nullptr,
-                {[platforms](qint64) { return ready(platforms); }, [](qint64) { return noJackpot(); }});
+                {[platforms](qint64) { return ready(platforms); }, [](qint64) { return noJackpot(); }}, form);
             grid->setImageCache(cache);
             return grid;
         },
-        false);
-    frame->setGeometry(QRect(QPoint(0, 0), kPhone));
+        form == GridForm::wide);
     frame->show();
     return {frame, grid};
 }
@@ -85,14 +92,14 @@ bool settle(Page page)
     return loading() == 0;
 }
 
-void BM_OriginGridBuild(benchmark::State& state)
+void gridBuild(benchmark::State& state, GridForm form)
 {
     setUpPictures();
     host();
     const QList<GameCatagory> platforms = hallOf(int(state.range(0)));
     state.counters["load"] = loadAverage();
     for (auto _ : state) {
-        Page page = makePage(platforms);
+        Page page = makePage(platforms, form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         page.frame->repaint();
         // Right after the frame: the pictures of the tiles on screen start loading.
@@ -105,13 +112,24 @@ void BM_OriginGridBuild(benchmark::State& state)
     engine::imageDecodePool().waitForDone();
     QCoreApplication::processEvents();
 }
+
+void BM_OriginGridBuild(benchmark::State& state)
+{
+    gridBuild(state, GridForm::narrow);
+}
 BENCHMARK(BM_OriginGridBuild)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
-void BM_OriginGridScrollFrame(benchmark::State& state)
+void BM_WideGridBuild(benchmark::State& state)
+{
+    gridBuild(state, GridForm::wide);
+}
+BENCHMARK(BM_WideGridBuild)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void gridScrollFrame(benchmark::State& state, GridForm form)
 {
     setUpPictures();
     host();
-    Page page = makePage(hallOf(kHall));
+    Page page = makePage(hallOf(kHall), form);
     QScrollBar* bar = page.frame->scrollArea()->verticalScrollBar();
     // Both ends of the back-and-forth drag have their pictures decoded.
     settle(page);
@@ -135,7 +153,18 @@ void BM_OriginGridScrollFrame(benchmark::State& state)
     engine::imageDecodePool().waitForDone();
     QCoreApplication::processEvents();
 }
+
+void BM_OriginGridScrollFrame(benchmark::State& state)
+{
+    gridScrollFrame(state, GridForm::narrow);
+}
 BENCHMARK(BM_OriginGridScrollFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WideGridScrollFrame(benchmark::State& state)
+{
+    gridScrollFrame(state, GridForm::wide);
+}
+BENCHMARK(BM_WideGridScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_OriginSearchKeystroke(benchmark::State& state)
 {

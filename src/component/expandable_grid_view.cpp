@@ -1,8 +1,11 @@
 #include "component/expandable_grid_view.h"
 
 #include "component/animated_number/jp_banner.h"
+#include "component/feed_style.h"
+#include "component/image_slider.h"
 #include "component/launch_policy.h"
 #include "component/origin_style.h"
+#include "component/page_footer.h"
 #include "component/provider_menus.h"
 #include "engine/asset_paint.h"
 #include "engine/network_image.h"
@@ -278,11 +281,12 @@ ExpandableGridView::Sources ExpandableGridView::Sources::site()
 }
 
 ExpandableGridView::ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle, QWidget* parent,
-                                       Sources sources)
+                                       Sources sources, GridForm form)
     : QWidget(parent),
       allTabIcon_(std::move(allTabIcon)),
       hallId_(hallId),
       listStyle_(listStyle),
+      form_(form),
       sources_(std::move(sources)),
       random_(random_util::systemSource()),
       clock_(&engine::Clock::system()),
@@ -389,10 +393,73 @@ ExpandableGridView::ExpandableGridView(QString allTabIcon, qint64 hallId, ListSt
     connect(&Settings::instance(), &Settings::gameDisplayGridChanged, this,
             [this](bool grid) { static_cast<PictureButton*>(toggle_)->setAsset(displayIcon(grid)); });
 
+    if (form_ == GridForm::wide) {
+        arrangeWide();
+        column_->installEventFilter(this);
+    }
     rebuildMenu();
     rebuild();
     sizeColumns();
     kit::detach(loadPlatforms(), "loading a hall's platforms");
+}
+
+void ExpandableGridView::arrangeWide()
+{
+    namespace wg = origin_style::wide_grid;
+    // The narrow arrangement's places go; the parts stay and take their wide places.
+    auto* rows = static_cast<QVBoxLayout*>(column_->layout());
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        if (QLayout* inner = item->layout())
+            while (QLayoutItem* innerItem = inner->takeAt(0))
+                delete innerItem;
+        delete item;
+    }
+    auto* stack = static_cast<QVBoxLayout*>(content_->layout());
+    while (QLayoutItem* item = stack->takeAt(0))
+        delete item;
+    rows->setContentsMargins(0, 0, 0, 0);
+
+    // The top block: the hall's slides running upwards beside the banner and the search.
+    top_ = new QWidget(column_);
+    auto* topRow = new QHBoxLayout(top_);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->setSpacing(0);
+    slider_ = new ImageSlider(hallId_, {.screenShare = wg::sliderShare, .direction = Qt::Vertical, .reverse = true});
+    topRow->addWidget(slider_, wg::sliderShares, Qt::AlignVCenter);
+    topRow->addSpacing(wg::sliderGap);
+    auto* tools = new QWidget(top_);
+    auto* toolsColumn = new QVBoxLayout(tools);
+    toolsColumn->setContentsMargins(0, 0, 0, 0);
+    toolsColumn->setSpacing(0);
+    toolsColumn->addStretch(1);
+    toolsColumn->addWidget(bannerHolder_);
+    toolsColumn->addSpacing(wg::bannerGap);
+    toolsColumn->addWidget(searchRow_);
+    toolsColumn->addSpacing(wg::searchGap);
+    toolsColumn->addWidget(chipsHolder_);
+    toolsColumn->addStretch(1);
+    topRow->addWidget(tools, wg::toolsShares);
+    rows->addWidget(top_);
+    rows->addSpacing(wg::menuGap);
+    rows->addWidget(menuHolder_);
+    rows->addSpacing(wg::listGap);
+
+    // The games: beside the side column, the rest of the width, at least half the screen high.
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(side_, 0, Qt::AlignTop);
+    body->addWidget(content_, 1, Qt::AlignTop);
+    rows->addLayout(body);
+    stack->setContentsMargins(wg::listInset, 0, wg::listInset, 0);
+    stack->addWidget(results_);
+    stack->addWidget(separator_);
+    stack->addWidget(main_);
+    stack->addStretch(1);
+
+    rows->addSpacing(wg::footerGap);
+    footer_ = new PageFooter(column_);
+    rows->addWidget(footer_);
 }
 
 ExpandableGridView::~ExpandableGridView() = default;
@@ -401,7 +468,10 @@ kit::GameGrid* ExpandableGridView::makeGrid()
 {
     auto* grid = new kit::GameGrid(content_);
     grid->setScrollsItself(false);
-    grid->setGridStyle(listStyle_ == ListStyle::card ? gg::cardListStyle() : gg::gridStyle());
+    if (form_ == GridForm::wide)
+        grid->setGridStyle(listStyle_ == ListStyle::card ? gg::wideCardListStyle() : gg::wideGridStyle());
+    else
+        grid->setGridStyle(listStyle_ == ListStyle::card ? gg::cardListStyle() : gg::gridStyle());
     grid->followDisplaySetting();
     grid->setDecoration([](QPainter& painter, const kit::TileInfo& tile) {
         if (tile.display != kit::GameDisplay::list || !tile.game.jp())
@@ -688,6 +758,8 @@ void ExpandableGridView::placeBanner()
 
 int ExpandableGridView::columnWidth(int width) const
 {
+    if (form_ == GridForm::wide)
+        return width;
     const int screen = layout_util::screenWidth(this);
     return qMin(width, layout_util::isLayWidBig(screen) ? gg::wideColumn : screen);
 }
@@ -695,6 +767,18 @@ int ExpandableGridView::columnWidth(int width) const
 void ExpandableGridView::sizeColumns()
 {
     const int screen = layout_util::screenWidth(this);
+    if (form_ == GridForm::wide) {
+        namespace wg = origin_style::wide_grid;
+        const int w = width();
+        const int side = side_->isVisibleTo(this) ? side_->width() : 0;
+        content_->setFixedWidth(qMax(0, w - side));
+        content_->setMinimumHeight(layout_util::screenHeight(this) / 2);
+        top_->setMaximumHeight(qRound(screen * wg::sliderShare));
+        const int tools = (w - wg::sliderGap) * wg::toolsShares / (wg::sliderShares + wg::toolsShares);
+        searchBox_->setFixedWidth(qMax(0, qMin(gg::wideFieldWidth, tools - gg::toggleSize - gg::gap)));
+        column_->setGeometry(0, 0, w, height());
+        return;
+    }
     const bool wide = layout_util::isLayWidBig(screen);
     content_->setFixedWidth(qMin(wide ? gg::wideContent : qRound(screen * gg::contentShare),
                                  columnWidth(width()) - (side_->isVisibleTo(this) ? side_->width() : 0)));
@@ -727,6 +811,12 @@ void ExpandableGridView::resizeEvent(QResizeEvent* event)
 
 bool ExpandableGridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == column_ && event->type() == QEvent::LayoutRequest) {
+        // The column is placed by hand: a part that grew later (the footer's logos arriving)
+        // tells the page through the control's own size.
+        updateGeometry();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // Focus in or out starts search mode (without recommendations).
         if (!searching_) {

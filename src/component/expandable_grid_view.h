@@ -53,6 +53,12 @@ class WrapRow;
 // with the picture and the title beside it.
 enum class ListStyle { card, normal };
 
+// How the control arranges itself: `narrow`, the column of the category pages' mobile form; `wide`
+// (BigExpandableGridView), alone on a wide page: the hall's slider beside the jackpot banner and
+// the search at the top, the provider menu as wide as the page, the games in as many columns of
+// 150 as the width takes, and the page footer under them.
+enum class GridForm { narrow, wide };
+
 // A row or column of platform cells (the old style's tab row and side column): each cell shows
 // the platform's logo, or its title, white behind the selected one.
 class PlatformStrip : public QWidget {
@@ -99,7 +105,8 @@ public:
     };
 
     ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle = ListStyle::normal,
-                       QWidget* parent = nullptr, Sources sources = Sources::site());
+                       QWidget* parent = nullptr, Sources sources = Sources::site(),
+                       GridForm form = GridForm::narrow);
     ~ExpandableGridView() override;
 
     // Tests: the random draws of the recommendations; the counters' clock.
@@ -120,6 +127,11 @@ public:
     QList<Game> searchResults() const;
 
     // ---- What it shows
+    GridForm form() const { return form_; }
+    // The wide form's top block, with its slider, and its footer; nullptr in the narrow form.
+    QWidget* topBlock() const { return top_; }
+    QWidget* slider() const { return slider_; }
+    QWidget* footer() const { return footer_; }
     AnimatedGmRow* gmRow() const { return gmRow_; }
     GameMakerBar* makerBar() const { return makerBar_; }
     QWidget* makerBand() const { return band_; }
@@ -176,10 +188,15 @@ private:
     void sizeColumns();
     int columnWidth(int width) const;
     kit::GameGrid* makeGrid();
+    void arrangeWide();
 
     QString allTabIcon_;
     qint64 hallId_;
     ListStyle listStyle_;
+    GridForm form_;
+    QWidget* top_ = nullptr;
+    QWidget* slider_ = nullptr;
+    QWidget* footer_ = nullptr;
     Sources sources_;
     random_util::RandomSource random_;
     engine::Clock* clock_;

@@ -266,3 +266,21 @@ inline constexpr QSize loginButton{130, 40};
 }  // namespace recent_page
 
 }  // namespace origin_style
+
+namespace origin_style {
+
+// ---- Wide game grid -------------------------------------------------------------------------
+namespace wide_grid {
+inline constexpr double sliderShare = 0.25;  // the top block and its slider: a quarter of the width
+inline constexpr int sliderShares = 3;       // the slider's part of the top block ...
+inline constexpr int toolsShares = 2;        // ... and the banner and search's
+inline constexpr int sliderGap = 5;
+inline constexpr int bannerGap = 5;
+inline constexpr int searchGap = 10;
+inline constexpr int menuGap = 5;
+inline constexpr int listGap = 15;
+inline constexpr int listInset = 5;
+inline constexpr int footerGap = 12;
+}  // namespace wide_grid
+
+}  // namespace origin_style

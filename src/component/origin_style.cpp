@@ -175,6 +175,22 @@ kit::GameGridStyle cardListStyle()
     });
 }
 
+kit::GameGridStyle wideGridStyle()
+{
+    return kit::variant(gridStyle(), [](kit::GameGridStyle& s) {
+        s.grid = {kit::columns::wide, 0.6, 0, 10, 10};
+        s.tile.imageSize = QSize(130, 130);
+    });
+}
+
+kit::GameGridStyle wideCardListStyle()
+{
+    return kit::variant(cardListStyle(), [](kit::GameGridStyle& s) {
+        s.grid = {kit::columns::wide, 0.6, 0, 10, 10};
+        s.tile.imageSize = QSize(130, 130);
+    });
+}
+
 }  // namespace game_grid
 
 }  // namespace origin_style

@@ -314,6 +314,10 @@ namespace op = origin_palette;
 kit::GameGridStyle gridStyle();
 // The same with the picture card in list mode.
 kit::GameGridStyle cardListStyle();
+// The wide grid's: as many columns as tiles of 150 and 10 between start in the list's width,
+// 10 between rows, tiles 0.6 as wide as high, the picture 130 (the rows of list mode as above).
+kit::GameGridStyle wideGridStyle();
+kit::GameGridStyle wideCardListStyle();
 inline constexpr int topGap = 5;
 inline constexpr int smallGap = 5;
 inline constexpr int gap = 10;

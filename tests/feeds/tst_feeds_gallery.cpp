@@ -12,6 +12,9 @@
 #include "component/rank_list.h"
 #include "kit/leader_board.h"
 #include "kit/kit_fixture.h"
+#include "component/big_expandable_grid_view.h"
+#include "pages/gsp/category_page_frame.h"
+#include "pages/gsp/grid_category_pages.h"
 #include "pages/gsp/hot_game_page.h"
 #include "pages/gsp/platform_list_pages.h"
 #include "pages/gsp/recent_game_page.h"
@@ -277,7 +280,7 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QSize>("size");
-        for (const char* page : {"hot", "recent", "recent_logged_out", "live", "cockfight"})
+        for (const char* page : {"hot", "recent", "recent_logged_out", "live", "cockfight", "slot"})
             for (QSize size : {QSize(390, 844), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QString::fromLatin1(page) + QLatin1Char('_') + sizeName(size)))
                     << QString::fromLatin1(page) << size;
@@ -301,6 +304,19 @@ private slots:
             nav->openPage(hot, page);
             QVERIFY(loaded.wait(3000));
             shown = hot;
+        } else if (page == QLatin1String("slot")) {
+            auto* slot = new SlotGamePage(1, {});
+            nav->openPage(slot, page);
+            auto* grid = qobject_cast<ExpandableGridView*>(slot->frame()->content());
+            QVERIFY(grid);
+            QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
+            QVERIFY(grid->platformsLoaded() || arrived.wait(3000));
+            QCOMPARE(qobject_cast<BigExpandableGridView*>(grid) != nullptr, size.width() > 700);
+            settle();
+            // The whole page, down to its footer.
+            save(slot->frame()->scrollArea()->widget()->grab().toImage(),
+                 QStringLiteral("page_slot_whole_") + sizeName(size));
+            shown = slot;
         } else if (page.startsWith(QLatin1String("recent"))) {
             if (page == QLatin1String("recent"))
                 test_support::logIn();

@@ -84,10 +84,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(grid->platformsLoaded(), 10000);
         QVERIFY(!grid->gameCatagories().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(grid->banner(), 10000);
+        // A size past 700 shows the wide grid, another control that loads the hall anew: the grid
+        // is looked up again after each pair of pictures.
+        const auto currentGrid = [lobby] { return lobby->pages().first()->findChild<ExpandableGridView*>(); };
         grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_grid").arg(name));
+        grid = currentGrid();
+        QVERIFY(grid);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->platformsLoaded(), 10000);
 
         grid->toggleDisplay();
         grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_list").arg(name));
+        grid = currentGrid();
+        QVERIFY(grid);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->platformsLoaded(), 10000);
         grid->toggleDisplay();
 
         // Typed text starts searching with the recommendations of the platform.

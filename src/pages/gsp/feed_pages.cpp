@@ -2,9 +2,11 @@
 // category frame, the wide grid of the grid halls, and the pages of the list, hot and recent
 // halls.
 
+#include "component/big_expandable_grid_view.h"
 #include "component/image_slider.h"
 #include "component/page_footer.h"
 #include "pages/gsp/category_page_frame.h"
+#include "pages/gsp/grid_category_pages.h"
 #include "pages/gsp/hot_game_page.h"
 #include "pages/gsp/platform_list_pages.h"
 #include "pages/gsp/recent_game_page.h"
@@ -16,6 +18,9 @@ const bool plugged = [] {
     CategoryPageFrame::setParts({
         .slider = [](qint64 hallId) -> QWidget* { return new ImageSlider(hallId); },
         .footer = []() -> QWidget* { return new PageFooter; },
+    });
+    GridCategoryPage::setWideGrid([](const QString& allTabIcon, qint64 hallId) -> QWidget* {
+        return new BigExpandableGridView(allTabIcon, hallId, ListStyle::normal);
     });
     IndexPage::setPageMaker(2, [](qint64 hallId, const QList<SiteFloat>& floats) -> QWidget* {
         return new LiveGamePage(hallId, floats);
