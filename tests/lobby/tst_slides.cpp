@@ -93,7 +93,7 @@ private slots:
         SSSlider* slider = open({slide(OpenLinkMethod::inappPath)});
         clock->advance(5000);
         QCOMPARE(slider->current(), 0);
-        QCOMPARE(clock->activeTimers(), 1);  // it keeps turning, onto itself
+        QCOMPARE(clock->activeTimers(), 0);  // a single slide has nothing to turn to
     }
 
     void closedSliderNoLongerTurns()

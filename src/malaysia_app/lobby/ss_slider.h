@@ -3,19 +3,20 @@
 // one at a time, moving up to the next every 5 seconds (and round again after the last), or
 // dragged; a column of dots tells which one shows. A tap runs the slide's action: its address in
 // the browser or the default opener (when the address policy allows it), an in-app path, or a
-// game launched in the slider's way. The dialog stays open whatever a tap opens.
+// game launched in the slider's way. The dialog stays open whatever a tap opens. The slides turn
+// on the kit's carousel (a single slide stays still).
 
 #include "engine/clock.h"
 #include "model/slideshow.h"
 
 #include <QList>
 #include <QWidget>
-#include <memory>
 
 class QVariantAnimation;
 namespace kit {
+class Carousel;
 class GameLauncher;
-}
+}  // namespace kit
 namespace engine {
 class NetworkImage;
 }
@@ -29,7 +30,7 @@ public:
     ~SSSlider() override;
 
     const QList<Slideshow>& slides() const { return slides_; }
-    int current() const { return current_; }
+    int current() const;
     // The height of a slide for the window the slider is in: its width times the theme's ratio,
     // at most 650.
     int slideHeight() const;
@@ -52,33 +53,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRect carouselRect() const;
-    void turnTo(int index, int direction);
-    void settle(int index);
-    void placePictures();
-    void restartAutoPlay();
 
     QList<Slideshow> slides_;
     QList<engine::NetworkImage*> pictures_;
-    QWidget* carousel_;
-    int current_ = 0;
-    // While a turn or a drag runs: the slide coming in, from below (+1) or above (-1), and how far
-    // it has come (0 to 1).
-    int incoming_ = -1;
-    int direction_ = 1;
-    qreal progress_ = 0;
-    QVariantAnimation* turn_;
-    std::unique_ptr<engine::ClockTimer> autoPlay_;
+    kit::Carousel* carousel_;
     kit::GameLauncher* launcher_;
-    // Dragging.
-    bool pressed_ = false;
-    bool dragged_ = false;
-    QPoint pressPos_;
 };
