@@ -210,6 +210,27 @@ private slots:
         QVERIFY(page->findChild<PageFooter*>());
     }
 
+    void hotPageFormsByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("699: narrow") << 699 << false;
+        QTest::newRow("700: wide") << 700 << true;
+    }
+    void hotPageFormsByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTab(0)}));
+        auto* page = open(new HotGamePage(10, {}), QSize(width, 768));
+        QSignalSpy loaded(page, &HotGamePage::summaryLoaded);
+        QVERIFY(loaded.wait(3000));
+        QTRY_COMPARE(page->frame()->layoutType(), wide ? LayoutType::web : LayoutType::mobile);
+        // The narrow form stands between the frame's slider and footer; the wide one has its own.
+        QCOMPARE(page->frame()->slider() != nullptr, !wide);
+        QCOMPARE(page->findChildren<ImageSlider*>().size(), 1);
+    }
+
     void hotBand_data()
     {
         QTest::addColumn<int>("screen");

@@ -320,8 +320,13 @@ private slots:
         } else if (page.startsWith(QLatin1String("recent"))) {
             if (page == QLatin1String("recent"))
                 test_support::logIn();
+            // On the lobby's ground, as the lobby shows it (the page itself draws none).
+            auto* ground = new Ground;
+            auto* column = new QVBoxLayout(ground);
+            column->setContentsMargins(0, 0, 0, 0);
             auto* recent = new RecentGamePage(11);
-            nav->openPage(recent, page);
+            column->addWidget(recent);
+            nav->openPage(ground, page);
             if (recent->grid())
                 QTRY_VERIFY(!recent->grid()->cards().isEmpty());
             shown = recent;

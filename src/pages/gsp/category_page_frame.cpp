@@ -3,6 +3,7 @@
 #include "component/origin_style.h"
 #include "component/sitefloat_widget.h"
 #include "kit/page_scaffold.h"
+#include "kit/style.h"
 #include "my_app.h"
 
 #include <QAbstractButton>
@@ -29,11 +30,13 @@ void CategoryPageFrame::setParts(Parts parts)
     plugged() = std::move(parts);
 }
 
-CategoryPageFrame::CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+CategoryPageFrame::CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent, int webAbove)
     : QWidget(parent),
       hallId_(hallId),
       siteFloats_(std::move(siteFloats)),
-      scaffold_(new kit::PageScaffold(origin_style::category_frame::pageStyle(), this))
+      scaffold_(new kit::PageScaffold(
+          kit::variant(origin_style::category_frame::pageStyle(), [webAbove](kit::PageStyle& s) { s.wideAbove = webAbove; }),
+          this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -42,7 +42,9 @@ public:
 
     using ContentBuilder = std::function<QWidget*(LayoutType type)>;
 
-    CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
+    // `webAbove`: the content takes the web form when it may take more than this many pixels
+    // (the hot page's wide form starts at 700 itself: 699).
+    CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr, int webAbove = 700);
     ~CategoryPageFrame() override;
 
     // `hasWebForm` false: the builder is asked for the mobile form only, at every width.

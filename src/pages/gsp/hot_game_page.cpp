@@ -41,7 +41,8 @@ QCoro::Task<void> HotGamePage::load()
     if (answer.dropped || !answer.value)
         co_return;  // a failure leaves the page blank for good
     summary_ = *answer.value;
-    frame_ = new CategoryPageFrame(hallId_, siteFloats_, this);
+    // Its wide form starts at 700 of content width (the other category pages' at 701).
+    frame_ = new CategoryPageFrame(hallId_, siteFloats_, this, st::wideFrom - 1);
     layout()->addWidget(frame_);
     frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
     emit summaryLoaded();
