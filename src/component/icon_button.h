@@ -13,6 +13,11 @@ public:
 
     IconButton(QSize size, Paint paint, std::function<void()> onTap = {}, QWidget* parent = nullptr);
 
+    // A picture of the assets ("assets/...") filling the box, dimmed while held (the pages'
+    // close buttons).
+    static IconButton* picture(const QString& assetPath, QSize size, std::function<void()> onTap,
+                               QWidget* parent = nullptr);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -56,6 +56,21 @@ inline constexpr QRgb titleGrey = 0xFF757575; // the title bar of the mail dialo
 inline constexpr QRgb scrollHandle = 0x66000000;        // scroll bars' handle on the light pages
 inline constexpr QRgb scrollHandleActive = 0x99000000;  // ... while dragged
 
+// ---- Log-in, sign-up and the home page's bar ------------------------------------------------
+inline constexpr QRgb iconGrey = 0xFF999999;     // the fields' icons and hints of the log-in and sign-up pages
+inline constexpr QRgb switchOn = 0xFF9200F6;     // the keep-me switch while on
+inline constexpr QRgb switchOff = 0xFF9498A1;    // ... and while off
+inline constexpr QRgb siteTitle = 0xFFFBF7C8;    // the site's name in the sign-up page's head row
+inline constexpr QRgb lockedField = 0xFFCCCCCC;  // a referral code that came with a link
+inline constexpr QRgb inlineField = 0x99FFFFFF;  // the home bar's inline log-in fields
+inline constexpr QRgb popupButton = 0xFFF8CD5E;  // OK of the pop-up announcements
+inline constexpr QRgb popupTitle = 0xFFFEDA32;   // the announcement's title
+inline constexpr QRgb popupText = 0xFFFBFBFC;    // the announcement's text
+inline constexpr QRgb textOutline = 0xFF111111;  // the outline under the announcement's texts
+inline constexpr QRgb popupEdgeLight = 0xFFBDBDBD;  // the grey frame of a text-only announcement
+inline constexpr QRgb popupEdgeDark = 0xFF616161;
+inline constexpr QRgb contactPanel = 0xFF1E1E1E; // the contacts sheet
+
 // ---- The turnover card ----------------------------------------------------------------------
 inline constexpr QRgb turnoverMet = 0xFF66BB6A;    // the bar of a turnover that is reached
 inline constexpr QRgb turnoverShort = 0xFFE53935;  // ... and of one that is not

@@ -194,3 +194,46 @@ kit::GameGridStyle wideCardListStyle()
 }  // namespace game_grid
 
 }  // namespace origin_style
+
+namespace origin_style {
+
+kit::FieldStyle login_page::field()
+{
+    namespace op = origin_palette;
+    return kit::variant(styleSet().field, [&](kit::FieldStyle& f) {
+        f.height = 46;
+        f.radius = 6;
+        f.fill = c(op::white);
+        f.border = c(op::white);
+        f.focusBorder = c(op::royal);
+        f.labelPlacement = kit::FieldStyle::Label::Above;
+        f.icon = c(op::iconGrey);
+        f.iconSize = 22;
+        f.hint = c(op::iconGrey);
+        f.error = {.fontSize = 12, .color = c(op::coral)};
+        f.errorLines = 1;
+    });
+}
+
+kit::FieldStyle register_page::field()
+{
+    namespace op = origin_palette;
+    return kit::variant(styleSet().field, [&](kit::FieldStyle& f) {
+        f.height = fieldSize.height();
+        f.radius = 5;
+        f.fill = c(op::white);
+        f.disabledFill = c(op::lockedField);
+        f.border = c(op::white);
+        f.focusBorder = c(op::royal);
+        f.labelPlacement = kit::FieldStyle::Label::Above;
+        f.label = {.fontSize = 14, .color = c(op::white)};
+        f.labelGap = 4;
+        f.text = {.fontSize = 14, .color = c(op::charcoal)};
+        f.hint = c(op::iconGrey);
+        f.hintMinSize = 10;
+        f.icon = c(op::iconGrey);
+        f.errorLines = 0;
+    });
+}
+
+}  // namespace origin_style

@@ -469,4 +469,132 @@ inline constexpr int sliderInset = 5;  // left and right of the slider
 inline constexpr int footerGap = 12;   // between the content and the footer
 }  // namespace category_frame
 
+// ---- Log-in page ----------------------------------------------------------------------------------
+namespace login_page {
+inline constexpr QRgb background = origin_palette::charcoal;  // under the backdrop
+inline constexpr const char* backdrop = "assets/welcome/bg.png";
+inline constexpr const char* close = "assets/menu/close.png";
+inline constexpr int closeWidth = 28;
+inline constexpr QSize logoMin{160, 160};
+inline constexpr QSize logoMax{300, 300};
+inline constexpr int columnWidth = 320;   // the fields and the rows under them
+inline constexpr int spacing = 14;
+inline constexpr const char* userIcon = "assets/login/user.png";
+inline constexpr const char* passIcon = "assets/login/pass.png";
+inline constexpr const char* eyeWhileHidden = "assets/login/pwd_show.png";
+inline constexpr const char* eyeWhileShown = "assets/login/pwd_hidden.png";
+inline constexpr int maxLength = 12;
+inline constexpr qreal keepMeSize = 14;
+inline constexpr QSize switchSize{50, 28};
+inline constexpr QSize buttonSize{192, 39};
+inline constexpr qreal buttonTextSize = 15;
+inline constexpr qreal footerSize = 12;
+inline constexpr QRgb link = origin_palette::marigold;
+inline constexpr int footerBottom = 16;
+// The fields: white boxes, grey icons and hints, the message under the box.
+kit::FieldStyle field();
+}  // namespace login_page
+
+// ---- Sign-up page ---------------------------------------------------------------------------------
+namespace register_page {
+inline constexpr QRgb titleText = origin_palette::white;
+inline constexpr QRgb siteTitle = origin_palette::siteTitle;
+inline constexpr qreal titleSize = 13;
+inline constexpr int closeWidth = 36;
+inline constexpr int headHeight = 50;
+inline constexpr QSize fieldSize{295, 40};
+inline constexpr int spacing = 10;
+inline constexpr int accountMax = 12;
+inline constexpr int nicknameMax = 45;
+inline constexpr int passwordMax = 12;
+inline constexpr int mobileMax = 15;
+inline constexpr int codeMax = 16;
+inline constexpr QSize submitSize{144, 34};
+inline constexpr qreal submitTextSize = 14;
+inline constexpr int buttonGap = 16;
+// White boxes with the label over them in white.
+kit::FieldStyle field();
+}  // namespace register_page
+
+// ---- The home page's frame --------------------------------------------------------------------------
+namespace home_shell {
+inline constexpr int barHeight = 56;
+inline constexpr int leadingWidth = 250;      // without a logo fit of the build
+inline constexpr int leadingGap = 3;
+inline constexpr int logoLead = 14;
+inline constexpr int logoMaxWidth = 150;
+inline constexpr int logoMinHeight = 46;
+inline constexpr int logoMaxHeight = 150;
+inline constexpr int logoBottom = 5;
+inline constexpr int logoMinWidth = 80;       // indexLogoMinWidth without the fit-to-width logo
+inline constexpr int logoFitWidthMax = 250;
+inline constexpr int wideAbove = 800;         // the inline log-in fields from this width on
+inline constexpr QSize inlineField{110, 30};
+inline constexpr int inlinePadding = 4;
+inline constexpr qreal inlineRadius = 4;
+inline constexpr QRgb inlineFill = origin_palette::inlineField;
+inline constexpr QRgb inlineBorder = origin_palette::black;
+inline constexpr qreal inlineTextSize = 13;
+inline constexpr int buttonHeight = 27;
+inline constexpr int gapSmall = 5;
+inline constexpr int gapField = 8;
+inline constexpr int gap = 7;
+inline constexpr int menuSize = 28;
+inline constexpr qreal menuRadius = 6;
+inline constexpr qreal menuStroke = 2;
+inline constexpr int stripHeight = 5;
+}  // namespace home_shell
+
+// ---- Pop-up announcements -------------------------------------------------------------------------
+namespace popup {
+inline constexpr int maxWidth = 700;
+inline constexpr int minHeight = 100;
+inline constexpr int maxHeight = 2200;
+inline constexpr qreal share = 2.0 / 3.0;     // of the screen's width and height
+inline constexpr qreal wideContent = 1400.0 / 3.0;
+inline constexpr int buttonWidth = 150;
+inline constexpr int buttonHeight = 40;
+inline constexpr QRgb buttonFill = origin_palette::popupButton;
+inline constexpr QRgb buttonText = origin_palette::black;
+inline constexpr int turnMs = 1000;
+inline constexpr qreal titleSize = 30;
+inline constexpr qreal textSize = 20;
+inline constexpr QRgb title = origin_palette::popupTitle;
+inline constexpr QRgb text = origin_palette::popupText;
+inline constexpr QRgb outline = origin_palette::textOutline;
+inline constexpr qreal outlineWidth = 4;
+inline constexpr int textBoxWithPicture = 150;  // the texts' box under a picture, at least
+inline constexpr qreal pictureShare = 0.55;     // of the carousel's height, for a picture
+inline constexpr qreal edgeWidth = 2;
+inline constexpr qreal edgeRadius = 8;
+inline constexpr QRgb edgeLight = origin_palette::popupEdgeLight;
+inline constexpr QRgb edgeDark = origin_palette::popupEdgeDark;
+inline constexpr int padding = 12;
+}  // namespace popup
+
+// ---- Update prompt ----------------------------------------------------------------------------------
+namespace update_prompt {
+inline constexpr QSize titleBar{300, 50};
+inline constexpr qreal titleSize = 16;
+inline constexpr int bodyHeight = 63;
+inline constexpr qreal bodySize = 13;
+inline constexpr QRgb body = origin_palette::bodyGrey;
+inline constexpr QSize buttonSize{144, 34};
+inline constexpr qreal buttonTextSize = 14;
+}  // namespace update_prompt
+
+// ---- Contacts sheet ---------------------------------------------------------------------------------
+namespace contact {
+inline constexpr QRgb panel = origin_palette::contactPanel;
+inline constexpr qreal heightShare = 0.25;  // of the screen's height
+inline constexpr int rowWidth = 300;
+inline constexpr qreal rowShare = 0.75;     // of the screen's width, when narrower
+inline constexpr int qrSize = 100;
+inline constexpr qreal qrRadius = 3;
+inline constexpr qreal textSize = 14;
+inline constexpr QRgb text = origin_palette::white;
+inline constexpr int rowGap = 12;
+inline constexpr int padding = 16;
+}  // namespace contact
+
 }  // namespace origin_style

@@ -1,7 +1,9 @@
 #include "kit/form_field.h"
 
+#include "engine/assets.h"
 #include "engine/localization.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,6 +169,50 @@ private:
     QString text_;
 };
 
+// A picture of the box drawn in the style's icon colour; tappable when it is the eye.
+class FormField::Icon : public QAbstractButton {
+public:
+    Icon(const QString& path, const FieldStyle& style, QWidget* parent) : QAbstractButton(parent), style_(style)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(style.iconSize, style.iconSize);
+        setPath(path);
+    }
+
+    void setPath(const QString& path)
+    {
+        path_ = path;
+        setAccessibleName(path);
+        update();
+    }
+    QString path() const { return path_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QPixmap picture = engine::assets::pixmap(path_, size(), devicePixelRatioF());
+        if (picture.isNull())
+            return;
+        // The picture's shape in the one colour.
+        QPixmap tinted(picture.size());
+        tinted.setDevicePixelRatio(picture.devicePixelRatio());
+        tinted.fill(Qt::transparent);
+        {
+            QPainter t(&tinted);
+            t.drawPixmap(0, 0, picture);
+            t.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            t.fillRect(tinted.rect(), style_.icon.isValid() ? style_.icon : style_.text.color);
+        }
+        QPainter p(this);
+        const QSizeF shown = QSizeF(tinted.size()) / tinted.devicePixelRatio();
+        p.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), tinted);
+    }
+
+private:
+    const FieldStyle& style_;
+    QString path_;
+};
+
 FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
     : QWidget(parent), m_options(std::move(options)), m_style(style)
 {
@@ -203,6 +249,9 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
         row->addWidget(divider, 0, Qt::AlignVCenter);
     }
 
+    if (!m_options.leadingIcon.isEmpty())
+        row->addWidget(new Icon(m_options.leadingIcon, m_style, m_box), 0, Qt::AlignVCenter);
+
     m_edit = new QLineEdit(m_box);
     m_edit->setFrame(false);
     m_edit->setEchoMode(m_options.obscured ? QLineEdit::Password : QLineEdit::Normal);
@@ -220,6 +269,12 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
     m_edit->setPalette(palette);
     m_edit->installEventFilter(this);
     row->addWidget(m_edit, 1);
+    if (m_options.reveal) {
+        m_eye = new Icon(m_options.reveal->whileHidden, m_style, m_box);
+        m_eye->setCursor(Qt::PointingHandCursor);
+        connect(m_eye, &QAbstractButton::clicked, this, [this] { setRevealed(!revealed()); });
+        row->addWidget(m_eye, 0, Qt::AlignVCenter);
+    }
     column->addWidget(m_box);
 
     m_hint = new Hint(this, m_box);
@@ -244,6 +299,17 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
 }
 
 QString FormField::text() const { return m_edit->text(); }
+
+QAbstractButton* FormField::revealButton() const { return m_eye; }
+
+bool FormField::revealed() const { return m_edit->echoMode() == QLineEdit::Normal; }
+
+void FormField::setRevealed(bool shown)
+{
+    m_edit->setEchoMode(shown || !m_options.obscured ? QLineEdit::Normal : QLineEdit::Password);
+    if (m_eye && m_options.reveal)
+        m_eye->setPath(revealed() ? m_options.reveal->whileShown : m_options.reveal->whileHidden);
+}
 
 QString FormField::error() const { return m_error && !m_error->isHidden() ? m_error->text() : QString(); }
 

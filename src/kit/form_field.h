@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
@@ -54,6 +55,15 @@ public:
         text_rules::CharSet chars = text_rules::CharSet::Any;
         int maxLength = 0;
         bool obscured = false;
+        // A picture at the box's left, before the text ("assets/..."), in the style's icon colour.
+        QString leadingIcon;
+        // An eye at the box's right that shows and hides an obscured text: its picture while
+        // the text is hidden and while it shows.
+        struct Reveal {
+            QString whileHidden;
+            QString whileShown;
+        };
+        std::optional<Reveal> reveal;
         bool required = false;  // a mark before a label over the box
         bool readOnly = false;  // selectable, never editable
         Qt::InputMethodHints inputHints = Qt::ImhNone;
@@ -62,6 +72,11 @@ public:
     FormField(Options options, const FieldStyle& style, QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return m_edit; }
+    // The eye of a field with a reveal; nullptr otherwise. A tap shows or hides the text.
+    QAbstractButton* revealButton() const;
+    // Whether an obscured text is shown now (the eye was tapped).
+    bool revealed() const;
+    void setRevealed(bool shown);
     QString text() const;
     // The field's message ("" while it passes, has not been checked, or fails without words).
     QString error() const;
@@ -98,6 +113,7 @@ protected:
 private:
     class InsideLabel;
     class Hint;
+    class Icon;
     std::optional<QString> messageFor(const QString& text) const;
     void showCheck(const std::optional<QString>& message);
     QString labelText() const;
@@ -109,6 +125,7 @@ private:
     QLabel* m_aboveLabel = nullptr;
     QLineEdit* m_edit = nullptr;
     Hint* m_hint = nullptr;
+    Icon* m_eye = nullptr;
     QLabel* m_error = nullptr;
     bool m_failing = false;
 };

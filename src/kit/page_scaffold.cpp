@@ -1,5 +1,6 @@
 #include "kit/page_scaffold.h"
 
+#include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/button.h"
@@ -413,7 +414,29 @@ void PageScaffold::placeOverlays()
 
 void PageScaffold::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), style_.background);
+    QPainter p(this);
+    p.fillRect(rect(), style_.background);
+    if (backdrop_.isEmpty())
+        return;
+    const QPixmap picture = engine::assets::pixmap(backdrop_);
+    if (!picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), picture);
+    }
+}
+
+void PageScaffold::setBackdrop(const QString& assetPath)
+{
+    backdrop_ = assetPath;
+    update();
+}
+
+QLabel* PageScaffold::titleLabel() const { return bar_->title_; }
+
+void PageScaffold::hideBackControl()
+{
+    backHidden_ = true;
+    bar_->back_->hide();
 }
 
 void PageScaffold::showEvent(QShowEvent* event)
@@ -422,7 +445,7 @@ void PageScaffold::showEvent(QShowEvent* event)
     // The back control shows only when there is a page to go back to.
     engine::Route* route = route_util::routeOf(this);
     const bool over = route && route->navigator() && route->navigator()->routes().indexOf(route) > 0;
-    bar_->back_->setVisible(over);
+    bar_->back_->setVisible(over && !backHidden_);
     placeOverlays();
 }
 

@@ -46,10 +46,18 @@ public:
     // ---- App bar
     void setTitle(const QString& title);
     QString title() const;
+    // The title's label, for a title in two looks (a page name and the site's name).
+    QLabel* titleLabel() const;
+    // A page with a close control of its own never shows the back control.
+    void hideBackControl();
     // At the right of the bar, in a slot as wide as the back control's, so the title stays
     // centred (a close picture, a record button).
     void setTrailing(QWidget* widget);
     QAbstractButton* backButton() const;
+
+    // A picture ("assets/...") stretched over the whole page, over the background fill (which
+    // shows while the picture is missing).
+    void setBackdrop(const QString& assetPath);
 
     // ---- Body
     void setBody(QWidget* content);
@@ -101,6 +109,8 @@ private:
     void followScroll();
 
     PageStyle style_;
+    QString backdrop_;
+    bool backHidden_ = false;
     AppBar* bar_ = nullptr;
     QWidget* stage_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -93,6 +93,9 @@ struct FieldStyle {
     QColor focusBorder;
     QColor errorBorder;  // while the field fails its check
     int inset = 10;      // inside the box, left and right
+    // The pictures in the box (a leading icon, the eye of a password), drawn in one colour.
+    QColor icon;
+    int iconSize = 24;
     // Label
     Label labelPlacement = Label::Inside;
     TextStyle label;

@@ -107,8 +107,25 @@ QCoro::Task<QString> logIn(QString account, QString password, Keep keep)
         AuthManager::instance().setUser(std::nullopt);
         std::rethrow_exception(answer.error);
     }
-    complete(*answer.value, account, password, keep);
-    co_return *answer.value;
+    if (!keep.awaitUser) {
+        complete(*answer.value, account, password, keep);
+        co_return *answer.value;
+    }
+    // The user is asked for with the new token; nothing is kept before it has answered.
+    AuthManager& auth = AuthManager::instance();
+    const QString token = *answer.value;
+    auth.setToken(token);
+    QCoro::Task<std::optional<UserInfo>> asking2 = HttpConnect::instance().info();
+    const Settled<std::optional<UserInfo>> member = co_await settled(std::move(asking2));
+    if (member.error) {
+        if (auth.token() == token && !auth.user())
+            auth.logout();
+        std::rethrow_exception(member.error);
+    }
+    complete(token, account, password, keep);
+    if (member.value && *member.value)
+        auth.setUser(User::info(**member.value));
+    co_return token;
 }
 
 QCoro::Task<QString> signUp(SignUpForm form)

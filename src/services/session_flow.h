@@ -26,6 +26,10 @@ struct Keep {
     bool rememberPair = false;
     // Keep the token on the device; false deletes a token kept earlier.
     bool keepSession = true;
+    // The log-in is complete only once the user has been fetched ("/Me/View"): until then
+    // nothing is kept, and when that request fails the half-made session is ended (the site
+    // told, as at a log-out) and the failure reaches the caller.
+    bool awaitUser = false;
 };
 
 // Logs in: tries to delete the application's own temporary directory (a failure changes

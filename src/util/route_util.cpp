@@ -21,6 +21,11 @@ QHash<int, QHash<QString, PromoTarget>>& promoTargets()
 void kickOutToIndex(QWidget* context)
 {
     AuthManager::instance().logout();
+    toIndex(context);
+}
+
+void toIndex(QWidget* context)
+{
     if (engine::Navigator* navigator = engine::Navigator::of(context))
         navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
 }

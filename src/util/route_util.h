@@ -19,6 +19,9 @@ namespace route_util {
 
 // Logs out, then opens "/" and removes every other route, so "/" is the only page left.
 void kickOutToIndex(QWidget* context);
+// Opens "/" and removes every other route, the session left as it is: one home page, never a
+// pile of them (each would listen for links and ask the site at its start).
+void toIndex(QWidget* context);
 
 // Follows a promotion's in-app path ("wallet", "deposit") with the target the layout of the build
 // registered for it; an absent or empty path, or one without a target, does nothing.

@@ -1,0 +1,152 @@
+#include "dialog/contactus_dialog.h"
+
+#include "component/origin_style.h"
+#include "dialog/origin_layout_kit.h"
+#include "engine/navigator.h"
+#include "engine/qr_view.h"
+#include "kit/button.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "kit/scroll_bars.h"
+#include "kit/spinner.h"
+#include "networking/http_connect.h"
+#include "services/auth_manager.h"
+#include "util/url_policy.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace ct = origin_style::contact;
+
+namespace {
+
+int sheetHeight(QSize screen) { return qRound(screen.height() * ct::heightShare); }
+
+QLabel* line(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    kit::applyText(label, {.fontSize = ct::textSize, .color = QColor::fromRgba(ct::text)});
+    return label;
+}
+
+}  // namespace
+
+ContactusDialog::ContactusDialog(QSize screen, QWidget* parent) : QWidget(parent), screen_(screen)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(ct::padding, ct::padding, ct::padding, ct::padding);
+    spinner_ = new kit::Spinner(Qt::white, 36, 3, this);
+    column->addWidget(spinner_, 0, Qt::AlignCenter);
+
+    auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    kit::styleScrollBars(scroll, origin_style::styleSet().scrollBar);
+    list_ = new QWidget;
+    list_->setAttribute(Qt::WA_TranslucentBackground);
+    rowsLayout_ = new QVBoxLayout(list_);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(ct::rowGap);
+    rowsLayout_->addStretch(1);
+    scroll->setWidget(list_);
+    column->addWidget(scroll, 1);
+    scroll->hide();
+
+    busy_ = true;
+    kit::detach(load(), "contacts");
+}
+
+ContactusDialog::~ContactusDialog() = default;
+
+engine::Route* ContactusDialog::show(QWidget* context)
+{
+    engine::Navigator* navigator = engine::Navigator::of(context);
+    if (!navigator)
+        return nullptr;
+    auto* sheet = new ContactusDialog(navigator->size());
+    engine::Route* route = origin_layout::openDialog(sheet, context, true, engine::Route::Placement::Manual);
+    if (!route)
+        return nullptr;
+    const auto place = [sheet = QPointer<ContactusDialog>(sheet)](const QSize& window) {
+        if (!sheet)
+            return;
+        const int height = sheetHeight(window);
+        sheet->setGeometry(0, window.height() - height, window.width(), height);
+    };
+    place(route->layer()->size());
+    QObject::connect(route, &engine::Route::layerResized, sheet, place);
+    return route;
+}
+
+bool ContactusDialog::isLink(const QString& text) { return url_policy::isLink(text); }
+
+QList<QWidget*> ContactusDialog::rows() const { return rows_; }
+
+QCoro::Task<void> ContactusDialog::load()
+{
+    // The list meant for visitors, or for members, as the session is now. It never fails: a
+    // failure answers an empty list.
+    const bool beforeLogin = !AuthManager::instance().isLogin();
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().getIm(beforeLogin));
+    if (answer.dropped)
+        co_return;
+    contacts_ = answer.value.value_or(QList<OnlineService>{});
+    busy_ = false;
+    showContacts();
+    emit loaded();
+}
+
+void ContactusDialog::showContacts()
+{
+    spinner_->hide();
+    scroll_->show();
+    const int rowWidth = qMin(ct::rowWidth, qRound(screen_.width() * ct::rowShare));
+    for (const OnlineService& contact : contacts_) {
+        auto* row = new QWidget(list_);
+        row->setFixedWidth(rowWidth);
+        auto* cells = new QHBoxLayout(row);
+        cells->setContentsMargins(0, 0, 0, 0);
+        const QString link = contact.link.value_or(QString());
+        if (contact.link) {
+            auto* qr = new engine::QrView(link, ct::qrSize, row);
+            qr->setObjectName(QStringLiteral("contactQr"));
+            cells->addWidget(qr, 0, Qt::AlignTop);
+        }
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(line(contact.type.value_or(QString()), row));
+        texts->addWidget(line(contact.title.value_or(QString()), row));
+        const bool opens = isLink(link);
+        const kit::ButtonStyle linkLook = {
+            .fill = Qt::NoBrush,
+            .text = {.fontSize = ct::textSize, .color = QColor::fromRgba(ct::text), .underline = opens},
+            .pressedShade = Qt::transparent};
+        auto* linkText = new kit::Button(link, linkLook, [this, link] { openLink(link); }, row);
+        linkText->setObjectName(QStringLiteral("contactLink"));
+        texts->addWidget(linkText, 0, Qt::AlignRight);
+        texts->addStretch(1);
+        cells->addLayout(texts, 1);
+        rowsLayout_->insertWidget(rowsLayout_->count() - 1, row, 0, Qt::AlignHCenter);
+        rows_.append(row);
+    }
+}
+
+void ContactusDialog::openLink(const QString& text)
+{
+    if (isLink(text))
+        url_policy::open(text, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebOnly);
+}
+
+void ContactusDialog::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor::fromRgba(ct::panel));
+}

@@ -1,0 +1,612 @@
+#include "pages/home_page.h"
+
+#include "component/border_button.h"
+#include "component/icon_button.h"
+#include "component/origin_style.h"
+#include "dialog/err_msg_dialog.h"
+#include "dialog/origin_layout_kit.h"
+#include "dialog/popup_dialog.h"
+#include "dialog/update_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "kit/failure_handler.h"
+#include "kit/form_log_in.h"
+#include "kit/guarded.h"
+#include "networking/http_connect.h"
+#include "pages/register_page.h"
+#include "pages/share_page.h"
+#include "platform/registry.h"
+#include "services/auth_manager.h"
+#include "services/session_flow.h"
+#include "services/settings.h"
+#include "services/version_updater.h"
+#include "util/deep_link.h"
+#include "util/failure_text.h"
+#include "util/theme/theme_manager.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+namespace hs = origin_style::home_shell;
+
+namespace {
+
+HomeParts& registeredParts()
+{
+    static HomeParts parts;
+    return parts;
+}
+
+// The three lines of the menu button, in the theme's look.
+IconButton* makeMenuButton(std::function<void()> onTap, QWidget* parent)
+{
+    auto* button = new IconButton(
+        QSize(hs::menuSize, hs::menuSize),
+        [](QPainter& p, const QRectF& box, bool down) {
+            const ThemeManager& theme = ThemeManager::instance();
+            const QRectF face = box.adjusted(0.5, 0.5, -0.5, -0.5);
+            if (theme.menuBorder())
+                p.setPen(QPen(theme.menuBorder()->color, theme.menuBorder()->width));
+            else
+                p.setPen(Qt::NoPen);
+            p.setBrush(theme.menuBtnFill(face));
+            p.drawRoundedRect(face, hs::menuRadius, hs::menuRadius);
+            p.setPen(QPen(theme.menuBtnIconColor(), hs::menuStroke, Qt::SolidLine, Qt::RoundCap));
+            const qreal left = box.width() * 0.25;
+            const qreal right = box.width() * 0.75;
+            for (const qreal y : {0.32, 0.5, 0.68})
+                p.drawLine(QPointF(left, box.height() * y), QPointF(right, box.height() * y));
+            if (down)
+                p.fillRect(face, QColor::fromRgba(origin_palette::pressShade));
+        },
+        std::move(onTap), parent);
+    button->setAccessibleName(QStringLiteral("menu"));
+    return button;
+}
+
+// An inline field of the wide bar: white at 60 %, a thin black outline, the hint in the theme's
+// log-in text colour.
+QLineEdit* inlineField(const QString& hint, bool obscured, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setFixedSize(hs::inlineField);
+    field->setFrame(false);
+    field->setTextMargins(hs::inlinePadding, 0, hs::inlinePadding, 0);
+    field->setPlaceholderText(hint);
+    field->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
+    QFont f = field->font();
+    f.setPixelSize(qRound(hs::inlineTextSize));
+    field->setFont(f);
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::PlaceholderText, ThemeManager::instance().loginTextColor().value_or(Qt::white));
+    field->setPalette(pal);
+    return field;
+}
+
+// Paints the inline fields' boxes behind them (the line edits themselves are transparent).
+class InlineBox : public QWidget {
+public:
+    explicit InlineBox(QLineEdit* field, QWidget* parent) : QWidget(parent), field_(field)
+    {
+        setFixedSize(hs::inlineField);
+        field->setParent(this);
+        field->move(0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(hs::inlineBorder), 1));
+        p.setBrush(QColor::fromRgba(hs::inlineFill));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), hs::inlineRadius, hs::inlineRadius);
+    }
+
+private:
+    QLineEdit* field_;
+};
+
+BorderButton::Options loginLook()
+{
+    const ThemeManager& theme = ThemeManager::instance();
+    BorderButton::Options o;
+    o.filled = true;
+    o.fillColor = theme.loginBtnColor();
+    o.textColor = theme.loginTextColor();
+    o.borderColor = theme.loginBtnBorderColor();
+    if (theme.loginBtnLg())
+        o.gradient = theme.loginBtnLg()->toLinearGradient(QRectF(0, 0, 1, 1));
+    if (o.gradient)
+        o.gradient->setCoordinateMode(QGradient::ObjectMode);
+    o.fontWeight = theme.loginFW().value_or(QFont::Normal);
+    o.fontSize = theme.btnTitleSize();
+    return o;
+}
+
+BorderButton::Options registerLook()
+{
+    const ThemeManager& theme = ThemeManager::instance();
+    BorderButton::Options o;
+    o.filled = theme.registerBtnFill();
+    o.textColor = theme.registerBtnColor();
+    o.borderColor = theme.registerBtnBorderColor();
+    if (theme.registerBtnLg()) {
+        o.gradient = theme.registerBtnLg()->toLinearGradient(QRectF(0, 0, 1, 1));
+        o.gradient->setCoordinateMode(QGradient::ObjectMode);
+    }
+    o.fontWeight = theme.registerFW().value_or(QFont::Normal);
+    o.fontSize = theme.btnTitleSize();
+    return o;
+}
+
+// A strip under the bar in the theme's colours, when the theme has them.
+class BottomStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ThemeManager& theme = ThemeManager::instance();
+        if (!theme.appbarBottomBarColors())
+            return;
+        const QList<QColor>& colours = *theme.appbarBottomBarColors();
+        const QList<double> stops = theme.appbarBottomBarStopsOrDefault();
+        QLinearGradient g(0, 0, 0, height());
+        for (int i = 0; i < colours.size(); ++i)
+            g.setColorAt(i < stops.size() ? stops.at(i) : qreal(i) / qMax(1, int(colours.size()) - 1), colours.at(i));
+        QPainter(this).fillRect(rect(), g);
+    }
+};
+
+}  // namespace
+
+// The top bar: the logo at the start; at the end the wallet card and the menu button, or the
+// log-in controls. Made anew whenever the shell rebuilds.
+class HomePage::TopBar : public QWidget {
+public:
+    TopBar(HomePage* page, bool loggedIn, bool wide) : QWidget(page)
+    {
+        const App& app = AuthManager::instance().app();
+        setFixedHeight(hs::barHeight);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+
+        // The leading logo; an empty space while it cannot be loaded.
+        // Up to 250 wide; on a narrow bar it gives way to the controls at the end.
+        auto* lead = new QWidget(this);
+        lead->setMaximumWidth(hs::leadingWidth);
+        lead->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        auto* leadRow = new QHBoxLayout(lead);
+        leadRow->setContentsMargins(hs::logoLead, 0, hs::leadingGap, hs::logoBottom);
+        auto* logo = new engine::NetworkImage(QUrl(app.bannerUrl), BoxFit::contain, lead);
+        logo->setObjectName(QStringLiteral("homeLogo"));
+        logo->setMinimumWidth(int(ThemeManager::instance().indexLogoWidth()));
+        logo->setMaximumWidth(hs::logoMaxWidth);
+        logo->setMaximumHeight(hs::barHeight - hs::logoBottom);
+        leadRow->addWidget(logo, 1);
+        leadRow->addStretch(0);
+        row->addWidget(lead, 1);
+        row->addStretch(0);
+
+        if (loggedIn) {
+            if (const auto& make = registeredParts().amountCard)
+                card_ = make();
+            if (card_) {
+                card_->setParent(this);
+                row->addWidget(card_, 0, Qt::AlignVCenter);
+                row->addSpacing(hs::gapSmall);
+            }
+        } else {
+            if (wide) {
+                account_ = inlineField(i18n("usernameHint"), false, nullptr);
+                account_->setText(page->account_);
+                connect(account_, &QLineEdit::textChanged, page, [page](const QString& t) { page->account_ = t; });
+                row->addWidget(new InlineBox(account_, this), 0, Qt::AlignVCenter);
+                row->addSpacing(hs::gapSmall);
+                password_ = inlineField(i18n("pwdHint"), true, nullptr);
+                password_->setText(page->password_);
+                connect(password_, &QLineEdit::textChanged, page, [page](const QString& t) { page->password_ = t; });
+                connect(password_, &QLineEdit::returnPressed, page, &HomePage::login);
+                row->addWidget(new InlineBox(password_, this), 0, Qt::AlignVCenter);
+                row->addSpacing(hs::gapField);
+            }
+            QPointer<HomePage> shell = page;
+            login_ = new BorderButton(i18n("loginBtnTitle"), [shell, wide] {
+                if (!shell)
+                    return;
+                if (wide)
+                    shell->login();
+                else
+                    shell->openLogin();
+            }, loginLook(), this);
+            row->addWidget(login_, 0, Qt::AlignVCenter);
+            if (app.showRegisterBtn) {
+                row->addSpacing(hs::gap);
+                register_ = new BorderButton(i18n("registerBtnTitle"), [shell] {
+                    if (engine::Navigator* navigator = shell ? engine::Navigator::of(shell) : nullptr)
+                        navigator->openNamed(QStringLiteral("/register"));
+                }, registerLook(), this);
+                row->addWidget(register_, 0, Qt::AlignVCenter);
+            }
+            row->addSpacing(hs::gap);
+        }
+        menu_ = makeMenuButton([page] { page->openDrawer(); }, this);
+        row->addWidget(menu_, 0, Qt::AlignVCenter);
+        row->addSpacing(hs::gap);
+    }
+
+    QLineEdit* account_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    QAbstractButton* login_ = nullptr;
+    QAbstractButton* register_ = nullptr;
+    QAbstractButton* menu_ = nullptr;
+    QWidget* card_ = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), ThemeManager::instance().appbarFill(QRectF(rect())));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+void HomePage::setParts(HomeParts parts) { registeredParts() = std::move(parts); }
+
+const HomeParts& HomePage::parts() { return registeredParts(); }
+
+HomePage::HomePage(int tab, QWidget* parent) : QWidget(parent), tab_(tab)
+{
+    // The system back action never leaves the home page.
+    setProperty(engine::Route::kRefusesBack, true);
+
+    const HomeParts& parts = registeredParts();
+    switch (tab_) {
+    case 1:
+        if (parts.gift)
+            tabPage_ = parts.gift();
+        break;
+    case 2:
+        if (parts.deposit)
+            tabPage_ = parts.deposit();
+        break;
+    case 3:
+        if (parts.chat)
+            tabPage_ = parts.chat();
+        break;
+    case 4:
+        if (parts.me)
+            tabPage_ = parts.me();
+        break;
+    default:
+        if (parts.lobby)
+            tabPage_ = parts.lobby(tab_ >= 5 && tab_ <= 10 ? tab_ - 4 : 0);
+        break;
+    }
+    if (tabPage_.page) {
+        tabPage_.page->setParent(this);
+        tabPage_.page->show();
+    }
+
+    strip_ = new BottomStrip(this);
+    rebuild();
+
+    connect(&platform::services().deepLinks(), &platform::DeepLinks::linkReceived, this, &HomePage::streamListen);
+    // Every passage through the inactive state (to the background, back, under an overlay).
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationInactive)
+            return;
+        AuthManager::instance().setAmtNeedReload();
+        rebuild();
+    });
+    // What opens over the page needs the page on its route, which the navigator does right
+    // after it built the page.
+    QTimer::singleShot(0, this, &HomePage::start);
+}
+
+HomePage::~HomePage() = default;
+
+QLineEdit* HomePage::inlineAccount() const { return bar_ ? bar_->account_ : nullptr; }
+QLineEdit* HomePage::inlinePassword() const { return bar_ ? bar_->password_ : nullptr; }
+QAbstractButton* HomePage::loginButton() const { return bar_ ? bar_->login_ : nullptr; }
+QAbstractButton* HomePage::registerButton() const { return bar_ ? bar_->register_ : nullptr; }
+QAbstractButton* HomePage::menuButton() const { return bar_ ? bar_->menu_ : nullptr; }
+QWidget* HomePage::amountCard() const { return bar_ ? bar_->card_ : nullptr; }
+QWidget* HomePage::topBar() const { return bar_; }
+
+void HomePage::rebuild()
+{
+    const bool loggedIn = AuthManager::instance().isLogin();
+    const bool wide = width() >= hs::wideAbove;
+    // A bar of the same form keeps its controls (the wallet card keeps its state).
+    if (!bar_ || loggedIn != loggedInBar_ || wide != wideBar_) {
+        loggedInBar_ = loggedIn;
+        wideBar_ = wide;
+        if (bar_)
+            bar_->deleteLater();
+        bar_ = new TopBar(this, loggedIn, wide);
+        bar_->show();
+    }
+    const QString text = AuthManager::instance().marqueeText();
+    if (!marquee_ || text != marqueeShown_) {
+        if (marquee_)
+            marquee_->deleteLater();
+        marquee_ = nullptr;
+        marqueeShown_ = text;
+        if (const auto& make = registeredParts().marquee)
+            marquee_ = make(text);
+        if (marquee_) {
+            marquee_->setParent(this);
+            marquee_->show();
+        }
+    }
+    layoutChildren();
+    emit rebuilt();
+}
+
+void HomePage::layoutChildren()
+{
+    int y = 0;
+    if (bar_) {
+        bar_->setGeometry(0, 0, width(), hs::barHeight);
+        y += hs::barHeight;
+    }
+    const bool stripShown = ThemeManager::instance().appbarBottomBarColors().has_value();
+    strip_->setVisible(stripShown);
+    if (stripShown) {
+        strip_->setGeometry(0, y, width(), hs::stripHeight);
+        y += hs::stripHeight;
+    }
+    if (marquee_) {
+        const int h = marquee_->sizeHint().height();
+        marquee_->setGeometry(0, y, width(), h);
+        y += h;
+    }
+    if (tabPage_.page)
+        tabPage_.page->setGeometry(0, y, width(), qMax(0, height() - y));
+}
+
+void HomePage::resizeEvent(QResizeEvent*)
+{
+    // The bar's form follows the width (the inline fields from 800 on).
+    if (bar_ && (width() >= hs::wideAbove) != wideBar_)
+        rebuild();
+    else
+        layoutChildren();
+}
+
+void HomePage::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), ThemeManager::instance().backgroundColor());
+}
+
+void HomePage::start()
+{
+    AuthManager& auth = AuthManager::instance();
+    if (tab_ == 4)
+        onTapped();
+    if (auth.isLogin())
+        kit::detach(getUserInfo(), "user fetch");
+    else
+        kit::detach(restoreKept(), "session restore");
+    // The first home page of the process.
+    if (auth.appFirstLoad()) {
+        kit::detach(showPopups(), "pop-up announcements");
+        kit::detach(prefill(), "remembered account");
+    }
+    kit::detach(getMarquee(Settings::instance().localeChanged()), "marquee");
+    kit::detach(checkVersion(), "version check");
+}
+
+void HomePage::onTapped()
+{
+    engine::Navigator* navigator = engine::Navigator::of(this);
+    if (!navigator)
+        return;
+    if (AuthManager::instance().isLogin()) {
+        if (const auto& me = registeredParts().me) {
+            const HomeTab page = me();
+            if (page.page)
+                navigator->openPage(page.page, QStringLiteral("/me"));
+        }
+    } else {
+        navigator->openNamed(QStringLiteral("/login"));
+    }
+}
+
+QCoro::Task<void> HomePage::restoreKept()
+{
+    QPointer<HomePage> self(this);
+    // Settled whatever becomes of the page: the session still has to be.
+    const session_flow::Restore outcome = co_await session_flow::restore();
+    if (!self)
+        co_return;
+    using R = session_flow::Restore;
+    if (outcome != R::NothingKept && outcome != R::StoreFailed)
+        self->rebuild();
+    emit self->restoreFinished(outcome == R::Restored);
+}
+
+QCoro::Task<void> HomePage::getUserInfo()
+{
+    // A failure leaves the session as it is.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().info());
+    if (answer.dropped || answer.error || !answer.value)
+        co_return;
+    if (*answer.value)
+        AuthManager::instance().setUser(User::info(**answer.value));
+    else
+        rebuild();
+}
+
+QCoro::Task<void> HomePage::getMarquee(bool again)
+{
+    // The client answers an empty list for a failure: the row then shows its placeholder.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().marqueelist());
+    if (answer.dropped)
+        co_return;
+    QString text;
+    for (const Marq& entry : answer.value.value_or(QList<Marq>{}))
+        text += entry.content.value_or(QString());
+    AuthManager::instance().setMarqueeText(text);
+    rebuild();
+    emit marqueeLoaded();
+    // The language changed since the last look: once more, in the new language.
+    if (again)
+        kit::detach(getMarquee(false), "marquee");
+}
+
+QCoro::Task<void> HomePage::showPopups()
+{
+    // A failure shows nothing.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().popupList());
+    if (answer.dropped || !answer.value || answer.value->isEmpty())
+        co_return;
+    PopupDialog::show(this, *answer.value);
+}
+
+QCoro::Task<void> HomePage::prefill()
+{
+    const auto answer = co_await kit::guarded(this, Settings::instance().readMemberInfo());
+    if (answer.dropped || !answer.value || !answer.value->found() || !answer.value->value)
+        co_return;
+    account_ = answer.value->value->account;
+    password_ = answer.value->value->password;
+    if (bar_ && bar_->account_) {
+        bar_->account_->setText(account_);
+        bar_->password_->setText(password_);
+    }
+    rebuild();
+}
+
+QCoro::Task<void> HomePage::checkVersion()
+{
+    const auto answer = co_await kit::guarded(this, VersionUpdater::instance().shouldUpdate());
+    if (answer.dropped || !answer.value || !*answer.value)
+        co_return;
+    UpdateDialog::show(this);
+}
+
+void HomePage::login()
+{
+    // The texts as typed: an account of blanks counts as given.
+    if (account_.isEmpty()) {
+        ErrMsgDialog::show(this, i18n("accEmptyWarning"));
+        return;
+    }
+    if (password_.isEmpty()) {
+        ErrMsgDialog::show(this, i18n("pwdEmptyWarning"));
+        return;
+    }
+    if (loggingIn_)
+        return;
+    kit::detach(runLogin(account_, password_), this, "inline log-in");
+}
+
+QCoro::Task<void> HomePage::runLogin(QString account, QString password)
+{
+    QPointer<HomePage> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    loggingIn_ = true;
+    // The wallet card shows at once: the log-in is complete once the user has been fetched.
+    QCoro::Task<kit::FormLogInOutcome> loggingIn = kit::logInFromForm(
+        this, {.account = account, .password = password, .keepSession = true, .awaitUser = true});
+    const std::exception_ptr error = (co_await std::move(loggingIn)).error;
+    if (self)
+        self->loggingIn_ = false;
+    if (error) {
+        const QString text = failure_text::of(error);
+        if (self)
+            ErrMsgDialog::show(self, text);
+        else if (navigator)
+            ErrMsgDialog::show(navigator, text);
+    }
+    if (self)
+        emit self->loginFinished(!error);
+}
+
+void HomePage::openLogin()
+{
+    engine::Navigator* navigator = engine::Navigator::of(this);
+    engine::Route* route = navigator ? navigator->openNamed(QStringLiteral("/login")) : nullptr;
+    if (route)
+        connect(route, &engine::Route::finished, this, &HomePage::rebuild);
+}
+
+engine::Route* HomePage::openDrawer()
+{
+    const auto& make = registeredParts().drawer;
+    if (!make)
+        return nullptr;
+    QPointer<HomePage> self(this);
+    QWidget* content = make([self] {
+        if (self)
+            self->backToHome();
+    });
+    if (!content)
+        return nullptr;
+    engine::Route* route = origin_layout::openDialog(content, this, true, engine::Route::Placement::Manual);
+    if (!route)
+        return nullptr;
+    // Along the end edge, the drawer's own width, the window's height.
+    const auto place = [content = QPointer<QWidget>(content)](const QSize& window) {
+        if (!content)
+            return;
+        const int width = qMin(window.width(), content->sizeHint().width());
+        content->setGeometry(window.width() - width, 0, width, window.height());
+    };
+    place(route->layer()->size());
+    connect(route, &engine::Route::layerResized, content, place);
+    // Whatever happened in the drawer (a log-out, a new theme), the tab and the bar follow.
+    connect(route, &engine::Route::finished, this, [self] {
+        if (!self)
+            return;
+        self->refreshTab();
+        self->rebuild();
+    });
+    return route;
+}
+
+void HomePage::refreshTab()
+{
+    if (tabPage_.refresh)
+        tabPage_.refresh();
+}
+
+void HomePage::backToHome()
+{
+    AuthManager::instance().setAmtNeedReload();
+    rebuild();
+}
+
+void HomePage::streamListen(const QUrl& link)
+{
+    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
+    if (!codes.any())
+        return;
+    engine::Navigator* navigator = engine::Navigator::of(this);
+    if (!navigator)
+        return;
+    // Only the home page nearest the top answers, so one link opens one page.
+    const QList<engine::Route*> routes = navigator->routes();
+    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+        if (qobject_cast<HomePage*>((*it)->content())) {
+            if ((*it)->content() != this)
+                return;
+            break;
+        }
+    }
+    if (codes.code)
+        navigator->openPage(new RegisterPage(codes.code), QStringLiteral("register"));
+    else
+        navigator->openPage(new SharePage(codes.shareCode), QStringLiteral("share"));
+}

@@ -1,0 +1,208 @@
+#include "pages/login_page.h"
+
+#include "component/icon_button.h"
+#include "component/origin_style.h"
+#include "component/toggle_switch.h"
+#include "dialog/err_msg_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/button.h"
+#include "kit/failure_handler.h"
+#include "kit/form.h"
+#include "kit/form_log_in.h"
+#include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
+#include "pages/welcome_logo.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+#include "util/failure_text.h"
+#include "util/route_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace lp = origin_style::login_page;
+
+namespace {
+
+std::function<QWidget*()>& jackpotPanelMaker()
+{
+    static std::function<QWidget*()> make;
+    return make;
+}
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+}  // namespace
+
+void LoginPage::setJackpotPanel(std::function<QWidget*()> make)
+{
+    jackpotPanelMaker() = std::move(make);
+}
+
+LoginPage::LoginPage(QWidget* parent) : QWidget(parent)
+{
+    const kit::StyleSet& styles = origin_style::styleSet();
+    const kit::PageStyle look = kit::variant(styles.page, [](kit::PageStyle& s) {
+        s.background = c(lp::background);
+        s.appBar.fill = Qt::NoBrush;
+        s.bodyPadding = QMargins(16, 0, 16, 24);
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    scaffold_ = new kit::PageScaffold(look, this);
+    scaffold_->setBackdrop(QString::fromLatin1(lp::backdrop));
+    scaffold_->hideBackControl();
+    close_ = IconButton::picture(QString::fromLatin1(lp::close), QSize(lp::closeWidth, lp::closeWidth), [this] { close(); });
+    scaffold_->setTrailing(close_);
+    fill->addWidget(scaffold_);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(lp::spacing);
+    column->addWidget(welcome::siteLogo(body), 0, Qt::AlignHCenter);
+
+    auto* inner = new QWidget(body);
+    inner->setMaximumWidth(lp::columnWidth);
+    auto* rows = new QVBoxLayout(inner);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(lp::spacing);
+
+    const kit::FieldStyle fieldStyle = lp::field();
+    form_ = new kit::Form(this);
+    acc_ = form_->add(new kit::FormField({.hint = [] { return i18n("usernameHint"); },
+                                          .emptyMessageKey = tk("accEmptyWarning"),
+                                          .chars = text_rules::CharSet::Alnum,
+                                          .maxLength = lp::maxLength,
+                                          .leadingIcon = QString::fromLatin1(lp::userIcon)},
+                                         fieldStyle, inner));
+    // The password keeps the characters sign-up gave it, symbols included.
+    pwd_ = form_->add(new kit::FormField({.hint = [] { return i18n("pwdHint"); },
+                                          .emptyMessageKey = tk("pwdEmptyWarning"),
+                                          .chars = text_rules::CharSet::Password,
+                                          .maxLength = lp::maxLength,
+                                          .obscured = true,
+                                          .leadingIcon = QString::fromLatin1(lp::passIcon),
+                                          .reveal = kit::FormField::Options::Reveal{
+                                              QString::fromLatin1(lp::eyeWhileHidden),
+                                              QString::fromLatin1(lp::eyeWhileShown)}},
+                                         fieldStyle, inner));
+    form_->setController<Input>([this] { return Input{acc_->text().trimmed(), pwd_->text().trimmed(), keepMe()}; },
+                                [this](Input input) { return runSubmit(std::move(input)); });
+    rows->addWidget(acc_);
+    rows->addWidget(pwd_);
+
+    auto* keepRow = new QHBoxLayout;
+    auto* keepText = new QLabel(i18n("keepMeTitle"), inner);
+    kit::applyText(keepText, {.fontSize = lp::keepMeSize, .color = Qt::white});
+    keepRow->addWidget(keepText, 1);
+    keepMe_ = new ToggleSwitch(true, c(origin_palette::switchOn), c(origin_palette::switchOff), lp::switchSize, inner);
+    keepMe_->setAccessibleName(QStringLiteral("keep me signed in"));
+    keepRow->addWidget(keepMe_);
+    rows->addLayout(keepRow);
+
+    const kit::ButtonStyle outlined = {.size = lp::buttonSize,
+                                       .radius = lp::buttonSize.height() / 2.0,
+                                       .fill = Qt::NoBrush,
+                                       .border = Qt::white,
+                                       .borderWidth = 1,
+                                       .text = {.fontSize = lp::buttonTextSize, .color = Qt::white}};
+    loginButton_ = new kit::Button(i18n("loginBtnTitle"), outlined, [this] { submit(); }, inner);
+    rows->addWidget(loginButton_, 0, Qt::AlignHCenter);
+    column->addWidget(inner, 0, Qt::AlignHCenter);
+    inner->setMinimumWidth(qMin(lp::columnWidth, 300));
+
+    if (const auto& make = jackpotPanelMaker())
+        jackpot_ = make();
+    if (jackpot_)
+        column->addWidget(jackpot_);
+
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(4);
+    footer->addStretch(1);
+    auto* notMember = new QLabel(i18n("notAMemberTitle"), body);
+    kit::applyText(notMember, {.fontSize = lp::footerSize, .color = Qt::white});
+    footer->addWidget(notMember);
+    const kit::ButtonStyle link = {.fill = Qt::NoBrush,
+                                   .text = {.fontSize = lp::footerSize, .color = c(lp::link), .underline = true},
+                                   .pressedShade = Qt::transparent};
+    registerLink_ = new kit::Button(i18n("createNewTitle"), link, [this] { openRegister(); }, body);
+    footer->addWidget(registerLink_);
+    footer->addStretch(1);
+    column->addSpacing(lp::footerBottom);
+    column->addLayout(footer);
+    column->addStretch(1);
+    scaffold_->setBody(body);
+
+    kit::detach(readStoredToken(), "stored session of the log-in page");
+    kit::detach(readRemembered(), "remembered account of the log-in page");
+}
+
+LoginPage::~LoginPage() = default;
+
+bool LoginPage::keepMe() const { return keepMe_->isChecked(); }
+
+void LoginPage::noteRead()
+{
+    if (++storedReads_ == 2)
+        emit storedRead();
+}
+
+QCoro::Task<void> LoginPage::readStoredToken()
+{
+    // A token kept on the device: the switch stays on (it starts on). Failures show nothing.
+    const auto answer = co_await kit::guarded(this, Settings::instance().readToken());
+    if (answer.dropped)
+        co_return;
+    if (answer.value && answer.value->found() && !answer.value->value.value_or(QString()).isEmpty())
+        keepMe_->setChecked(true);
+    noteRead();
+}
+
+QCoro::Task<void> LoginPage::readRemembered()
+{
+    const auto answer = co_await kit::guarded(this, Settings::instance().readMemberInfo());
+    if (answer.dropped)
+        co_return;
+    if (answer.value && answer.value->found() && answer.value->value) {
+        acc_->edit()->setText(answer.value->value->account);
+        pwd_->edit()->setText(answer.value->value->password);
+    }
+    noteRead();
+}
+
+void LoginPage::submit() { form_->submit(); }
+
+void LoginPage::close() { route_util::toIndex(this); }
+
+void LoginPage::openRegister()
+{
+    if (engine::Navigator* navigator = engine::Navigator::of(this))
+        navigator->openNamed(QStringLiteral("/register"));
+}
+
+QCoro::Task<void> LoginPage::runSubmit(Input input)
+{
+    QPointer<LoginPage> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    QCoro::Task<kit::FormLogInOutcome> loggingIn =
+        kit::logInFromForm(this, {.account = input.account, .password = input.password, .keepSession = input.keepSession});
+    const std::exception_ptr error = (co_await std::move(loggingIn)).error;
+    if (!error) {
+        if (self)
+            emit self->submitted(true);
+        co_return;
+    }
+    // A refusal reads as the server's words, any other failure as its text; the fields stay.
+    const QString text = failure_text::of(error);
+    if (self) {
+        ErrMsgDialog::show(self, text);
+        emit self->submitted(false);
+    } else if (navigator) {
+        ErrMsgDialog::show(navigator, text);
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The log-in page of the default layout ("/login", and the money routes while nobody is logged
+// in): the site logo, account and password, the keep-me switch, the log-in button, the jackpot
+// panel and the link to sign-up, over the welcome backdrop.
+//
+// A log-in always remembers the account and password on the device; the token is kept while the
+// keep-me switch is on and deleted when it is off. A successful log-in, and the close button,
+// leave one home page: "/" opened and every other route removed.
+//
+// Partners: kit::logInFromForm (the one log-in step of these layouts), Settings (the token and
+// the remembered pair read at start), ErrMsgDialog (refusals and failures), the jackpot panel
+// (plugged in by the lobby through setJackpotPanel; left out while there is none).
+
+#include <QCoroTask>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+namespace kit {
+class Form;
+class FormField;
+class PageScaffold;
+}
+
+class LoginPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoginPage(QWidget* parent = nullptr);
+    ~LoginPage() override;
+
+    // The panel of jackpot figures shown under the log-in button.
+    static void setJackpotPanel(std::function<QWidget*()> make);
+
+    kit::FormField* accountField() const { return acc_; }
+    kit::FormField* passwordField() const { return pwd_; }
+    QAbstractButton* keepMeSwitch() const { return keepMe_; }
+    bool keepMe() const;
+    QAbstractButton* loginButton() const { return loginButton_; }
+    QAbstractButton* closeButton() const { return close_; }
+    QAbstractButton* registerLink() const { return registerLink_; }
+    QWidget* jackpotPanel() const { return jackpot_; }
+    // Whether the stored token and the remembered pair have been read (storedRead() emitted).
+    bool storedWasRead() const { return storedReads_ == 2; }
+
+    // What the log-in button does.
+    void submit();
+    // What the close button does: a home page, and nothing else under it.
+    void close();
+    void openRegister();
+
+signals:
+    void storedRead();
+    // The log-in has finished: `ok` when the player is logged in and home.
+    void submitted(bool ok);
+
+private:
+    struct Input {
+        QString account;
+        QString password;
+        bool keepSession = true;
+    };
+    QCoro::Task<void> readStoredToken();
+    QCoro::Task<void> readRemembered();
+    QCoro::Task<void> runSubmit(Input input);
+    void noteRead();
+
+    kit::PageScaffold* scaffold_ = nullptr;
+    kit::Form* form_ = nullptr;
+    kit::FormField* acc_ = nullptr;
+    kit::FormField* pwd_ = nullptr;
+    QAbstractButton* keepMe_ = nullptr;
+    QAbstractButton* loginButton_ = nullptr;
+    QAbstractButton* close_ = nullptr;
+    QAbstractButton* registerLink_ = nullptr;
+    QWidget* jackpot_ = nullptr;
+    int storedReads_ = 0;
+};

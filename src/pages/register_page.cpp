@@ -1,0 +1,229 @@
+#include "pages/register_page.h"
+
+#include "component/icon_button.h"
+#include "component/linear_button.h"
+#include "component/origin_style.h"
+#include "component/outline_button.h"
+#include "dialog/model_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/form.h"
+#include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
+#include "networking/http_connect.h"
+#include "pages/welcome_logo.h"
+#include "services/auth_manager.h"
+#include "services/session_flow.h"
+#include "util/failure_text.h"
+#include "util/route_util.h"
+#include "util/theme/theme_manager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace rp = origin_style::register_page;
+namespace lp = origin_style::login_page;
+
+namespace {
+
+QString siteTitle()
+{
+    const std::optional<SiteInfo>& site = AuthManager::instance().siteInfo();
+    return site ? site->title.value_or(QString()) : QString();
+}
+
+// The error message of the page: OK only closes it.
+void showError(QWidget* context, const QString& text)
+{
+    ModelDialog::show(context, ModelDialog::closeMessage(text, i18n("registerErrorTitle")));
+}
+
+}  // namespace
+
+std::optional<const char*> RegisterPage::firstFailure(const Entries& e)
+{
+    if (e.account.isEmpty())
+        return "accControllerChekNull";
+    if (e.password.isEmpty())
+        return "passwordControllerChekNull";
+    if (e.passwordAgain.isEmpty())
+        return "passwordcheckControllerChekNull";
+    if (e.mobile.isEmpty() && !e.mobileHidden)
+        return "mobileControllerChekNull";
+    if (e.password != e.passwordAgain)
+        return "passwordcheckControllerChek";
+    return std::nullopt;
+}
+
+RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : QWidget(parent), code_(std::move(code))
+{
+    const App& app = AuthManager::instance().app();
+    const kit::PageStyle look = kit::variant(origin_style::styleSet().page, [](kit::PageStyle& s) {
+        s.background = ThemeManager::instance().backgroundColor();
+        s.appBar.height = rp::headHeight;
+        s.appBar.fill = ThemeManager::instance().backgroundColor();
+        s.appBar.title = {.fontSize = rp::titleSize, .color = QColor::fromRgba(rp::titleText)};
+        s.bodyPadding = QMargins(16, 8, 16, 24);
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    scaffold_ = new kit::PageScaffold(look, this);
+    scaffold_->hideBackControl();
+    close_ = IconButton::picture(QString::fromLatin1(lp::close), QSize(rp::closeWidth, rp::closeWidth), [this] { close(); });
+    scaffold_->setTrailing(close_);
+    scaffold_->titleLabel()->setTextFormat(Qt::RichText);
+    fill->addWidget(scaffold_);
+
+    // The fields and the rows under them lie on the welcome backdrop, in a column of the
+    // fields' width.
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(rp::spacing);
+    column->addWidget(welcome::siteLogo(body), 0, Qt::AlignHCenter);
+
+    const kit::FieldStyle fieldStyle = rp::field();
+    form_ = new kit::Form(this);
+    const auto add = [&](kit::FormField::Options options) {
+        kit::FormField* field = form_->add(new kit::FormField(std::move(options), fieldStyle, body));
+        field->setFixedWidth(rp::fieldSize.width());
+        column->addWidget(field, 0, Qt::AlignHCenter);
+        return field;
+    };
+    const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
+    acc_ = add({.labelKey = tk("usernameHint"), .hint = hintOf("usernameRegHint"),
+                .chars = text_rules::CharSet::Alnum, .maxLength = rp::accountMax});
+    if (!app.hideNickname) {
+        // The account stands in for an empty nickname, and the hint says so while it is typed.
+        nickname_ = add({.labelKey = tk("nicknameHint"),
+                         .hint = [this] {
+                             const QString account = acc_ ? acc_->text().trimmed() : QString();
+                             return account.isEmpty() ? i18n("nicknameRegHint") : account;
+                         },
+                         .chars = text_rules::CharSet::Nickname, .maxLength = rp::nicknameMax});
+        connect(acc_->edit(), &QLineEdit::textChanged, nickname_, &kit::FormField::refreshHint);
+    }
+    const kit::FormField::Options::Reveal eye{QString::fromLatin1(lp::eyeWhileHidden),
+                                              QString::fromLatin1(lp::eyeWhileShown)};
+    pwd_ = add({.labelKey = tk("pwdHint"), .hint = hintOf("pwdRegHint"), .chars = text_rules::CharSet::Password,
+                .maxLength = rp::passwordMax, .obscured = true, .reveal = eye});
+    confirm_ = add({.labelKey = tk("pwdCheckHint"), .hint = hintOf("pwdCheckRegHint"),
+                    .chars = text_rules::CharSet::Password, .maxLength = rp::passwordMax, .obscured = true,
+                    .reveal = eye});
+    if (!app.hideMobile)
+        mobile_ = add({.labelKey = tk("mobileHint"), .hint = hintOf("mobileRegHint"),
+                       .chars = text_rules::CharSet::Digits, .maxLength = rp::mobileMax,
+                       .inputHints = Qt::ImhDialableCharactersOnly});
+    referral_ = add({.labelKey = tk("referralCodeTitle"), .hint = hintOf("referralCodeRegHint"),
+                     .chars = text_rules::CharSet::Alnum, .maxLength = rp::codeMax});
+    form_->setController<Input>(
+        [this] {
+            const auto text = [](kit::FormField* f) { return f ? f->text().trimmed() : QString(); };
+            return Input{text(acc_), text(nickname_), text(pwd_), text(confirm_), text(mobile_), text(referral_)};
+        },
+        [this](Input input) { return runSubmit(std::move(input)); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(rp::buttonGap);
+    buttons->addStretch(1);
+    cancel_ = new OutlineButton(i18n("cancelTitle"), [this] { close(); }, body);
+    buttons->addWidget(cancel_);
+    submit_ = new LinearButton(rp::submitSize.width(), rp::submitSize.height(), i18n("registerBtnTitle"),
+                               rp::submitTextSize, Qt::white, [this] { submit(); }, {}, LinearButton::centerLeft,
+                               LinearButton::centerRight, body);
+    buttons->addWidget(submit_);
+    buttons->addStretch(1);
+    column->addSpacing(rp::spacing);
+    column->addLayout(buttons);
+    column->addStretch(1);
+
+    scaffold_->setBackdrop(QString::fromLatin1(lp::backdrop));
+    scaffold_->setBody(body);
+    refreshHead();
+
+    // A code that came with the page is used as it is, even empty, and cannot be changed.
+    if (code_) {
+        referral_->edit()->setText(*code_);
+        referral_->edit()->setEnabled(false);
+        referralReady_ = true;
+    } else {
+        kit::detach(fillSiteReferral(), "site referral code");
+    }
+}
+
+RegisterPage::~RegisterPage() = default;
+
+QString RegisterPage::headTitle() const { return i18n("registerTitle") + siteTitle(); }
+
+void RegisterPage::refreshHead()
+{
+    scaffold_->titleLabel()->setText(
+        QStringLiteral("%1<b><span style=\"color:%2\">%3</span></b>")
+            .arg(i18n("registerTitle").toHtmlEscaped(), QColor::fromRgba(rp::siteTitle).name(), siteTitle().toHtmlEscaped()));
+}
+
+QCoro::Task<void> RegisterPage::fillSiteReferral()
+{
+    AuthManager& auth = AuthManager::instance();
+    if (!auth.siteInfo()) {
+        // A failure leaves the field empty and says nothing.
+        const auto answer = co_await kit::guarded(this, HttpConnect::instance().getSiteInfo());
+        if (answer.dropped)
+            co_return;
+        if (answer.value)
+            auth.setSiteInfo(*answer.value);
+        refreshHead();
+    }
+    const std::optional<SiteInfo>& site = auth.siteInfo();
+    const QString fallback = site ? site->referralDefaultCode.value_or(QString()) : QString();
+    if (!fallback.isEmpty() && referral_->edit()->text().isEmpty())
+        referral_->edit()->setText(fallback);
+    referralReady_ = true;
+    emit referralLookedUp();
+}
+
+void RegisterPage::submit() { form_->submit(); }
+
+void RegisterPage::close()
+{
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+}
+
+QCoro::Task<void> RegisterPage::runSubmit(Input input)
+{
+    const std::optional<const char*> failing = firstFailure(
+        {input.account, input.password, input.passwordAgain, input.mobile, AuthManager::instance().app().hideMobile});
+    if (failing) {
+        showError(this, i18n(*failing));
+        emit submitted(false);
+        co_return;
+    }
+    QPointer<RegisterPage> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    QPointer<engine::Route> waitingBox = kit::layoutKit().waiting(this);
+    session_flow::SignUpForm form{.account = input.account,
+                                  .nickname = input.nickname,
+                                  .password = input.password,
+                                  .passwordAgain = input.passwordAgain,
+                                  .referralCode = input.code,
+                                  .mobile = input.mobile};
+    QCoro::Task<QString> signingUp = session_flow::signUp(std::move(form));
+    const Settled<QString> answer = co_await settled(std::move(signingUp));
+    kit::closeWaiting(waitingBox);
+    QWidget* context = self ? static_cast<QWidget*>(self.data()) : navigator.data();
+    if (!context)
+        co_return;
+    if (answer.error) {
+        showError(context, failure_text::of(answer.error));
+    } else {
+        // OK returns to "/" alone, logged in; a tap beside it leaves the page as it is.
+        ModelDialog::show(context, new ModelDialog(*answer.value, i18n("regSucessTitle"), false, false, true));
+    }
+    if (self)
+        emit self->submitted(!answer.error);
+}
