@@ -27,13 +27,7 @@ class QLineEdit;
 class PageNavigator : public QWidget {
     Q_OBJECT
 public:
-    struct Handlers {
-        std::function<void()> onFirst;
-        std::function<void()> onPrevious;
-        std::function<void()> onNext;
-        std::function<void()> onLast;
-        std::function<void(qint64 page)> onJump;
-    };
+    using Handlers = kit::PagerHandlers;
     // The five controls answered by the record kit's pager; `pager` outlives the navigator (both
     // belong to the record page).
     static Handlers handlersOf(kit::RecordPager& pager);

@@ -687,7 +687,15 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
     } else if (pressIndex_.isValid() && indexAt(pos) == QModelIndex(pressIndex_)) {
         const QModelIndex index = pressIndex_;
         pressIndex_ = QPersistentModelIndex();
-        emit tapped(index);
+        // A control the delegate draws inside its item (a copy button) takes its own tap.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        option.index = index;
+        option.widget = this;
+        QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+        if (!delegate || !delegate->editorEvent(event, model(), option, index))
+            emit tapped(index);
     }
     event->accept();
 }

@@ -7,7 +7,8 @@
 //
 // It scrolls as a phone list does: dragged with the mouse or a finger, flicked (kinetic), with
 // a thin bar while it moves and no desktop scroll bar. A tap (press and release on one item
-// without dragging) reports the item. Inside a page that scrolls, a view that does not scroll
+// without dragging) reports the item, unless the delegate takes the release (its editorEvent
+// answers true: a control it draws inside the item, such as a copy button). Inside a page that scrolls, a view that does not scroll
 // itself is as high as its content and still paints only what the page shows.
 //
 // Partners: any QAbstractItemModel (rows of the root), any QAbstractItemDelegate; GameGrid

@@ -10,14 +10,19 @@
 // kit through its LayoutKit (kit::layoutKit().styles()). Brand-themed colours are not copied in:
 // widgets still read those from ThemeManager when they paint.
 
+#include "kit/records/record_pager.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QSize>
+#include <functional>
 #include <optional>
 #include <utility>
 
+class QAbstractItemDelegate;
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -183,6 +188,118 @@ struct SnackBarStyle {
     int showMs = 4000;
 };
 
+// The date-range picker of the record filters: a light sheet of whole days with the layout's
+// primary colour on the chosen days.
+struct RangePickerStyle {
+    QColor background;
+    QColor text;        // days that can be chosen, the month titles
+    QColor mutedText;   // weekday heads, days outside the days offered
+    QColor primary;     // the chosen first and last day, the ring of today
+    QColor onPrimary;   // a day's number on the primary colour
+    QColor between;     // the days between the first and the last
+    qreal radius = 12;  // the sheet's corners
+    int cell = 40;      // a day's box (the sheet is seven of them wide, plus its padding)
+    int padding = 16;
+    TextStyle title;    // the chosen range over the days
+    TextStyle month;
+    TextStyle day;
+    ButtonStyle cancel;
+    ButtonStyle ok;
+};
+
+// The look of a filter chip as the kit draws it (kit::chipMaker): a pill at least minWidth wide,
+// filled with the accent colour and written in selectedText when chosen, outlined and written in
+// the idle colours otherwise.
+struct ChipLook {
+    int height = 30;
+    int minWidth = 60;
+    int width = 0;  // a fixed width; 0: the text's width and the padding, at least minWidth
+    int padding = 12;
+    qreal radius = 15;
+    qreal borderWidth = 1;
+    TextStyle text;
+    QColor accent;        // the chosen chip's fill
+    QColor selectedText;
+    QColor idleFill = Qt::transparent;
+    QColor idleBorder;
+    QColor idleText;
+};
+
+// The controls of a record page's pager, as the layout draws them.
+struct PagerHandlers {
+    std::function<void()> onFirst;
+    std::function<void()> onPrevious;
+    std::function<void()> onNext;
+    std::function<void()> onLast;
+    std::function<void(qint64 page)> onJump;
+};
+
+// The record frame of every layout (kit/records/record_frame.h): the header with the kind and
+// time buttons, the filter panel with its chips and Apply, the cards of the page on screen, the
+// pager and the notes. The frame holds the behaviour; a layout gives its look here, the widgets
+// that differ between layouts by factories (the header's buttons, the chips, the pager, the view
+// of an empty list, the cards), the rest as values.
+struct RecordStyle {
+    // The frame: a rounded box (fill and radius) around header, panel, list and pager.
+    int height = 0;  // 0: as high as the page gives it
+    QBrush fill = Qt::NoBrush;
+    qreal radius = 0;
+    QMargins padding;
+    int bottomGap = 0;  // under the pager
+
+    // The header: the kind button, then the time button, on a line that wraps when narrow.
+    // selector(text, enabled, onTap): a button that runs onTap also while it is greyed.
+    std::function<QWidget*(const QString& text, bool enabled, std::function<void()> onTap)> selector;
+    int selectorSpacing = 20;
+    int selectorRunSpacing = 8;
+    QMargins headerPadding;
+
+    // The filter panel. It unfolds under the header, pushing the list down, or, with
+    // panelOverList, lies over the list on a backdrop whose tap folds it.
+    bool panelOverList = false;
+    int panelMs = 400;
+    QBrush panelFill = Qt::NoBrush;
+    QColor backdrop = Qt::transparent;
+    // The chips' height limit: while the page on screen holds records, and otherwise (the bet
+    // record has a taller one).
+    int chipsHeightWithRecords = 325;
+    int chipsHeightEmpty = 380;
+    int chipsHeightEmptyBets = 400;
+    QMargins chipsPadding;
+    int chipSpacing = 10;
+    int chipRunSpacing = 10;
+    std::function<QWidget*(const QString& text, bool selected, std::function<void()> onTap)> chip;
+    ButtonStyle apply;
+    int applyRowHeight = 50;
+    int applyInset = 20;  // from the panel's right edge
+
+    // The list: the cards with a separator between neighbours.
+    QMargins listPadding;
+    QColor separator = Qt::transparent;
+    qreal separatorHeight = 0;
+    ScrollBarStyle scrollBar;
+    // What an empty list shows, given the page's empty text key; none: an empty area.
+    std::function<QWidget*(const QString& emptyKey)> emptyView;
+
+    // The pager: made for the figures of a page, handed the figures of later pages (its page
+    // field keeps what was typed).
+    std::function<QWidget*(PagePosition position, qint64 perPage, qint64 total, PagerHandlers handlers)> pager;
+    std::function<void(QWidget* pager, PagePosition position, qint64 perPage, qint64 total)> updatePager;
+
+    // The cards, one delegate per kind of record (see kit/records/record_rows.h for what a
+    // delegate reads from the list's rows).
+    std::function<QAbstractItemDelegate*(QObject* parent)> pointCard;
+    std::function<QAbstractItemDelegate*(QObject* parent)> transCard;
+    std::function<QAbstractItemDelegate*(QObject* parent)> betCard;
+
+    // Notes: a refused page move, the greyed time button, a copied order number.
+    SnackBarStyle warning;
+    SnackBarStyle timeDisabled;
+    SnackBarStyle copied;
+
+    RangePickerStyle rangePicker;
+};
+
 struct StyleSet {
     Palette palette;
     TextStyle body;
@@ -194,6 +311,7 @@ struct StyleSet {
     ListRowStyle listRow;
     ScrollBarStyle scrollBar;  // dialogs' and lists' scroll areas
     SnackBarStyle snackBar;    // a short note ("copied")
+    RecordStyle record;        // the record pages and tabs
 };
 
 }  // namespace kit

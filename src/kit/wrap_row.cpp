@@ -32,6 +32,16 @@ void WrapRow::relayout()
     updateGeometry();
 }
 
+void WrapRow::clearLater()
+{
+    for (QWidget* child : std::as_const(children_)) {
+        child->hide();
+        child->deleteLater();
+    }
+    children_.clear();
+    updateGeometry();
+}
+
 QSize WrapRow::sizeHint() const
 {
     const QMargins margins = contentsMargins();

@@ -21,6 +21,9 @@ public:
     void clear();
     // Places the children again after one of them changed its size (a picture that arrived).
     void relayout();
+    // Hides every child and deletes it once control is back in the event loop: the row can be
+    // refilled from the tap handler of one of its own children.
+    void clearLater();
     const QList<QWidget*>& items() const { return children_; }
 
     bool hasHeightForWidth() const override { return true; }
