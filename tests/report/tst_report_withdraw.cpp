@@ -35,6 +35,8 @@ struct WithdrawFixture : Fixture {
     {
         everyTab();
         site.answer("/Withdrawal/bind", Reply::json(bindReply));
+        // The inquiry tab that a set-up shows lists today's deposits at once.
+        site.answer("/BankDeposit/view", Reply::json(R"({"code":0,"message":"","data":{"total":0,"per_page":10,"current_page":1,"last_page":1,"data":[]}})"));
         site.answer("/UserBank/bank", Reply::json(R"({"code":0,"message":"","data":[{"id":4,"title":"A","code":"A1"},{"id":9,"title":"A","code":"A2"},{"id":2,"title":"B","code":"B1"}]})"));
     }
 

@@ -121,6 +121,21 @@ inline constexpr QRgb bonusRed = 0xFFF05036;     // a record's bonus
 inline constexpr QRgb currencyGrey = 0xFFAAAAAA; // the currency beside a bonus
 inline constexpr QRgb dividerGrey = 0xFF9E9E9E;  // divider of a record card
 inline constexpr QRgb contentGold = 0xFFEFCF64;  // "activity content" title of the daily award
+// The record tabs (inquiry, transactions, bets).
+inline constexpr QRgb recordFrameTop = 0xFF3D2C63;    // the tab's card, top to bottom
+inline constexpr QRgb recordFrameBottom = 0xFF1E1632;
+inline constexpr QRgb recordAccent = 0xFF9575E6;      // chips, Apply, the range picker's chosen days
+inline constexpr QRgb recordRangeBand = 0xFFE4DAFB;   // the days between the first and the last picked
+inline constexpr QRgb recordSeparator = 0x1EC3C3C3;   // the faint line between two cards
+inline constexpr QRgb recordGrey = 0xFFC3C3C3;        // creation time, dashes, a pending order's status
+inline constexpr QRgb selectorGrey = 0xFF8A8599;      // a greyed filter button
+inline constexpr QRgb orderCard = 0xFFEDE7FA;         // an order card's ground
+inline constexpr QRgb orderInk = 0xFF40365D;          // the texts on it
+inline constexpr QRgb orderStrip = 0xFF5A4690;        // its title strip and status box
+inline constexpr QRgb recordRow = 0x14FFFFFF;         // a transaction or bet card's ground
+inline constexpr QRgb pickerSheet = 0xFFFFFFFF;       // the range picker's light sheet
+inline constexpr QRgb pickerInk = 0xFF2B2440;
+inline constexpr QRgb pickerMuted = 0xFFA7A3B3;
 
 // ---- Report centre money forms --------------------------------------------------------------
 inline constexpr QRgb formFieldTop = 0xFF3B2C5E;    // the money forms' input boxes, top to bottom

@@ -1,12 +1,81 @@
 #include "malaysia_app/style/my_style.h"
 
+#include "kit/records/record_frame.h"
+#include "malaysia_app/components/report/report_records.h"
+#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/components/report/widget/report_record_cards.h"
 #include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/widget/my_page_navigator.h"
 
 namespace my_style {
 
 namespace {
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+// The report centre's record tabs: a purple card 500 high, chips and Apply in the accent colour,
+// the order card on its own light ground, the transaction and bet cards on the card's purple.
+kit::RecordStyle recordStyle(const kit::StyleSet& base)
+{
+    namespace mp = my_palette;
+    namespace rs = report_style::record;
+    const QColor accent = c(rs::accent);
+    kit::RecordStyle r;
+    r.height = rs::height;
+    r.fill = my_paint::vertical(rs::frameFill());
+    r.radius = rs::radius;
+    r.padding = rs::padding;
+    r.bottomGap = rs::bottomGap;
+    r.selector = report_records::selectBtn;
+    r.headerPadding = rs::headerPadding;
+    r.chipsPadding = rs::chipsPadding;
+    r.chipSpacing = rs::chipGap;
+    r.chipRunSpacing = rs::chipGap;
+    r.chip = kit::chipMaker({.height = 30, .minWidth = 60, .padding = 14, .radius = 15, .borderWidth = 1,
+                             .text = {.fontSize = 12}, .accent = accent, .selectedText = c(mp::white),
+                             .idleBorder = accent, .idleText = accent});
+    r.apply = {.size = rs::applySize, .radius = rs::applySize.height() / 2.0, .fill = accent,
+               .text = {.fontSize = rs::applyTextSize, .weight = QFont::Bold, .color = c(mp::white)}};
+    r.listPadding = rs::listPadding;
+    r.separator = c(rs::separator);
+    r.separatorHeight = rs::separatorHeight;
+    r.scrollBar = base.scrollBar;
+    r.pager = [](kit::PagePosition position, qint64 perPage, qint64 total, kit::PagerHandlers handlers) -> QWidget* {
+        return new MyPageNavigator(position, perPage, total, std::move(handlers));
+    };
+    r.updatePager = [](QWidget* pager, kit::PagePosition position, qint64 perPage, qint64 total) {
+        if (auto* navigator = qobject_cast<PageNavigator*>(pager))
+            navigator->setFigures(position, perPage, total);
+    };
+    r.pointCard = [](QObject* parent) -> QAbstractItemDelegate* {
+        return new ReportPointRecordCard(ReportPointRecordCard::myLook(), parent);
+    };
+    r.transCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportTradeRecordCard(parent); };
+    r.betCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportBetRecordCard(parent); };
+    const kit::SnackBarStyle note = base.snackBar;
+    r.warning = kit::variant(note, [](kit::SnackBarStyle& n) {
+        n.fill = c(mp::warningBar);
+        n.showMs = rs::warningMs;
+    });
+    r.timeDisabled = kit::variant(r.warning, [](kit::SnackBarStyle& n) { n.showMs = rs::timeDisabledMs; });
+    r.copied = kit::variant(note, [](kit::SnackBarStyle& n) { n.showMs = rs::copiedMs; });
+    r.rangePicker = {
+        .background = c(mp::pickerSheet),
+        .text = c(mp::pickerInk),
+        .mutedText = c(mp::pickerMuted),
+        .primary = accent,
+        .onPrimary = c(mp::white),
+        .between = c(mp::recordRangeBand),
+        .title = {.fontSize = 18, .weight = QFont::Bold, .color = c(mp::pickerInk)},
+        .month = {.fontSize = 14, .weight = QFont::Bold, .color = c(mp::pickerInk)},
+        .day = {.fontSize = 14, .color = c(mp::pickerInk)},
+        .cancel = {.size = QSize(90, 36), .radius = 18, .fill = Qt::NoBrush,
+                   .text = {.fontSize = 14, .weight = QFont::Bold, .color = accent}},
+        .ok = {.size = QSize(90, 36), .radius = 18, .fill = accent, .disabledFill = c(mp::pickerMuted),
+               .text = {.fontSize = 14, .weight = QFont::Bold, .color = c(mp::white)}},
+    };
+    return r;
+}
 
 kit::StyleSet make()
 {
@@ -82,6 +151,7 @@ kit::StyleSet make()
     };
 
     s.snackBar = {.text = {.fontSize = 14, .color = c(mp::white)}, .fill = c(mp::snackBar), .padding = 14, .showMs = 4000};
+    s.record = recordStyle(s);
     return s;
 }
 

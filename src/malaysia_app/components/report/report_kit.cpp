@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/failure_handler.h"
+#include "kit/records/record_frame.h"
 #include "kit/snack_bar.h"
 #include "malaysia_app/style/my_palette.h"
 #include "malaysia_app/style/my_style.h"
@@ -43,17 +44,17 @@ QString getAmountRange(std::optional<qint64> minAmount, std::optional<qint64> ma
     return money_text::getAmountRange(minAmount, maxAmount, kit::siteCurrency());
 }
 
-void copy(QWidget* context, const QString& text)
+void copy(QWidget* context, const QString& text, const std::optional<kit::SnackBarStyle>& style)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
-    kit::SnackBar::show(noteHost(context), i18n("copiedTitle") + QLatin1Char(' ') + text, noteStyle(),
+    kit::SnackBar::show(noteHost(context), i18n("copiedTitle") + QLatin1Char(' ') + text, style.value_or(noteStyle()),
                         QStringLiteral("copiedNote"));
 }
 
 void showWarning(QWidget* context, const QString& key)
 {
-    kit::SnackBar::show(noteHost(context), i18n(key), warningStyle(), QStringLiteral("warningNote"));
+    kit::showWarning(context, key, warningStyle());
 }
 
 kit::SnackBarStyle noteStyle()
@@ -63,7 +64,7 @@ kit::SnackBarStyle noteStyle()
 
 kit::SnackBarStyle warningStyle()
 {
-    return kit::variant(noteStyle(), [](kit::SnackBarStyle& s) { s.fill = QColor::fromRgba(my_palette::warningBar); });
+    return my_style::styleSet().record.warning;
 }
 
 }  // namespace report_kit

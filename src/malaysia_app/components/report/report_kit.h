@@ -31,9 +31,11 @@ QString getAmount(std::optional<qint64> amount);
 // "100 ~ 5000  MYR", "100 ~   MYR" without a maximum; empty without a minimum.
 QString getAmountRange(std::optional<qint64> minAmount, std::optional<qint64> maxAmount);
 
-// Puts `text` on the clipboard, then notes "<copiedTitle> <text>" along the bottom of the window.
-void copy(QWidget* context, const QString& text);
-// The short red warning of the report centre, given its translation key.
+// Puts `text` on the clipboard, then notes "<copiedTitle> <text>" along the bottom of the window
+// (in `style` when given: the order cards' note is shorter).
+void copy(QWidget* context, const QString& text, const std::optional<kit::SnackBarStyle>& style = std::nullopt);
+// The short red warning of the report centre, given its translation key (the record lists'
+// warning of the screen kit).
 void showWarning(QWidget* context, const QString& key);
 
 // The looks of the two notes.

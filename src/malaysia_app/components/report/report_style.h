@@ -132,4 +132,60 @@ inline constexpr qreal minHeightShare = 2.0 / 3.0;  // of the window's height
 inline constexpr int spacing = 6;
 }  // namespace activity_records
 
+// ---- Record tabs (inquiry, transactions, bets) ---------------------------------------------
+namespace record {
+inline constexpr int height = 500;
+inline constexpr qreal radius = 10;
+inline QList<QColor> frameFill() { return my_palette::colours({my_palette::recordFrameTop, my_palette::recordFrameBottom}); }
+inline constexpr QMargins padding{0, 12, 0, 0};
+inline constexpr QMargins headerPadding{16, 0, 16, 10};
+inline constexpr int bottomGap = 10;
+inline constexpr qreal selectorTextSize = 14;
+inline constexpr QRgb selectorText = my_palette::white;
+inline constexpr QRgb selectorGreyed = my_palette::selectorGrey;
+inline constexpr QSize arrow{9, 6};
+inline constexpr int arrowGap = 6;
+inline constexpr int selectorHeight = 30;
+inline constexpr QRgb accent = my_palette::recordAccent;
+inline constexpr QMargins chipsPadding{16, 4, 16, 4};
+inline constexpr int chipGap = 10;
+inline constexpr QSize applySize{80, 26};
+inline constexpr qreal applyTextSize = 13;
+inline constexpr QMargins listPadding{20, 5, 20, 5};
+inline constexpr QRgb separator = my_palette::recordSeparator;
+inline constexpr qreal separatorHeight = 1.5;
+inline constexpr int warningMs = 300;
+inline constexpr int timeDisabledMs = 600;
+inline constexpr int copiedMs = 500;
+}  // namespace record
+
+// ---- Record cards ---------------------------------------------------------------------------
+namespace record_card {
+inline constexpr qreal textSize = 12;
+inline constexpr qreal lineHeight = 1.2;
+inline constexpr QRgb text = my_palette::white;
+inline constexpr QRgb rowGround = my_palette::recordRow;
+inline constexpr qreal rowRadius = 6;
+// The order card of the inquiry.
+inline constexpr QRgb orderGround = my_palette::orderCard;
+inline constexpr QRgb orderInk = my_palette::orderInk;
+inline constexpr QRgb orderStrip = my_palette::orderStrip;
+inline constexpr QRgb grey = my_palette::recordGrey;
+inline constexpr qreal orderRadius = 8;
+inline constexpr QMargins orderPadding{12, 10, 12, 10};
+inline constexpr int stripHeight = 22;
+inline constexpr qreal orderNumberSize = 16;
+inline constexpr int copyIcon = 20;
+inline constexpr qreal actualSize = 16;
+inline constexpr qreal statusSize = 18;
+inline constexpr int successStrip = 20;
+inline constexpr qreal statusOutline = 2;
+// The transaction card: 100 high, its lines spread evenly.
+inline constexpr int tradeHeight = 100;
+// The bet card: a column 100 high beside the win/loss, then the status row.
+inline constexpr int betColumn = 100;
+inline constexpr int betPadding = 6;
+inline constexpr qreal winLostSize = 20;
+}  // namespace record_card
+
 }  // namespace report_style

@@ -1,0 +1,686 @@
+// The report centre's record tabs as a player uses them: what each tab asks the site for as its
+// buttons, chips, the date-range picker and the pager are tapped, what the cards show, the
+// refused page moves, and the failures that must keep the cards and the chosen filter.
+// Local times are those of Kuala Lumpur (UTC+8, no clock changes) unless a test says otherwise.
+
+#include "report/report_fixture.h"
+
+#include "component/page_navigator.h"
+#include "engine/localization.h"
+#include "kit/button.h"
+#include "kit/list_view.h"
+#include "kit/records/record_rows.h"
+#include "kit/snack_bar.h"
+#include "malaysia_app/components/report/report_records.h"
+#include "malaysia_app/components/report/widget/report_record_cards.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "networking/http_connect.h"
+#include "support/time_zone.h"
+#include "util/record_text.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace report_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const qint64 wednesday = 1715756400;  // Wed 2024-05-15 15:00 in Kuala Lumpur
+
+kit::WallClock clockAt(qint64 secs)
+{
+    return [secs] { return QDateTime::fromSecsSinceEpoch(secs); };
+}
+
+QByteArray pageReply(int current, int last, const QByteArray& records)
+{
+    return R"({"code":0,"message":"","data":{"total":)" + QByteArray::number(last * 10)
+        + R"(,"per_page":10,"current_page":)" + QByteArray::number(current) + R"(,"last_page":)"
+        + QByteArray::number(last) + R"(,"data":[)" + records + "]}}";
+}
+
+const QByteArray bankDeposits = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
+    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
+    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
+const QByteArray withdrawals = R"({"order_id":"W1","amount":"50","status":3,"status_text":{"en":"Refused"}})";
+
+// A bet with what every bet carries and the fields of a case.
+QByteArray bet(const QByteArray& fields)
+{
+    return R"({"bet_time":1715740000,"status":1,"reward_time":1715740100,"status_text":{"en":"Settled"},)" + fields + "}";
+}
+
+// A short answer the tab can take, for steps whose page does not matter.
+QByteArray onePage(const QByteArray& records = "") { return pageReply(1, 1, records); }
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+struct RecordsFixture : Fixture {
+    test_zone::Scope zone;
+
+    explicit RecordsFixture(QSize size = {390, 844}) : Fixture(size)
+    {
+        zone.use("Asia/Kuala_Lumpur");
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+        site.answer("/Transaction/showamountstype",
+                    Reply::json(R"({"code":0,"message":"","data":[{"id":7,"title_text":{"en":"Deposit","cn":"存款"}}]})"));
+        site.answer("/Game/gamePlatform", Reply::json(R"({"code":0,"message":"","data":[
+            {"game_id":12,"title_text":{"en":"Joker","cn":"小丑","ms":"Joker"},"gm":"joker"},
+            {"game_id":15,"title_text":{"en":"PG Soft","cn":"PG","ms":"PG Soft"},"gm":"pg"}]})"));
+    }
+
+    template <typename Tab>
+    Tab* open(qint64 now = wednesday)
+    {
+        auto* tab = new Tab(clockAt(now));
+        MyDialog::square(tab, nav.get());
+        QCoreApplication::processEvents();
+        return tab;
+    }
+
+    QStringList targets(const QByteArray& path) const
+    {
+        QStringList out;
+        for (const Request& r : site.requestsTo(path))
+            out << QString::fromLatin1(r.target);
+        return out;
+    }
+    QString lastTarget(const QByteArray& path) const { return targets(path).value(targets(path).size() - 1); }
+
+    // The note on show along the bottom of the window, "" when none.
+    QString note() const
+    {
+        kit::SnackBar* bar = kit::SnackBar::current(nav.get());
+        return bar ? bar->text() : QString();
+    }
+};
+
+void click(QWidget* w)
+{
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QString textOf(QWidget* selector) { return selector ? selector->property("text").toString() : QString(); }
+bool greyed(QWidget* selector) { return selector && selector->property("greyed").toBool(); }
+
+QStringList chipTitles(kit::RecordFrame* frame)
+{
+    QStringList out;
+    for (QWidget* chip : frame->chips())
+        out << static_cast<kit::FilterChipButton*>(chip)->text();
+    return out;
+}
+void tapChip(kit::RecordFrame* frame, int index) { click(frame->chips().value(index)); }
+
+// The rows of the frame's list.
+template <typename Rows>
+const Rows* rowsOf(kit::RecordFrame* frame)
+{
+    return dynamic_cast<const Rows*>(frame->list()->model());
+}
+
+// Waits until the tab has taken the answer of its request.
+bool settled(kit::RecordFrame* frame)
+{
+    return QTest::qWaitFor([frame] { return !frame->fetch().busy() && !frame->isWaiting(); }, 5000);
+}
+
+// A date-range picker that answers what the test chose, and notes what it was offered.
+struct FakePicker {
+    std::optional<kit::DayRange> answer;
+    std::optional<kit::RangePicker> offered;
+
+    kit::RangePick pick()
+    {
+        return [this](QWidget*, kit::RangePicker offer) -> QCoro::Task<std::optional<kit::DayRange>> {
+            return answerWith(this, offer);
+        };
+    }
+    static QCoro::Task<std::optional<kit::DayRange>> answerWith(FakePicker* self, kit::RangePicker offer)
+    {
+        self->offered = offer;
+        co_return self->answer;
+    }
+};
+
+PageNavigator* pagerOf(kit::RecordFrame* frame) { return qobject_cast<PageNavigator*>(frame->pager()); }
+
+}  // namespace
+
+class TstReportRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    // ---- the inquiry -------------------------------------------------------------------------
+
+    void inquiryOpensOnTodaysBankDeposits()
+    {
+        RecordsFixture f;
+        f.site.hold("/BankDeposit/view");
+        f.site.answer("/BankDeposit/view", Reply::json(onePage(bankDeposits)));
+        auto* tab = f.open<ReportPointRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_COMPARE(f.site.waiting("/BankDeposit/view"), 1);
+        QVERIFY(frame->isWaiting());  // the loading box is up while the request runs
+        QCOMPARE(f.targets("/BankDeposit/view"), QStringList{"/BankDeposit/view?page=1&start=1715702400&end=1715788799"});
+        QCOMPARE(textOf(frame->kindButton()), i18n("bankDepositTypeTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(!greyed(frame->timeButton()));
+
+        f.site.release("/BankDeposit/view");
+        QVERIFY(settled(frame));
+        QCOMPARE(rowsOf<kit::PointRows>(frame)->rowCount(), 1);
+        QVERIFY(frame->pager());
+        QVERIFY(!f.onTop<DialogBunnyGirl>());
+    }
+
+    // A chip changes the header and the next request, never the cards on screen.
+    void aKindChipWithoutApplyLeavesTheCards()
+    {
+        RecordsFixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(onePage(bankDeposits)));
+        f.site.answer("/Withdrawal/view", Reply::json(onePage(withdrawals)));
+        auto* tab = f.open<ReportPointRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        QVERIFY(settled(frame));
+
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("bankDepositTypeTitle"), i18n("depositTypeTitle"),
+                                                 i18n("withdrawTypeTitle")}));
+        tapChip(frame, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->kindButton()), i18n("withdrawTypeTitle"));
+        QCOMPARE(frame->panelFraction(), 1.0);  // the panel stays open
+        const auto* rows = rowsOf<kit::PointRows>(frame);
+        QCOMPARE(rows->record(0).orderId, std::optional<QString>("D1"));
+        const auto shown = ReportPointRecordCard::contentOf(rows->record(0), rows->source().shownKind(), "MYR");
+        QCOMPARE(shown.actualLabel, i18n("actualDepositaAmount"));
+        QCOMPARE(shown.rows.value(1).title, i18n("bankName"));
+        QCOMPARE(f.site.count("/Withdrawal/view"), 0);
+
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/Withdrawal/view"), 1);
+        QVERIFY(settled(frame));
+        QCOMPARE(f.lastTarget("/Withdrawal/view"), QStringLiteral("/Withdrawal/view?page=1&start=1715702400&end=1715788799"));
+        QCOMPARE(rows->record(0).orderId, std::optional<QString>("W1"));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);  // a page folds the panel
+    }
+
+    // Fault: a custom range was sent with its end at the last day's midnight, losing that day.
+    void inquiryCustomRangeCoversItsLastDay()
+    {
+        RecordsFixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(onePage()));
+        auto* tab = f.open<ReportPointRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        QVERIFY(settled(frame));
+        FakePicker picker;
+        frame->setRangePick(picker.pick());
+
+        click(frame->timeButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
+                                                 i18n("lastweekTitle"), i18n("customTitle")}));
+        // Cancelled: nothing changes.
+        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));  // 60 days before now
+        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
+        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 15));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+
+        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 2);
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 2);
+        QCOMPARE(f.lastTarget("/BankDeposit/view"), QStringLiteral("/BankDeposit/view?page=1&start=1714492800&end=1714924799"));
+    }
+
+    void orderCard_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QColor>("actualColor");
+        QTest::addColumn<bool>("successShown");
+        QTest::addColumn<QColor>("statusColor");
+        QTest::newRow("a negative amount is white")
+            << QByteArray(R"({"status_text":{},"actual_amount":"-10","status":1,"success_time":1715740000})") << c(0xFFFFFFFF) << false
+            << c(0xFF70CB45);
+        QTest::newRow("a positive amount is red")
+            << QByteArray(R"({"status_text":{},"actual_amount":"10","status":3,"success_time":1715740000})") << c(0xFFF3564A) << true
+            << c(0xFFC3C3C3);
+        QTest::newRow("zero is green") << QByteArray(R"({"status_text":{},"actual_amount":"0","status":2,"success_time":1715740000})")
+                                       << c(0xFF39C870) << true << c(0xFF000000);
+        // Fault: the unset time was recognised by its text at UTC+8 only.
+        QTest::newRow("a success time of 0 is none")
+            << QByteArray(R"({"status_text":{},"actual_amount":"0","status":2,"success_time":0})") << c(0xFF39C870) << false
+            << c(0xFF000000);
+    }
+    void orderCard()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QColor, actualColor);
+        QFETCH(bool, successShown);
+        QFETCH(QColor, statusColor);
+        for (const QByteArray zone : {"Asia/Kuala_Lumpur", "Europe/Berlin"}) {
+            RecordsFixture f;
+            f.zone.use(zone);
+            f.site.answer("/BankDeposit/view", Reply::json(onePage(record)));
+            auto* tab = f.open<ReportPointRecord>();
+            QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+            QVERIFY(settled(tab->frame()));
+            const auto* rows = rowsOf<kit::PointRows>(tab->frame());
+            QCOMPARE(rows->rowCount(), 1);
+            const auto content = ReportPointRecordCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
+            QCOMPARE(c(content.actualColor), actualColor);
+            QCOMPARE(content.successTime.has_value(), successShown);
+            QCOMPARE(c(record_text::orderStatusColor(rows->record(0).status, record_text::reportOrderOtherStatus)),
+                     statusColor);
+            // Lines that carry the currency stay; empty ones go with their title.
+            QStringList titles;
+            for (const auto& row : content.rows)
+                titles << row.title;
+            QCOMPARE(titles, (QStringList{i18n("requestedDepositAmount"), i18n("transactionFee")}));
+            QCOMPARE(content.rows.value(1).value, QStringLiteral(" MYR"));
+        }
+    }
+
+    // The copy button puts the order number on the clipboard and notes it; the card's tap does
+    // nothing else.
+    void copyTheOrderNumber()
+    {
+        RecordsFixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(onePage(bankDeposits)));
+        auto* tab = f.open<ReportPointRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        QVERIFY(settled(frame));
+        kit::ListView* list = frame->list();
+        const QModelIndex first = list->model()->index(0, 0);
+        QRect card = list->visualRect(first);
+        QVERIFY(card.isValid());
+        auto* delegate = new ReportPointRecordCard(ReportPointRecordCard::myLook(), list);
+        const auto* rows = rowsOf<kit::PointRows>(frame);
+        const auto content = ReportPointRecordCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
+        const QPoint at = delegate->copyButtonRect(card, content).center();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(f.note(), i18n("copiedTitle") + QStringLiteral(" D1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("D1"));
+    }
+
+    // ---- the transactions --------------------------------------------------------------------
+
+    void transactionsOpenOnAllAndToday()
+    {
+        RecordsFixture f;
+        auto* tab = f.open<ReportTradeRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_COMPARE(f.site.count("/Transaction/showamountstype"), 1);
+        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        QVERIFY(!frame->pager());
+        QCOMPARE(f.site.count("/Transaction/list"), 0);  // nothing is listed before Apply
+
+        // The greyed time button warns and opens nothing.
+        click(frame->timeButton());
+        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
+        QCOMPARE(frame->panelFraction(), 0.0);
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+
+        f.site.answer("/Transaction/list", Reply::json(onePage()));
+        click(frame->kindButton());
+        QTRY_COMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Deposit"}));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
+        QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?quick_select=today"));
+        QVERIFY(settled(frame));
+        QVERIFY(!frame->pager());  // an empty page has neither cards nor pager
+        QCOMPARE(frame->chipsHeightLimit(), 380);
+    }
+
+    void transactionsKindTimeAndPages()
+    {
+        RecordsFixture f;
+        f.site.answer("/Transaction/list", Reply::json(pageReply(1, 3, R"({"amount":"-5"},{"amount":"5"})")));
+        auto* tab = f.open<ReportTradeRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->chips().size(), 2);
+        tapChip(frame, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->kindButton()), QStringLiteral("Deposit"));
+        QVERIFY(!greyed(frame->timeButton()));
+        click(frame->timeButton());
+        tapChip(frame, 1);  // yesterday
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("yesterDayTitle"));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
+        QVERIFY(settled(frame));
+        QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?amounts_type_id=7&quick_select=yesterday"));
+        QCOMPARE(frame->chipsHeightLimit(), 325);
+
+        PageNavigator* pager = pagerOf(frame);
+        QVERIFY(pager);
+        click(pager->button(PageNavigator::Icon::next));
+        QTRY_COMPARE(f.site.count("/Transaction/list"), 2);
+        QCOMPARE(f.lastTarget("/Transaction/list"),
+                 QStringLiteral("/Transaction/list?page=2&amounts_type_id=7&quick_select=yesterday"));
+
+        // A custom range sends its days and no quick range.
+        QVERIFY(settled(frame));
+        FakePicker picker;
+        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
+        frame->setRangePick(picker.pick());
+        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
+        click(frame->timeButton());
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 8));  // the last seven days
+        QCOMPARE(picker.offered->initialLast, QDate(2024, 5, 15));
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/Transaction/list"), 3);
+        QCOMPARE(f.lastTarget("/Transaction/list"),
+                 QStringLiteral("/Transaction/list?amounts_type_id=7&start=2024-05-01&end=2024-05-05"));
+
+        // "All" resets the time to today.
+        QVERIFY(settled(frame));
+        click(frame->kindButton());
+        tapChip(frame, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+    }
+
+    void transactionCard_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QColor>("amountColor");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a negative amount is red, no remarks")
+            << QByteArray(R"({"amount_type":"Bet","amount":"-10","after_amount":"90","create_date":1715740000})")
+            << c(0xFFF3564A) << 4;
+        QTest::newRow("a positive amount is green, both remarks")
+            << QByteArray(R"({"amount":"10","remark_key_lang":"Bonus","remark":"May"})") << c(0xFF39C870) << 6;
+        QTest::newRow("zero is black, an empty remark key is left out")
+            << QByteArray(R"({"amount":"0","remark_key_lang":""})") << c(0xFF000000) << 4;
+    }
+    void transactionCard()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QColor, amountColor);
+        QFETCH(int, lines);
+        RecordsFixture f;
+        f.site.answer("/Transaction/list", Reply::json(onePage(record)));
+        auto* tab = f.open<ReportTradeRecord>();
+        click(tab->frame()->applyButton());
+        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
+        QVERIFY(settled(tab->frame()));
+        const auto content = ReportTradeRecordCard::contentOf(rowsOf<kit::TransRows>(tab->frame())->record(0));
+        QCOMPARE(content.size(), lines);
+        QCOMPARE(content.value(0).left, i18n("tranTypeTitle"));
+        for (const auto& line : content)
+            if (line.left == i18n("tranAmtTitle"))
+                QCOMPARE(c(line.rightColor), amountColor);
+    }
+
+    // ---- the bets ------------------------------------------------------------------------------
+
+    void betsPlatformTimeAndAll()
+    {
+        RecordsFixture f;
+        f.site.answer("/History/list", Reply::json(onePage()));
+        auto* tab = f.open<ReportBetRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 1);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=0&range=0"));
+        QVERIFY(settled(frame));
+        QCOMPARE(frame->chipsHeightLimit(), 400);
+
+        click(frame->kindButton());
+        QTRY_COMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Joker", "PG Soft"}));
+        tapChip(frame, 1);
+        click(frame->timeButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("thisweekTitle"), i18n("lastweekTitle"),
+                                                 i18n("thisMonthTitle"), i18n("lastMonthTitle")}));
+        tapChip(frame, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("thisMonthTitle"));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 2);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=12&range=3"));
+        QVERIFY(settled(frame));
+
+        click(frame->kindButton());
+        tapChip(frame, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        click(frame->timeButton());
+        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
+        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::platform);
+    }
+
+    void betCard_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("winLost");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("gameLine");
+        QTest::newRow("a loss is red")
+            << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"-12.50")") << "-12.50"
+            << c(0xFFF3564A) << "Joker - Roma";
+        QTest::newRow("even is black")
+            << bet(R"("game_platform_id":15,"game_name":"Fortune","winlost":"0.00")") << "0.00"
+            << c(0xFF000000) << "PG Soft - Fortune";
+        QTest::newRow("a win is green, an unknown platform keeps the dash")
+            << bet(R"("game_platform_id":99,"game_name":"Koi","winlost":"3")") << "3" << c(0xFF39C870)
+            << " - Koi";
+        QTest::newRow("no win/loss shows nothing") << bet(R"("game_platform_id":12)") << "" << c(0xFF000000)
+                                                   << "Joker - ";
+    }
+    void betCard()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, winLost);
+        QFETCH(QColor, color);
+        QFETCH(QString, gameLine);
+        RecordsFixture f;
+        f.site.answer("/History/list", Reply::json(onePage(record)));
+        auto* tab = f.open<ReportBetRecord>();
+        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
+        QTRY_VERIFY(tab->records().filter().platforms().has_value());
+        click(tab->frame()->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 1);
+        QVERIFY(settled(tab->frame()));
+        const auto* rows = rowsOf<kit::BetRows>(tab->frame());
+        const auto content = ReportBetRecordCard::contentOf(rows->record(0), tab->records().filter().platforms());
+        QCOMPARE(content.winLost, winLost);
+        QCOMPARE(c(content.winLostColor), color);
+        QCOMPARE(content.gameLine, gameLine);
+    }
+
+    // ---- the pager and the failures ----------------------------------------------------------
+
+    // On a page 1 of 1 every move is refused with its warning and nothing is sent.
+    void aSinglePageRefusesEveryMove()
+    {
+        RecordsFixture f;
+        f.site.answer("/History/list", Reply::json(onePage(bet(R"("game_platform_id":12)"))));
+        auto* tab = f.open<ReportBetRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        click(frame->applyButton());
+        QTRY_VERIFY(pagerOf(frame));
+        QVERIFY(settled(frame));
+        PageNavigator* pager = pagerOf(frame);
+        const QList<std::pair<PageNavigator::Icon, QString>> moves{
+            {PageNavigator::Icon::firstPage, "firstPageWarning"},
+            {PageNavigator::Icon::previous, "firstPageWarning"},
+            {PageNavigator::Icon::next, "lastPageWarning"},
+            {PageNavigator::Icon::lastPage, "lastPageWarning"},
+        };
+        for (const auto& [icon, warning] : moves) {
+            click(pager->button(icon));
+            QCOMPARE(f.note(), i18n(warning));
+        }
+        QTest::keyClicks(pager->pageField(), "1");
+        QTest::keyClick(pager->pageField(), Qt::Key_Return);
+        QCOMPARE(f.note(), i18n("alreadyAtThisPage"));
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/History/list"), 1);
+        QVERIFY(!frame->isWaiting());
+    }
+
+    void anExpiredSessionEndsTheSession()
+    {
+        RecordsFixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(R"({"code":401,"message":"token"})", 401));
+        auto* tab = f.open<ReportPointRecord>();
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        QTRY_VERIFY(f.onTop<DialogBunnyGirl>());
+        QVERIFY(!tab->frame()->isWaiting());
+        QVERIFY(!AuthManager::instance().isLogin());
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QCOMPARE(box->message(), i18n("authOutOfDate"));
+        QCOMPARE(box->title(), std::optional<QString>(i18n("sessionExpiredTitle")));
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QVERIFY(f.onTop<DialogBunnyGirl>());  // not dismissible
+    }
+
+    // A failed page move keeps the cards, the chosen filter and the open panel.
+    void aTimeOutKeepsTheCardsAndTheFilter()
+    {
+        RecordsFixture f;
+        HttpConnect::instance().setTimeouts(300ms, 300ms);
+        f.site.answerOnce("/BankDeposit/view", Reply::json(pageReply(1, 2, bankDeposits)));
+        auto* tab = f.open<ReportPointRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        QVERIFY(settled(frame));
+        click(frame->kindButton());
+        tapChip(frame, 1);  // deposit, not applied
+        f.site.answer("/Deposit/view", Reply::stalled());
+        click(pagerOf(frame)->button(PageNavigator::Icon::next));
+        QTRY_COMPARE(f.site.count("/Deposit/view"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<DialogBunnyGirl>(), 5000);
+        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), QStringLiteral("Exception: ") + i18n("timeOutError"));
+        QVERIFY(!frame->isWaiting());
+        QVERIFY(AuthManager::instance().isLogin());
+        QCOMPARE(rowsOf<kit::PointRows>(frame)->record(0).orderId, std::optional<QString>("D1"));
+        QCOMPARE(frame->fetch().figures()->currentPage, 1);
+        QCOMPARE(textOf(frame->kindButton()), i18n("depositTypeTitle"));
+        QTRY_COMPARE(frame->panelFraction(), 1.0);  // open, as it was
+    }
+
+    // A tap on the card beside the controls folds the panel.
+    void aTapBesideFoldsThePanel()
+    {
+        RecordsFixture f;
+        auto* tab = f.open<ReportTradeRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 4, frame->height() - 4));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+    }
+
+    // ---- the date-range picker ---------------------------------------------------------------
+
+    void thePickerChoosesDaysWithinItsOffer()
+    {
+        RecordsFixture f;
+        auto* tab = f.open<ReportTradeRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->chips().size(), 2);
+        tapChip(frame, 1);
+        click(frame->timeButton());
+        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
+        tapChip(frame, 4);
+        QTRY_VERIFY(kit::DateRangePicker::current(frame));
+        kit::DateRangePicker* picker = kit::DateRangePicker::current(frame);
+        QCOMPARE(picker->offer().firstDay, QDate(2024, 3, 16));
+        QCOMPARE(picker->titleText(), QStringLiteral("2024-05-08 ~ 2024-05-15"));
+
+        // A day after today cannot be chosen; two taps choose a range.
+        QVERIFY(!picker->canChoose(QDate(2024, 5, 16)));
+        for (QDate day : {QDate(2024, 5, 16), QDate(2024, 5, 2), QDate(2024, 5, 6)}) {
+            const QRect box = picker->dayRect(day);
+            if (box.isEmpty())
+                continue;
+            QWidget* target = picker->childAt(box.center());
+            QVERIFY(target);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(picker, box.center()));
+        }
+        QCOMPARE(picker->titleText(), QStringLiteral("2024-05-02 ~ 2024-05-06"));
+        click(picker->okButton());
+        QTRY_COMPARE(picked.size(), 1);
+        QTRY_VERIFY(!kit::DateRangePicker::current(frame));
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-02 ~ 2024-05-06"));
+
+        // Cancel keeps the range.
+        tapChip(frame, 4);
+        QTRY_VERIFY(kit::DateRangePicker::current(frame));
+        click(kit::DateRangePicker::current(frame)->cancelButton());
+        QTRY_COMPARE(picked.size(), 2);
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-02 ~ 2024-05-06"));
+    }
+
+    // Ranges follow the calendar of the device's zone: on the day Berlin's clocks go forward,
+    // today is 23 hours long.
+    void todayOnAClockChangeDay()
+    {
+        RecordsFixture f;
+        f.zone.use("Europe/Berlin");
+        f.site.answer("/BankDeposit/view", Reply::json(onePage()));
+        const qint64 noon = QDateTime(QDate(2024, 3, 31), QTime(12, 0)).toSecsSinceEpoch();
+        auto* tab = f.open<ReportPointRecord>(noon);
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        QCOMPARE(f.lastTarget("/BankDeposit/view"), QStringLiteral("/BankDeposit/view?page=1&start=1711839600&end=1711922399"));
+        QVERIFY(settled(tab->frame()));
+    }
+
+    // The report centre lists the three tabs and makes them when chosen.
+    void theReportCentreShowsTheTabs()
+    {
+        RecordsFixture f;
+        f.everyTab();
+        f.site.answer("/BankDeposit/view", Reply::json(onePage()));
+        ReportDialog* dialog = f.openDialog(report_tab::inquiry);
+        QVERIFY(qobject_cast<ReportPointRecord*>(dialog->tabView()));
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
+        for (int i = 0; i < dialog->items().size(); ++i) {
+            if (dialog->items().at(i).id == report_tab::tradeRecord) {
+                dialog->changeIndex(i);
+                QVERIFY(qobject_cast<ReportTradeRecord*>(dialog->tabView()));
+            } else if (dialog->items().at(i).id == report_tab::betRecord) {
+                dialog->changeIndex(i);
+                QVERIFY(qobject_cast<ReportBetRecord*>(dialog->tabView()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TstReportRecords)
+#include "tst_report_records.moc"
