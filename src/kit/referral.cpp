@@ -5,12 +5,11 @@
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "util/constants.h"
+#include "util/deep_link.h"
 #include "util/failure_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace kit {
 
@@ -26,11 +25,7 @@ ReferralModel::Request ReferralModel::siteRequest()
 
 QString ReferralModel::linkOf(const QString& origin, const QString& code)
 {
-    QUrl url(origin);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("code"), code);
-    url.setQuery(query);
-    return url.toString(QUrl::FullyEncoded);
+    return deep_link::addressWith(origin, QStringLiteral("code"), code);
 }
 
 void ReferralModel::load()

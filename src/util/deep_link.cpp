@@ -48,7 +48,7 @@ Codes codesOf(const std::optional<QUrl>& link)
     return codes;
 }
 
-QString siteAddress(const QString& key, const QString& value)
+QString addressWith(const QString& origin, const QString& key, const QString& value)
 {
     // QUrlQuery alone would keep "+" (read as a blank by the site) and take "%41" for an "A":
     // the value goes in fully encoded, which it keeps as it is.
@@ -58,9 +58,14 @@ QString siteAddress(const QString& key, const QString& value)
         encoded = QStringLiteral("");
     QUrlQuery query;
     query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(key)), encoded);
-    QUrl address(Constants::originDomain());
+    QUrl address(origin);
     address.setQuery(query);
     return address.toString(QUrl::FullyEncoded);
+}
+
+QString siteAddress(const QString& key, const QString& value)
+{
+    return addressWith(Constants::originDomain(), key, value);
 }
 
 }  // namespace deep_link

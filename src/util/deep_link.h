@@ -33,8 +33,11 @@ bool isOwnLink(const QUrl& link);
 // The codes of an own link, decoded; none for any other link or no link.
 Codes codesOf(const std::optional<QUrl>& link);
 
-// The site's address with the one query item key=value; the value is percent-encoded whatever
-// it holds ("&", "=", "#", "+", "%" included), so the address carries exactly that item.
+// `origin` with the one query item key=value; the value is percent-encoded whatever it holds
+// ("&", "=", "#", "+", "%" included), so the address carries exactly that item.
+QString addressWith(const QString& origin, const QString& key, const QString& value);
+
+// The site's own address with the one query item key=value, encoded as addressWith does.
 QString siteAddress(const QString& key, const QString& value);
 
 }  // namespace deep_link

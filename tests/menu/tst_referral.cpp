@@ -59,6 +59,9 @@ private slots:
         QTest::newRow("what would end the value") << "a&b=c" << "https://host?code=a%26b%3Dc";
         QTest::newRow("what would end the address") << "a#b c" << "https://host?code=a%23b%20c";
         QTest::newRow("non-ASCII") << u"\u4e2d"_qs << "https://host?code=%E4%B8%AD";
+        // Fault: the link kept a "+" as it was (the site reads a blank) and took "%41" for "A".
+        QTest::newRow("a plus") << "a+b" << "https://host?code=a%2Bb";
+        QTest::newRow("a percent sign") << "%41" << "https://host?code=%2541";
         QTest::newRow("no code") << "" << "https://host?code=";
     }
     void linkOf()
