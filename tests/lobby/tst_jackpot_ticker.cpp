@@ -7,6 +7,7 @@
 #include "services/game_manager.h"
 #include "platform/registry.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,6 +42,8 @@ class TstJackpotTicker : public QObject {
         return ticker;
     }
     int asked() const { return f->site.count("/Game/jackpot"); }
+    // Requests the ticker has sent and not had answered: a tick that asks counts here at once.
+    static int askingNow() { return test_support::requestsUnderWay(QStringLiteral("/Game/jackpot")); }
 
 private slots:
     void cleanupTestCase() { platform::services().resetForTesting(); }
@@ -89,8 +92,8 @@ private slots:
         QTRY_COMPARE(ticker->shownText(), QStringLiteral("490"));
         GameManager::instance().inGame = true;
         clock->advance(30000);
-        QTest::qWait(50);
-        QCOMPARE(asked(), 1);  // the tick sent nothing
+        QCOMPARE(askingNow(), 0);  // the tick sent nothing
+        QCOMPARE(asked(), 1);
         GameManager::instance().inGame = false;
         clock->advance(30000);
         QTRY_COMPARE(asked(), 2);  // the next tick after the game asks again
@@ -119,10 +122,10 @@ private slots:
         std::unique_ptr<AniNumber> ticker(make());
         clock->advance(0);
         QTRY_COMPARE(asked(), 1);
-        QTest::qWait(20);
+        QTRY_COMPARE(askingNow(), 0);
         QTest::mouseClick(ticker.get(), Qt::LeftButton);
         clock->advance(0);
-        QTest::qWait(20);
+        QCOMPARE(askingNow(), 0);
         QCOMPARE(asked(), 1);
         QCOMPARE(ticker->shownText(), QString());
     }
@@ -137,7 +140,7 @@ private slots:
         ticker.reset();
         QCOMPARE(clock->activeTimers(), 0);
         clock->advance(120000);
-        QTest::qWait(20);
+        QCOMPARE(askingNow(), 0);
         QCOMPARE(asked(), 1);
     }
 

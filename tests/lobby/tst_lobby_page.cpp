@@ -16,6 +16,7 @@
 #include "services/auth_manager.h"
 #include "platform/registry.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,6 +25,7 @@
 
 using test_support::Reply;
 using test_support::Request;
+using test_support::RepliesTakenIn;
 
 namespace {
 
@@ -164,7 +166,7 @@ private slots:
         QSignalSpy loaded(lobby, &MyIndexPage::hallsLoaded);
         QVERIFY(loaded.wait(3000));
         QVERIFY(lobby->tabBar()->halls().isEmpty());
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Game/platformList")), 0);
         QCOMPARE(f->site.count("/Game/platformList"), 0);
         // Without platforms: no grid, no list, no search button; bulletin and more stay.
         MySlotPage* slot = lobby->slotPage();
@@ -187,17 +189,17 @@ private slots:
         f->site.hold("/Game/platformList");
         lobby->chooseHall(4);
         QTRY_COMPARE(f->site.waiting("/Game/platformList"), 1);
-        f->site.release("/Game/platformList");  // hall 4's reply is on its way ...
-        f->site.hold("/Game/platformList");
-        lobby->chooseHall(6);  // ... but the player has moved on
-        QTRY_COMPARE(f->site.waiting("/Game/platformList"), 1);
-        QTest::qWait(100);  // hall 4's reply arrives now
+        lobby->chooseHall(6);  // the player moves on before hall 4's reply ...
+        QTRY_COMPARE(f->site.waiting("/Game/platformList"), 2);
+        RepliesTakenIn replies(QStringLiteral("/Game/platformList"));
+        f->site.releaseFirst("/Game/platformList");  // ... which arrives first
+        QTRY_COMPARE(replies.count, 1);
         QCOMPARE(lobby->hallId(), 1);
+        QCOMPARE(titles(lobby->platforms()), (QStringList{"H1A", "H1B"}));
         f->site.release("/Game/platformList");
         QTRY_COMPARE(lobby->hallId(), 6);
+        QCOMPARE(replies.count, 2);
         QCOMPARE(titles(lobby->platforms()), (QStringList{"H6A", "H6B"}));
-        QTest::qWait(100);
-        QCOMPARE(lobby->hallId(), 6);
         QCOMPARE(titles(lobby->slotPage()->platforms()), (QStringList{"H6A", "H6B"}));
         QCOMPARE(lobby->tabBar()->selectedPosition(), 2);
     }
@@ -211,9 +213,9 @@ private slots:
         QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
         QVERIFY(shown.wait(3000));
         f->site.answerOnce("/Game/platformList", Reply::json("broken", 500));
+        RepliesTakenIn replies(QStringLiteral("/Game/platformList"));
         lobby->chooseHall(4);
-        QTRY_COMPARE(f->site.count("/Game/platformList"), 2);
-        QTest::qWait(100);
+        QTRY_COMPARE(replies.count, 1);  // the failure has been taken in
         QCOMPARE(lobby->hallId(), 1);
         QCOMPARE(lobby->tabBar()->selectedPosition(), 0);
         QCOMPARE(titles(lobby->slotPage()->platforms()), (QStringList{"H1A", "H1B"}));

@@ -6,6 +6,7 @@
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "platform/registry.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -139,9 +140,10 @@ private slots:
     void failedBoardShowsNothing()
     {
         f->site.answer("/Game/boardHaveGamePlatform", Reply::json("down", 500));
+        test_support::RepliesTakenIn platforms(QStringLiteral("/Game/boardHaveGamePlatform"));
         RankDialog* dialog = open();
-        QTRY_COMPARE(f->site.count("/Game/boardHaveGamePlatform"), 1);
-        QTest::qWait(50);
+        QTRY_COMPARE(platforms.count, 1);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Game/leaderBoard")), 0);
         QVERIFY(dialog->tabs().isEmpty());
         QVERIFY(dialog->rows().isEmpty());
         QCOMPARE(f->site.count("/Game/leaderBoard"), 0);

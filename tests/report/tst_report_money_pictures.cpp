@@ -90,17 +90,7 @@ struct PictureFixture : Fixture {
         return grabScreen(nav.get(), name);
     }
 
-    void settle()
-    {
-        // Folds, card changes and pictures come to rest.
-        QTest::qWait(600);
-        QTest::qWaitFor([this] {
-            for (auto* image : nav->findChildren<engine::NetworkImage*>())
-                if (image->state() == engine::NetworkImage::State::Loading)
-                    return false;
-            return true;
-        }, 3000);
-    }
+    void settle() { report_test::settle(nav.get()); }
 };
 
 void type(kit::FormField* field, const QString& text) { retype(field, text); }

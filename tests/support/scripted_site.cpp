@@ -248,4 +248,15 @@ void ScriptedSite::release(const QByteArray& path)
     }
 }
 
+void ScriptedSite::releaseFirst(const QByteArray& path)
+{
+    const auto first = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.path == path; });
+    if (first == held_.end())
+        return;
+    const Held h = *first;
+    held_.erase(first);
+    if (h.socket)
+        deliver(h.socket, h.reply);
+}
+
 }  // namespace test_support

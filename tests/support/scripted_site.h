@@ -92,6 +92,8 @@ public:
     int waiting(const QByteArray& path) const;
     // Sends the replies the path kept back, in arrival order; later requests are answered at once.
     void release(const QByteArray& path);
+    // Sends the oldest reply the path kept back; the others, and later requests, stay held.
+    void releaseFirst(const QByteArray& path);
 
     QList<Reply> queue;
     std::function<Reply(const Request&)> handler;
