@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <vector>
@@ -162,6 +163,24 @@ void styleScrollBars(QAbstractScrollArea* area, const ScrollBarStyle& style)
     }
     styleScrollBar(area->verticalScrollBar(), style);
     styleScrollBar(area->horizontalScrollBar(), style);
+}
+
+}  // namespace kit
+
+namespace kit {
+
+QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    // setWidget turns the content's background on.
+    content->setAutoFillBackground(false);
+    styleScrollBars(area, style);
+    return area;
 }
 
 }  // namespace kit

@@ -6,7 +6,9 @@
 #include "kit/style.h"
 
 class QAbstractScrollArea;
+class QScrollArea;
 class QScrollBar;
+class QWidget;
 
 namespace kit {
 
@@ -15,5 +17,9 @@ namespace kit {
 void styleScrollBars(QAbstractScrollArea* area, const ScrollBarStyle& style);
 // One bar alone (a bar that is not a scroll area's).
 void styleScrollBar(QScrollBar* bar, const ScrollBarStyle& style);
+
+// A frameless area that scrolls `content` up and down, as wide as the area, the dialog or page
+// behind it showing through (area, viewport and content draw no background of their own).
+QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style);
 
 }  // namespace kit

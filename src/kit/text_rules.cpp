@@ -1,7 +1,9 @@
 #include "kit/text_rules.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 namespace text_rules {
 
@@ -108,6 +110,57 @@ QString afterEdit(const QString& before, const QString& after, CharSet set, int 
 QString afterEdit(const QString& before, const QString& after, Rule rule)
 {
     return afterEdit(before, after, rule.chars, rule.maxLength);
+}
+
+namespace {
+
+class PlainFieldGuard : public QObject {
+public:
+    PlainFieldGuard(QPlainTextEdit* field, CharSet set, int maxLength)
+        : QObject(field), field_(field), set_(set), maxLength_(maxLength), last_(field->toPlainText())
+    {
+        connect(field, &QPlainTextEdit::textChanged, this, [this] { onChanged(); });
+    }
+
+private:
+    void onChanged()
+    {
+        if (adjusting_)
+            return;
+        const QString edited = field_->toPlainText();
+        const QString result = afterEdit(last_, edited, set_, maxLength_);
+        if (result == edited) {
+            last_ = edited;
+            return;
+        }
+        QTextCursor cursor = field_->textCursor();
+        int position = cursor.position();
+        if (result == last_ && edited.size() > last_.size())
+            position = qMax(0, position - int(edited.size() - last_.size()));
+        else
+            position = int(filtered(edited.left(position), set_).size());
+        adjusting_ = true;
+        field_->setPlainText(result);
+        adjusting_ = false;
+        last_ = result;
+        cursor = field_->textCursor();
+        cursor.setPosition(qMin(position, int(result.size())));
+        field_->setTextCursor(cursor);
+    }
+
+    QPlainTextEdit* field_;
+    CharSet set_;
+    int maxLength_;
+    QString last_;
+    bool adjusting_ = false;
+};
+
+}  // namespace
+
+void apply(QPlainTextEdit* field, CharSet set, int maxLength)
+{
+    if (field && (set != CharSet::Any || maxLength > 0))
+        new PlainFieldGuard(field, set, maxLength);
 }
 
 void apply(QLineEdit* field, CharSet set, int maxLength)

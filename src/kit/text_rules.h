@@ -11,6 +11,7 @@
 #include <QString>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace text_rules {
 
@@ -49,5 +50,8 @@ QString afterEdit(const QString& before, const QString& after, Rule rule);
 
 // Makes `field` apply the rules to every edit of the user.
 void apply(QLineEdit* field, CharSet set, int maxLength = 0);
+// The same for a field of several lines (a feedback's report). Its text is the program's only
+// while it is empty: anything set into it later is held to the rules like an edit.
+void apply(QPlainTextEdit* field, CharSet set, int maxLength = 0);
 
 }  // namespace text_rules

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using text_rules::CharSet;
@@ -72,6 +73,31 @@ private slots:
         QCOMPARE(field.cursorPosition(), 4);
         QTest::keyClicks(&field, "xyz");
         QCOMPARE(field.text(), QStringLiteral("a123xb"));
+    }
+
+    // A field of several lines: the 251st character of a report is refused, a pasted run is cut
+    // at the limit, and a set without blanks drops the line breaks too.
+    void fieldOfSeveralLinesAppliesTheRule()
+    {
+        QPlainTextEdit report;
+        text_rules::apply(&report, CharSet::Any, 250);
+        QTest::keyClicks(&report, QString(249, QLatin1Char('a')));
+        QTest::keyClicks(&report, "bc");
+        QCOMPARE(report.toPlainText(), QString(249, QLatin1Char('a')) + QLatin1Char('b'));
+        report.clear();
+        QTest::keyClicks(&report, "x");
+        QApplication::clipboard()->setText(QString(300, QLatin1Char('p')));
+        report.paste();
+        QCOMPARE(report.toPlainText().size(), 250);
+        QVERIFY(report.toPlainText().startsWith(QLatin1String("xp")));
+
+        QPlainTextEdit digits;
+        text_rules::apply(&digits, CharSet::Digits, 0);
+        QTest::keyClicks(&digits, "1a2");
+        QTest::keyClick(&digits, Qt::Key_Return);
+        QTest::keyClicks(&digits, "3");
+        QCOMPARE(digits.toPlainText(), QStringLiteral("123"));
+        QCOMPARE(digits.textCursor().position(), 3);
     }
 };
 

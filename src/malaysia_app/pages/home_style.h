@@ -28,6 +28,9 @@ inline constexpr int bannerGap = 4;  // between the banner's picture and the rig
 inline constexpr int tickerBottomInset = 3;
 inline constexpr int logoWidth = 80;   // clear of the banner's side margin
 inline constexpr int logoHeight = 62;
+// The pop menu hangs under the menu icon: its top this far down, its right edge this far in.
+inline constexpr int popMenuTop = 88;
+inline constexpr int popMenuRight = 5;
 }  // namespace appbar
 
 namespace user_button {

@@ -536,6 +536,7 @@ void MalaysiaHomePage::openMenu()
     });
     if (!content)
         return;
-    MyDialog::dialogWithOffset(new BlankPop(content, BlankPop::anchored(Qt::AlignTop | Qt::AlignRight)), this,
+    const QMargins hang(0, ab::popMenuTop, ab::popMenuRight, 0);
+    MyDialog::dialogWithOffset(new BlankPop(content, BlankPop::anchored(Qt::AlignTop | Qt::AlignRight, hang)), this,
                                my_dialog::fromTop);
 }

@@ -197,6 +197,12 @@ inline QList<QColor> noticeSelectedFill() { return colours({0xFFFFE9A8, 0xFFF3C4
 inline QList<QColor> noticeTypeFill() { return colours({0xFFD8392F, 0xFF9E1A14}); }
 inline QList<QColor> noticeTypeEdge() { return colours({0xFFFFC2A8, 0xFF7A0E08}); }
 
+// ---- Pop menu and its dialogs --------------------------------------------------------------
+inline constexpr QRgb menuSeparator = 0xFF23212C;  // the dark line of the pop menu's separators
+inline constexpr QRgb pwdLabel = 0xFF8584A8;       // labels of the password change's fields
+inline constexpr QRgb pwdDivider = 0xFF5A4B6C;     // between such a label and its text
+inline constexpr QRgb alarmRed = 0xFFFF3B3B;       // the unread dot of a mail
+
 // ---- The on/off switch ----------------------------------------------------------------------
 inline constexpr QRgb switchBorder = 0xFF312F47;
 inline constexpr QRgb switchOnGlow = 0xFF127014;

@@ -1,0 +1,195 @@
+#include "malaysia_app/menu/change_pwd_dialog.h"
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/form.h"
+#include "kit/form_field.h"
+#include "kit/spinner.h"
+#include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/my_style.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_parts.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/session_column.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace pw = menu_style::password;
+
+namespace {
+
+const kit::FieldStyle& fieldStyle()
+{
+    static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
+        s.fill = QColor::fromRgba(pw::fieldFill);
+        s.border = QColor::fromRgba(pw::fieldBorder);
+        s.label.color = QColor::fromRgba(pw::label);
+        s.divider = QColor::fromRgba(pw::labelDivider);
+    });
+    return style;
+}
+
+struct FieldRow {
+    ChangePwdDialog::Field field;
+    const char* labelKey;
+};
+
+constexpr FieldRow kRows[] = {
+    {ChangePwdDialog::Field::old, tk("oldPwdTitle")},
+    {ChangePwdDialog::Field::fresh, tk("newPwdTitle")},
+    {ChangePwdDialog::Field::confirmation, tk("confirmPwdTitle")},
+};
+
+}  // namespace
+
+ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent)
+    : QWidget(parent), change_(std::move(send))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QVBoxLayout* column = startSessionColumn(this, AuthManager::instance().app().loadingLogoUrl);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(pw::fieldGap);
+
+    form_ = new kit::Form(this);
+    for (const FieldRow& row : kRows) {
+        const Field which = row.field;
+        auto* field = form_->add(new kit::FormField(
+            {.labelKey = row.labelKey,
+             .check = [which](const QString& text) { return kit::PasswordChange::fieldError(which, text); },
+             .chars = kit::PasswordChange::fieldRule.chars,
+             .maxLength = kit::PasswordChange::fieldRule.maxLength,
+             .obscured = true},
+            fieldStyle(), this));
+        fields_ << field;
+        column->addWidget(field);
+    }
+
+    column->addSpacing(pw::errorGap - pw::fieldGap);
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("pwdError"));
+    error_->setWordWrap(true);
+    error_->setAlignment(Qt::AlignCenter);
+    kit::applyText(error_, {.fontSize = pw::errorSize, .color = QColor::fromRgba(pw::error)});
+    error_->hide();
+    column->addWidget(error_);
+
+    button_ = new CustomButton(QString(), [this] { submit(); }, pw::buttonHeight, pw::buttonWidth, pw::buttonText,
+                               QFont::Bold, 0, CustomButtonType::green, this);
+    column->addWidget(button_, 0, Qt::AlignHCenter);
+    spinner_ = new kit::Spinner(QColor::fromRgba(pw::spinnerColour), pw::spinner, pw::spinnerStroke, this);
+    spinner_->hide();
+    column->addWidget(spinner_, 0, Qt::AlignHCenter);
+
+    change_.setOnSendingChanged([this](bool sending) { showBusy(sending); });
+    retranslate();
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            &ChangePwdDialog::retranslate);
+}
+
+ChangePwdDialog::~ChangePwdDialog()
+{
+    // The request may outlive the dialog: it must not reach back into it.
+    change_.setOnSendingChanged({});
+}
+
+engine::Route* ChangePwdDialog::open(QWidget* context)
+{
+    return MyDialog::square(new ChangePwdDialog, context, std::nullopt, pw::dialogWidth);
+}
+
+int ChangePwdDialog::labelWidthFor(const QString& languageText)
+{
+    if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))
+        return pw::labelWidthChinese;
+    if (languageText == QLatin1String("en"))
+        return pw::labelWidthEnglish;
+    return pw::labelWidthOther;
+}
+
+void ChangePwdDialog::retranslate()
+{
+    const QString language = Settings::instance().currentLocale();
+    const bool chinese = language == QLatin1String("zh") || language == QLatin1String("zh_CN");
+    for (kit::FormField* field : std::as_const(fields_)) {
+        field->setLabelBox(labelWidthFor(language), chinese);
+        field->retranslate();
+    }
+    button_->setLabelText(i18n("brulCheckTitle"));
+}
+
+QLineEdit* ChangePwdDialog::field(Field which) const
+{
+    return fields_.at(int(which))->edit();
+}
+
+QString ChangePwdDialog::fieldError(Field which) const
+{
+    return fields_.at(int(which))->error();
+}
+
+QString ChangePwdDialog::errorText() const
+{
+    return error_->isHidden() ? QString() : error_->text();
+}
+
+bool ChangePwdDialog::busy() const
+{
+    return change_.sending();
+}
+
+void ChangePwdDialog::showBusy(bool busy)
+{
+    button_->setVisible(!busy);
+    spinner_->setVisible(busy);
+}
+
+void ChangePwdDialog::submit()
+{
+    kit::dropFocus(this);
+    if (!form_->validate() || change_.sending())
+        return;
+    kit::detach(run(), "password change");
+}
+
+QCoro::Task<void> ChangePwdDialog::run()
+{
+    QPointer<ChangePwdDialog> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    change_.oldPassword = field(Field::old)->text();
+    change_.newPassword = field(Field::fresh)->text();
+    change_.confirmation = field(Field::confirmation)->text();
+    // A mismatch stops before anything is sent; a resubmission clears the line while it runs.
+    error_->hide();
+    const kit::SubmitResult result = co_await change_.submit();
+    if (!self) {
+        // Closed while the site was asked: the player still learns how it ended.
+        if (navigator && result.sent())
+            MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess"));
+        co_return;
+    }
+    switch (result.status) {
+    case kit::SubmitResult::Status::sent:
+        my_dialog::closeRouteOf(this);
+        if (navigator)
+            MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess"));
+        break;
+    case kit::SubmitResult::Status::invalid:
+        error_->setText(result.text);
+        error_->show();
+        break;
+    case kit::SubmitResult::Status::refused:
+    case kit::SubmitResult::Status::failed:
+        // The player corrects and sends again: an expired session is not ended from here.
+        MyDialog::bunnyGirl(this, result.text);
+        break;
+    case kit::SubmitResult::Status::alreadySending:
+        co_return;
+    }
+    emit submitted(result.status);
+}

@@ -1,0 +1,279 @@
+#include "malaysia_app/menu/suggest_dialog.h"
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/form.h"
+#include "kit/form_field.h"
+#include "kit/scroll_bars.h"
+#include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/my_style.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_parts.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/widget/tap_label.h"
+#include "util/type_util.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace fb = menu_style::feedback;
+
+namespace {
+
+constexpr FeedbackType kKinds[] = {FeedbackType::game, FeedbackType::agentFraud, FeedbackType::login,
+                                   FeedbackType::dealerComplaint, FeedbackType::other};
+
+// A section heading: the title, under it the "required" note.
+class Heading : public QWidget {
+public:
+    explicit Heading(const char* titleKey) : titleKey_(titleKey)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, fb::gap, 0, 0);
+        column->setSpacing(2);
+        title_ = new QLabel;
+        kit::applyText(title_, {.fontSize = fb::headingSize, .weight = QFont::Bold, .color = QColor::fromRgba(fb::heading)});
+        note_ = new QLabel;
+        kit::applyText(note_, {.fontSize = fb::noteSize, .color = QColor::fromRgba(fb::note)});
+        column->addWidget(title_);
+        column->addWidget(note_);
+        retranslate();
+    }
+    void retranslate()
+    {
+        title_->setText(i18n(titleKey_));
+        note_->setText(QStringLiteral("*") + i18n("brulRequiredTitle"));
+    }
+
+private:
+    const char* titleKey_;
+    QLabel* title_;
+    QLabel* note_;
+};
+
+void paintBox(QPainter& p, const QRectF& box)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(fb::border), fb::boxBorder));
+    p.setBrush(QColor::fromRgba(fb::boxFill));
+    const qreal half = fb::boxBorder / 2;
+    p.drawRoundedRect(box.adjusted(half, half, -half, -half), fb::boxRadius, fb::boxRadius);
+}
+
+// One kind: a radio button and the kind's title in a bordered box; a tap anywhere chooses it.
+class KindRow : public Tappable<QWidget> {
+public:
+    KindRow(FeedbackType type, const SuggestDialog* dialog, std::function<void()> onTap)
+        : Tappable<QWidget>(std::move(onTap)), type_(type), dialog_(dialog)
+    {
+        setFixedHeight(fb::kindRowHeight);
+        setObjectName(type_util::feedbackTypeToText(type));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintBox(p, rect());
+        const bool on = dialog_->chosenKind() == type_;
+        const QRectF ring(fb::boxInset, (height() - fb::radio) / 2.0, fb::radio, fb::radio);
+        const qreal half = fb::radioRing / 2;
+        p.setPen(QPen(QColor::fromRgba(on ? fb::radioOn : fb::border), fb::radioRing));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring.adjusted(half, half, -half, -half));
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(fb::radioOn));
+            p.drawEllipse(ring.center(), fb::radioDot / 2.0, fb::radioDot / 2.0);
+        }
+        const kit::TextStyle style{.fontSize = fb::kindTextSize, .color = QColor::fromRgba(fb::text)};
+        p.setFont(style.font());
+        p.setPen(style.color);
+        const QRect text(int(ring.right()) + fb::boxInset, 0, width() - int(ring.right()) - 2 * fb::boxInset, height());
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(type_util::getFeedbackTitle(type_), Qt::ElideRight, text.width()));
+    }
+
+private:
+    FeedbackType type_;
+    const SuggestDialog* dialog_;
+};
+
+// The report's box: the field of several lines inside the bordered box.
+class ReportBox : public QWidget {
+public:
+    explicit ReportBox(QPlainTextEdit* field)
+    {
+        setFixedHeight(fb::reportHeight);
+        auto* fill = new QVBoxLayout(this);
+        fill->setContentsMargins(fb::boxInset / 2, fb::boxInset / 2, fb::boxInset / 2, fb::boxInset / 2);
+        fill->addWidget(field);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintBox(p, rect());
+    }
+};
+
+const kit::FieldStyle& contactStyle()
+{
+    static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
+        s.height = fb::fieldHeight;
+        s.fill = QColor::fromRgba(fb::boxFill);
+        s.border = QColor::fromRgba(fb::border);
+        s.errorLines = 0;
+    });
+    return style;
+}
+
+kit::FormField* contactField(text_rules::Rule rule, const char* hintKey, Qt::InputMethodHints hints)
+{
+    return new kit::FormField({.hint = [hintKey] { return i18n(hintKey); },
+                               .chars = rule.chars,
+                               .maxLength = rule.maxLength,
+                               .inputHints = hints},
+                              contactStyle());
+}
+
+}  // namespace
+
+SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
+    : QWidget(parent), form_(std::move(send))
+{
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(fb::gap);
+
+    column->addWidget(new Heading(tk("selectTypeTitle")));
+    for (FeedbackType type : kKinds) {
+        auto* row = new KindRow(type, this, [this, type] { choose(type); });
+        kinds_ << row;
+        column->addWidget(row);
+    }
+
+    column->addWidget(new Heading(tk("reportDetailTitle")));
+    report_ = new QPlainTextEdit;
+    report_->setObjectName(QStringLiteral("report"));
+    report_->setFrameShape(QFrame::NoFrame);
+    report_->viewport()->setAutoFillBackground(false);
+    report_->setPlaceholderText(i18n("contentlimithint"));
+    {
+        QPalette palette = report_->palette();
+        palette.setColor(QPalette::Text, QColor::fromRgba(fb::text));
+        palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(fb::hint));
+        palette.setColor(QPalette::Base, Qt::transparent);
+        report_->setPalette(palette);
+        report_->setFont(kit::TextStyle{.fontSize = fb::kindTextSize}.font());
+    }
+    text_rules::apply(report_, kit::FeedbackForm::remarkRule.chars, kit::FeedbackForm::remarkRule.maxLength);
+    column->addWidget(new ReportBox(report_));
+
+    column->addWidget(new Heading(tk("contactInformation")));
+    phone_ = contactField(kit::FeedbackForm::phoneRule, tk("feedbackPNHint"), Qt::ImhDialableCharactersOnly);
+    telegram_ = contactField(kit::FeedbackForm::contactRule, tk("feedbackTelegramHint"), Qt::ImhNone);
+    whatsapp_ = contactField(kit::FeedbackForm::contactRule, tk("feedbackWAHint"), Qt::ImhNone);
+    phone_->setObjectName(QStringLiteral("phone"));
+    telegram_->setObjectName(QStringLiteral("telegram"));
+    whatsapp_->setObjectName(QStringLiteral("whatsapp"));
+    column->addWidget(phone_);
+    column->addWidget(telegram_);
+    column->addWidget(whatsapp_);
+
+    column->addSpacing(fb::gap);
+    submit_ = new CustomButton(i18n("submitTitle"), [this] { submit(); }, fb::buttonHeight, fb::buttonWidth,
+                               fb::buttonText, QFont::Bold, 0, CustomButtonType::purple);
+    column->addWidget(submit_, 0, Qt::AlignHCenter);
+    column->addSpacing(fb::gap);
+    column->addStretch(1);
+    area_ = kit::verticalScroller(body, my_style::styleSet().scrollBar);
+    fill->addWidget(area_);
+
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            &SuggestDialog::retranslate);
+}
+
+QSize SuggestDialog::sizeHint() const
+{
+    return QSize(QWidget::sizeHint().width(), fb::height);
+}
+
+QWidget* SuggestDialog::kindRow(FeedbackType type) const
+{
+    return kinds_.value(int(type));
+}
+
+QLineEdit* SuggestDialog::phoneField() const { return phone_->edit(); }
+QLineEdit* SuggestDialog::telegramField() const { return telegram_->edit(); }
+QLineEdit* SuggestDialog::whatsappField() const { return whatsapp_->edit(); }
+
+void SuggestDialog::choose(FeedbackType type)
+{
+    form_.choose(type);
+    for (QWidget* row : std::as_const(kinds_))
+        row->update();
+}
+
+void SuggestDialog::retranslate()
+{
+    for (Heading* heading : findChildren<Heading*>())
+        heading->retranslate();
+    report_->setPlaceholderText(i18n("contentlimithint"));
+    for (kit::FormField* field : {phone_, telegram_, whatsapp_})
+        field->refreshHint();
+    submit_->setLabelText(i18n("submitTitle"));
+    for (QWidget* row : std::as_const(kinds_))
+        row->update();
+}
+
+void SuggestDialog::mousePressEvent(QMouseEvent* event)
+{
+    // A tap beside the fields puts the keyboard away.
+    kit::dropFocus(this);
+    QWidget::mousePressEvent(event);
+}
+
+void SuggestDialog::submit()
+{
+    kit::dropFocus(this);
+    if (form_.sending())
+        return;
+    form_.remark = report_->toPlainText();
+    form_.phone = phone_->text();
+    form_.telegram = telegram_->text();
+    form_.whatsapp = whatsapp_->text();
+    kit::detach(run(), "feedback");
+}
+
+QCoro::Task<void> SuggestDialog::run()
+{
+    QPointer<SuggestDialog> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    const kit::SubmitResult result = co_await form_.submit();
+    if (result.status == kit::SubmitResult::Status::alreadySending)
+        co_return;
+    if (result.sent()) {
+        if (self)
+            my_dialog::closeRouteOf(self);
+        if (navigator)
+            MyDialog::bunnyGirl(navigator, i18n("fbSuccessContent"));
+    } else if (self) {
+        // The form stays as it is so the player can send again; an expired session is not ended
+        // from here.
+        MyDialog::bunnyGirl(self, result.text);
+    }
+    if (self)
+        emit self->submitted(result.status);
+}

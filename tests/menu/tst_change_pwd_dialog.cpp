@@ -1,0 +1,149 @@
+// The password-change dialog against the site: the messages under its fields, the mismatch
+// over its button, the spinner while the site is asked, every answer told, and the remembered
+// password following a change.
+#include "engine/localization.h"
+#include "malaysia_app/components/report/report_account_binding.h"
+#include "malaysia_app/menu/change_pwd_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "services/settings.h"
+#include "support/app_fixture.h"
+
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QtTest>
+
+using test_support::Reply;
+using Field = ChangePwdDialog::Field;
+
+class TstChangePwdDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+
+    ChangePwdDialog* open()
+    {
+        ChangePwdDialog::open(app->nav.get());
+        return app->onTop<ChangePwdDialog>();
+    }
+    static void type(ChangePwdDialog* dialog, const QString& old, const QString& fresh, const QString& again)
+    {
+        QTest::keyClicks(dialog->field(Field::old), old);
+        QTest::keyClicks(dialog->field(Field::fresh), fresh);
+        QTest::keyClicks(dialog->field(Field::confirmation), again);
+    }
+    QString messageShown() const
+    {
+        auto* box = app->onTop<DialogBunnyGirl>();
+        return box ? box->message() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+    }
+    void cleanup() { app.reset(); }
+
+    void checksBeforeSending()
+    {
+        ChangePwdDialog* dialog = open();
+        QVERIFY(dialog);
+        type(dialog, QString(), QStringLiteral("abc12"), QStringLiteral("abc12"));
+        QTest::mouseClick(dialog->button(), Qt::LeftButton);
+        QCOMPARE(dialog->fieldError(Field::old), i18n("passwordControllerChekNull"));
+        QCOMPARE(dialog->fieldError(Field::fresh), i18n("pwdNotLongEnough"));
+        QCOMPARE(dialog->fieldError(Field::confirmation), i18n("pwdNotLongEnough"));
+        QTest::qWait(50);
+        QCOMPARE(app->site.count("/Me/updatePassword"), 0);
+    }
+
+    void aMismatchIsShownOverTheButton()
+    {
+        ChangePwdDialog* dialog = open();
+        type(dialog, QStringLiteral("old"), QStringLiteral("abcdef1"), QStringLiteral("abcdef2"));
+        QTest::mouseClick(dialog->button(), Qt::LeftButton);
+        QTRY_COMPARE(dialog->errorText(), i18n("pwdNotMatchErr"));
+        QVERIFY(!dialog->busy());
+        QVERIFY(dialog->button()->isVisible());
+        QCOMPARE(app->site.count("/Me/updatePassword"), 0);
+
+        // Corrected and sent again: the red line goes while the site is asked.
+        app->site.hold("/Me/updatePassword");
+        dialog->field(Field::confirmation)->clear();
+        QTest::keyClicks(dialog->field(Field::confirmation), "abcdef1");
+        QTest::mouseClick(dialog->button(), Qt::LeftButton);
+        QTRY_COMPARE(app->site.waiting("/Me/updatePassword"), 1);
+        QCOMPARE(dialog->errorText(), QString());
+        QVERIFY(dialog->busy());
+        QVERIFY(!dialog->button()->isVisible());
+        app->site.release("/Me/updatePassword");
+    }
+
+    // A password with the symbols sign-up allows can be typed; blanks cannot.
+    void theOnePasswordCharacterSet()
+    {
+        ChangePwdDialog* dialog = open();
+        QTest::keyClicks(dialog->field(Field::old), "a~b!1");
+        QCOMPARE(dialog->field(Field::old)->text(), QStringLiteral("a~b!1"));
+        QTest::keyClicks(dialog->field(Field::fresh), "x y");
+        QCOMPARE(dialog->field(Field::fresh)->text(), QStringLiteral("xy"));
+        QCOMPARE(dialog->field(Field::fresh)->echoMode(), QLineEdit::Password);
+    }
+
+    // Fault: a refusal left the spinner turning for good; the button is back and the player is
+    // told, with what was typed still there.
+    void answersOtherThanAcceptedAreTold_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused with the site's message") << Reply::json(R"({"code":1,"message":"M"})", 400)
+                                                        << "Exception: M";
+        QTest::newRow("refused without a transport failure") << Reply::json(R"({"code":1})")
+                                                            << i18n("requestRefusedError");
+    }
+    void answersOtherThanAcceptedAreTold()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, told);
+        app->site.answer("/Me/updatePassword", reply);
+        QPointer<ChangePwdDialog> dialog = open();
+        type(dialog, QStringLiteral("old"), QStringLiteral("abcdef1"), QStringLiteral("abcdef1"));
+        QSignalSpy ended(dialog.data(), &ChangePwdDialog::submitted);
+        QTest::mouseClick(dialog->button(), Qt::LeftButton);
+        QVERIFY(ended.wait());
+        QTRY_COMPARE(messageShown(), told);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->busy());
+        QVERIFY(!dialog->button()->isHidden());
+        QCOMPARE(dialog->field(Field::fresh)->text(), QStringLiteral("abcdef1"));
+    }
+
+    // Fault: after a change the log-in dialog still offered the old remembered password.
+    void aChangeReplacesTheRememberedPassword()
+    {
+        app->doubles.secureStore->values = {{"acc", "alice"}, {"pwd", "old_secret"}};
+        QPointer<ChangePwdDialog> dialog = open();
+        type(dialog, QStringLiteral("old_secret"), QStringLiteral(" newer9 "), QStringLiteral("newer9"));
+        QTest::mouseClick(dialog->button(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        const QJsonObject sent = app->site.requestsTo("/Me/updatePassword").first().json();
+        QCOMPARE(sent.value("old_password").toString(), QStringLiteral("old_secret"));
+        QCOMPARE(sent.value("new_password").toString(), QStringLiteral("newer9"));
+        QTRY_COMPARE(messageShown(), i18n("chpwdSuccess"));
+        QCOMPARE(app->doubles.secureStore->values.value("pwd"), QStringLiteral("newer9"));
+        QCOMPARE(app->doubles.secureStore->values.value("acc"), QStringLiteral("alice"));
+    }
+
+    // The report centre's account-binding tab offers it too, in the same square frame.
+    void theAccountBindingTabOpensIt()
+    {
+        auto* tab = new ReportAccountBinding;
+        app->nav->openPage(tab, QStringLiteral("binding"));
+        QTest::mouseClick(tab->passwordButton(), Qt::LeftButton);
+        QVERIFY(app->onTop<ChangePwdDialog>());
+    }
+};
+
+QTEST_MAIN(TstChangePwdDialog)
+#include "tst_change_pwd_dialog.moc"

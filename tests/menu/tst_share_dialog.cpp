@@ -1,0 +1,100 @@
+// The referral card and page against the site: the link and its QR code once the code has
+// arrived (the QR code read back with zbar), nothing offered before, a failure told in the card
+// and asked again, and the page's back button.
+#include "engine/localization.h"
+#include "engine/qr_view.h"
+#include "kit/snack_bar.h"
+#include "malaysia_app/menu/share_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/custom_button2.h"
+#include "support/app_fixture.h"
+#include "support/qr_decode.h"
+#include "util/constants.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+using test_support::Reply;
+
+using test_qr::decode;
+
+class TstShareDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+
+    MyReferencePage* openPage()
+    {
+        app->nav->openPage(new MyReferencePage, QStringLiteral("reference"));
+        return app->onTop<MyReferencePage>();
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+    }
+    void cleanup() { app.reset(); }
+
+    void theLinkAndItsCodeOnceTheCodeHasArrived()
+    {
+        app->site.hold("/Me/referral");
+        app->site.answer("/Me/referral", Reply::json(R"({"code":0,"data":{"code":"AB12"}})"));
+        MyReferencePage* page = openPage();
+        ShareDialog* share = page->shareDialog();
+        QTRY_COMPARE(app->site.waiting("/Me/referral"), 1);
+
+        // Fault: copy, share and the QR code used the link without its code before it came.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(share->copyButton(), Qt::LeftButton);
+        QTest::mouseClick(share->shareButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(app->doubles.shareSheet->shared.isEmpty());
+        QVERIFY(share->shownLink().isEmpty());
+        QVERIFY(share->qrCode()->isHidden());
+        QCOMPARE(share->statusText(), i18n("loading"));
+
+        app->site.release("/Me/referral");
+        const QString link = Constants::domain() + QStringLiteral("?code=AB12");
+        QTRY_COMPARE(share->shownLink(), link);
+        QVERIFY(share->statusText().isEmpty());
+        QVERIFY(!share->qrCode()->isHidden());
+        QCOMPARE(decode(share->qrCode()->grab().toImage()), QList<QByteArray>{link.toUtf8()});
+
+        QTest::mouseClick(share->copyButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+        kit::SnackBar* note = kit::SnackBar::current(share->window());
+        QVERIFY(note);
+        QCOMPARE(note->text(), i18n("copiedTitle") + QLatin1Char(' ') + link);
+        QTest::mouseClick(share->shareButton(), Qt::LeftButton);
+        QCOMPARE(app->doubles.shareSheet->shared.size(), 1);
+        QCOMPARE(app->doubles.shareSheet->shared.first().text, link);
+    }
+
+    void aFailureIsToldAndAskedAgain()
+    {
+        app->site.answerOnce("/Me/referral", Reply::json(R"({"code":1,"message":"down"})", 500));
+        app->site.answer("/Me/referral", Reply::json(R"({"code":0,"data":{"code":"Z9"}})"));
+        ShareDialog* share = openPage()->shareDialog();
+        QTRY_VERIFY(!share->retryButton()->isHidden());
+        QCOMPARE(share->statusText(), QStringLiteral("Exception: down"));
+        QVERIFY(share->qrCode()->isHidden());
+        QTest::mouseClick(share->retryButton(), Qt::LeftButton);
+        QTRY_VERIFY(share->shownLink().endsWith(QStringLiteral("?code=Z9")));
+        QVERIFY(share->retryButton()->isHidden());
+        QCOMPARE(app->site.count("/Me/referral"), 2);
+    }
+
+    void theBackButtonClosesThePage()
+    {
+        const QStringList before = app->routeNames();
+        QPointer<MyReferencePage> page = openPage();
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page);
+        QCOMPARE(app->routeNames(), before);
+    }
+};
+
+QTEST_MAIN(TstShareDialog)
+#include "tst_share_dialog.moc"

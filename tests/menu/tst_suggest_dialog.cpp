@@ -1,0 +1,129 @@
+// The feedback dialog against the site: what a submit sends, what its fields keep, one request
+// for a double tap, and every answer but success told with the form left as it was.
+#include "engine/localization.h"
+#include "malaysia_app/menu/suggest_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "support/app_fixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using test_support::Reply;
+
+class TstSuggestDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+
+    SuggestDialog* open()
+    {
+        auto* dialog = new SuggestDialog;
+        MyDialog::lable(dialog, app->nav.get(), i18n("feedbackTitle"), QMarginsF(2, 2, 2, 2));
+        return dialog;
+    }
+    QString messageShown() const
+    {
+        auto* box = app->onTop<DialogBunnyGirl>();
+        return box ? box->message() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+    }
+    void cleanup() { app.reset(); }
+
+    void anEmptyFormSendsOther()
+    {
+        QPointer<SuggestDialog> dialog = open();
+        QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(app->site.count("/Feedback/add"), 1);
+        const QJsonObject sent = app->site.requestsTo("/Feedback/add").first().json();
+        QCOMPARE(sent, QJsonDocument::fromJson(R"({"type":5,"remark":"",
+                        "contact":{"phone":"","telegram":"","whatsapp":""}})").object());
+        // Sent: the dialog goes and the player is thanked.
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(messageShown(), i18n("fbSuccessContent"));
+    }
+
+    void theFormAsTyped()
+    {
+        SuggestDialog* dialog = open();
+        QWidget* login = dialog->kindRow(FeedbackType::login);
+        QTest::mouseClick(login, Qt::LeftButton, {}, login->rect().center());
+        QTest::keyClicks(dialog->reportField(), "Cannot log in");
+        QTest::keyClick(dialog->reportField(), Qt::Key_Return);
+        QTest::keyClicks(dialog->reportField(), "since today");
+        QTest::keyClicks(dialog->phoneField(), "+60ab12");
+        QCOMPARE(dialog->phoneField()->text(), QStringLiteral("+6012"));
+        QTest::keyClicks(dialog->telegramField(), "@ally");
+        QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(app->site.count("/Feedback/add"), 1);
+        const QJsonObject sent = app->site.requestsTo("/Feedback/add").first().json();
+        QCOMPARE(sent.value("type").toInt(), 3);
+        QCOMPARE(sent.value("remark").toString(), QStringLiteral("Cannot log in\nsince today"));
+        QCOMPARE(sent.value("contact").toObject().value("phone").toString(), QStringLiteral("+6012"));
+        QCOMPARE(sent.value("contact").toObject().value("telegram").toString(), QStringLiteral("@ally"));
+    }
+
+    void fieldsKeepTheirLimits()
+    {
+        SuggestDialog* dialog = open();
+        for (QLineEdit* field : {dialog->phoneField(), dialog->telegramField(), dialog->whatsappField()}) {
+            QTest::keyClicks(field, "12345678901234");
+            QCOMPARE(field->text().size(), 13);
+        }
+        QTest::keyClicks(dialog->reportField(), QString(251, QLatin1Char('r')));
+        QCOMPARE(dialog->reportField()->toPlainText().size(), 250);
+    }
+
+    void aDoubleTapSendsOneRequest()
+    {
+        app->site.hold("/Feedback/add");
+        QPointer<SuggestDialog> dialog = open();
+        QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(app->site.waiting("/Feedback/add"), 1);
+        QVERIFY(dialog->sending());
+        QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+        app->site.release("/Feedback/add");
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(app->site.count("/Feedback/add"), 1);
+    }
+
+    // Fault: a refusal (the site's answer false) did nothing at all; the player is now told, and
+    // the form keeps what was typed and the kind chosen.
+    void answersOtherThanAcceptedAreTold_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused") << Reply::json(R"({"code":1})") << i18n("requestRefusedError");
+        QTest::newRow("refused with the site's message") << Reply::json(R"({"code":1,"message":"M"})", 400)
+                                                        << "Exception: M";
+    }
+    void answersOtherThanAcceptedAreTold()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, told);
+        app->site.answer("/Feedback/add", reply);
+        QPointer<SuggestDialog> dialog = open();
+        dialog->choose(FeedbackType::game);
+        QTest::keyClicks(dialog->reportField(), "lag");
+        QSignalSpy ended(dialog.data(), &SuggestDialog::submitted);
+        QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+        QVERIFY(ended.wait());
+        QTRY_COMPARE(messageShown(), told);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->sending());
+        QCOMPARE(dialog->chosenKind(), std::optional(FeedbackType::game));
+        QCOMPARE(dialog->reportField()->toPlainText(), QStringLiteral("lag"));
+    }
+};
+
+QTEST_MAIN(TstSuggestDialog)
+#include "tst_suggest_dialog.moc"

@@ -1,0 +1,145 @@
+// The transfer-maximum dialog: what typing into a card or the common field stores, what the
+// cards show when the dialog opens again, and no cards (the gold button doing nothing) without
+// the platforms.
+#include "engine/localization.h"
+#include "kit/trans_max.h"
+#include "malaysia_app/menu/set_trans_max_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "services/settings.h"
+#include "support/app_fixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QtTest>
+
+using kit::TransMaxModel;
+
+namespace {
+
+GamePlatform platformOf(const QString& code)
+{
+    GamePlatform p;
+    p.gm = code;
+    p.titleText.en = code.toUpper();
+    return p;
+}
+
+QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail)
+{
+    if (fail)
+        co_return std::nullopt;
+    std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
+    co_return out;
+}
+
+}  // namespace
+
+class TstTransMaxDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+
+    SetTransMaxDialog* open(bool fail = false)
+    {
+        auto* dialog = new SetTransMaxDialog(new TransMaxModel([fail] { return platforms(fail); }));
+        MyDialog::square(dialog, app->nav.get(), std::nullopt, 350);
+        return dialog;
+    }
+    QJsonObject saved() const
+    {
+        const QString text = app->doubles.preferences->getString(QStringLiteral("tranSetting")).value_or(QString());
+        return QJsonDocument::fromJson(text.toUtf8()).object();
+    }
+    static TranSetCard* card(SetTransMaxDialog* dialog, const QString& title)
+    {
+        for (TranSetCard* c : dialog->cards())
+            if (c->title() == title)
+                return c;
+        return nullptr;
+    }
+
+private slots:
+    void init() { app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true}); }
+    void cleanup() { app.reset(); }
+
+    void cardsInTheServersOrder()
+    {
+        SetTransMaxDialog* dialog = open();
+        QTRY_COMPARE(dialog->cards().size(), 3);
+        QStringList titles;
+        for (TranSetCard* c : dialog->cards())
+            titles << c->title();
+        QCOMPARE(titles, (QStringList{"KM", "PG", "JILI"}));
+    }
+
+    void typingIntoACard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<QString>("shownNextTime");
+        QTest::newRow("0 is the whole wallet") << "0" << QJsonObject{{"km", -1.0}} << i18n("allTitle");
+        QTest::newRow("5 and a point") << "5." << QJsonObject{{"km", 5.0}} << "5.0";
+        QTest::newRow("a lone point stores nothing") << "." << QJsonObject{} << "";
+        QTest::newRow("letters are not taken") << "1a2" << QJsonObject{{"km", 12.0}} << "12.0";
+    }
+    void typingIntoACard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QJsonObject, stored);
+        QFETCH(QString, shownNextTime);
+        SetTransMaxDialog* dialog = open();
+        QTRY_VERIFY(card(dialog, "KM"));
+        QTest::keyClicks(card(dialog, "KM")->field(), typed);
+        QCOMPARE(saved(), stored);
+
+        app->nav->pop();
+        SetTransMaxDialog* again = open();
+        QTRY_VERIFY(card(again, "KM"));
+        QCOMPARE(card(again, "KM")->field()->text(), shownNextTime);
+    }
+
+    // Typing a digit into a card that reads "all" keeps the digit alone.
+    void aDigitReplacesTheWholeWalletWord()
+    {
+        Settings::instance().setTransVal(QStringLiteral("km"), 0);
+        SetTransMaxDialog* dialog = open();
+        QTRY_VERIFY(card(dialog, "KM"));
+        QLineEdit* field = card(dialog, "KM")->field();
+        QCOMPARE(field->text(), i18n("allTitle"));
+        field->end(false);
+        QTest::keyClicks(field, "7");
+        QCOMPARE(field->text(), QStringLiteral("7"));
+        QCOMPARE(saved(), (QJsonObject{{"km", 7.0}}));
+    }
+
+    void setAllGivesEveryCardTheAmount()
+    {
+        SetTransMaxDialog* dialog = open();
+        QTRY_COMPARE(dialog->cards().size(), 3);
+        QTest::keyClicks(dialog->commonField(), "250");
+        QTest::mouseClick(dialog->setAllButton(), Qt::LeftButton);
+        QStringList shown;
+        for (TranSetCard* c : dialog->cards())
+            shown << c->field()->text();
+        QCOMPARE(shown, (QStringList{"250.0", "250.0", "250.0"}));
+        QCOMPARE(saved(), (QJsonObject{{"km", 250.0}, {"pg", 250.0}, {"jili", 250.0}}));
+        // The common field keeps what was typed.
+        QCOMPARE(dialog->commonField()->text(), QStringLiteral("250"));
+    }
+
+    void withoutPlatformsNoCardsAndSetAllDoesNothing()
+    {
+        SetTransMaxDialog* dialog = open(true);
+        QTest::qWait(0);
+        QVERIFY(dialog->cards().isEmpty());
+        QTest::keyClicks(dialog->commonField(), "250");
+        QTest::mouseClick(dialog->setAllButton(), Qt::LeftButton);
+        QVERIFY(dialog->cards().isEmpty());
+        QCOMPARE(saved(), QJsonObject{});
+    }
+};
+
+QTEST_MAIN(TstTransMaxDialog)
+#include "tst_trans_max_dialog.moc"
