@@ -104,8 +104,10 @@ void SharePage::shareThisPage()
 
 void SharePage::openInBrowser()
 {
-    platform::services().urlLauncher().launch(QUrl(registerLink(shareCode_)),
-                                              platform::LaunchMode::ExternalApplication);
+    // No browser on the device: the player is told instead of nothing happening.
+    if (!platform::services().urlLauncher().launch(QUrl(registerLink(shareCode_)),
+                                                   platform::LaunchMode::ExternalApplication))
+        kit::layoutKit().message(this, i18n("deviceNotSupport"));
 }
 
 void SharePage::openInApp()

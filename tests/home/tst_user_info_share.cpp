@@ -5,13 +5,18 @@
 #include "home/home_fixture.h"
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
+#include "engine/localization.h"
 #include "malaysia_app/widget/app_download.h"
+#include "malaysia_app/widget/border_text.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
 #include "kit/layout_kit.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
@@ -327,6 +332,69 @@ private slots:
         QCOMPARE(loaded.first().first().toBool(), false);
         QVERIFY(!panel.urls());
         QVERIFY(panel.findChildren<QWidget*>().isEmpty());
+    }
+
+    // Fault: after a language switch the panel of the open log-in dialog kept its title and its
+    // buttons in the old language until it was opened again.
+    void appDownloadFollowsALanguageSwitch()
+    {
+        Fixture f;
+        f.site.handler = [](const Request&) {
+            return Reply::json("{\"code\":0,\"message\":\"\",\"data\":{\"ios_app_url\":\"https://dl.test/ios\"}}");
+        };
+        AppDlWidget panel;
+        QSignalSpy loaded(&panel, &AppDlWidget::loaded);
+        QVERIFY(loaded.wait(5000));
+        const auto texts = [&panel] {
+            QStringList shown;
+            for (QLabel* label : panel.findChildren<QLabel*>())
+                shown << label->text();
+            for (CustomButton* button : panel.findChildren<CustomButton*>())
+                shown << button->label()->text();
+            return shown;
+        };
+        const QString englishGo = i18n("brulGoToTitle");
+        QVERIFY(texts().contains(englishGo));
+        engine::Localization::instance().setLocale(QStringLiteral("ms_MY"));
+        const QString malayGo = i18n("brulGoToTitle");
+        const QStringList malay = texts();
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
+        QVERIFY(malayGo != englishGo);
+        QVERIFY2(malay.contains(malayGo), qPrintable(malay.join(QLatin1Char('|'))));
+        QVERIFY(!malay.contains(englishGo));
+        QCOMPARE(panel.findChildren<engine::QrView*>().size(), 1);
+    }
+
+    // Fault: when nothing on the device could open an address (the panel's GO, the share page's
+    // "open in the browser") the tap did nothing at all; the player is told now.
+    void anAddressNothingOpensIsTold()
+    {
+        Fixture f;
+        f.doubles.urlLauncher->launchResult = false;
+        f.site.handler = [](const Request&) {
+            return Reply::json("{\"code\":0,\"message\":\"\",\"data\":{\"ios_app_url\":\"https://dl.test/ios\"}}");
+        };
+        auto* panel = new AppDlWidget;
+        MyDialog::lable(panel, f.nav.get(), QString());
+        QVERIFY(QSignalSpy(panel, &AppDlWidget::loaded).wait(5000));
+        CustomButton* go = nullptr;
+        for (CustomButton* button : panel->findChildren<CustomButton*>())
+            if (button->label()->text() == i18n("brulGoToTitle"))
+                go = button;
+        QVERIFY(go);
+        QTest::mouseClick(go, Qt::LeftButton);
+        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), QList<QUrl>{QUrl("https://dl.test/ios")});
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), i18n("deviceNotSupport"));
+
+        f.nav->pop();
+        auto* share = new SharePage(QStringLiteral("S1"));
+        f.nav->openPage(share, QStringLiteral("share"));
+        share->openInBrowser();
+        box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), i18n("deviceNotSupport"));
     }
 
     void linkButtonSites_data()

@@ -9,9 +9,11 @@
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "util/url_policy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -91,6 +93,11 @@ AppDlWidget::AppDlWidget(QWidget* parent) : QWidget(parent), column_(new QVBoxLa
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(ds::gap);
     kit::detach(fetch(), "app download addresses");
+    // The panel's words follow a language switch while it is open (the log-in dialog stays).
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this, [this] {
+        if (urls_)
+            build();
+    });
 }
 
 bool AppDlWidget::isLinkBtn(const QString& appName)
@@ -100,9 +107,14 @@ bool AppDlWidget::isLinkBtn(const QString& appName)
     return linkSites.contains(appName.toLower());
 }
 
-void AppDlWidget::openAddress(const QString& address)
+bool AppDlWidget::openAddress(QWidget* context, const QString& address)
 {
-    platform::services().urlLauncher().launch(QUrl(address), platform::LaunchMode::ExternalApplication);
+    // A store's own address opens in its app when the device has one; the player hears when
+    // nothing on the device can open it.
+    if (url_policy::open(address, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebAndApps))
+        return true;
+    MyDialog::bunnyGirl(context, i18n("deviceNotSupport"));
+    return false;
 }
 
 void AppDlWidget::copyAddress(const QString& address)
@@ -125,6 +137,10 @@ QCoro::Task<void> AppDlWidget::fetch()
 
 void AppDlWidget::build()
 {
+    while (QLayoutItem* item = column_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     const AppDlUrls& urls = *urls_;
     const bool linkMode = isLinkBtn(AuthManager::instance().app().appName);
     column_->addWidget(spacedLabel(i18n("brulAppdlTitle").toUpper(), ds::titleSize, true));
@@ -168,7 +184,7 @@ QWidget* AppDlWidget::linkBtn(const QString& address, const QString& buttonText)
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new CustomButton(buttonText, [address] { openAddress(address); }, ds::linkButtonHeight,
+    row->addWidget(new CustomButton(buttonText, [this, address] { openAddress(this, address); }, ds::linkButtonHeight,
                                     ds::linkButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
                                     CustomButtonType::green));
     row->addStretch(1);
@@ -188,7 +204,7 @@ QWidget* AppDlWidget::urlBox(const QString& address, bool qrVisible)
     box->edit()->setText(address);
     box->edit()->setCursorPosition(0);
     row->addWidget(box, 1);
-    row->addWidget(new CustomButton(i18n("brulGoToTitle"), [address] { openAddress(address); }, ds::goButtonHeight,
+    row->addWidget(new CustomButton(i18n("brulGoToTitle"), [this, address] { openAddress(this, address); }, ds::goButtonHeight,
                                     ds::goButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
                                     CustomButtonType::green));
     column->addLayout(row);

@@ -25,7 +25,9 @@ public:
     static bool isLinkBtn(const QString& appName);
 
     // The items' actions, as their controls run them.
-    static void openAddress(const QString& address);
+    // Opens the address outside the client; when nothing on the device can, says so over
+    // `context` and answers false.
+    static bool openAddress(QWidget* context, const QString& address);
     static void copyAddress(const QString& address);
 
 signals:
