@@ -1,6 +1,9 @@
 #include "main.h"
 
+#include "engine/after_paint.h"
+#include "engine/image_cache.h"
 #include "engine/localization.h"
+#include "kit/layout_kit.h"
 #include "launch_look.h"
 #include "my_app.h"
 #include "networking/http_connect.h"
@@ -15,7 +18,10 @@
 #include "util/used_exception.h"
 
 #include <QCoroSignal>
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 namespace main_routine {
@@ -64,6 +70,18 @@ QString failureText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+// Sets up the fonts (the font database and the layout's text font, plain and bold) that the
+// first page would otherwise set up after the site has answered, while the GUI thread only
+// waits for that answer.
+void setUpTextFonts(const kit::TextStyle& body)
+{
+    QFont font = body.font();
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+        font.setWeight(weight);
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("Ag"));
+    }
+}
+
 // The window: the host's launch frame, or one made here when no host made one.
 platform::LaunchFrame* launchFrame()
 {
@@ -79,6 +97,9 @@ MyApp* ensureRoot()
         platform::LaunchFrame* frame = launchFrame();
         state().root = new MyApp(frame);
         frame->setContent(state().root);
+        // The image index is opened once the root's first frame is drawn: nothing on that frame
+        // needs it, and opening it loads the database.
+        engine::afterNextPaint(state().root, [] { engine::ImageCache::releaseIndex(); }, std::chrono::seconds(2));
     }
     return state().root;
 }
@@ -140,6 +161,7 @@ void resetForTesting()
     delete state().root;
     delete state().ownFrame;
     state() = State{};
+    engine::ImageCache::releaseIndex();
     Progress::instance().stage_ = Stage::NotStarted;
     Progress::instance().attempts_ = 0;
 }
@@ -149,6 +171,8 @@ QCoro::Task<void> main()
     auto& progress = Progress::instance();
     auto& settings = Settings::instance();
     auto& l10n = engine::Localization::instance();
+
+    engine::ImageCache::holdIndex();
 
     // The window shows at once: the launch frame (the host's, already drawn, or one made now)
     // stands until the first page, or the start-up failure, takes its place.
@@ -163,11 +187,16 @@ QCoro::Task<void> main()
 
     // 4. The saved language, and the translations in it already, so that a start-up failure
     // speaks the player's language.
-    settings.locale(AppPreference().getLang());
+    settings.restoreLocale(AppPreference().getLang());
     l10n.initialise(settings.currentLocale());
 
     // 5-6. The saved themes.
     restoreThemes();
+
+    // The first page's pictures are decoded off the GUI thread while the site answers.
+    const bool hasKit = kit::hasLayoutKit(AuthManager::instance().app().appVersion);
+    if (hasKit)
+        kit::layoutKit().prepareFirstPage(launchFrame()->size(), launchFrame()->devicePixelRatioF());
 
     // 7. The site information; no page is built before it answers (the launch frame shows
     // meanwhile). On failure the root offers a retry, and start-up waits for it instead of
@@ -177,7 +206,11 @@ QCoro::Task<void> main()
         progress.set(Stage::FetchingSiteInfo);
         std::optional<QString> failure;
         try {
-            co_await state().steps.fetchSiteInfo();
+            QCoro::Task<void> answer = state().steps.fetchSiteInfo();
+            // Posted after the request, which the network thread then sends meanwhile.
+            if (hasKit && progress.attempts_ == 1)
+                QTimer::singleShot(0, [] { setUpTextFonts(kit::layoutKit().styles().body); });
+            co_await std::move(answer);
         } catch (const std::exception& error) {
             failure = failureText(error);
         }

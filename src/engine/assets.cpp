@@ -1,11 +1,86 @@
 #include "engine/assets.h"
 
+#include "engine/image_decode.h"
+
 #include <QDebug>
 #include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
 #include <QPixmapCache>
 #include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
 
 namespace engine::assets {
+
+namespace {
+
+void reportMissing(const QString& assetPath)
+{
+    static QSet<QString> reported;
+    if (!reported.contains(assetPath)) {
+        reported.insert(assetPath);
+        qWarning().noquote() << "missing picture" << assetPath;
+    }
+}
+
+QString sizedKey(const QString& path, const QSize& devicePixels)
+{
+    return path + QStringLiteral("@%1x%2").arg(devicePixels.width()).arg(devicePixels.height());
+}
+
+DecodeJob sizedJob(const QString& path, const QSize& devicePixels)
+{
+    DecodeJob job;
+    job.path = path;
+    job.box = devicePixels;
+    job.fit = BoxFit::fill;
+    return job;
+}
+
+// A decode asked for ahead by prepareAt(). Whoever comes first runs it: a decoding thread, or
+// the GUI thread when it needs the picture before any thread has started on it; the other one
+// waits for it, or finds it done.
+struct Prepared {
+    DecodeJob job;
+    std::atomic<bool> claimed{false};
+    QMutex lock;
+    QWaitCondition finished;
+    bool done = false;
+    QImage image;
+
+    void run()
+    {
+        QImage decoded = decodeNow(job);
+        QMutexLocker locker(&lock);
+        image = std::move(decoded);
+        done = true;
+        finished.wakeAll();
+    }
+
+    QImage take()
+    {
+        if (!claimed.exchange(true))
+            run();
+        QMutexLocker locker(&lock);
+        while (!done)
+            finished.wait(&lock);
+        return std::move(image);
+    }
+};
+
+// Read and written on the GUI thread only.
+QHash<QString, std::shared_ptr<Prepared>>& prepared()
+{
+    static QHash<QString, std::shared_ptr<Prepared>> decodes;
+    return decodes;
+}
+
+}  // namespace
 
 QString resourcePath(const QString& assetPath)
 {
@@ -25,12 +100,9 @@ QPixmap pixmap(const QString& assetPath)
     QPixmap result;
     if (QPixmapCache::find(path, &result))
         return result;
-    if (!result.load(path)) {
-        static QSet<QString> reported;
-        if (!reported.contains(path)) {
-            reported.insert(path);
-            qWarning().noquote() << "missing picture" << assetPath;
-        }
+    // Told the format, the reader goes straight to its decoder instead of asking every plugin.
+    if (!result.load(path, imageFormatOfFile(path).constData())) {
+        reportMissing(assetPath);
         return {};
     }
     QPixmapCache::insert(path, result);
@@ -45,6 +117,62 @@ QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRat
     QPixmap scaled = source.scaled(size * devicePixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
+}
+
+QSize storedSize(const QString& assetPath)
+{
+    static QHash<QString, QSize> sizes;
+    const QString path = resourcePath(assetPath);
+    const auto known = sizes.constFind(path);
+    if (known != sizes.cend())
+        return *known;
+    QImageReader reader(path, imageFormatOfFile(path));
+    const QSize size = reader.size();
+    sizes.insert(path, size);
+    return size;
+}
+
+QPixmap pixmapAt(const QString& assetPath, const QSize& devicePixels, qreal devicePixelRatio)
+{
+    if (devicePixels.isEmpty())
+        return pixmap(assetPath);
+    const QString path = resourcePath(assetPath);
+    const QString decodeKey = sizedKey(path, devicePixels);
+    // The ratio is part of the key: setting it on a pixmap shared with the cache would copy it.
+    const QString key = decodeKey + QStringLiteral("@%1").arg(devicePixelRatio);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+    const std::shared_ptr<Prepared> ahead = prepared().take(decodeKey);
+    const QImage image = ahead ? ahead->take() : decodeNow(sizedJob(path, devicePixels));
+    if (image.isNull()) {
+        reportMissing(assetPath);
+        return {};
+    }
+    result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, result);
+    return result;
+}
+
+void prepareAt(const QString& assetPath, const QSize& devicePixels)
+{
+    if (devicePixels.isEmpty())
+        return;
+    const QString path = resourcePath(assetPath);
+    const QString key = sizedKey(path, devicePixels);
+    if (prepared().contains(key))
+        return;
+    // One size of a picture asked ahead at a time: one asked at another size and never drawn
+    // would otherwise be kept for good.
+    prepared().removeIf([prefix = path + u'@'](const auto& entry) { return entry.key().startsWith(prefix); });
+    auto decode = std::make_shared<Prepared>();
+    decode->job = sizedJob(path, devicePixels);
+    prepared().insert(key, decode);
+    imageDecodePool().start([decode] {
+        if (!decode->claimed.exchange(true))
+            decode->run();
+    });
 }
 
 }  // namespace engine::assets

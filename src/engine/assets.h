@@ -17,4 +17,17 @@ QPixmap pixmap(const QString& assetPath);
 // The picture scaled to fit the size (keeping its aspect ratio) for the given device pixel ratio.
 QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRatio = 1.0);
 
+// The size the picture is stored at, read from its header without decoding it; invalid when
+// there is no such asset.
+QSize storedSize(const QString& assetPath);
+// The picture decoded straight at `devicePixels` (its proportions not kept), for a picture shown
+// much smaller than it is stored: a JPEG is decoded at the smaller size, and only the picture
+// at that size is kept (cached by path and size), never the one at its own size. Drawn at
+// `devicePixelRatio`. An empty pixmap when there is no such asset.
+QPixmap pixmapAt(const QString& assetPath, const QSize& devicePixels, qreal devicePixelRatio = 1.0);
+// Starts that decode on the picture-decoding threads, so that the pixmapAt() of the same path
+// and size that draws it finds it done (or waits for it, instead of decoding it a second time):
+// a page asks it for its first frame's pictures while the data it waits for is on its way.
+void prepareAt(const QString& assetPath, const QSize& devicePixels);
+
 }  // namespace engine::assets

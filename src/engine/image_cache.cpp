@@ -63,19 +63,42 @@ bool alive(const QPointer<QObject>& context, bool hasContext)
 
 QImage decodeFile(const QString& path)
 {
-    QImageReader reader(path);
+    QImageReader reader(path, imageFormatOfFile(path));
     reader.setAutoTransform(true);
     return reader.read();
 }
 
 }  // namespace
 
-ImageCache::ImageCache(Options options, QObject* parent)
-    : QObject(parent), options_(std::move(options))
+ImageCache::ImageCache(Options options, QObject* parent) : ImageCache(std::move(options), HoldIndex{}, parent)
+{
+    openHeldIndex();
+}
+
+ImageCache::ImageCache(Options options, HoldIndex, QObject* parent)
+    : QObject(parent), options_(std::move(options)), indexHeld_(true)
 {
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(0);
     connect(&flushTimer_, &QTimer::timeout, this, &ImageCache::flush);
+}
+
+void ImageCache::openHeldIndex()
+{
+    if (!indexHeld_)
+        return;
+    indexHeld_ = false;
+    openIndex();
+    const QList<Held> held = std::exchange(heldRequests_, {});
+    for (const Held& h : held) {
+        if (alive(h.waiter.context, h.waiter.hasContext))
+            request(h.url, h.waiter.hasContext ? h.waiter.context.data() : nullptr, h.waiter.done, h.waiter.progress,
+                    h.store);
+    }
+}
+
+void ImageCache::openIndex()
+{
     if (!options_.directory.isEmpty())
         QDir().mkpath(options_.directory);
     openDatabase();
@@ -103,6 +126,33 @@ ImageCache::~ImageCache()
     }
 }
 
+namespace {
+
+struct SharedIndex {
+    bool held = false;
+    ImageCache* cache = nullptr;
+};
+
+SharedIndex& sharedIndex()
+{
+    static SharedIndex state;
+    return state;
+}
+
+}  // namespace
+
+void ImageCache::holdIndex()
+{
+    sharedIndex().held = true;
+}
+
+void ImageCache::releaseIndex()
+{
+    sharedIndex().held = false;
+    if (sharedIndex().cache)
+        sharedIndex().cache->openHeldIndex();
+}
+
 ImageCache& ImageCache::shared()
 {
     static ImageCache* cache = [] {
@@ -110,7 +160,10 @@ ImageCache& ImageCache::shared()
         options.directory = QDir(platform::services().appDirectories().cacheDirectory())
                                 .filePath(QStringLiteral("network_images"));
         // Never destroyed: views may ask for images until the very end of the process.
-        auto* c = new ImageCache(std::move(options));
+        auto* c = new ImageCache(std::move(options), HoldIndex{});
+        sharedIndex().cache = c;
+        if (!sharedIndex().held)
+            c->openHeldIndex();
         if (QCoreApplication::instance())
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, c, &ImageCache::flush);
         return c;
@@ -217,6 +270,7 @@ void ImageCache::dropEntry(const QString& k)
 
 void ImageCache::remove(const QUrl& url)
 {
+    openHeldIndex();
     dropEntry(key(url));
 }
 
@@ -252,6 +306,8 @@ void ImageCache::flush()
 
 std::optional<QString> ImageCache::lookup(const QUrl& url)
 {
+    if (indexHeld_)
+        return std::nullopt;
     const QString k = key(url);
     auto it = entries_.find(k);
     if (it == entries_.end())
@@ -298,6 +354,10 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
         deliverLater(url, std::move(waiter), {QImage(), QStringLiteral("not an image address")});
+        return;
+    }
+    if (indexHeld_) {
+        heldRequests_.append({url, std::move(waiter), storeIt});
         return;
     }
     const QString k = key(url);

@@ -12,6 +12,10 @@
 //
 // The in-memory copy of the index answers lookups without touching the database; marks of use
 // are written back in one transaction shortly after, and when the cache is destroyed.
+//
+// Opening the index loads the database driver and reads the table, which a first frame should
+// not wait for: start-up holds the opening of the process's cache (holdIndex) until its first
+// frame is drawn. Meanwhile the cache answers no lookup, and requests wait for the index.
 
 #include <QHash>
 #include <QImage>
@@ -55,10 +59,21 @@ public:
     };
 
     explicit ImageCache(Options options, QObject* parent = nullptr);
+    // A cache whose index opens only with openHeldIndex().
+    struct HoldIndex {};
+    ImageCache(Options options, HoldIndex, QObject* parent = nullptr);
+    // Opens a held index and runs the requests that waited for it; nothing when it is open.
+    void openHeldIndex();
     ~ImageCache() override;
 
     // The process's cache, in the app's cache directory, made at first use.
     static ImageCache& shared();
+    // Until releaseIndex(), the process's cache does not open its index (made meanwhile, it opens
+    // it then). Called on the application's thread.
+    static void holdIndex();
+    static void releaseIndex();
+    // Whether the index is still to be opened (held).
+    bool indexHeld() const { return indexHeld_; }
 
     // The path of a fresh cached copy of url, and marks it used; nothing on a miss (an expired
     // or damaged entry is dropped on the way).
@@ -121,7 +136,16 @@ private:
     void finishDownload(Download* download, const ImageResult& result);
     void deliverLater(const QUrl& url, Waiter waiter, ImageResult result);
 
+    void openIndex();
+    struct Held {
+        QUrl url;
+        Waiter waiter;
+        bool store = true;
+    };
+
     Options options_;
+    bool indexHeld_ = false;
+    QList<Held> heldRequests_;
     QSqlDatabase db_;
     QHash<QString, Entry> entries_;
     QHash<QString, qint64> pendingUses_;

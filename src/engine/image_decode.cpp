@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,6 +70,32 @@ QImage roundCorners(const QImage& image, qreal radius)
 
 }  // namespace
 
+QByteArray imageFormatOf(QByteArrayView head)
+{
+    const auto startsWith = [&head](QByteArrayView magic, qsizetype at = 0) {
+        return head.size() >= at + magic.size() && head.sliced(at, magic.size()) == magic;
+    };
+    if (startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    if (startsWith("GIF87a") || startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (startsWith("RIFF") && startsWith("WEBP", 8))
+        return QByteArrayLiteral("webp");
+    if (startsWith("BM") && head.size() >= 14)
+        return QByteArrayLiteral("bmp");
+    return {};
+}
+
+QByteArray imageFormatOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return imageFormatOf(file.read(16));
+}
+
 QImage decodeNow(const DecodeJob& job)
 {
     QImage image;
@@ -82,10 +109,12 @@ QImage decodeNow(const DecodeJob& job)
         QImageReader reader;
         if (!job.path.isEmpty()) {
             reader.setFileName(job.path);
+            reader.setFormat(imageFormatOfFile(job.path));
         } else {
             buffer.setData(job.bytes);
             buffer.open(QIODevice::ReadOnly);
             reader.setDevice(&buffer);
+            reader.setFormat(imageFormatOf(QByteArrayView(job.bytes).first(qMin<qsizetype>(16, job.bytes.size()))));
         }
         reader.setAutoTransform(true);
         QSize source = reader.size();

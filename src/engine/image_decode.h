@@ -36,6 +36,13 @@ struct DecodeJob {
 // The same work on the calling thread; a null image when the source is not a picture.
 QImage decodeNow(const DecodeJob& job);
 
+// The format of a picture by its first bytes ("png", "jpeg", "gif", "webp", "bmp"), empty when
+// they are none of these. A reader told the format decodes at once; left to find it, it asks
+// every image plugin in turn (loading each) whether it can read the bytes.
+QByteArray imageFormatOf(QByteArrayView head);
+// The same for a file (read through QFile, so resources too); empty when it cannot be read.
+QByteArray imageFormatOfFile(const QString& path);
+
 class DecodeHandle {
 public:
     DecodeHandle() = default;

@@ -14,6 +14,7 @@
 
 #include <QCoroTask>
 #include <QMarginsF>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -70,6 +71,15 @@ public:
     virtual GameCloseIcon gameCloseIcon() const = 0;
 
     virtual const StyleSet& styles() const = 0;
+
+    // Start-up calls this while the site information is on its way, with the size the first page
+    // will have: the layout starts the work its first frame would otherwise wait for (decoding
+    // its pictures at the size they are drawn, off the GUI thread).
+    virtual void prepareFirstPage(const QSize& pageSize, qreal devicePixelRatio)
+    {
+        Q_UNUSED(pageSize);
+        Q_UNUSED(devicePixelRatio);
+    }
 };
 
 // Registers the kit of a layout when the library loads:

@@ -3,6 +3,7 @@
 #include "dialog/set_trans_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "malaysia_app/pages/malaysia_home_page.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -75,6 +76,11 @@ public:
     GameCloseIcon gameCloseIcon() const override { return {QStringLiteral(":/assets/menu/homebtn.png"), false}; }
 
     const kit::StyleSet& styles() const override { return my_style::styleSet(); }
+
+    void prepareFirstPage(const QSize& pageSize, qreal devicePixelRatio) override
+    {
+        MalaysiaHomePage::prepareBackground(pageSize, devicePixelRatio);
+    }
 };
 
 const kit::LayoutKitRegistrar registrar(AppVersion::my, [] { return std::make_unique<MyLayoutKit>(); });

@@ -37,6 +37,16 @@ void Settings::locale(const QString& text)
         emit languageChanged(text);
 }
 
+void Settings::restoreLocale(const QString& saved)
+{
+    const bool changed = saved != currentLocale_;
+    if (changed)
+        localeChangedFlag_ = true;
+    currentLocale_ = saved;
+    if (changed)
+        emit languageChanged(saved);
+}
+
 QString Settings::requestLanguageOf(const QString& languageText)
 {
     if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))

@@ -41,6 +41,9 @@ public:
     // Sets the language text: marks a change when it differs, and saves it under "locale_key"
     // in every case.
     void locale(const QString& text);
+    // The same for the language read back from "locale_key" at start, without writing it again
+    // (a write on every start rewrote the preferences file).
+    void restoreLocale(const QString& saved);
     // The request-language code of the current language ("en-us", "zh-cn", "vi-VN", "ms-my").
     QString getLocale() const;
     static QString requestLanguageOf(const QString& languageText);

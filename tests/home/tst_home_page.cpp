@@ -11,6 +11,7 @@
 #include "util/constants.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <QTest>
 
 using namespace home_test;
@@ -23,6 +24,21 @@ class Probe : public QWidget {
 public:
     explicit Probe(QString what) : what(std::move(what)) { setMinimumSize(120, 80); }
     QString what;
+};
+
+// Calls `seen` at each paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> seen) : seen(std::move(seen)) {}
+    std::function<void()> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen();
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 }  // namespace
@@ -84,6 +100,28 @@ private slots:
         // No message, no dialog: the page alone.
         QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/")});
         QCOMPARE(f.requestsTo("/Site/slideshowList"), 0);
+    }
+
+    // Reading the stored session loads the key store's library, and the restore read it before
+    // the page's first frame, which waited for the library: the page is drawn first.
+    void storedSessionReadOnceThePageIsDrawn()
+    {
+        Fixture f;
+        f.storeToken(QStringLiteral("T"));
+        QVERIFY(QTest::qWaitForWindowExposed(f.nav.get()));
+        int readsAtFirstPaint = -1;
+        PaintWatch watch([&] {
+            if (readsAtFirstPaint < 0)
+                readsAtFirstPaint = f.doubles.secureStore->count(Op::Read);
+        });
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        page->installEventFilter(&watch);
+        QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(readsAtFirstPaint, 0);
+        QCOMPARE(f.doubles.secureStore->count(Op::Read), 1);
     }
 
     // The wallet card ran to the window's edge and its coin stood on the jackpot banner's frame

@@ -134,6 +134,39 @@ private slots:
         now_ = 1'700'000'000'000;
     }
 
+    // Start-up holds the index until its first frame is drawn: meanwhile nothing opens the
+    // database, a lookup finds nothing, and a request waits; once the index opens, the waiting
+    // request is served from the disk like any other.
+    void aHeldIndexOpensOnlyWhenReleased()
+    {
+        {
+            ImageCache cache(options());
+            QVERIFY(fetch(cache, url("/png/held")).ok());
+        }
+        const QStringList opened = doubles_.sqlite->opened;
+        ImageCache cache(options(), ImageCache::HoldIndex{});
+        QVERIFY(cache.indexHeld());
+        QVERIFY(!cache.hasDatabase());
+        QCOMPARE(doubles_.sqlite->opened, opened);
+        QVERIFY(!cache.lookup(url("/png/held")));
+
+        std::optional<ImageResult> result;
+        cache.request(url("/png/held"), nullptr, [&result](const ImageResult& r) { result = r; });
+        // A cache hit answers on the next turn of the event loop: a held one does not.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!result);
+        QCOMPARE(cache.downloadsInFlight(), 0);
+
+        cache.openHeldIndex();
+        QVERIFY(!cache.indexHeld());
+        QVERIFY(cache.hasDatabase());
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(result->ok());
+        QCOMPARE(hits("/png/held"), 1);  // from the disk, not downloaded again
+        QVERIFY(cache.lookup(url("/png/held")));
+    }
+
     void keepsAnImageAndServesItFromDisk()
     {
         ImageCache cache(options());

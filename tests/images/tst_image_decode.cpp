@@ -2,12 +2,14 @@
 // corners cut, what is not a picture, and the two ways a decode is dropped (cancelled, or its
 // asker gone) without its answer reaching the GUI thread.
 
+#include "engine/assets.h"
 #include "engine/image_decode.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThread>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -42,6 +44,22 @@ struct BusyPool {
     void release() { gate.release(threads); }
     ~BusyPool() { engine::imageDecodePool().waitForDone(); }
 };
+
+QByteArray encoded(const char* format)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The home page's background: stored far larger than a phone draws it.
+const QString kBackground = QStringLiteral("assets/brul/index/bg.jpg");
 
 }  // namespace
 
@@ -142,6 +160,94 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(engine::backgroundDecodeCount(), before);
         QVERIFY(!answered);
+    }
+
+    void formatFromTheFirstBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << pngOf(QSize(4, 4)) << QByteArray("png");
+        QTest::newRow("jpeg") << encoded("JPEG") << QByteArray("jpeg");
+        QTest::newRow("bmp") << encoded("BMP") << QByteArray("bmp");
+        QTest::newRow("gif") << QByteArray("GIF89a\x01\x00\x01\x00\x00\x00", 12) << QByteArray("gif");
+        QTest::newRow("webp") << QByteArray("RIFF\x24\x00\x00\x00WEBPVP8 ", 16) << QByteArray("webp");
+        // Not known by its first bytes: the reader finds it out as before.
+        QTest::newRow("svg") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << QByteArray();
+        QTest::newRow("an error page") << QByteArray("<html><body>busy</body></html>") << QByteArray();
+        QTest::newRow("cut-off png signature") << QByteArray("\x89PNG", 4) << QByteArray();
+        QTest::newRow("riff without webp") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void formatFromTheFirstBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, format);
+        QCOMPARE(engine::imageFormatOf(bytes), format);
+    }
+
+    // A cached download is a file without a suffix: told its format by its bytes, it decodes.
+    void aFileWithoutSuffixDecodes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("0a1261ac"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encoded("JPEG"));
+        file.close();
+        QCOMPARE(engine::imageFormatOfFile(path), QByteArray("jpeg"));
+        DecodeJob job;
+        job.path = path;
+        QCOMPARE(engine::decodeNow(job).size(), QSize(64, 48));
+    }
+
+    void anAssetDecodedAtTheSizeItIsDrawn()
+    {
+        QCOMPARE(engine::assets::storedSize(kBackground), QSize(750, 1334));
+        const QPixmap drawn = engine::assets::pixmapAt(kBackground, QSize(300, 534), 2);
+        QCOMPARE(drawn.size(), QSize(300, 534));
+        QCOMPARE(drawn.devicePixelRatio(), 2.0);
+        // The same picture as the stored one scaled down, give or take the filtering.
+        const QImage reference = QImage(engine::assets::resourcePath(kBackground))
+                                     .scaled(300, 534, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage image = drawn.toImage();
+        for (const QPoint at : {QPoint(150, 267), QPoint(40, 60), QPoint(260, 480)}) {
+            const QColor a = image.pixelColor(at), b = reference.pixelColor(at);
+            QVERIFY2(qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(a.name(), b.name())));
+        }
+        // Asked again, the one already made.
+        QCOMPARE(engine::assets::pixmapAt(kBackground, QSize(300, 534), 2).cacheKey(), drawn.cacheKey());
+    }
+
+    // A decode asked ahead that no thread has started when the picture is needed is done by the
+    // one who needs it: waiting for it behind busy threads would freeze the first frame.
+    void aDecodeAskedAheadIsNotWaitedForBehindBusyThreads()
+    {
+        QPixmap drawn;
+        {
+            BusyPool busy;
+            engine::assets::prepareAt(kBackground, QSize(120, 213));
+            drawn = engine::assets::pixmapAt(kBackground, QSize(120, 213));
+            busy.release();
+        }
+        QCOMPARE(drawn.size(), QSize(120, 213));
+    }
+
+    void aDecodeAskedAheadIsTheOneDrawn()
+    {
+        engine::assets::prepareAt(kBackground, QSize(90, 160));
+        engine::imageDecodePool().waitForDone();
+        const QPixmap drawn = engine::assets::pixmapAt(kBackground, QSize(90, 160), 1);
+        QCOMPARE(drawn.size(), QSize(90, 160));
+        QVERIFY(!drawn.toImage().isNull());
+    }
+
+    void aMissingAssetIsNothing()
+    {
+        const QString missing = QStringLiteral("assets/brul/index/none.jpg");
+        QVERIFY(!engine::assets::storedSize(missing).isValid());
+        engine::assets::prepareAt(missing, QSize(10, 10));
+        QVERIFY(engine::assets::pixmapAt(missing, QSize(10, 10)).isNull());
     }
 
     void anAskerGoneBeforeTheAnswerIsNotCalled()

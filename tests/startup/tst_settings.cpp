@@ -113,6 +113,19 @@ private slots:
         QCOMPARE(AppPreference().getLang(), QStringLiteral("vi"));
     }
 
+    // Start-up reads the saved language back: the preferences file was rewritten on every start.
+    void savedLanguageReadBackAtStartWritesNothing()
+    {
+        d.preferences->values.insert("locale_key", QStringLiteral("zh_CN"));
+        QSignalSpy changed(&settings, &Settings::languageChanged);
+        settings.restoreLocale(AppPreference().getLang());
+        QVERIFY(d.preferences->writtenKeys.isEmpty());
+        QCOMPARE(settings.currentLocale(), QStringLiteral("zh_CN"));
+        QCOMPARE(settings.getLocale(), QStringLiteral("zh-cn"));
+        QVERIFY(settings.localeChanged());
+        QCOMPARE(changed.count(), 1);
+    }
+
     void noSavedLanguageIsEnglish()
     {
         QCOMPARE(AppPreference().getLang(), QStringLiteral("en"));

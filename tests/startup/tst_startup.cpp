@@ -392,6 +392,8 @@ private slots:
         QCOMPARE(main_routine::root()->window()->windowTitle(), QStringLiteral("Demo Site"));
         // With nothing saved, no change of language is marked.
         QCOMPARE(Settings::instance().localeChanged(), !saved.isEmpty());
+        // Start-up reads the preferences and writes none of them.
+        QCOMPARE(d.preferences->writtenKeys, QStringList());
     }
 };
 

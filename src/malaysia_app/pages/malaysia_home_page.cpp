@@ -1,5 +1,6 @@
 #include "malaysia_app/pages/malaysia_home_page.h"
 
+#include "engine/after_paint.h"
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
@@ -361,30 +362,58 @@ void MalaysiaHomePage::resizeEvent(QResizeEvent*)
     layoutChildren();
 }
 
+namespace {
+
+// The background as the page draws it: fitted to the page, then repeated over whatever the fit
+// leaves uncovered. The tile is the fitted picture, decoded at that size.
+struct BackgroundTile {
+    QString path;
+    QRectF box;
+    QSize size;          // logical pixels
+    QSize devicePixels;
+};
+
+std::optional<BackgroundTile> backgroundTile(const QSize& page, qreal devicePixelRatio)
+{
+    const QString path = ThemeManager::instance().mainBgPath();
+    const QSize stored = engine::assets::storedSize(path);
+    if (stored.isEmpty() || page.isEmpty())
+        return std::nullopt;
+    const QRectF box = engine::fittedRect(ThemeManager::instance().mainBgFit(), QSizeF(stored),
+                                          QRectF(QPointF(0, 0), QSizeF(page)));
+    const QSize tile = box.size().toSize().expandedTo(QSize(1, 1));
+    return BackgroundTile{path, box, tile, tile * devicePixelRatio};
+}
+
+}  // namespace
+
+void MalaysiaHomePage::prepareBackground(const QSize& pageSize, qreal devicePixelRatio)
+{
+    if (const auto tile = backgroundTile(pageSize, devicePixelRatio))
+        engine::assets::prepareAt(tile->path, tile->devicePixels);
+}
+
 void MalaysiaHomePage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap background = engine::assets::pixmap(ThemeManager::instance().mainBgPath());
-    if (background.isNull()) {
+    const auto tile = backgroundTile(size(), devicePixelRatioF());
+    if (tile) {
+        const QString key = QStringLiteral("%1|%2x%3")
+                                .arg(tile->path)
+                                .arg(tile->devicePixels.width())
+                                .arg(tile->devicePixels.height());
+        if (key != backgroundTileKey_ || backgroundTile_.isNull()) {
+            backgroundTile_ = engine::assets::pixmapAt(tile->path, tile->devicePixels, devicePixelRatioF());
+            backgroundTileKey_ = key;
+        }
+    }
+    if (!tile || backgroundTile_.isNull()) {
         p.fillRect(rect(), Qt::black);
         return;
     }
-    // Fitted, then repeated over whatever the fit leaves uncovered.
-    const QRectF box = engine::fittedRect(ThemeManager::instance().mainBgFit(), background.size(), QRectF(rect()));
-    const QSize tile = box.size().toSize().expandedTo(QSize(1, 1));
-    const QString key = QStringLiteral("%1|%2x%3|%4")
-                            .arg(ThemeManager::instance().mainBgPath())
-                            .arg(tile.width())
-                            .arg(tile.height())
-                            .arg(devicePixelRatioF());
-    if (key != backgroundTileKey_ || backgroundTile_.isNull()) {
-        backgroundTile_ = background.scaled(tile * devicePixelRatioF(), Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation);
-        backgroundTile_.setDevicePixelRatio(devicePixelRatioF());
-        backgroundTileKey_ = key;
-    }
-    p.drawTiledPixmap(rect(), backgroundTile_, QPoint(int(-box.left()) % tile.width(), int(-box.top()) % tile.height()));
+    const QSize step = tile->size;
+    p.drawTiledPixmap(rect(), backgroundTile_,
+                      QPoint(int(-tile->box.left()) % step.width(), int(-tile->box.top()) % step.height()));
 }
 
 namespace {
@@ -416,7 +445,8 @@ void MalaysiaHomePage::start()
         // A referral link: the sign-up dialog, and no restore of a stored session on this page.
         openRegister(code_);
     } else {
-        kit::detach(restoreStoredSession(this), "session restore");
+        // Reading the stored session loads the key store's library: after the page is drawn.
+        engine::afterNextPaint(this, [this] { kit::detach(restoreStoredSession(this), "session restore"); });
     }
 
     // A start link that carried only a share code: the first home page shows the share page

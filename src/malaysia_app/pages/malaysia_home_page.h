@@ -50,6 +50,9 @@ public:
     static const MalaysiaHomeParts& parts();
     // The share code of the start link is handled by the first home page only; tests start over.
     static void resetForTesting();
+    // Starts decoding the background at the size a page of `pageSize` draws it, off the GUI
+    // thread, so that the first frame finds it ready.
+    static void prepareBackground(const QSize& pageSize, qreal devicePixelRatio);
 
     bool isRegister() const { return isRegister_; }
     std::optional<QString> code() const { return code_; }
@@ -104,7 +107,8 @@ private:
     AppBar* appBar_ = nullptr;
     QPointer<QWidget> lobby_;
     QPointer<QWidget> liveChat_;
-    // The background scaled for the current size: scaling it on every paint cost a frame's time.
+    // The background decoded at the size it is drawn at for the current size: the picture at its
+    // own size is never decoded into a pixmap, and scaling it on every paint cost a frame's time.
     QPixmap backgroundTile_;
     QString backgroundTileKey_;
 };
