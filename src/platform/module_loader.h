@@ -1,12 +1,12 @@
 #pragma once
 // A library of the client's own that is loaded when it is first needed instead of at start-up:
-// the web view, the secure store over the desktop's keychain, the image index over SQLite, the
-// WebSocket of the push channel, the desktop's services. Each brings Qt libraries (and theirs)
+// the web view, the secure store over the desktop's keychain, the WebSocket of the push channel,
+// the desktop's services. Each brings Qt libraries (and theirs)
 // that the first frame does not need; loading them at start made the window wait for them.
 //
 // The candidates are tried in order; the first file that loads and exports the entry is used. A
 // library that cannot be had is looked for once per process, and its caller falls back to what it
-// does without it (a view that says so, a failing store, a cache without its index).
+// does without it (a view that says so, a failing store, a push channel that cannot connect).
 
 #include <QLibrary>
 #include <QString>

@@ -95,6 +95,20 @@ private slots:
             QVERIFY2(!libraries.contains(library), library);
     }
 
+    // App itself links no key store or WebSocket library: they load with their first use (a
+    // stored session read, the push channel's first connection), not with the first page.
+    void appLinksNoLibraryOfALaterUse()
+    {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PELLORIN_APP_LIBRARY)});
+        QVERIFY(readelf.waitForFinished(30000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QByteArray needed = readelf.readAllStandardOutput();
+        QVERIFY2(needed.contains("libQt6Widgets"), needed.constData());  // the list was read
+        for (const char* library : {"libqt6keychain", "libQt6DBus", "libQt6WebSockets", "libQt6WebEngine"})
+            QVERIFY2(!needed.contains(library), library);
+    }
+
     void launchWithoutLinkHasNoInitialLink()
     {
         QProcess client;

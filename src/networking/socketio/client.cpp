@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QNetworkRequest>
 #include <QUrlQuery>
-#include <QWebSocket>
 
 namespace socketio {
 
@@ -19,13 +18,9 @@ Client::Client(ClientOptions options, QObject* parent)
 
 Client::~Client()
 {
-    // The transport is a child; detach it first so that its last signals, sent while it is torn
-    // down, do not reach a half-destroyed client.
-    if (socket_) {
-        socket_->disconnect(this);
-        socket_->abort();
-        delete socket_.data();
-    }
+    // The transport calls nothing once it is destroyed, so its last signals, sent while it is
+    // torn down, do not reach a half-destroyed client.
+    socket_.reset();
 }
 
 void Client::setExtraHeader(const QByteArray& name, const QByteArray& value)
@@ -69,23 +64,25 @@ void Client::open()
     skipBinaryFrames_ = 0;
     early_.clear();
 
-    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    socket_ = socket;
-    QObject::connect(socket, &QWebSocket::textMessageReceived, this, &Client::onTextMessage);
-    QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
-        if (skipBinaryFrames_ > 0)
-            --skipBinaryFrames_;
-    });
-    QObject::connect(socket, &QWebSocket::disconnected, this, &Client::onTransportClosed);
-    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
-        onTransportClosed();
-    });
+    QString unavailable;
+    socket_ = makeWebSocket({[this](const QString& message) { onTextMessage(message); },
+                             [this] {
+                                 if (skipBinaryFrames_ > 0)
+                                     --skipBinaryFrames_;
+                             },
+                             [this] { onTransportClosed(); }},
+                            &unavailable);
+    if (!socket_) {
+        // Reported as a transport failure, after open() has returned, as any other.
+        QTimer::singleShot(0, this, [this, unavailable] { fail(&Client::error, unavailable); });
+        return;
+    }
 
     QNetworkRequest request(endpoint(options_));
     for (const auto& [name, value] : options_.extraHeaders)
         request.setRawHeader(name, value);
     connectTimer_.start(options_.connectTimeout);
-    socket->open(request);
+    socket_->open(request);
 }
 
 void Client::close()
@@ -112,18 +109,15 @@ bool Client::emitEvent(const QString& name, const QJsonArray& args)
 void Client::sendFrame(const QByteArray& frame)
 {
     if (socket_)
-        socket_->sendTextMessage(QString::fromUtf8(frame));
+        socket_->sendText(QString::fromUtf8(frame));
 }
 
 void Client::shutDownTransport()
 {
     if (!socket_)
         return;
-    QWebSocket* socket = socket_.data();
-    socket_.clear();
-    socket->disconnect(this);
+    const std::unique_ptr<WebSocket> socket = std::move(socket_);
     socket->close();
-    socket->deleteLater();
 }
 
 void Client::fail(void (Client::*signal)(const QString&), const QString& text)

@@ -11,6 +11,7 @@
 // current state from its connect handler) are kept and delivered right after connected().
 
 #include "networking/socketio/packet.h"
+#include "networking/socketio/web_socket.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,10 +21,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 #include <utility>
 
 class QJsonArray;
-class QWebSocket;
 
 namespace socketio {
 
@@ -92,7 +93,7 @@ private:
 
     ClientOptions options_;
     State state_ = State::Idle;
-    QPointer<QWebSocket> socket_;
+    std::unique_ptr<WebSocket> socket_;
     QTimer connectTimer_;
     QTimer pingTimer_;  // pingInterval + pingTimeout after the last ping or the open packet
     qint64 pingInterval_ = 0;
