@@ -20,6 +20,7 @@
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
 #include "util/settled_task.h"
+#include "util/url_policy.h"
 #include "util/used_exception.h"
 
 #include <QAbstractButton>
@@ -155,12 +156,6 @@ private:
     std::function<void()> onTap_;
 };
 
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
-}
-
 int effectivePort(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
@@ -209,7 +204,7 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
 
     const std::optional<QString> address = apiResult_.gameUrl();
     const QUrl url = address ? QUrl(*address, QUrl::StrictMode) : QUrl();
-    if (address && isWebAddress(url)) {
+    if (address && url_policy::isWebAddress(url)) {
         webView_ = platform::services().webView().create(this);
         webView_->setObjectName(QStringLiteral("gameWebView"));
         webView_->addJavaScriptChannel(QStringLiteral("Toaster"));
@@ -267,7 +262,7 @@ QColor GamePage::foreground() const
 bool GamePage::sendsTokenTo(const QUrl& url)
 {
     const QUrl site(Constants::domain());
-    if (!isWebAddress(url) || !isWebAddress(site))
+    if (!url_policy::isWebAddress(url) || !url_policy::isWebAddress(site))
         return false;
     return url.scheme().compare(site.scheme(), Qt::CaseInsensitive) == 0
         && url.host().compare(site.host(), Qt::CaseInsensitive) == 0 && effectivePort(url) == effectivePort(site);
