@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,29 @@ private slots:
                 QVERIFY2(it.value().isString() && !it.value().toString().trimmed().isEmpty(),
                          qPrintable(locale + ": empty or non-text value for " + it.key()));
         }
+    }
+
+    // A key written twice is a text lost: the parser keeps one of the two without a word, and a
+    // merge of two tables' additions is where it happens.
+    void noKeyStandsTwiceInATable()
+    {
+        static const QRegularExpression keyAtLineStart(QStringLiteral("^\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*:"),
+                                                        QRegularExpression::MultilineOption);
+        QStringList twice;
+        for (const auto& locale : kLocales) {
+            QFile f(sourceDir() + "/assets/translations/" + locale + ".json");
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            QSet<QString> seen;
+            auto m = keyAtLineStart.globalMatch(QString::fromUtf8(f.readAll()));
+            while (m.hasNext()) {
+                const QString key = m.next().captured(1);
+                if (seen.contains(key))
+                    twice << QStringLiteral("%1: \"%2\"").arg(locale, key);
+                seen.insert(key);
+            }
+            QVERIFY2(seen.size() > 100, qPrintable(locale + ": the keys were not found"));
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable("keys written twice:\n" + twice.join('\n')));
     }
 
     void everyKeyUsedInTheCodeIsInEveryTable()
