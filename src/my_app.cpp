@@ -5,7 +5,6 @@
 #include "kit/layout_kit.h"
 #include "main.h"
 #include "platform/launch_frame.h"
-#include "util/theme/t5_theme_manager.h"
 #include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
 
@@ -225,9 +224,9 @@ StartupFailurePage* MyApp::showStartupFailure(const QString& detail)
 
 QColor MyApp::primaryColor() const
 {
-    if (AuthManager::instance().app().appVersion == AppVersion::t5)
-        return T5ThemeManager::instance().primaryColor();
-    return ThemeManager::instance().backgroundColor();
+    if (!kit::hasLayoutKit(AuthManager::instance().app().appVersion))
+        return ThemeManager::instance().backgroundColor();
+    return kit::layoutKit().windowColor();
 }
 
 void MyApp::refresh()

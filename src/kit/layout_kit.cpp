@@ -2,6 +2,7 @@
 
 #include "engine/navigator.h"
 #include "services/auth_manager.h"
+#include "util/theme/theme_manager.h"
 
 #include <QHash>
 
@@ -58,6 +59,11 @@ void closeWaiting(QPointer<engine::Route>& box)
     if (box)
         box->close();
     box = nullptr;
+}
+
+QColor LayoutKit::windowColor() const
+{
+    return ThemeManager::instance().backgroundColor();
 }
 
 }  // namespace kit

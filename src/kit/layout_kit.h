@@ -72,6 +72,10 @@ public:
 
     virtual const StyleSet& styles() const = 0;
 
+    // The colour of the window behind every page (and its highlight): the brand's background
+    // unless the layout themes it otherwise.
+    virtual QColor windowColor() const;
+
     // Start-up calls this while the site information is on its way, with the size the first page
     // will have: the layout starts the work its first frame would otherwise wait for (decoding
     // its pictures at the size they are drawn, off the GUI thread).

@@ -2,6 +2,8 @@
 // message box, the waiting box and the log-in request.
 #include "engine/localization.h"
 #include "kit_fixture.h"
+#include "util/theme/t5_theme_manager.h"
+#include "util/theme/theme_manager.h"
 
 #include <QtTest>
 
@@ -47,6 +49,19 @@ private slots:
         QTest::mouseClick(shown->ok, Qt::LeftButton);
         QCOMPARE(app_->routeNames(), QStringList{"/"});
         QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // The window behind the pages takes the brand's background, and template-5 its own theme's
+    // colour: the app asks the kit rather than testing the layout itself.
+    void windowColourFollowsTheLayoutsTheme_data() { layouts(); }
+    void windowColourFollowsTheLayoutsTheme()
+    {
+        QFETCH(int, layout);
+        useLayout(AppVersion(layout));
+        const QColor brand = ThemeManager::instance().backgroundColor();
+        const QColor template5 = T5ThemeManager::instance().primaryColor();
+        QVERIFY2(brand != template5, "the fixture's two themes must differ for this to tell them apart");
+        QCOMPARE(kit::layoutKit().windowColor(), AppVersion(layout) == AppVersion::t5 ? template5 : brand);
     }
 
     void messageRunsItsOkOnTheScreenBelow_data()
