@@ -26,7 +26,7 @@ record_sources=(
   src/model/money/p_bind.cpp src/model/money/bank.cpp src/model/money/plugin_wallet.cpp
   src/model/money/records.cpp src/model/account/user.cpp src/model/me_view.cpp src/model/site_info.cpp
   src/model/slideshow.cpp src/model/announcement.cpp src/model/site_content.cpp src/model/promotion.cpp
-  src/util/type_util.cpp
+  src/util/type_util.cpp src/util/log.cpp
   fuzz/stubs.cpp
   fuzz/fuzz_records.cpp
 )
