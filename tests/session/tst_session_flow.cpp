@@ -13,6 +13,9 @@
 #include "services/session_flow.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
+#include "support/message_log.h"
+#include "services/app_preference.h"
+#include "services/settings.h"
 #include "support/push_server.h"
 #include "util/used_exception.h"
 
@@ -228,6 +231,30 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!app->onTop<DialogBunnyGirl>());
         QCOMPARE(tokenWrites().size(), 2);
+    }
+
+    // When the device refuses to keep the session, the log says so without the secrets it could
+    // not keep.
+    void aStoreThatCannotKeepTheSessionLogsNoSecret()
+    {
+        app->doubles.secureStore->failWrites = true;
+        MessageLog log;
+        QVERIFY(!test_await::awaitTask(Settings::instance().addToken(QStringLiteral("secret-token-9"))));
+        QVERIFY(!test_await::awaitTask(Settings::instance().addMemberInfo(QStringLiteral("alice"), QStringLiteral("secret-pw-9"))));
+        QVERIFY(log.contains(QStringLiteral("the session token could not be stored")));
+        QVERIFY(log.contains(QStringLiteral("the remembered account could not be stored")));
+        for (const QString& line : log.lines())
+            QVERIFY2(!line.contains(QLatin1String("secret-token-9")) && !line.contains(QLatin1String("secret-pw-9")),
+                     qPrintable(line));
+
+        // The password alone refused: its line names what failed, not the password.
+        app->doubles.secureStore->failWrites = false;
+        app->doubles.secureStore->failingWriteKeys = {QString(secure_keys::password)};
+        MessageLog second;
+        QVERIFY(!test_await::awaitTask(Settings::instance().addMemberInfo(QStringLiteral("alice"), QStringLiteral("secret-pw-9"))));
+        QVERIFY(second.contains(QStringLiteral("the remembered password could not be stored")));
+        for (const QString& line : second.lines())
+            QVERIFY2(!line.contains(QLatin1String("secret-pw-9")), qPrintable(line));
     }
 
     void logOutTwiceEndsOnce()

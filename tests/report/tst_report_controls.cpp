@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_MAIN(TstReportPieces)
-#include "tst_report_pieces.moc"
+#include "tst_report_controls.moc"
