@@ -45,21 +45,25 @@ QWidget* build(const default_routes::Route& route)
         return new RegisterPage(main_routine::startCode());
     case Page::share:
         return new SharePage(main_routine::startShareCode());
-    default: {
-        const std::function<QWidget*()> make = pluggedPages().value(int(page));
-        return make ? make() : nullptr;
-    }
+    default:
+        return makePage(page);
     }
 }
 
 }  // namespace
 
-void setPage(Page page, std::function<QWidget*()> make)
+std::function<QWidget*()> setPage(Page page, std::function<QWidget*()> make)
 {
+    std::function<QWidget*()> before = pluggedPages().take(int(page));
     if (make)
         pluggedPages().insert(int(page), std::move(make));
-    else
-        pluggedPages().remove(int(page));
+    return before;
+}
+
+QWidget* makePage(Page page)
+{
+    const std::function<QWidget*()> make = pluggedPages().value(int(page));
+    return make ? make() : nullptr;
 }
 
 engine::PageBuilder generate(const engine::RouteSettings& settings)

@@ -23,6 +23,18 @@ enum class Page {
     depositPoints,   // DepositPointPage
     withdrawPoints,  // WithdrawPointsPage
     redPacket,       // a new RedPacketPage
+    // Pages with no route name of their own: the drawer, the game point centre and the pages
+    // themselves push them over the home page.
+    profile,          // ProfilePage
+    wallet,           // WalletPage
+    gamePointCentre,  // GameCeterPointPage
+    transRecord,      // TransRecordPage
+    betRecord,        // BetRecordPage
+    pointRecord,      // PointRecordPage
+    accountBinding,   // BindingAccountPage
+    mailBox,          // MailBoxPage
+    referFriends,     // ReferFriendsPage
+    setTrans,         // SetTransPage, shown as a dialog
 };
 
 struct Route {

@@ -78,8 +78,12 @@ private slots:
     void pluggedPagesAndTheSessionAtBuildTime()
     {
         test_support::logIn();
+        // The screens that plug themselves in when the library loads are taken out for this.
+        const auto appPage = origin_routes::setPage(default_routes::Page::appDownload, {});
+        const auto depositPage = origin_routes::setPage(default_routes::Page::depositPoints, {});
         QVERIFY(!MyApp::setRoutes({QStringLiteral("/app"), {}}));
         QVERIFY(!app->nav->openNamed(QStringLiteral("/deposit")));
+        QVERIFY(!origin_routes::makePage(default_routes::Page::depositPoints));
         origin_routes::setPage(default_routes::Page::depositPoints, [] {
             auto* page = new QLabel(QStringLiteral("deposit"));
             page->setObjectName(QStringLiteral("depositPage"));
@@ -92,7 +96,11 @@ private slots:
         AuthManager::instance().logout();
         std::unique_ptr<QWidget> loggedOut(builder());
         QVERIFY(qobject_cast<LoginPage*>(loggedOut.get()));
-        origin_routes::setPage(default_routes::Page::depositPoints, {});
+        test_support::logIn();
+        std::unique_ptr<QWidget> pushed(origin_routes::makePage(default_routes::Page::depositPoints));
+        QVERIFY(pushed && pushed->objectName() == QStringLiteral("depositPage"));
+        origin_routes::setPage(default_routes::Page::depositPoints, depositPage);
+        origin_routes::setPage(default_routes::Page::appDownload, appPage);
     }
 
     void startLinkCodesReachTheirPages()
