@@ -107,4 +107,15 @@ inline constexpr QRgb listTop = 0xFF0E1C45;        // the platform list's box, t
 inline constexpr QRgb listBottom = 0xFF1F3B80;     // ... lightening to the bottom
 inline constexpr QRgb logoStrip = 0x99000000;      // the provider strip over a recent game's picture
 
+// ---- Record pages: bets, transactions, deposit/withdrawal orders ------------------------------
+inline constexpr QRgb recordPage = 0xFF1F2936;     // the record pages' ground
+inline constexpr QRgb blueGrey = 0xFF607D8B;       // a chosen filter option, Apply, the picker's days
+inline constexpr QRgb filterBackdrop = 0x809E9E9E; // over the list under an open filter panel
+inline constexpr QRgb cardInk = 0xDD000000;        // the texts of the record cards on their light ground
+inline constexpr QRgb statusStrip = 0xFF37474F;    // an order's status outline and success-time strip
+inline constexpr QRgb orderSeparator = 0x1EC3C3C3; // between two order cards
+inline constexpr QRgb pickerDark = 0xFF444444;     // the transaction record's date-range picker
+inline constexpr QRgb pickerBand = 0xFFE3E8EB;     // the days between the first and the last
+inline constexpr QRgb pickerMuted = 0xFFB0BEC5;    // weekday heads, days that cannot be chosen
+
 }  // namespace origin_palette

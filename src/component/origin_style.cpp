@@ -1,5 +1,7 @@
 #include "component/origin_style.h"
 
+#include "component/record_page_style.h"
+
 #include "util/theme/theme_manager.h"
 
 namespace origin_style {
@@ -101,6 +103,7 @@ kit::StyleSet make()
     };
 
     s.snackBar = {.text = {.fontSize = 14, .color = c(op::white)}, .fill = c(op::snack), .padding = 14, .showMs = 4000};
+    s.record = record_page_style::base();
     return s;
 }
 

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <QList>
+#include <QMargins>
+#include <QRectF>
 #include <QRgb>
 #include <QSize>
 
@@ -60,6 +62,82 @@ inline constexpr QRgb idleFill = origin_palette::chipGrey;
 inline constexpr QRgb text = origin_palette::black;
 inline constexpr qreal textSize = 12;
 }  // namespace selector_chip
+
+// ---- Record cards --------------------------------------------------------------------------------
+namespace record_card {
+namespace op = origin_palette;
+inline constexpr const char* ground = "assets/record/betRecBg.png";  // stretched over every card
+inline constexpr QRgb groundFill = op::white;                       // under the bet card's picture
+inline constexpr QRgb ink = op::cardInk;
+inline constexpr qreal lineHeight = 1.2;  // a line of text, as a factor of its size
+// The bet card: three rows 15 apart.
+inline constexpr QMargins betPadding{20, 10, 20, 10};
+inline constexpr int betRowGap = 15;
+inline constexpr qreal orderSize = 15;
+inline constexpr qreal timeSize = 13;
+inline constexpr qreal gameSize = 15;
+inline constexpr int gameGap = 10;  // between the game and the bet
+inline constexpr qreal amountSize = 13;
+inline constexpr qreal winLostSize = 22;
+inline constexpr int winLostGap = 15;  // between the payout and the win/loss
+// The bet's status card: a picture reaching out of its area, a box with the status text.
+inline constexpr QSize statusArea{200, 100};
+inline constexpr QRectF statusPicture{-20, -5, 130, 130};  // its bottom 25 below the area's
+inline constexpr QRectF statusBox{50, 20, 150, 80};
+inline constexpr const char* statusBoxGround = "assets/record/statusBg.png";
+inline constexpr qreal statusSize = 24;
+// The transaction card: 100 high, at most 700 wide, its insets a share of the screen's width.
+inline constexpr int transHeight = 100;
+inline constexpr int transMaxWidth = 700;  // from a screen this wide on
+inline constexpr qreal transLeftShare = 24.0 / 320.0;
+inline constexpr qreal transRightShare = 45.0 / 320.0;
+inline constexpr qreal transRadius = 10;
+inline constexpr qreal transTextSize = 14;
+inline constexpr const char* currencySign = "\u20B1 ";  // the peso sign and a blank, whatever the site's currency
+}  // namespace record_card
+
+// ---- Record pages ---------------------------------------------------------------------------------
+namespace record_pages {
+namespace op = origin_palette;
+inline constexpr QRgb background = op::recordPage;
+inline constexpr const char* emptyPicture = "assets/images/empty_list.png";
+inline constexpr int emptyPictureWidth = 160;
+inline constexpr QRgb emptyText = op::white;
+inline constexpr qreal emptyTextSize = 14;
+// The chip row of the bet and transaction pages.
+inline constexpr int chipRowHeight = 44;
+inline constexpr int chipGap = 10;
+inline constexpr int betChipWidth = 100;
+inline constexpr int timeChipWidth = 80;        // the transaction page's, without a custom range
+inline constexpr int timeChipWideWidth = 200;   // ... with one
+inline constexpr int kindChipPerCharacter = 20; // the transaction page's kind chip: 20 a character
+inline constexpr int kindChipExtra = 40;        // ... and 40, up to
+inline constexpr int kindChipMax = 200;
+// The options of the filter panel over the list.
+inline constexpr int optionHeight = 24;
+inline constexpr qreal optionRadius = 8;
+inline constexpr int wideAbove = 700;  // the bet options are a fifth of the screen from here, a quarter below
+inline constexpr int optionsPerLineWide = 5;
+inline constexpr int optionsPerLine = 4;
+inline constexpr int optionSideRoom = 15;  // a transaction option: at most half the screen less this
+inline constexpr QRgb optionBorder = op::cardEdge;
+inline constexpr QRgb optionText = op::black;
+inline constexpr qreal optionTextSize = 12;
+inline constexpr QRgb chosen = op::blueGrey;
+inline constexpr QRgb panel = op::white;
+inline constexpr QRgb backdrop = op::filterBackdrop;
+// The order inquiry's header buttons and options.
+inline constexpr QSize headerButton{130, 34};
+inline constexpr int headerGap = 20;
+inline constexpr int orderOptionHeight = 30;
+inline constexpr int orderOptionMinWidth = 60;
+inline constexpr QRgb separator = op::orderSeparator;
+inline constexpr qreal separatorHeight = 1.5;
+// The notes: a refused page move, the greyed time chip.
+inline constexpr QRgb warningFill = op::red;
+inline constexpr int warningMs = 300;
+inline constexpr int timeDisabledMs = 600;
+}  // namespace record_pages
 
 // ---- Border button of the app bars --------------------------------------------------------------
 namespace border_button {

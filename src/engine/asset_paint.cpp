@@ -18,4 +18,16 @@ bool paintCentred(QPainter& painter, const QString& assetPath, const QRectF& box
     return true;
 }
 
+bool paintStretched(QPainter& painter, const QString& assetPath, const QRectF& box)
+{
+    const QPixmap picture = pixmap(assetPath);
+    if (picture.isNull() || box.isEmpty())
+        return false;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(box, picture, QRectF(picture.rect()));
+    painter.restore();
+    return true;
+}
+
 }  // namespace engine::assets

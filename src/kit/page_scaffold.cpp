@@ -248,8 +248,19 @@ void PageScaffold::putBody(QWidget* content)
     body_ = content;
     if (content) {
         content->setAutoFillBackground(false);
-        static_cast<QVBoxLayout*>(holder_->layout())->insertWidget(0, content);
+        static_cast<QVBoxLayout*>(holder_->layout())->insertWidget(0, content, bodyFills_ ? 1 : 0);
     }
+}
+
+void PageScaffold::setBodyFillsPage(bool fills)
+{
+    bodyFills_ = fills;
+    auto* column = static_cast<QVBoxLayout*>(holder_->layout());
+    // The stretch under the body takes the room left over unless the body takes it all.
+    column->setStretch(column->count() - 1, fills ? 0 : 1);
+    if (body_)
+        column->setStretchFactor(body_.data(), fills ? 1 : 0);
+    scroll_->setVerticalScrollBarPolicy(fills ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void PageScaffold::setBody(QWidget* content)

@@ -62,6 +62,9 @@ public:
     // ---- Body
     void setBody(QWidget* content);
     void setBody(BodyBuilder build);
+    // A body that scrolls by itself (a record list): it fills the room under the bar, however
+    // high the page is, and the page itself does not scroll.
+    void setBodyFillsPage(bool fills);
     QWidget* body() const { return body_; }
     bool isWide() const { return wide_; }
     QScrollArea* scrollArea() const { return scroll_; }
@@ -111,6 +114,7 @@ private:
     PageStyle style_;
     QString backdrop_;
     bool backHidden_ = false;
+    bool bodyFills_ = false;
     AppBar* bar_ = nullptr;
     QWidget* stage_ = nullptr;
     QScrollArea* scroll_ = nullptr;

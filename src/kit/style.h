@@ -214,6 +214,7 @@ struct ChipLook {
     int height = 30;
     int minWidth = 60;
     int width = 0;  // a fixed width; 0: the text's width and the padding, at least minWidth
+    int maxWidth = 0;  // 0: no limit; a longer text is cut with an ellipsis
     int padding = 12;
     qreal radius = 15;
     qreal borderWidth = 1;
@@ -250,6 +251,11 @@ struct RecordStyle {
     // The header: the kind button, then the time button, on a line that wraps when narrow.
     // selector(text, enabled, onTap): a button that runs onTap also while it is greyed.
     std::function<QWidget*(const QString& text, bool enabled, std::function<void()> onTap)> selector;
+    // The time button when it looks otherwise than the kind button; none: `selector`.
+    std::function<QWidget*(const QString& text, bool enabled, std::function<void()> onTap)> timeSelector;
+    // Whether a second tap on the button whose chips are open folds the panel; otherwise it
+    // leaves the panel open (it folds by a tap beside it, or when a page arrives).
+    bool selectorsFold = true;
     int selectorSpacing = 20;
     int selectorRunSpacing = 8;
     QMargins headerPadding;

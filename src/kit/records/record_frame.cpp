@@ -42,7 +42,8 @@ QSize FilterChipButton::sizeHint() const
     if (look_.width > 0)
         return {look_.width, look_.height};
     const int textWidth = QFontMetrics(look_.text.font()).horizontalAdvance(text_);
-    return {std::max(look_.minWidth, textWidth + 2 * look_.padding), look_.height};
+    const int width = std::max(look_.minWidth, textWidth + 2 * look_.padding);
+    return {look_.maxWidth > 0 ? std::min(width, look_.maxWidth) : width, look_.height};
 }
 
 void FilterChipButton::paintEvent(QPaintEvent*)
@@ -331,7 +332,11 @@ RecordFrame::RecordFrame(RecordFetch& fetch, QAbstractItemModel* rows, QAbstract
         rebuildChips();
         foldTo(false);
     });
-    connect(&fetch_, &RecordFetch::failed, this, [this](std::exception_ptr error) { handleFailure(this, error); });
+    connect(&fetch_, &RecordFetch::failed, this, [this](std::exception_ptr error) {
+        if (tab_.foldOnFailure)
+            tapBeside();
+        handleFailure(this, error);
+    });
     connect(&fetch_, &RecordFetch::warning, this, [this](const QString& key) { showWarning(this, key, style_.warning); });
     connect(&fetch_, &RecordFetch::filterChanged, this, [this] {
         rebuildHeader();
@@ -356,6 +361,8 @@ int RecordFrame::chipsHeightLimit() const
 
 void RecordFrame::tapKindButton()
 {
+    if (!style_.selectorsFold && openOn(BetChipType::platform))
+        return;
     fetch_.filter().tapKindButton();
     foldTo(fetch_.filter().panel().isOpen());
     rebuildChips();
@@ -363,12 +370,20 @@ void RecordFrame::tapKindButton()
 
 void RecordFrame::tapTimeButton()
 {
+    if (!style_.selectorsFold && openOn(BetChipType::time))
+        return;
     if (!fetch_.filter().tapTimeButton()) {
         showWarning(this, RecordFilter::timeDisabledWarningKey(), style_.timeDisabled);
         return;
     }
     foldTo(fetch_.filter().panel().isOpen());
     rebuildChips();
+}
+
+bool RecordFrame::openOn(BetChipType type) const
+{
+    const FilterPanel& panel = fetch_.filter().panel();
+    return panel.isOpen() && panel.chipType() == type;
 }
 
 void RecordFrame::tapChip(int index)
@@ -414,7 +429,8 @@ void RecordFrame::rebuildHeader()
             self->tapKindButton();
     });
     kindButton_->setObjectName(QStringLiteral("kindButton"));
-    timeButton_ = style_.selector(filter.timeTitle(), filter.timeEnabled(), [self] {
+    const auto& timeSelector = style_.timeSelector ? style_.timeSelector : style_.selector;
+    timeButton_ = timeSelector(filter.timeTitle(), filter.timeEnabled(), [self] {
         if (self)
             self->tapTimeButton();
     });

@@ -6,8 +6,9 @@
 //   - the header: the kind button (the chosen kind's title) and the time button (greyed while
 //     the time cannot be chosen; a tap then shows "timeDisabledWarning" and opens nothing);
 //   - the filter panel: unfolds under the header (or over the list) on a button tap, swaps its
-//     chips when the other button is tapped, folds when its own button is tapped again, on a tap
-//     beside the controls and when a page arrives; a chip tap changes the choice and the header,
+//     chips when the other button is tapped, folds when its own button is tapped again (unless
+//     the look keeps it open), on a tap beside the controls and when a page arrives (and, for a
+//     page that asks so, when a request fails); a chip tap changes the choice and the header,
 //     never the cards; the "custom" chip asks the date-range picker; Apply fetches;
 //   - the cards of the page on screen and the pager; an empty page shows neither (the layout may
 //     show an empty view in their place);
@@ -83,6 +84,8 @@ public:
         bool chipsScroll = true;
         // The text of the layout's empty view.
         QString emptyKey;
+        // Whether a failed request folds the panel (it stays as it was otherwise).
+        bool foldOnFailure = false;
     };
 
     // `rows` and `card` become the frame's; `fetch` outlives it (both belong to the tab).
@@ -134,6 +137,7 @@ protected:
 private:
     class Panel;
 
+    bool openOn(BetChipType type) const;
     void rebuildHeader();
     void rebuildChips();
     void showPage();

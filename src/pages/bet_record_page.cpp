@@ -1,0 +1,31 @@
+#include "pages/bet_record_page.h"
+
+#include "component/bet_record_card.h"
+#include "component/record_page_style.h"
+#include "engine/localization.h"
+#include "kit/records/record_rows.h"
+#include "pages/origin_routes.h"
+
+BetRecordPage::BetRecordPage(kit::WallClock clock, QWidget* parent)
+    : BetRecordPage(std::make_unique<kit::BetRecords>(std::move(clock)), parent)
+{
+}
+
+BetRecordPage::BetRecordPage(std::unique_ptr<kit::BetRecords> records, QWidget* parent)
+    : RecordListPage(i18n("betRecordTitle"), *records, new kit::BetRows(*records), new BetRecordCard,
+                 {.emptyChipsHeight = 400, .chipsScroll = true, .emptyKey = QLatin1String(tk("nobetRecordTitle"))},
+                 record_page_style::bets([this] { return screenWidth(); }), parent)
+    , records_(std::move(records))
+{
+    setObjectName(QStringLiteral("betRecordPage"));
+    records_->loadPlatforms();
+}
+
+BetRecordPage::~BetRecordPage()
+{
+    dropFrame();
+}
+
+namespace {
+const bool plugged = (origin_routes::setPage(default_routes::Page::betRecord, [] { return new BetRecordPage; }), true);
+}  // namespace

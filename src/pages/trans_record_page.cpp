@@ -1,0 +1,36 @@
+#include "pages/trans_record_page.h"
+
+#include "component/record_page_style.h"
+#include "component/transaction_card.h"
+#include "engine/localization.h"
+#include "kit/records/record_rows.h"
+#include "pages/origin_routes.h"
+
+TransRecordPage::TransRecordPage(kit::WallClock clock, QWidget* parent)
+    : TransRecordPage(std::make_unique<kit::TransRecords>(std::move(clock)), parent)
+{
+}
+
+TransRecordPage::TransRecordPage(std::unique_ptr<kit::TransRecords> records, QWidget* parent)
+    : RecordListPage(i18n("trRecordTitle"), *records, new kit::TransRows(*records), new TransCard,
+                 {.emptyChipsHeight = 380,
+                  .chipsScroll = true,
+                  .emptyKey = QLatin1String(tk("noTransRecord")),
+                  .foldOnFailure = true},
+                 record_page_style::transactions([this] { return screenWidth(); },
+                                                 [filter = &records->filter()] { return filter->customRange().has_value(); }),
+                 parent)
+    , records_(std::move(records))
+{
+    setObjectName(QStringLiteral("transRecordPage"));
+    records_->loadKinds();
+}
+
+TransRecordPage::~TransRecordPage()
+{
+    dropFrame();
+}
+
+namespace {
+const bool plugged = (origin_routes::setPage(default_routes::Page::transRecord, [] { return new TransRecordPage; }), true);
+}  // namespace

@@ -1,0 +1,394 @@
+// The default layout's bet record page as a player uses it: what it asks the site for as the
+// chips, the options, Apply and the pager are tapped, what the bet cards show, and what stays
+// when a request fails or an answer comes too late.
+
+#include "origin_records/records_fixture.h"
+
+#include "component/bet_record_card.h"
+#include "component/record/order_status_card.h"
+#include "kit/records/record_rows.h"
+#include "networking/http_connect.h"
+#include "pages/bet_record_page.h"
+#include "pages/origin_routes.h"
+#include "pages/trans_record_page.h"
+#include "engine/assets.h"
+#include "services/settings.h"
+#include "util/route_util.h"
+
+#include <QLineEdit>
+
+using namespace records_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+const kit::BetRows* rowsOf(kit::RecordFrame* frame) { return dynamic_cast<const kit::BetRows*>(frame->list()->model()); }
+
+// The page opened, its platforms come, Apply tapped and its answer taken.
+BetRecordPage* openAndApply(Fixture& f)
+{
+    auto* page = f.open<BetRecordPage>();
+    if (!QTest::qWaitFor([page] { return page->records().filter().platforms().has_value(); }, 5000))
+        return nullptr;
+    click(page->frame()->applyButton());
+    if (!QTest::qWaitFor([&f] { return f.site.count("/History/list") == 1; }, 5000) || !settled(page->frame()))
+        return nullptr;
+    return page;
+}
+
+}  // namespace
+
+class TstBetRecordPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    // Opening asks for the platforms alone; no bet is asked for before Apply.
+    void opensOnAllAndTodayWithoutBets()
+    {
+        Fixture f;
+        auto* page = f.open<BetRecordPage>();
+        kit::RecordFrame* frame = page->frame();
+        QCOMPARE(page->scaffold()->title(), i18n("betRecordTitle"));
+        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
+        QTRY_VERIFY(page->records().filter().platforms().has_value());
+        QCOMPARE(f.site.count("/History/list"), 0);
+        QVERIFY(showsEmptyView(frame));
+        QCOMPARE(frame->emptyView()->findChild<QLabel*>(QStringLiteral("emptyText"))->text(), i18n("nobetRecordTitle"));
+        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        QVERIFY(!greyed(frame->kindButton()));
+    }
+
+    // With "All" chosen the time chip is grey: a tap says why and opens nothing.
+    void theTimeChipWaitsForAPlatform()
+    {
+        Fixture f;
+        auto* page = f.open<BetRecordPage>();
+        kit::RecordFrame* frame = page->frame();
+        click(frame->timeButton());
+        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+        QCOMPARE(frame->panelFraction(), 0.0);
+    }
+
+    // A platform, a time range, then "All" again: the range is back at today and greyed; Apply
+    // sends the platform and the range, never a page.
+    void platformTimeAndAll()
+    {
+        Fixture f;
+        f.site.answer("/History/list", Reply::json(pageReply(1, 1)));
+        auto* page = f.open<BetRecordPage>();
+        kit::RecordFrame* frame = page->frame();
+        QTRY_VERIFY(page->records().filter().platforms().has_value());
+        click(frame->kindButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Joker", "PG Soft"}));
+        tapChip(frame, 2);
+        QCOMPARE(textOf(frame->kindButton()), QStringLiteral("PG Soft"));
+        QVERIFY(!greyed(frame->timeButton()));
+        click(frame->timeButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("thisweekTitle"), i18n("lastweekTitle"),
+                                                 i18n("thisMonthTitle"), i18n("lastMonthTitle")}));
+        tapChip(frame, 4);
+        QCOMPARE(textOf(frame->timeButton()), i18n("lastMonthTitle"));
+        QCOMPARE(f.site.count("/History/list"), 0);  // a choice sends nothing
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 1);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=15&range=4"));
+        QVERIFY(settled(frame));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);  // the answer folds the panel
+
+        click(frame->kindButton());
+        tapChip(frame, 0);
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 2);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=0&range=0"));
+    }
+
+    // A second tap on the chip whose options are open leaves them open; the other chip swaps
+    // them; a tap on the grey backdrop folds the panel and sends nothing.
+    void thePanelOverTheList()
+    {
+        Fixture f;
+        auto* page = f.open<BetRecordPage>();
+        kit::RecordFrame* frame = page->frame();
+        QTRY_VERIFY(page->records().filter().platforms().has_value());
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        click(frame->kindButton());
+        QTest::qWait(50);
+        QVERIFY(frame->fetch().filter().panel().isOpen());
+        QCOMPARE(frame->panelFraction(), 1.0);
+        tapChip(frame, 1);
+        click(frame->timeButton());
+        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::time);
+        QVERIFY(frame->fetch().filter().panel().isOpen());
+        // The backdrop covers the list under the panel.
+        QWidget* body = frame->list()->parentWidget();
+        const QPoint low(body->width() / 2, body->height() - 10);
+        QWidget* backdrop = body->childAt(low);
+        QVERIFY(backdrop);
+        QTest::mouseClick(backdrop, Qt::LeftButton, {}, backdrop->mapFrom(body, low));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+        QCOMPARE(f.site.count("/History/list"), 0);
+    }
+
+    // The pager's moves on the last page of three, and a move after an unapplied choice: the
+    // request carries the choice of that moment.
+    void pagingFromTheLastPage()
+    {
+        Fixture f;
+        f.site.answerOnce("/History/list", Reply::json(pageReply(3, 3, bet())));
+        auto* page = openAndApply(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        PageNavigator* pager = pagerOf(frame);
+        QVERIFY(pager);
+        QCOMPARE(pager->lastPageLabel()->text(), QStringLiteral(" / 3 "));
+        for (PageNavigator::Icon icon : {PageNavigator::Icon::next, PageNavigator::Icon::lastPage}) {
+            click(pager->button(icon));
+            QCOMPARE(f.note(), i18n("lastPageWarning"));
+        }
+        QTest::keyClicks(pager->pageField(), "3");
+        QTest::keyClick(pager->pageField(), Qt::Key_Return);
+        QCOMPARE(f.note(), i18n("alreadyAtThisPage"));
+        QCOMPARE(f.site.count("/History/list"), 1);
+
+        // Joker chosen, not applied: the previous page is Joker's page 2.
+        click(frame->kindButton());
+        tapChip(frame, 1);
+        f.site.answerOnce("/History/list", Reply::json(pageReply(2, 3, bet())));
+        click(pager->button(PageNavigator::Icon::previous));
+        QTRY_COMPARE(f.site.count("/History/list"), 2);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=12&range=0&page=2"));
+        QVERIFY(settled(frame));
+        // A typed page beyond the last becomes the last.
+        QTest::keyClicks(pagerOf(frame)->pageField(), "25");
+        QCOMPARE(pagerOf(frame)->pageField()->text(), QStringLiteral("3"));
+        f.site.answerOnce("/History/list", Reply::json(pageReply(3, 3, bet())));
+        QTest::keyClick(pagerOf(frame)->pageField(), Qt::Key_Return);
+        QTRY_COMPARE(f.site.count("/History/list"), 3);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=12&range=0&page=3"));
+    }
+
+    // An answer without bets takes the list back to the empty view, without a pager.
+    void anEmptyAnswerShowsTheEmptyView()
+    {
+        Fixture f;
+        f.site.answerOnce("/History/list", Reply::json(pageReply(1, 2, bet())));
+        auto* page = openAndApply(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        QCOMPARE(rowsOf(frame)->rowCount(), 1);
+        QVERIFY(pagerOf(frame));
+        f.site.answerOnce("/History/list", Reply::json(pageReply(1, 0)));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 2);
+        QVERIFY(settled(frame));
+        QVERIFY(showsEmptyView(frame));
+    }
+
+    // A failed request shows its text and keeps the bets, the choice and the open panel; an
+    // expired session ends the session with the box that cannot be tapped away.
+    void failures()
+    {
+        Fixture f;
+        HttpConnect::instance().setTimeouts(300ms, 300ms);
+        f.site.answerOnce("/History/list", Reply::json(pageReply(1, 2, bet())));
+        auto* page = openAndApply(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        click(frame->kindButton());
+        tapChip(frame, 2);
+        f.site.answerOnce("/History/list", Reply::stalled());
+        click(frame->applyButton());
+        QTRY_VERIFY(frame->isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
+        auto* box = f.onTop<ModelDialog>();
+        QVERIFY2(box->message().startsWith(QStringLiteral("Exception: ")) && box->message().size() > 11,
+                 qPrintable(box->message()));
+        QVERIFY(box->popOnOk());
+        QVERIFY(!frame->isWaiting());
+        QCOMPARE(rowsOf(frame)->rowCount(), 1);
+        QCOMPARE(textOf(frame->kindButton()), QStringLiteral("PG Soft"));
+        QVERIFY(frame->fetch().filter().panel().isOpen());
+        QVERIFY(AuthManager::instance().isLogin());
+        box->ok();
+        QTRY_VERIFY(!f.onTop<ModelDialog>());
+
+        f.site.answerOnce("/History/list", Reply::json(R"({"code":401,"message":"token"})", 401));
+        click(pagerOf(frame)->button(PageNavigator::Icon::next));
+        QTRY_VERIFY(f.onTop<ModelDialog>());
+        QVERIFY(f.onTop<ModelDialog>()->sessionExpired());
+        QVERIFY(!AuthManager::instance().isLogin());
+        QVERIFY(!frame->isWaiting());
+        QTest::keyClick(f.nav.get(), Qt::Key_Escape);
+        QVERIFY(f.onTop<ModelDialog>());  // not dismissible
+    }
+
+    // Answers that arrive after the page has closed change nothing: the platforms, and a page
+    // of bets whose waiting box went with the page.
+    void answersAfterThePageClosedAreDropped()
+    {
+        Fixture f;
+        f.site.hold("/Game/gamePlatform");
+        QPointer<BetRecordPage> page = f.open<BetRecordPage>();
+        QTRY_COMPARE(f.site.waiting("/Game/gamePlatform"), 1);
+        f.site.hold("/History/list");
+        click(page->frame()->applyButton());
+        QTRY_COMPARE(f.site.waiting("/History/list"), 1);
+        QVERIFY(page->frame()->isWaiting());
+        f.nav->removeRoute(route_util::routeOf(page));
+        QTRY_VERIFY(!page);
+        f.site.release("/Game/gamePlatform");
+        f.site.answer("/History/list", Reply::json(pageReply(1, 1, bet())));
+        f.site.release("/History/list");
+        QTest::qWait(100);
+        QCOMPARE(f.nav->routes().size(), 1);  // neither the page nor its waiting box is left
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    // The drawer and the game point centre find the record pages among the default pages.
+    void theRecordPagesArePluggedIn()
+    {
+        Fixture f;
+        std::unique_ptr<QWidget> bets(origin_routes::makePage(default_routes::Page::betRecord));
+        QVERIFY(qobject_cast<BetRecordPage*>(bets.get()));
+        std::unique_ptr<QWidget> transactions(origin_routes::makePage(default_routes::Page::transRecord));
+        QVERIFY(qobject_cast<TransRecordPage*>(transactions.get()));
+    }
+
+    // ---- the card ------------------------------------------------------------------------------
+
+    void cardContent_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("withPlatforms");
+        QTest::addColumn<QString>("gameLine");
+        QTest::addColumn<QString>("winLost");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("a loss, platform named")
+            << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"-1","total_bet":"10","payout":"9")") << true
+            << "Joker - Roma" << "-1" << c(0xFFF44336);
+        QTest::newRow("even")
+            << bet(R"("game_platform_id":15,"game_name":"Koi","winlost":"0")") << true << "PG Soft - Koi" << "0"
+            << c(0xFF000000);
+        QTest::newRow("a win of a cent, platform not in the list")
+            << bet(R"("game_platform_id":99,"game_name":"Koi","winlost":"0.01")") << true << "Koi" << "0.01"
+            << c(0xFF4CAF50);
+        QTest::newRow("no platform list") << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"2")")
+                                          << false << "Roma" << "2" << c(0xFF4CAF50);
+        QTest::newRow("no win/loss counts as even")
+            << bet(R"("game_platform_id":12)") << true << "Joker - " << "" << c(0xFF000000);
+    }
+    void cardContent()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, withPlatforms);
+        QFETCH(QString, gameLine);
+        QFETCH(QString, winLost);
+        QFETCH(QColor, color);
+        Fixture f;
+        if (!withPlatforms)
+            f.site.answer("/Game/gamePlatform", Reply::json(R"({"code":500,"message":"down"})", 500));
+        f.site.answer("/History/list", Reply::json(pageReply(1, 1, record)));
+        auto* page = f.open<BetRecordPage>();
+        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
+        if (withPlatforms)
+            QTRY_VERIFY(page->records().filter().platforms().has_value());
+        click(page->frame()->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), 1);
+        QVERIFY(settled(page->frame()));
+        QCOMPARE(rowsOf(page->frame())->rowCount(), 1);
+        const BetRecord& shown = rowsOf(page->frame())->record(0);
+        const auto content = BetRecordCard::contentOf(shown, page->records().filter().platforms());
+        QCOMPARE(content.gameLine, gameLine);
+        QCOMPARE(content.winLost, winLost);
+        QCOMPARE(c(content.winLostColor), color);
+        QCOMPARE(content.orderId, QStringLiteral("B1"));
+        QCOMPARE(content.betTime, QStringLiteral("2024-05-15 10:26"));
+    }
+
+    void statusCard_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("won") << 4 << "assets/record/winningBg.png" << c(0xFFE38B38);
+        QTest::newRow("tie") << 2 << "assets/record/tieBg.png" << c(0xFF496EA9);
+        QTest::newRow("settled") << 1 << "assets/record/settledBg.png" << c(0xFF367572);
+        QTest::newRow("anything else") << 3 << "assets/record/settledBg.png" << c(0xFF000000);
+    }
+    void statusCard()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, picture);
+        QFETCH(QColor, color);
+        BetRecord record;
+        record.status = status;
+        const auto content = OrderStatusCard::contentOf(record);
+        QCOMPARE(content.picture, picture);
+        QVERIFY(engine::assets::exists(picture));
+        QCOMPARE(c(content.color), color);
+    }
+
+    void statusText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("withTexts");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Chinese") << "zh" << true << "已结算";
+        QTest::newRow("simplified Chinese") << "zh_CN" << true << "已结算";
+        QTest::newRow("Vietnamese reads English") << "vi" << true << "Settled";
+        QTest::newRow("no texts") << "en" << false << "";
+    }
+    void statusText()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, withTexts);
+        QFETCH(QString, shown);
+        test_support::freshProcess();
+        Settings::instance().locale(language);
+        BetRecord record;
+        record.status = 1;
+        if (withTexts) {
+            record.en = QStringLiteral("Settled");
+            record.cn = QStringLiteral("已结算");
+        }
+        QCOMPARE(OrderStatusCard::contentOf(record).status, shown);
+    }
+
+    // Pictures at phone and tablet sizes, for a person to look at.
+    void pictures()
+    {
+        for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            Fixture f(size);
+            f.site.answer("/History/list", Reply::json(pageReply(1, 4, bet(R"("game_platform_id":12,"game_name":"Roma",
+                "total_bet":"10.00","payout":"0.00","winlost":"-10.00")") + "," + bet(R"("game_platform_id":15,
+                "game_name":"Fortune Tiger","status":4,"status_text":{"en":"Won"},"total_bet":"5.00","payout":"25.00",
+                "winlost":"20.00")") + "," + bet(R"("game_platform_id":99,"game_name":"Koi Gate","status":2,
+                "status_text":{"en":"Tie"},"total_bet":"8.00","payout":"8.00","winlost":"0.00")"))));
+            auto* page = f.open<BetRecordPage>();
+            QTRY_VERIFY(page->records().filter().platforms().has_value());
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("bet_record_empty")));
+            click(page->frame()->kindButton());
+            tapChip(page->frame(), 1);
+            QTRY_COMPARE(page->frame()->panelFraction(), 1.0);
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("bet_record_panel")));
+            click(page->frame()->applyButton());
+            QVERIFY(settled(page->frame()));
+            QTRY_COMPARE(page->frame()->panelFraction(), 0.0);
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("bet_record_list")));
+        }
+    }
+};
+
+QTEST_MAIN(TstBetRecordPage)
+#include "tst_bet_record_page.moc"
