@@ -93,6 +93,9 @@ inline constexpr qreal transLeftShare = 24.0 / 320.0;
 inline constexpr qreal transRightShare = 45.0 / 320.0;
 inline constexpr qreal transRadius = 10;
 inline constexpr qreal transTextSize = 14;
+// The order card of the deposit/withdrawal inquiry.
+inline constexpr qreal orderRadius = 10;
+inline constexpr QMargins orderPadding{10, 10, 10, 10};
 inline constexpr const char* currencySign = "\u20B1 ";  // the peso sign and a blank, whatever the site's currency
 }  // namespace record_card
 

@@ -8,6 +8,7 @@
 #include "engine/localization.h"
 #include "kit/asset_picture.h"
 #include "kit/button.h"
+#include "kit/records/order_card.h"
 #include "kit/records/record_frame.h"
 
 #include <QLabel>
@@ -65,6 +66,39 @@ kit::RecordStyle chipRowPage()
     r.separator = Qt::transparent;
     r.separatorHeight = 10;
     return r;
+}
+
+// The order card of the inquiry on the record cards' picture ground, its texts dark.
+kit::OrderCard::Look orderCardLook(const kit::SnackBarStyle& copied)
+{
+    namespace rc = origin_style::record_card;
+    const QColor grey = c(op::outline);
+    return {
+        .ground = c(rc::groundFill),
+        .groundPicture = QString::fromLatin1(rc::ground),
+        .radius = rc::orderRadius,
+        .padding = rc::orderPadding,
+        .ink = c(rc::ink),
+        .stripFill = QBrush(origin_style::goldGradient()),
+        .stripText = c(op::black),
+        .statusFrame = c(op::statusStrip),
+        .muted = grey,
+        .dashes = grey,
+        .successTime = c(op::white),
+        .actualLabel = c(op::black),
+        .copyMark = c(rc::ink),
+        .otherStatus = record_text::pointCardOtherStatus,
+        .copied = copied,
+        .textSize = 12,
+        .lineHeight = rc::lineHeight,
+        .stripHeight = 22,
+        .orderNumberSize = 16,
+        .copyIcon = 20,
+        .actualSize = 16,
+        .statusSize = 18,
+        .successStrip = 20,
+        .statusOutline = 2,
+    };
 }
 
 }  // namespace
@@ -196,6 +230,10 @@ kit::RecordStyle orders()
                              .idleText = c(rp::chosen)});
     r.separator = c(rp::separator);
     r.separatorHeight = rp::separatorHeight;
+    r.listPadding = QMargins(10, 10, 10, 10);
+    r.pointCard = [copied = r.copied](QObject* parent) -> QAbstractItemDelegate* {
+        return new kit::OrderCard(orderCardLook(copied), parent);
+    };
     return r;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/localization.h"
 #include "kit/snack_bar.h"
-#include "malaysia_app/components/report/widget/dashed_line_painter.h"
+#include "kit/dashed_line.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "model/money/p_apply.h"
 #include "model/money/p_bind.h"
@@ -159,7 +159,7 @@ private slots:
         QFETCH(qreal, width);
         QFETCH(int, dashes);
         QFETCH(qreal, lastStart);
-        const QList<QLineF> lines = DashedLinePainter::dashes(QSizeF(width, 2));
+        const QList<QLineF> lines = kit::DashedLinePainter::dashes(QSizeF(width, 2));
         QCOMPARE(lines.size(), dashes);
         if (dashes == 0)
             return;

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(frame->panelFraction(), 1.0);  // the panel stays open
         const auto* rows = rowsOf<kit::PointRows>(frame);
         QCOMPARE(rows->record(0).orderId, std::optional<QString>("D1"));
-        const auto shown = ReportPointRecordCard::contentOf(rows->record(0), rows->source().shownKind(), "MYR");
+        const auto shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), "MYR");
         QCOMPARE(shown.actualLabel, i18n("actualDepositaAmount"));
         QCOMPARE(shown.rows.value(1).title, i18n("bankName"));
         QCOMPARE(f.site.count("/Withdrawal/view"), 0);
@@ -285,7 +285,7 @@ private slots:
             QVERIFY(settled(tab->frame()));
             const auto* rows = rowsOf<kit::PointRows>(tab->frame());
             QCOMPARE(rows->rowCount(), 1);
-            const auto content = ReportPointRecordCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
+            const auto content = kit::OrderCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
             QCOMPARE(c(content.actualColor), actualColor);
             QCOMPARE(content.successTime.has_value(), successShown);
             QCOMPARE(c(record_text::orderStatusColor(rows->record(0).status, record_text::reportOrderOtherStatus)),
@@ -313,9 +313,9 @@ private slots:
         const QModelIndex first = list->model()->index(0, 0);
         QRect card = list->visualRect(first);
         QVERIFY(card.isValid());
-        auto* delegate = new ReportPointRecordCard(ReportPointRecordCard::myLook(), list);
+        auto* delegate = new kit::OrderCard(report_order_card::myLook(), list);
         const auto* rows = rowsOf<kit::PointRows>(frame);
-        const auto content = ReportPointRecordCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
+        const auto content = kit::OrderCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
         const QPoint at = delegate->copyButtonRect(card, content).center();
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -48,7 +48,7 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base)
             navigator->setFigures(position, perPage, total);
     };
     r.pointCard = [](QObject* parent) -> QAbstractItemDelegate* {
-        return new ReportPointRecordCard(ReportPointRecordCard::myLook(), parent);
+        return new kit::OrderCard(report_order_card::myLook(), parent);
     };
     r.transCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportTradeRecordCard(parent); };
     r.betCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportBetRecordCard(parent); };

@@ -11,7 +11,7 @@
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/report_kit.h"
-#include "malaysia_app/components/report/widget/dashed_line_painter.h"
+#include "kit/dashed_line.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
@@ -192,12 +192,12 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), o
     auto* dividerRow = new QHBoxLayout(divider);
     dividerRow->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
     dividerRow->setSpacing(0);
-    dividerRow->addWidget(new DashedLine(fs::colour(bs::label), bs::dashHeight, divider), 1);
+    dividerRow->addWidget(new kit::DashedLine(fs::colour(bs::label), bs::dashHeight, divider), 1);
     dividerRow->addWidget(textLabel(QLatin1Char(' ') + i18n("others") + QLatin1Char(' '), 14, bs::label, divider));
     othersArrow_ = new QLabel(divider);
     othersArrow_->setFixedSize(bs::arrowSize, bs::arrowSize);
     dividerRow->addWidget(othersArrow_);
-    dividerRow->addWidget(new DashedLine(fs::colour(bs::label), bs::dashHeight, divider), 1);
+    dividerRow->addWidget(new kit::DashedLine(fs::colour(bs::label), bs::dashHeight, divider), 1);
     column->addWidget(divider);
 
     // The further contacts: closed, only the first shows.

@@ -11,7 +11,7 @@
 // and says so.
 //
 // Partners: kit::ProfileForm (what is shown and sent), HttpConnect::meView and ::setUserInfo,
-// kit::InFlight, kit::handleFailure, report_kit::copy, ReportDepositPointsTextFeild, DashedLine.
+// kit::InFlight, kit::handleFailure, report_kit::copy, ReportDepositPointsTextFeild, kit::DashedLine.
 
 #include "kit/in_flight.h"
 #include "kit/money/profile_form.h"

@@ -11,7 +11,7 @@
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "malaysia_app/components/report/widget/dashed_line_painter.h"
+#include "kit/dashed_line.h"
 #include "malaysia_app/style/my_paint.h"
 #include "engine/localization.h"
 #include "networking/http_connect.h"
@@ -133,10 +133,10 @@ public:
         column->addLayout(head);
         total = text(QString(), st::totalSize, QFont::Bold);
         column->addWidget(total);
-        column->addWidget(new DashedLine(QColor::fromRgba(st::dashes)));
+        column->addWidget(new kit::DashedLine(QColor::fromRgba(st::dashes)));
         main = new BalanceRow(st::mainIconPath, QStringLiteral("Wallet Balance"));
         column->addWidget(main);
-        column->addWidget(new DashedLine(QColor::fromRgba(st::dashes)));
+        column->addWidget(new kit::DashedLine(QColor::fromRgba(st::dashes)));
         game = new BalanceRow(st::gameIconPath, QStringLiteral("Game Balance"));
         column->addWidget(game);
     }

@@ -9,7 +9,7 @@
 // is shown, and an expired session ends the session.
 //
 // Partners: HttpConnect (provider wallets, main wallet, collect), report_kit, kit::guarded,
-// kit::InFlight, kit::ListView, DashedLine, formatter and money_text.
+// kit::InFlight, kit::ListView, kit::DashedLine, formatter and money_text.
 
 #include "kit/in_flight.h"
 #include "model/money/plugin_wallet.h"

@@ -4,7 +4,7 @@
 #include "engine/network_image.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "malaysia_app/components/report/widget/dashed_line_painter.h"
+#include "kit/dashed_line.h"
 #include "kit/scroll_bars.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
@@ -190,7 +190,7 @@ void ReportBankCard::addRow(const QString& labelKey, const QString& value, bool 
         return;  // no space and no separator either
     m_rowLabels.append(labelKey);
     QVBoxLayout* column = m_frame->column;
-    auto* dashes = new DashedLine(QColor::fromRgba(st::dashes), st::dashedHeight);
+    auto* dashes = new kit::DashedLine(QColor::fromRgba(st::dashes), st::dashedHeight);
     auto* dashHolder = new QWidget;
     auto* dashLine = new QHBoxLayout(dashHolder);
     dashLine->setContentsMargins(st::sideInset, 0, st::sideInset, 0);

@@ -9,7 +9,7 @@
 // One card serves the deposit and withdrawal screens of every layout; the three ways the screens
 // fill it are the makers below.
 //
-// Partners: report_kit (copy and the amounts with the currency), DashedLinePainter, CustomButton2,
+// Partners: report_kit (copy and the amounts with the currency), kit::DashedLinePainter, CustomButton2,
 // BorderText, engine::NetworkImage.
 
 #include <QColor>

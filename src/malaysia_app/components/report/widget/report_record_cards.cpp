@@ -1,18 +1,12 @@
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 
 #include "engine/localization.h"
-#include "kit/money/currency.h"
 #include "kit/records/record_text.h"
-#include "kit/snack_bar.h"
-#include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "malaysia_app/components/report/widget/dashed_line_painter.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/type_util.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,28 +50,6 @@ void drawRow(QPainter& p, const QRectF& line, const QString& left, const QFont& 
              Qt::AlignRight);
 }
 
-void dashedLine(QPainter& p, qreal left, qreal top, qreal width, const QColor& color)
-{
-    p.save();
-    p.translate(left, top);
-    DashedLinePainter{color}.paint(p, QSizeF(width, 2));
-    p.restore();
-}
-
-// The copy mark: two overlapping rounded sheets.
-void paintCopyMark(QPainter& p, const QRectF& box, const QColor& color)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.6));
-    p.setBrush(Qt::NoBrush);
-    const qreal s = box.width();
-    p.drawRoundedRect(QRectF(box.left() + s * 0.32, box.top() + s * 0.1, s * 0.55, s * 0.62), 2, 2);
-    p.setBrush(c(record_text::white));
-    p.drawRoundedRect(QRectF(box.left() + s * 0.12, box.top() + s * 0.3, s * 0.55, s * 0.62), 2, 2);
-    p.restore();
-}
-
 QString value(const std::optional<QString>& text) { return text.value_or(QString()); }
 
 // The ground of a transaction or bet card, a little apart from its neighbours.
@@ -93,23 +65,9 @@ void paintRowGround(QPainter& p, const QRectF& card)
 
 // ---- The order card ---------------------------------------------------------------------------
 
-namespace {
+namespace report_order_card {
 
-// Measures of the order card, top to bottom.
-constexpr int kGap = 6;
-constexpr int kOrderLine = 24;
-constexpr int kTimeLine = 16;
-constexpr int kDashRoom = 10;  // a dashed line with room above and below
-constexpr int kRowLine = 20;
-constexpr int kLabelLine = 16;
-constexpr int kAmountGap = 5;
-
-int statusBoxHeight() { return st::successStrip + lineOf(st::statusSize) + 4; }
-int actualBlockHeight() { return kLabelLine + kAmountGap + lineOf(st::actualSize); }
-
-}  // namespace
-
-ReportPointRecordCard::Look ReportPointRecordCard::myLook()
+kit::OrderCard::Look myLook()
 {
     const kit::RecordStyle& record = my_style::styleSet().record;
     return {
@@ -119,193 +77,27 @@ ReportPointRecordCard::Look ReportPointRecordCard::myLook()
         .ink = c(st::orderInk),
         .stripFill = c(st::orderStrip),
         .stripText = c(record_text::white),
+        .statusFrame = c(st::orderStrip),
         .muted = c(st::grey),
         .dashes = c(st::grey),
         .successTime = c(record_text::white),
+        .actualLabel = c(record_text::black),
+        .copyMark = c(st::orderInk),
         .otherStatus = record_text::reportOrderOtherStatus,
         .copied = record.copied,
+        .textSize = st::textSize,
+        .lineHeight = st::lineHeight,
+        .stripHeight = st::stripHeight,
+        .orderNumberSize = st::orderNumberSize,
+        .copyIcon = st::copyIcon,
+        .actualSize = st::actualSize,
+        .statusSize = st::statusSize,
+        .successStrip = st::successStrip,
+        .statusOutline = st::statusOutline,
     };
 }
 
-ReportPointRecordCard::Content ReportPointRecordCard::contentOf(const PointRecord& record, PointRecordType kind,
-                                                                const QString& currency)
-{
-    Content content;
-    content.orderId = value(record.orderId);
-    content.createTime = value(record.createTime);
-    content.currency = currency;
-    const auto add = [&](const char* title, const QString& text) {
-        if (!text.isEmpty())
-            content.rows.append({i18n(title), text});
-    };
-    // Lines that carry the currency are never empty.
-    const auto money = [&](const std::optional<QString>& amount) { return value(amount) + u' ' + currency; };
-    add(tk("membershipLevel"), value(record.levelTitle));
-    switch (kind) {
-    case PointRecordType::bankDeposit:
-        add(tk("bankName"), value(record.bankName));
-        add(tk("payee"), value(record.bankAccount));
-        add(tk("accountNumber"), value(record.bankNo));
-        add(tk("requestedDepositAmount"), money(record.amount));
-        break;
-    case PointRecordType::deposit:
-        add(tk("selectPlatform"), value(record.title));
-        add(tk("requestedDepositAmount"), money(record.amount));
-        break;
-    case PointRecordType::withdrawal:
-        add(tk("bankName"), value(record.playerBankAccount));
-        add(tk("accountNumber"), value(record.playerBankNo));
-        add(tk("requestedWithdrawalAmount2"), money(record.amount));
-        break;
-    }
-    add(tk("transactionFee"), money(record.fee));
-    add(tk("remarkTitle"), value(record.playerRemark));
-    content.actualLabel = kind == PointRecordType::withdrawal ? i18n("ActualWithdrawalAmount") : i18n("actualDepositaAmount");
-    content.actualAmount = value(record.actualAmount);
-    content.actualColor = record_text::orderActualAmount.of(kit::records::amountSign(record.actualAmount));
-    if (kit::records::showsSuccessTime(record))
-        content.successTime = record.successTime;
-    content.status = kit::records::getLocaleStatus(record);
-    return content;
-}
-
-ReportPointRecordCard::ReportPointRecordCard(Look look, QObject* parent)
-    : QAbstractItemDelegate(parent)
-    , look_(std::move(look))
-{
-}
-
-int ReportPointRecordCard::heightOf(const Content& content)
-{
-    int h = st::orderPadding.top() + st::stripHeight + kGap + kOrderLine;
-    if (!content.createTime.isEmpty())
-        h += kTimeLine;
-    h += kDashRoom + int(content.rows.size()) * kRowLine + kDashRoom;
-    h += std::max(actualBlockHeight(), statusBoxHeight());
-    return h + st::orderPadding.bottom();
-}
-
-QSize ReportPointRecordCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    const auto* rows = kit::PointRows::of(index);
-    if (!rows)
-        return {option.rect.width(), 0};
-    return {option.rect.width(),
-            heightOf(contentOf(rows->record(index.row()), rows->source().shownKind(), kit::siteCurrency()))};
-}
-
-QRect ReportPointRecordCard::copyButtonRect(const QRect& card, const Content& content) const
-{
-    const QRectF inner = QRectF(card).marginsRemoved(look_.padding);
-    const QFont font = fontOf(st::orderNumberSize);
-    const qreal textWidth = std::min(widthOf(content.orderId, font), inner.width() - 2 * (st::copyIcon + kGap));
-    const qreal top = inner.top() + st::stripHeight + kGap + (kOrderLine - st::copyIcon) / 2.0;
-    const qreal left = inner.center().x() + textWidth / 2 + (content.orderId.isEmpty() ? -st::copyIcon / 2.0 : kGap);
-    return QRectF(left, top, st::copyIcon, st::copyIcon).toAlignedRect();
-}
-
-void ReportPointRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    const auto* rows = kit::PointRows::of(index);
-    if (!rows)
-        return;
-    const Content content = contentOf(rows->record(index.row()), rows->source().shownKind(), kit::siteCurrency());
-    QPainter& p = *painter;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect).adjusted(0, 0, 0, 0);
-    QPainterPath ground;
-    ground.addRoundedRect(card, look_.radius, look_.radius);
-    p.fillPath(ground, look_.ground);
-    const QRectF inner = card.marginsRemoved(look_.padding);
-    qreal y = inner.top();
-
-    // The title strip.
-    const QFont stripFont = fontOf(st::textSize, QFont::Bold);
-    const QString stripTitle = i18n("orderNumber");
-    const qreal stripWidth = std::min(inner.width(), widthOf(stripTitle, stripFont) + 2 * st::stripHeight);
-    const QRectF strip(inner.center().x() - stripWidth / 2, y, stripWidth, st::stripHeight);
-    p.setPen(Qt::NoPen);
-    p.setBrush(look_.stripFill);
-    p.drawRoundedRect(strip, st::stripHeight / 2.0, st::stripHeight / 2.0);
-    drawText(p, strip, stripTitle, stripFont, look_.stripText, Qt::AlignHCenter);
-    y += st::stripHeight + kGap;
-
-    // The order number with its copy button.
-    const QFont orderFont = fontOf(st::orderNumberSize);
-    const qreal orderWidth = std::min(widthOf(content.orderId, orderFont), inner.width() - 2 * (st::copyIcon + kGap));
-    drawText(p, QRectF(inner.center().x() - orderWidth / 2, y, orderWidth, kOrderLine), content.orderId, orderFont,
-             look_.ink, Qt::AlignHCenter);
-    paintCopyMark(p, copyButtonRect(option.rect, content), look_.ink);
-    y += kOrderLine;
-    if (!content.createTime.isEmpty()) {
-        drawText(p, QRectF(inner.left(), y, inner.width(), kTimeLine), content.createTime, fontOf(st::textSize),
-                 look_.muted, Qt::AlignHCenter);
-        y += kTimeLine;
-    }
-
-    dashedLine(p, inner.left(), y + (kDashRoom - 2) / 2.0, inner.width(), look_.dashes);
-    y += kDashRoom;
-    const QFont titleFont = fontOf(st::textSize, QFont::Bold);
-    const QFont valueFont = fontOf(st::textSize);
-    for (const Row& row : content.rows) {
-        drawRow(p, QRectF(inner.left(), y, inner.width(), kRowLine), row.title, titleFont, look_.ink, row.value,
-                valueFont, look_.ink);
-        y += kRowLine;
-    }
-    dashedLine(p, inner.left(), y + (kDashRoom - 2) / 2.0, inner.width(), look_.dashes);
-    y += kDashRoom;
-
-    // The status box at the right, as wide as its content.
-    const QFont statusFont = fontOf(st::statusSize);
-    const QString statusText = u' ' + content.status;
-    const qreal boxWidth = std::min(inner.width() / 2,
-                                    std::max(widthOf(statusText, statusFont),
-                                             content.successTime ? widthOf(*content.successTime, valueFont) : 0.0)
-                                        + 12);
-    const QRectF box(inner.right() - boxWidth, y, boxWidth, statusBoxHeight());
-    if (content.successTime) {
-        const QRectF successStrip(box.left(), box.top(), box.width(), st::successStrip);
-        p.fillRect(successStrip, look_.stripFill);
-        drawText(p, successStrip, *content.successTime, valueFont, look_.successTime, Qt::AlignHCenter);
-    }
-    drawText(p, QRectF(box.left(), box.top() + st::successStrip, box.width(), box.height() - st::successStrip),
-             statusText, statusFont, c(record_text::orderStatusColor(rows->record(index.row()).status, look_.otherStatus)),
-             Qt::AlignHCenter);
-    p.setPen(QPen(look_.stripFill, st::statusOutline));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(box.adjusted(st::statusOutline / 2, st::statusOutline / 2, -st::statusOutline / 2, -st::statusOutline / 2));
-
-    // The actual amount at the left: its label, then the amount and the currency.
-    const qreal blockWidth = box.left() - inner.left() - kGap;
-    drawText(p, QRectF(inner.left(), y, blockWidth, kLabelLine), content.actualLabel, valueFont, c(record_text::black),
-             Qt::AlignLeft);
-    const qreal amountTop = y + kLabelLine + kAmountGap;
-    const QFont amountFont = fontOf(st::actualSize);
-    const qreal amountWidth = std::min(blockWidth, widthOf(content.actualAmount, amountFont));
-    drawText(p, QRectF(inner.left(), amountTop, amountWidth, lineOf(st::actualSize)), content.actualAmount, amountFont,
-             c(content.actualColor), Qt::AlignLeft);
-    drawText(p, QRectF(inner.left() + amountWidth, amountTop, blockWidth - amountWidth, lineOf(st::actualSize)),
-             QStringLiteral("  ") + content.currency, valueFont, look_.ink, Qt::AlignLeft);
-    p.restore();
-}
-
-bool ReportPointRecordCard::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index)
-{
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto* rows = kit::PointRows::of(index);
-    if (!rows)
-        return false;
-    const Content content = contentOf(rows->record(index.row()), rows->source().shownKind(), kit::siteCurrency());
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    // A finger's room around the small mark.
-    if (!copyButtonRect(option.rect, content).adjusted(-8, -8, 8, 8).contains(at))
-        return false;
-    report_kit::copy(const_cast<QWidget*>(option.widget), content.orderId, look_.copied);
-    return true;
-}
+}  // namespace report_order_card
 
 // ---- The transaction card ---------------------------------------------------------------------
 

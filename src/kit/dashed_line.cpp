@@ -1,6 +1,8 @@
-#include "malaysia_app/components/report/widget/dashed_line_painter.h"
+#include "kit/dashed_line.h"
 
 #include <QPainter>
+
+namespace kit {
 
 namespace {
 constexpr qreal dashLength = 4;
@@ -24,7 +26,7 @@ void DashedLinePainter::paint(QPainter& p, const QSizeF& size) const
     p.restore();
 }
 
-DashedLine::DashedLine(QColor color, int height, QWidget* parent) : QWidget(parent), m_painter{std::move(color)}
+DashedLine::DashedLine(QColor color, int height, QWidget* parent) : QWidget(parent), painter_{std::move(color)}
 {
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -33,5 +35,7 @@ DashedLine::DashedLine(QColor color, int height, QWidget* parent) : QWidget(pare
 void DashedLine::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    m_painter.paint(p, QSizeF(size()));
+    painter_.paint(p, QSizeF(size()));
 }
+
+}  // namespace kit

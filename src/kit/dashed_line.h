@@ -1,7 +1,6 @@
 #pragma once
-// The dashed separator of the report centre's cards: dashes 4 long with gaps of 5 across the
-// middle of the box, the last one drawn whole. The bank card and the wallet tab draw it in their
-// dark purple; the account binding tab and the record cards with colours of their own.
+// The dashed separator of the money and record cards of every layout: dashes 4 long with gaps of
+// 5 across the middle of the box, the last one drawn whole, in the colour the card gives.
 
 #include <QColor>
 #include <QLineF>
@@ -10,6 +9,8 @@
 #include <QWidget>
 
 class QPainter;
+
+namespace kit {
 
 class DashedLinePainter {
 public:
@@ -29,5 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    DashedLinePainter m_painter;
+    DashedLinePainter painter_;
 };
+
+}  // namespace kit

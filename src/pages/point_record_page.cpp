@@ -1,0 +1,42 @@
+#include "pages/point_record_page.h"
+
+#include "component/record_page_style.h"
+#include "engine/localization.h"
+#include "kit/records/record_rows.h"
+#include "pages/origin_routes.h"
+
+#include <QTimer>
+
+PointRecordPage::PointRecordPage(kit::WallClock clock, QWidget* parent)
+    : PointRecordPage(std::make_unique<kit::PointRecords>(std::move(clock)), parent)
+{
+}
+
+PointRecordPage::PointRecordPage(std::unique_ptr<kit::PointRecords> records, QWidget* parent)
+    : RecordListPage(i18n("depositAndWithdrawalInquiryTitle"), *records, new kit::PointRows(*records),
+                     record_page_style::orders().pointCard(nullptr),
+                     {.emptyChipsHeight = 380, .chipsScroll = true, .emptyKey = QLatin1String(tk("noTransRecord"))},
+                     record_page_style::orders(), parent)
+    , records_(std::move(records))
+{
+    setObjectName(QStringLiteral("pointRecordPage"));
+}
+
+PointRecordPage::~PointRecordPage()
+{
+    dropFrame();
+}
+
+void PointRecordPage::showEvent(QShowEvent* event)
+{
+    RecordListPage::showEvent(event);
+    if (started_)
+        return;
+    started_ = true;
+    // Today's bank deposits, once the page has been drawn.
+    QTimer::singleShot(0, this, [this] { records_->apply(); });
+}
+
+namespace {
+const bool plugged = (origin_routes::setPage(default_routes::Page::pointRecord, [] { return new PointRecordPage; }), true);
+}  // namespace

@@ -1,0 +1,323 @@
+// The default layout's deposit and withdrawal inquiry as a player uses it: the request it makes
+// once drawn, the type and time buttons with their unfolding panel, the date-range picker, the
+// pager, what the order cards show in the default look, and what a failed request leaves.
+
+#include "origin_records/records_fixture.h"
+
+#include "component/record_page_style.h"
+#include "kit/records/order_card.h"
+#include "kit/records/record_rows.h"
+#include "networking/http_connect.h"
+#include "pages/origin_routes.h"
+#include "pages/point_record_page.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+using namespace records_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+const kit::PointRows* rowsOf(kit::RecordFrame* frame)
+{
+    return dynamic_cast<const kit::PointRows*>(frame->list()->model());
+}
+
+const QByteArray bankDeposit = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
+    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
+    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
+const QByteArray withdrawal = R"({"order_id":"W1","amount":"50","fee":"1","actual_amount":"-49","status":2,
+    "status_text":{"en":"Paid"},"create_time":1715740000,"success_time":1715743600,"player_bank_account":"CIMB",
+    "player_bank_no":"7000 1111"})";
+
+// The page opened and its first page taken.
+PointRecordPage* openAndSettle(Fixture& f)
+{
+    auto* page = f.open<PointRecordPage>();
+    if (!QTest::qWaitFor([&f] { return f.site.count("/BankDeposit/view") == 1; }, 5000) || !settled(page->frame()))
+        return nullptr;
+    return page;
+}
+
+}  // namespace
+
+class TstPointRecordPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    // Once drawn, the page asks for today's bank deposits, from local midnight to 23:59:59.
+    void opensOnTodaysBankDeposits()
+    {
+        Fixture f;
+        f.site.hold("/BankDeposit/view");
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        auto* page = f.open<PointRecordPage>();
+        kit::RecordFrame* frame = page->frame();
+        QCOMPARE(page->scaffold()->title(), i18n("depositAndWithdrawalInquiryTitle"));
+        QTRY_COMPARE(f.site.waiting("/BankDeposit/view"), 1);
+        QVERIFY(frame->isWaiting());
+        QCOMPARE(f.targets("/BankDeposit/view"), QStringList{"/BankDeposit/view?page=1&start=1715702400&end=1715788799"});
+        QCOMPARE(textOf(frame->kindButton()), i18n("bankDepositTypeTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        f.site.release("/BankDeposit/view");
+        QVERIFY(settled(frame));
+        QCOMPARE(rowsOf(frame)->rowCount(), 1);
+        QVERIFY(pagerOf(frame));
+        QCOMPARE(f.site.paths().count("/BankDeposit/view"), 1);
+    }
+
+    // The type button opens its options and a second tap folds them; the time button then swaps
+    // in the time options, leaving the panel open.
+    void theHeaderButtons()
+    {
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        QVERIFY(showsEmptyView(frame));
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("bankDepositTypeTitle"), i18n("depositTypeTitle"),
+                                                 i18n("withdrawTypeTitle")}));
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 0.0);
+        click(frame->kindButton());
+        click(frame->timeButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::time);
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
+                                                 i18n("lastweekTitle"), i18n("customTitle")}));
+    }
+
+    // A type chosen without Apply changes no card; Apply asks for the withdrawals from page 1
+    // and the cards then show withdrawals.
+    void aTypeShowsOnlyOnceApplied()
+    {
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        f.site.answer("/Withdrawal/view", Reply::json(pageReply(1, 1, withdrawal)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        click(frame->kindButton());
+        tapChip(frame, 2);
+        QCOMPARE(textOf(frame->kindButton()), i18n("withdrawTypeTitle"));
+        const auto* rows = rowsOf(frame);
+        auto shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), "PHP");
+        QCOMPARE(shown.actualLabel, i18n("actualDepositaAmount"));
+        QCOMPARE(f.site.count("/Withdrawal/view"), 0);
+
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/Withdrawal/view"), 1);
+        QVERIFY(settled(frame));
+        QCOMPARE(f.lastTarget("/Withdrawal/view"), QStringLiteral("/Withdrawal/view?page=1&start=1715702400&end=1715788799"));
+        shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), "PHP");
+        QCOMPARE(shown.orderId, QStringLiteral("W1"));
+        QCOMPARE(shown.actualLabel, i18n("ActualWithdrawalAmount"));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);
+    }
+
+    // A custom range covers its last day to its last second (it used to end at the last day's
+    // midnight, losing that day's orders); a picker closed without a choice changes nothing.
+    void aCustomRangeCoversItsLastDay()
+    {
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        FakePicker picker;
+        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
+        frame->setRangePick(picker.pick());
+        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
+        click(frame->timeButton());
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));
+        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+        picker.answer.reset();
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 2);
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+        click(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 2);
+        QCOMPARE(f.lastTarget("/BankDeposit/view"),
+                 QStringLiteral("/BankDeposit/view?page=1&start=1714492800&end=1714924799"));
+    }
+
+    // The quick ranges are whole days: this week runs from Monday's midnight (it used to start
+    // at the time of day the player chose it, losing Monday's earlier orders) to Sunday 23:59:59.
+    void quickRangesAreWholeDays_data()
+    {
+        QTest::addColumn<int>("chip");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("yesterday") << 1 << "start=1715616000&end=1715702399";
+        QTest::newRow("this week") << 2 << "start=1715529600&end=1716134399";
+        QTest::newRow("last week") << 3 << "start=1714924800&end=1715529599";
+    }
+    void quickRangesAreWholeDays()
+    {
+        QFETCH(int, chip);
+        QFETCH(QString, query);
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        click(page->frame()->timeButton());
+        tapChip(page->frame(), chip);
+        click(page->frame()->applyButton());
+        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 2);
+        QCOMPARE(f.lastTarget("/BankDeposit/view"), QStringLiteral("/BankDeposit/view?page=1&") + query);
+    }
+
+    // On the only page every move is refused with its warning; nothing is sent.
+    void aSinglePageRefusesEveryMove()
+    {
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        PageNavigator* pager = pagerOf(page->frame());
+        QVERIFY(pager);
+        const QList<std::pair<PageNavigator::Icon, QString>> moves{
+            {PageNavigator::Icon::firstPage, "firstPageWarning"},
+            {PageNavigator::Icon::previous, "firstPageWarning"},
+            {PageNavigator::Icon::next, "lastPageWarning"},
+            {PageNavigator::Icon::lastPage, "lastPageWarning"},
+        };
+        for (const auto& [icon, warning] : moves) {
+            click(pager->button(icon));
+            QCOMPARE(f.note(), i18n(warning));
+        }
+        QTest::qWait(50);
+        QCOMPARE(f.site.count("/BankDeposit/view"), 1);
+    }
+
+    // A failed page move shows its text and keeps the cards, the choice and the open panel; an
+    // expired session ends the session.
+    void failures()
+    {
+        Fixture f;
+        HttpConnect::instance().setTimeouts(300ms, 300ms);
+        f.site.answerOnce("/BankDeposit/view", Reply::json(pageReply(1, 2, bankDeposit)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        kit::RecordFrame* frame = page->frame();
+        click(frame->kindButton());
+        tapChip(frame, 1);
+        f.site.answer("/Deposit/view", Reply::stalled());
+        click(pagerOf(frame)->button(PageNavigator::Icon::next));
+        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
+        QVERIFY(f.onTop<ModelDialog>()->message().startsWith(QStringLiteral("Exception: ")));
+        QVERIFY(!frame->isWaiting());
+        QCOMPARE(rowsOf(frame)->record(0).orderId, std::optional<QString>("D1"));
+        QCOMPARE(textOf(frame->kindButton()), i18n("depositTypeTitle"));
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        f.onTop<ModelDialog>()->ok();
+        QTRY_VERIFY(!f.onTop<ModelDialog>());
+
+        f.site.answer("/Deposit/view", Reply::json(R"({"code":401,"message":"token"})", 401));
+        click(frame->applyButton());
+        QTRY_VERIFY(f.onTop<ModelDialog>());
+        QVERIFY(f.onTop<ModelDialog>()->sessionExpired());
+        QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // ---- the card ------------------------------------------------------------------------------
+
+    // The default look: a processed withdrawal shows its success time in white on the dark strip
+    // and a paid status in black; other statuses are grey.
+    void cardLook_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("successShown");
+        QTest::addColumn<QColor>("statusColor");
+        QTest::newRow("paid, with its success time")
+            << withdrawal << true << c(0xFF000000);
+        QTest::newRow("done") << QByteArray(R"({"status_text":{},"status":1,"success_time":0})") << false
+                              << c(0xFF70CB45);
+        QTest::newRow("refused is grey")
+            << QByteArray(R"({"status_text":{},"status":3,"success_time":1715743600})") << true << c(0xFF9E9E9E);
+    }
+    void cardLook()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, successShown);
+        QFETCH(QColor, statusColor);
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, record)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        const auto* rows = rowsOf(page->frame());
+        QCOMPARE(rows->rowCount(), 1);
+        auto* card = qobject_cast<kit::OrderCard*>(record_page_style::orders().pointCard(page));
+        QVERIFY(card);
+        const auto content = kit::OrderCard::contentOf(rows->record(0), PointRecordType::withdrawal, "PHP",
+                                                       card->look().otherStatus);
+        QCOMPARE(content.successTime.has_value(), successShown);
+        QCOMPARE(c(content.statusColor), statusColor);
+        QCOMPARE(card->look().successTime, c(0xFFFFFFFF));
+        QCOMPARE(card->look().muted, c(0xFF9E9E9E));
+    }
+
+    // The copy button puts the order number on the clipboard and notes it.
+    void copyTheOrderNumber()
+    {
+        Fixture f;
+        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        auto* page = openAndSettle(f);
+        QVERIFY(page);
+        kit::ListView* list = page->frame()->list();
+        const QModelIndex first = list->model()->index(0, 0);
+        const QRect card = list->visualRect(first);
+        QVERIFY(card.isValid());
+        std::unique_ptr<QAbstractItemDelegate> look(record_page_style::orders().pointCard(nullptr));
+        auto* order = qobject_cast<kit::OrderCard*>(look.get());
+        const auto content = kit::OrderCard::contentOf(rowsOf(page->frame())->record(0), PointRecordType::bankDeposit, "");
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, order->copyButtonRect(card, content).center());
+        QTRY_COMPARE(f.note(), i18n("copiedTitle") + QStringLiteral(" D1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("D1"));
+    }
+
+    void thePageIsPluggedIn()
+    {
+        Fixture f;
+        std::unique_ptr<QWidget> page(origin_routes::makePage(default_routes::Page::pointRecord));
+        QVERIFY(qobject_cast<PointRecordPage*>(page.get()));
+    }
+
+    // Pictures at phone and tablet sizes, for a person to look at.
+    void pictures()
+    {
+        for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            Fixture f(size);
+            f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 3, bankDeposit + "," + bankDeposit)));
+            f.site.answer("/Withdrawal/view", Reply::json(pageReply(1, 1, withdrawal)));
+            auto* page = openAndSettle(f);
+            QVERIFY(page);
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("point_record_list")));
+            click(page->frame()->timeButton());
+            QTRY_COMPARE(page->frame()->panelFraction(), 1.0);
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("point_record_panel")));
+            click(page->frame()->kindButton());
+            tapChip(page->frame(), 2);
+            click(page->frame()->applyButton());
+            QTRY_COMPARE(f.site.count("/Withdrawal/view"), 1);
+            QVERIFY(settled(page->frame()));
+            QTRY_COMPARE(page->frame()->panelFraction(), 0.0);
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("point_record_withdrawal")));
+        }
+    }
+};
+
+QTEST_MAIN(TstPointRecordPage)
+#include "tst_point_record_page.moc"
