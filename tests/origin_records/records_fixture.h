@@ -18,10 +18,11 @@
 #include "kit/snack_bar.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/range_picks.h"
+#include "support/screens.h"
 #include "support/time_zone.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 namespace records_test {
@@ -82,14 +83,8 @@ struct Fixture : test_support::AppFixture {
         return page;
     }
 
-    QStringList targets(const QByteArray& path) const
-    {
-        QStringList out;
-        for (const Request& r : site.requestsTo(path))
-            out << QString::fromLatin1(r.target);
-        return out;
-    }
-    QString lastTarget(const QByteArray& path) const { return targets(path).value(targets(path).size() - 1); }
+    QStringList targets(const QByteArray& path) const { return site.targets(path); }
+    QString lastTarget(const QByteArray& path) const { return site.lastTarget(path); }
 
     // The note on show along the bottom of the window, "" when none.
     QString note() const
@@ -132,32 +127,9 @@ inline bool showsEmptyView(kit::RecordFrame* frame)
         && !frame->pager();
 }
 
-// A date-range picker that answers what the test chose, and notes what it was offered.
-struct FakePicker {
-    std::optional<kit::DayRange> answer;
-    std::optional<kit::RangePicker> offered;
-
-    kit::RangePick pick()
-    {
-        return [this](QWidget*, kit::RangePicker offer) -> QCoro::Task<std::optional<kit::DayRange>> {
-            return answerWith(this, offer);
-        };
-    }
-    static QCoro::Task<std::optional<kit::DayRange>> answerWith(FakePicker* self, kit::RangePicker offer)
-    {
-        self->offered = offer;
-        co_return self->answer;
-    }
-};
+using test_support::FakePicker;
 
 // Pictures for a person to look at, beside the test program ("screens").
-inline bool grabScreen(QWidget* window, const QString& name)
-{
-    QCoreApplication::processEvents();
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("screens"));
-    return window->grab().save(
-        dir.filePath(QStringLiteral("screens/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
-}
+using test_support::grabScreen;
 
 }  // namespace records_test

@@ -10,6 +10,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/screens.h"
 #include "util/user.h"
 
 #include <QAbstractAnimation>
@@ -125,13 +126,6 @@ inline void retype(kit::FormField* field, const QString& text)
 
 // Pictures of the report centre for a person to look at, beside the test ("screens"), as the
 // home-page tests keep theirs.
-inline bool grabScreen(QWidget* window, const QString& name)
-{
-    QCoreApplication::processEvents();
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("screens"));
-    return window->grab().save(
-        dir.filePath(QStringLiteral("screens/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
-}
+using test_support::grabScreen;
 
 }  // namespace report_test

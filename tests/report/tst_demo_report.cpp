@@ -70,14 +70,7 @@ class TstDemoReport : public QObject {
 
     void logIn(Fixture& f)
     {
-        HttpConnect::instance().setBaseUrl(QUrl(origin));
-        HttpConnect::instance().setTimeouts(5s, 10s);
-        AuthManager::instance().logout();
-        test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("demo1234"), {}));
-        const std::optional<UserInfo> user = test_await::awaitTask(HttpConnect::instance().info());
-        QVERIFY(user);
-        AuthManager::instance().setUser(User::info(*user));
-        AuthManager::instance().setSiteInfo(test_await::awaitTask(HttpConnect::instance().getSiteInfo()));
+        QVERIFY(test_support::logInToDemo(origin));
         Q_UNUSED(f);
     }
 

@@ -15,6 +15,7 @@
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
+#include "support/range_picks.h"
 #include "support/time_zone.h"
 #include "util/record_text.h"
 
@@ -85,14 +86,8 @@ struct RecordsFixture : Fixture {
         return tab;
     }
 
-    QStringList targets(const QByteArray& path) const
-    {
-        QStringList out;
-        for (const Request& r : site.requestsTo(path))
-            out << QString::fromLatin1(r.target);
-        return out;
-    }
-    QString lastTarget(const QByteArray& path) const { return targets(path).value(targets(path).size() - 1); }
+    QStringList targets(const QByteArray& path) const { return site.targets(path); }
+    QString lastTarget(const QByteArray& path) const { return site.lastTarget(path); }
 
     // The note on show along the bottom of the window, "" when none.
     QString note() const
@@ -133,23 +128,7 @@ bool settled(kit::RecordFrame* frame)
     return QTest::qWaitFor([frame] { return !frame->fetch().busy() && !frame->isWaiting(); }, 5000);
 }
 
-// A date-range picker that answers what the test chose, and notes what it was offered.
-struct FakePicker {
-    std::optional<kit::DayRange> answer;
-    std::optional<kit::RangePicker> offered;
-
-    kit::RangePick pick()
-    {
-        return [this](QWidget*, kit::RangePicker offer) -> QCoro::Task<std::optional<kit::DayRange>> {
-            return answerWith(this, offer);
-        };
-    }
-    static QCoro::Task<std::optional<kit::DayRange>> answerWith(FakePicker* self, kit::RangePicker offer)
-    {
-        self->offered = offer;
-        co_return self->answer;
-    }
-};
+using test_support::FakePicker;
 
 PageNavigator* pagerOf(kit::RecordFrame* frame) { return qobject_cast<PageNavigator*>(frame->pager()); }
 

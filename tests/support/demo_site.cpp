@@ -1,6 +1,11 @@
 #include "support/demo_site.h"
 
+#include "networking/http_connect.h"
+#include "services/auth_manager.h"
+#include "services/session_flow.h"
+#include "support/await_task.h"
 #include "util/constants.h"
+#include "util/user.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -70,6 +75,20 @@ void DemoSite::stop()
     process_.terminate();
     if (!process_.waitForFinished(5000))
         process_.kill();
+}
+
+bool logInToDemo(const QString& origin)
+{
+    using namespace std::chrono_literals;
+    HttpConnect::instance().setBaseUrl(QUrl(origin));
+    HttpConnect::instance().setTimeouts(5s, 10s);
+    AuthManager::instance().logout();
+    test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("demo1234"), {}));
+    const std::optional<UserInfo> user = test_await::awaitTask(HttpConnect::instance().info());
+    if (user)
+        AuthManager::instance().setUser(User::info(*user));
+    AuthManager::instance().setSiteInfo(test_await::awaitTask(HttpConnect::instance().getSiteInfo()));
+    return user.has_value();
 }
 
 }  // namespace test_support

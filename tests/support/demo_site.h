@@ -31,4 +31,9 @@ private:
     QString error_;
 };
 
+// Points the REST client at `origin` and logs the demo account in there ("demo", "demo1234"):
+// the session, the user record and the site information as the home page leaves them. False
+// when the site gave no user record.
+bool logInToDemo(const QString& origin);
+
 }  // namespace test_support

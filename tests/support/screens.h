@@ -36,6 +36,15 @@ inline QDir screensFolder()
     return screens;
 }
 
+// Grabs the window as it is now as "<name>_<w>x<h>.png" in the screens folder; false when the
+// picture could not be saved.
+inline bool grabScreen(QWidget* window, const QString& name)
+{
+    QCoreApplication::processEvents();
+    return window->grab().save(
+        screensFolder().filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
+}
+
 // Grabs the window at each size as "<name>_<w>x<h>.png", once what it shows has settled
 // (`before` runs first at each size), and goes back to the first size. The path of a picture
 // that could not be saved, or "" when all were.

@@ -155,6 +155,14 @@ QList<Request> ScriptedSite::requestsTo(const QByteArray& path) const
     return out;
 }
 
+QStringList ScriptedSite::targets(const QByteArray& path) const
+{
+    QStringList out;
+    for (const Request& r : requestsTo(path))
+        out << QString::fromLatin1(r.target);
+    return out;
+}
+
 Reply ScriptedSite::replyTo(const Request& request)
 {
     if (!queue.isEmpty())

@@ -104,6 +104,10 @@ public:
     QStringList paths() const;
     QList<Request> requestsTo(const QByteArray& path) const;
     int count(const QByteArray& path) const { return int(requestsTo(path).size()); }
+    // The targets (path and query as sent) of the requests of a path, in order; the last one, ""
+    // when there was none.
+    QStringList targets(const QByteArray& path) const;
+    QString lastTarget(const QByteArray& path) const { return targets(path).value(targets(path).size() - 1); }
 
 private:
     void attach(class QTcpSocket* socket);

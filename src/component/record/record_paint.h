@@ -1,6 +1,7 @@
 #pragma once
-// Text drawing shared by the default layout's record cards: a line of a size, and a pair of
-// texts on one line (one at the left, one at the right) that never overlap.
+// Text drawing of the default layout's record cards by text size, over the kit's card painting:
+// a line of a size, and a pair of texts on one line (one at the left, one at the right) that
+// never overlap.
 
 #include <QColor>
 #include <QRectF>

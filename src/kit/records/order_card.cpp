@@ -5,12 +5,12 @@
 #include "engine/navigator.h"
 #include "kit/dashed_line.h"
 #include "kit/money/currency.h"
+#include "kit/records/card_paint.h"
 #include "kit/records/record_text.h"
 #include "kit/snack_bar.h"
 
 #include <QClipboard>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,38 +21,12 @@ namespace kit {
 
 namespace {
 
+using card_paint::drawRow;
+using card_paint::drawText;
+using card_paint::fontOf;
+using card_paint::widthOf;
+
 QColor c(QRgb value) { return QColor::fromRgba(value); }
-
-QFont fontOf(qreal size, QFont::Weight weight = QFont::Normal)
-{
-    return TextStyle{.fontSize = size, .weight = weight}.font();
-}
-
-qreal widthOf(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
-
-// One line of text in a box, cut with an ellipsis when too long.
-void drawText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-              Qt::Alignment alignment)
-{
-    if (text.isEmpty() || box.width() <= 0)
-        return;
-    p.setFont(font);
-    p.setPen(color);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-    p.drawText(box, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
-}
-
-// A title at the left and a value at the right of one line; the value gives way first.
-void drawRow(QPainter& p, const QRectF& line, const QString& left, const QFont& leftFont, const QColor& leftColor,
-             const QString& right, const QFont& rightFont, const QColor& rightColor)
-{
-    constexpr qreal gap = 8;
-    const qreal leftWidth = std::min(widthOf(left, leftFont), right.isEmpty() ? line.width() : line.width() * 0.6);
-    drawText(p, QRectF(line.left(), line.top(), leftWidth, line.height()), left, leftFont, leftColor, Qt::AlignLeft);
-    const qreal rightLeft = line.left() + (left.isEmpty() ? 0 : leftWidth + gap);
-    drawText(p, QRectF(rightLeft, line.top(), line.right() - rightLeft, line.height()), right, rightFont, rightColor,
-             Qt::AlignRight);
-}
 
 void dashedLine(QPainter& p, qreal left, qreal top, qreal width, const QColor& color)
 {

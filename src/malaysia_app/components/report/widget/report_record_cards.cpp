@@ -1,12 +1,12 @@
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 
 #include "engine/localization.h"
+#include "kit/records/card_paint.h"
 #include "kit/records/record_text.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/type_util.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,41 +14,15 @@ namespace st = report_style::record_card;
 
 namespace {
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
+using kit::card_paint::drawRow;
+using kit::card_paint::drawText;
+using kit::card_paint::fontOf;
+using kit::card_paint::widthOf;
 
-QFont fontOf(qreal size, QFont::Weight weight = QFont::Normal)
-{
-    return kit::TextStyle{.fontSize = size, .weight = weight}.font();
-}
+QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 // The height of a line of a size: the cards' line height of 1.2.
 int lineOf(qreal size) { return int(std::ceil(size * st::lineHeight)); }
-
-// One line of text in a box, cut with an ellipsis when too long.
-void drawText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-              Qt::Alignment alignment)
-{
-    if (text.isEmpty() || box.width() <= 0)
-        return;
-    p.setFont(font);
-    p.setPen(color);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-    p.drawText(box, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
-}
-
-qreal widthOf(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
-
-// A title at the left and a value at the right of one line; the value gives way first.
-void drawRow(QPainter& p, const QRectF& line, const QString& left, const QFont& leftFont, const QColor& leftColor,
-             const QString& right, const QFont& rightFont, const QColor& rightColor)
-{
-    constexpr qreal gap = 8;
-    const qreal leftWidth = std::min(widthOf(left, leftFont), right.isEmpty() ? line.width() : line.width() * 0.6);
-    drawText(p, QRectF(line.left(), line.top(), leftWidth, line.height()), left, leftFont, leftColor, Qt::AlignLeft);
-    const qreal rightLeft = line.left() + (left.isEmpty() ? 0 : leftWidth + gap);
-    drawText(p, QRectF(rightLeft, line.top(), line.right() - rightLeft, line.height()), right, rightFont, rightColor,
-             Qt::AlignRight);
-}
 
 QString value(const std::optional<QString>& text) { return text.value_or(QString()); }
 
