@@ -68,7 +68,7 @@ kit::RecordStyle chipRowPage()
     return r;
 }
 
-// The order card of the inquiry on the record cards' picture ground, its texts dark.
+// The order card of the inquiry on the record cards' picture ground, its texts black.
 kit::OrderCard::Look orderCardLook(const kit::SnackBarStyle& copied)
 {
     namespace rc = origin_style::record_card;
@@ -78,7 +78,7 @@ kit::OrderCard::Look orderCardLook(const kit::SnackBarStyle& copied)
         .groundPicture = QString::fromLatin1(rc::ground),
         .radius = rc::orderRadius,
         .padding = rc::orderPadding,
-        .ink = c(rc::ink),
+        .ink = c(op::black),
         .stripFill = QBrush(origin_style::goldGradient()),
         .stripText = c(op::black),
         .statusFrame = c(op::statusStrip),
@@ -86,7 +86,7 @@ kit::OrderCard::Look orderCardLook(const kit::SnackBarStyle& copied)
         .dashes = grey,
         .successTime = c(op::white),
         .actualLabel = c(op::black),
-        .copyMark = c(rc::ink),
+        .copyMark = c(rc::ink),  // the icon's default colour
         .otherStatus = record_text::pointCardOtherStatus,
         .copied = copied,
         .textSize = 12,
