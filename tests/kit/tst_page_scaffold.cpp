@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(switched.size(), 2);
     }
 
+    // A body that scrolls by itself fills the room under the bar as the page grows and shrinks,
+    // and the page does not scroll; a plain body keeps its own height.
+    void aBodyThatFillsThePage()
+    {
+        kit::PageScaffold page(testStyle());
+        page.resize(390, 600);
+        page.show();
+        page.setBodyFillsPage(true);
+        auto* body = new QWidget;
+        body->setMinimumHeight(100);
+        page.setBody(body);
+        QTRY_COMPARE(body->height(), 600 - 50);
+        page.resize(390, 800);
+        QTRY_COMPARE(body->height(), 800 - 50);
+        QCOMPARE(page.scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        page.setBodyFillsPage(false);
+        auto* plain = new QWidget;
+        plain->setFixedHeight(100);
+        page.setBody(plain);
+        QTRY_COMPARE(plain->height(), 100);
+        QCOMPARE(page.scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+
     // The six places of the floating columns; the bottom right one stands directly above the
     // back-to-top button, both at the right.
     void floatingColumns()

@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(frame->timeButton()->width(), 80);
     }
 
+    // An option is as wide as its title, at most half the screen less 15.
+    void optionWidths_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("capped");
+        QTest::newRow("short") << "Bonus" << 390 << false;
+        QTest::newRow("long, phone") << "Promotion bonus adjustment by the site" << 390 << true;
+        QTest::newRow("long, tablet") << "Promotion bonus adjustment by the site" << 1024 << false;
+    }
+    void optionWidths()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, screen);
+        QFETCH(bool, capped);
+        const kit::RecordStyle style = record_page_style::transactions([screen] { return screen; }, [] { return false; });
+        std::unique_ptr<QWidget> chip(style.chip(title, false, {}));
+        const int limit = screen / 2 - 15;
+        QVERIFY(chip->width() <= limit);
+        QCOMPARE(chip->width() == limit, capped);
+    }
+
     // A custom range sends its days and no quick range; the time chip reads them and widens.
     // "All" then sends today again, the stored range being ignored while a quick range is set.
     void aCustomRange()
