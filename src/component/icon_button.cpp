@@ -1,8 +1,10 @@
 #include "component/icon_button.h"
 
+#include "component/origin_style.h"
 #include "engine/assets.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 IconButton::IconButton(QSize size, Paint paint, std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent), paint_(std::move(paint))
@@ -37,4 +39,21 @@ IconButton* IconButton::picture(const QString& assetPath, QSize size, std::funct
         std::move(onTap), parent);
     button->setAccessibleName(assetPath);
     return button;
+}
+
+IconButton* IconButton::grabHandle(std::function<void()> onTap, QWidget* parent)
+{
+    namespace sh = origin_style::sheet;
+    const QMargins around(sh::handleMargin, sh::handleMargin, sh::handleMargin, sh::handleMargin);
+    return new IconButton(
+        sh::handleSize.grownBy(around),
+        [](QPainter& p, const QRectF& box, bool) {
+            QRectF bar(QPointF(0, 0), QSizeF(sh::handleSize));
+            bar.moveCenter(box.center());
+            const qreal r = bar.height() / 2;
+            QPainterPath path;
+            path.addRoundedRect(bar, r, r);
+            p.fillPath(path, QColor::fromRgba(sh::handle));
+        },
+        std::move(onTap), parent);
 }

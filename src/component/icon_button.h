@@ -17,6 +17,9 @@ public:
     // close buttons).
     static IconButton* picture(const QString& assetPath, QSize size, std::function<void()> onTap,
                                QWidget* parent = nullptr);
+    // The grab handle of a sheet along the bottom edge: a short rounded bar in a box tall enough
+    // for a finger.
+    static IconButton* grabHandle(std::function<void()> onTap, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -71,6 +71,12 @@ inline constexpr QRgb popupEdgeLight = 0xFFBDBDBD;  // the grey frame of a text-
 inline constexpr QRgb popupEdgeDark = 0xFF616161;
 inline constexpr QRgb contactPanel = 0xFF1E1E1E; // the contacts sheet
 
+// ---- The default dialogs of the settings drawer --------------------------------------------
+inline constexpr QRgb feedbackTop = 0xFF2C3550;     // the feedback dialog's panel, top ...
+inline constexpr QRgb feedbackBottom = 0xFF11151F;  // ... darkening to the bottom
+inline constexpr QRgb fieldLightGrey = 0xFFEEEEEE;  // the feedback dialog's fields
+inline constexpr QRgb badgeRed = 0xFFFF5158;        // the unread count on the drawer's mail row
+
 // ---- The turnover card ----------------------------------------------------------------------
 inline constexpr QRgb turnoverMet = 0xFF66BB6A;    // the bar of a turnover that is reached
 inline constexpr QRgb turnoverShort = 0xFFE53935;  // ... and of one that is not

@@ -218,6 +218,25 @@ kit::FieldStyle login_page::field()
     });
 }
 
+kit::FieldStyle change_pwd::field()
+{
+    namespace op = origin_palette;
+    return kit::variant(styleSet().field, [&](kit::FieldStyle& f) {
+        f.labelPlacement = kit::FieldStyle::Label::Above;
+        f.label = {.fontSize = labelSize, .color = c(op::white)};
+        f.labelGap = labelGap;
+        // The label's line and the box share the row.
+        f.height = rowHeight - labelGap - qRound(f.label.lineAdvance());
+        f.radius = 6;
+        f.fill = c(op::white);
+        f.border = c(op::outline);
+        f.focusBorder = c(op::royal);
+        f.text = {.fontSize = 14, .color = c(op::charcoal)};
+        f.icon = c(op::iconGrey);
+        f.errorLines = 0;
+    });
+}
+
 kit::FieldStyle register_page::field()
 {
     namespace op = origin_palette;

@@ -177,13 +177,18 @@ inline constexpr int buttonGap = 30;  // between the message and OK
 inline constexpr QSize buttonSize{200, 40};
 }  // namespace err_msg
 
+// ---- Sheets along the bottom edge (success, password change): their grab handle -------------------
+namespace sheet {
+inline constexpr QSize handleSize{50, 6};
+inline constexpr int handleMargin = 10;  // around the bar: a box tall enough for a finger
+inline constexpr QRgb handle = origin_palette::lightGrey;
+}  // namespace sheet
+
 // ---- Success sheet --------------------------------------------------------------------------------
 namespace success_sheet {
 inline constexpr int height = 243;
 inline constexpr QRgb background = origin_palette::charcoal;
-inline constexpr QSize handleSize{50, 6};
-inline constexpr int handleTop = 10;
-inline constexpr QRgb handle = origin_palette::lightGrey;
+inline constexpr int handleTop = sheet::handleMargin;
 inline constexpr int pictureSize = 48;
 inline constexpr int pictureGap = 10;  // between the handle and the picture
 inline constexpr int messageHeight = 62;
@@ -193,6 +198,75 @@ inline constexpr QSize buttonSize{325, 43};
 inline constexpr int buttonBottom = 23;  // from the sheet's bottom edge
 inline constexpr qreal radius = 12;      // the sheet's upper corners
 }  // namespace success_sheet
+
+// ---- Password-change sheet ------------------------------------------------------------------------
+namespace change_pwd {
+inline constexpr int height = 398;
+inline constexpr QRgb panel = origin_palette::charcoal;
+inline constexpr qreal radius = 12;       // the sheet's upper corners
+inline constexpr int columnWidth = 500;   // at most
+inline constexpr int inset = 20;          // left and right, when the window is narrower
+inline constexpr qreal titleSize = 16;
+inline constexpr int titleGap = 6;
+inline constexpr int rowHeight = 68;      // a label over its field
+inline constexpr qreal labelSize = 12;
+inline constexpr int labelGap = 4;
+inline constexpr int maxLength = 12;
+inline constexpr QRgb error = origin_palette::coral;
+inline constexpr qreal errorSize = 12;
+inline constexpr QSize buttonSize{325, 43};
+inline constexpr qreal buttonTextSize = 15;
+inline constexpr int spinner = 36;
+inline constexpr qreal spinnerStroke = 3;
+// The fields: white boxes with a rounded outline, the label over them in white.
+kit::FieldStyle field();
+}  // namespace change_pwd
+
+// ---- Feedback dialog ------------------------------------------------------------------------------
+namespace feedback {
+inline constexpr qreal widthShare = 0.8;          // of the screen
+inline constexpr qreal heightShare = 2.0 / 3.0;   // of the screen
+inline constexpr qreal radius = 15;
+inline constexpr QRgb panelTop = origin_palette::feedbackTop;
+inline constexpr QRgb panelBottom = origin_palette::feedbackBottom;
+inline constexpr int headerHeight = 55;
+inline constexpr int closeSize = 24;
+inline constexpr int padding = 14;
+inline constexpr int gap = 10;
+inline constexpr QSize titleBar{7, 23};
+inline constexpr QRgb titleBarFill = origin_palette::royal;
+inline constexpr qreal titleSize = 15;
+inline constexpr int chipHeight = 30;
+inline constexpr int chipPadding = 12;
+inline constexpr qreal chipSize = 13;
+inline constexpr QRgb chipOn = origin_palette::sky;
+inline constexpr QRgb chipOnText = origin_palette::black;
+inline constexpr QRgb chipOff = origin_palette::chipGrey;
+inline constexpr QRgb chipOffText = origin_palette::bodyGrey;
+inline constexpr int remarkHeight = 200;
+inline constexpr QRgb fieldFill = origin_palette::fieldLightGrey;
+inline constexpr QRgb fieldText = origin_palette::charcoal;
+inline constexpr QRgb hint = origin_palette::iconGrey;
+inline constexpr qreal fieldRadius = 5;
+inline constexpr qreal textSize = 14;
+inline constexpr qreal counterSize = 11;
+inline constexpr int rowHeight = 35;
+inline constexpr int labelParts = 4;      // of the row's width, against the field's
+inline constexpr int fieldParts = 10;
+inline constexpr qreal labelSize = 16;
+inline constexpr QSize buttonSize{262, 34};
+inline constexpr qreal buttonTextSize = 14;
+inline constexpr int scrollBarWidth = 3;
+}  // namespace feedback
+
+// ---- Drop-down lists (the settings drawer's language and theme) ---------------------------------
+namespace drop_down {
+inline constexpr int inset = 6;        // the entry inside the box and inside a line of the list
+inline constexpr qreal arrowSize = 8;
+inline constexpr int menuPadding = 6;  // above the first and below the last line
+inline constexpr qreal menuRadius = 4;
+inline constexpr int menuMargin = 8;   // kept free under the list
+}  // namespace drop_down
 
 // ---- Mail and announcement dialog ---------------------------------------------------------------
 namespace mail_content {
@@ -625,6 +699,37 @@ inline constexpr qreal menuRadius = 6;
 inline constexpr qreal menuStroke = 2;
 inline constexpr int stripHeight = 5;
 }  // namespace home_shell
+
+// ---- Settings drawer ------------------------------------------------------------------------------
+namespace settings_drawer {
+inline constexpr int width = 304;           // the drawer at the end edge (a narrower window: all of it)
+inline constexpr int headerTop = 8;
+inline constexpr int headerLead = 5;
+inline constexpr int headerGap = 6;         // between the lists and before the close button
+inline constexpr int headerTrail = 12;
+inline constexpr int headerBottom = 8;
+inline constexpr QSize languageList{139, 30};
+inline constexpr QSize themeList{100, 30};
+inline constexpr int languageMenuWidth = 160;
+inline constexpr int themeMenuWidth = 110;
+inline constexpr int listLine = 36;         // a line of an opened list
+inline constexpr QSize flag{18, 12};
+inline constexpr int flagGap = 6;
+inline constexpr qreal listTextSize = 12;
+inline constexpr int swatch = 20;
+inline constexpr int swatchGap = 5;
+inline constexpr int closeSize = 24;
+inline constexpr int rowHeight = 36;
+inline constexpr int rowIndent = 16;
+inline constexpr int iconSize = 18;
+inline constexpr int iconGap = 5;
+inline constexpr qreal titleSize = 12;
+inline constexpr QSize badge{12, 10};       // at least; a longer number widens it
+inline constexpr qreal badgeRadius = 6;
+inline constexpr QRgb badgeFill = origin_palette::badgeRed;
+inline constexpr qreal badgeTextSize = 9;
+inline constexpr int badgeBeyond = 1;       // past the icon's right edge
+}  // namespace settings_drawer
 
 // ---- Pop-up announcements -------------------------------------------------------------------------
 namespace popup {

@@ -73,19 +73,7 @@ engine::Route* ContactusDialog::show(QWidget* context)
     engine::Navigator* navigator = engine::Navigator::of(context);
     if (!navigator)
         return nullptr;
-    auto* sheet = new ContactusDialog(navigator->size());
-    engine::Route* route = origin_layout::openDialog(sheet, context, true, engine::Route::Placement::Manual);
-    if (!route)
-        return nullptr;
-    const auto place = [sheet = QPointer<ContactusDialog>(sheet)](const QSize& window) {
-        if (!sheet)
-            return;
-        const int height = sheetHeight(window);
-        sheet->setGeometry(0, window.height() - height, window.width(), height);
-    };
-    place(route->layer()->size());
-    QObject::connect(route, &engine::Route::layerResized, sheet, place);
-    return route;
+    return origin_layout::openSheet(new ContactusDialog(navigator->size()), context, sheetHeight);
 }
 
 bool ContactusDialog::isLink(const QString& text) { return url_policy::isLink(text); }

@@ -14,6 +14,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,6 +156,22 @@ engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible, 
     options.backDismissible = dismissible;
     options.placement = placement;
     return navigator->openModal(content, options);
+}
+
+engine::Route* openSheet(QWidget* sheet, QWidget* context, std::function<int(QSize window)> height)
+{
+    engine::Route* route = openDialog(sheet, context, true, engine::Route::Placement::Manual);
+    if (!route)
+        return nullptr;
+    const auto place = [sheet = QPointer<QWidget>(sheet), height = std::move(height)](const QSize& window) {
+        if (!sheet)
+            return;
+        const int high = qMin(height(window), window.height());
+        sheet->setGeometry(0, window.height() - high, window.width(), high);
+    };
+    place(route->layer()->size());
+    QObject::connect(route, &engine::Route::layerResized, sheet, place);
+    return route;
 }
 
 void setPromoPage(const QString& path, std::function<QWidget*()> make)

@@ -24,6 +24,11 @@ namespace origin_layout {
 engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible,
                           engine::Route::Placement placement = engine::Route::Placement::Centered);
 
+// Pushes `sheet` along the bottom edge of the window of `context`, as wide as the window and
+// `height(window size)` high, placed again whenever the window changes size; a tap above it or
+// a back request closes it.
+engine::Route* openSheet(QWidget* sheet, QWidget* context, std::function<int(QSize window)> height);
+
 // Registers the page that a promotion's in-app path pushes.
 void setPromoPage(const QString& path, std::function<QWidget*()> make);
 

@@ -18,21 +18,6 @@
 
 namespace ss = origin_style::success_sheet;
 
-namespace {
-
-// The grab handle: a short rounded bar, in a box tall enough for a finger.
-void paintHandle(QPainter& p, const QRectF& box, bool)
-{
-    QRectF bar(QPointF(0, 0), QSizeF(ss::handleSize));
-    bar.moveCenter(box.center());
-    const qreal r = bar.height() / 2;
-    QPainterPath path;
-    path.addRoundedRect(bar, r, r);
-    p.fillPath(path, QColor::fromRgba(ss::handle));
-}
-
-}  // namespace
-
 SuccessDialog::SuccessDialog(const QString& message, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -41,8 +26,7 @@ SuccessDialog::SuccessDialog(const QString& message, QWidget* parent) : QWidget(
     column->setContentsMargins(0, 0, 0, ss::buttonBottom);
     column->setSpacing(0);
 
-    handle_ = new IconButton(ss::handleSize.grownBy(QMargins(ss::handleTop, ss::handleTop, ss::handleTop, ss::handleTop)),
-                             paintHandle, [this] { dismiss(); }, this);
+    handle_ = IconButton::grabHandle([this] { dismiss(); }, this);
     column->addWidget(handle_, 0, Qt::AlignHCenter);
     column->addSpacing(ss::pictureGap - ss::handleTop);
 
@@ -83,18 +67,7 @@ void SuccessDialog::dismiss()
 
 engine::Route* SuccessDialog::show(QWidget* context, const QString& message)
 {
-    auto* sheet = new SuccessDialog(message);
-    engine::Route* route = origin_layout::openDialog(sheet, context, true, engine::Route::Placement::Manual);
-    if (!route)
-        return nullptr;
-    // Along the bottom edge, as wide as the window, whatever size the window takes.
-    const auto place = [sheet = QPointer<SuccessDialog>(sheet)](const QSize& window) {
-        if (sheet)
-            sheet->setGeometry(0, window.height() - ss::height, window.width(), ss::height);
-    };
-    place(route->layer()->size());
-    QObject::connect(route, &engine::Route::layerResized, sheet, place);
-    return route;
+    return origin_layout::openSheet(new SuccessDialog(message), context, [](QSize) { return ss::height; });
 }
 
 void SuccessDialog::paintEvent(QPaintEvent*)

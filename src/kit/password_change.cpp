@@ -16,6 +16,19 @@ PasswordChange::Send PasswordChange::siteSend()
     };
 }
 
+const char* PasswordChange::labelKey(Field field)
+{
+    switch (field) {
+    case Field::old:
+        return tk("oldPwdTitle");
+    case Field::fresh:
+        return tk("newPwdTitle");
+    case Field::confirmation:
+        return tk("confirmPwdTitle");
+    }
+    return tk("oldPwdTitle");
+}
+
 std::optional<QString> PasswordChange::fieldError(Field field, const QString& text)
 {
     const QString trimmed = text.trimmed();

@@ -25,6 +25,10 @@ public:
     using Send = std::function<QCoro::Task<bool>(QString oldPassword, QString newPassword)>;
 
     enum class Field { old, fresh, confirmation };
+    // The fields in the order every form shows them.
+    static constexpr Field kFields[] = {Field::old, Field::fresh, Field::confirmation};
+    // The label of a field (a translation key).
+    static const char* labelKey(Field field);
 
     static constexpr int kMinLength = 6;
     // Every field: the password set of the log-in and sign-up forms, no length limit.

@@ -35,17 +35,6 @@ const kit::FieldStyle& fieldStyle()
     return style;
 }
 
-struct FieldRow {
-    ChangePwdDialog::Field field;
-    const char* labelKey;
-};
-
-constexpr FieldRow kRows[] = {
-    {ChangePwdDialog::Field::old, tk("oldPwdTitle")},
-    {ChangePwdDialog::Field::fresh, tk("newPwdTitle")},
-    {ChangePwdDialog::Field::confirmation, tk("confirmPwdTitle")},
-};
-
 }  // namespace
 
 ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent)
@@ -57,10 +46,9 @@ ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent
     column->setSpacing(pw::fieldGap);
 
     form_ = new kit::Form(this);
-    for (const FieldRow& row : kRows) {
-        const Field which = row.field;
+    for (const Field which : kit::PasswordChange::kFields) {
         auto* field = form_->add(new kit::FormField(
-            {.labelKey = row.labelKey,
+            {.labelKey = kit::PasswordChange::labelKey(which),
              .check = [which](const QString& text) { return kit::PasswordChange::fieldError(which, text); },
              .chars = kit::PasswordChange::fieldRule.chars,
              .maxLength = kit::PasswordChange::fieldRule.maxLength,

@@ -1,0 +1,196 @@
+#include "dialog/change_pwd_dialog.h"
+
+#include "component/icon_button.h"
+#include "component/origin_style.h"
+#include "dialog/origin_layout_kit.h"
+#include "dialog/success_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/button.h"
+#include "kit/failure_handler.h"
+#include "kit/form.h"
+#include "kit/form_field.h"
+#include "kit/shapes.h"
+#include "kit/spinner.h"
+#include "util/route_util.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace cp = origin_style::change_pwd;
+
+namespace origin_dialog {
+
+ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent)
+    : QWidget(parent), change_(std::move(send))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(cp::inset, 0, cp::inset, 0);
+    fill->setSpacing(0);
+
+    handle_ = IconButton::grabHandle([this] { dismiss(); }, this);
+    fill->addWidget(handle_, 0, Qt::AlignHCenter);
+
+    form_ = new QWidget(this);
+    form_->setMaximumWidth(cp::columnWidth);
+    auto* column = new QVBoxLayout(form_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    title_ = new QLabel(form_);
+    title_->setAlignment(Qt::AlignCenter);
+    kit::applyText(title_, {.fontSize = cp::titleSize, .weight = QFont::Bold, .color = Qt::white});
+    column->addWidget(title_);
+    column->addSpacing(cp::titleGap);
+
+    const kit::FieldStyle look = cp::field();
+    for (const Field which : kit::PasswordChange::kFields) {
+        auto* field = new kit::FormField({.labelKey = kit::PasswordChange::labelKey(which),
+                                          .chars = kit::PasswordChange::fieldRule.chars,
+                                          .maxLength = cp::maxLength,
+                                          .obscured = true,
+                                          .reveal = kit::FormField::Options::Reveal{
+                                              QString::fromLatin1(origin_style::login_page::eyeWhileHidden),
+                                              QString::fromLatin1(origin_style::login_page::eyeWhileShown)}},
+                                         look, form_);
+        field->setFixedHeight(cp::rowHeight);
+        fields_ << field;
+        column->addWidget(field);
+    }
+
+    error_ = new QLabel(form_);
+    error_->setObjectName(QStringLiteral("pwdError"));
+    error_->setTextFormat(Qt::PlainText);
+    error_->setWordWrap(true);
+    error_->setAlignment(Qt::AlignCenter);
+    kit::applyText(error_, {.fontSize = cp::errorSize, .color = QColor::fromRgba(cp::error)});
+    error_->hide();
+    column->addSpacing(8);
+    column->addWidget(error_);
+    column->addSpacing(8);
+
+    const kit::ButtonStyle buttonLook = kit::variant(origin_style::styleSet().button, [](kit::ButtonStyle& s) {
+        s.size = cp::buttonSize;
+        s.radius = cp::buttonSize.height() / 2.0;
+        s.text.fontSize = cp::buttonTextSize;
+    });
+    button_ = new kit::Button(QString(), buttonLook, [this] { submit(); }, form_);
+    column->addWidget(button_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    fill->addWidget(form_, 1, Qt::AlignHCenter);
+
+    spinner_ = new kit::Spinner(Qt::white, cp::spinner, cp::spinnerStroke, this);
+    spinner_->hide();
+    fill->addWidget(spinner_, 1, Qt::AlignCenter);
+
+    change_.setOnSendingChanged([this](bool sending) { showBusy(sending); });
+    retranslate();
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            &ChangePwdDialog::retranslate);
+}
+
+ChangePwdDialog::~ChangePwdDialog()
+{
+    // The request may outlive the sheet: it must not reach back into it.
+    change_.setOnSendingChanged({});
+}
+
+engine::Route* ChangePwdDialog::show(QWidget* context, kit::PasswordChange::Send send)
+{
+    return origin_layout::openSheet(new ChangePwdDialog(std::move(send)), context, [](QSize) { return cp::height; });
+}
+
+QLineEdit* ChangePwdDialog::field(Field which) const
+{
+    return fields_.at(int(which))->edit();
+}
+
+QAbstractButton* ChangePwdDialog::revealButton(Field which) const
+{
+    return fields_.at(int(which))->revealButton();
+}
+
+QString ChangePwdDialog::errorText() const
+{
+    return error_->isHidden() ? QString() : error_->text();
+}
+
+bool ChangePwdDialog::busy() const
+{
+    return change_.sending();
+}
+
+void ChangePwdDialog::retranslate()
+{
+    title_->setText(i18n("chpwdTitle"));
+    for (kit::FormField* field : std::as_const(fields_))
+        field->retranslate();
+    button_->setText(i18n("updatePwdTitle"));
+}
+
+void ChangePwdDialog::showBusy(bool busy)
+{
+    form_->setVisible(!busy);
+    spinner_->setVisible(busy);
+}
+
+void ChangePwdDialog::dismiss()
+{
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+}
+
+void ChangePwdDialog::submit()
+{
+    kit::dropFocus(this);
+    if (change_.sending())
+        return;
+    kit::detach(run(), "password change");
+}
+
+QCoro::Task<void> ChangePwdDialog::run()
+{
+    QPointer<ChangePwdDialog> self(this);
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    change_.oldPassword = field(Field::old)->text();
+    change_.newPassword = field(Field::fresh)->text();
+    change_.confirmation = field(Field::confirmation)->text();
+    error_->hide();
+    const kit::SubmitResult result = co_await change_.submit();
+    if (result.status == kit::SubmitResult::Status::alreadySending)
+        co_return;
+    if (result.sent()) {
+        if (self)
+            self->dismiss();
+        if (navigator)
+            SuccessDialog::show(navigator, i18n("chpwdSuccess"));
+    } else if (self) {
+        // A check, a refusal or a failure: the reason stays until the next tap, what was typed
+        // stays too. An expired session is told like any other failure.
+        error_->setText(result.text);
+        error_->show();
+    }
+    if (self)
+        emit self->submitted(result.status);
+}
+
+void ChangePwdDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Rounded upper corners; the lower edge meets the window's.
+    p.fillPath(kit::roundedRect(rect(), cp::radius, kit::topCorners), QColor::fromRgba(cp::panel));
+}
+
+void ChangePwdDialog::mousePressEvent(QMouseEvent* event)
+{
+    // A tap beside the fields puts the keyboard away.
+    kit::dropFocus(this);
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace origin_dialog

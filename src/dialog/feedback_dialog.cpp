@@ -1,0 +1,354 @@
+#include "dialog/feedback_dialog.h"
+
+#include "component/icon_button.h"
+#include "component/linear_button.h"
+#include "component/origin_style.h"
+#include "dialog/model_dialog.h"
+#include "dialog/origin_layout_kit.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/button.h"
+#include "kit/failure_handler.h"
+#include "kit/flow_layout.h"
+#include "kit/form.h"
+#include "kit/form_field.h"
+#include "kit/scroll_bars.h"
+#include "kit/text_rules.h"
+#include "util/route_util.h"
+#include "util/type_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace fb = origin_style::feedback;
+
+namespace {
+
+constexpr FeedbackType kKinds[] = {FeedbackType::game, FeedbackType::agentFraud, FeedbackType::login,
+                                   FeedbackType::dealerComplaint, FeedbackType::other};
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+// A section title: a small upright bar in the accent colour, then the title in white.
+class TitleRow : public QWidget {
+public:
+    TitleRow(const char* key, QWidget* parent) : QWidget(parent), key_(key)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(fb::gap);
+        auto* bar = new QWidget(this);
+        bar->setFixedSize(fb::titleBar);
+        bar->setAutoFillBackground(true);
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Window, c(fb::titleBarFill));
+        bar->setPalette(palette);
+        row->addWidget(bar);
+        title_ = new QLabel(this);
+        kit::applyText(title_, {.fontSize = fb::titleSize, .weight = QFont::Bold, .color = Qt::white});
+        row->addWidget(title_, 1);
+        retranslate();
+    }
+    void retranslate() { title_->setText(i18n(key_)); }
+
+private:
+    const char* key_;
+    QLabel* title_;
+};
+
+kit::ButtonStyle chipLook(bool chosen)
+{
+    return {.size = QSize(0, fb::chipHeight),
+            .padding = QMargins(fb::chipPadding, 0, fb::chipPadding, 0),
+            .radius = fb::chipHeight / 2.0,
+            .fill = c(chosen ? fb::chipOn : fb::chipOff),
+            .text = {.fontSize = fb::chipSize, .color = c(chosen ? fb::chipOnText : fb::chipOffText)}};
+}
+
+const kit::FieldStyle& contactStyle()
+{
+    static const kit::FieldStyle style = kit::variant(origin_style::styleSet().field, [](kit::FieldStyle& s) {
+        s.height = fb::rowHeight;
+        s.radius = fb::fieldRadius;
+        s.fill = c(fb::fieldFill);
+        s.border = c(fb::fieldFill);
+        s.focusBorder = c(origin_palette::royal);
+        s.text = {.fontSize = fb::textSize, .color = c(fb::fieldText)};
+        s.hint = c(fb::hint);
+        s.hintMinSize = 9;
+        s.errorLines = 0;
+    });
+    return style;
+}
+
+// The report's box: the field of several lines on the light fill.
+class ReportBox : public QWidget {
+public:
+    explicit ReportBox(QPlainTextEdit* field)
+    {
+        setFixedHeight(fb::remarkHeight);
+        auto* fill = new QVBoxLayout(this);
+        fill->setContentsMargins(6, 6, 6, 6);
+        fill->addWidget(field);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(rect(), fb::fieldRadius, fb::fieldRadius);
+        p.fillPath(box, c(fb::fieldFill));
+    }
+};
+
+}  // namespace
+
+FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : QWidget(parent), form_(std::move(send))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    header->setFixedHeight(fb::headerHeight);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(fb::padding, 0, fb::padding, 0);
+    headerRow->addStretch(1);
+    close_ = IconButton::picture(QStringLiteral("assets/menu/close.png"), QSize(fb::closeSize, fb::closeSize),
+                                 [this] { dismiss(); }, header);
+    headerRow->addWidget(close_);
+    fill->addWidget(header);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(fb::padding, 0, fb::padding, fb::padding);
+    column->setSpacing(fb::gap);
+
+    titles_ << new TitleRow(tk("selectTypeTitle"), body);
+    column->addWidget(titles_.last());
+    auto* chips = new QWidget(body);
+    auto* flow = new kit::FlowLayout(fb::gap, chips);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (FeedbackType type : kKinds) {
+        auto* chip = new kit::Button(QString(), chipLook(false), [this, type] { toggle(type); }, chips);
+        chip->setObjectName(type_util::feedbackTypeToText(type));
+        flow->addWidget(chip);
+        chips_ << chip;
+    }
+    column->addWidget(chips);
+
+    titles_ << new TitleRow(tk("reportDetailTitle"), body);
+    column->addWidget(titles_.last());
+    report_ = new QPlainTextEdit;
+    report_->setObjectName(QStringLiteral("report"));
+    report_->setFrameShape(QFrame::NoFrame);
+    report_->viewport()->setAutoFillBackground(false);
+    {
+        QPalette palette = report_->palette();
+        palette.setColor(QPalette::Text, c(fb::fieldText));
+        palette.setColor(QPalette::PlaceholderText, c(fb::hint));
+        palette.setColor(QPalette::Base, Qt::transparent);
+        report_->setPalette(palette);
+        report_->setFont(kit::TextStyle{.fontSize = fb::textSize}.font());
+    }
+    text_rules::apply(report_, kit::FeedbackForm::remarkRule.chars, kit::FeedbackForm::remarkRule.maxLength);
+    column->addWidget(new ReportBox(report_));
+    counter_ = new QLabel(body);
+    counter_->setAlignment(Qt::AlignRight);
+    kit::applyText(counter_, {.fontSize = fb::counterSize, .color = c(origin_palette::lightGrey)});
+    column->addWidget(counter_);
+    connect(report_, &QPlainTextEdit::textChanged, this, [this] { counter_->setText(counterText()); });
+    counter_->setText(counterText());
+
+    titles_ << new TitleRow(tk("contactInformation"), body);
+    column->addWidget(titles_.last());
+    struct ContactRow {
+        kit::FormField** field;
+        const char* labelKey;
+        const char* hintKey;
+        text_rules::Rule rule;
+        Qt::InputMethodHints hints;
+        const char* name;
+    };
+    const ContactRow contacts[] = {
+        {&phone_, tk("feedbackPNTitle"), tk("feedbackPNHint"), kit::FeedbackForm::phoneRule,
+         Qt::ImhDialableCharactersOnly, "phone"},
+        {&telegram_, tk("feedbackTelegramTitle"), tk("feedbackTelegramHint"), kit::FeedbackForm::contactRule,
+         Qt::ImhNone, "telegram"},
+        {&whatsapp_, tk("feedbackWATitle"), tk("feedbackWAHint"), kit::FeedbackForm::contactRule, Qt::ImhNone,
+         "whatsapp"},
+    };
+    for (const ContactRow& contact : contacts) {
+        auto* row = new QWidget(body);
+        row->setFixedHeight(fb::rowHeight);
+        auto* cells = new QHBoxLayout(row);
+        cells->setContentsMargins(0, 0, 0, 0);
+        cells->setSpacing(fb::gap);
+        auto* label = new QLabel(row);
+        label->setProperty("key", QByteArray(contact.labelKey));
+        kit::applyText(label, {.fontSize = fb::labelSize, .color = Qt::white});
+        rowLabels_ << label;
+        cells->addWidget(label, fb::labelParts);
+        const char* hintKey = contact.hintKey;
+        auto* field = new kit::FormField({.hint = [hintKey] { return i18n(hintKey); },
+                                          .chars = contact.rule.chars,
+                                          .maxLength = contact.rule.maxLength,
+                                          .inputHints = contact.hints},
+                                         contactStyle(), row);
+        field->setObjectName(QString::fromLatin1(contact.name));
+        cells->addWidget(field, fb::fieldParts);
+        *contact.field = field;
+        column->addWidget(row);
+    }
+
+    column->addSpacing(fb::gap);
+    submit_ = new LinearButton(fb::buttonSize.width(), fb::buttonSize.height(), QString(), fb::buttonTextSize,
+                               Qt::white, [this] { submit(); }, {}, QPointF(0, -1), QPointF(0, 1), body);
+    column->addWidget(submit_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    QScrollArea* area = kit::verticalScroller(
+        body, kit::variant(origin_style::styleSet().scrollBar, [](kit::ScrollBarStyle& s) { s.width = fb::scrollBarWidth; }));
+    fill->addWidget(area, 1);
+
+    // A tap while a request runs sends nothing: the button says so by its look.
+    form_.setOnSendingChanged([this](bool sending) { submit_->setEnabled(!sending); });
+    retranslate();
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
+            &FeedbackDialog::retranslate);
+}
+
+FeedbackDialog::~FeedbackDialog()
+{
+    // The request may outlive the dialog: it must not reach back into it.
+    form_.setOnSendingChanged({});
+}
+
+engine::Route* FeedbackDialog::show(QWidget* context, kit::FeedbackForm::Send send)
+{
+    auto* dialog = new FeedbackDialog(std::move(send));
+    engine::Route* route = origin_layout::openDialog(dialog, context, true, engine::Route::Placement::Manual);
+    if (!route)
+        return nullptr;
+    // In the middle, a share of the window whatever size it takes.
+    const auto place = [dialog = QPointer<FeedbackDialog>(dialog)](const QSize& window) {
+        if (!dialog)
+            return;
+        const QSize size(qRound(window.width() * fb::widthShare), qRound(window.height() * fb::heightShare));
+        dialog->setGeometry(QRect(QPoint((window.width() - size.width()) / 2, (window.height() - size.height()) / 2), size));
+    };
+    place(route->layer()->size());
+    QObject::connect(route, &engine::Route::layerResized, dialog, place);
+    return route;
+}
+
+QAbstractButton* FeedbackDialog::kindChip(FeedbackType type) const
+{
+    return chips_.value(int(type));
+}
+
+QString FeedbackDialog::counterText() const
+{
+    return QStringLiteral("%1/%2").arg(report_->toPlainText().size()).arg(kit::FeedbackForm::remarkRule.maxLength);
+}
+
+QLineEdit* FeedbackDialog::phoneField() const { return phone_->edit(); }
+QLineEdit* FeedbackDialog::telegramField() const { return telegram_->edit(); }
+QLineEdit* FeedbackDialog::whatsappField() const { return whatsapp_->edit(); }
+
+void FeedbackDialog::toggle(FeedbackType type)
+{
+    form_.toggle(type);
+    showChips();
+}
+
+void FeedbackDialog::showChips()
+{
+    for (FeedbackType type : kKinds) {
+        auto* chip = static_cast<kit::Button*>(chips_.at(int(type)));
+        chip->setLook(chipLook(form_.kind == type));
+    }
+}
+
+void FeedbackDialog::retranslate()
+{
+    for (QWidget* title : std::as_const(titles_))
+        static_cast<TitleRow*>(title)->retranslate();
+    for (FeedbackType type : kKinds)
+        chips_.at(int(type))->setText(type_util::getFeedbackTitle(type));
+    showChips();
+    report_->setPlaceholderText(i18n("contentlimithint"));
+    for (QLabel* label : std::as_const(rowLabels_))
+        label->setText(i18n(label->property("key").toByteArray().constData()));
+    for (kit::FormField* field : {phone_, telegram_, whatsapp_})
+        field->refreshHint();
+    submit_->setText(i18n("submitTitle"));
+}
+
+void FeedbackDialog::dismiss()
+{
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+}
+
+void FeedbackDialog::submit()
+{
+    kit::dropFocus(this);
+    if (form_.sending())
+        return;
+    form_.remark = report_->toPlainText();
+    form_.phone = phone_->text();
+    form_.telegram = telegram_->text();
+    form_.whatsapp = whatsapp_->text();
+    kit::detach(run(), "feedback");
+}
+
+QCoro::Task<void> FeedbackDialog::run()
+{
+    QPointer<FeedbackDialog> self(this);
+    const kit::SubmitResult result = co_await form_.submit();
+    // Closed before the answer came: nothing to close, nothing to tell.
+    if (!self || result.status == kit::SubmitResult::Status::alreadySending)
+        co_return;
+    if (result.sent()) {
+        QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+        dismiss();
+        if (navigator)
+            ModelDialog::show(navigator, ModelDialog::closeMessage(i18n("fbSuccessContent"), i18n("fbSuccessTitle")));
+    } else {
+        // A refusal is told as well as a failure: the form keeps everything for another try.
+        ModelDialog::show(this, ModelDialog::closeMessage(result.text, i18n("fbFailedTitle")));
+    }
+    if (self)
+        emit self->submitted(result.status);
+}
+
+void FeedbackDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, c(fb::panelTop));
+    shade.setColorAt(1, c(fb::panelBottom));
+    QPainterPath panel;
+    panel.addRoundedRect(rect(), fb::radius, fb::radius);
+    p.fillPath(panel, shade);
+}
+
+void FeedbackDialog::mousePressEvent(QMouseEvent* event)
+{
+    // A tap beside the fields puts the keyboard away.
+    kit::dropFocus(this);
+    QWidget::mousePressEvent(event);
+}
