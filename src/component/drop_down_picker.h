@@ -1,0 +1,60 @@
+#pragma once
+// A drop-down choice of the default layout (the settings drawer's language and theme lists): a
+// box outlined in white showing the current entry and a small arrow; a tap opens the entries in
+// a list under the box, over the window, on the colour its owner gives. A tap on an entry closes
+// the list and tells the owner which one was chosen (also the current one); a tap beside the
+// list closes it without a choice. The entries are drawn by the owner.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointer>
+#include <functional>
+
+namespace engine {
+class Route;
+}
+
+class DropDownPicker : public QAbstractButton {
+    Q_OBJECT
+public:
+    // Draws entry `index` into `box` (the white texts, a flag, a swatch).
+    using PaintEntry = std::function<void(QPainter& painter, const QRectF& box, int index)>;
+
+    struct Look {
+        QSize size;          // the box
+        int entryHeight = 0;  // a line of the opened list
+        int menuWidth = 0;    // the opened list, at least the box's width
+        QColor menuFill;
+        QColor outline = Qt::white;
+    };
+
+    DropDownPicker(int count, PaintEntry paint, Look look, std::function<void(int index)> onChoose,
+                   QWidget* parent = nullptr);
+
+    int count() const { return count_; }
+    // The entry the box shows; -1 for none.
+    int current() const { return current_; }
+    void setCurrent(int index);
+    void setMenuFill(const QColor& fill);
+
+    // Opens the list (the box's tap); nullptr without a navigator.
+    engine::Route* open();
+    // The list while it is open.
+    QWidget* menu() const { return menu_; }
+    // A tap on entry `index` of the open list.
+    void choose(int index);
+
+    QSize sizeHint() const override { return look_.size; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int count_;
+    PaintEntry paint_;
+    Look look_;
+    std::function<void(int)> onChoose_;
+    int current_ = -1;
+    QPointer<QWidget> menu_;
+    QPointer<engine::Route> route_;
+};
