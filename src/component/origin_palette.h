@@ -30,7 +30,7 @@ inline constexpr QRgb chipYellow = 0xFFFDD835;  // the title chips and frame of 
 inline constexpr QRgb bodyGrey = 0xFF666666;  // body text of the message dialogs
 inline constexpr QRgb lightGrey = 0xFFB0B0B0; // secondary lines on the dark pages
 inline constexpr QRgb coral = 0xFFFF6B6B;     // messages under fields
-inline constexpr QRgb red = 0xFFF44336;       // the game screen's launch error
+inline constexpr QRgb red = 0xFFF44336;       // the game screen's launch error, a refused money entry
 inline constexpr QRgb inkGrey = 0xFF424242;   // the text of a mail
 inline constexpr QRgb leafGreen = 0xFF72C370; // the message of the success sheet
 
@@ -51,7 +51,8 @@ inline constexpr QRgb marigold = 0xFFF8CD5E;  // a filled border button without 
 inline constexpr QRgb inkBrown = 0xFF2A2113;  // text on the marigold pill
 
 // ---- Greys ----------------------------------------------------------------------------------
-inline constexpr QRgb outline = 0xFF9E9E9E;  // field outlines, the site float's close button, the pager's boxes
+inline constexpr QRgb outline = 0xFF9E9E9E;  // field outlines, the site float's close button, the pager's boxes,
+                                             // a money button that cannot be pressed
 inline constexpr QRgb titleGrey = 0xFF757575; // the title bar of the mail dialog
 inline constexpr QRgb scrollHandle = 0x66000000;        // scroll bars' handle on the light pages
 inline constexpr QRgb scrollHandleActive = 0x99000000;  // ... while dragged
@@ -82,6 +83,24 @@ inline constexpr QRgb turnoverMet = 0xFF66BB6A;    // the bar of a turnover that
 inline constexpr QRgb turnoverShort = 0xFFE53935;  // ... and of one that is not
 inline constexpr QRgb turnoverTrack = 0x40FFFFFF;  // the bar's empty part
 
+// ---- The game point centre: its deposit page, wallet page and hub -----------------------------
+inline constexpr QRgb pointPanelDeep = 0xFF0D2A4F;   // the deposit panel's gradient, top and bottom ...
+inline constexpr QRgb pointPanelLight = 0xFF3F7CC4;  // ... and its light middle
+inline constexpr QRgb pointPanelEdge = 0xFF0A1F3D;   // the deposit panel's border
+inline constexpr QRgb pointDivider = 0xFFE38A4B;     // under the nickname of the deposit panel
+inline constexpr QRgb pointReadOnly = 0x61000000;    // laid over a read-only field
+inline constexpr QRgb pointTick = 0xFF19DE1F;        // the badge of a chosen tile
+inline constexpr QRgb orderCardEdge = 0xFF091F33;    // the order's bank card, top and bottom ...
+inline constexpr QRgb orderCardMiddle = 0xFF466C8E;  // ... and middle
+inline constexpr QRgb copyLight = 0xFF81C784;        // the order card's copy buttons, ends ...
+inline constexpr QRgb copyDeep = 0xFF388E3C;         // ... and middle
+inline constexpr QRgb hubTop = 0xFF486A94;           // the hub's panel and cards, top ...
+inline constexpr QRgb hubBottom = 0xFF0D1824;        // ... and bottom
+inline constexpr QRgb hubEdge = 0xFF152638;          // their thin border
+inline constexpr QRgb hubShadow = 0x40FFFFFF;        // their faint white shadow
+inline constexpr QRgb walletControl = 0xFF333333;    // the collect button's border
+inline constexpr QRgb transField = 0x33FFFFFF;       // the transfer settings' set-all field
+
 // ---- The lobby's game grids, provider menus and jackpot figures --------------------------------
 inline constexpr QRgb darkBlue = 0xFF0B1F4D;       // the provider band and the old tab row
 inline constexpr QRgb tileBlueTop = 0xFF3A6FD8;    // a provider tile, top ...
@@ -95,7 +114,7 @@ inline constexpr QRgb fieldBorder = 0xFF2B3A67;    // the search field's rounded
 inline constexpr QRgb jackpotGold = 0xFFFFD54A;    // the jackpot figure
 inline constexpr QRgb jackpotGoldLight = 0xFFFFF3B0;  // the "JACKPOT" title's gradient, top ...
 inline constexpr QRgb jackpotGoldDeep = 0xFFE0A526;   // ... and bottom
-inline constexpr QRgb winnersGrey = 0xFFEEEEEE;    // every other row of the winners list, its empty box
+inline constexpr QRgb winnersGrey = 0xFFEEEEEE;    // every other row of the winners list, its empty box, deposit tiles
 inline constexpr QRgb rowCard = 0xFF1E2A4A;        // a game's card in list mode
 inline constexpr QRgb loginJpTop = 0xFF3B1B5E;     // the log-in jackpot panel's ground, top ...
 inline constexpr QRgb loginJpBottom = 0xFF1A0B2E;  // ... and bottom

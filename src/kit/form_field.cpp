@@ -439,4 +439,25 @@ bool FormField::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+FormField::Check FormField::refusing(std::function<bool(const QString&)> accepts)
+{
+    return [accepts = std::move(accepts)](const QString& text) -> std::optional<QString> {
+        if (accepts(text))
+            return std::nullopt;
+        return QString();
+    };
+}
+
+FormField::Options FormField::amountOptions(std::function<QString()> label, std::function<QString()> hint,
+                                            std::function<AmountRule()> rule, text_rules::CharSet chars)
+{
+    Options options;
+    options.label = std::move(label);
+    options.hint = std::move(hint);
+    options.check = refusing([rule = std::move(rule)](const QString& text) { return rule().accepts(text); });
+    options.chars = chars;
+    options.inputHints = Qt::ImhDigitsOnly;
+    return options;
+}
+
 }  // namespace kit

@@ -11,6 +11,7 @@
 
 #include "kit/style.h"
 #include "kit/text_rules.h"
+#include "util/money_input.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -70,6 +71,14 @@ public:
     };
 
     FormField(Options options, const FieldStyle& style, QWidget* parent = nullptr);
+
+    // A check that fails without words whenever `accepts` refuses the text (the money forms,
+    // where the outline alone tells).
+    static Check refusing(std::function<bool(const QString&)> accepts);
+    // The amount field of the money forms: the label and the hint follow the limits on show (read
+    // again by retranslate when they change), and the field fails while `rule` refuses the text.
+    static Options amountOptions(std::function<QString()> label, std::function<QString()> hint,
+                                 std::function<AmountRule()> rule, text_rules::CharSet chars);
 
     QLineEdit* edit() const { return m_edit; }
     // The eye of a field with a reveal; nullptr otherwise. A tap shows or hides the text.

@@ -166,6 +166,15 @@ QString DepositForm::limitsText(const QString& currency) const
                                   channel_ ? channel_->maxAmount : std::nullopt, currency);
 }
 
+QString DepositForm::amountLabel(const QString& currency) const
+{
+    QString label = i18n("requestedDepositAmount") + QStringLiteral("  ( ") + limitsText(currency) + QStringLiteral(" )");
+    if (!isBankTransfer() && channel_ && channel_->exchangeRate && !channel_->exchangeRate->isEmpty())
+        label += QLatin1Char('\n') + i18nNamed("exchangeHint", {{QStringLiteral("scurrency"), currency},
+                                                                {QStringLiteral("exchangeRate"), *channel_->exchangeRate}});
+    return label;
+}
+
 DepositAnswer DepositAnswer::read(const std::optional<ApplyData>& answer)
 {
     DepositAnswer read;

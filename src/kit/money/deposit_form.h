@@ -102,6 +102,9 @@ public:
 
     // The range in the amount label and hint ("100 ~ 5000  MYR", a missing part empty).
     QString limitsText(const QString& currency) const;
+    // The amount field's label: the translated "requestedDepositAmount" and the range in
+    // brackets; a channel with an exchange rate adds the rate on a second line.
+    QString amountLabel(const QString& currency) const;
 
 private:
     DepositFormRules rules_;

@@ -1,5 +1,6 @@
 #include "malaysia_app/style/my_paint.h"
 
+#include "kit/choice_tile.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QFontMetricsF>
@@ -23,16 +24,7 @@ QLinearGradient relative(QPointF start, QPointF end, const QList<QColor>& colors
 QLinearGradient vertical(const QList<QColor>& colors) { return relative({0, 0}, {0, 1}, colors); }
 QLinearGradient horizontal(const QList<QColor>& colors) { return relative({0, 0}, {1, 0}, colors); }
 
-QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box) {
-    if (gradient.coordinateMode() == QGradient::LogicalMode)
-        return gradient;
-    auto map = [&](QPointF p) { return QPointF(box.left() + p.x() * box.width(), box.top() + p.y() * box.height()); };
-    QLinearGradient g(map(gradient.start()), map(gradient.finalStop()));
-    g.setStops(gradient.stops());
-    g.setSpread(gradient.spread());
-    g.setCoordinateMode(QGradient::LogicalMode);
-    return g;
-}
+QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box) { return kit::onBox(gradient, box); }
 
 namespace {
 
@@ -166,18 +158,6 @@ void drawCloseButton(QPainter& p, const QRectF& rect, const QColor& markColor, q
     p.restore();
 }
 
-void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 24.0;  // drawn on the 24-unit grid of an icon glyph
-    QPainterPath path;
-    path.moveTo(center + QPointF(-7.5, 0.5) * s);
-    path.lineTo(center + QPointF(-2.5, 5.5) * s);
-    path.lineTo(center + QPointF(8, -5) * s);
-    p.setPen(QPen(color, 2.5 * s * 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.restore();
-}
+void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color) { kit::drawCheckMark(p, center, size, color); }
 
 }  // namespace my_paint

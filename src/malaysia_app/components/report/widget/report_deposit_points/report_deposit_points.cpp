@@ -4,7 +4,6 @@
 #include "engine/navigator.h"
 #include "kit/failure_handler.h"
 #include "kit/form.h"
-#include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/spinner.h"
 #include "kit/wrap_row.h"
@@ -18,14 +17,11 @@
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_amt_level_card.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "util/failure_text.h"
 #include "util/layout_util.h"
 #include "util/route_util.h"
-#include "util/settled_task.h"
 #include "util/type_util.h"
-#include "util/url_policy.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,7 +37,8 @@ const ReportTabRegistrar registrar(report_tab::deposit, [](ReportDialog*) { retu
 }  // namespace
 
 ReportDepositPoints::ReportDepositPoints(QWidget* parent)
-    : QWidget(parent), form_(kit::DepositFormRules::reportCentre(AuthManager::instance().app().project))
+    : QWidget(parent),
+      flow_(new kit::DepositFlow(kit::DepositFormRules::reportCentre(AuthManager::instance().app().project), this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
@@ -63,8 +60,6 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     spinner_->setParent(spinnerBox);
     spinner_->move((fs::spinnerBox - spinner_->width()) / 2, (fs::spinnerBox - spinner_->height()) / 2);
     column->addWidget(spinnerBox, 0, Qt::AlignHCenter);
-    spinnerBox->hide();
-    connect(this, &ReportDepositPoints::channelsSettled, spinnerBox, [this, spinnerBox] { spinnerBox->setVisible(isLoading_); });
 
     formHost_ = new QWidget(this);
     auto* formColumn = new QVBoxLayout(formHost_);
@@ -76,42 +71,33 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     column->addWidget(submit_, 0, Qt::AlignHCenter);
     // A short tab keeps its parts together at the top of a tall frame.
     column->addStretch(1);
-    applying_.setOnBusyChanged([this](bool) { showSubmit(); });
 
-    isLoading_ = true;
-    spinnerBox->show();
-    kit::detach(getChannel(), "payment types");
+    connect(flow_, &kit::DepositFlow::typesLoaded, this, &ReportDepositPoints::showTypes);
+    connect(flow_, &kit::DepositFlow::typesFailed, this, &ReportDepositPoints::typesFailed);
+    connect(flow_, &kit::DepositFlow::busyChanged, this, &ReportDepositPoints::showSubmit);
+    connect(flow_, &kit::DepositFlow::placed, this, &ReportDepositPoints::placed);
+    connect(flow_, &kit::DepositFlow::channelsSettled, this, [this, spinnerBox] {
+        spinnerBox->setVisible(flow_->isLoading());
+        emit channelsSettled();
+    });
+    connect(flow_, &kit::DepositFlow::submitSettled, this, &ReportDepositPoints::submitSettled);
+    flow_->load();
 }
 
 ReportDepositPoints::~ReportDepositPoints() = default;
 
-QCoro::Task<void> ReportDepositPoints::getChannel()
+void ReportDepositPoints::typesFailed(std::exception_ptr error)
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().depositChannel());
-    if (answer.dropped)
-        co_return;
-    if (answer.error) {
-        // The tab cannot work without its types: the box's OK closes the frame around it. The
-        // spinner turns until then.
-        if (isSessionExpiry(answer.error)) {
-            kit::sessionEnded(this);
-        } else {
-            QPointer<engine::Route> holder = route_util::routeOf(this);
-            kit::MessageOptions options;
-            options.dismissible = false;
-            options.onOk = [holder] {
-                if (holder)
-                    holder->close();
-            };
-            kit::layoutKit().message(this, failure_text::of(answer.error), std::move(options));
-        }
-        emit channelsSettled();
-        co_return;
-    }
-    paymentTypes_ = *answer.value;
-    isLoading_ = false;
-    showTypes();
-    emit channelsSettled();
+    // The tab cannot work without its types: the box's OK closes the frame around it. The
+    // spinner turns until then.
+    QPointer<engine::Route> holder = route_util::routeOf(this);
+    kit::MessageOptions options;
+    options.dismissible = false;
+    options.onOk = [holder] {
+        if (holder)
+            holder->close();
+    };
+    kit::layoutKit().message(this, failure_text::of(error), std::move(options));
 }
 
 QList<ReportDepositTile*> ReportDepositPoints::typeTiles() const
@@ -124,12 +110,13 @@ QList<ReportDepositTile*> ReportDepositPoints::typeTiles() const
 
 void ReportDepositPoints::showTypes()
 {
-    const bool fresh = tiles_->items().size() != paymentTypes_.size();
+    const QList<PTypeData>& types = flow_->paymentTypes();
+    const bool fresh = tiles_->items().size() != types.size();
     if (fresh) {
         tiles_->clear();
         const int edge = ReportDepositTile::edgeFor(layout_util::screenWidth(this));
-        for (int i = 0; i < paymentTypes_.size(); ++i) {
-            const PTypeData& type = paymentTypes_.at(i);
+        for (int i = 0; i < types.size(); ++i) {
+            const PTypeData& type = types.at(i);
             std::optional<QUrl> picture;
             if (type.imgUrl && !type.imgUrl->isEmpty())
                 picture = QUrl(*type.imgUrl);
@@ -140,19 +127,15 @@ void ReportDepositPoints::showTypes()
     }
     const QList<ReportDepositTile*> tiles = typeTiles();
     for (int i = 0; i < tiles.size(); ++i)
-        tiles[i]->setChosen(form_.type() && form_.type()->id == paymentTypes_.at(i).id);
+        tiles[i]->setChosen(flow_->isChosen(i));
 }
 
 void ReportDepositPoints::chooseType(int index)
 {
-    if (index < 0 || index >= paymentTypes_.size())
-        return;
-    const PTypeData& type = paymentTypes_.at(index);
     // The type on show keeps its form and entries; another starts a new one.
-    const bool same = form_.type() && form_.type()->id == type.id && typeWidget_;
-    form_.setType(type);
+    const bool another = flow_->chooseType(index);
     showTypes();
-    if (!same)
+    if (another || !typeWidget_)
         showForm();
     showSubmit();
 }
@@ -164,16 +147,17 @@ void ReportDepositPoints::showForm()
         typeWidget_->deleteLater();
         typeWidget_ = nullptr;
     }
-    if (!form_.type()) {
+    kit::DepositForm& form = flow_->form();
+    if (!form.type()) {
         showSubmit();
         return;
     }
-    if (form_.isBankTransfer()) {
-        auto* bank = new ReportDepositPointsBank(form_, formHost_);
+    if (form.isBankTransfer()) {
+        auto* bank = new ReportDepositPointsBank(form, formHost_);
         connect(bank, &ReportDepositPointsBank::changed, this, &ReportDepositPoints::showSubmit);
         typeWidget_ = bank;
     } else {
-        auto* platform = new ReportDepositPointsPlatform(form_, formHost_);
+        auto* platform = new ReportDepositPointsPlatform(form, formHost_);
         connect(platform, &ReportDepositPointsPlatform::changed, this, &ReportDepositPoints::showSubmit);
         typeWidget_ = platform;
     }
@@ -183,49 +167,21 @@ void ReportDepositPoints::showForm()
 
 void ReportDepositPoints::showSubmit()
 {
-    submit_->setType(form_.isComplete() && !applying_.busy() ? CustomButtonType::green : CustomButtonType::gray);
+    submit_->setType(flow_->canSubmit() ? CustomButtonType::green : CustomButtonType::gray);
 }
 
 void ReportDepositPoints::submit()
 {
     kit::dropFocus(this);
-    kit::detach(apply(), "deposit");
+    flow_->submit();  // the grey button sends nothing
 }
 
-QCoro::Task<void> ReportDepositPoints::apply()
+void ReportDepositPoints::placed(const kit::DepositAnswer& answer)
 {
-    if (!form_.isComplete())
-        co_return;  // the grey button sends nothing
-    const auto answer =
-        co_await kit::guardedSubmit(applying_, this, [this] { return HttpConnect::instance().depositApply(form_.map()); });
-    if (!answer || answer->dropped)
-        co_return;  // one is on its way, or the tab has gone
-    if (answer->error)
-        kit::handleFailure(this, answer->error);  // the type and the entries stay for another try
-    else
-        answered(*answer->value);
-    emit submitSettled();
-}
-
-void ReportDepositPoints::answered(const std::optional<ApplyData>& answer)
-{
-    // The deposit is placed: the form is done, the next type chosen starts afresh.
-    form_.reset();
     showTypes();
     showForm();
-    const kit::DepositAnswer read = kit::DepositAnswer::read(answer);
-    switch (read.kind) {
-    case kit::DepositAnswer::Kind::paymentPage:
-        url_policy::open(read.paymentPage, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebOnly);
-        kit::layoutKit().message(this, i18n("forwardingHint"));
-        break;
-    case kit::DepositAnswer::Kind::refusedAddress:
-        kit::layoutKit().message(this, i18n(kit::refusedPaymentAddressKey()));
-        break;
-    case kit::DepositAnswer::Kind::order:
-        MyDialog::square(orderDialog(read.order), this, std::nullopt, fs::orderDialogWidth);
-        break;
-    }
+    if (answer.kind == kit::DepositAnswer::Kind::order)
+        MyDialog::square(orderDialog(answer.order), this, std::nullopt, fs::orderDialogWidth);
 }
 
 QWidget* ReportDepositPoints::orderDialog(const std::optional<ApplyData>& answer)

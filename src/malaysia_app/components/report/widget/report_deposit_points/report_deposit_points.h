@@ -11,12 +11,10 @@
 // deposit is shown with its text and keeps the chosen type and every entry for another try.
 // Payment types that cannot be loaded are shown in a box whose OK closes the frame around the tab.
 //
-// Partners: kit::DepositForm and kit::DepositAnswer (what is sent, what came back),
-// HttpConnect::depositChannel and ::depositApply, kit::InFlight, kit::handleFailure, url_policy,
-// ReportDepositPointsBank, ReportDepositPointsPlatform, ReportBankCard, ReportDepositTile.
+// Partners: kit::DepositFlow (the types, the form, the deposit and what every layout shows of
+// it), ReportDepositPointsBank, ReportDepositPointsPlatform, ReportBankCard, ReportDepositTile.
 
-#include "kit/in_flight.h"
-#include "kit/money/deposit_form.h"
+#include "kit/money/deposit_flow.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -36,10 +34,10 @@ public:
     explicit ReportDepositPoints(QWidget* parent = nullptr);
     ~ReportDepositPoints() override;
 
-    const kit::DepositForm& form() const { return form_; }
-    const QList<PTypeData>& paymentTypes() const { return paymentTypes_; }
-    bool isLoading() const { return isLoading_; }
-    bool submitting() const { return applying_.busy(); }
+    const kit::DepositForm& form() const { return flow_->form(); }
+    const QList<PTypeData>& paymentTypes() const { return flow_->paymentTypes(); }
+    bool isLoading() const { return flow_->isLoading(); }
+    bool submitting() const { return flow_->submitting(); }
 
     // A tap on the type tile at that position.
     void chooseType(int index);
@@ -62,18 +60,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QCoro::Task<void> getChannel();
-    QCoro::Task<void> apply();
-    void answered(const std::optional<ApplyData>& answer);
+    void typesFailed(std::exception_ptr error);
+    void placed(const kit::DepositAnswer& answer);
     void showTypes();
     void showForm();
     void showSubmit();
     QWidget* orderDialog(const std::optional<ApplyData>& answer);
 
-    kit::DepositForm form_;
-    QList<PTypeData> paymentTypes_;
-    bool isLoading_ = false;
-    kit::InFlight applying_;
+    kit::DepositFlow* flow_;
 
     MyAmtLevelCard* levelCard_;
     kit::WrapRow* tiles_;

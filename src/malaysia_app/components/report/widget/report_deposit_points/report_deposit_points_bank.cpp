@@ -52,10 +52,7 @@ ReportDepositPointsBank::ReportDepositPointsBank(kit::DepositForm& form, QWidget
     detailColumn->addWidget(name_);
 
     amount_ = ReportDepositPointsTextFeild::amount(
-        [this] {
-            return i18n("requestedDepositAmount") + QStringLiteral("  ( ") + form_.limitsText(kit::siteCurrency())
-                   + QStringLiteral(" )");
-        },
+        [this] { return form_.amountLabel(kit::siteCurrency()); },
         [this] { return form_.limitsText(kit::siteCurrency()); }, [this] { return form_.amountRule(); },
         text_rules::CharSet::Any, details_);
     connect(amount_, &kit::FormField::edited, this, [this](const QString& text) {

@@ -61,7 +61,7 @@ ReportDepositPointsPlatform::ReportDepositPointsPlatform(kit::DepositForm& form,
     detailColumn->addWidget(new ReportDepositPointsTitleText(QStringLiteral("3. ") + i18n("depositPointsTitle"), details_));
 
     amount_ = ReportDepositPointsTextFeild::amount(
-        [this] { return amountLabel(); }, [this] { return form_.limitsText(kit::siteCurrency()); },
+        [this] { return form_.amountLabel(kit::siteCurrency()); }, [this] { return form_.limitsText(kit::siteCurrency()); },
         [this] { return form_.amountRule(); }, text_rules::CharSet::Digits, details_);
     connect(amount_, &kit::FormField::edited, this, [this](const QString& text) {
         form_.setAmount(text);
@@ -98,17 +98,6 @@ ReportDepositPointsPlatform::ReportDepositPointsPlatform(kit::DepositForm& form,
     }
     column->addWidget(details_);
     showChosen();
-}
-
-QString ReportDepositPointsPlatform::amountLabel() const
-{
-    QString label = i18n("requestedDepositAmount") + QStringLiteral("  ( ") + form_.limitsText(kit::siteCurrency())
-                    + QStringLiteral(" )");
-    const std::optional<MyPChannel>& channel = form_.channel();
-    if (channel && channel->exchangeRate && !channel->exchangeRate->isEmpty())
-        label += QLatin1Char('\n') + i18nNamed("exchangeHint", {{QStringLiteral("scurrency"), kit::siteCurrency()},
-                                                                {QStringLiteral("exchangeRate"), *channel->exchangeRate}});
-    return label;
 }
 
 void ReportDepositPointsPlatform::chooseChannel(int index)

@@ -40,7 +40,6 @@ signals:
 
 private:
     void showChosen();
-    QString amountLabel() const;
 
     kit::DepositForm& form_;
     QList<ReportDepositTile*> tiles_;

@@ -13,20 +13,5 @@ ReportDepositPointsTextFeild* ReportDepositPointsTextFeild::amount(std::function
                                                                    std::function<AmountRule()> rule,
                                                                    text_rules::CharSet chars, QWidget* parent)
 {
-    Options options;
-    options.label = std::move(label);
-    options.hint = std::move(hint);
-    options.check = refusing([rule = std::move(rule)](const QString& text) { return rule().accepts(text); });
-    options.chars = chars;
-    options.inputHints = Qt::ImhDigitsOnly;
-    return new ReportDepositPointsTextFeild(std::move(options), parent);
-}
-
-kit::FormField::Check ReportDepositPointsTextFeild::refusing(std::function<bool(const QString&)> accepts)
-{
-    return [accepts = std::move(accepts)](const QString& text) -> std::optional<QString> {
-        if (accepts(text))
-            return std::nullopt;
-        return QString();
-    };
+    return new ReportDepositPointsTextFeild(amountOptions(std::move(label), std::move(hint), std::move(rule), chars), parent);
 }

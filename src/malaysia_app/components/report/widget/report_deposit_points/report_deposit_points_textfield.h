@@ -13,9 +13,6 @@ public:
     // In from the column's sides, as the forms' titles are.
     explicit ReportDepositPointsTextFeild(Options options, QWidget* parent = nullptr);
 
-    // A check that fails without words whenever `accepts` refuses the text.
-    static Check refusing(std::function<bool(const QString&)> accepts);
-
     // The amount field of the money forms: the label and the hint follow the limits on show (read
     // again by retranslate when they change), and the outline is red while `rule` refuses the text.
     static ReportDepositPointsTextFeild* amount(std::function<QString()> label, std::function<QString()> hint,

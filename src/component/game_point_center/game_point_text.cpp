@@ -1,0 +1,30 @@
+#include "component/game_point_center/game_point_text.h"
+
+#include "component/game_point_center/game_point_style.h"
+#include "malaysia_app/widget/border_text.h"
+
+#include <QHBoxLayout>
+
+namespace gp = game_point_style;
+
+namespace {
+
+BorderText::Options look()
+{
+    BorderText::Options options;
+    options.style = {.fontSize = gp::titleSize, .weight = QFont::DemiBold, .letterSpacing = gp::titleLetterSpacing,
+                     .color = gp::c(origin_palette::white)};
+    options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return options;
+}
+
+}  // namespace
+
+GamePointText::GamePointText(const QString& text, QWidget* parent) : QWidget(parent), text_(new BorderText(text, look(), this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
+    row->addWidget(text_);
+}
+
+QString GamePointText::text() const { return text_->text(); }

@@ -1,0 +1,203 @@
+#include "kit/choice_tile.h"
+
+#include "engine/network_image.h"
+#include "kit/style.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace kit {
+
+void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 24.0;
+    QPainterPath path;
+    path.moveTo(center + QPointF(-7.5, 0.5) * s);
+    path.lineTo(center + QPointF(-2.5, 5.5) * s);
+    path.lineTo(center + QPointF(8, -5) * s);
+    p.setPen(QPen(color, 2.5 * s * 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+}
+
+QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box)
+{
+    if (gradient.coordinateMode() == QGradient::LogicalMode)
+        return gradient;
+    auto map = [&](QPointF p) { return QPointF(box.left() + p.x() * box.width(), box.top() + p.y() * box.height()); };
+    QLinearGradient g(map(gradient.start()), map(gradient.finalStop()));
+    g.setStops(gradient.stops());
+    g.setSpread(gradient.spread());
+    g.setCoordinateMode(QGradient::LogicalMode);
+    return g;
+}
+
+namespace {
+
+// The tick in the lower right corner of a chosen tile, over its picture and title.
+class Badge : public QWidget {
+public:
+    Badge(const ChoiceTile::Look& look, QWidget* parent) : QWidget(parent), look_(look)
+    {
+        setFixedSize(look.badgeSize, look.badgeSize);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(look_.badge);
+        p.drawEllipse(QRectF(rect()));
+        drawCheckMark(p, QRectF(rect()).center(), look_.badgeTick, look_.tick);
+    }
+
+private:
+    const ChoiceTile::Look& look_;
+};
+
+// The title in at most two lines of `room`, the second cut with an ellipsis.
+QString twoLines(const QFontMetrics& metrics, const QString& title, int room)
+{
+    if (metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title).height() <= 2 * metrics.lineSpacing())
+        return title;
+    QString fit;
+    for (const QString& word : title.split(QLatin1Char(' '))) {
+        const QString next = fit.isEmpty() ? word : fit + QLatin1Char(' ') + word;
+        if (metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, next).height() > metrics.lineSpacing())
+            break;
+        fit = next;
+    }
+    return fit + QLatin1Char('\n') + metrics.elidedText(title.mid(fit.size()).trimmed(), Qt::ElideRight, room);
+}
+
+}  // namespace
+
+ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUrl> picture, QSize size, int pictureWidth,
+                       std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), look_(look), title_(title), onTap_(std::move(onTap))
+{
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(size);
+    auto* column = new QVBoxLayout(this);
+    const int frame = look_.frameWidth;
+    column->setContentsMargins(look_.content.value_or(QMargins(frame, frame, frame, frame)));
+    column->setSpacing(look_.pictureGap);
+    column->addStretch(1);
+    if (picture) {
+        picture_ = new engine::NetworkImage(*picture, BoxFit::fitWidth, this);
+        picture_->setFixedWidth(qMax(1, pictureWidth));
+        picture_->setFixedHeight(qMax(1, qMin(pictureWidth, size.height() / 2)));
+        picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(picture_, 0, Qt::AlignHCenter);
+    }
+    auto* label = new QLabel(this);
+    applyText(label, {.fontSize = look_.titleSize, .weight = QFont::Medium, .color = look_.text});
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    const QFontMetrics metrics(label->font());
+    const QMargins inset = column->contentsMargins();
+    label->setText(twoLines(metrics, title, size.width() - inset.left() - inset.right() - 4));
+    label->setMaximumHeight(2 * metrics.lineSpacing() + 2);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(label);
+    column->addStretch(1);
+    badge_ = new Badge(look_, this);
+    badge_->move(width() - badge_->width(), height() - badge_->height());
+    badge_->hide();
+}
+
+void ChoiceTile::setChosen(bool chosen)
+{
+    if (chosen_ == chosen)
+        return;
+    chosen_ = chosen;
+    badge_->setVisible(chosen);
+    badge_->raise();
+    update();
+}
+
+void ChoiceTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()) && onTap_)
+        onTap_();
+}
+
+void ChoiceTile::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect());
+    const qreal r = look_.radius;
+    p.setPen(Qt::NoPen);
+    if (chosen_) {
+        p.setBrush(QBrush(onBox(look_.frame, box)));
+        p.drawRoundedRect(box, r, r);
+        const qreal f = look_.frameWidth;
+        p.setBrush(look_.fill);
+        p.drawRoundedRect(box.adjusted(f, f, -f, -f), qMax(0.0, r - f / 2), qMax(0.0, r - f / 2));
+        return;
+    }
+    p.setBrush(look_.fill);
+    p.drawRoundedRect(box, r, r);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ChoiceFrame::ChoiceFrame(const Look& look, QWidget* card, QWidget* parent) : QWidget(parent), look_(look), card_(card)
+{
+    card_->setParent(this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+void ChoiceFrame::setChosen(bool chosen)
+{
+    if (chosen_ == chosen)
+        return;
+    chosen_ = chosen;
+    update();
+}
+
+QSize ChoiceFrame::sizeHint() const
+{
+    const int f = look_.width;
+    return card_->sizeHint() + QSize(2 * f, 2 * f);
+}
+
+QSize ChoiceFrame::minimumSizeHint() const
+{
+    const int f = look_.width;
+    return QSize(card_->sizeHint().width(), 0) + QSize(2 * f, 2 * f);
+}
+
+void ChoiceFrame::resizeEvent(QResizeEvent*)
+{
+    const int f = look_.width;
+    card_->setGeometry(rect().adjusted(f, f, -f, -f));
+}
+
+void ChoiceFrame::paintEvent(QPaintEvent*)
+{
+    if (!chosen_)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect());
+    const qreal f = look_.width;
+    const qreal r = look_.radius;
+    QPainterPath ring;
+    ring.addRoundedRect(box, r, r);
+    QPainterPath inside;
+    inside.addRoundedRect(box.adjusted(f, f, -f, -f), r - f, r - f);
+    p.fillPath(ring.subtracted(inside), QBrush(onBox(look_.ring, box)));
+}
+
+}  // namespace kit

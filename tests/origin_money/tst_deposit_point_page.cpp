@@ -1,0 +1,473 @@
+// The default deposit page against a scripted site: the form each payment type gets, the exact
+// body of a bank transfer and of a channel deposit, what the amount fields accept, how the site's
+// answers show (a payment page opened outside, an order in the panel until it is confirmed, a
+// refusal that keeps the form), types that cannot be loaded, one deposit at a time, a late answer
+// after the page closed, the page opened while logged out, the tile sizes and the ways in.
+
+#include "money_fixture.h"
+
+#include "component/amount_card.h"
+#include "component/game_point_center/deposit_bank.h"
+#include "component/game_point_center/deposit_platform.h"
+#include "component/game_point_center/game_point_button.h"
+#include "component/game_point_center/game_point_text.h"
+#include "component/game_point_center/game_point_textfield.h"
+#include "dialog/model_dialog.h"
+#include "kit/card_pager.h"
+#include "kit/choice_tile.h"
+#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "malaysia_app/widget/custom_check_box.h"
+#include "pages/game_point_center/deposit_point_page.h"
+#include "pages/login_page.h"
+#include "pages/origin_routes.h"
+
+#include <QSignalSpy>
+
+using namespace money_tests;
+
+namespace {
+
+const QByteArray kAccount = R"({"id":7,"bank_id":3,"bank_number":"123","bank_account":"Site","title":"MBB","min_amount":100,"max_amount":5000})";
+const QByteArray kChannel = R"({"id":1,"bank_id":2,"pay_id":9,"title":"TNG","min_amount":100,"max_amount":5000})";
+
+// Bank transfer (1) with one account, a channel type (7), and the type that has a serial in the
+// report centre (6).
+QByteArray typesReply(const QByteArray& account = kAccount, const QByteArray& channel = kChannel,
+                      const QByteArray& firstDeposit = R"("isFirst":false)")
+{
+    return R"({"code":0,"message":"","data":[)"
+           R"({"id":1,"title_lang":{"en":"Bank transfer"},)" + firstDeposit + R"(,"data":[)" + account + R"(]},)"
+           R"({"id":7,"title_lang":{"en":"E-wallet"},)" + firstDeposit + R"(,"data":[)" + channel + R"(]},)"
+           R"({"id":6,"title_lang":{"en":"Card"},"data":[)" + channel + R"(]}]})";
+}
+
+const QByteArray kOrder =
+    R"({"code":0,"message":"","data":{"order_id":"D1","amount":500,"bank_name":"MBB","bank_account":"Site","bank_no":"123","url":""}})";
+
+struct DepositFixture : Fixture {
+    explicit DepositFixture(QSize size = {390, 844}, bool loggedIn = true) : Fixture(size, loggedIn)
+    {
+        site.answer("/Deposit/channel", Reply::json(typesReply()));
+    }
+
+    // The page pushed as the other pages push it, once its types are there.
+    DepositPointPage* open()
+    {
+        auto* page = push(new DepositPointPage);
+        if (!QTest::qWaitFor([page] { return !page->isLoading(); }, 5000))
+            return nullptr;
+        return page;
+    }
+
+    static void chooseType(DepositPointPage* page, qint64 id)
+    {
+        for (int i = 0; i < page->paymentTypes().size(); ++i)
+            if (page->paymentTypes().at(i).id == id)
+                QTest::mouseClick(page->typeTiles().at(i), Qt::LeftButton);
+    }
+
+    // The bank-transfer form with its account chosen, the name and the amount typed.
+    static DepositBank* bankForm(DepositPointPage* page, const QString& name, const QString& amount)
+    {
+        chooseType(page, 1);
+        auto* bank = qobject_cast<DepositBank*>(page->typeWidget());
+        if (!bank)
+            return nullptr;
+        QTest::mouseClick(bank->cards()->page(0), Qt::LeftButton);
+        retype(bank->nameField(), name);
+        retype(bank->amountField(), amount);
+        return bank;
+    }
+
+    static DepositPlatform* channelForm(DepositPointPage* page, qint64 typeId, const QString& amount)
+    {
+        chooseType(page, typeId);
+        auto* form = qobject_cast<DepositPlatform*>(page->typeWidget());
+        if (!form)
+            return nullptr;
+        QTest::mouseClick(form->tiles().first(), Qt::LeftButton);
+        retype(form->amountField(), amount);
+        return form;
+    }
+
+    bool submitAnswered(DepositPointPage* page, const QByteArray& reply)
+    {
+        site.answer("/Deposit/apply", Reply::json(reply));
+        QSignalSpy settled(page, &DepositPointPage::submitSettled);
+        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
+        return settled.wait();
+    }
+};
+
+bool canPress(const DepositPointPage* page) { return page->submitButton()->isEnabled(); }
+
+}  // namespace
+
+class TstDepositPointPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void eachTypeGetsItsForm()
+    {
+        DepositFixture f;
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        QCOMPARE(page->typeTiles().size(), 3);
+        QVERIFY(!page->spinner()->isVisible());
+        QVERIFY(!page->typeWidget());
+        QVERIFY(!canPress(page));
+
+        DepositFixture::chooseType(page, 1);
+        QVERIFY(qobject_cast<DepositBank*>(page->typeWidget()));
+        QVERIFY(page->typeTiles().at(0)->isChosen());
+
+        DepositFixture::chooseType(page, 7);
+        auto* channels = qobject_cast<DepositPlatform*>(page->typeWidget());
+        QVERIFY(channels);
+        QVERIFY(!page->typeTiles().at(0)->isChosen());
+        QVERIFY(page->typeTiles().at(1)->isChosen());
+        QCOMPARE(channels->tiles().size(), 1);
+        QVERIFY(!channels->amountSection()->isVisibleTo(channels));
+
+        // The type with a serial elsewhere asks only the amount here.
+        DepositFixture::chooseType(page, 6);
+        auto* card = qobject_cast<DepositPlatform*>(page->typeWidget());
+        QVERIFY(card && card != channels);
+        QTest::mouseClick(card->tiles().first(), Qt::LeftButton);
+        QCOMPARE(card->findChildren<kit::FormField*>().size(), 1);
+    }
+
+    void bankTransferBodyAndTheOrder()
+    {
+        DepositFixture f;
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        DepositFixture::chooseType(page, 1);
+        auto* bank = qobject_cast<DepositBank*>(page->typeWidget());
+        QVERIFY(bank);
+        QVERIFY(!bank->transferSection()->isVisibleTo(bank));
+        QTest::mouseClick(bank->cards()->page(0), Qt::LeftButton);
+        QVERIFY(bank->transferSection()->isVisibleTo(bank));
+        QVERIFY(static_cast<kit::ChoiceFrame*>(bank->cards()->page(0))->isChosen());
+        retype(bank->amountField(), QStringLiteral("500"));
+        QVERIFY(!canPress(page));  // the depositor's name is asked too
+        retype(bank->nameField(), QStringLiteral("Ali"));
+        QVERIFY(canPress(page));
+
+        QVERIFY(f.submitAnswered(page, kOrder));
+        QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
+                 QByteArray(R"({"amount":500,"channel_id":1,"bank_id":3,"pay_id":7,"bank_name":"Ali","bank_no":"123","first":false})"));
+        // The order in the panel with its card, the form gone.
+        QVERIFY(page->order());
+        QVERIFY(page->orderView() && page->orderView()->isVisibleTo(page));
+        auto* card = page->orderView()->findChild<ReportBankCard*>();
+        QVERIFY(card);
+        QVERIFY(card->showsOrderHeading());
+        QCOMPARE(card->details().orderNumber, std::optional<QString>("D1"));
+        QVERIFY(!page->form().type());
+        QVERIFY(!page->typeWidget());
+        QVERIFY(!f.onTop<ModelDialog>());
+
+        // Confirming shows the types again, none chosen, without asking for them again.
+        auto* confirm = page->orderView()->findChild<GamePointButton*>();
+        QVERIFY(confirm);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QVERIFY(!page->order());
+        QTRY_VERIFY(!page->orderView());
+        QCOMPARE(page->typeTiles().size(), 3);
+        QVERIFY(!page->typeTiles().first()->isChosen());
+        QCOMPARE(f.site.count("/Deposit/channel"), 1);
+    }
+
+    void channelBodyWithTheBonus()
+    {
+        DepositFixture f;
+        f.site.answer("/Deposit/channel",
+                      Reply::json(typesReply(kAccount, kChannel, R"("isFirst":true,"firstMinAmount":"300")")));
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        DepositFixture::chooseType(page, 7);
+        auto* form = qobject_cast<DepositPlatform*>(page->typeWidget());
+        QVERIFY(form);
+        // The bonus shows before a channel is chosen, with the first deposit's minimum.
+        QVERIFY(form->bonusBox() && form->bonusBox()->isVisibleTo(form));
+        QVERIFY(form->bonusWarning());
+        QVERIFY(form->bonusWarning()->findChild<QLabel*>()->text().contains(QStringLiteral("300")));
+        QTest::mouseClick(form->tiles().first(), Qt::LeftButton);
+        QVERIFY(form->tiles().first()->isChosen());
+        QVERIFY(!canPress(page));  // a channel alone is no deposit: the amount is missing
+        retype(form->amountField(), QStringLiteral("300"));
+        QVERIFY(canPress(page));
+        QTest::mouseClick(form->bonusBox(), Qt::LeftButton);
+
+        QVERIFY(f.submitAnswered(page, R"({"code":0,"message":"","data":""})"));
+        QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
+                 QByteArray(R"({"amount":300,"channel_id":7,"bank_id":2,"pay_id":9,"bank_name":null,"bank_no":null,"first":true})"));
+        // No order data: the tiles with none chosen.
+        QVERIFY(!page->order());
+        QVERIFY(!page->typeWidget());
+        QVERIFY(!f.onTop<ModelDialog>());
+    }
+
+    void bonusWithoutMinimumHasNoWarning()
+    {
+        DepositFixture f;
+        f.site.answer("/Deposit/channel",
+                      Reply::json(typesReply(kAccount, kChannel, R"("isFirst":true,"firstMinAmount":"")")));
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500"));
+        QVERIFY(bank && bank->bonusBox());
+        QVERIFY(!bank->bonusWarning());
+        QVERIFY(page->typeWidget()->findChildren<QLabel*>().size() > 0);
+        bool titled = false;
+        for (QWidget* w : bank->findChildren<QWidget*>())
+            if (auto* title = qobject_cast<GamePointText*>(w))
+                titled = titled || title->text() == QStringLiteral("4. ") + i18n("giveawayTitle");
+        QVERIFY(titled);
+    }
+
+    // Fault: a channel form counted as complete once a channel was tapped, so a deposit went out
+    // without an amount; an amount out of range or a missing limit must grey the button too.
+    void amountField_data()
+    {
+        QTest::addColumn<qint64>("typeId");
+        QTest::addColumn<QByteArray>("account");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray noMax = R"({"id":4,"bank_id":1,"pay_id":5,"title":"Open","min_amount":100})";
+        for (qint64 id : {qint64(1), qint64(7)}) {
+            const QByteArray limits = id == 1 ? kAccount : kChannel;
+            const char* kind = id == 1 ? "bank" : "channel";
+            QTest::addRow("%s: lowest", kind) << id << limits << "100" << true;
+            QTest::addRow("%s: highest", kind) << id << limits << "5000" << true;
+            QTest::addRow("%s: below", kind) << id << limits << "99" << false;
+            QTest::addRow("%s: above", kind) << id << limits << "5001" << false;
+            QTest::addRow("%s: zero", kind) << id << limits << "0" << false;
+            QTest::addRow("%s: empty", kind) << id << limits << "" << false;
+            QTest::addRow("%s: without a maximum", kind) << id << noMax << "500" << false;
+        }
+    }
+    void amountField()
+    {
+        QFETCH(qint64, typeId);
+        QFETCH(QByteArray, account);
+        QFETCH(QString, amount);
+        QFETCH(bool, accepted);
+        DepositFixture f;
+        f.site.answer("/Deposit/channel", Reply::json(typesReply(account, account)));
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        kit::FormField* field = nullptr;
+        if (typeId == 1) {
+            DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("300"));
+            QVERIFY(bank);
+            field = bank->amountField();
+        } else {
+            DepositPlatform* channels = DepositFixture::channelForm(page, typeId, QStringLiteral("300"));
+            QVERIFY(channels);
+            field = channels->amountField();
+        }
+        retype(field, amount);
+        QCOMPARE(field->failing(), !accepted);
+        QCOMPARE(canPress(page), accepted);
+        // Correcting the amount enables the button again where the channel has both limits.
+        if (!accepted && !account.contains("max_amount"))
+            return;
+        retype(field, QStringLiteral("200"));
+        QVERIFY(canPress(page));
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("formKept");
+        QTest::newRow("payment page")
+            // (not a raw string: the code generator reads its "//" as a comment)
+            << QByteArray("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\","
+                          "\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}")
+            << "https://pay.x/1" << i18n("forwardingHint") << false;
+        QTest::newRow("address that is no web page")
+            << QByteArray(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})")
+            << "" << i18n(kit::refusedPaymentAddressKey()) << false;
+        // A refusal is never read as a placed deposit.
+        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << "" << "Exception: M" << true;
+    }
+    void answers()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        QFETCH(bool, formKept);
+        DepositFixture f;
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500"));
+        QVERIFY(bank);
+        QVERIFY(f.submitAnswered(page, reply));
+
+        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        auto* box = f.onTop<ModelDialog>();
+        QVERIFY(box);
+        QVERIFY2(box->message().contains(message), qPrintable(box->message()));
+        QVERIFY(box->popOnOk());
+        QVERIFY(!page->order());  // never an order view
+        if (formKept) {
+            QCOMPARE(page->typeWidget(), bank);
+            QVERIFY(page->typeTiles().first()->isChosen());
+            QCOMPARE(bank->nameField()->text(), QStringLiteral("Ali"));
+            QCOMPARE(bank->amountField()->text(), QStringLiteral("500"));
+            QVERIFY(canPress(page));
+        } else {
+            QVERIFY(!page->typeWidget());
+            QVERIFY(!page->typeTiles().first()->isChosen());
+            QVERIFY(!canPress(page));
+        }
+        // OK closes the box alone.
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.onTop<ModelDialog>());
+        QCOMPARE(f.top(), page);
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    void typesThatCannotLoadGoHome()
+    {
+        DepositFixture f;
+        f.site.answer("/Deposit/channel", Reply::json(R"({"code":5,"message":"boom"})", 500));
+        auto* page = f.push(new DepositPointPage);
+        QTRY_VERIFY(f.onTop<ModelDialog>());
+        auto* box = f.onTop<ModelDialog>();
+        QCOMPARE(box->message(), QStringLiteral("Exception: boom"));
+        QVERIFY(box->goHome());
+        QVERIFY(page->isLoading());
+        QVERIFY(page->spinner()->isVisibleTo(page));  // turning on behind the box
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    void anExpiredSessionEndsIt_data()
+    {
+        QTest::addColumn<bool>("onLoad");
+        QTest::newRow("loading the types") << true;
+        QTest::newRow("sending the deposit") << false;
+    }
+    void anExpiredSessionEndsIt()
+    {
+        QFETCH(bool, onLoad);
+        DepositFixture f;
+        DepositPointPage* page = nullptr;
+        if (onLoad) {
+            f.site.answer("/Deposit/channel", Reply::json(R"({"code":401,"message":"x"})", 401));
+            f.push(new DepositPointPage);
+        } else {
+            page = f.open();
+            QVERIFY(page);
+            QVERIFY(DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500")));
+            f.site.answer("/Deposit/apply", Reply::json(R"({"code":401,"message":"x"})", 401));
+            QTest::mouseClick(page->submitButton(), Qt::LeftButton);
+        }
+        QTRY_VERIFY(f.onTop<ModelDialog>());
+        QVERIFY(f.onTop<ModelDialog>()->sessionExpired());
+        QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // Fault: nothing stopped a second tap while a deposit was on its way, and each sent one more.
+    void aSecondTapWhileOneRunsSendsNothing()
+    {
+        DepositFixture f;
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        QVERIFY(DepositFixture::channelForm(page, 7, QStringLiteral("300")));
+        f.site.hold("/Deposit/apply");
+        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
+        QVERIFY(page->submitting());
+        QVERIFY(!canPress(page));
+        page->submit();
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
+        QSignalSpy settled(page, &DepositPointPage::submitSettled);
+        f.site.release("/Deposit/apply");
+        QVERIFY(settled.wait());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.site.count("/Deposit/apply"), 1);
+    }
+
+    void aLateAnswerAfterThePageClosedShowsNothing()
+    {
+        DepositFixture f;
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        QVERIFY(DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500")));
+        f.site.hold("/Deposit/apply");
+        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
+        QPointer<DepositPointPage> gone(page);
+        f.nav->pop();
+        QTRY_VERIFY(!gone);
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":1,"message":"late"})"));
+        f.site.release("/Deposit/apply");
+        QTRY_VERIFY(f.site.requestsTo("/Deposit/apply").size() == 1);
+        QTest::qWait(100);
+        QCOMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
+        QVERIFY(f.doubles.urlLauncher->launchedUrls().isEmpty());
+    }
+
+    void openedLoggedOutPushesTheLogInPage()
+    {
+        DepositFixture f({390, 844}, false);
+        auto* page = f.push(new DepositPointPage);
+        QTRY_VERIFY(f.onTop<LoginPage>());
+        QCOMPARE(f.nav->routes().size(), 3);  // "/", the deposit page under the log-in page
+        QCOMPARE(f.nav->routes().at(1)->content(), page);
+        QTRY_COMPARE(f.site.count("/Deposit/channel"), 1);
+    }
+
+    void tileSizeFollowsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("edge");
+        QTest::newRow("phone") << QSize(390, 844) << 100;
+        QTest::newRow("wide") << QSize(900, 800) << 200;
+    }
+    void tileSizeFollowsTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, edge);
+        DepositFixture f(size);
+        DepositPointPage* page = f.open();
+        QVERIFY(page);
+        QCOMPARE(page->typeTiles().first()->size(), QSize(edge, edge));
+        auto* channels = DepositFixture::channelForm(page, 7, QString());
+        QVERIFY(channels);
+        QCOMPARE(channels->tiles().first()->size(), QSize(edge, edge));
+    }
+
+    void namedRoutesAndTheWalletCardOpenIt()
+    {
+        DepositFixture f;
+        for (const QString& name : {QStringLiteral("/deposit"), QStringLiteral("/depositPoints")}) {
+            QVERIFY(f.nav->openNamed(name));
+            QVERIFY(qobject_cast<DepositPointPage*>(f.top()));
+            f.nav->pop();
+            QTRY_COMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
+        }
+        std::unique_ptr<QWidget> pushed(origin_routes::makePage(default_routes::Page::depositPoints));
+        QVERIFY(qobject_cast<DepositPointPage*>(pushed.get()));
+        pushed.reset();
+
+        AuthManager::instance().app().siteVersion = SiteVersion::version2;
+        auto* card = new AmountCard(f.firstPage);
+        card->show();
+        QVERIFY(card->depositButton());
+        QTest::mouseClick(card->depositButton(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<DepositPointPage*>(f.top()));
+    }
+};
+
+QTEST_MAIN(TstDepositPointPage)
+#include "tst_deposit_point_page.moc"

@@ -1,0 +1,123 @@
+// Pictures of the default money pages (the deposit page with its two forms and an order, the
+// wallet page, the game point centre, the transfer settings) at phone (390x844) and tablet
+// (1024x768) size, with the checks that say each is drawn whole inside the window and that the
+// forms fit its width.
+//
+// Files go to $PELLORIN_GALLERY_DIR/money, else to "gallery/money" beside the test program.
+
+#include "money_fixture.h"
+
+#include "component/game_point_center/deposit_bank.h"
+#include "component/game_point_center/deposit_platform.h"
+#include "component/game_point_center/game_point_button.h"
+#include "component/game_point_center/game_point_textfield.h"
+#include "kit/card_pager.h"
+#include "kit/choice_tile.h"
+#include "pages/game_point_center/deposit_point_page.h"
+
+#include <QSignalSpy>
+
+using namespace money_tests;
+
+namespace {
+
+bool inside(const QWidget* widget, const QWidget* window)
+{
+    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->rect().contains(box);
+}
+
+// No control of `root` reaches past the window's right edge (the cards a row is swiped through
+// show their neighbours at its sides on purpose).
+bool fitsTheWidth(const QWidget* root, const QWidget* window)
+{
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        bool swiped = false;
+        for (const QWidget* up = w->parentWidget(); up && !swiped; up = up->parentWidget())
+            swiped = qobject_cast<const kit::CardPager*>(up) != nullptr;
+        if (swiped)
+            continue;
+        if (w->mapTo(window, QPoint(w->width(), 0)).x() > window->width())
+            return false;
+    }
+    return true;
+}
+
+QByteArray typesReply()
+{
+    return R"({"code":0,"message":"","data":[)"
+           R"({"id":1,"title_lang":{"en":"Bank transfer"},"isFirst":true,"firstMinAmount":"300","data":[)"
+           R"({"id":7,"bank_id":3,"bank_number":"5140 1234 5678","bank_account":"Pellorin Sdn Bhd","bank_code":"MBB","title":"Maybank","min_amount":100,"max_amount":5000},)"
+           R"({"id":8,"bank_id":4,"bank_number":"8000 2222 3333","bank_account":"Pellorin Sdn Bhd","bank_code":"CIMB","title":"CIMB","min_amount":50,"max_amount":3000}]},)"
+           R"({"id":7,"title_lang":{"en":"E-wallet"},"data":[)"
+           R"({"id":1,"bank_id":2,"pay_id":9,"title":"Touch n Go","min_amount":100,"max_amount":5000,"exchange_rate":"1.00"},)"
+           R"({"id":2,"bank_id":5,"pay_id":10,"title":"GrabPay","min_amount":100,"max_amount":5000}]},)"
+           R"({"id":9,"title_lang":{"en":"Online banking with a long name"},"data":[]}]})";
+}
+
+}  // namespace
+
+class TstMoneyGallery : public QObject {
+    Q_OBJECT
+
+    void save(Fixture& f, const QString& name)
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(grabScreen(f.nav.get(), name));
+    }
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void deposit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("tablet") << QSize(1024, 768);
+    }
+    void deposit()
+    {
+        QFETCH(QSize, size);
+        Fixture f(size);
+        f.site.answer("/Deposit/channel", Reply::json(typesReply()));
+        auto* page = f.push(new DepositPointPage);
+        QTRY_VERIFY(!page->isLoading());
+        for (auto* tile : page->typeTiles())
+            QVERIFY(inside(tile, f.nav.get()));
+        save(f, QStringLiteral("deposit_types"));
+
+        page->chooseType(0);
+        auto* bank = qobject_cast<DepositBank*>(page->typeWidget());
+        QVERIFY(bank);
+        bank->chooseCard(0);
+        retype(bank->nameField(), QStringLiteral("Ali"));
+        retype(bank->amountField(), QStringLiteral("50"));
+        QVERIFY(fitsTheWidth(page, f.nav.get()));
+        save(f, QStringLiteral("deposit_bank"));
+
+        page->chooseType(1);
+        auto* channels = qobject_cast<DepositPlatform*>(page->typeWidget());
+        QVERIFY(channels);
+        channels->chooseChannel(0);
+        retype(channels->amountField(), QStringLiteral("500"));
+        QVERIFY(page->submitButton()->isEnabled());
+        QVERIFY(fitsTheWidth(page, f.nav.get()));
+        save(f, QStringLiteral("deposit_channel"));
+
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":{"order_id":"D20261215001","amount":500,"bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678","url":""}})"));
+        QSignalSpy settled(page, &DepositPointPage::submitSettled);
+        page->submit();
+        QVERIFY(settled.wait());
+        QVERIFY(page->orderView());
+        QVERIFY(fitsTheWidth(page, f.nav.get()));
+        save(f, QStringLiteral("deposit_order"));
+    }
+};
+
+QTEST_MAIN(TstMoneyGallery)
+#include "tst_money_gallery.moc"
