@@ -14,6 +14,8 @@
 #include "kit/card_pager.h"
 #include "kit/choice_tile.h"
 #include "pages/game_point_center/deposit_point_page.h"
+#include "pages/game_point_center/game_center_point_page.h"
+#include "pages/wallet_page.h"
 
 #include <QSignalSpy>
 
@@ -116,6 +118,35 @@ private slots:
         QVERIFY(page->orderView());
         QVERIFY(fitsTheWidth(page, f.nav.get()));
         save(f, QStringLiteral("deposit_order"));
+    }
+
+    void walletAndCentre_data() { deposit_data(); }
+    void walletAndCentre()
+    {
+        QFETCH(QSize, size);
+        Fixture f(size);
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+        AuthManager::instance().app().siteVersion = SiteVersion::version2;
+        AuthManager::instance().setBalance(1234.5);
+        f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":0,"message":"","data":[)"
+                                                              R"({"title":"PG Soft","gm":"pg","balance":10,"game_platform_id":1},)"
+                                                              R"({"title":"Joker","gm":"joker","balance":null,"game_platform_id":2},)"
+                                                              R"({"title":"Evolution Gaming","gm":"evolution","balance":2.5,"game_platform_id":3},)"
+                                                              R"({"title":"Jili","gm":"jili","balance":0,"game_platform_id":4}]})"));
+        f.site.answer("/Me/wallet", Reply::json(R"({"code":0,"message":"","data":{"amount":"1234.5"}})"));
+        auto* wallet = f.push(new WalletPage);
+        QTRY_VERIFY(!wallet->isLoading());
+        QCOMPARE(wallet->providerCells().size(), 4);
+        QVERIFY(inside(wallet->collectButton(), f.nav.get()));
+        QVERIFY(fitsTheWidth(wallet, f.nav.get()));
+        save(f, QStringLiteral("wallet"));
+        auto* centre = f.push(new GameCeterPointPage);
+        for (QWidget* card : centre->cards().mid(0, 2))
+            QVERIFY(inside(card, f.nav.get()));
+        QVERIFY(fitsTheWidth(centre, f.nav.get()));
+        save(f, QStringLiteral("game_point_centre"));
     }
 };
 

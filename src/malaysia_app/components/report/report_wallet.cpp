@@ -3,9 +3,9 @@
 #include "engine/assets.h"
 #include "engine/svg_view.h"
 #include "kit/failure_handler.h"
-#include "kit/guarded.h"
 #include "kit/list_view.h"
 #include "kit/money/currency.h"
+#include "kit/money/wallet_overview.h"
 #include "kit/spinner.h"
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
@@ -259,7 +259,8 @@ const ReportTabRegistrar walletTab(report_tab::wallet, [](ReportDialog*) { retur
 
 }  // namespace
 
-ReportWallet::ReportWallet(QWidget* parent) : QWidget(parent)
+ReportWallet::ReportWallet(QWidget* parent)
+    : QWidget(parent), overview_(new kit::WalletOverview(this, {.showCollectFailures = true}))
 {
     setFixedHeight(st::height + 2 * st::margin);
     auto* column = new QVBoxLayout(this);
@@ -288,9 +289,11 @@ ReportWallet::ReportWallet(QWidget* parent) : QWidget(parent)
     below_->addWidget(providers_);
     column->addWidget(below, 1);
 
-    collect_.setOnBusyChanged([this](bool busy) { card_->collect->setBusy(busy); });
+    connect(overview_, &kit::WalletOverview::walletsChanged, this, [this] { model_->setWallets(overview_->wallets()); });
+    connect(overview_, &kit::WalletOverview::changed, this, &ReportWallet::showFigures);
+    connect(overview_, &kit::WalletOverview::settled, this, &ReportWallet::settled);
     showFigures();
-    kit::detach(getWalletInfo(), "wallet tab load");
+    overview_->load();
 }
 
 ReportWallet::~ReportWallet() = default;
@@ -339,80 +342,22 @@ QWidget* ReportWallet::collectButton() const
     return card_->collect;
 }
 
-void ReportWallet::setWallets(QList<PluginWallet> wallets)
-{
-    wallets_ = std::move(wallets);
-    gameTotal_ = getAllGameAmount(wallets_);
-    model_->setWallets(wallets_);
-}
-
-void ReportWallet::setLoading(bool loading)
-{
-    isLoading_ = loading;
-    below_->setCurrentIndex(loading ? 0 : 1);
-}
+const QList<PluginWallet>& ReportWallet::wallets() const { return overview_->wallets(); }
+std::optional<double> ReportWallet::mainAmount() const { return overview_->mainAmount(); }
+bool ReportWallet::isLoading() const { return overview_->isLoading(); }
+bool ReportWallet::isCollecting() const { return overview_->isCollecting(); }
 
 void ReportWallet::showFigures()
 {
-    card_->total->setText(QStringLiteral("$ ") + formatter::formatAmountToStr(mainAmount_) + QLatin1Char(' '));
-    card_->main->figure->setText(balanceText(mainAmount_));
-    card_->game->figure->setText(balanceText(gameTotal_));
-}
-
-QCoro::Task<void> ReportWallet::getWalletInfo()
-{
-    setLoading(true);
-    const auto wallets = co_await kit::guarded(this, HttpConnect::instance().pluginWallet());
-    if (wallets.dropped)
-        co_return;
-    std::exception_ptr error = wallets.error;
-    if (!error) {
-        const auto main = co_await kit::guarded(this, HttpConnect::instance().wallet());
-        if (main.dropped)
-            co_return;
-        error = main.error;
-        if (!error) {
-            mainAmount_ = *main.value;
-            setWallets(*wallets.value);
-            showFigures();
-        }
-    }
-    setLoading(false);
-    // A failed load keeps the figures; an expired session ends the session.
-    if (error)
-        report_kit::endsSession(this, error);
-    emit settled();
+    const std::optional<double> main = overview_->mainAmount();
+    card_->total->setText(QStringLiteral("$ ") + formatter::formatAmountToStr(main) + QLatin1Char(' '));
+    card_->main->figure->setText(balanceText(main));
+    card_->game->figure->setText(balanceText(gameTotal()));
+    card_->collect->setBusy(overview_->isCollecting());
+    below_->setCurrentIndex(overview_->isLoading() ? 0 : 1);
 }
 
 void ReportWallet::recycleTapped()
 {
-    kit::detach(collect(), "wallet tab collect");
-}
-
-QCoro::Task<void> ReportWallet::collect()
-{
-    std::optional<kit::InFlight::Hold> hold = collect_.tryHold();
-    if (!hold)
-        co_return;  // one runs: this tap sends nothing
-    const auto collected = co_await kit::guarded(this, HttpConnect::instance().walletCollect());
-    if (collected.dropped)
-        co_return;
-    std::exception_ptr error = collected.error;
-    if (!error) {
-        // The provider wallets as the collect left them, even when the main wallet cannot be read
-        // right after: the money has moved.
-        setWallets(*collected.value);
-        const auto main = co_await kit::guarded(this, HttpConnect::instance().wallet());
-        if (main.dropped)
-            co_return;
-        error = main.error;
-        if (!error)
-            mainAmount_ = *main.value;
-        showFigures();
-    }
-    setLoading(false);
-    hold.reset();
-    if (error)
-        kit::handleFailure(this, error);
-    emit settled();
+    overview_->collect();
 }

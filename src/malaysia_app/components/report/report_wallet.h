@@ -8,13 +8,11 @@
 // ends the session. A collect runs one at a time (a tap while one runs sends nothing); its failure
 // is shown, and an expired session ends the session.
 //
-// Partners: HttpConnect (provider wallets, main wallet, collect), report_kit, kit::guarded,
-// kit::InFlight, kit::ListView, kit::DashedLine, formatter and money_text.
+// Partners: kit::WalletOverview (the loads and the collect), kit::ListView, kit::DashedLine,
+// formatter and money_text.
 
-#include "kit/in_flight.h"
 #include "model/money/plugin_wallet.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QWidget>
 #include <optional>
@@ -24,6 +22,7 @@ class QStackedLayout;
 namespace kit {
 class ListView;
 class Spinner;
+class WalletOverview;
 }
 
 class ReportWallet : public QWidget {
@@ -35,11 +34,11 @@ public:
     // The collect, as a tap on the round button beside the total runs it.
     void recycleTapped();
 
-    const QList<PluginWallet>& wallets() const { return wallets_; }
-    std::optional<double> mainAmount() const { return mainAmount_; }
-    double gameTotal() const { return gameTotal_; }
-    bool isLoading() const { return isLoading_; }
-    bool isCollecting() const { return collect_.busy(); }
+    const QList<PluginWallet>& wallets() const;
+    std::optional<double> mainAmount() const;
+    double gameTotal() const { return getAllGameAmount(wallets()); }
+    bool isLoading() const;
+    bool isCollecting() const;
 
     // What the card shows: the total line ("$ 1,234.5 ") and the two balance rows ("$  12.5").
     QString totalText() const;
@@ -61,17 +60,9 @@ signals:
 private:
     class Card;
     class ProviderModel;
-    QCoro::Task<void> getWalletInfo();
-    QCoro::Task<void> collect();
-    void setWallets(QList<PluginWallet> wallets);
-    void setLoading(bool loading);
     void showFigures();
 
-    QList<PluginWallet> wallets_;
-    std::optional<double> mainAmount_;
-    double gameTotal_ = 0;
-    bool isLoading_ = false;
-    kit::InFlight collect_;
+    kit::WalletOverview* overview_;
 
     Card* card_;
     QStackedLayout* below_;

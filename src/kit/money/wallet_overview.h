@@ -1,0 +1,70 @@
+#pragma once
+// The wallet screens of every layout, without their look: the main wallet and every provider
+// wallet, loaded once when the screen opens (the provider wallets first, the main wallet once
+// they have answered), and the collect: every provider balance back into the main wallet, then
+// the main wallet read again. A collect runs one at a time (a tap while one runs sends nothing).
+//
+// A failed load keeps what the screen shows, except an expired session, which ends the session.
+// A collect that fails keeps the figures too; whether it says so is the layout's choice
+// (Options). When the collect has answered but the main wallet cannot be read right after, the
+// provider wallets show as the collect left them all the same: the money has moved.
+// Answers that come after the screen has gone change nothing and show nothing.
+//
+// Partners: the screen that owns it (its boxes stand over that screen), HttpConnect::pluginWallet,
+// ::wallet and ::walletCollect, kit::InFlight, kit::guarded, kit::handleFailure.
+
+#include "kit/in_flight.h"
+#include "model/money/plugin_wallet.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+namespace kit {
+
+class WalletOverview : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        // A failed collect is shown in the layout's message box (an expired session ends the
+        // session); otherwise nothing is said of it at all.
+        bool showCollectFailures = true;
+    };
+
+    // The overview is a child of `screen`, over which its boxes are shown.
+    WalletOverview(QWidget* screen, Options options);
+
+    const QList<PluginWallet>& wallets() const { return wallets_; }
+    std::optional<double> mainAmount() const { return mainAmount_; }
+    bool isLoading() const { return isLoading_; }
+    bool isCollecting() const { return collect_.busy(); }
+
+    // Loads the wallets (see above).
+    void load();
+    // Starts a collect unless one runs; false when this tap sent nothing.
+    bool collect();
+
+signals:
+    // The figures, the loading or the collecting changed.
+    void changed();
+    // The provider wallets were read anew (before `changed`).
+    void walletsChanged();
+    // A load or a collect has ended, whatever its outcome.
+    void settled();
+
+private:
+    QCoro::Task<void> getWalletInfo();
+    QCoro::Task<void> runCollect(InFlight::Hold hold);
+
+    QPointer<QWidget> screen_;
+    Options options_;
+    QList<PluginWallet> wallets_;
+    std::optional<double> mainAmount_;
+    bool isLoading_ = false;
+    InFlight collect_;
+};
+
+}  // namespace kit

@@ -1,0 +1,60 @@
+#pragma once
+// The default layout's game point centre: the player's name and main-wallet balance at the top,
+// and a grid of cards below, each opening one money page (wallet, deposit, withdrawal, deposit and
+// withdrawal inquiry, account binding, transaction record, bet record). The withdrawal card shows
+// only for a player whose account allows online deposit and withdrawal and withdrawals; the cards
+// are fixed when the page opens. Pushed by the settings drawer.
+//
+// The balance is the session's at the moment the page is built; while it is unknown a "Tap to
+// Reconnect" link asks the push channel to connect again. A card whose page has not plugged in
+// yet does nothing.
+//
+// Partners: AuthManager (user, balance, site currency), ThemeManager (the balance card's colours),
+// AmtLevelProgress, the pages of the cards (point_pages).
+
+#include "util/default_routes.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+namespace kit {
+class PageScaffold;
+}
+
+class GameCeterPointPage : public QWidget {
+    Q_OBJECT
+public:
+    // One card: its title (translated when the page opened), its picture's key and the page it
+    // opens.
+    struct PageInfo {
+        QString title;
+        QString imageKey;
+        default_routes::Page page;
+    };
+
+    explicit GameCeterPointPage(QWidget* parent = nullptr);
+
+    const QList<PageInfo>& pageInfoList() const { return pageInfoList_; }
+    // The cards in order, each opening its page when tapped.
+    QList<QWidget*> cards() const { return cards_; }
+    int columns() const;
+    QString nicknameText() const;
+    // "MYR 1,234.5"; empty while the balance is unknown.
+    QString balanceText() const;
+    // The "Tap to Reconnect" link; nullptr while the balance is known.
+    QWidget* reconnectLink() const { return reconnect_; }
+    kit::PageScaffold* scaffold() const { return page_; }
+
+private:
+    class Panel;
+    QWidget* buildAmtInfo();
+    QWidget* buildCard(const PageInfo& info);
+
+    QList<PageInfo> pageInfoList_;
+    kit::PageScaffold* page_;
+    QList<QWidget*> cards_;
+    QWidget* nickname_ = nullptr;
+    QWidget* balance_ = nullptr;
+    QWidget* reconnect_ = nullptr;
+};

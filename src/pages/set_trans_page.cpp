@@ -1,0 +1,168 @@
+#include "pages/set_trans_page.h"
+
+#include "component/game_point_center/game_point_style.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/form_field.h"
+#include "kit/layout_kit.h"
+#include "kit/shapes.h"
+#include "kit/trans_max.h"
+#include "kit/wrap_row.h"
+#include "malaysia_app/menu/set_trans_max_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "pages/origin_routes.h"
+#include "util/layout_util.h"
+#include "util/route_util.h"
+#include "util/theme/theme_manager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace st = game_point_style::set_trans;
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+const kit::FieldStyle& setAllStyle()
+{
+    static const kit::FieldStyle style = kit::variant(kit::layoutKit().styles().field, [](kit::FieldStyle& s) {
+        s.height = st::fieldSize.height();
+        s.radius = st::fieldRadius;
+        s.fill = c(st::fieldFill);
+        s.border = c(origin_palette::outline);
+        s.focusBorder = c(origin_palette::white);
+        s.text = {.fontSize = 14, .color = c(origin_palette::white)};
+        s.textAlignment = Qt::AlignCenter;
+        s.errorLines = 0;
+    });
+    return style;
+}
+
+const bool plugged = (origin_routes::setPage(default_routes::Page::setTrans, [] { return new SetTransPage; }), true);
+
+}  // namespace
+
+// The strip over the dialog's lower edge with the save button, its two lower corners rounded.
+class SetTransPage::SaveBar : public QWidget {
+public:
+    explicit SaveBar(QWidget* parent) : QWidget(parent) { setFixedHeight(st::barHeight); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(kit::roundedRect(QRectF(rect()), 0, st::barRadius), ThemeManager::instance().backgroundColor());
+    }
+};
+
+SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
+    : QWidget(parent), model_(model ? model : new kit::TransMaxModel({}, this))
+{
+    if (model)
+        model->setParent(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    content_ = scroll;
+
+    auto* body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new QLabel(i18n("setTransferMaxTitle"), body);
+    header->setFixedHeight(st::headerHeight);
+    header->setAlignment(Qt::AlignCenter);
+    header->setWordWrap(true);
+    kit::applyText(header, {.fontSize = st::headerSize, .color = c(origin_palette::white)});
+    column->addWidget(header);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(st::rowGap);
+    row->addStretch(1);
+    setAllField_ = new kit::FormField({.chars = kit::TransMaxModel::commonRule.chars,
+                                       .maxLength = kit::TransMaxModel::commonRule.maxLength,
+                                       .inputHints = Qt::ImhFormattedNumbersOnly},
+                                      setAllStyle(), body);
+    setAllField_->setFixedWidth(st::fieldSize.width());
+    row->addWidget(setAllField_);
+    setAll_ = new CustomButton(i18n("setAllTitle"), [this] { model_->setAll(setAllField_->text()); },
+                               st::setAllSize.height(), st::setAllSize.width(), st::buttonTextSize, QFont::Bold, 0,
+                               CustomButtonType::gold, body);
+    row->addWidget(setAll_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    column->addLayout(row);
+
+    cardsRow_ = new kit::WrapRow(0, 0, Qt::AlignHCenter, body);
+    cardsRow_->setContentsMargins(0, st::cardPadY, 0, 0);
+    column->addWidget(cardsRow_);
+    column->addSpacing(st::bottomSpace);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    body->setAutoFillBackground(false);
+
+    bar_ = new SaveBar(this);
+    auto* barRow = new QHBoxLayout(bar_);
+    barRow->setContentsMargins(0, 0, 0, 0);
+    save_ = new CustomButton(
+        i18n("saveTitle"),
+        [this] {
+            model_->save();
+            if (engine::Route* route = route_util::routeOf(this))
+                route->close();
+        },
+        st::saveSize.height(), st::saveSize.width(), st::buttonTextSize, QFont::Bold, 0, CustomButtonType::gold, bar_);
+    barRow->addWidget(save_, 0, Qt::AlignCenter);
+    bar_->raise();
+
+    connect(model_, &kit::TransMaxModel::cardsChanged, this, &SetTransPage::showCards);
+    model_->load();
+}
+
+QLineEdit* SetTransPage::setAllField() const { return setAllField_->edit(); }
+
+QSize SetTransPage::sizeHint() const
+{
+    // The window is the phone's screen.
+    const QWidget* screen = window();
+    const int screenHeight = screen && screen != this ? screen->height() : 844;
+    const int width = qMin(st::maxWidth, layout_util::screenWidth(this) - 2 * st::screenInsetX);
+    const int wanted = content_->widget() ? content_->widget()->sizeHint().height() : 0;
+    return {qMax(1, width), qMax(1, qMin(wanted, screenHeight - 2 * st::screenInsetY))};
+}
+
+void SetTransPage::showCards()
+{
+    // Every card anew, from the maxima saved now.
+    cardsRow_->clear();
+    cards_.clear();
+    for (int i = 0; i < model_->cardCount(); ++i) {
+        auto* card = new TranSetCard(model_, i);
+        card->setContentsMargins(st::cardPadX, st::cardPadY, st::cardPadX, st::cardPadY);
+        card->setFixedWidth(st::cardWidth);
+        card->adjustSize();
+        cardsRow_->add(card);
+        cards_ << card;
+    }
+    updateGeometry();
+    emit cardsShown();
+}
+
+void SetTransPage::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), c(origin_palette::black));
+}
+
+void SetTransPage::resizeEvent(QResizeEvent*)
+{
+    content_->setGeometry(rect());
+    bar_->setGeometry(0, height() - bar_->height(), width(), bar_->height());
+}

@@ -1,0 +1,321 @@
+#include "pages/wallet_page.h"
+
+#include "component/game_point_center/game_point_style.h"
+#include "dialog/origin_layout_kit.h"
+#include "engine/localization.h"
+#include "engine/network_image.h"
+#include "engine/svg_view.h"
+#include "kit/asset_picture.h"
+#include "kit/layout_kit.h"
+#include "kit/money/currency.h"
+#include "kit/money/wallet_overview.h"
+#include "kit/page_scaffold.h"
+#include "kit/spinner.h"
+#include "pages/game_point_center/point_pages.h"
+#include "pages/origin_routes.h"
+#include "services/auth_manager.h"
+#include "util/layout_util.h"
+#include "util/money_text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace gp = game_point_style;
+namespace st = game_point_style::wallet;
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+QLabel* text(const QString& content, qreal size, QWidget* parent, QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new QLabel(content, parent);
+    label->setTextFormat(Qt::PlainText);
+    kit::applyText(label, {.fontSize = size, .weight = weight, .color = c(origin_palette::black)});
+    return label;
+}
+
+// "(MYR)"; "()" without site information.
+QString bracketedCurrency() { return QStringLiteral("(") + kit::siteCurrency() + QStringLiteral(")"); }
+
+// A picture over a caption that runs an action when tapped (the deposit and withdrawal buttons).
+class Shortcut : public QWidget {
+public:
+    Shortcut(const QString& icon, const QString& caption, std::function<void()> onTap, QWidget* parent)
+        : QWidget(parent), onTap_(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFixedWidth(st::shortcutWidth);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        auto* picture = new engine::SvgView(icon, this);
+        picture->setTint(c(origin_palette::black));
+        picture->setFixedSize(st::shortcutIcon, st::shortcutIcon);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(picture, 0, Qt::AlignHCenter);
+        auto* label = text(caption, st::shortcutSize, this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(label);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+// One provider wallet: its logo and title, its balance under them.
+class ProviderCard : public QWidget {
+public:
+    ProviderCard(const PluginWallet& wallet, int screenWidth, QWidget* parent) : QWidget(parent)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(6, 6, 6, 6);
+        column->setSpacing(4);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        auto* logo = new engine::NetworkImage(QUrl(wallet.iconUrl()), BoxFit::contain, this);
+        logo->setFixedSize(st::logoSize, st::logoSize);
+        logo->setCornerRadius(st::logoRadius);
+        row->addWidget(logo);
+        auto* title = text(wallet.title.value_or(QString()), st::cardTitleSize, this);
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        const QFontMetrics metrics(title->font());
+        title->setMinimumWidth(st::cardTitleMin);
+        title->setMaximumWidth(qMax(st::cardTitleMin, screenWidth / 6));
+        title->setMaximumHeight(2 * metrics.lineSpacing() + 2);
+        row->addWidget(title, 1);
+        column->addLayout(row);
+        auto* amount = text(money_text::shortestDecimal(*wallet.amount), st::cardAmountSize, this);
+        amount->setObjectName(QStringLiteral("balance"));
+        column->addWidget(amount);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(c(origin_palette::cardEdge), 1));
+        p.setBrush(c(origin_palette::white));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::cardRadius, st::cardRadius);
+    }
+};
+
+// The page's part, plugged in when the library loads; a promotion's "wallet" path opens it too.
+const bool plugged = (origin_routes::setPage(default_routes::Page::wallet, [] { return new WalletPage; }),
+                      origin_layout::setPromoPage(QStringLiteral("wallet"), [] { return new WalletPage; }), true);
+
+}  // namespace
+
+// A white rounded box, 700 wide on a wide screen, else as wide as the page.
+class WalletPage::Box : public QWidget {
+public:
+    Box(bool wide, QWidget* parent) : QWidget(parent)
+    {
+        if (wide)
+            setFixedWidth(kit::layoutKit().styles().page.wideContentWidth);
+        else
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c(origin_palette::white));
+        p.drawRoundedRect(QRectF(rect()), st::boxRadius, st::boxRadius);
+    }
+};
+
+// The small square beside the centre wallet: the refresh mark, or a small ring while a collect runs.
+class WalletPage::CollectButton : public QWidget {
+public:
+    CollectButton(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap))
+    {
+        setFixedSize(st::iconSize, st::iconSize);
+        setCursor(Qt::PointingHandCursor);
+        icon_ = new engine::SvgView(QString::fromLatin1(st::collectPicture), this);
+        icon_->setTint(c(origin_palette::walletControl));
+        icon_->setFixedSize(st::collectIcon, st::collectIcon);
+        icon_->move((st::iconSize - st::collectIcon) / 2, (st::iconSize - st::collectIcon) / 2);
+        icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spinner_ = new kit::Spinner(c(origin_palette::walletControl), st::collectIcon, 2, this);
+        spinner_->move((st::iconSize - st::collectIcon) / 2, (st::iconSize - st::collectIcon) / 2);
+        spinner_->hide();
+    }
+
+    void setBusy(bool busy)
+    {
+        icon_->setVisible(!busy);
+        spinner_->setVisible(busy);
+    }
+    bool busy() const { return spinner_->isVisibleTo(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(c(origin_palette::walletControl), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::collectRadius, st::collectRadius);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+    engine::SvgView* icon_;
+    kit::Spinner* spinner_;
+};
+
+WalletPage::WalletPage(QWidget* parent)
+    : QWidget(parent), overview_(new kit::WalletOverview(this, {.showCollectFailures = false}))
+{
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+        s.background = c(origin_palette::mint);
+        s.bodyPadding = QMargins(0, st::boxGap, 0, st::boxGap);
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    page_ = new kit::PageScaffold(look, this);
+    page_->setTitle(i18n("myWalletTitle"));
+    fill->addWidget(page_);
+
+    // Made before it stands in the window: the window is the root navigator's.
+    const bool wide = layout_util::isLayWidBig(layout_util::screenWidth(nullptr));
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(st::boxGap);
+
+    // The summary: the title, the player, the centre wallet with the collect button, its amount;
+    // the deposit and withdrawal buttons at the right.
+    auto* summary = new Box(wide, body);
+    summary->setFixedHeight(st::summaryHeight);
+    auto* summaryRow = new QHBoxLayout(summary);
+    summaryRow->setContentsMargins(st::boxPadding, 4, st::boxPadding, 4);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(4);
+    title_ = text(i18n("totalAmtTitle") + QLatin1Char(' '), st::titleSize, summary, QFont::Bold);
+    currency_ = text(bracketedCurrency(), st::smallSize, summary);
+    titleRow->addWidget(title_, 0, Qt::AlignBottom);
+    titleRow->addWidget(currency_, 0, Qt::AlignBottom);
+    titleRow->addStretch(1);
+    lines->addLayout(titleRow);
+    const std::optional<User>& user = AuthManager::instance().user();
+    user_ = text(user ? user->nickname + QStringLiteral(" (") + user->account + QStringLiteral(")") : QString(),
+                 st::lineSize, summary);
+    lines->addWidget(user_);
+    auto* walletRow = new QHBoxLayout;
+    walletRow->setSpacing(4);
+    auto* walletIcon = new kit::AssetPicture(QString::fromLatin1(st::walletIcon), BoxFit::contain, summary);
+    walletIcon->setFixedSize(st::iconSize, st::iconSize);
+    walletRow->addWidget(walletIcon);
+    walletRow->addWidget(text(i18n("centerWalletTitle"), st::lineSize, summary));
+    collect_ = new CollectButton([this] { recycleTapped(); }, summary);
+    walletRow->addWidget(collect_);
+    walletRow->addStretch(1);
+    lines->addLayout(walletRow);
+    amount_ = text(QString(), st::amountSize, summary, QFont::Bold);
+    lines->addWidget(amount_);
+    summaryRow->addLayout(lines, 1);
+    if (AuthManager::instance().app().siteVersion == SiteVersion::version2) {
+        deposit_ = new Shortcut(QString::fromLatin1(st::depositIcon), i18n("depositPointsTitle"),
+                                [this] { point_pages::open(this, default_routes::Page::depositPoints); }, summary);
+        withdraw_ = new Shortcut(QString::fromLatin1(st::withdrawIcon), i18n("withdrawPointsTitle"),
+                                 [this] { point_pages::open(this, default_routes::Page::withdrawPoints); }, summary);
+        summaryRow->addWidget(deposit_, 0, Qt::AlignVCenter);
+        summaryRow->addWidget(withdraw_, 0, Qt::AlignVCenter);
+    }
+    column->addWidget(summary, 0, wide ? Qt::AlignHCenter : Qt::Alignment());
+
+    // The details: the heading, then a spinner while loading or the provider cards.
+    auto* details = new Box(wide, body);
+    auto* detailColumn = new QVBoxLayout(details);
+    detailColumn->setContentsMargins(st::boxPadding, st::boxPadding, st::boxPadding, st::boxPadding);
+    detailColumn->setSpacing(st::boxGap);
+    detailColumn->addWidget(text(i18n("walletDetailsTitle"), st::headingSize, details));
+    spinner_ = new kit::Spinner(c(origin_palette::walletControl), st::spinnerSide, 3, details);
+    detailColumn->addWidget(spinner_, 0, Qt::AlignHCenter);
+    grid_ = new QWidget(details);
+    auto* gridLayout = new QGridLayout(grid_);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(st::cardGap);
+    detailColumn->addWidget(grid_);
+    column->addWidget(details, 0, wide ? Qt::AlignHCenter : Qt::Alignment());
+    page_->setBody(body);
+
+    connect(overview_, &kit::WalletOverview::changed, this, &WalletPage::showFigures);
+    connect(overview_, &kit::WalletOverview::walletsChanged, this, &WalletPage::showProviders);
+    connect(overview_, &kit::WalletOverview::settled, this, &WalletPage::settled);
+    showFigures();
+    overview_->load();
+}
+
+WalletPage::~WalletPage() = default;
+
+bool WalletPage::isLoading() const { return overview_->isLoading(); }
+bool WalletPage::isCollecting() const { return overview_->isCollecting(); }
+
+void WalletPage::recycleTapped()
+{
+    overview_->collect();
+}
+
+int WalletPage::columns() const { return layout_util::isLayWidBig(layout_util::screenWidth(nullptr)) ? 4 : 3; }
+
+QString WalletPage::centreAmountText() const { return amount_->text(); }
+QString WalletPage::titleText() const { return title_->text() + currency_->text(); }
+QString WalletPage::userText() const { return user_->text(); }
+QWidget* WalletPage::collectButton() const { return collect_; }
+
+void WalletPage::showFigures()
+{
+    const std::optional<double> centre = overview_->mainAmount();
+    amount_->setText(centre ? money_text::shortestDecimal(*centre) + bracketedCurrency() : QString());
+    collect_->setBusy(overview_->isCollecting());
+    spinner_->setVisible(overview_->isLoading());
+    grid_->setVisible(!overview_->isLoading());
+}
+
+void WalletPage::showProviders()
+{
+    auto* layout = static_cast<QGridLayout*>(grid_->layout());
+    qDeleteAll(cells_);
+    cells_.clear();
+    const QList<PluginWallet>& wallets = overview_->wallets();
+    const int perRow = columns();
+    const int screen = layout_util::screenWidth(nullptr);
+    for (int i = 0; i < wallets.size(); ++i) {
+        const PluginWallet& wallet = wallets.at(i);
+        // A wallet without a balance keeps its cell, empty.
+        QWidget* cell = wallet.amount ? static_cast<QWidget*>(new ProviderCard(wallet, screen, grid_)) : new QWidget(grid_);
+        layout->addWidget(cell, i / perRow, i % perRow);
+        cells_.append(cell);
+    }
+    for (int column = 0; column < perRow; ++column)
+        layout->setColumnStretch(column, 1);
+}

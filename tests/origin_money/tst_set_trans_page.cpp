@@ -1,0 +1,147 @@
+// The default transfer settings, shown as a dialog: the set-all button giving every platform the
+// amount (0 the whole main wallet) and every card made anew to show it, an empty field changing
+// nothing, a card's edit kept when the dialog is closed beside it, the save button writing and
+// closing, and no cards without the platforms.
+
+#include "money_fixture.h"
+
+#include "dialog/origin_layout_kit.h"
+#include "kit/trans_max.h"
+#include "malaysia_app/menu/set_trans_max_dialog.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "pages/origin_routes.h"
+#include "pages/set_trans_page.h"
+#include "services/settings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+using namespace money_tests;
+using kit::TransMaxModel;
+
+namespace {
+
+GamePlatform platformOf(const QString& code)
+{
+    GamePlatform p;
+    p.gm = code;
+    p.titleText.en = code.toUpper();
+    return p;
+}
+
+QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail)
+{
+    if (fail)
+        co_return std::nullopt;
+    std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
+    co_return out;
+}
+
+struct TransFixture : Fixture {
+    SetTransPage* open(bool fail = false)
+    {
+        auto* page = new SetTransPage(new TransMaxModel([fail] { return platforms(fail); }));
+        origin_layout::openDialog(page, nav.get(), true);
+        QCoreApplication::processEvents();
+        return page;
+    }
+    QJsonObject saved() const
+    {
+        const QString text = doubles.preferences->getString(QStringLiteral("tranSetting")).value_or(QString());
+        return QJsonDocument::fromJson(text.toUtf8()).object();
+    }
+};
+
+QStringList shown(SetTransPage* page)
+{
+    QStringList texts;
+    for (TranSetCard* card : page->cards())
+        texts << card->field()->text();
+    return texts;
+}
+
+}  // namespace
+
+class TstSetTransPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void setAll_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<QString>("cardsShow");
+        QTest::newRow("50") << "50" << QJsonObject{{"km", 50.0}, {"pg", 50.0}, {"jili", 50.0}} << "50.0";
+        QTest::newRow("0 is the whole wallet") << "0" << QJsonObject{{"km", -1.0}, {"pg", -1.0}, {"jili", -1.0}}
+                                               << i18n("allTitle");
+        QTest::newRow("empty changes nothing") << "" << QJsonObject{{"km", 7.0}} << "";
+        QTest::newRow("two points change nothing") << "1.2.3" << QJsonObject{{"km", 7.0}} << "";
+    }
+    void setAll()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QJsonObject, stored);
+        QFETCH(QString, cardsShow);
+        TransFixture f;
+        SetTransPage* page = f.open();
+        QTRY_COMPARE(page->cards().size(), 3);
+        QTest::keyClicks(page->cards().first()->field(), QStringLiteral("7"));
+        QTest::keyClicks(page->setAllField(), typed);
+        QTest::mouseClick(page->setAllButton(), Qt::LeftButton);
+        QCOMPARE(f.saved(), stored);
+        const QStringList expected = cardsShow.isEmpty() ? QStringList{"7", "", ""} : QStringList(3, cardsShow);
+        QCOMPARE(shown(page), expected);
+        QCOMPARE(page->setAllField()->text(), typed);  // the field keeps its text
+    }
+
+    void anEditIsKeptWhenClosedBeside()
+    {
+        TransFixture f;
+        QPointer<SetTransPage> page = f.open();
+        QTRY_COMPARE(page->cards().size(), 3);
+        QTest::keyClicks(page->cards().at(1)->field(), QStringLiteral("30"));
+        kit_tests::tapBeside(f.nav.get());
+        QTRY_VERIFY(!page);
+        QCOMPARE(f.saved(), (QJsonObject{{"pg", 30.0}}));
+        QCOMPARE(Settings::instance().transSettings()->getMax(QStringLiteral("pg")), std::optional<double>(30));
+    }
+
+    void saveWritesAndCloses()
+    {
+        TransFixture f;
+        QPointer<SetTransPage> page = f.open();
+        QTRY_COMPARE(page->cards().size(), 3);
+        QTest::keyClicks(page->cards().at(2)->field(), QStringLiteral("15"));
+        f.doubles.preferences->values.remove(QStringLiteral("tranSetting"));
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page);
+        QCOMPARE(f.saved(), (QJsonObject{{"jili", 15.0}}));
+        QCOMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
+    }
+
+    void withoutPlatformsNoCards()
+    {
+        TransFixture f;
+        SetTransPage* page = f.open(true);
+        QTest::qWait(50);
+        QVERIFY(page->cards().isEmpty());
+        QVERIFY(page->setAllButton()->isVisible());
+        QVERIFY(page->saveButton()->isVisible());
+        QTest::keyClicks(page->setAllField(), QStringLiteral("50"));
+        QTest::mouseClick(page->setAllButton(), Qt::LeftButton);
+        QCOMPARE(f.saved(), QJsonObject{});
+    }
+
+    void pluggedIn()
+    {
+        TransFixture f;
+        std::unique_ptr<QWidget> made(origin_routes::makePage(default_routes::Page::setTrans));
+        QVERIFY(qobject_cast<SetTransPage*>(made.get()));
+    }
+};
+
+QTEST_MAIN(TstSetTransPage)
+#include "tst_set_trans_page.moc"

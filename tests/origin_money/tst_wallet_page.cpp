@@ -1,0 +1,268 @@
+// The default wallet page against a scripted site: the order of its two loads, what it shows (the
+// centre amount in plain decimals, a provider without a balance as an empty cell, the grid's
+// columns by width), what a failed load does (an expired session ends the session, anything else
+// keeps the figures), one collect at a time and its quiet failures, the deposit and withdrawal
+// buttons by site version, a late answer after the page closed, and the ways in.
+
+#include "money_fixture.h"
+
+#include "dialog/model_dialog.h"
+#include "pages/game_point_center/deposit_point_page.h"
+#include "pages/origin_routes.h"
+#include "pages/wallet_page.h"
+#include "util/route_util.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+
+using namespace money_tests;
+
+namespace {
+
+QByteArray walletsReply(const QByteArray& balances)
+{
+    // Titles and providers in the server's order; each balance as given (null: none).
+    const QList<QByteArray> values = balances.split(',');
+    const QList<QByteArray> titles{"PG Soft", "Joker", "Evolution", "Jili"};
+    const QList<QByteArray> makers{"pg", "joker", "evolution", "jili"};
+    QByteArray items;
+    for (int i = 0; i < values.size() && !balances.isEmpty(); ++i)
+        items += QByteArray(i ? "," : "") + R"({"title":")" + titles[i] + R"(","gm":")" + makers[i] + R"(","balance":)" + values[i]
+                 + R"(,"game_platform_id":)" + QByteArray::number(10 + i) + "}";
+    return R"({"code":0,"message":"","data":[)" + items + "]}";
+}
+
+QByteArray mainReply(const QByteArray& amount) { return R"({"code":0,"message":"","data":{"amount":")" + amount + R"("}})"; }
+
+struct WalletFixture : Fixture {
+    explicit WalletFixture(QSize size = {390, 844}) : Fixture(size)
+    {
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+        site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("10,null,2.5")));
+        site.answer("/Me/wallet", Reply::json(mainReply("100")));
+        site.answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
+    }
+
+    WalletPage* open()
+    {
+        auto* page = push(new WalletPage);
+        if (!QTest::qWaitFor([page] { return !page->isLoading(); }, 5000))
+            return nullptr;
+        return page;
+    }
+};
+
+QString balanceOf(QWidget* cell)
+{
+    auto* label = cell->findChild<QLabel*>(QStringLiteral("balance"));
+    return label ? label->text() : QString();
+}
+
+}  // namespace
+
+class TstWalletPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void theProviderWalletsComeFirst()
+    {
+        WalletFixture f;
+        f.site.hold("/PluginApi/getAllBalance");
+        auto* page = f.push(new WalletPage);
+        QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
+        QVERIFY(page->isLoading());
+        QVERIFY(page->loadingSpinner()->isVisibleTo(page));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.site.count("/Me/wallet"), 0);
+        QSignalSpy settled(page, &WalletPage::settled);
+        f.site.release("/PluginApi/getAllBalance");
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.paths().filter(QRegularExpression("Balance|wallet$")),
+                 (QStringList{"/PluginApi/getAllBalance", "/Me/wallet"}));
+        QVERIFY(!page->loadingSpinner()->isVisibleTo(page));
+    }
+
+    void whatItShows()
+    {
+        WalletFixture f;
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        QCOMPARE(page->centreAmountText(), QStringLiteral("100.0(MYR)"));
+        QCOMPARE(page->titleText(), i18n("totalAmtTitle") + QStringLiteral(" (MYR)"));
+        QCOMPARE(page->userText(), QStringLiteral("Ally (alice)"));
+        // A wallet without a balance keeps its cell, empty.
+        const QList<QWidget*> cells = page->providerCells();
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(balanceOf(cells.at(0)), QStringLiteral("10.0"));
+        QVERIFY(cells.at(1)->findChildren<QLabel*>().isEmpty());
+        QCOMPARE(balanceOf(cells.at(2)), QStringLiteral("2.5"));
+    }
+
+    void columnsAndBoxesFollowTheWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("phone") << QSize(390, 844) << 3;
+        QTest::newRow("700 wide") << QSize(700, 800) << 4;
+        QTest::newRow("tablet") << QSize(1024, 768) << 4;
+    }
+    void columnsAndBoxesFollowTheWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, columns);
+        WalletFixture f(size);
+        f.site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("1,2,3,4")));
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        QCOMPARE(page->columns(), columns);
+        const QList<QWidget*> cells = page->providerCells();
+        QCOMPARE(cells.size(), 4);
+        // The fourth card starts a second row on a narrow screen only.
+        QCOMPARE(cells.at(3)->y() > cells.at(0)->y(), columns == 3);
+        // The summary box the collect button sits in.
+        QCOMPARE(page->collectButton()->parentWidget()->width() == 700, size.width() >= 700);
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::newRow("provider wallets refused") << QByteArray("/PluginApi/getAllBalance") << 500 << false;
+        QTest::newRow("main wallet refused") << QByteArray("/Me/wallet") << 500 << false;
+        QTest::newRow("provider wallets: session expired") << QByteArray("/PluginApi/getAllBalance") << 401 << true;
+    }
+    void loadFailures()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(bool, sessionEnds);
+        WalletFixture f;
+        f.site.answer(path, Reply::json(R"({"code":1,"message":"no"})", status));
+        auto* page = f.push(new WalletPage);
+        QSignalSpy settled(page, &WalletPage::settled);
+        QVERIFY(settled.wait());
+        QVERIFY(!page->isLoading());
+        QVERIFY(page->centreAmountText().isEmpty());
+        QCOMPARE(bool(f.onTop<ModelDialog>()), sessionEnds);
+        if (sessionEnds)
+            QVERIFY(f.onTop<ModelDialog>()->sessionExpired());
+        QCOMPARE(AuthManager::instance().isLogin(), !sessionEnds);
+    }
+
+    void collectMovesTheMoneyAndReadsTheMainWallet()
+    {
+        WalletFixture f;
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        f.site.answer("/Me/wallet", Reply::json(mainReply("112.5")));
+        QSignalSpy settled(page, &WalletPage::settled);
+        QTest::mouseClick(page->collectButton(), Qt::LeftButton);
+        QVERIFY(page->isCollecting());
+        QVERIFY(settled.wait());
+        QVERIFY(!page->isCollecting());
+        QCOMPARE(page->centreAmountText(), QStringLiteral("112.5(MYR)"));
+        QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("0.0"));
+    }
+
+    // A second tap while a collect runs sends nothing.
+    void oneCollectAtATime()
+    {
+        WalletFixture f;
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        f.site.hold("/PluginApi/walletCollect");
+        QTest::mouseClick(page->collectButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/PluginApi/walletCollect"), 1);
+        QTest::mouseClick(page->collectButton(), Qt::LeftButton);
+        page->recycleTapped();
+        QSignalSpy settled(page, &WalletPage::settled);
+        f.site.release("/PluginApi/walletCollect");
+        QVERIFY(settled.wait());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
+    }
+
+    void aFailedCollectSaysNothingAndKeepsTheFigures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused") << 500;
+        QTest::newRow("session expired") << 401;
+    }
+    void aFailedCollectSaysNothingAndKeepsTheFigures()
+    {
+        QFETCH(int, status);
+        WalletFixture f;
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        f.site.answer("/PluginApi/walletCollect", Reply::json(R"({"code":1,"message":"no"})", status));
+        QSignalSpy settled(page, &WalletPage::settled);
+        page->recycleTapped();
+        QVERIFY(settled.wait());
+        QVERIFY(!page->isCollecting());
+        QVERIFY(!f.onTop<ModelDialog>());
+        QCOMPARE(page->centreAmountText(), QStringLiteral("100.0(MYR)"));
+        QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("10.0"));
+    }
+
+    void depositAndWithdrawalBySiteVersion()
+    {
+        {
+            WalletFixture f;
+            AuthManager::instance().app().siteVersion = SiteVersion::version1;
+            WalletPage* page = f.open();
+            QVERIFY(page);
+            QVERIFY(!page->depositButton());
+            QVERIFY(!page->withdrawButton());
+        }
+        WalletFixture f;
+        AuthManager::instance().app().siteVersion = SiteVersion::version2;
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        QVERIFY(page->depositButton() && page->withdrawButton());
+        f.site.answer("/Deposit/channel", Reply::json(R"({"code":0,"message":"","data":[]})"));
+        QTest::mouseClick(page->depositButton(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<DepositPointPage*>(f.top()));
+        f.nav->pop();
+        QTRY_COMPARE(f.top(), page);
+        // A page that has not plugged in yet: the button does nothing.
+        const auto withdraw = origin_routes::setPage(default_routes::Page::withdrawPoints, {});
+        QTest::mouseClick(page->withdrawButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.top(), page);
+        origin_routes::setPage(default_routes::Page::withdrawPoints, withdraw);
+    }
+
+    void aLateAnswerAfterThePageClosedShowsNothing()
+    {
+        WalletFixture f;
+        f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":1,"message":"x"})", 401));
+        f.site.hold("/PluginApi/getAllBalance");
+        QPointer<WalletPage> page = f.push(new WalletPage);
+        QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
+        f.nav->pop();
+        QTRY_VERIFY(!page);
+        f.site.release("/PluginApi/getAllBalance");
+        QTest::qWait(100);
+        QVERIFY(!f.onTop<ModelDialog>());
+        QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    void theWaysIn()
+    {
+        WalletFixture f;
+        std::unique_ptr<QWidget> made(origin_routes::makePage(default_routes::Page::wallet));
+        QVERIFY(qobject_cast<WalletPage*>(made.get()));
+        made.reset();
+        route_util::promoPathRouteTo(f.nav.get(), QStringLiteral("wallet"));
+        QTRY_VERIFY(qobject_cast<WalletPage*>(f.top()));
+    }
+};
+
+QTEST_MAIN(TstWalletPage)
+#include "tst_wallet_page.moc"
