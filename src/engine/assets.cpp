@@ -101,7 +101,8 @@ QPixmap pixmap(const QString& assetPath)
     if (QPixmapCache::find(path, &result))
         return result;
     // Told the format, the reader goes straight to its decoder instead of asking every plugin.
-    if (!result.load(path, imageFormatOfFile(path).constData())) {
+    result = QPixmap::fromImage(readImageFile(path));
+    if (result.isNull()) {
         reportMissing(assetPath);
         return {};
     }
@@ -126,7 +127,8 @@ QSize storedSize(const QString& assetPath)
     const auto known = sizes.constFind(path);
     if (known != sizes.cend())
         return *known;
-    QImageReader reader(path, imageFormatOfFile(path));
+    QImageReader reader(path);
+    setKnownFormat(reader, imageFormatOfFile(path));
     const QSize size = reader.size();
     sizes.insert(path, size);
     return size;

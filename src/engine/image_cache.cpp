@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFuture>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
@@ -59,13 +58,6 @@ const QString kTable = QStringLiteral("cached_files");
 bool alive(const QPointer<QObject>& context, bool hasContext)
 {
     return !hasContext || !context.isNull();
-}
-
-QImage decodeFile(const QString& path)
-{
-    QImageReader reader(path, imageFormatOfFile(path));
-    reader.setAutoTransform(true);
-    return reader.read();
 }
 
 }  // namespace
@@ -331,7 +323,7 @@ std::optional<QImage> ImageCache::cachedImage(const QUrl& url)
     const auto path = lookup(url);
     if (!path)
         return std::nullopt;
-    QImage image = decodeFile(*path);
+    QImage image = readImageFile(*path);
     if (image.isNull()) {
         dropEntry(key(url));
         return std::nullopt;

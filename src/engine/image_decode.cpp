@@ -96,6 +96,21 @@ QByteArray imageFormatOfFile(const QString& path)
     return imageFormatOf(file.read(16));
 }
 
+void setKnownFormat(QImageReader& reader, const QByteArray& format)
+{
+    reader.setFormat(format);
+    if (!format.isEmpty())
+        reader.setAutoDetectImageFormat(false);
+}
+
+QImage readImageFile(const QString& path)
+{
+    QImageReader reader(path);
+    setKnownFormat(reader, imageFormatOfFile(path));
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
 QImage decodeNow(const DecodeJob& job)
 {
     QImage image;
@@ -109,12 +124,12 @@ QImage decodeNow(const DecodeJob& job)
         QImageReader reader;
         if (!job.path.isEmpty()) {
             reader.setFileName(job.path);
-            reader.setFormat(imageFormatOfFile(job.path));
+            setKnownFormat(reader, imageFormatOfFile(job.path));
         } else {
             buffer.setData(job.bytes);
             buffer.open(QIODevice::ReadOnly);
             reader.setDevice(&buffer);
-            reader.setFormat(imageFormatOf(QByteArrayView(job.bytes).first(qMin<qsizetype>(16, job.bytes.size()))));
+            setKnownFormat(reader, imageFormatOf(QByteArrayView(job.bytes).first(qMin<qsizetype>(16, job.bytes.size()))));
         }
         reader.setAutoTransform(true);
         QSize source = reader.size();

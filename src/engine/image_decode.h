@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QImageReader;
 class QObject;
 class QThreadPool;
 
@@ -42,6 +43,16 @@ QImage decodeNow(const DecodeJob& job);
 QByteArray imageFormatOf(QByteArrayView head);
 // The same for a file (read through QFile, so resources too); empty when it cannot be read.
 QByteArray imageFormatOfFile(const QString& path);
+
+// Tells `reader` the format of its picture. Even told a format, a reader left to detect formats
+// still loads every image plugin to ask whether one of them would rather read it; a known format
+// (one of imageFormatOf's) is read by its own decoder alone. An empty format is left to the reader
+// to find.
+void setKnownFormat(QImageReader& reader, const QByteArray& format);
+
+// A picture file (or resource) read at its own size, turned by its EXIF orientation, by the
+// decoder its first bytes name; a null image when it is not a picture.
+QImage readImageFile(const QString& path);
 
 class DecodeHandle {
 public:

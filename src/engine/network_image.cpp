@@ -1,5 +1,7 @@
 #include "engine/network_image.h"
 
+#include "engine/image_decode.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,7 +35,7 @@ NetworkImage::ErrorState NetworkImage::ErrorState::fallbackPicture(const QString
     const QString path = assetPath.startsWith(u':') || assetPath.startsWith(u'/')
                              ? assetPath
                              : QStringLiteral(":/") + assetPath;
-    return fallbackPicture(QPixmap(path));
+    return fallbackPicture(QPixmap::fromImage(readImageFile(path)));
 }
 
 NetworkImage::ErrorState NetworkImage::ErrorState::fallbackPicture(const QPixmap& pixmap)

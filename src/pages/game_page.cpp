@@ -2,6 +2,7 @@
 
 #include "component/origin_style.h"
 #include "dialog/progress_dialog.h"
+#include "engine/image_decode.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/failure_handler.h"
@@ -102,7 +103,7 @@ public:
         setObjectName(QStringLiteral("closeControl"));
         setFixedSize(int(gp::closeSize), int(gp::closeSize));
         setCursor(Qt::PointingHandCursor);
-        image_ = QImage(path);
+        image_ = engine::readImageFile(path);
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "platform/launch_frame.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -62,8 +63,14 @@ LaunchFrame::LaunchFrame(LaunchLook look, QWidget* parent)
     current = this;
     setObjectName(QStringLiteral("launchFrame"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (!look_.logo.isEmpty() && logo_.load(look_.logo, "PNG"))
+    if (!look_.logo.isEmpty()) {
+        // Even told the format, a reader that may detect formats loads every image plugin to ask
+        // whether one would rather read it: the frame would wait for the SVG and JPEG libraries.
+        QImageReader reader(look_.logo, "png");
+        reader.setAutoDetectImageFormat(false);
+        logo_ = QPixmap::fromImage(reader.read());
         logo_.setDevicePixelRatio(look_.logoScale);
+    }
     resize(kDefaultSize);
 }
 

@@ -1,8 +1,10 @@
 // A stand-in for App that the host-launch test loads into the real host: it reports what the
-// host handed over (the launch frame, the order of the services, the initial link) and every later
-// link, one per line on stdout, and ends after the first later link.
+// host handed over (the launch frame, the image plugins loaded by then, the order of the
+// services, the initial link) and every later link, one per line on stdout, and ends after the
+// first later link.
 #include "platform/launch_frame.h"
 #include "platform/registry.h"
+#include "support/loaded_libraries.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,6 +26,8 @@ extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
     say(QStringLiteral("frame:") + (!frame                       ? QStringLiteral("none")
                                     : frame->hasPainted() && frame->isVisible() ? QStringLiteral("drawn")
                                                                                  : QStringLiteral("not drawn")));
+    const QStringList plugins = loaded_libraries::imagePlugins();
+    say(QStringLiteral("image plugins:") + (plugins.isEmpty() ? QStringLiteral("none") : plugins.join(u',')));
     auto& registry = platform::services();
     QStringList order;
     for (platform::ServiceId id : registry.registrationOrder())

@@ -63,8 +63,10 @@ private slots:
         client.start(QStringLiteral(PELLORIN_HOST), {first});
         QVERIFY2(client.waitForStarted(), qPrintable(client.errorString()));
         QStringList seen;
-        // The launch frame was shown and drawn before the application was loaded.
+        // The launch frame was shown and drawn before the application was loaded, and its logo
+        // was read without loading any image plugin (each brings libraries of its own).
         QCOMPARE(waitForLine(client, QStringLiteral("frame:"), seen), QStringLiteral("drawn"));
+        QCOMPARE(waitForLine(client, QStringLiteral("image plugins:"), seen), QStringLiteral("none"));
         QCOMPARE(waitForLine(client, QStringLiteral("order:"), seen), QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
         QCOMPARE(waitForLine(client, QStringLiteral("initial:"), seen), first);
 

@@ -1,5 +1,6 @@
 #include "malaysia_app/widget/dialog_lable.h"
 
+#include "engine/image_decode.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"
@@ -37,7 +38,7 @@ public:
         QString resource = path;
         if (!resource.startsWith(QLatin1Char(':')))
             resource.prepend(QLatin1String(":/"));
-        m_pixmap.load(resource);
+        m_pixmap = QPixmap::fromImage(engine::readImageFile(resource));
         setAttribute(Qt::WA_TranslucentBackground);
     }
 
