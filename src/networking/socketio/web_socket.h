@@ -8,6 +8,7 @@
 
 #include <QNetworkRequest>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,12 @@ public:
 
 // A new WebSocket calling `handlers`; null when its library cannot be loaded (why: in `error`).
 std::unique_ptr<WebSocket> makeWebSocket(WebSocket::Handlers handlers, QString* error = nullptr);
+
+// Where the library is looked for, in order: by default the build tree's, then the one beside the
+// program, with PELLORIN_WEB_SOCKET_LIBRARY first when set. Tests point it elsewhere (a file that
+// is not there); the next connection looks again.
+QStringList defaultWebSocketLibraries();
+void setWebSocketLibraries(QStringList candidates);
 
 // The entry the library exports.
 using WebSocketEntry = WebSocket* (*)(const WebSocket::Handlers*);
