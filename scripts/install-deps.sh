@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev libqt6sql6-sqlite
   qt6-websockets-dev qt6-svg-dev qt6-webengine-dev qt6-webchannel-dev qt6-httpserver-dev
-  qcoro-qt6-dev qtkeychain-qt6-dev libqrencode-dev libsimdjson-dev libbenchmark-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev libqrencode-dev libsimdjson-dev libbenchmark-dev libfontconfig-dev
   clang libclang-rt-14-dev
   python3 python3-aiohttp python3-socketio python3-pil
   gnome-keyring dbus dbus-x11 libglib2.0-bin libsecret-tools libsecret-1-0 xdg-utils

@@ -178,6 +178,15 @@ QCoro::Task<void> main()
     // stands until the first page, or the start-up failure, takes its place.
     launchFrame()->show();
 
+    // 5-6. The saved themes, ahead of the steps they do not depend on (nothing shows them before
+    // the first page): they name the first page's pictures, which are then decoded off the GUI
+    // thread while the translations load and the site answers. The decode took longer than all
+    // of that; started after it, the first frame waited for it.
+    restoreThemes();
+    const bool hasKit = kit::hasLayoutKit(AuthManager::instance().app().appVersion);
+    if (hasKit)
+        kit::layoutKit().prepareFirstPage(launchFrame()->size(), launchFrame()->devicePixelRatioF());
+
     // 1-2. The host made the application object; the translation tables load here.
     l10n.load();
 
@@ -189,14 +198,6 @@ QCoro::Task<void> main()
     // speaks the player's language.
     settings.restoreLocale(AppPreference().getLang());
     l10n.initialise(settings.currentLocale());
-
-    // 5-6. The saved themes.
-    restoreThemes();
-
-    // The first page's pictures are decoded off the GUI thread while the site answers.
-    const bool hasKit = kit::hasLayoutKit(AuthManager::instance().app().appVersion);
-    if (hasKit)
-        kit::layoutKit().prepareFirstPage(launchFrame()->size(), launchFrame()->devicePixelRatioF());
 
     // 7. The site information; no page is built before it answers (the launch frame shows
     // meanwhile). On failure the root offers a retry, and start-up waits for it instead of

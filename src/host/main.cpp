@@ -1,13 +1,15 @@
 // Pellorin: the host program. It creates the Qt application (the UI engine) and, before anything
 // else is loaded, shows and paints the launch frame, as a phone shows its launch screen; then it
 // loads the desktop's device services (registered in their fixed order) and App, and runs App's
-// main routine, which puts its root into the frame. A second launch hands its link to the client
-// already running and ends, without a window.
+// main routine, which puts its root into the frame. Meanwhile a thread of its own reads the font
+// configuration (font_warm_up.h). A second launch hands its link to the client already running
+// and ends, without a window.
 #include "platform/launch_frame.h"
 #include "platform/linux/deep_link_client.h"
 #include "platform/linux/desktop_services_module.h"
 #include "platform/module_loader.h"
 #include "platform/registry.h"
+#include "font_warm_up.h"
 #include "launch_look.h"
 
 #include <QApplication>
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
     if (desktop::forwardToRunningClient(instance, link))
         return 0;
 
+    // Destroyed last: the thread has long ended by then.
+    const host::FontWarmUp fonts;
     platform::LaunchFrame frame(launch_look::configured());
     frame.show();
     waitForFirstPaint(frame);

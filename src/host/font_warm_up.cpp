@@ -1,0 +1,15 @@
+#include "font_warm_up.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace host {
+
+FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
+
+FontWarmUp::~FontWarmUp()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+}  // namespace host
