@@ -80,6 +80,28 @@ QHash<QString, std::shared_ptr<Prepared>>& prepared()
     return decodes;
 }
 
+QString ownSizeKey(const QString& path)
+{
+    return path + QStringLiteral("@own");
+}
+
+// Starts `job` on the decoding threads, to be taken under `key`.
+void startAhead(const QString& path, const QString& key, DecodeJob job)
+{
+    if (prepared().contains(key))
+        return;
+    // One size of a picture asked ahead at a time: one asked at another size and never drawn
+    // would otherwise be kept for good.
+    prepared().removeIf([prefix = path + u'@'](const auto& entry) { return entry.key().startsWith(prefix); });
+    auto decode = std::make_shared<Prepared>();
+    decode->job = std::move(job);
+    prepared().insert(key, decode);
+    imageDecodePool().start([decode] {
+        if (!decode->claimed.exchange(true))
+            decode->run();
+    });
+}
+
 }  // namespace
 
 QString resourcePath(const QString& assetPath)
@@ -100,8 +122,9 @@ QPixmap pixmap(const QString& assetPath)
     QPixmap result;
     if (QPixmapCache::find(path, &result))
         return result;
-    // Told the format, the reader goes straight to its decoder instead of asking every plugin.
-    result = QPixmap::fromImage(readImageFile(path));
+    // A decode asked ahead (prepare()) is taken, done or not, instead of decoding a second time.
+    const std::shared_ptr<Prepared> ahead = prepared().take(ownSizeKey(path));
+    result = QPixmap::fromImage(ahead ? ahead->take() : readImageFile(path));
     if (result.isNull()) {
         reportMissing(assetPath);
         return {};
@@ -162,19 +185,18 @@ void prepareAt(const QString& assetPath, const QSize& devicePixels)
     if (devicePixels.isEmpty())
         return;
     const QString path = resourcePath(assetPath);
-    const QString key = sizedKey(path, devicePixels);
-    if (prepared().contains(key))
+    startAhead(path, sizedKey(path, devicePixels), sizedJob(path, devicePixels));
+}
+
+void prepare(const QString& assetPath)
+{
+    const QString path = resourcePath(assetPath);
+    QPixmap cached;
+    if (QPixmapCache::find(path, &cached))
         return;
-    // One size of a picture asked ahead at a time: one asked at another size and never drawn
-    // would otherwise be kept for good.
-    prepared().removeIf([prefix = path + u'@'](const auto& entry) { return entry.key().startsWith(prefix); });
-    auto decode = std::make_shared<Prepared>();
-    decode->job = sizedJob(path, devicePixels);
-    prepared().insert(key, decode);
-    imageDecodePool().start([decode] {
-        if (!decode->claimed.exchange(true))
-            decode->run();
-    });
+    DecodeJob job;
+    job.path = path;
+    startAhead(path, ownSizeKey(path), std::move(job));
 }
 
 }  // namespace engine::assets

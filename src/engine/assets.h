@@ -29,5 +29,7 @@ QPixmap pixmapAt(const QString& assetPath, const QSize& devicePixels, qreal devi
 // and size that draws it finds it done (or waits for it, instead of decoding it a second time):
 // a page asks it for its first frame's pictures while the data it waits for is on its way.
 void prepareAt(const QString& assetPath, const QSize& devicePixels);
+// The same for the picture at its own size, which the pixmap() of the same path takes.
+void prepare(const QString& assetPath);
 
 }  // namespace engine::assets

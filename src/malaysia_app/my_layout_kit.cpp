@@ -79,7 +79,7 @@ public:
 
     void prepareFirstPage(const QSize& pageSize, qreal devicePixelRatio) override
     {
-        MalaysiaHomePage::prepareBackground(pageSize, devicePixelRatio);
+        MalaysiaHomePage::preparePictures(pageSize, devicePixelRatio);
     }
 };
 

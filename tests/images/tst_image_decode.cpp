@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSemaphore>
 #include <QThread>
 #include <QTemporaryDir>
@@ -242,12 +243,44 @@ private slots:
         QVERIFY(!drawn.toImage().isNull());
     }
 
+    // The same for a picture drawn at its own size: pixmap() takes the decode asked ahead, done
+    // or not started, and it is the picture as read then.
+    void aPictureAskedAheadAtItsOwnSizeIsTheOneDrawn_data()
+    {
+        QTest::addColumn<bool>("threadsBusy");
+        QTest::newRow("decoded ahead") << false;
+        QTest::newRow("no thread started it") << true;
+    }
+    void aPictureAskedAheadAtItsOwnSizeIsTheOneDrawn()
+    {
+        QFETCH(bool, threadsBusy);
+        const QString asset = QStringLiteral("assets/brul/index/jp_banner_bg.png");
+        QPixmapCache::clear();
+        const QImage reference = engine::readImageFile(engine::assets::resourcePath(asset))
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(reference.hasAlphaChannel());
+        QPixmap drawn;
+        if (threadsBusy) {
+            BusyPool busy;
+            engine::assets::prepare(asset);
+            drawn = engine::assets::pixmap(asset);
+            busy.release();
+        } else {
+            engine::assets::prepare(asset);
+            engine::imageDecodePool().waitForDone();
+            drawn = engine::assets::pixmap(asset);
+        }
+        QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), reference);
+    }
+
     void aMissingAssetIsNothing()
     {
         const QString missing = QStringLiteral("assets/brul/index/none.jpg");
         QVERIFY(!engine::assets::storedSize(missing).isValid());
         engine::assets::prepareAt(missing, QSize(10, 10));
         QVERIFY(engine::assets::pixmapAt(missing, QSize(10, 10)).isNull());
+        engine::assets::prepare(missing);
+        QVERIFY(engine::assets::pixmap(missing).isNull());
     }
 
     void anAskerGoneBeforeTheAnswerIsNotCalled()

@@ -98,10 +98,11 @@ public:
     // Where the picture stands when the banner is given `box`.
     static QRectF pictureRect(const QRectF& box)
     {
-        const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().jpbgPath());
-        if (picture.isNull())
+        // Its size only: the picture itself is decoded ahead for the first frame (preparePictures).
+        const QSize picture = engine::assets::storedSize(ThemeManager::instance().jpbgPath());
+        if (picture.isEmpty())
             return box;
-        QRectF fitted = engine::fittedRect(BoxFit::contain, picture.size(), box);
+        QRectF fitted = engine::fittedRect(BoxFit::contain, QSizeF(picture), box);
         fitted.moveCenter(box.center());
         return fitted;
     }
@@ -387,10 +388,11 @@ std::optional<BackgroundTile> backgroundTile(const QSize& page, qreal devicePixe
 
 }  // namespace
 
-void MalaysiaHomePage::prepareBackground(const QSize& pageSize, qreal devicePixelRatio)
+void MalaysiaHomePage::preparePictures(const QSize& pageSize, qreal devicePixelRatio)
 {
     if (const auto tile = backgroundTile(pageSize, devicePixelRatio))
         engine::assets::prepareAt(tile->path, tile->devicePixels);
+    engine::assets::prepare(ThemeManager::instance().jpbgPath());
 }
 
 void MalaysiaHomePage::paintEvent(QPaintEvent*)
