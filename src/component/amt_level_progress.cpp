@@ -5,3 +5,9 @@ AmtLevelProgress::AmtLevelProgress(qreal size, QWidget* parent) : QWidget(parent
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+AmtLevelCard::AmtLevelCard(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The player's level mark beside an amount (the default wallet card, the Malaysia amount card, the
-// point-centre amount rows). Levels are not shown by this client: it draws nothing, takes no room
-// where its parent leaves the size open (in a row) and fills the room a parent fixes.
+// point-centre amount rows) and the level card of the wallet pages. Levels are not shown by this
+// client: both draw nothing, take no room where their parent leaves the size open (in a row) and
+// fill the room a parent fixes.
 
 #include <QWidget>
 
@@ -17,4 +18,13 @@ public:
 
 private:
     qreal size_;
+};
+
+class AmtLevelCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit AmtLevelCard(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
 };

@@ -143,4 +143,23 @@ inline constexpr QRgb pickerDark = 0xFF444444;     // the transaction record's d
 inline constexpr QRgb pickerBand = 0xFFE3E8EB;     // the days between the first and the last
 inline constexpr QRgb pickerMuted = 0xFFB0BEC5;    // weekday heads, days that cannot be chosen
 
+// ---- Point centre: deposit, withdrawal and account binding pages ----------------------------
+inline constexpr QRgb pointError = 0xFFF44336;        // a form field's outline while refused, the red hints
+inline constexpr QRgb pointGrey = 0xFF9E9E9E;         // a submit button that cannot be used yet
+inline constexpr QRgb addBankOpen = 0x61FFFFFF;       // the add-bank card opened (white at 38 %)
+inline constexpr QRgb bankCardTop = 0xFF091F33;       // a bound bank card, top and bottom ...
+inline constexpr QRgb bankCardMiddle = 0xFF466C8E;    // ... and its lighter middle
+inline constexpr QRgb copyGreenLight = 0xFF81C784;    // a bank card's copy button, ends ...
+inline constexpr QRgb copyGreenDeep = 0xFF388E3C;     // ... and middle
+inline constexpr QRgb balanceCardTop = 0xFF486A94;    // the withdrawal page's balance card, top ...
+inline constexpr QRgb balanceCardBottom = 0xFF0D1824; // ... and bottom
+inline constexpr QRgb balanceCardEdge = 0xFF152638;   // ... its border
+inline constexpr QRgb balanceCardGlow = 0x40FFFFFF;   // ... its light shadow
+inline constexpr QRgb profileTop = 0xFF3A1C5C;        // the profile page's purple ground, top ...
+inline constexpr QRgb profileBottom = 0xFF12061F;     // ... and bottom
+inline constexpr QRgb profileCard = 0xFF5B2E8C;       // the profile card
+inline constexpr QRgb profileBar = 0x33FFFFFF;        // the empty bar on the profile card
+inline constexpr QRgb whiteButtonTop = 0xFFFFFFFF;    // the white button (cancel), top ...
+inline constexpr QRgb whiteButtonBottom = 0xFFD6D6D6; // ... and bottom
+
 }  // namespace origin_palette

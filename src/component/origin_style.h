@@ -783,4 +783,111 @@ inline constexpr int rowGap = 12;
 inline constexpr int padding = 16;
 }  // namespace contact
 
+// ---- Point centre: the deposit, withdrawal and account binding pages ----------------------------
+namespace point_centre {
+namespace op = origin_palette;
+inline QColor colour(QRgb value) { return QColor::fromRgba(value); }
+inline constexpr QRgb background = op::charcoal;  // the app bar of the pages
+inline constexpr qreal titleSize = 20;
+inline constexpr int sideInset = 15;   // titles from the column's sides
+inline constexpr int fieldInset = 5;   // a field on every side
+inline constexpr int sectionGap = 10;
+inline constexpr int submitGap = 20;   // above and below the submit button
+// The section title.
+inline constexpr qreal sectionTitleSize = 18;
+inline constexpr qreal sectionTitleSpacing = 2;
+// The button: black text on the gold gradient unless given colours.
+inline constexpr int buttonWidth = 80;
+inline constexpr int buttonHeight = 38;
+inline constexpr qreal buttonTextSize = 14;
+inline constexpr qreal buttonRadius = 5;
+inline QList<QColor> greyButton() { return {colour(op::pointGrey), colour(op::pointGrey)}; }
+inline QList<QColor> whiteButton() { return {colour(op::whiteButtonTop), colour(op::whiteButtonBottom)}; }
+// The hint lines of the binding page ("# ..."): the first red, the second white.
+inline constexpr qreal hintSize = 12;
+inline constexpr QRgb hintFirst = op::pointError;
+inline constexpr QRgb hintSecond = op::white;
+inline constexpr int sectionIcon = 25;
+inline constexpr QRgb sectionIconColour = op::goldMiddle;
+inline constexpr int dashHeight = 2;
+inline constexpr int arrowSize = 25;
+inline constexpr int othersClosed = 60;  // the further contacts' box, closed ...
+inline constexpr int othersOpen = 600;   // ... and open
+inline constexpr int othersMs = 500;
+inline constexpr qreal labelSize = 14;   // "account password", "withdrawal password"
+inline constexpr int bodyTop = 10;       // the binding page's column, above and below
+}  // namespace point_centre
+
+// ---- The add-bank card of the withdrawal page ----------------------------------------------------
+namespace add_bank {
+inline constexpr int collapsedHeight = 40;
+inline constexpr qreal collapsedRadius = 25;
+inline constexpr int expandedHeight = 415;
+inline constexpr qreal expandedRadius = 10;
+inline constexpr int changeMs = 500;
+inline constexpr int plusSize = 22;
+inline constexpr qreal titleSize = 15;
+inline constexpr int dropDownHeight = 42;
+inline constexpr int cancelHeight = 38;
+inline constexpr int addHeight = 35;
+inline constexpr qreal addSpacing = 2;  // letters of the add button
+inline constexpr int buttonGap = 20;    // between the two buttons
+inline constexpr int sideInset = 10;
+inline constexpr QRgb lineClosed = origin_palette::black;  // the plus and the title, closed ...
+inline constexpr QRgb lineOpen = origin_palette::white;    // ... and open
+inline constexpr QRgb openFill = origin_palette::addBankOpen;
+}  // namespace add_bank
+
+// ---- The withdrawal page --------------------------------------------------------------------
+namespace withdraw_page {
+namespace op = origin_palette;
+inline constexpr int cardMargin = 5;          // the balance card, around it
+inline constexpr int cardSideInset = 5;       // ... inside it, left and right
+inline constexpr int cardTopInset = 30;       // ... above and below
+inline constexpr qreal cardRadius = 10;
+inline constexpr int cardNarrower = 40;       // than the screen
+inline constexpr QRgb cardEdge = op::balanceCardEdge;
+inline constexpr QRgb cardGlow = op::balanceCardGlow;
+inline constexpr qreal cardGlowBlur = 2;
+inline constexpr qreal cardGlowOffset = 1;
+inline constexpr QRgb cardTop = op::balanceCardTop;
+inline constexpr QRgb cardBottom = op::balanceCardBottom;
+inline constexpr qreal cardFillFrom = 0.6;    // the gradient's first stop
+inline constexpr int levelSize = 30;
+inline constexpr int levelGap = 10;
+inline constexpr int nameColumnHeight = 60;
+inline constexpr qreal nicknameSize = 18;
+inline constexpr qreal amountSize = 20;
+inline constexpr QRgb turnoverCard = op::bodyGrey;
+inline constexpr int cardsHeight = 260;       // the row of bound cards
+inline QList<QColor> bankCard()
+{
+    return {QColor::fromRgba(op::bankCardTop), QColor::fromRgba(op::bankCardMiddle), QColor::fromRgba(op::bankCardTop)};
+}
+inline QList<QColor> copyButton()
+{
+    return {QColor::fromRgba(op::copyGreenLight), QColor::fromRgba(op::copyGreenDeep), QColor::fromRgba(op::copyGreenLight)};
+}
+}  // namespace withdraw_page
+
+// ---- The profile page ---------------------------------------------------------------------------
+namespace profile_page {
+namespace op = origin_palette;
+inline constexpr QRgb groundTop = op::profileTop;
+inline constexpr QRgb groundBottom = op::profileBottom;
+inline constexpr QRgb card = op::profileCard;
+inline constexpr QRgb bar = op::profileBar;
+inline constexpr qreal cardShare = 0.75;  // of the screen's width
+inline constexpr int cardMax = 500;
+inline constexpr qreal cardRadius = 16;
+inline constexpr int cardTop = 40;  // above and below the card
+inline constexpr int decorationSize = 90;
+inline constexpr int avatarSize = 96;
+inline constexpr QSize barSize{160, 14};
+inline constexpr int columnGap = 14;
+inline constexpr qreal idSize = 16;
+inline constexpr int closeSize = 24;
+inline constexpr const char* avatarCode = "M-55";
+}  // namespace profile_page
+
 }  // namespace origin_style

@@ -3,7 +3,9 @@
 #include "kit/failure_handler.h"
 #include "util/settled_task.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace kit {
@@ -29,6 +31,14 @@ void dropFocus(QWidget* scope)
     QWidget* focused = scope->window()->focusWidget();
     if (focused && (focused == scope || scope->isAncestorOf(focused)))
         focused->clearFocus();
+}
+
+bool controlAt(QWidget* scope, const QPoint& pos)
+{
+    for (QWidget* w = scope->childAt(pos); w && w != scope; w = w->parentWidget())
+        if (qobject_cast<FormField*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            return true;
+    return false;
 }
 
 Form::Form(QWidget* owner) : QObject(owner), owner_(owner) {}

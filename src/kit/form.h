@@ -24,6 +24,10 @@ namespace kit {
 // a form's controls, a submit).
 void dropFocus(QWidget* scope);
 
+// Whether a control of `scope` (a field, a drop-down, a button) lies under `pos` and takes a tap
+// there; a card that opens on a tap takes only the taps its controls leave.
+bool controlAt(QWidget* scope, const QPoint& pos);
+
 class Form : public QObject {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@ void WithdrawForm::setBind(const std::optional<BindData>& bind)
         max_.reset();
         turnover_.reset();
         sumTurnover_.reset();
+        usdtMin_.reset();
         return;
     }
     accounts_ = bind->userBank;
@@ -20,6 +21,17 @@ void WithdrawForm::setBind(const std::optional<BindData>& bind)
     max_ = bind->maxAmount;
     turnover_ = bind->turnover;
     sumTurnover_ = bind->sumTurnover;
+    usdtMin_ = bind->usdtMinAmount;
+}
+
+std::optional<QString> WithdrawForm::usdtMinimum() const
+{
+    if (!account_ || !usdtMin_ || usdtMin_->isEmpty())
+        return std::nullopt;
+    for (const UserBank& card : accounts_)
+        if (card.id == *account_)
+            return card.bankId == usdtBankIds[0] || card.bankId == usdtBankIds[1] ? usdtMin_ : std::nullopt;
+    return std::nullopt;
 }
 
 void WithdrawForm::chooseAccount(qint64 id) { account_ = id; }

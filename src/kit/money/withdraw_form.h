@@ -32,6 +32,11 @@ public:
     const std::optional<TurnOver>& turnover() const { return turnover_; }
     const std::optional<SumTurnOver>& sumTurnover() const { return sumTurnover_; }
 
+    // The banks of the USDT wallets, whose cards have a least amount of their own.
+    static constexpr qint64 usdtBankIds[2] = {89, 90};
+    // That least amount, as the site writes it: while a USDT card is chosen and the site gave one.
+    std::optional<QString> usdtMinimum() const;
+
     // The card the player tapped (by its "id"); the amount section shows while one is chosen.
     void chooseAccount(qint64 id);
     std::optional<qint64> account() const { return account_; }
@@ -65,6 +70,7 @@ private:
     std::optional<qint64> max_;
     std::optional<TurnOver> turnover_;
     std::optional<SumTurnOver> sumTurnover_;
+    std::optional<QString> usdtMin_;
     std::optional<qint64> account_;
     QString amountText_;
     std::optional<QString> pin_;

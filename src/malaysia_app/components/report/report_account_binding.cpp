@@ -3,11 +3,15 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/birthday_picker.h"
+#include "kit/clip_box.h"
 #include "kit/failure_handler.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/money/currency.h"
+#include "kit/money/money_fields.h"
+#include "kit/money/money_requests.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/report_kit.h"
@@ -21,13 +25,11 @@
 #include "services/settings.h"
 #include "util/money_input.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace fs = report_form_style;
 namespace bs = report_form_style::binding;
@@ -72,35 +74,7 @@ using TapRow = Tappable<QWidget>;
 
 }  // namespace
 
-// The layer over the date-of-birth field: the field takes no typing, a tap opens the picker.
-class ReportAccountBinding::BirthdayCover : public QWidget {
-public:
-    BirthdayCover(ReportAccountBinding* tab, QWidget* field) : QWidget(field), tab_(tab)
-    {
-        setGeometry(field->rect());
-        field->installEventFilter(this);
-        raise();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            setGeometry(static_cast<QWidget*>(watched)->rect());
-        return QWidget::eventFilter(watched, event);
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()))
-            tab_->setBirthday();
-    }
-
-private:
-    ReportAccountBinding* tab_;
-};
-
-ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), othersMove_(new QVariantAnimation(this))
+ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
@@ -151,20 +125,13 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), o
     column->addWidget(makeField(Field::realName, tk("name"), tk("nameHint"), this));
     column->addWidget(hintLines(tk("nameHint"), tk("bindHint")));
     auto* birthday = makeField(Field::birthday, tk("dateOfbirth"), tk("dateOfbirthHint"), this);
-    birthday->edit()->setFocusPolicy(Qt::NoFocus);
-    new BirthdayCover(this, birthday);
+    kit::coverForTaps(birthday, [this] { setBirthday(); });
     column->addWidget(birthday);
     column->addWidget(hintLines(tk("dateOfbirthHint1"), tk("bindHint")));
 
-    kit::FormField::Options pin;
-    pin.labelKey = tk("withdrawalPassword");
-    pin.chars = text_rules::CharSet::Digits;
-    pin.maxLength = money_input::pinLength;
-    pin.obscured = true;
-    pin.required = true;
-    pin.inputHints = Qt::ImhDigitsOnly;
     // Typed, it must be the four digits the withdrawal form asks for; left empty, it is not sent.
-    pin.check = ReportDepositPointsTextFeild::refusing([](const QString& text) { return text.isEmpty() || money_input::isPin(text); });
+    kit::FormField::Options pin = kit::money_fields::pin(true);
+    pin.required = true;
     pin_ = new ReportDepositPointsTextFeild(std::move(pin), this);
     connect(pin_, &kit::FormField::edited, this, [this](const QString& text) {
         form_.setPin(text);
@@ -201,9 +168,7 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), o
     column->addWidget(divider);
 
     // The further contacts: closed, only the first shows.
-    others_ = new QWidget(this);
-    others_->setFixedHeight(bs::othersClosed);
-    auto* inner = new QWidget(others_);
+    auto* inner = new QWidget;
     auto* otherColumn = new QVBoxLayout(inner);
     otherColumn->setContentsMargins(0, 0, 0, 0);
     otherColumn->setSpacing(fs::sectionGap);
@@ -215,24 +180,8 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent), o
     otherColumn->addWidget(makeField(Field::telegram, tk("telegram"), tk("telegramHint"), inner));
     otherColumn->addWidget(makeField(Field::email, tk("brulEmailHint"), tk("brulEmailHint"), inner));
     otherColumn->addWidget(makeField(Field::other, tk("others"), tk("othersHint"), inner));
-    // The box clips its column (it does not scroll): the column keeps its own height.
-    struct Follow : QObject {
-        QWidget* inner;
-        explicit Follow(QWidget* inner) : QObject(inner), inner(inner) {}
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Resize) {
-                const int w = static_cast<QWidget*>(watched)->width();
-                inner->setGeometry(0, 0, w, inner->heightForWidth(w) > 0 ? inner->heightForWidth(w) : inner->sizeHint().height());
-            }
-            return false;
-        }
-    };
-    others_->installEventFilter(new Follow(inner));
+    others_ = new kit::ClipBox(inner, bs::othersClosed, this);
     column->addWidget(others_);
-    othersMove_->setDuration(bs::othersMs);
-    connect(othersMove_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { others_->setFixedHeight(value.toInt()); });
 
     save_ = new CustomButton(i18n("submitTitle"), [this] { submit(); }, fs::submitHeight, bs::saveWidth,
                              fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
@@ -262,16 +211,11 @@ QWidget* ReportAccountBinding::pinSetMark() const { return pinSet_; }
 
 QCoro::Task<void> ReportAccountBinding::getMeView()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().meView());
-    if (answer.dropped)
-        co_return;
-    if (answer.error) {
-        kit::handleFailure(this, answer.error);
-    } else if (const std::optional<MeView>& view = *answer.value) {
-        form_.load(view->data, kit::siteCurrency());
+    QPointer<ReportAccountBinding> self(this);
+    if (co_await kit::money_requests::loadProfile(this, form_))
         showProfile();
-    }
-    emit loaded();
+    if (self)
+        emit loaded();
 }
 
 void ReportAccountBinding::showProfile()
@@ -308,10 +252,7 @@ void ReportAccountBinding::showSave()
 void ReportAccountBinding::openOther()
 {
     form_.toggleOthers();
-    othersMove_->stop();
-    othersMove_->setStartValue(others_->height());
-    othersMove_->setEndValue(form_.othersOpen() ? bs::othersOpen : bs::othersClosed);
-    othersMove_->start();
+    others_->moveTo(form_.othersOpen() ? bs::othersOpen : bs::othersClosed, bs::othersMs);
     showBound();
 }
 
@@ -319,22 +260,7 @@ void ReportAccountBinding::setBirthday()
 {
     if (!form_.editable(Field::birthday))
         return;
-    auto* calendar = new QCalendarWidget;
-    calendar->setLocale(QLocale(Settings::instance().currentLocale()));
-    calendar->setDateRange(kit::ProfileForm::firstBirthday(), QDate::currentDate());
-    calendar->setSelectedDate(QDate::currentDate());
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    QPalette palette = calendar->palette();
-    palette.setColor(QPalette::Highlight, fs::colour(bs::label));
-    calendar->setPalette(palette);
-    QPointer<engine::Route> route = MyDialog::square(calendar, this);
-    QPointer<ReportAccountBinding> self(this);
-    connect(calendar, &QCalendarWidget::activated, calendar, [self, route](QDate day) {
-        if (route)
-            route->close();
-        if (self)
-            self->birthdayPicked(day);
-    });
+    kit::pickBirthday(this, fs::colour(bs::label), [this](QDate day) { birthdayPicked(day); });
 }
 
 void ReportAccountBinding::birthdayPicked(QDate day)
@@ -370,16 +296,11 @@ void ReportAccountBinding::submit()
 
 QCoro::Task<void> ReportAccountBinding::save()
 {
-    if (!form_.canSave())
-        co_return;
-    const auto answer = co_await kit::guardedSubmit(saving_, this, [this] { return HttpConnect::instance().setUserInfo(form_.map()); });
-    if (!answer || answer->dropped)
-        co_return;  // one is on its way, or the tab has gone
-    if (answer->error) {
-        kit::handleFailure(this, answer->error);
-    } else if (!*answer->value) {
-        kit::layoutKit().message(this, i18n(kit::ProfileForm::refusedKey()));
-    } else {
+    using kit::money_requests::Sent;
+    const Sent sent = co_await kit::money_requests::saveProfile(saving_, this, form_);
+    if (sent == Sent::none)
+        co_return;  // one is on its way, the profile has not loaded, or the tab has gone
+    if (sent == Sent::done) {
         kit::detach(getMeView(), "profile");
         kit::layoutKit().message(this, i18n("successHint"));
     }

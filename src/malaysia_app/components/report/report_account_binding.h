@@ -13,6 +13,7 @@
 // Partners: kit::ProfileForm (what is shown and sent), HttpConnect::meView and ::setUserInfo,
 // kit::InFlight, kit::handleFailure, report_kit::copy, ReportDepositPointsTextFeild, kit::DashedLine.
 
+#include "kit/clip_box.h"
 #include "kit/in_flight.h"
 #include "kit/money/profile_form.h"
 
@@ -24,7 +25,6 @@
 
 class CustomButton;
 class QLabel;
-class QVariantAnimation;
 class ReportDepositPointsTextFeild;
 
 class ReportAccountBinding : public QWidget {
@@ -60,7 +60,7 @@ public:
     CustomButton* saveButton() const { return save_; }
     CustomButton* passwordButton() const { return changePwd_; }
     // The box of the further contacts; its height opens and closes.
-    QWidget* othersBox() const { return others_; }
+    kit::ClipBox* othersBox() const { return others_; }
 
 signals:
     // The profile has been answered (or has failed); a save has ended.
@@ -71,7 +71,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    class BirthdayCover;
     QCoro::Task<void> getMeView();
     QCoro::Task<void> save();
     void showProfile();
@@ -86,9 +85,8 @@ private:
     ReportDepositPointsTextFeild* pin_;
     QWidget* pinSet_;
     QList<QWidget*> bindHints_;  // shown only while not bound
-    QWidget* others_;
+    kit::ClipBox* others_;
     QLabel* othersArrow_;
-    QVariantAnimation* othersMove_;
     CustomButton* changePwd_;
     CustomButton* save_;
 };

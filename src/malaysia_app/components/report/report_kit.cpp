@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/failure_handler.h"
+#include "kit/records/order_card.h"
 #include "kit/records/record_frame.h"
 #include "kit/snack_bar.h"
 #include "malaysia_app/style/my_palette.h"
@@ -11,20 +12,8 @@
 #include "util/money_text.h"
 #include "util/settled_task.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace report_kit {
-
-namespace {
-
-// The notes go over the whole window, above the dialogs, as a phone's notes do.
-QWidget* noteHost(QWidget* context)
-{
-    return engine::Navigator::of(context);
-}
-
-}  // namespace
 
 bool endsSession(QWidget* context, const std::exception_ptr& error)
 {
@@ -46,10 +35,7 @@ QString getAmountRange(std::optional<qint64> minAmount, std::optional<qint64> ma
 
 void copy(QWidget* context, const QString& text, const std::optional<kit::SnackBarStyle>& style)
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
-    kit::SnackBar::show(noteHost(context), i18n("copiedTitle") + QLatin1Char(' ') + text, style.value_or(noteStyle()),
-                        QStringLiteral("copiedNote"));
+    kit::copyWithNote(context, text, style.value_or(noteStyle()));
 }
 
 void showWarning(QWidget* context, const QString& key)

@@ -9,6 +9,8 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/money/currency.h"
+#include "kit/money/money_fields.h"
+#include "kit/money/money_requests.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
@@ -84,14 +86,7 @@ ReportWithdrawPoints::ReportWithdrawPoints(std::function<void(int)> onChange, QW
     });
     amountColumn->addWidget(amount_);
 
-    kit::FormField::Options pin;
-    pin.labelKey = tk("withdrawalPassword");
-    pin.chars = text_rules::CharSet::Digits;
-    pin.maxLength = money_input::pinLength;
-    pin.obscured = true;
-    pin.inputHints = Qt::ImhDigitsOnly;
-    pin.check = ReportDepositPointsTextFeild::refusing([](const QString& text) { return money_input::isPin(text); });
-    pin_ = new ReportDepositPointsTextFeild(std::move(pin), amountSection_);
+    pin_ = new ReportDepositPointsTextFeild(kit::money_fields::pin(false), amountSection_);
     connect(pin_, &kit::FormField::edited, this, [this](const QString& text) {
         form_.setPin(text);
         showSubmit();
@@ -119,34 +114,24 @@ void ReportWithdrawPoints::getBind()
 
 QCoro::Task<void> ReportWithdrawPoints::loadBind()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().withdrawalBind());
+    // On failure, what is shown stays as it was.
+    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    const kit::money_requests::BindLoad answer = co_await kit::money_requests::loadWithdrawal(this, form_);
     if (answer.dropped)
         co_return;
-    if (!answer.error) {
-        form_.setBind(answer.value->data);
-        showBind();
-        emit bindSettled();
-        co_return;
-    }
-    // What is shown stays as it was.
-    const kit::BindFailure failure = kit::BindFailure::read(answer.error);
-    switch (failure.kind) {
-    case kit::BindFailure::Kind::sessionExpired:
-        kit::sessionEnded(this);
-        break;
-    case kit::BindFailure::Kind::notBound: {
+    if (answer.notBound) {
         // The inquiry replaces this tab: the message goes over the window, not over the tab.
-        QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+        QPointer<ReportWithdrawPoints> self(this);
         if (onChange_)
             onChange_(inquiryPosition);
         if (navigator)
-            kit::layoutKit().message(navigator, failure.text);
-        break;
+            kit::layoutKit().message(navigator, *answer.notBound);
+        if (self)
+            emit self->bindSettled();
+        co_return;
     }
-    case kit::BindFailure::Kind::other:
-        kit::layoutKit().message(this, failure.text);
-        break;
-    }
+    if (answer.loaded)
+        showBind();
     emit bindSettled();
 }
 
@@ -207,22 +192,15 @@ void ReportWithdrawPoints::submit()
 
 QCoro::Task<void> ReportWithdrawPoints::apply()
 {
-    if (!form_.isComplete())
-        co_return;  // the grey button sends nothing
-    const auto answer =
-        co_await kit::guardedSubmit(applying_, this, [this] { return HttpConnect::instance().withdrawalApply(form_.map()); });
-    if (!answer || answer->dropped)
-        co_return;  // one is on its way, or the tab has gone
-    const bool done = !answer->error;
-    form_.answered(done);
+    using kit::money_requests::Sent;
+    const Sent sent = co_await kit::money_requests::applyWithdrawal(applying_, this, form_);
+    if (sent == Sent::none)
+        co_return;  // the grey button or a second tap sent nothing, or the tab has gone
+    // The PIN never outlives an answer; a done withdrawal takes the amount along.
     pin_->edit()->clear();
-    if (done)
+    if (sent == Sent::done)
         amount_->edit()->clear();
     showChosen();
-    if (done)
-        kit::layoutKit().message(this, i18n("successHint"));
-    else
-        kit::handleFailure(this, answer->error);
     emit submitSettled();
 }
 

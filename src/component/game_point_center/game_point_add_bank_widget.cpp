@@ -1,0 +1,111 @@
+#include "component/game_point_center/game_point_add_bank_widget.h"
+
+#include "component/game_point_center/game_point_button.h"
+#include "component/game_point_center/game_point_style.h"
+#include "component/game_point_center/game_point_textfield.h"
+#include "component/origin_style.h"
+#include "engine/assets.h"
+
+#include <QComboBox>
+#include <QPainter>
+
+namespace ab = origin_style::add_bank;
+namespace pc = origin_style::point_centre;
+namespace op = origin_palette;
+
+namespace {
+
+// The drop-down: a white box and menu, the items in the default text colour.
+void styleDropDown(QComboBox* box)
+{
+    const kit::FieldStyle field = game_point_style::field();
+    box->setFont(field.text.font());
+    QPalette palette = box->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+        palette.setColor(role, pc::colour(op::white));
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::HighlightedText})
+        palette.setColor(role, field.text.color);
+    palette.setColor(QPalette::Highlight, pc::colour(op::goldMiddle));
+    box->setPalette(palette);
+}
+
+kit::AddBankCard::Look look()
+{
+    kit::AddBankCard::Look l;
+    l.collapsedHeight = ab::collapsedHeight;
+    l.expandedHeight = ab::expandedHeight;
+    l.collapsedRadius = ab::collapsedRadius;
+    l.expandedRadius = ab::expandedRadius;
+    l.changeMs = ab::changeMs;
+    l.sideInset = ab::sideInset;
+    l.gap = pc::sectionGap;
+    l.buttonGap = ab::buttonGap;
+    l.plusSize = ab::plusSize;
+    l.dropDownHeight = ab::dropDownHeight;
+    // Black on the gold of the closed card, white on the veil of the open one.
+    l.plus = [](bool open, QSize size, qreal ratio) {
+        return engine::assets::pixmap(open ? QStringLiteral("assets/game_point/add_bank_white.png")
+                                           : QStringLiteral("assets/game_point/add_bank_black.png"),
+                                      size, ratio);
+    };
+    l.title = [](bool open) {
+        return kit::TextStyle{.fontSize = ab::titleSize, .weight = QFont::DemiBold,
+                              .color = pc::colour(open ? ab::lineOpen : ab::lineClosed)};
+    };
+    l.bankLabel = {.fontSize = pc::labelSize, .color = pc::colour(op::white)};
+    l.styleDropDown = styleDropDown;
+    l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
+        return new GamePointTextFeild(std::move(options), parent);
+    };
+    l.button = [](const QString& text, std::function<void()> onTap, bool add, QWidget* parent) -> QAbstractButton* {
+        if (add)
+            return new GamePointButton(text, std::move(onTap), ab::addHeight, pc::buttonWidth, pc::buttonTextSize,
+                                       QFont::Normal, ab::addSpacing, pc::buttonRadius, {}, parent);
+        return new GamePointButton(text, std::move(onTap), ab::cancelHeight, pc::buttonWidth, pc::buttonTextSize,
+                                   QFont::Normal, 0, pc::buttonRadius, pc::whiteButton(), parent);
+    };
+    l.showBusy = [](QAbstractButton* add, bool busy) { add->setEnabled(!busy); };
+    // The gold fades into the veil as the card opens.
+    l.paint = [](QPainter& p, const QRectF& box, qreal radius, qreal shape) {
+        p.setPen(Qt::NoPen);
+        p.setOpacity(1.0 - shape);
+        p.setBrush(QBrush(origin_style::goldGradient()));
+        p.drawRoundedRect(box, radius, radius);
+        p.setOpacity(shape);
+        p.setBrush(pc::colour(ab::openFill));
+        p.drawRoundedRect(box, radius, radius);
+    };
+    return l;
+}
+
+}  // namespace
+
+GamePointAddBankWidget::GamePointAddBankWidget(std::function<void()> bankAddedCallback, QWidget* parent)
+    : kit::AddBankCard(look(), std::move(bankAddedCallback), parent)
+{
+}
+
+GamePointTextFeild* GamePointAddBankWidget::payeeField() const
+{
+    return static_cast<GamePointTextFeild*>(payee());
+}
+
+GamePointTextFeild* GamePointAddBankWidget::branchField() const
+{
+    return static_cast<GamePointTextFeild*>(branch());
+}
+
+GamePointTextFeild* GamePointAddBankWidget::numberField() const
+{
+    return static_cast<GamePointTextFeild*>(number());
+}
+
+GamePointButton* GamePointAddBankWidget::addButton() const
+{
+    return static_cast<GamePointButton*>(add());
+}
+
+GamePointButton* GamePointAddBankWidget::cancelButton() const
+{
+    return static_cast<GamePointButton*>(cancelControl());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What the tests of the default point centre's account pages share: the common fixture with the
+// default layout in force, a window and a logged-in player, the site's currency, and the page
+// under test pushed over the first page the way the drawer and the hub push it.
+
+#include "dialog/model_dialog.h"
+#include "engine/navigator.h"
+#include "kit/form_field.h"
+#include "kit/kit_fixture.h"
+#include "services/auth_manager.h"
+#include "support/app_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+Q_DECLARE_METATYPE(test_support::Reply)
+
+namespace account_tests {
+
+using test_support::Reply;
+
+struct Fixture : test_support::AppFixture {
+    explicit Fixture(QSize size = {390, 844})
+        : AppFixture(Options{.loggedIn = true, .window = true, .size = size, .timeout = std::chrono::milliseconds(2000)})
+    {
+        kit_tests::useLayout(AppVersion::origin);
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+    }
+
+    template <typename Page>
+    Page* open(Page* page)
+    {
+        nav->openPage(page);
+        QCoreApplication::processEvents();
+        return page;
+    }
+
+    // The text of the message dialog on top; none when it is not on top.
+    std::optional<QString> messageOnTop() const
+    {
+        if (auto* box = onTop<ModelDialog>())
+            return box->message();
+        return std::nullopt;
+    }
+};
+
+// Types `text` over what a form field holds, the way the player does (the field checks it).
+inline void retype(kit::FormField* field, const QString& text)
+{
+    field->edit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field->edit(), Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field->edit(), text);
+}
+
+// A picture of the window for a person to look at, beside the test ("screens").
+inline bool grabScreen(QWidget* window, const QString& name)
+{
+    QCoreApplication::processEvents();
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("screens"));
+    return window->grab().save(
+        dir.filePath(QStringLiteral("screens/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
+}
+
+}  // namespace account_tests
