@@ -81,6 +81,14 @@ Done refusalIsFailure(const Envelope& envelope)
 
 bool codeIsZero(const Envelope& envelope) { return envelope.codeIsZero(); }
 
+// The message of a claim the site granted (a join, a sign-in, a red packet); a refusal, which
+// comes with a reply of 200 and its reason as the message, is a failure and never reads as done.
+std::optional<QString> refusedOrMessage(const Envelope& envelope)
+{
+    throwIfRefused(envelope);
+    return envelope.message();
+}
+
 // The provider wallets of a reply that did not refuse: a refused collect often still carries an
 // empty list, which would read as "all collected".
 QList<PluginWallet> walletList(const Envelope& envelope)
@@ -812,7 +820,7 @@ QCoro::Task<QList<PromotionDetail>> HttpConnect::promotionDetailList()
 QCoro::Task<std::optional<QString>> HttpConnect::promotionApply(Promotion promotion)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
-    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/apply"), body), shape::allSteps, [](const Envelope& envelope) { return envelope.message(); });
+    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/apply"), body), shape::allSteps, refusedOrMessage);
 }
 
 QCoro::Task<DailyLoginInfo> HttpConnect::loginInfo()
@@ -824,7 +832,7 @@ QCoro::Task<DailyLoginInfo> HttpConnect::loginInfo()
 QCoro::Task<std::optional<QString>> HttpConnect::dailyBonusLogin(Promotion promotion)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
-    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/login"), body), shape::allSteps, [](const Envelope& envelope) { return envelope.message(); });
+    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/login"), body), shape::allSteps, refusedOrMessage);
 }
 
 QCoro::Task<std::optional<RedPacket>> HttpConnect::redpacket()
@@ -841,10 +849,5 @@ QCoro::Task<std::optional<QString>> HttpConnect::rpapply(QString account, QStrin
                                              {QStringLiteral("account"), text(account)}});
     co_return co_await restCall<std::optional<QString>>(
         client(), post(QStringLiteral("/RedPacket/apply"), body), shape::timeOutOrRefusalOnly,
-        [](const Envelope& envelope) -> std::optional<QString> {
-            if (!envelope.codeIsZero())
-                return std::nullopt;
-            return envelope.message();
-        },
-        std::optional<std::optional<QString>>(std::in_place));
+        refusedOrMessage);
 }

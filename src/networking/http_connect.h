@@ -151,6 +151,8 @@ public:
     QCoro::Task<PointBookmark> pointRecordList(qint64 page, DateTimeRange range, PointRecordType kind);
     QCoro::Task<std::optional<QList<Promotion>>> promotionList();
     QCoro::Task<QList<PromotionDetail>> promotionDetailList();
+    // A join, a sign-in and a red-packet claim answer the site's message; a refusal (a reply of
+    // 200 with a code other than 0) fails with the site's reason, as any other failure.
     QCoro::Task<std::optional<QString>> promotionApply(Promotion promotion);
     QCoro::Task<DailyLoginInfo> loginInfo();
     QCoro::Task<std::optional<QString>> dailyBonusLogin(Promotion promotion);

@@ -83,15 +83,12 @@ QMap<QString, Operation> operations()
                     promotion.id = 7;
                     auto task = api().promotionApply(promotion);
                     co_return (co_await std::move(task)).value_or(QStringLiteral("<none>"));
-                },
-                // Its screen shows the server's words whatever the code.
-                [](const QString& shown) { return shown == kRefusal; }});
+                }});
     ops.insert("red-packet apply", {"/RedPacket/apply", true,
                                     [](QWidget*) -> QCoro::Task<QString> {
                                         auto task = api().rpapply(QStringLiteral("alice"), QStringLiteral("rp-1"));
                                         co_return (co_await std::move(task)).value_or(QStringLiteral("<none>"));
-                                    },
-                                    [](const QString& shown) { return shown == QLatin1String("<none>"); }});
+                                    }});
     ops.insert("bank add", {"/UserBank/add", true,
                             [](QWidget*) -> QCoro::Task<QString> {
                                 auto task = api().addBank(QStringLiteral("Ali"), QStringLiteral("KL"), 2, QStringLiteral("123456"));

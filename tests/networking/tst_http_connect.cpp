@@ -321,7 +321,8 @@ void TstHttpConnect::readsTheReply_data()
     QTest::newRow("balance decimal") << "userBalance" << R::json(R"({"code":0,"data":{"data":{"balance":12.0}}})") << "ok:12";
     QTest::newRow("promotion records refused") << "promotionDetailList" << R::json(R"({"code":1,"message":"x","data":[]})")
                                                << "ok:0";
-    QTest::newRow("red packet refused") << "rpapply" << R::json(R"({"code":1,"message":"Over"})") << "ok:none";
+    // Fault: a refused claim answered nothing, and its screen showed an empty box as if it were done.
+    QTest::newRow("red packet refused") << "rpapply" << R::json(R"({"code":1,"message":"Over"})") << "plain:Over";
     QTest::newRow("red packet granted") << "rpapply" << R::json(R"({"code":0,"message":"You got 8.88"})") << "ok:You got 8.88";
     QTest::newRow("halls refused") << "hallList" << R::json(R"({"code":1,"message":"x","data":[{"id":1}]})") << "ok:0";
     QTest::newRow("halls time out") << "hallList" << R::stalled() << "ok:0";

@@ -279,7 +279,6 @@ inline constexpr int buttonsGap = 80;
 inline constexpr qreal buttonWidth = 100;
 inline constexpr qreal buttonHeight = 40;
 inline constexpr qreal buttonTextSize = 14;
-inline constexpr int maxDays = 366;  // a promotion of more days than a year is taken for a fault
 inline constexpr const char* coinPath = "assets/activity/coin.png";
 }  // namespace daily_award
 

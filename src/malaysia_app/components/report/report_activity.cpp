@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "kit/failure_handler.h"
 #include "kit/flow_layout.h"
+#include "kit/promotions.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
@@ -19,9 +20,6 @@
 namespace st = report_style::activity;
 
 namespace {
-// The daily log-in bonus.
-constexpr qint64 dailyBonusType = 5;
-
 const ReportTabRegistrar activityTab(report_tab::activity, [](ReportDialog*) { return new ReportActivity; });
 }  // namespace
 
@@ -84,7 +82,7 @@ void ReportActivity::openPromotion(const Promotion& promotion)
 
 QCoro::Task<void> ReportActivity::showPromotion(Promotion promotion)
 {
-    QWidget* view = promotion.type == dailyBonusType ? static_cast<QWidget*>(new MyDailyAwardPage(promotion))
+    QWidget* view = kit::isDailyBonus(promotion) ? static_cast<QWidget*>(new MyDailyAwardPage(promotion))
                                                      : new ReportPromotionDetail(promotion);
     QPointer<ReportActivity> self = this;
     co_await MyDialog::asyncSquare(view, this);

@@ -3,14 +3,11 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
-#include "kit/failure_handler.h"
-#include "kit/guarded.h"
-#include "kit/layout_kit.h"
+#include "kit/promotions.h"
+#include "kit/style.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/widget/custom_button.h"
-#include "networking/http_connect.h"
 #include "util/route_util.h"
-#include "util/type_util.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,11 +17,6 @@
 namespace st = report_style::promotion_detail;
 
 namespace {
-
-// A promotion that shows no times.
-constexpr qint64 timelessType = 4;
-// A promotion handed out without joining.
-constexpr qint64 noJoinDistribution = 0;
 
 QLabel* label(const QString& text, qreal size, QFont::Weight weight = QFont::Normal)
 {
@@ -63,8 +55,9 @@ protected:
 }  // namespace
 
 ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* parent)
-    : QWidget(parent), promotion_(std::move(promotion))
+    : QWidget(parent), promotion_(promotion), joining_(new kit::PromotionJoin(std::move(promotion), this))
 {
+    connect(joining_, &kit::PromotionJoin::ended, this, &ReportPromotionDetail::joinEnded);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(st::gap);
@@ -72,14 +65,9 @@ ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* paren
     auto* head = new QHBoxLayout;
     head->addWidget(label(promotion_.title.value_or(QString()), st::titleSize, QFont::Bold), 1, Qt::AlignTop);
     auto* times = new QVBoxLayout;
-    if (promotion_.type != timelessType) {
-        for (const std::optional<qint64>& time : {promotion_.startTime, promotion_.endTime}) {
-            if (time.value_or(0) > 0) {
-                times_.append(type_util::intToDateStr(*time));
-                times->addWidget(label(times_.last(), st::textSize), 0, Qt::AlignRight);
-            }
-        }
-    }
+    times_ = kit::promotionTimes(promotion_);
+    for (const QString& time : std::as_const(times_))
+        times->addWidget(label(time, st::textSize), 0, Qt::AlignRight);
     head->addLayout(times);
     column->addLayout(head);
     column->addWidget(label(promotion_.subtitle.value_or(QString()), st::textSize));
@@ -96,7 +84,7 @@ ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* paren
             self->closeDetail();
     }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
     buttons->addWidget(close_);
-    if (promotion_.distributionType != noJoinDistribution) {
+    if (kit::offersJoin(promotion_)) {
         join_ = new CustomButton(i18n("joinTitle"), [self] {
             if (self)
                 self->joinTapped();
@@ -115,30 +103,5 @@ void ReportPromotionDetail::closeDetail()
 
 void ReportPromotionDetail::joinTapped()
 {
-    kit::detach(join(), "promotion join");
-}
-
-QCoro::Task<void> ReportPromotionDetail::join()
-{
-    std::optional<kit::InFlight::Hold> hold = joinGuard_.tryHold();
-    if (!hold)
-        co_return;  // one runs: this tap sends nothing
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionApply(promotion_));
-    if (answer.dropped)
-        co_return;
-    hold.reset();
-    if (answer.error) {
-        // The detail stays open to join again; an expired session ends the session.
-        kit::handleFailure(this, answer.error);
-    } else {
-        // The answer as it came; its OK closes the detail too.
-        QPointer<ReportPromotionDetail> self = this;
-        kit::MessageOptions options;
-        options.onOk = [self] {
-            if (self)
-                self->closeDetail();
-        };
-        kit::layoutKit().message(this, answer.value->value_or(QString()), std::move(options));
-    }
-    emit joinEnded();
+    joining_->join();
 }

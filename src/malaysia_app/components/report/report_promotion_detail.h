@@ -3,20 +3,19 @@
 // times, subtitle, content and picture, a close button and, unless the promotion is distributed
 // without joining, a join button.
 //
-// A join runs one at a time. The server's answer is shown in the message box, whose OK closes the
-// detail too; a failure is shown there and the detail stays open to join again; an expired
-// session ends the session.
+// The join is the kit's (kit::PromotionJoin): the answer's OK closes the detail too; after a
+// failure the detail stays open to join again.
 //
-// Partners: HttpConnect::promotionApply, kit::InFlight, kit::handleFailure, the layout kit's
-// message box, CustomButton, engine::NetworkImage.
+// Partners: kit::PromotionJoin, kit::promotionTimes, CustomButton, engine::NetworkImage.
 
-#include "kit/in_flight.h"
 #include "model/promotion.h"
 
-#include <QCoroTask>
 #include <QWidget>
 
 class CustomButton;
+namespace kit {
+class PromotionJoin;
+}
 
 class ReportPromotionDetail : public QWidget {
     Q_OBJECT
@@ -37,12 +36,11 @@ signals:
     void joinEnded();
 
 private:
-    QCoro::Task<void> join();
     void closeDetail();
 
     Promotion promotion_;
     QStringList times_;
-    kit::InFlight joinGuard_;
+    kit::PromotionJoin* joining_;
     CustomButton* join_ = nullptr;
     CustomButton* close_;
 };

@@ -1,0 +1,115 @@
+#pragma once
+// The promotion flows every layout's promotion screens run (the Malaysia report centre's activity
+// tab, the default layout's promotion list and its dialogs): which dialog a promotion opens, what
+// its detail shows of it, joining it, and the daily log-in bonus with its sign-in.
+//
+// A join or a sign-in runs one at a time (a tap while one runs sends nothing). The server's
+// answer is shown in the layout's message box; a failure, a refusal among them, is shown there
+// with its text and is never taken for done; an expired session ends the session. The views
+// only draw: they hand their taps here and follow the signals.
+//
+// Partners: HttpConnect (promotionApply, loginInfo, dailyBonusLogin), kit::InFlight,
+// kit::guarded, kit::handleFailure, the layout kit's message box.
+
+#include "kit/in_flight.h"
+#include "model/promotion.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+namespace kit {
+
+// The daily log-in bonus promotion opens the sign-in panel; every other one its detail.
+inline constexpr qint64 dailyBonusType = 5;
+bool isDailyBonus(const Promotion& promotion);
+
+// The times shown beside a promotion's title, start first: each only when it is after the epoch;
+// none for a promotion without times (type 4).
+QStringList promotionTimes(const Promotion& promotion);
+// Whether the detail offers joining: not for a promotion handed out without it.
+bool offersJoin(const Promotion& promotion);
+
+// Joining one promotion from its detail view. The answer's OK closes the view's route (the detail
+// is done with); after a failure the view stays, to join again.
+class PromotionJoin : public QObject {
+    Q_OBJECT
+public:
+    PromotionJoin(Promotion promotion, QWidget* view);
+
+    bool busy() const { return guard_.busy(); }
+    // What a tap on the join button does.
+    void join();
+
+signals:
+    // A join has ended (whatever its outcome).
+    void ended();
+
+private:
+    QCoro::Task<void> run();
+
+    Promotion promotion_;
+    QPointer<QWidget> view_;
+    InFlight guard_;
+};
+
+// The daily log-in bonus of a promotion: the player's sign-in state, loaded when asked and again
+// after a sign-in the server answered with a message (once the player has closed it), the days
+// of the bonus as their tiles show them, and the sign-in, allowed unless today is the last day
+// signed in. A failed load keeps what was there.
+class DailySignIn : public QObject {
+    Q_OBJECT
+public:
+    // A bonus of more days than a leap year is taken for a fault and shows no days.
+    static constexpr int maxDays = 366;
+
+    // One day as its tile shows it.
+    struct Day {
+        DailyBonus bonus;
+        bool special = false;   // the day has a bonus entry of its own
+        bool isSigned = false;  // the player has signed in this far
+    };
+    // The days of the bonus: as many as "all_days" reads as a whole number of 0 to maxDays (none
+    // for anything else), each with its own entry when the bonus has one, else the daily amount.
+    static QList<Day> daysOf(const std::optional<DailyLoginInfo>& info);
+    // Not when the last sign-in was today (the local date); always before the state has come.
+    static bool canSignIn(const std::optional<DailyLoginInfo>& info);
+
+    // `view` shows the messages and owns the requests (parent of this object).
+    DailySignIn(Promotion promotion, QWidget* view);
+
+    const Promotion& promotion() const { return promotion_; }
+    const std::optional<DailyLoginInfo>& info() const { return info_; }
+    QList<Day> days() const { return daysOf(info_); }
+    bool canSignIn() const { return canSignIn(info_); }
+    // The days signed in so far and the ordinary day's amount (0 and empty before the state).
+    qint64 loginDays() const;
+    QString dailyAmount() const;
+
+    void load();
+    // What a tap on the sign-in button does: nothing while today is taken or one runs.
+    void signIn();
+
+signals:
+    // The state changed: draw again.
+    void changed();
+    // A load has ended (whatever its outcome).
+    void loaded();
+    // A sign-in has ended (whatever its outcome).
+    void signInEnded();
+
+private:
+    QCoro::Task<void> fetch();
+    QCoro::Task<void> runSignIn();
+
+    Promotion promotion_;
+    QPointer<QWidget> view_;
+    std::optional<DailyLoginInfo> info_;
+    InFlight guard_;
+};
+
+}  // namespace kit
