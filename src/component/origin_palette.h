@@ -162,4 +162,12 @@ inline constexpr QRgb profileBar = 0x33FFFFFF;        // the empty bar on the pr
 inline constexpr QRgb whiteButtonTop = 0xFFFFFFFF;    // the white button (cancel), top ...
 inline constexpr QRgb whiteButtonBottom = 0xFFD6D6D6; // ... and bottom
 
+// ---- Promotions, the daily bonus, the red packet --------------------------------------------
+inline constexpr QRgb promoDialog = 0xF0121212;    // the near-black ground of the promotion dialogs
+inline constexpr QRgb promoButtonBox = 0x8A000000; // a promotion card's button box (black at 54 %)
+inline constexpr QRgb promoGreyRule = 0xFF616161;  // the divider of a promotion record
+inline constexpr QRgb awardPurpleTop = 0xFF6A2C9E; // the daily bonus panel, top left ...
+inline constexpr QRgb awardPurpleBottom = 0xFF2A0E4F;  // ... to bottom right
+inline constexpr QRgb contentGold = 0xFFFFC53D;    // "activity content" over a promotion's text
+
 }  // namespace origin_palette

@@ -78,6 +78,18 @@ void MailBox::retry(qint64 id)
         askText(id);
 }
 
+void MailBox::read(qint64 id)
+{
+    const TextState state = items_.value(id).state;
+    if (state == TextState::notLoaded || state == TextState::failed)
+        askText(id);
+}
+
+std::exception_ptr MailBox::failure(qint64 id) const
+{
+    return items_.value(id).error;
+}
+
 void MailBox::askText(qint64 id)
 {
     const std::optional<InboxMail> found = mail(id);
@@ -86,6 +98,7 @@ void MailBox::askText(qint64 id)
     Item& item = items_[id];
     item.state = TextState::loading;
     item.failure.clear();
+    item.error = nullptr;
     emit itemChanged(id);
     QCoro::connect(fetchText(*found), this, [] {});
 }
@@ -100,6 +113,7 @@ QCoro::Task<void> MailBox::fetchText(InboxMail mail)
     if (answer.error) {
         item.state = TextState::failed;
         item.failure = failure_text::of(answer.error);
+        item.error = answer.error;
         emit itemChanged(id);
         co_return;
     }

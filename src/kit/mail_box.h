@@ -19,6 +19,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,11 @@ public:
     void toggle(qint64 id);
     // Asks again for the text of an open mail whose text failed to arrive.
     void retry(qint64 id);
+    // Asks for the text of a mail, open or not, unless it has arrived or is on its way (a mail
+    // page that shows the text in a dialog of its own).
+    void read(qint64 id);
+    // The failure of the last request for the text of this id, for the screen's handler.
+    std::exception_ptr failure(qint64 id) const;
 
 signals:
     void listChanged();
@@ -74,6 +80,7 @@ private:
         TextState state = TextState::notLoaded;
         QString text;
         QString failure;
+        std::exception_ptr error;
     };
 
     void askText(qint64 id);

@@ -51,7 +51,8 @@ void drawArrow(QPainter& p, const QRectF& box, qreal size, bool up, const QColor
     p.drawPath(path);
 }
 
-// The back control: an arrow that closes the route of the page it stands on.
+// The back control: an arrow that closes the route of the page it stands on, or does what the
+// page asks instead.
 class BackControl : public QAbstractButton {
 public:
     BackControl(const AppBarStyle& style, QWidget* page, QWidget* parent) : QAbstractButton(parent), style_(style)
@@ -59,11 +60,17 @@ public:
         setFixedSize(style.height, style.height);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("back"));
-        connect(this, &QAbstractButton::clicked, this, [page] {
+        connect(this, &QAbstractButton::clicked, this, [this, page] {
+            if (action_) {
+                action_();
+                return;
+            }
             if (engine::Route* route = route_util::routeOf(page))
                 route->close();
         });
     }
+
+    std::function<void()> action_;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -443,6 +450,11 @@ void PageScaffold::setBackdrop(const QString& assetPath)
 }
 
 QLabel* PageScaffold::titleLabel() const { return bar_->title_; }
+
+void PageScaffold::setBackAction(std::function<void()> action)
+{
+    static_cast<BackControl*>(bar_->back_)->action_ = std::move(action);
+}
 
 void PageScaffold::hideBackControl()
 {

@@ -50,6 +50,9 @@ public:
     QLabel* titleLabel() const;
     // A page with a close control of its own never shows the back control.
     void hideBackControl();
+    // The back control runs `action` instead of closing the page's route (a page that leaves by
+    // returning to the home page alone).
+    void setBackAction(std::function<void()> action);
     // At the right of the bar, in a slot as wide as the back control's, so the title stays
     // centred (a close picture, a record button).
     void setTrailing(QWidget* widget);

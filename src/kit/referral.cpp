@@ -8,8 +8,12 @@
 #include "util/deep_link.h"
 #include "util/failure_text.h"
 
+#include "engine/qr_view.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace kit {
 
@@ -92,6 +96,25 @@ bool ReferralModel::share()
 QString ReferralModel::copiedText() const
 {
     return i18n("copiedTitle") + QLatin1Char(' ') + link();
+}
+
+void showReferral(const ReferralModel& model, const ReferralControls& controls)
+{
+    using State = ReferralModel::State;
+    const State state = model.state();
+    const QString link = model.link();
+    controls.link->setText(link);
+    controls.link->setCursorPosition(0);
+    controls.qr->setData(link);
+    controls.qr->setVisible(state == State::ready);
+    for (QWidget* offer : controls.offers)
+        offer->setEnabled(state == State::ready);
+    controls.status->setText(state == State::failed ? model.failureText() : i18n("loading"));
+    controls.status->setVisible(state != State::ready);
+    QPalette palette = controls.status->palette();
+    palette.setColor(QPalette::WindowText, state == State::failed ? controls.failureColour : controls.statusColour);
+    controls.status->setPalette(palette);
+    controls.retry->setVisible(state == State::failed);
 }
 
 }  // namespace kit

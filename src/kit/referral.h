@@ -9,11 +9,19 @@
 
 #include "model/site_info.h"
 
+#include <QColor>
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <exception>
 #include <functional>
+
+class QLabel;
+class QLineEdit;
+namespace engine {
+class QrView;
+}
 
 namespace kit {
 
@@ -64,5 +72,19 @@ private:
     QString failureText_;
     std::exception_ptr failure_;
 };
+
+// The controls of a referral screen and what they show for the model's state: the link (empty
+// before the code), its QR code and the offers (copy, share) only once it is there, a line that
+// says it is loading or why it failed, in its colour, and a retry after a failure.
+struct ReferralControls {
+    QLineEdit* link = nullptr;
+    engine::QrView* qr = nullptr;
+    QLabel* status = nullptr;
+    QWidget* retry = nullptr;
+    QList<QWidget*> offers;
+    QColor statusColour;
+    QColor failureColour;
+};
+void showReferral(const ReferralModel& model, const ReferralControls& controls);
 
 }  // namespace kit

@@ -1,14 +1,20 @@
 #include "component/activity/promo_record_list_item.h"
 
+#include "component/activity/promo_style.h"
 #include "component/origin_style.h"
+#include "engine/localization.h"
+#include "kit/money/currency.h"
 #include "kit/style.h"
 #include "util/record_text.h"
+#include "util/type_util.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace st = origin_style::promo_record;
+namespace rs = promo_style::record;
 
 namespace {
 
@@ -38,7 +44,89 @@ protected:
     }
 };
 
+QLabel* label(const QString& text, kit::TextStyle style)
+{
+    auto* out = new QLabel(text);
+    out->setTextFormat(Qt::PlainText);
+    kit::applyText(out, style);
+    return out;
+}
+
+kit::TextStyle plain()
+{
+    return {.fontSize = rs::textSize, .color = QColor::fromRgba(rs::text)};
+}
+
 }  // namespace
+
+PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent)
+    : QWidget(parent), detail_(std::move(detail))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(rs::padding);
+    column->setSpacing(rs::rowGap);
+
+    // A chip with the field's title, then the field's value.
+    const auto field = [column](const char* key, QLabel* value) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(rs::chipGap);
+        row->addWidget(titleChip(i18n(key)));
+        value->setWordWrap(true);
+        row->addWidget(value, 1);
+        column->addLayout(row);
+        return value;
+    };
+    type_ = field(tk("actTypeTitle"), label(detail_.typeText.title().value_or(QString()), plain()));
+    id_ = field(tk("actIdTitle"), label(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
+    successTime_ = field(tk("actSuccessTimeTitle"),
+                         label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain()));
+
+    auto* divider = new QWidget;
+    divider->setFixedHeight(rs::dividerHeight);
+    divider->setAutoFillBackground(true);
+    QPalette dividerFill = divider->palette();
+    dividerFill.setColor(QPalette::Window, QColor::fromRgba(rs::divider));
+    divider->setPalette(dividerFill);
+    column->addWidget(divider);
+
+    auto* last = new QHBoxLayout;
+    last->setSpacing(0);
+    auto* bonusColumn = new QVBoxLayout;
+    bonusColumn->setSpacing(2);
+    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = rs::bonusTitleSize, .weight = QFont::Bold,
+                                                           .color = QColor::fromRgba(rs::text)}));
+    auto* bonusRow = new QHBoxLayout;
+    bonusRow->setSpacing(rs::currencyGap);
+    bonus_ = label(detail_.bonus.value_or(QString()),
+                   {.fontSize = rs::bonusSize, .weight = QFont::Bold, .color = QColor::fromRgba(rs::bonus)});
+    currency_ = label(kit::siteCurrency(), {.fontSize = rs::textSize, .color = QColor::fromRgba(rs::currency)});
+    bonusRow->addWidget(bonus_, 0, Qt::AlignBottom);
+    bonusRow->addWidget(currency_, 0, Qt::AlignBottom);
+    bonusRow->addStretch(1);
+    bonusColumn->addLayout(bonusRow);
+    last->addLayout(bonusColumn, 1);
+    status_ = label(detail_.statusText.title().value_or(QString()),
+                    {.fontSize = rs::statusSize, .color = getStatusColor(detail_.status)});
+    status_->setAlignment(Qt::AlignCenter);
+    last->addWidget(new DottedChipBorder(status_, QColor::fromRgba(rs::statusFrame), rs::statusPadding), 0,
+                    Qt::AlignVCenter);
+    column->addLayout(last);
+}
+
+QString PromoRecordListItem::typeText() const { return type_->text(); }
+QString PromoRecordListItem::idText() const { return id_->text(); }
+QString PromoRecordListItem::successTimeText() const { return successTime_->text(); }
+QString PromoRecordListItem::bonusText() const { return bonus_->text(); }
+QString PromoRecordListItem::currencyText() const { return currency_->text(); }
+
+void PromoRecordListItem::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(rs::frame), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), rs::radius, rs::radius);
+}
 
 QColor PromoRecordListItem::getStatusColor(std::optional<qint64> status)
 {

@@ -6,6 +6,7 @@
 #include "engine/network_image.h"
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
+#include "kit/open_outside.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
@@ -29,10 +30,7 @@ namespace {
 
 bool openAddress(QWidget* context, const QString& address, url_policy::Schemes schemes)
 {
-    if (url_policy::open(address, platform::LaunchMode::ExternalApplication, schemes))
-        return true;
-    MyDialog::bunnyGirl(context, i18n("deviceNotSupport"), {.title = i18n("b2bHintTitle")});
-    return false;
+    return kit::openOutside(context, address, schemes, {.title = i18n("b2bHintTitle")});
 }
 
 kit::LaunchPolicy policy(Control control)

@@ -185,20 +185,9 @@ QString ShareDialog::statusText() const
 
 void ShareDialog::follow()
 {
-    using State = kit::ReferralModel::State;
-    const State state = model_->state();
-    const QString link = model_->link();
-    link_->setText(link);
-    link_->setCursorPosition(0);
-    qr_->setData(link);
-    qr_->setVisible(state == State::ready);
-    status_->setText(state == State::failed ? model_->failureText() : i18n("loading"));
-    status_->setVisible(state != State::ready);
-    QPalette palette = status_->palette();
-    palette.setColor(QPalette::WindowText,
-                     QColor::fromRgba(state == State::failed ? sh::failure : my_palette::cream));
-    status_->setPalette(palette);
-    retry_->setVisible(state == State::failed);
+    kit::showReferral(*model_, {.link = link_, .qr = qr_, .status = status_, .retry = retry_,
+                                .statusColour = QColor::fromRgba(my_palette::cream),
+                                .failureColour = QColor::fromRgba(sh::failure)});
 }
 
 void ShareDialog::copy()

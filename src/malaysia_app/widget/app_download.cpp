@@ -5,6 +5,7 @@
 #include "kit/failure_handler.h"
 #include "kit/form_field.h"
 #include "kit/guarded.h"
+#include "kit/open_outside.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
@@ -111,10 +112,7 @@ bool AppDlWidget::openAddress(QWidget* context, const QString& address)
 {
     // A store's own address opens in its app when the device has one; the player hears when
     // nothing on the device can open it.
-    if (url_policy::open(address, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebAndApps))
-        return true;
-    MyDialog::bunnyGirl(context, i18n("deviceNotSupport"));
-    return false;
+    return kit::openOutside(context, address, url_policy::Schemes::WebAndApps);
 }
 
 void AppDlWidget::copyAddress(const QString& address)

@@ -1,0 +1,74 @@
+#include "component/activity/promo_join_list_dialog.h"
+
+#include "component/activity/promo_dialog_frame.h"
+#include "component/activity/promo_record_list_item.h"
+#include "component/activity/promo_style.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "networking/http_connect.h"
+#include "util/route_util.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace ds = promo_style::dialog;
+namespace st = promo_style::records;
+
+PromotionJoinListDialog::PromotionJoinListDialog(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(ds::padding, ds::padding, ds::padding, 0);
+    column_->setSpacing(ds::gap);
+    column_->addSpacing(st::endSpace + ds::button.height() + st::backBottom);
+    column_->addStretch(1);
+
+    auto* bar = new QWidget;
+    bar->setAttribute(Qt::WA_TranslucentBackground);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, st::backBottom);
+    QPointer<PromotionJoinListDialog> self = this;
+    back_ = new CustomButton(i18n("backTitle"), [self] {
+        if (engine::Route* route = self ? route_util::routeOf(self) : nullptr)
+            route->close();
+    }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
+    row->addStretch(1);
+    row->addWidget(back_, 0, Qt::AlignBottom);
+    row->addStretch(1);
+
+    const int barHeight = ds::button.height() + st::backBottom;
+    frame_ = new PromoDialogFrame(content, bar, barHeight, 0, st::minHeightShare, this);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(frame_);
+    kit::detach(fetchData(), "promotion records load");
+}
+
+engine::Route* PromotionJoinListDialog::show(QWidget* context)
+{
+    auto* dialog = new PromotionJoinListDialog;
+    return PromoDialogFrame::show(context, dialog, dialog->frame_);
+}
+
+QCoro::Task<void> PromotionJoinListDialog::fetchData()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionDetailList());
+    if (answer.dropped)
+        co_return;
+    // A failed load leaves the list empty.
+    if (answer.value) {
+        records_ = *answer.value;
+        int at = 0;
+        for (const PromotionDetail& record : std::as_const(records_)) {
+            auto* card = new PromoRecordListItem(record);
+            column_->insertWidget(at++, card);
+            cards_.append(card);
+        }
+    }
+    emit loaded();
+}

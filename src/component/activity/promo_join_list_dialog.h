@@ -1,0 +1,46 @@
+#pragma once
+// The player's promotion records as the default layout shows them: a dialog of its own on the
+// near-black frame, one record card each in the site's order, and a green back button over the
+// lower edge that closes it. It loads once when it opens; a failed load leaves it empty.
+//
+// Partners: HttpConnect::promotionDetailList, PromoRecordListItem, PromoDialogFrame,
+// kit::guarded, CustomButton.
+
+#include "model/promotion.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+class CustomButton;
+class PromoDialogFrame;
+class PromoRecordListItem;
+class QVBoxLayout;
+namespace engine {
+class Route;
+}
+
+class PromotionJoinListDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit PromotionJoinListDialog(QWidget* parent = nullptr);
+
+    static engine::Route* show(QWidget* context);
+
+    const QList<PromotionDetail>& records() const { return records_; }
+    QList<PromoRecordListItem*> cards() const { return cards_; }
+    CustomButton* backButton() const { return back_; }
+
+signals:
+    // The load has ended (whatever its outcome).
+    void loaded();
+
+private:
+    QCoro::Task<void> fetchData();
+
+    QList<PromotionDetail> records_;
+    QList<PromoRecordListItem*> cards_;
+    QVBoxLayout* column_;
+    CustomButton* back_;
+    PromoDialogFrame* frame_;
+};

@@ -1,0 +1,63 @@
+#include "dialog/daily_login_award_dialog.h"
+
+#include "component/activity/daily_award_view.h"
+#include "component/activity/promo_dialog_frame.h"
+#include "component/activity/promo_style.h"
+
+#include <QLinearGradient>
+#include <QVBoxLayout>
+
+namespace st = promo_style::award;
+
+namespace {
+
+DailyAwardStyle awardStyle()
+{
+    DailyAwardStyle s;
+    s.maxWidth = st::maxWidth;
+    s.padding = st::padding;
+    s.titleSize = st::titleSize;
+    s.subtitleSize = st::textSize;
+    s.textSize = st::textSize;
+    s.text = QColor::fromRgba(st::text);
+    s.gap = st::gap;
+    s.coinSize = st::coinSize;
+    s.coinGap = st::coinGap;
+    s.sectionGap = st::sectionGap;
+    s.tileSpacing = st::tileSpacing;
+    s.contentTitle = QColor::fromRgba(st::contentTitle);
+    s.contentTitleSize = st::contentTitleSize;
+    s.buttonsGap = st::sectionGap;
+    s.button = QSizeF(promo_style::dialog::button);
+    s.buttonTextSize = promo_style::dialog::buttonTextSize;
+    s.coinPath = st::coinPath;
+    return s;
+}
+
+QBrush purple()
+{
+    QLinearGradient g(0, 0, 1, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, QColor::fromRgba(st::top));
+    g.setColorAt(1, QColor::fromRgba(st::bottom));
+    return g;
+}
+
+}  // namespace
+
+DailyLoginAwardDialog::DailyLoginAwardDialog(Promotion promotion, QWidget* parent)
+    : QWidget(parent), view_(new DailyAwardView(std::move(promotion), awardStyle()))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    frame_ = new PromoDialogFrame(view_, nullptr, 0, 0, 0, this);
+    frame_->setFill(purple());
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(frame_);
+}
+
+engine::Route* DailyLoginAwardDialog::show(QWidget* context, const Promotion& promotion)
+{
+    auto* dialog = new DailyLoginAwardDialog(promotion);
+    return PromoDialogFrame::show(context, dialog, dialog->frame_);
+}

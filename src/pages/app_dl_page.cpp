@@ -1,0 +1,272 @@
+#include "pages/app_dl_page.h"
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "engine/qr_view.h"
+#include "engine/assets.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/open_outside.h"
+#include "kit/page_scaffold.h"
+#include "networking/http_connect.h"
+#include "pages/origin_routes.h"
+#include "services/auth_manager.h"
+#include "services/version_updater.h"
+#include "util/theme/theme_manager.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+// The page's own measures and colours.
+namespace st {
+constexpr QRgb background = 0xFFF3F3F3;
+constexpr qreal titleSize = 16;
+constexpr int topGap = 29;
+constexpr int logoBox = 114;
+constexpr QRgb logoFill = 0xFF262626;
+constexpr qreal logoRadius = 10;
+constexpr int logoGap = 45;
+constexpr int cardGap = 22;
+constexpr QSize cardSize{335, 177};
+constexpr int cardPadding = 20;
+constexpr QRgb cardFill = 0xFFFFFFFF;
+constexpr QRgb cardShadow = 0x40000000;
+constexpr qreal cardElevation = 2;
+constexpr int qrSize = 128;
+constexpr int innerGap = 11;
+constexpr int pictureSize = 52;
+constexpr QRgb name = 0xFF333333;
+constexpr qreal nameSize = 15;
+constexpr QRgb hint = 0xFFF44336;
+constexpr qreal hintSize = 12;
+constexpr int ipaNoteWidth = 150;
+constexpr QSize button{156, 32};
+constexpr QRgb buttonFill = 0xFFF8CD5E;
+constexpr QRgb buttonText = 0xFF333333;
+constexpr qreal buttonTextSize = 14;
+}  // namespace st
+
+QLabel* label(const QString& text, QRgb colour, qreal size)
+{
+    auto* out = new QLabel(text);
+    out->setTextFormat(Qt::PlainText);
+    out->setAlignment(Qt::AlignCenter);
+    out->setWordWrap(true);
+    kit::applyText(out, {.fontSize = size, .color = c(colour)});
+    return out;
+}
+
+// A white box lifted a little off the page.
+class Card : public QWidget {
+public:
+    Card()
+    {
+        // Taller when the lines under the button need it.
+        setFixedWidth(st::cardSize.width());
+        setMinimumHeight(st::cardSize.height());
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setColor(c(st::cardShadow));
+        shadow->setBlurRadius(2 * st::cardElevation);
+        shadow->setOffset(0, st::cardElevation);
+        setGraphicsEffect(shadow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), c(st::cardFill));
+    }
+};
+
+// The logo on its dark rounded box.
+class LogoBox : public QWidget {
+public:
+    LogoBox()
+    {
+        setFixedSize(st::logoBox, st::logoBox);
+        auto* fill = new QVBoxLayout(this);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(new engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::contain));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c(st::logoFill));
+        p.drawRoundedRect(QRectF(rect()), st::logoRadius, st::logoRadius);
+    }
+};
+
+// The gold pill of a download.
+class DownloadButton : public QAbstractButton {
+public:
+    explicit DownloadButton(QWidget* parent = nullptr) : QAbstractButton(parent)
+    {
+        setText(i18n("dlTitle"));
+        setAccessibleName(text());
+        setFixedSize(st::button);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c(st::buttonFill));
+        const qreal radius = height() / 2.0;
+        p.drawRoundedRect(QRectF(rect()), radius, radius);
+        const kit::TextStyle face{.fontSize = st::buttonTextSize, .color = c(st::buttonText)};
+        p.setFont(face.font());
+        p.setPen(face.color);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+}  // namespace
+
+AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
+{
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+        s.appBar.fill = ThemeManager::instance().backgroundColor();
+        s.appBar.title.fontSize = st::titleSize;
+        s.background = c(st::background);
+        s.bodyPadding = QMargins();
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    page_ = new kit::PageScaffold(look, this);
+    page_->setTitle(i18n("appdlTitle").toUpper());
+    // Leaving the page rebuilds the navigation from the home page.
+    QPointer<AppDlPage> self = this;
+    page_->setBackAction([self] {
+        if (engine::Navigator* navigator = self ? engine::Navigator::of(self) : nullptr)
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+    });
+    fill->addWidget(page_);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, st::topGap, 0, st::cardGap);
+    column->setSpacing(0);
+    column->addWidget(new LogoBox, 0, Qt::AlignHCenter);
+    column->addSpacing(st::logoGap);
+    cards_ = new QWidget;
+    auto* cardColumn = new QVBoxLayout(cards_);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardColumn->setSpacing(st::cardGap);
+    column->addWidget(cards_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    page_->setBody(body);
+
+    kit::detach(fetch(), "app download addresses");
+}
+
+QCoro::Task<void> AppDlPage::fetch()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().dlAppUrls());
+    if (answer.dropped)
+        co_return;
+    // Without an answer both addresses count as empty: the logo stands alone.
+    urls_ = answer.value.value_or(std::nullopt);
+    build();
+    emit loaded();
+}
+
+void AppDlPage::build()
+{
+    const QString iosAddress = urls_ ? urls_->iosAppUrl.value_or(QString()) : QString();
+    const QString androidAddress = urls_ ? urls_->androidAppUrl.value_or(QString()) : QString();
+    auto* column = static_cast<QVBoxLayout*>(cards_->layout());
+    if (!iosAddress.isEmpty()) {
+        // The demo build has no iOS package to give.
+        const bool ipaNote = AuthManager::instance().app().appName == QLatin1String("dev");
+        ios_ = card(iosAddress, QStringLiteral("assets/images/apple.png"), QStringLiteral("IOS"), true, ipaNote);
+        column->addWidget(ios_);
+    }
+    if (!androidAddress.isEmpty()) {
+        android_ = card(androidAddress, QStringLiteral("assets/images/android.png"), QStringLiteral("ANDROID"), false,
+                        false);
+        column->addWidget(android_);
+    }
+}
+
+QWidget* AppDlPage::card(const QString& address, const QString& picture, const QString& name, bool qrFirst,
+                         bool ipaNote)
+{
+    auto* box = new Card;
+    box->setObjectName(name);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(st::cardPadding, st::cardPadding, st::cardPadding, st::cardPadding);
+    row->setSpacing(st::innerGap);
+
+    auto* qr = new engine::QrView(address, st::qrSize);
+    qr->setFixedSize(st::qrSize, st::qrSize);
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(0);
+    side->addStretch(1);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(4);
+    head->addStretch(1);
+    auto* image = new QLabel;
+    image->setFixedSize(st::pictureSize, st::pictureSize);
+    image->setPixmap(engine::assets::pixmap(picture, image->size(), devicePixelRatioF()));
+    head->addWidget(image);
+    head->addWidget(label(name, st::name, st::nameSize));
+    head->addStretch(1);
+    side->addLayout(head);
+    if (VersionUpdater::instance().updateNeeded.value_or(false)) {
+        QLabel* hint = label(i18n("updateHint"), st::hint, st::hintSize);
+        hint->setObjectName(QStringLiteral("updateHint"));
+        side->addWidget(hint);
+    }
+    side->addSpacing(st::innerGap);
+    auto* button = new DownloadButton;
+    QPointer<AppDlPage> self = this;
+    connect(button, &QAbstractButton::clicked, this, [self, address] {
+        if (self)
+            self->download(address);
+    });
+    side->addWidget(button, 0, Qt::AlignHCenter);
+    if (ipaNote) {
+        QLabel* note = label(i18n("demoIsNoIpa"), st::hint, st::hintSize);
+        note->setObjectName(QStringLiteral("demoIsNoIpa"));
+        note->setMaximumWidth(st::ipaNoteWidth);
+        side->addWidget(note, 0, Qt::AlignHCenter);
+    }
+    side->addStretch(1);
+
+    if (qrFirst) {
+        row->addWidget(qr, 0, Qt::AlignVCenter);
+        row->addLayout(side, 1);
+    } else {
+        row->addLayout(side, 1);
+        row->addWidget(qr, 0, Qt::AlignVCenter);
+    }
+    return box;
+}
+
+void AppDlPage::download(const QString& address)
+{
+    kit::openOutside(this, address, url_policy::Schemes::WebAndApps);
+}
+
+namespace {
+const bool plugged = (origin_routes::setPage(default_routes::Page::appDownload, [] { return new AppDlPage; }), true);
+}  // namespace

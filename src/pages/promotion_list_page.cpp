@@ -1,0 +1,116 @@
+#include "pages/promotion_list_page.h"
+
+#include "component/activity/promo_detail_card.h"
+#include "component/activity/promo_join_list_dialog.h"
+#include "component/activity/promo_style.h"
+#include "dialog/daily_login_award_dialog.h"
+#include "engine/localization.h"
+#include "kit/failure_handler.h"
+#include "kit/flow_layout.h"
+#include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
+#include "kit/promotions.h"
+#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/widget/promotion_card.h"
+#include "networking/http_connect.h"
+#include "pages/origin_routes.h"
+#include "util/theme/theme_manager.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace st = promo_style::list;
+
+PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
+{
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+        s.background = ThemeManager::instance().indexContentBgColor();
+        s.bodyPadding = QMargins();
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    page_ = new kit::PageScaffold(look, this);
+    page_->setTitle(i18n("activityPromotion"));
+    fill->addWidget(page_);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, st::topGap, 0, 0);
+    column->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(0, 0, st::recordsRight, 0);
+    head->addStretch(1);
+    QPointer<PromotionListPage> self = this;
+    records_ = new CustomButton(i18n("recordTitle"), [self] {
+        if (self)
+            PromotionJoinListDialog::show(self);
+    }, st::recordsButton.height(), st::recordsButton.width(), st::recordsTextSize, QFont::Bold, 0,
+                                CustomButtonType::gold);
+    head->addWidget(records_, 0, Qt::AlignVCenter);
+    auto* headRow = new QWidget;
+    headRow->setFixedHeight(st::recordsRow);
+    headRow->setLayout(head);
+    column->addWidget(headRow);
+
+    grid_ = new QWidget;
+    tiles_ = new kit::TileLayout(st::cellMaxWidth, st::cellAspect, st::cellSpacing, grid_);
+    tiles_->setContentsMargins(st::gridPadding, st::gridPadding, st::gridPadding, st::gridPadding);
+    column->addWidget(grid_);
+    column->addStretch(1);
+    page_->setBody(body);
+
+    kit::detach(fetchData(), "promotion list load");
+}
+
+int PromotionListPage::columns() const
+{
+    return tiles_->columnsFor(grid_->width() - 2 * st::gridPadding);
+}
+
+QCoro::Task<void> PromotionListPage::fetchData()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionList());
+    if (answer.dropped)
+        co_return;
+    // An unreadable answer is an empty list; a failed one leaves the grid as it is.
+    if (answer.value)
+        setPromotions(answer.value->value_or(QList<Promotion>()));
+    emit loaded();
+}
+
+void PromotionListPage::setPromotions(QList<Promotion> promotions)
+{
+    promotions_ = std::move(promotions);
+    for (PromotionCard* card : std::as_const(cards_)) {
+        tiles_->removeWidget(card);
+        card->deleteLater();
+    }
+    cards_.clear();
+    for (const Promotion& promotion : std::as_const(promotions_)) {
+        QPointer<PromotionListPage> self = this;
+        auto* card = new PromotionCard(promotion, [self, promotion] {
+            if (self)
+                self->openPromotion(promotion);
+        }, QColor::fromRgba(st::buttonBox));
+        tiles_->addWidget(card);
+        cards_.append(card);
+    }
+    grid_->updateGeometry();
+}
+
+void PromotionListPage::openPromotion(const Promotion& promotion)
+{
+    // The page does not wait for the dialog, and the list stays as it is when it closes.
+    if (kit::isDailyBonus(promotion))
+        DailyLoginAwardDialog::show(this, promotion);
+    else
+        PromoDetailCard::show(this, promotion);
+}
+
+namespace {
+const bool plugged = (origin_routes::setPage(default_routes::Page::promotionList,
+                                             [] { return new PromotionListPage; }),
+                      true);
+}  // namespace

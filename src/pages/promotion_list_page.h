@@ -1,0 +1,54 @@
+#pragma once
+// The site's promotions as the default and template-5 layouts list them: a page with a gold
+// records button (the player's promotion records) over a grid of promotion cards, as few columns
+// as keep every square cell at most 300 wide. A card's picture opens the promotion: the daily
+// log-in bonus panel for the daily bonus, otherwise the promotion's detail with its join button;
+// the card's own button follows the promotion's link. The list loads once; a failed load leaves
+// the grid empty.
+//
+// Partners: HttpConnect::promotionList, PromotionCard, PromoDetailCard, DailyLoginAwardDialog,
+// PromotionJoinListDialog, kit::PageScaffold, kit::TileLayout, kit::guarded.
+
+#include "model/promotion.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+class CustomButton;
+class PromotionCard;
+namespace kit {
+class PageScaffold;
+class TileLayout;
+}
+
+class PromotionListPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PromotionListPage(QWidget* parent = nullptr);
+
+    const QList<Promotion>& promotions() const { return promotions_; }
+    QList<PromotionCard*> cards() const { return cards_; }
+    CustomButton* recordsButton() const { return records_; }
+    kit::PageScaffold* scaffold() const { return page_; }
+    // Columns of the grid at its present width.
+    int columns() const;
+
+    // What a tap on a promotion's picture does.
+    void openPromotion(const Promotion& promotion);
+
+signals:
+    // The load has ended (whatever its outcome).
+    void loaded();
+
+private:
+    QCoro::Task<void> fetchData();
+    void setPromotions(QList<Promotion> promotions);
+
+    QList<Promotion> promotions_;
+    QList<PromotionCard*> cards_;
+    kit::PageScaffold* page_;
+    CustomButton* records_;
+    QWidget* grid_;
+    kit::TileLayout* tiles_;
+};

@@ -1,0 +1,251 @@
+#include "pages/red_packet_page.h"
+
+#include "component/linear_button.h"
+#include "component/origin_style.h"
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "kit/failure_handler.h"
+#include "kit/form_field.h"
+#include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
+#include "networking/http_connect.h"
+#include "pages/origin_routes.h"
+#include "services/auth_manager.h"
+#include "util/layout_util.h"
+#include "util/theme/theme_manager.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
+
+// The page's own measures and colours.
+namespace st {
+constexpr int topGap = 10;
+constexpr int logoWide = 300;
+constexpr int logoNarrow = 200;
+constexpr int logoHeight = 120;  // the logo's box until it has come (empty when it cannot)
+constexpr int panelInset = 30;   // the panel is the screen less this, ...
+constexpr int panelMinWidth = 400;  // ... at least this, never wider than the screen
+constexpr qreal panelAspect = 60.0 / 43.0;  // height over width
+constexpr int panelMaxHeight = 600;
+constexpr int panelTop = 30;
+constexpr int gap = 10;
+constexpr QSize pictureBox{370, 400};
+constexpr int noPicture = 30;
+constexpr int fieldRow = 70;
+constexpr qreal fieldShare = 2.0 / 3.0;  // of the screen's width
+constexpr int fieldMaxWidth = 370;
+constexpr int fieldHeight = 50;
+constexpr qreal fieldRadius = 10;
+constexpr QRgb fieldFill = 0xFFFFFFFF;
+constexpr QRgb fieldBorder = 0xFF9E9E9E;
+constexpr QRgb fieldText = 0xFF000000;
+constexpr QRgb hint = 0xFF9E9E9E;
+constexpr qreal textSize = 20;
+constexpr QSize submit{144, 50};
+constexpr QRgb submitText = 0xFF000000;
+constexpr QRgb submitColours[] = {0xFFFEF4C1, 0xFFF7EDB9, 0xFFCEA83D, 0xFFBA8D62, 0xFFE7D179};
+constexpr const char* backdrop = "assets/activity/redpacket_bg.png";
+}  // namespace st
+
+const kit::FieldStyle& fieldStyle()
+{
+    static const kit::FieldStyle style = kit::variant(kit::layoutKit().styles().field, [](kit::FieldStyle& s) {
+        s.height = st::fieldHeight;
+        s.radius = st::fieldRadius;
+        s.fill = c(st::fieldFill);
+        s.border = c(st::fieldBorder);
+        s.focusBorder = c(st::fieldBorder);
+        s.labelPlacement = kit::FieldStyle::Label::Inside;
+        s.text = {.fontSize = st::textSize, .color = c(st::fieldText)};
+        s.hint = c(st::hint);
+        s.errorLines = 0;
+    });
+    return style;
+}
+
+// The panel: the red backdrop stretched over it.
+class Panel : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st::backdrop), size(), devicePixelRatioF());
+        if (!picture.isNull())
+            p.drawPixmap(rect(), picture);
+    }
+};
+
+// A tap on the logo returns to the home page alone.
+class Logo : public engine::NetworkImage {
+public:
+    Logo() : engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::contain)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!rect().contains(event->position().toPoint()))
+            return;
+        if (engine::Navigator* navigator = engine::Navigator::of(this))
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+    }
+};
+
+}  // namespace
+
+QSize RedPacketPage::panelSize(int screenWidth)
+{
+    const int width = std::min(screenWidth, std::max(screenWidth - st::panelInset, st::panelMinWidth));
+    const int height = std::min(st::panelMaxHeight, int(std::round(width * st::panelAspect)));
+    return {width, height};
+}
+
+RedPacketPage::RedPacketPage(QWidget* parent) : QWidget(parent)
+{
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+        s.appBar.height = 0;
+        s.background = ThemeManager::instance().backgroundColor();
+        s.bodyPadding = QMargins();
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    page_ = new kit::PageScaffold(look, this);
+    fill->addWidget(page_);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, st::topGap, 0, 0);
+    column->setSpacing(0);
+    logo_ = new Logo;
+    logo_->setFixedHeight(st::logoHeight);
+    column->addWidget(logo_, 0, Qt::AlignHCenter);
+
+    panel_ = new Panel;
+    auto* inside = new QVBoxLayout(panel_);
+    inside->setContentsMargins(0, st::panelTop, 0, 0);
+    inside->setSpacing(0);
+    inside->addSpacing(st::gap);
+    pictureSlot_ = new QWidget;
+    pictureSlot_->setFixedHeight(st::noPicture);
+    auto* slot = new QVBoxLayout(pictureSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(pictureSlot_, 0, Qt::AlignHCenter);
+    inside->addSpacing(st::gap);
+
+    kit::FormField::Options options;
+    options.hint = [] { return i18n("enterAccHint"); };
+    account_ = new kit::FormField(std::move(options), fieldStyle());
+    auto* fieldRow = new QWidget;
+    fieldRow->setFixedHeight(st::fieldRow);
+    auto* fieldBox = new QVBoxLayout(fieldRow);
+    fieldBox->setContentsMargins(0, 0, 0, 0);
+    fieldBox->addWidget(account_, 0, Qt::AlignCenter);
+    inside->addWidget(fieldRow);
+
+    QList<QColor> colours;
+    for (const QRgb colour : st::submitColours)
+        colours.append(c(colour));
+    QPointer<RedPacketPage> self = this;
+    submit_ = new LinearButton(st::submit.width(), st::submit.height(), i18n("submitTitle"), st::textSize,
+                               c(st::submitText), [self] {
+                                   if (self)
+                                       self->submit();
+                               },
+                               colours, QPointF(0, -1), QPointF(0, 1));
+    inside->addWidget(submit_, 0, Qt::AlignHCenter);
+    inside->addStretch(1);
+    column->addWidget(panel_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    page_->setBody(body);
+
+    place();
+    kit::detach(fetch(), "red packet load");
+}
+
+void RedPacketPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void RedPacketPage::place()
+{
+    const int screen = width();
+    logo_->setFixedWidth(layout_util::isLayWidBig(screen) ? st::logoWide : st::logoNarrow);
+    const QSize panel = panelSize(screen);
+    panel_->setFixedSize(panel);
+    account_->setFixedWidth(std::min(st::fieldMaxWidth, int(screen * st::fieldShare)));
+    if (picture_) {
+        // Within its box, and within what the panel leaves over the field and the button.
+        const int room = panel.height() - st::panelTop - 3 * st::gap - st::fieldRow - st::submit.height();
+        pictureSlot_->setFixedSize(std::min(st::pictureBox.width(), panel.width() - 2 * st::gap),
+                                   std::clamp(room, st::noPicture, st::pictureBox.height()));
+    }
+}
+
+QCoro::Task<void> RedPacketPage::fetch()
+{
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().redpacket());
+    if (answer.dropped)
+        co_return;
+    // A failed load leaves the page without a picture; a claim still goes (without an id).
+    if (answer.value && *answer.value) {
+        packet_ = **answer.value;
+        picture_ = new engine::NetworkImage(QUrl(packet_->imagesPath.value_or(QString())), BoxFit::contain);
+        pictureSlot_->layout()->addWidget(picture_);
+        place();
+    }
+    emit loaded();
+}
+
+void RedPacketPage::submit()
+{
+    kit::detach(claim(), "red packet claim");
+}
+
+QCoro::Task<void> RedPacketPage::claim()
+{
+    // The account as typed: blanks are part of it; only an empty field is refused here.
+    const QString account = account_->text();
+    if (account.isEmpty()) {
+        kit::layoutKit().message(this, i18n("accEmptyWarning"));
+        emit claimEnded();
+        co_return;
+    }
+    const QString id = packet_ && packet_->id ? QString::number(*packet_->id) : QString();
+    std::optional<kit::InFlight::Hold> hold = claiming_.tryHold();
+    if (!hold)
+        co_return;  // one runs: this tap sends nothing
+    QPointer<engine::Route> waiting = kit::layoutKit().waiting(this);
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().rpapply(account, id));
+    if (answer.dropped) {
+        kit::closeWaiting(waiting);
+        co_return;
+    }
+    kit::closeWaiting(waiting);
+    hold.reset();
+    if (answer.error)
+        kit::handleFailure(this, answer.error);
+    else
+        kit::layoutKit().message(this, answer.value->value_or(QString()));
+    emit claimEnded();
+}
+
+namespace {
+const bool plugged = (origin_routes::setPage(default_routes::Page::redPacket, [] { return new RedPacketPage; }), true);
+}  // namespace

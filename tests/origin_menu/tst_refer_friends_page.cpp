@@ -1,0 +1,80 @@
+// The default layout's referral page: nothing offered before the player's code has come, then the
+// sign-up link with the code as text and as a QR code, copied with a note or handed to the share
+// sheet; a failure told, with a retry.
+
+#include "support/origin_page_fixture.h"
+
+#include "engine/qr_view.h"
+#include "kit/referral.h"
+#include "kit/snack_bar.h"
+#include "pages/refer_friends_page.h"
+#include "util/constants.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace page_tests;
+
+class TstReferFriendsPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { platform::services().resetForTesting(); }
+
+    void theLinkComesWithTheCode()
+    {
+        Fixture f;
+        f.site.answer("/Me/referral", Reply::envelope(QJsonObject{{"code", "R7&Q"}}));
+        f.site.hold("/Me/referral");
+        auto* page = f.open(new ReferFriendsPage);
+        QTRY_COMPARE(f.site.waiting("/Me/referral"), 1);
+        // Nothing to offer yet: a link without the code would invite nobody to this player.
+        QCOMPARE(page->shownLink(), QString());
+        QVERIFY(!page->qrCode()->isVisible());
+        QVERIFY(!page->copyButton()->isEnabled());
+        QCOMPARE(page->statusText(), i18n("loading"));
+        page->share();
+        QVERIFY(f.doubles.shareSheet->shared.isEmpty());
+
+        f.site.release("/Me/referral");
+        QTRY_VERIFY(page->model()->ready());
+        // The sign-up key, the code encoded where it would end the value.
+        const QString link = Constants::domain() + QStringLiteral("?code=R7%26Q");
+        QCOMPARE(page->shownLink(), link);
+        QCOMPARE(page->qrCode()->data(), link);
+        QVERIFY(page->qrCode()->isVisible());
+        QCOMPARE(page->statusText(), QString());
+
+        QTest::mouseClick(page->copyButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+        kit::SnackBar* note = kit::SnackBar::current(page->window());
+        QVERIFY(note);
+        QCOMPARE(note->text(), i18n("copiedTitle") + QLatin1Char(' ') + link);
+
+        QTest::mouseClick(page->shareButton(), Qt::LeftButton);
+        QCOMPARE(f.doubles.shareSheet->shared.size(), 1);
+        QCOMPARE(f.doubles.shareSheet->shared.first().text, link);
+    }
+
+    void aFailureIsToldAndTriedAgain()
+    {
+        Fixture f;
+        f.site.answer("/Me/referral", Reply::json(R"({"code":3,"message":"Later"})", 500));
+        auto* page = f.open(new ReferFriendsPage);
+        QTRY_COMPARE(page->model()->state(), kit::ReferralModel::State::failed);
+        QCOMPARE(page->statusText(), QStringLiteral("Exception: Later"));
+        QVERIFY(page->retryButton()->isVisible());
+        QCOMPARE(page->shownLink(), QString());
+        QVERIFY(AuthManager::instance().isLogin());
+
+        f.site.answer("/Me/referral", Reply::envelope(QJsonObject{{"code", "AB12"}}));
+        QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        QTRY_VERIFY(page->model()->ready());
+        QCOMPARE(page->shownLink(), Constants::domain() + QStringLiteral("?code=AB12"));
+        QVERIFY(!page->retryButton()->isVisible());
+    }
+};
+
+QTEST_MAIN(TstReferFriendsPage)
+#include "tst_refer_friends_page.moc"
