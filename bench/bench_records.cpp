@@ -5,8 +5,9 @@
 // BM_RecordsBeside/<games> times the three in turn within each iteration (in the thread's
 // processor time), so the ratios compare runs made under the same conditions; its counters are
 // medians over the iterations: records_ms,
-// parse_ms, qjson_ms, records_per_parse (the cost of the records over the parse) and
-// qjson_per_records (how many times faster than QJsonDocument's parse the records are). The
+// parse_ms, qjson_ms, records_per_parse (the cost of the records over the parse),
+// qjson_per_records (how many times faster than QJsonDocument's parse the records are) and
+// release_ms (releasing the list read before, which is not part of records_ms). The
 // plain BM_Records, BM_SimdjsonRawParse and BM_QJsonDocument are there for profiling one path.
 //
 // A reply's list replaces the one read before it, as a screen's list does; that list is released
@@ -170,7 +171,7 @@ void BM_RecordsBeside(benchmark::State& state)
     const QByteArray& bytes = reply(games);
     simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
     simdjson::dom::parser parser;
-    std::vector<double> parse, records, qjson, perParse, qjsonPer;
+    std::vector<double> parse, records, freed, qjson, perParse, qjsonPer;
     QList<GameCatagory> shown;
     for (auto _ : state) {
         const double p = timedMs([&] {
@@ -186,19 +187,21 @@ void BM_RecordsBeside(benchmark::State& state)
         });
         if (!wholeHall(platforms, games))
             state.SkipWithError("wrong count");
-        release(shown, std::move(platforms));
+        const double f = timedMs([&] { release(shown, std::move(platforms)); });
         const double q = timedMs([&] {
             QJsonDocument doc = QJsonDocument::fromJson(bytes);
             benchmark::DoNotOptimize(doc);
         });
         parse.push_back(p);
         records.push_back(r);
+        freed.push_back(f);
         qjson.push_back(q);
         perParse.push_back(r / p);
         qjsonPer.push_back(q / r);
     }
     state.counters["parse_ms"] = bench_stats::median(parse);
     state.counters["records_ms"] = bench_stats::median(records);
+    state.counters["release_ms"] = bench_stats::median(freed);
     state.counters["qjson_ms"] = bench_stats::median(qjson);
     state.counters["records_per_parse"] = bench_stats::median(perParse);
     state.counters["qjson_per_records"] = bench_stats::median(qjsonPer);

@@ -8,10 +8,10 @@
 #include <array>
 #include <string_view>
 
-ImgURL ImgURL::fromJson(const JsonValue& value) {
+ImgURL ImgURL::fromJson(const JsonValue& value, JsonTextPool* texts) {
     static constexpr std::array<std::string_view, 2> keys{"cn", "en"};
     const auto [cn, en] = value.toObject("ImgURL").fields(keys);
-    return ImgURL{cn.optText(), en.optText()};
+    return ImgURL{cn.optText(texts), en.optText(texts)};
 }
 
 QString ImgURL::url() const { return urlFor(record_locale::languageText()); }
@@ -23,20 +23,20 @@ QString ImgURL::urlFor(const QString& languageText) const {
 
 // A hall list holds thousands of games: each game's members are visited once, in the order the
 // server wrote them, and of "other_info" only the jackpot flag is looked at.
-Game Game::fromJson(const JsonValue& value, GameMaker maker) {
+Game Game::fromJson(const JsonValue& value, GameMaker maker, JsonTextPool* texts) {
     static constexpr std::array<std::string_view, 7> keys{"title", "code", "game_platform_id", "other_info",
                                                           "img", "id", "hall_id"};
     const auto [title, code, platformId, otherInfo, img, id, hallId] = value.toObject("Game").fields(keys);
     Game g;
-    g.title = title.optText();
-    g.code = code.optText();
+    g.title = title.optText(texts);
+    g.code = code.optText(texts);
     g.maker = maker;
     g.gamePlatformId = platformId.optWhole();
     if (std::optional<JsonObject> info = otherInfo.optMap("Game.other_info")) {
         const JsonValue jp = info->value("jp");
         g.otherInfo = GameOtherInfo{jp.isBool() && jp.element().get_bool().value_unsafe()};
     }
-    g.img = img.optRecord<ImgURL>();
+    g.img = img.optRecord<ImgURL>(texts);
     id.expect(JsonKind::Whole, Presence::Optional);
     hallId.expect(JsonKind::Whole, Presence::Optional);
     return g;

@@ -6,6 +6,7 @@
 
 #include "util/game_maker.h"
 
+class JsonTextPool;
 class JsonValue;
 struct GameCatagory;
 struct HotGame;
@@ -15,7 +16,8 @@ struct ImgURL {
     std::optional<QString> cn;
     std::optional<QString> en;
 
-    static ImgURL fromJson(const JsonValue& value);
+    // With `texts`, the addresses are carved from its blocks (see JsonTextPool).
+    static ImgURL fromJson(const JsonValue& value, JsonTextPool* texts = nullptr);
     // cn when the language of Settings is exactly "zh_CN" or "zh", else en; "" when the chosen
     // one is none (no fall-back).
     QString url() const;
@@ -37,7 +39,8 @@ struct Game {
     std::optional<GameOtherInfo> otherInfo; // present when "other_info" is a map
     std::optional<ImgURL> img;
 
-    static Game fromJson(const JsonValue& value, GameMaker maker);
+    // With `texts`, the game's texts are carved from its blocks (see JsonTextPool).
+    static Game fromJson(const JsonValue& value, GameMaker maker, JsonTextPool* texts = nullptr);
     // A game standing for a whole platform: code is the platform id as decimal text.
     static Game fromGameCatagory(const GameCatagory& platform);
     static Game fromHotGame(const HotGame& hot);

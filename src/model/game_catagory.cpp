@@ -17,8 +17,9 @@ GameCatagory GameCatagory::fromJson(const JsonValue& value) {
     // One unreadable game must not hide the whole platform from the lobby: its games are
     // dropped, the platform stays.
     try {
+        JsonTextPool texts;  // a platform's hundreds of game texts in a few blocks
         c.gamePlatformDetail = readJsonList(games, "game_platform_detail", [&](const JsonValue& e) {
-            return Game::fromJson(e, c.maker);
+            return Game::fromJson(e, c.maker, &texts);
         });
     } catch (const JsonReadError&) {
         c.gamePlatformDetail.clear();

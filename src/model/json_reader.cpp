@@ -1,5 +1,7 @@
 #include "model/json_reader.h"
 
+#include <QStringDecoder>
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -272,6 +274,66 @@ std::optional<QString> JsonField::optTextOrDateText() const {
         [[fallthrough]];
     default: throwKind(context(), JsonKind::Text, value_.kind());
     }
+}
+
+// ---- JsonTextPool ----
+
+namespace {
+
+// UTF-16 units per block: 8 KB, the texts of about twenty games. A text longer than a quarter of
+// a block gets an allocation of its own rather than leaving most of a block unused.
+constexpr qsizetype kTextBlock = 4096;
+
+// Writes the bytes widened to UTF-16; true when they were all ASCII (the widened text is then
+// the decoded one).
+bool widenAscii(const char* in, qsizetype n, char16_t* out) {
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(in[i]);
+        high |= byte;
+        out[i] = byte;
+    }
+    return high < 0x80;
+}
+
+}  // namespace
+
+JsonTextPool::~JsonTextPool() { retireBlock(); }
+
+void JsonTextPool::retireBlock() {
+    // Never the last hold: block_ keeps its own until it is replaced or destroyed.
+    if (heldAhead_) block_.data_ptr().d_ptr()->ref_.fetchAndSubOrdered(heldAhead_);
+    heldAhead_ = 0;
+}
+
+QString JsonTextPool::text(std::string_view utf8) {
+    const auto n = qsizetype(utf8.size());
+    // UTF-8 never takes fewer bytes than UTF-16 units: the text and its terminating nul fit in n + 1.
+    const qsizetype need = n + 1;
+    if (n == 0 || need > kTextBlock / 4) return QString::fromUtf8(utf8.data(), n);
+    if (block_.isNull() || kTextBlock - used_ < need) {
+        retireBlock();
+        block_ = QString(kTextBlock, Qt::Uninitialized);
+        used_ = 0;
+        // Each text holds the block. Taking one hold per text was an atomic increment per text,
+        // most of the time spent here; the holds for as many texts as the block can give (each
+        // takes two units at least) are taken in one step, and those not used are given back.
+        heldAhead_ = int(kTextBlock / 2);
+        block_.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(heldAhead_);
+    }
+    QString::DataPointer& block = block_.data_ptr();
+    char16_t* at = block.data() + used_;
+    qsizetype size = n;
+    if (!widenAscii(utf8.data(), n, at)) {
+        // Decoded as fromUtf8 decodes, which also drops a leading byte-order mark.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        auto* end = decoder.appendToBuffer(reinterpret_cast<QChar*>(at), QByteArrayView(utf8.data(), n));
+        size = reinterpret_cast<char16_t*>(end) - at;
+    }
+    at[size] = u'\0';  // QString hands out its text nul-terminated
+    used_ += size + 1;
+    --heldAhead_;  // this text's hold on the block
+    return QString(QString::DataPointer(block.d_ptr(), at, size));
 }
 
 // ---- decimal text ----

@@ -154,6 +154,31 @@ auto readJsonList(const JsonArray& array, const std::string& context, Read&& rea
 
 enum class Presence { Required, Optional };
 
+// The texts of many records read from one reply (a hall list's thousands of game titles, codes
+// and picture addresses), carved out of a few shared blocks instead of one allocation each:
+// reading them, and freeing them with their list, costs a few dozen allocations instead of tens
+// of thousands. Each text is an ordinary QString holding its block; a block is freed with the
+// last text carved from it, so a text kept after its list is gone keeps a few kilobytes alive.
+// A text that is changed is copied first, as any shared QString is.
+class JsonTextPool {
+public:
+    JsonTextPool() = default;
+    JsonTextPool(const JsonTextPool&) = delete;
+    JsonTextPool& operator=(const JsonTextPool&) = delete;
+    ~JsonTextPool();
+
+    // The same text QString::fromUtf8 gives for the bytes.
+    QString text(std::string_view utf8);
+
+private:
+    // Gives back the holds taken ahead on the current block for texts it will not hand out.
+    void retireBlock();
+
+    QString block_;  // texts are carved from its front; the rest is not yet handed out
+    qsizetype used_ = 0;
+    int heldAhead_ = 0;  // holds on block_ taken at once for the texts still to be carved
+};
+
 // One key of a map as a record reads it: the value found for it (absent when the map has none)
 // and the names that failures carry ("Record.key"). All key rules live here; JsonObject finds the
 // value, by one lookup or, for a record that reads several keys, in one pass over the map.
@@ -176,12 +201,15 @@ public:
     // Optional: absent or null gives none.
     std::optional<qint64> optWhole() const;
     std::optional<double> optNumber() const;
-    std::optional<QString> optText() const {  // in line: read for every text of every record
+    // In line: read for every text of every record. With `texts`, the text is carved from its
+    // blocks.
+    std::optional<QString> optText(JsonTextPool* texts = nullptr) const {
         switch (value_.kind()) {
         case JsonKind::Absent:
         case JsonKind::Null: return std::nullopt;
         case JsonKind::Text: {
             const std::string_view v = value_.element().get_string().value_unsafe();
+            if (texts) return texts->text(v);
             return QString::fromUtf8(v.data(), qsizetype(v.size()));
         }
         default: wrongKind(JsonKind::Text);

@@ -343,6 +343,63 @@ private slots:
         JsonValue first = *doc.root().toArray("list").begin();
         QCOMPARE(first.numberText(), text);
     }
+
+    // Texts carved from shared blocks must be the texts fromUtf8 gives, nul-terminated like any
+    // QString's, whatever the bytes.
+    void pooledTextIsTheDecodedText_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::newRow("ascii") << QByteArray("Fortune Dragon 88");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("one character") << QByteArray("x");
+        QTest::newRow("chinese") << QByteArray("\xe5\xb9\xb3\xe5\x8f\xb0 Platform");
+        QTest::newRow("ascii then not") << QByteArray("https://img.example.com/\xc3\xa9t\xc3\xa9.png");
+        QTest::newRow("outside the basic plane") << QByteArray("win \xf0\x9f\x8e\xb0 big");
+        QTest::newRow("leading byte-order mark") << QByteArray("\xef\xbb\xbf" "code");
+        QTest::newRow("longer than a share of a block") << QByteArray(3000, 'a');
+        QTest::newRow("long and not ascii") << QByteArray(2000, 'b') + "\xe5\xb9\xb3";
+    }
+    void pooledTextIsTheDecodedText() {
+        QFETCH(QByteArray, utf8);
+        JsonTextPool pool;
+        pool.text("before");  // not at the start of its block
+        const QString text = pool.text(std::string_view(utf8.constData(), size_t(utf8.size())));
+        const QString after = pool.text("after");
+        QCOMPARE(text, QString::fromUtf8(utf8));
+        QCOMPARE(text.utf16()[text.size()], u'\0');
+        QCOMPARE(after, QStringLiteral("after"));
+    }
+
+    // Each text holds its block for exactly as long as it lives: texts outlive the pool, a text
+    // changed while others share its block does not change them, and once only one text of a
+    // block is left it is the block's sole holder (a hold counted twice would leak the block, one
+    // missing would free it under the other texts).
+    void pooledTextsHoldTheirBlocks() {
+        QList<QString> texts;
+        {
+            JsonTextPool pool;
+            for (int i = 0; i < 3000; ++i)  // several blocks' worth
+                texts.push_back(pool.text(QByteArray("game title number " + QByteArray::number(i)).toStdString()));
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(texts[i], QStringLiteral("game title number %1").arg(i));
+
+        QString changed = texts[1];
+        changed.append(QStringLiteral(" and more"));
+        changed[0] = u'G';
+        QCOMPARE(texts[1], QStringLiteral("game title number 1"));
+        QCOMPARE(texts[2], QStringLiteral("game title number 2"));
+
+        const QString last = texts.back();
+        QString first = texts.front();
+        texts.clear();
+        changed.clear();
+        QVERIFY(last.isDetached());
+        QVERIFY(first.isDetached());
+        QCOMPARE(first, QStringLiteral("game title number 0"));
+
+        first.append(QStringLiteral(" grown"));  // the sole holder may grow over texts now gone
+        QCOMPARE(first, QStringLiteral("game title number 0 grown"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJsonReader)
