@@ -105,6 +105,15 @@ void AuthManager::setToken(std::optional<QString> token)
     emit tokenChanged();
 }
 
+void AuthManager::dropToken()
+{
+    if (!token_)
+        return;
+    token_.reset();
+    setBalance(std::nullopt);
+    emit tokenChanged();
+}
+
 bool AuthManager::isLogin() const { return token_ && !token_->isEmpty() && user_.has_value(); }
 
 void AuthManager::chOdw(bool onlineDepositWithdrawal)

@@ -68,6 +68,12 @@ public:
     // and tokenChanged() tells the push channel to open again with the new one.
     void setToken(std::optional<QString> token);
 
+    // The token leaves the session held here, and nothing more: later requests carry none, the
+    // push channel lets go of it (tokenChanged()) and the balance becomes unknown. Unlike a
+    // log-out, the token kept on the device stays and the server is told nothing: for a token
+    // that never made a session (a restore whose question got no answer).
+    void dropToken();
+
     // A non-empty token and a user.
     bool isLogin() const;
 

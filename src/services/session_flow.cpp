@@ -166,8 +166,11 @@ QCoro::Task<Restore> restore()
     }
     // A time-out or a transport failure says nothing about the token: it stays for the next
     // start. Only the site's refusal (401, or an answer without a user) ends it.
-    if (answer.error && !isSessionExpiry(answer.error))
+    // While the player is shown logged out, nothing goes out with it meanwhile.
+    if (answer.error && !isSessionExpiry(answer.error)) {
+        auth.dropToken();
         co_return Restore::Unreachable;
+    }
     auth.logout();  // also deletes the stored token
     co_return Restore::Refused;
 }

@@ -207,6 +207,13 @@ private slots:
             QCOMPARE(app->site.count("/Me/View"), 0);
         QTRY_COMPARE(app->tokenStored(), tokenStays);
         QCOMPARE(app->doubles.secureStore->count(Op::Remove) > 0, kept && !tokenStays);
+        // Fault: after a restore that got no answer the player was shown logged out, yet every
+        // later request carried the kept token until the next log-in.
+        if (!loggedIn) {
+            QVERIFY(!auth().token());
+            test_await::awaitTask(HttpConnect::instance().hallList());
+            QCOMPARE(app->site.requestsTo("/Game/hallList").last().token(), QByteArray());
+        }
     }
 
     // Fault: when the device could not keep the session, the player learnt it only at the next
