@@ -39,14 +39,14 @@ using default_routes::Page;
 
 namespace {
 
-struct RowSpec {
+struct RowEntry {
     SettingsPage::Row row;
     const char* titleKey;
     const char* icon;  // "assets/..."
 };
 
 // Every row in its order; which ones show is rowsFor's choice.
-constexpr RowSpec kRows[] = {
+constexpr RowEntry kRows[] = {
     {SettingsPage::Row::myWallet, tk("myWalletTitle"), "assets/menu/wallet_symbol.png"},
     {SettingsPage::Row::changePassword, tk("chpwdTitle"), "assets/menu/change_pw.png"},
     {SettingsPage::Row::gamePointCenter, tk("gamePointCenterTitle"), "assets/menu/game.png"},
@@ -63,11 +63,11 @@ constexpr RowSpec kRows[] = {
     {SettingsPage::Row::logout, tk("logoutTitle"), "assets/menu/logout.png"},
 };
 
-const RowSpec& specOf(SettingsPage::Row row)
+const RowEntry& entryOf(SettingsPage::Row row)
 {
-    for (const RowSpec& spec : kRows)
-        if (spec.row == row)
-            return spec;
+    for (const RowEntry& entry : kRows)
+        if (entry.row == row)
+            return entry;
     return kRows[0];
 }
 
@@ -148,10 +148,10 @@ void paintTheme(QPainter& p, const QRectF& box, int index)
 // One row: the icon (with the unread badge on its corner), the title; a tap anywhere on it.
 class SettingsPage::RowButton : public QAbstractButton {
 public:
-    RowButton(const RowSpec& spec, qint64 unread, QWidget* parent)
-        : QAbstractButton(parent), icon_(QString::fromLatin1(spec.icon)), unread_(unread)
+    RowButton(const RowEntry& entry, qint64 unread, QWidget* parent)
+        : QAbstractButton(parent), icon_(QString::fromLatin1(entry.icon)), unread_(unread)
     {
-        setText(i18n(spec.titleKey));
+        setText(i18n(entry.titleKey));
         setFixedHeight(sd::rowHeight);
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
@@ -200,24 +200,24 @@ private:
 QList<SettingsPage::Row> SettingsPage::rowsFor(bool loggedIn, const App& app)
 {
     QList<Row> rows;
-    for (const RowSpec& spec : kRows) {
-        switch (spec.row) {
+    for (const RowEntry& entry : kRows) {
+        switch (entry.row) {
         case Row::contactUs:
         case Row::cleanCache:
         case Row::appDownload:
-            rows << spec.row;
+            rows << entry.row;
             break;
         case Row::gamePointCenter:
             if (loggedIn && app.siteVersion == SiteVersion::version2)
-                rows << spec.row;
+                rows << entry.row;
             break;
         case Row::transferSettings:
             if (loggedIn && app.transferSettingsOn)
-                rows << spec.row;
+                rows << entry.row;
             break;
         default:
             if (loggedIn)
-                rows << spec.row;
+                rows << entry.row;
         }
     }
     return rows;
@@ -225,7 +225,7 @@ QList<SettingsPage::Row> SettingsPage::rowsFor(bool loggedIn, const App& app)
 
 const char* SettingsPage::titleKey(Row row)
 {
-    return specOf(row).titleKey;
+    return entryOf(row).titleKey;
 }
 
 QStringList SettingsPage::languages()
@@ -365,7 +365,7 @@ void SettingsPage::buildRows()
         delete entry.second;
     rows_.clear();
     for (Row which : rowsFor(AuthManager::instance().isLogin(), AuthManager::instance().app())) {
-        auto* button = new RowButton(specOf(which), which == Row::mail ? unread_ : 0, rowsBox_);
+        auto* button = new RowButton(entryOf(which), which == Row::mail ? unread_ : 0, rowsBox_);
         connect(button, &QAbstractButton::clicked, this, [this, which] { run(which); });
         rowsLayout_->addWidget(button);
         rows_.append({which, button});
