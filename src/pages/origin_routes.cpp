@@ -66,6 +66,11 @@ QWidget* makePage(Page page)
     return make ? make() : nullptr;
 }
 
+bool hasPage(Page page)
+{
+    return pluggedPages().contains(int(page));
+}
+
 engine::PageBuilder generate(const engine::RouteSettings& settings)
 {
     const std::optional<default_routes::Route> route = default_routes::routeOf(settings.name);

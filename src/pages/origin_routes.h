@@ -23,6 +23,9 @@ std::function<QWidget*()> setPage(default_routes::Page page, std::function<QWidg
 // pages that are pushed rather than named (the drawer's rows, the game point centre's cards).
 QWidget* makePage(default_routes::Page page);
 
+// Whether a screen has plugged in for `page` (see setPage).
+bool hasPage(default_routes::Page page);
+
 // The branch as the route table calls it.
 engine::PageBuilder generate(const engine::RouteSettings& settings);
 
