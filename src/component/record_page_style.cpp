@@ -54,6 +54,8 @@ QWidget* chipOf(const QString& text, int width, bool enabled, std::function<void
 kit::RecordStyle chipRowPage()
 {
     kit::RecordStyle r = base();
+    // The list's own dark ground, whatever the page's ground is.
+    r.fill = c(rp::background);
     r.headerPadding = QMargins(15, 10, 15, 10);
     r.selectorSpacing = rp::chipGap;
     r.selectorsFold = false;

@@ -25,39 +25,76 @@ namespace cp = origin_style::change_pwd;
 
 namespace origin_dialog {
 
+ChangePwdDialog::Look ChangePwdDialog::sheetLook()
+{
+    return {
+        .sheet = true,
+        .centred = false,
+        .columnWidth = cp::columnWidth,
+        .title = {.fontSize = cp::titleSize, .weight = QFont::Bold, .color = Qt::white},
+        .titleGap = cp::titleGap,
+        .field = cp::field(),
+        .rowHeight = cp::rowHeight,
+        .maxLength = cp::maxLength,
+        .eyeWhileHidden = QString::fromLatin1(origin_style::login_page::eyeWhileHidden),
+        .eyeWhileShown = QString::fromLatin1(origin_style::login_page::eyeWhileShown),
+        .error = {.fontSize = cp::errorSize, .color = QColor::fromRgba(cp::error)},
+        .button =
+            [](std::function<void()> onTap) -> QAbstractButton* {
+                const kit::ButtonStyle look = kit::variant(origin_style::styleSet().button, [](kit::ButtonStyle& s) {
+                    s.size = cp::buttonSize;
+                    s.radius = cp::buttonSize.height() / 2.0;
+                    s.text.fontSize = cp::buttonTextSize;
+                });
+                return new kit::Button(QString(), look, std::move(onTap));
+            },
+        .spinner = Qt::white,
+        .spinnerSize = cp::spinner,
+        .spinnerStroke = cp::spinnerStroke,
+    };
+}
+
 ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent)
-    : QWidget(parent), change_(std::move(send))
+    : ChangePwdDialog(sheetLook(), std::move(send), parent)
+{
+}
+
+ChangePwdDialog::ChangePwdDialog(Look look, kit::PasswordChange::Send send, QWidget* parent)
+    : QWidget(parent), look_(std::move(look)), change_(std::move(send))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(cp::inset, 0, cp::inset, 0);
+    fill->setContentsMargins(look_.sheet ? cp::inset : 0, 0, look_.sheet ? cp::inset : 0, 0);
     fill->setSpacing(0);
 
-    handle_ = IconButton::grabHandle([this] { dismiss(); }, this);
-    fill->addWidget(handle_, 0, Qt::AlignHCenter);
+    if (look_.sheet) {
+        handle_ = IconButton::grabHandle([this] { dismiss(); }, this);
+        fill->addWidget(handle_, 0, Qt::AlignHCenter);
+    }
 
     form_ = new QWidget(this);
-    form_->setMaximumWidth(cp::columnWidth);
+    if (look_.columnWidth > 0)
+        form_->setMaximumWidth(look_.columnWidth);
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    if (look_.centred)
+        column->addStretch(1);
     title_ = new QLabel(form_);
     title_->setAlignment(Qt::AlignCenter);
-    kit::applyText(title_, {.fontSize = cp::titleSize, .weight = QFont::Bold, .color = Qt::white});
+    kit::applyText(title_, look_.title);
     column->addWidget(title_);
-    column->addSpacing(cp::titleGap);
+    column->addSpacing(look_.titleGap);
 
-    const kit::FieldStyle look = cp::field();
     for (const Field which : kit::PasswordChange::kFields) {
         auto* field = new kit::FormField({.labelKey = kit::PasswordChange::labelKey(which),
                                           .chars = kit::PasswordChange::fieldRule.chars,
-                                          .maxLength = cp::maxLength,
+                                          .maxLength = look_.maxLength,
                                           .obscured = true,
-                                          .reveal = kit::FormField::Options::Reveal{
-                                              QString::fromLatin1(origin_style::login_page::eyeWhileHidden),
-                                              QString::fromLatin1(origin_style::login_page::eyeWhileShown)}},
-                                         look, form_);
-        field->setFixedHeight(cp::rowHeight);
+                                          .reveal = kit::FormField::Options::Reveal{look_.eyeWhileHidden,
+                                                                                    look_.eyeWhileShown}},
+                                         look_.field, form_);
+        field->setFixedHeight(look_.rowHeight);
         fields_ << field;
         column->addWidget(field);
     }
@@ -67,23 +104,19 @@ ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent
     error_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
     error_->setAlignment(Qt::AlignCenter);
-    kit::applyText(error_, {.fontSize = cp::errorSize, .color = QColor::fromRgba(cp::error)});
+    kit::applyText(error_, look_.error);
     error_->hide();
     column->addSpacing(8);
     column->addWidget(error_);
     column->addSpacing(8);
 
-    const kit::ButtonStyle buttonLook = kit::variant(origin_style::styleSet().button, [](kit::ButtonStyle& s) {
-        s.size = cp::buttonSize;
-        s.radius = cp::buttonSize.height() / 2.0;
-        s.text.fontSize = cp::buttonTextSize;
-    });
-    button_ = new kit::Button(QString(), buttonLook, [this] { submit(); }, form_);
-    column->addWidget(button_, 0, Qt::AlignHCenter);
+    button_ = look_.button([this] { submit(); });
+    button_->setParent(form_);
+    column->addWidget(button_, 0, button_->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignHCenter : Qt::Alignment());
     column->addStretch(1);
-    fill->addWidget(form_, 1, Qt::AlignHCenter);
+    fill->addWidget(form_, 1, look_.columnWidth > 0 ? Qt::AlignHCenter : Qt::Alignment());
 
-    spinner_ = new kit::Spinner(Qt::white, cp::spinner, cp::spinnerStroke, this);
+    spinner_ = new kit::Spinner(look_.spinner, look_.spinnerSize, look_.spinnerStroke, this);
     spinner_->hide();
     fill->addWidget(spinner_, 1, Qt::AlignCenter);
 
@@ -180,6 +213,8 @@ QCoro::Task<void> ChangePwdDialog::run()
 
 void ChangePwdDialog::paintEvent(QPaintEvent*)
 {
+    if (!look_.sheet)
+        return;  // the caller's frame draws the ground
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // Rounded upper corners; the lower edge meets the window's.

@@ -13,13 +13,16 @@
 // it while the site was asked: the password has changed either way.
 //
 // The Malaysia layout's dialog of the same name is another form; this one lives in its own
-// namespace.
+// namespace. The template-5 layout shows the same form with its own look (Look) inside a frame
+// of its own.
 
 #include "kit/form_submit.h"
 #include "kit/password_change.h"
+#include "kit/style.h"
 
 #include <QCoroTask>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -39,8 +42,34 @@ class ChangePwdDialog : public QWidget {
 public:
     using Field = kit::PasswordChange::Field;
 
+    // How the form is drawn.
+    struct Look {
+        // A sheet along the bottom edge: the grab handle over the form, on the sheet's panel
+        // with rounded upper corners. Otherwise the bare form, for a frame of the caller's.
+        bool sheet = true;
+        // The form in the middle of its height (else at its top).
+        bool centred = false;
+        int columnWidth = 0;  // at most
+        kit::TextStyle title;
+        int titleGap = 0;
+        kit::FieldStyle field;
+        int rowHeight = 0;  // a label over its field
+        int maxLength = 0;
+        QString eyeWhileHidden;
+        QString eyeWhileShown;
+        kit::TextStyle error;
+        // The update button, made with its tap (its text is set by the form).
+        std::function<QAbstractButton*(std::function<void()> onTap)> button;
+        QColor spinner;
+        int spinnerSize = 0;
+        qreal spinnerStroke = 0;
+    };
+    // The default layout's sheet.
+    static Look sheetLook();
+
     // Without `send` the new password goes to the site.
     explicit ChangePwdDialog(kit::PasswordChange::Send send = {}, QWidget* parent = nullptr);
+    ChangePwdDialog(Look look, kit::PasswordChange::Send send, QWidget* parent = nullptr);
     ~ChangePwdDialog() override;
 
     // Opens the sheet along the bottom edge of the window of `context`.
@@ -53,6 +82,7 @@ public:
     QString errorText() const;
     bool busy() const;
     QAbstractButton* button() const { return button_; }
+    // The sheet's grab handle; none for a form without the sheet.
     QAbstractButton* handle() const { return handle_; }
 
     // The update button's tap.
@@ -72,8 +102,9 @@ private:
     void retranslate();
     void dismiss();
 
+    Look look_;
     kit::PasswordChange change_;
-    QAbstractButton* handle_;
+    QAbstractButton* handle_ = nullptr;
     QWidget* form_;
     QLabel* title_;
     QList<kit::FormField*> fields_;

@@ -249,6 +249,28 @@ void PageScaffold::setTrailing(QWidget* widget)
 
 QAbstractButton* PageScaffold::backButton() const { return bar_->back_; }
 
+void PageScaffold::setAppBar(QWidget* bar)
+{
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    delete ownBar_.data();
+    ownBar_ = bar;
+    // The scaffold's bar stays (hidden) for what is asked of it: nothing of it shows.
+    bar_->setVisible(!bar && style_.appBar.height > 0);
+    if (bar)
+        column->insertWidget(0, bar);
+}
+
+QWidget* PageScaffold::appBar() const
+{
+    return ownBar_ ? ownBar_.data() : static_cast<QWidget*>(bar_);
+}
+
+void PageScaffold::setBackground(const QBrush& fill)
+{
+    style_.background = fill;
+    update();
+}
+
 void PageScaffold::putBody(QWidget* content)
 {
     delete body_.data();

@@ -57,6 +57,16 @@ public:
     // centred (a close picture, a record button).
     void setTrailing(QWidget* widget);
     QAbstractButton* backButton() const;
+    // A bar of the layout's own (a control with its own title and back control) stands in for
+    // the scaffold's: the title, the back control and the trailing slot above go with it. The
+    // scaffold takes `bar`; a later one replaces it.
+    void setAppBar(QWidget* bar);
+    // The bar shown: the one given, else the scaffold's own.
+    QWidget* appBar() const;
+
+    // The page's ground under the body, in place of the style's (a page shared by two layouts,
+    // on the colour of the one it is shown in).
+    void setBackground(const QBrush& fill);
 
     // A picture ("assets/...") stretched over the whole page, over the background fill (which
     // shows while the picture is missing).
@@ -119,6 +129,7 @@ private:
     bool backHidden_ = false;
     bool bodyFills_ = false;
     AppBar* bar_ = nullptr;
+    QPointer<QWidget> ownBar_;
     QWidget* stage_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* holder_ = nullptr;

@@ -521,7 +521,12 @@ QCoro::Task<std::optional<QString>> HttpConnect::mailDetail(InboxMail mail)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("id"), whole(mail.id)}});
     co_return co_await restCall<std::optional<QString>>(
-        client(), post(QStringLiteral("/Inbox/detail"), body), shape::timeOutOrRefusalOnly, [](const Envelope& envelope) { return envelope.object().optText("data"); });
+        client(), post(QStringLiteral("/Inbox/detail"), body), shape::timeOutOrRefusalOnly, [](const Envelope& envelope) {
+            // A refusal comes with a reply of 200 and no "data": it is the site's reason, not an
+            // empty mail.
+            throwIfRefused(envelope);
+            return envelope.object().optText("data");
+        });
 }
 
 QCoro::Task<qint64> HttpConnect::unreadCount()

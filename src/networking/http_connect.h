@@ -100,6 +100,8 @@ public:
     QCoro::Task<QList<OnlineService>> getIm(bool beforeLogin = true, bool isMy = false);
     QCoro::Task<QString> appVersion(bool local = true);
     QCoro::Task<QList<InboxMail>> mailList();
+    // The mail's text (none when the site gives none); a refusal ("code" not 0) fails with the
+    // site's message.
     QCoro::Task<std::optional<QString>> mailDetail(InboxMail mail);
     QCoro::Task<qint64> unreadCount();
     QCoro::Task<bool> sendFeedback(UserFeedback feedback);

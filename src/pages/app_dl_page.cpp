@@ -155,8 +155,8 @@ AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
     // Leaving the page rebuilds the navigation from the home page.
     QPointer<AppDlPage> self = this;
     page_->setBackAction([self] {
-        if (engine::Navigator* navigator = self ? engine::Navigator::of(self) : nullptr)
-            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        if (self)
+            self->leave();
     });
     fill->addWidget(page_);
 
@@ -260,6 +260,12 @@ QWidget* AppDlPage::card(const QString& address, const QString& picture, const Q
         row->addWidget(qr, 0, Qt::AlignVCenter);
     }
     return box;
+}
+
+void AppDlPage::leave()
+{
+    if (engine::Navigator* navigator = engine::Navigator::of(this))
+        navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
 }
 
 void AppDlPage::download(const QString& address)

@@ -33,6 +33,8 @@ public:
 
     // What a card's download button does.
     void download(const QString& address);
+    // What the back arrow does: the home page, alone.
+    void leave();
 
 signals:
     // The addresses have been asked for (whatever the outcome) and the cards built.

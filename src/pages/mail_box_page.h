@@ -50,6 +50,7 @@ public:
     QList<InboxMail> entries() const;
     kit::MailBox* mailBox() const { return mails_; }
     kit::ListView* list() const { return list_; }
+    kit::PageScaffold* scaffold() const { return page_; }
     QWidget* tab(MailType kind) const;
 
     // What a tap on a tab, and on a row, does.

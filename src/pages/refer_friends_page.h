@@ -33,6 +33,7 @@ public:
     // The loading or failure line; empty once the link is shown.
     QString statusText() const;
     engine::QrView* qrCode() const { return qr_; }
+    kit::PageScaffold* scaffold() const { return page_; }
     QAbstractButton* copyButton() const { return copy_; }
     QAbstractButton* shareButton() const { return share_; }
     QAbstractButton* retryButton() const { return retry_; }

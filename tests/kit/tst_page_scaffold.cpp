@@ -251,6 +251,41 @@ private slots:
         QTRY_COMPARE(nav.routeNames(), QStringList{QStringLiteral("/")});
         engine::Navigator::setRoot(nullptr);
     }
+
+    // A layout's own bar takes the place of the scaffold's, over the body; the page's ground can
+    // be another colour than its style's.
+    void aBarOfTheLayoutsOwn()
+    {
+        engine::Navigator nav;
+        engine::Navigator::setRoot(&nav);
+        nav.resize(390, 844);
+        nav.openPage(new QWidget, QStringLiteral("/"));
+        auto* page = new kit::PageScaffold(testStyle());
+        page->setTitle(QStringLiteral("Records"));
+        page->setBody(box(QSize(100, 100)));
+        auto* bar = box(QSize(390, 44));
+        page->setAppBar(bar);
+        page->setBackground(QColor(Qt::red));
+        nav.openPage(page, QStringLiteral("records"));
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        QCOMPARE(page->appBar(), bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->mapTo(page, QPoint(0, 0)), QPoint(0, 0));
+        // Nothing of the scaffold's bar shows, its back control neither.
+        QVERIFY(!page->backButton()->isVisible());
+        QCOMPARE(page->scrollArea()->mapTo(page, QPoint(0, 0)).y(), 44);
+        const QImage picture = page->grab().toImage();
+        QCOMPARE(picture.pixelColor(200, 600), QColor(Qt::red));
+
+        // A second bar replaces the first.
+        QPointer<QWidget> first = bar;
+        auto* second = box(QSize(390, 60));
+        page->setAppBar(second);
+        QVERIFY(!first);
+        QTRY_COMPARE(page->scrollArea()->mapTo(page, QPoint(0, 0)).y(), 60);
+        engine::Navigator::setRoot(nullptr);
+    }
 };
 
 QTEST_MAIN(TstPageScaffold)

@@ -189,10 +189,21 @@ private slots:
     }
 
     // The waiting box never stays: a mail whose text cannot be had is told, and can be read again.
+    // Fault: a refusal that came with a reply of 200 (no text, a code other than 0) read as a mail
+    // without content.
+    void aFailedMailTextIsToldAndTheWaitingBoxGoes_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::newRow("an error status") << Reply::json(R"({"code":4,"message":"No such mail"})", 500);
+        QTest::newRow("refused with 200") << Reply::json(R"({"code":4,"message":"No such mail"})");
+        QTest::newRow("refused with 200, a text all the same")
+            << Reply::json(R"({"code":4,"message":"No such mail","data":"stale"})");
+    }
     void aFailedMailTextIsToldAndTheWaitingBoxGoes()
     {
+        QFETCH(Reply, reply);
         MailFixture f;
-        f.site.answer("/Inbox/detail", Reply::json(R"({"code":4,"message":"No such mail"})", 500));
+        f.site.answer("/Inbox/detail", reply);
         MailBoxPage* page = f.openPage();
         QVERIFY(page);
         QVERIFY(f.openPersonal(page));
@@ -203,6 +214,7 @@ private slots:
         f.site.answer("/Inbox/detail", Reply::envelope("Here it is"));
         page->openEntry(0);
         QTRY_VERIFY(f.onTop<MailContentDialog>());
+        QCOMPARE(f.onTop<MailContentDialog>()->text()->text(), QStringLiteral("Here it is"));
         QCOMPARE(f.site.count("/Inbox/detail"), 2);
     }
 
