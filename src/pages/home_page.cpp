@@ -4,32 +4,21 @@
 #include "component/icon_button.h"
 #include "component/origin_style.h"
 #include "dialog/err_msg_dialog.h"
-#include "dialog/origin_layout_kit.h"
-#include "dialog/popup_dialog.h"
-#include "dialog/update_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "kit/failure_handler.h"
 #include "kit/form_log_in.h"
-#include "kit/guarded.h"
 #include "networking/http_connect.h"
+#include "pages/home_flow.h"
 #include "pages/register_page.h"
-#include "pages/share_page.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
-#include "services/session_flow.h"
-#include "services/settings.h"
-#include "services/version_updater.h"
-#include "util/deep_link.h"
 #include "util/failure_text.h"
 #include "util/theme/theme_manager.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 
 namespace hs = origin_style::home_shell;
 
@@ -264,34 +253,30 @@ void HomePage::setParts(HomeParts parts) { registeredParts() = std::move(parts);
 
 const HomeParts& HomePage::parts() { return registeredParts(); }
 
+HomeTab HomePage::makeTabPage(int tab, const std::function<HomeTab(int hall)>& lobby)
+{
+    const HomeParts& parts = registeredParts();
+    const auto make = [](const std::function<HomeTab()>& part) { return part ? part() : HomeTab{}; };
+    switch (tab) {
+    case 1:
+        return make(parts.gift);
+    case 2:
+        return make(parts.deposit);
+    case 3:
+        return make(parts.chat);
+    case 4:
+        return make(parts.me);
+    default:
+        return lobby ? lobby(tab >= 5 && tab <= 10 ? tab - 4 : 0) : HomeTab{};
+    }
+}
+
 HomePage::HomePage(int tab, QWidget* parent) : QWidget(parent), tab_(tab)
 {
     // The system back action never leaves the home page.
     setProperty(engine::Route::kRefusesBack, true);
 
-    const HomeParts& parts = registeredParts();
-    switch (tab_) {
-    case 1:
-        if (parts.gift)
-            tabPage_ = parts.gift();
-        break;
-    case 2:
-        if (parts.deposit)
-            tabPage_ = parts.deposit();
-        break;
-    case 3:
-        if (parts.chat)
-            tabPage_ = parts.chat();
-        break;
-    case 4:
-        if (parts.me)
-            tabPage_ = parts.me();
-        break;
-    default:
-        if (parts.lobby)
-            tabPage_ = parts.lobby(tab_ >= 5 && tab_ <= 10 ? tab_ - 4 : 0);
-        break;
-    }
+    tabPage_ = makeTabPage(tab_, registeredParts().lobby);
     if (tabPage_.page) {
         tabPage_.page->setParent(this);
         tabPage_.page->show();
@@ -300,17 +285,29 @@ HomePage::HomePage(int tab, QWidget* parent) : QWidget(parent), tab_(tab)
     strip_ = new BottomStrip(this);
     rebuild();
 
-    connect(&platform::services().deepLinks(), &platform::DeepLinks::linkReceived, this, &HomePage::streamListen);
-    // Every passage through the inactive state (to the background, back, under an overlay).
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationInactive)
-            return;
-        AuthManager::instance().setAmtNeedReload();
-        rebuild();
+    flow_ = new HomeFlow(this, {
+        .tab = tab_,
+        .rebuild = [this] { rebuild(); },
+        .mePage = [] {
+            const auto& me = registeredParts().me;
+            return me ? me().page : nullptr;
+        },
+        .prefill = [this](const QString& account, const QString& password) {
+            account_ = account;
+            password_ = password;
+            if (bar_ && bar_->account_) {
+                bar_->account_->setText(account_);
+                bar_->password_->setText(password_);
+            }
+            rebuild();
+        },
+        .openSignUp = [this](const QString& code) {
+            if (engine::Navigator* navigator = engine::Navigator::of(this))
+                navigator->openPage(new RegisterPage(code), QStringLiteral("register"));
+        },
     });
-    // What opens over the page needs the page on its route, which the navigator does right
-    // after it built the page.
-    QTimer::singleShot(0, this, &HomePage::start);
+    connect(flow_, &HomeFlow::restoreFinished, this, &HomePage::restoreFinished);
+    connect(flow_, &HomeFlow::marqueeLoaded, this, &HomePage::marqueeLoaded);
 }
 
 HomePage::~HomePage() = default;
@@ -389,113 +386,6 @@ void HomePage::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), ThemeManager::instance().backgroundColor());
 }
 
-void HomePage::start()
-{
-    AuthManager& auth = AuthManager::instance();
-    if (tab_ == 4)
-        onTapped();
-    if (auth.isLogin())
-        kit::detach(getUserInfo(), "user fetch");
-    else
-        kit::detach(restoreKept(), "session restore");
-    // The first home page of the process.
-    if (auth.appFirstLoad()) {
-        kit::detach(showPopups(), "pop-up announcements");
-        kit::detach(prefill(), "remembered account");
-    }
-    kit::detach(getMarquee(Settings::instance().localeChanged()), "marquee");
-    kit::detach(checkVersion(), "version check");
-}
-
-void HomePage::onTapped()
-{
-    engine::Navigator* navigator = engine::Navigator::of(this);
-    if (!navigator)
-        return;
-    if (AuthManager::instance().isLogin()) {
-        if (const auto& me = registeredParts().me) {
-            const HomeTab page = me();
-            if (page.page)
-                navigator->openPage(page.page, QStringLiteral("/me"));
-        }
-    } else {
-        navigator->openNamed(QStringLiteral("/login"));
-    }
-}
-
-QCoro::Task<void> HomePage::restoreKept()
-{
-    QPointer<HomePage> self(this);
-    // Settled whatever becomes of the page: the session still has to be.
-    const session_flow::Restore outcome = co_await session_flow::restore();
-    if (!self)
-        co_return;
-    using R = session_flow::Restore;
-    if (outcome != R::NothingKept && outcome != R::StoreFailed)
-        self->rebuild();
-    emit self->restoreFinished(outcome == R::Restored);
-}
-
-QCoro::Task<void> HomePage::getUserInfo()
-{
-    // A failure leaves the session as it is.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().info());
-    if (answer.dropped || answer.error || !answer.value)
-        co_return;
-    if (*answer.value)
-        AuthManager::instance().setUser(User::info(**answer.value));
-    else
-        rebuild();
-}
-
-QCoro::Task<void> HomePage::getMarquee(bool again)
-{
-    // The client answers an empty list for a failure: the row then shows its placeholder.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().marqueelist());
-    if (answer.dropped)
-        co_return;
-    QString text;
-    for (const Marq& entry : answer.value.value_or(QList<Marq>{}))
-        text += entry.content.value_or(QString());
-    AuthManager::instance().setMarqueeText(text);
-    rebuild();
-    emit marqueeLoaded();
-    // The language changed since the last look: once more, in the new language.
-    if (again)
-        kit::detach(getMarquee(false), "marquee");
-}
-
-QCoro::Task<void> HomePage::showPopups()
-{
-    // A failure shows nothing.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().popupList());
-    if (answer.dropped || !answer.value || answer.value->isEmpty())
-        co_return;
-    PopupDialog::show(this, *answer.value);
-}
-
-QCoro::Task<void> HomePage::prefill()
-{
-    const auto answer = co_await kit::guarded(this, Settings::instance().readMemberInfo());
-    if (answer.dropped || !answer.value || !answer.value->found() || !answer.value->value)
-        co_return;
-    account_ = answer.value->value->account;
-    password_ = answer.value->value->password;
-    if (bar_ && bar_->account_) {
-        bar_->account_->setText(account_);
-        bar_->password_->setText(password_);
-    }
-    rebuild();
-}
-
-QCoro::Task<void> HomePage::checkVersion()
-{
-    const auto answer = co_await kit::guarded(this, VersionUpdater::instance().shouldUpdate());
-    if (answer.dropped || !answer.value || !*answer.value)
-        co_return;
-    UpdateDialog::show(this);
-}
-
 void HomePage::login()
 {
     // The texts as typed: an account of blanks counts as given.
@@ -554,26 +444,13 @@ engine::Route* HomePage::openDrawer()
     });
     if (!content)
         return nullptr;
-    engine::Route* route = origin_layout::openDialog(content, this, true, engine::Route::Placement::Manual);
-    if (!route)
-        return nullptr;
-    // Along the end edge, the drawer's own width, the window's height.
-    const auto place = [content = QPointer<QWidget>(content)](const QSize& window) {
-        if (!content)
-            return;
-        const int width = qMin(window.width(), content->sizeHint().width());
-        content->setGeometry(window.width() - width, 0, width, window.height());
-    };
-    place(route->layer()->size());
-    connect(route, &engine::Route::layerResized, content, place);
     // Whatever happened in the drawer (a log-out, a new theme), the tab and the bar follow.
-    connect(route, &engine::Route::finished, this, [self] {
+    return openSideDrawer(content, this, Qt::RightEdge, [self] {
         if (!self)
             return;
         self->refreshTab();
         self->rebuild();
     });
-    return route;
 }
 
 void HomePage::refreshTab()
@@ -586,27 +463,4 @@ void HomePage::backToHome()
 {
     AuthManager::instance().setAmtNeedReload();
     rebuild();
-}
-
-void HomePage::streamListen(const QUrl& link)
-{
-    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
-    if (!codes.any())
-        return;
-    engine::Navigator* navigator = engine::Navigator::of(this);
-    if (!navigator)
-        return;
-    // Only the home page nearest the top answers, so one link opens one page.
-    const QList<engine::Route*> routes = navigator->routes();
-    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
-        if (qobject_cast<HomePage*>((*it)->content())) {
-            if ((*it)->content() != this)
-                return;
-            break;
-        }
-    }
-    if (codes.code)
-        navigator->openPage(new RegisterPage(codes.code), QStringLiteral("register"));
-    else
-        navigator->openPage(new SharePage(codes.shareCode), QStringLiteral("share"));
 }

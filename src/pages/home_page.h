@@ -4,20 +4,17 @@
 // 800 or more the account and password can be typed into the bar itself), the marquee, and the
 // page of its tab, which never changes during the page's life.
 //
-// When it opens it fetches the user (or restores a session kept on the device), loads the
-// marquee and asks whether a newer app exists; the first home page of the process also shows
-// the site's pop-up announcements and puts the remembered account into the bar's fields. While
-// it lives it answers links that reach the running app (a referral code opens sign-up, a share
-// code the share page) and marks the balances for reloading whenever the app becomes inactive.
-// The push channel follows the session, not this page: a home page that goes leaves it open.
+// What it does when it opens and while it lives (the restore of a kept session, the pop-ups,
+// the marquee, the update prompt, the links that reach the running app, the balances marked
+// for reloading) is the home pages' shared flow (HomeFlow); on the first home page of the
+// process the remembered account goes into the bar's fields, and a link's referral code opens
+// the sign-up page.
 //
 // The lobby, the other tab pages, the settings drawer, the wallet card and the marquee row are
 // screens of their own: they plug in through HomeParts, and a part that is not registered is
 // left out (an empty body, a menu button that opens nothing).
 //
-// Partners: session_flow (restore), kit::logInFromForm (the bar's log-in), HttpConnect (user,
-// marquee, pop-ups), VersionUpdater, Settings, the deep-link service, PopupDialog, UpdateDialog,
-// RegisterPage, SharePage.
+// Partners: HomeFlow, kit::logInFromForm (the bar's log-in), RegisterPage.
 
 #include <QCoroTask>
 #include <QPointer>
@@ -25,6 +22,7 @@
 #include <QWidget>
 #include <functional>
 
+class HomeFlow;
 class QAbstractButton;
 class QLineEdit;
 namespace engine {
@@ -61,6 +59,8 @@ public:
 
     static void setParts(HomeParts parts);
     static const HomeParts& parts();
+    // The page of `tab` from the registered parts, with `lobby` for the lobby tabs (0, 5 to 10).
+    static HomeTab makeTabPage(int tab, const std::function<HomeTab(int hall)>& lobby);
 
     int tab() const { return tab_; }
     // What the bar shows now.
@@ -102,20 +102,12 @@ protected:
 
 private:
     class TopBar;
-    void start();
-    void onTapped();
-    void streamListen(const QUrl& link);
     void layoutChildren();
     void refreshTab();
-    QCoro::Task<void> restoreKept();
-    QCoro::Task<void> getUserInfo();
-    QCoro::Task<void> getMarquee(bool again);
-    QCoro::Task<void> showPopups();
-    QCoro::Task<void> prefill();
-    QCoro::Task<void> checkVersion();
     QCoro::Task<void> runLogin(QString account, QString password);
 
     int tab_;
+    HomeFlow* flow_ = nullptr;
     bool loggedInBar_ = false;
     bool wideBar_ = false;
     TopBar* bar_ = nullptr;

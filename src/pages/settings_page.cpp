@@ -39,14 +39,10 @@ using default_routes::Page;
 
 namespace {
 
-struct RowEntry {
-    SettingsPage::Row row;
-    const char* titleKey;
-    const char* icon;  // "assets/..."
-};
+using RowEntry = SettingsPage::Entry;
 
 // Every row in its order; which ones show is rowsFor's choice.
-constexpr RowEntry kRows[] = {
+const QList<RowEntry> kRows = {
     {SettingsPage::Row::myWallet, tk("myWalletTitle"), "assets/menu/wallet_symbol.png"},
     {SettingsPage::Row::changePassword, tk("chpwdTitle"), "assets/menu/change_pw.png"},
     {SettingsPage::Row::gamePointCenter, tk("gamePointCenterTitle"), "assets/menu/game.png"},
@@ -63,12 +59,12 @@ constexpr RowEntry kRows[] = {
     {SettingsPage::Row::logout, tk("logoutTitle"), "assets/menu/logout.png"},
 };
 
-const RowEntry& entryOf(SettingsPage::Row row)
+const RowEntry& entryOf(SettingsPage::Row row, const QList<RowEntry>& entries = kRows)
 {
-    for (const RowEntry& entry : kRows)
+    for (const RowEntry& entry : entries)
         if (entry.row == row)
             return entry;
-    return kRows[0];
+    return entries.first();
 }
 
 struct Language {
@@ -128,35 +124,24 @@ QList<QColor> swatchColours(const AppTheme& theme)
 // An entry of the theme list: a round swatch sweeping through the theme's colours, its label.
 void paintTheme(QPainter& p, const QRectF& box, int index)
 {
-    const AppTheme* theme = allThemes().value(index);
-    if (!theme)
-        return;
-    const QRectF swatch(box.left(), box.center().y() - sd::swatch / 2.0, sd::swatch, sd::swatch);
-    QConicalGradient sweep(swatch.center(), 0);
-    const QList<QColor> colours = swatchColours(*theme);
-    for (int i = 0; i < colours.size(); ++i)
-        sweep.setColorAt(colours.size() == 1 ? 0 : qreal(i) / (colours.size() - 1), colours.at(i));
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath round;
-    round.addRoundedRect(swatch, sd::swatch / 2.0, sd::swatch / 2.0);
-    p.fillPath(round, sweep);
-    drawListText(p, box.adjusted(sd::swatch + sd::swatchGap, 0, 0, 0), SettingsPage::themeLabel(index));
+    if (const AppTheme* theme = allThemes().value(index))
+        SettingsPage::paintThemeEntry(p, box, swatchColours(*theme), SettingsPage::themeLabel(index));
 }
 
 }  // namespace
 
-// One row: the icon (with the unread badge on its corner), the title; a tap anywhere on it.
+// One row: the icon (with the unread badge on its corner), the title, a line under it when the
+// look has one; a tap anywhere on it.
 class SettingsPage::RowButton : public QAbstractButton {
 public:
-    RowButton(const RowEntry& entry, qint64 unread, QWidget* parent)
-        : QAbstractButton(parent), icon_(QString::fromLatin1(entry.icon)), unread_(unread)
+    RowButton(const RowEntry& entry, qint64 unread, const RowLook& look, QWidget* parent)
+        : QAbstractButton(parent), icon_(QString::fromLatin1(entry.icon)), unread_(unread), look_(look)
     {
         setText(i18n(entry.titleKey));
-        setFixedHeight(sd::rowHeight);
+        setFixedHeight(look_.height + 2 * look_.padding + (look_.line ? 1 : 0));
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
     }
-    QString badgeText() const { return unread_ ? QString::number(unread_) : QString(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -164,43 +149,67 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         if (isDown())
-            p.fillRect(rect(), c(origin_palette::pressShade));
-        const QRectF icon(sd::rowIndent, (height() - sd::iconSize) / 2.0, sd::iconSize, sd::iconSize);
+            p.fillRect(rect(), look_.pressShade);
+        const QRectF line(0, look_.padding, width(), look_.height);
+        const QRectF icon(look_.indent, line.center().y() - look_.iconSize / 2.0, look_.iconSize, look_.iconSize);
         engine::assets::paintCentred(p, icon_, icon);
-        const kit::TextStyle title{.fontSize = sd::titleSize, .color = Qt::white};
+        const kit::TextStyle title{.fontSize = look_.titleSize, .color = Qt::white};
         p.setFont(title.font());
         p.setPen(title.color);
-        const QRectF text(icon.right() + sd::iconGap, 0, width() - icon.right() - sd::iconGap - sd::rowIndent, height());
+        const QRectF text(icon.right() + look_.iconGap, line.top(), width() - icon.right() - look_.iconGap - look_.indent,
+                          line.height());
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(this->text(), Qt::ElideRight, int(text.width())));
         if (unread_)
-            paintBadge(p, icon);
+            SettingsPage::paintBadge(p, icon, unread_);
+        if (look_.line)
+            p.fillRect(QRect(0, height() - 1, width(), 1), *look_.line);
     }
 
 private:
-    // On the icon's upper right corner, a little past its edge; a long number widens it.
-    void paintBadge(QPainter& p, const QRectF& icon)
-    {
-        const kit::TextStyle style{.fontSize = sd::badgeTextSize, .color = Qt::white};
-        p.setFont(style.font());
-        const QString number = badgeText();
-        const qreal width = qMax<qreal>(sd::badge.width(), p.fontMetrics().horizontalAdvance(number) + 4);
-        const QRectF box(icon.right() + sd::badgeBeyond - width, icon.top(), width, sd::badge.height());
-        QPainterPath shape;
-        shape.addRoundedRect(box, sd::badgeRadius, sd::badgeRadius);
-        p.fillPath(shape, c(sd::badgeFill));
-        p.setPen(style.color);
-        p.drawText(box, Qt::AlignCenter, number);
-    }
-
     QString icon_;
     qint64 unread_;
+    RowLook look_;
 };
+
+void SettingsPage::paintBadge(QPainter& p, const QRectF& icon, qint64 unread)
+{
+    // On the icon's upper right corner, a little past its edge; a long number widens it.
+    const kit::TextStyle style{.fontSize = sd::badgeTextSize, .color = Qt::white};
+    p.setFont(style.font());
+    const QString number = QString::number(unread);
+    const qreal width = qMax<qreal>(sd::badge.width(), p.fontMetrics().horizontalAdvance(number) + 4);
+    const QRectF box(icon.right() + sd::badgeBeyond - width, icon.top(), width, sd::badge.height());
+    QPainterPath shape;
+    shape.addRoundedRect(box, sd::badgeRadius, sd::badgeRadius);
+    p.fillPath(shape, c(sd::badgeFill));
+    p.setPen(style.color);
+    p.drawText(box, Qt::AlignCenter, number);
+}
+
+void SettingsPage::paintThemeEntry(QPainter& p, const QRectF& box, const QList<QColor>& colours, const QString& label)
+{
+    // A round swatch sweeping through the colours, then the label.
+    const QRectF swatch(box.left(), box.center().y() - sd::swatch / 2.0, sd::swatch, sd::swatch);
+    QConicalGradient sweep(swatch.center(), 0);
+    for (int i = 0; i < colours.size(); ++i)
+        sweep.setColorAt(colours.size() == 1 ? 0 : qreal(i) / (colours.size() - 1), colours.at(i));
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath round;
+    round.addRoundedRect(swatch, sd::swatch / 2.0, sd::swatch / 2.0);
+    p.fillPath(round, sweep);
+    drawListText(p, box.adjusted(sd::swatch + sd::swatchGap, 0, 0, 0), label);
+}
 
 QList<SettingsPage::Row> SettingsPage::rowsFor(bool loggedIn, const App& app)
 {
+    return rowsFor(loggedIn, app, kRows);
+}
+
+QList<SettingsPage::Row> SettingsPage::rowsFor(bool loggedIn, const App& app, const QList<Entry>& entries)
+{
     QList<Row> rows;
-    for (const RowEntry& entry : kRows) {
+    for (const RowEntry& entry : entries) {
         switch (entry.row) {
         case Row::contactUs:
         case Row::cleanCache:
@@ -242,17 +251,64 @@ QString SettingsPage::themeLabel(int index)
 }
 
 SettingsPage::SettingsPage(std::function<void()> onRefresh, QWidget* parent)
-    : QWidget(parent), onRefresh_(std::move(onRefresh))
+    : SettingsPage(std::move(onRefresh), Variant{kRows}, parent)
+{
+    build();
+}
+
+SettingsPage::SettingsPage(std::function<void()> onRefresh, Variant variant, QWidget* parent)
+    : QWidget(parent), onRefresh_(std::move(onRefresh)), variant_(std::move(variant))
+{
+}
+
+// The rows' box: what the drawer paints behind them, under them.
+class SettingsPage::RowsBox : public QWidget {
+public:
+    RowsBox(SettingsPage* drawer, QWidget* parent) : QWidget(parent), drawer_(drawer) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        drawer_->paintRowsGround(p, rect());
+    }
+
+private:
+    SettingsPage* drawer_;
+};
+
+void SettingsPage::build()
 {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, sd::headerTop, 0, 0);
+    body_ = new QWidget;
+    auto* column = new QVBoxLayout(body_);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    buildHeader(column, body_);
 
+    rowsBox_ = new RowsBox(this, body_);
+    rowsLayout_ = new QVBoxLayout(rowsBox_);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(0);
+    auto* rowsArea = new QVBoxLayout;
+    rowsArea->setContentsMargins(rowsMargins());
+    rowsArea->addWidget(rowsBox_);
+    column->addLayout(rowsArea);
+    buildBelowRows(column, body_);
+    column->addStretch(1);
+    scroller_ = kit::verticalScroller(body_, origin_style::styleSet().scrollBar);
+    fill->addWidget(scroller_);
+
+    rebuild();
+    if (AuthManager::instance().isLogin())
+        kit::detach(loadUnread(), "unread count");
+}
+
+void SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
+{
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(sd::headerLead, 0, sd::headerTrail, sd::headerBottom);
+    header->setContentsMargins(sd::headerLead, sd::headerTop, sd::headerTrail, sd::headerBottom);
     header->setSpacing(sd::headerGap);
     languageList_ = new DropDownPicker(int(std::size(kLanguages)), paintLanguage,
                                        {.size = sd::languageList, .entryHeight = sd::listLine,
@@ -274,18 +330,22 @@ SettingsPage::SettingsPage(std::function<void()> onRefresh, QWidget* parent)
     close_->setObjectName(QStringLiteral("closeDrawer"));
     header->addWidget(close_);
     column->addLayout(header);
+}
 
-    rowsBox_ = new QWidget(body);
-    rowsLayout_ = new QVBoxLayout(rowsBox_);
-    rowsLayout_->setContentsMargins(0, 0, 0, 0);
-    rowsLayout_->setSpacing(0);
-    column->addWidget(rowsBox_);
-    column->addStretch(1);
-    fill->addWidget(kit::verticalScroller(body, origin_style::styleSet().scrollBar));
+void SettingsPage::buildBelowRows(QVBoxLayout*, QWidget*) {}
 
-    rebuild();
-    if (AuthManager::instance().isLogin())
-        kit::detach(loadUnread(), "unread count");
+QMargins SettingsPage::rowsMargins() const { return {}; }
+
+void SettingsPage::paintRowsGround(QPainter&, const QRect&) {}
+
+SettingsPage::RowLook SettingsPage::rowLook() const
+{
+    return {.height = sd::rowHeight,
+            .indent = sd::rowIndent,
+            .iconSize = sd::iconSize,
+            .iconGap = sd::iconGap,
+            .titleSize = sd::titleSize,
+            .pressShade = c(origin_palette::pressShade)};
 }
 
 SettingsPage::~SettingsPage() = default;
@@ -312,8 +372,7 @@ QAbstractButton* SettingsPage::row(Row which) const
 
 QString SettingsPage::badgeText(Row which) const
 {
-    auto* button = static_cast<RowButton*>(row(which));
-    return button ? button->badgeText() : QString();
+    return row(which) && which == Row::mail && unread_ ? QString::number(unread_) : QString();
 }
 
 QList<SettingsPage::Row> SettingsPage::rowsShown() const
@@ -347,6 +406,13 @@ void SettingsPage::rebuild()
 {
     // The language shown is the one in force: kept (and saved) again at every drawing.
     Settings::instance().locale(engine::Localization::instance().currentLocale().code());
+    showChoices();
+    buildRows();
+    update();
+}
+
+void SettingsPage::showChoices()
+{
     const QString stored = Settings::instance().currentLocale();
     languageList_->setCurrent(languages().indexOf(stored.isEmpty() ? QStringLiteral("en") : stored));
     languageList_->setMenuFill(menuFill());
@@ -355,8 +421,6 @@ void SettingsPage::rebuild()
         themeList_->setCurrent(current ? int(allThemes().indexOf(current)) : 0);
         themeList_->setMenuFill(menuFill());
     }
-    buildRows();
-    update();
 }
 
 void SettingsPage::buildRows()
@@ -364,8 +428,8 @@ void SettingsPage::buildRows()
     for (const auto& entry : std::as_const(rows_))
         delete entry.second;
     rows_.clear();
-    for (Row which : rowsFor(AuthManager::instance().isLogin(), AuthManager::instance().app())) {
-        auto* button = new RowButton(entryOf(which), which == Row::mail ? unread_ : 0, rowsBox_);
+    for (Row which : rowsFor(AuthManager::instance().isLogin(), AuthManager::instance().app(), variant_.entries)) {
+        auto* button = new RowButton(entryOf(which, variant_.entries), which == Row::mail ? unread_ : 0, rowLook(), rowsBox_);
         connect(button, &QAbstractButton::clicked, this, [this, which] { run(which); });
         rowsLayout_->addWidget(button);
         rows_.append({which, button});
@@ -385,7 +449,7 @@ void SettingsPage::openPlugged(Page page, bool refreshAfter)
     const QPointer<engine::Navigator> navigator = closeDrawer();
     if (!navigator)
         return;
-    QWidget* content = origin_routes::makePage(page);
+    QWidget* content = makePage(page);
     if (!content)
         return;
     engine::Route* route = page == Page::setTrans ? origin_layout::openDialog(content, navigator, true)
@@ -426,20 +490,18 @@ void SettingsPage::run(Row which)
         return;
     case Row::changePassword:
         if (const QPointer<engine::Navigator> navigator = closeDrawer())
-            origin_dialog::ChangePwdDialog::show(navigator);
+            openChangePassword(navigator);
         return;
     case Row::contactUs:
         if (const QPointer<engine::Navigator> navigator = closeDrawer())
-            ContactusDialog::show(navigator);
+            openContacts(navigator);
         return;
     case Row::feedback:
         if (const QPointer<engine::Navigator> navigator = closeDrawer())
             FeedbackDialog::show(navigator);
         return;
     case Row::appDownload:
-        // Over the drawer, which stays open beneath.
-        if (engine::Navigator* navigator = engine::Navigator::of(this))
-            navigator->openNamed(QStringLiteral("/app"));
+        openAppDownload();
         return;
     case Row::cleanCache:
         cleanCache();
@@ -449,6 +511,28 @@ void SettingsPage::run(Row which)
         closeDrawer();
         return;
     }
+}
+
+QWidget* SettingsPage::makePage(Page page) const
+{
+    return origin_routes::makePage(page);
+}
+
+void SettingsPage::openChangePassword(engine::Navigator* navigator)
+{
+    origin_dialog::ChangePwdDialog::show(navigator);
+}
+
+void SettingsPage::openContacts(engine::Navigator* navigator)
+{
+    ContactusDialog::show(navigator);
+}
+
+void SettingsPage::openAppDownload()
+{
+    // Over the drawer, which stays open beneath.
+    if (engine::Navigator* navigator = engine::Navigator::of(this))
+        navigator->openNamed(QStringLiteral("/app"));
 }
 
 void SettingsPage::cleanCache()
@@ -464,25 +548,39 @@ void SettingsPage::cleanCache()
 
 void SettingsPage::chooseLanguage(const QString& code)
 {
-    language_switch::choose(code, engine::Navigator::of(this));
+    language_switch::choose(code, engine::Navigator::of(this),
+                            variant_.keepsCurrentLanguage ? language_switch::Same::changesNothing
+                                                          : language_switch::Same::switchesAgain);
 }
 
 void SettingsPage::chooseTheme(int index)
 {
-    const AppTheme* theme = allThemes().value(index);
-    if (!theme)
+    if (!applyTheme(index))
         return;
-    // Saved without waiting: a failed save still leaves the theme in force for this run.
-    AppPreference().setTheme(theme);
-    ThemeManager::instance().setCurrentTheme(*theme);
     rebuild();
     if (onRefresh_)
         onRefresh_();
 }
 
+bool SettingsPage::applyTheme(int index)
+{
+    const AppTheme* theme = allThemes().value(index);
+    if (!theme)
+        return false;
+    // Saved without waiting: a failed save still leaves the theme in force for this run.
+    AppPreference().setTheme(theme);
+    ThemeManager::instance().setCurrentTheme(*theme);
+    return true;
+}
+
 void SettingsPage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintBackground(p);
+}
+
+void SettingsPage::paintBackground(QPainter& p)
+{
     p.fillRect(rect(), ThemeManager::instance().settingsPageFill(rect()));
 }
 

@@ -32,10 +32,12 @@ QString currentName()
     return name.isEmpty() ? code : name;
 }
 
-bool choose(const QString& code, engine::Navigator* restartOn)
+bool choose(const QString& code, engine::Navigator* restartOn, Same same)
 {
     if (!AuthManager::instance().isLogin())
         SocketIOConnect::instance().disconnect();
+    if (same == Same::changesNothing && code == Settings::instance().currentLocale())
+        return false;
     Settings::instance().locale(code);
     if (!isKnown(code))
         return false;

@@ -28,11 +28,18 @@ QString current();
 // ("English" when none is saved); a text the configuration does not name shows as it is.
 QString currentName();
 
+// What choosing the saved language again does.
+enum class Same {
+    switchesAgain,   // as any other: saved, the translations switched, the navigation restarted
+    changesNothing,  // nothing beyond the push channel's rule
+};
+
 // Switches to `code`. A text the translations do not know is still saved and sets the request
 // language ("en-us"), but leaves the translations and the navigation as they are; false then.
 // For a known one, when `restartOn` is given, the navigation restarts there at "/" with every
 // other route removed, once the event that chose the language has been handled (the dialog
-// that offered the choice closes first).
-bool choose(const QString& code, engine::Navigator* restartOn = nullptr);
+// that offered the choice closes first). With Same::changesNothing, a `code` equal to the saved
+// text (the empty text is not "en" here) changes nothing; false then.
+bool choose(const QString& code, engine::Navigator* restartOn = nullptr, Same same = Same::switchesAgain);
 
 }  // namespace language_switch

@@ -1,0 +1,193 @@
+#include "pages/home_flow.h"
+
+#include "dialog/origin_layout_kit.h"
+#include "dialog/popup_dialog.h"
+#include "dialog/update_dialog.h"
+#include "engine/navigator.h"
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "networking/http_connect.h"
+#include "pages/share_page.h"
+#include "platform/registry.h"
+#include "services/auth_manager.h"
+#include "services/session_flow.h"
+#include "services/settings.h"
+#include "services/version_updater.h"
+#include "util/deep_link.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+HomeFlow::HomeFlow(QWidget* page, Options options) : QObject(page), page_(page), options_(std::move(options))
+{
+    connect(&platform::services().deepLinks(), &platform::DeepLinks::linkReceived, this, &HomeFlow::streamListen);
+    // Every passage through the inactive state (to the background, back, under an overlay).
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationInactive)
+            return;
+        AuthManager::instance().setAmtNeedReload();
+        rebuild();
+    });
+    // What opens over the page needs the page on its route, which the navigator does right
+    // after it built the page.
+    QTimer::singleShot(0, this, &HomeFlow::start);
+}
+
+HomeFlow::~HomeFlow() = default;
+
+HomeFlow* HomeFlow::of(const QWidget* page)
+{
+    return page ? page->findChild<HomeFlow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void HomeFlow::rebuild()
+{
+    if (options_.rebuild)
+        options_.rebuild();
+}
+
+void HomeFlow::start()
+{
+    AuthManager& auth = AuthManager::instance();
+    if (options_.tab == 4)
+        onTapped();
+    if (auth.isLogin())
+        kit::detach(getUserInfo(), "user fetch");
+    else if (options_.openForm)
+        // A page opened to show a form makes no restore.
+        options_.openForm();
+    else
+        kit::detach(restoreKept(), "session restore");
+    // The first home page of the process.
+    if (auth.appFirstLoad()) {
+        kit::detach(showPopups(), "pop-up announcements");
+        if (options_.prefill)
+            kit::detach(readRemembered(), "remembered account");
+    }
+    kit::detach(getMarquee(Settings::instance().localeChanged()), "marquee");
+    kit::detach(checkVersion(), "version check");
+}
+
+void HomeFlow::onTapped()
+{
+    engine::Navigator* navigator = engine::Navigator::of(page_);
+    if (!navigator)
+        return;
+    if (AuthManager::instance().isLogin()) {
+        if (QWidget* me = options_.mePage ? options_.mePage() : nullptr)
+            navigator->openPage(me, QStringLiteral("/me"));
+    } else {
+        navigator->openNamed(QStringLiteral("/login"));
+    }
+}
+
+QCoro::Task<void> HomeFlow::restoreKept()
+{
+    QPointer<HomeFlow> self(this);
+    // Settled whatever becomes of the page: the session still has to be.
+    const session_flow::Restore outcome = co_await session_flow::restore();
+    if (!self)
+        co_return;
+    using R = session_flow::Restore;
+    if (outcome != R::NothingKept && outcome != R::StoreFailed)
+        self->rebuild();
+    emit self->restoreFinished(outcome == R::Restored);
+}
+
+QCoro::Task<void> HomeFlow::getUserInfo()
+{
+    // A failure leaves the session as it is.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().info());
+    if (answer.dropped || answer.error || !answer.value)
+        co_return;
+    if (*answer.value)
+        AuthManager::instance().setUser(User::info(**answer.value));
+    else
+        rebuild();
+}
+
+QCoro::Task<void> HomeFlow::getMarquee(bool again)
+{
+    // The client answers an empty list for a failure: the row then shows its placeholder.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().marqueelist());
+    if (answer.dropped)
+        co_return;
+    QString text;
+    for (const Marq& entry : answer.value.value_or(QList<Marq>{}))
+        text += entry.content.value_or(QString());
+    AuthManager::instance().setMarqueeText(text);
+    rebuild();
+    emit marqueeLoaded();
+    // The language changed since the last look: once more, in the new language.
+    if (again)
+        kit::detach(getMarquee(false), "marquee");
+}
+
+QCoro::Task<void> HomeFlow::showPopups()
+{
+    // A failure shows nothing.
+    const auto answer = co_await kit::guarded(this, HttpConnect::instance().popupList());
+    if (answer.dropped || !answer.value || answer.value->isEmpty())
+        co_return;
+    PopupDialog::show(page_, *answer.value);
+}
+
+QCoro::Task<void> HomeFlow::readRemembered()
+{
+    const auto answer = co_await kit::guarded(this, Settings::instance().readMemberInfo());
+    if (answer.dropped || !answer.value || !answer.value->found() || !answer.value->value)
+        co_return;
+    options_.prefill(answer.value->value->account, answer.value->value->password);
+}
+
+QCoro::Task<void> HomeFlow::checkVersion()
+{
+    const auto answer = co_await kit::guarded(this, VersionUpdater::instance().shouldUpdate());
+    if (answer.dropped || !answer.value || !*answer.value)
+        co_return;
+    UpdateDialog::show(page_);
+}
+
+void HomeFlow::streamListen(const QUrl& link)
+{
+    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
+    if (!codes.any())
+        return;
+    engine::Navigator* navigator = engine::Navigator::of(page_);
+    if (!navigator)
+        return;
+    // Only the home page nearest the top answers, so one link opens one page.
+    const QList<engine::Route*> routes = navigator->routes();
+    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+        if (HomeFlow::of((*it)->content())) {
+            if ((*it)->content() != page_)
+                return;
+            break;
+        }
+    }
+    if (codes.code) {
+        if (options_.openSignUp)
+            options_.openSignUp(*codes.code);
+    } else {
+        navigator->openPage(new SharePage(codes.shareCode), QStringLiteral("share"));
+    }
+}
+
+engine::Route* openSideDrawer(QWidget* drawer, QWidget* context, Qt::Edge side, std::function<void()> closed)
+{
+    engine::Route* route = origin_layout::openDialog(drawer, context, true, engine::Route::Placement::Manual);
+    if (!route)
+        return nullptr;
+    const auto place = [drawer = QPointer<QWidget>(drawer), side](const QSize& window) {
+        if (!drawer)
+            return;
+        const int width = qMin(window.width(), drawer->sizeHint().width());
+        drawer->setGeometry(side == Qt::LeftEdge ? 0 : window.width() - width, 0, width, window.height());
+    };
+    place(route->layer()->size());
+    QObject::connect(route, &engine::Route::layerResized, drawer, place);
+    if (closed)
+        QObject::connect(route, &engine::Route::finished, context, [closed = std::move(closed)] { closed(); });
+    return route;
+}
