@@ -320,8 +320,10 @@ async def download_app(request):
 
 @routes.post("/Site/tabBar")
 async def tab_bar(request):
-    items = [(1, "home", "Home"), (2, "promotion", "Promotion"), (3, "wallet", "Wallet"), (4, "service", "Service"),
-             (5, "me", "Me")]
+    # The ids name the client's built-in actions: 14 home, 15 promotions, 0 wallet, 12 deposit,
+    # 7 contacts.
+    items = [(14, "home", "Home"), (15, "promotion", "Promotion"), (0, "wallet", "Wallet"), (12, "deposit", "Deposit"),
+             (7, "service", "Service")]
     return envelope([{"id": i, "img_url": image_url(request, "/demo-img/picture/tab_%s.png" % key), "text": text}
                      for i, key, text in items])
 

@@ -14,7 +14,7 @@ packages=(
   python3 python3-aiohttp python3-socketio python3-pil
   gnome-keyring dbus dbus-x11 libglib2.0-bin libsecret-tools libsecret-1-0 xdg-utils
   zbar-tools libzbar-dev
-  fonts-dejavu-core fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-cjk fonts-allerta
   xvfb
 )
 

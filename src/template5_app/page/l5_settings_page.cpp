@@ -1,0 +1,447 @@
+#include "template5_app/page/l5_settings_page.h"
+
+#include "component/drop_down_picker.h"
+#include "component/icon_button.h"
+#include "engine/asset_paint.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "engine/network_image.h"
+#include "kit/style.h"
+#include "services/app_preference.h"
+#include "services/auth_manager.h"
+#include "services/settings.h"
+#include "template5_app/page/t5_home_page.h"
+#include "template5_app/page/t5_routes.h"
+#include "template5_app/page/t5_shell_style.h"
+#include "util/theme/t5_theme_manager.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace ds = t5_shell_style::drawer;
+using default_routes::Page;
+using Row = SettingsPage::Row;
+
+namespace {
+
+const QList<SettingsPage::Entry> kEntries = {
+    {Row::myWallet, tk("myWalletTitle"), "assets/template5/home/menu/wallet_white.png"},
+    {Row::changePassword, tk("chpwdTitle"), "assets/template5/home/menu/password_white.png"},
+    {Row::gamePointCenter, tk("gamePointCenterTitle"), "assets/template5/home/menu/game_point_center_white.png"},
+    {Row::transRecord, tk("trRecordTitle"), "assets/template5/home/menu/trade_white.png"},
+    {Row::betRecord, tk("betRecordTitle"), "assets/template5/home/menu/casino_white.png"},
+    {Row::mail, tk("mailTitle"), "assets/template5/home/menu/mail_white.png"},
+    {Row::referFriends, tk("referFriendsTitle"), "assets/template5/home/menu/friend_white.png"},
+    {Row::contactUs, tk("contactUsTitle"), "assets/template5/home/menu/contact_white.png"},
+    {Row::transferSettings, tk("transferSettingsTitle"), "assets/template5/home/menu/setting_white.png"},
+    {Row::cleanCache, tk("cleanCacheTitle"), "assets/menu/folder_delete_symbol.png"},
+    {Row::appDownload, tk("appdlTitle"), "assets/template5/home/menu/download_white.png"},
+    {Row::feedback, tk("feedbackTitle"), "assets/template5/home/menu/qa_white.png"},
+    {Row::logout, tk("logoutTitle"), "assets/template5/home/menu/sign_out_white.png"},
+};
+
+struct Language {
+    const char* code;
+    const char* flag;
+    const char* label;
+};
+
+const Language kLanguages[] = {
+    {"en", "EN", "English"},
+    {"ms_MY", "Malaysia", "Melayu"},
+    {"vi", "VI", "Tiếng Việt"},
+    {"zh_CN", "CN", "简体中文"},
+};
+
+QString flagPath(const QString& flag)
+{
+    return QStringLiteral("assets/menu/%1.png").arg(flag);
+}
+
+// The standard ease: slow start, quick middle, long gentle end.
+QEasingCurve standardEase()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+// White at 12 %, with the bottom corners rounded by `radius` (0: square).
+void paintPanel(QPainter& p, const QRectF& box, qreal radius, bool topRounded)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    // Square off the corners that stay square.
+    if (topRounded)
+        path.addRect(QRectF(box.left(), box.center().y(), box.width(), box.height() / 2));
+    else
+        path.addRect(QRectF(box.left(), box.top(), box.width(), box.height() / 2));
+    path.setFillRule(Qt::WindingFill);
+    p.fillPath(path.simplified(), QColor::fromRgba(ds::panelFill));
+}
+
+void drawWhite(QPainter& p, const QRectF& box, const QString& text, qreal size)
+{
+    const kit::TextStyle style{.fontSize = size, .color = Qt::white};
+    p.setFont(style.font());
+    p.setPen(style.color);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, int(box.width())));
+}
+
+// An entry of the theme list: a swatch sweeping through the theme's marquee, primary (twice)
+// and secondary colours, then its label.
+void paintT5Theme(QPainter& p, const QRectF& box, int index)
+{
+    const T5AppTheme* theme = t5AllThemes().value(index);
+    if (!theme)
+        return;
+    SettingsPage::paintThemeEntry(p, box,
+                                  {theme->marqueeColor, theme->primaryColor, theme->primaryColor, theme->secondaryColor},
+                                  SettingsPage::themeLabel(index));
+}
+
+// An entry of the language list: its flag and its own name, no splash on a tap.
+class LanguageEntry : public QAbstractButton {
+public:
+    LanguageEntry(const Language& language, QWidget* parent)
+        : QAbstractButton(parent), flag_(QString::fromLatin1(language.flag))
+    {
+        setText(QString::fromUtf8(language.label));
+        setObjectName(QString::fromLatin1(language.code));
+        setFixedHeight(ds::entryHeight);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRectF flag(ds::entryFlagSide, (height() - ds::entryFlag) / 2.0, ds::entryFlag, ds::entryFlag);
+        engine::assets::paintCentred(p, flagPath(flag_), flag);
+        drawWhite(p, QRectF(flag.right() + ds::entryFlagSide, 0, width() - flag.right() - ds::entryFlagSide, height()),
+                  text(), ds::titleSize);
+    }
+
+private:
+    QString flag_;
+};
+
+}  // namespace
+
+// The section's header: the flag of the language in force and the section's title. Its bottom
+// corners are rounded while the list is closed.
+class L5SettingsPage::LanguageHeader : public QAbstractButton {
+public:
+    explicit LanguageHeader(QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(i18n("brullanguageTitle"));
+        setFixedHeight(ds::languageHeader);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+        corners_ = new QVariantAnimation(this);
+        corners_->setStartValue(qreal(ds::panelRadius));
+        corners_->setEndValue(qreal(0));
+        connect(corners_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            radius_ = value.toReal();
+            update();
+        });
+    }
+
+    // Square while the list is open; the change is quick when opening, slow when closing.
+    void setOpen(bool open)
+    {
+        corners_->stop();
+        corners_->setDuration(open ? 100 : 800);
+        corners_->setDirection(open ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+        corners_->start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintPanel(p, rect(), radius_, false);
+        const QString flag = L5SettingsPage::flagOf(Settings::instance().currentLocale());
+        const QRectF flagBox(ds::iconSide, (height() - ds::headerFlag) / 2.0, ds::headerFlag, ds::headerFlag);
+        if (!flag.isEmpty())
+            engine::assets::paintCentred(p, flagPath(flag), flagBox);
+        drawWhite(p, QRectF(flagBox.right() + ds::iconSide, 0, width() - flagBox.right() - ds::iconSide, height()),
+                  text(), ds::titleSize);
+    }
+
+private:
+    QVariantAnimation* corners_ = nullptr;
+    qreal radius_ = ds::panelRadius;
+};
+
+// The list under the header, as high as the unfolding lets it be.
+class L5SettingsPage::LanguageList : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintPanel(p, rect(), ds::panelRadius, false);
+    }
+};
+
+QAbstractButton* L5SettingsPage::languageHeader() const
+{
+    return languageHeader_;
+}
+
+QStringList L5SettingsPage::languages()
+{
+    QStringList codes;
+    for (const Language& language : kLanguages)
+        codes << QString::fromLatin1(language.code);
+    return codes;
+}
+
+QString L5SettingsPage::flagOf(const QString& stored)
+{
+    const QString code = stored.isEmpty() ? QStringLiteral("en") : stored;
+    if (code == QLatin1String("en"))
+        return QStringLiteral("EN");
+    if (code == QLatin1String("zh_CN"))
+        return QStringLiteral("CN");
+    if (code == QLatin1String("vi"))
+        return QStringLiteral("VI");
+    if (code == QLatin1String("ms_My") || code == QLatin1String("ms_MY"))
+        return QStringLiteral("Malaysia");
+    if (code == QLatin1String("zh"))
+        return QStringLiteral("HK");
+    return {};
+}
+
+L5SettingsPage::L5SettingsPage(std::function<void()> onRefresh, QWidget* parent)
+    : SettingsPage(std::move(onRefresh), Variant{.entries = kEntries, .keepsCurrentLanguage = true}, parent)
+{
+    build();
+    // Over the column, at the top corner.
+    auto* close = new IconButton(
+        QSize(ds::closeSize, ds::closeSize),
+        [](QPainter& p, const QRectF& box, bool) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::white, ds::closeStroke, Qt::SolidLine, Qt::RoundCap));
+            const QRectF cross = box.adjusted(box.width() * 0.22, box.height() * 0.22, -box.width() * 0.22,
+                                              -box.height() * 0.22);
+            p.drawLine(cross.topLeft(), cross.bottomRight());
+            p.drawLine(cross.topRight(), cross.bottomLeft());
+        },
+        [this] { closeDrawer(); }, this);
+    close->setObjectName(QStringLiteral("closeDrawer"));
+    close->setAccessibleName(QStringLiteral("close"));
+    setCloseButton(close);
+}
+
+L5SettingsPage::~L5SettingsPage() = default;
+
+QSize L5SettingsPage::sizeHint() const
+{
+    const engine::Navigator* navigator = engine::Navigator::of(this);
+    const int screen = navigator ? navigator->width() : ds::wideWidth;
+    return QSize(screen > ds::wideAbove ? ds::wideWidth : screen, SettingsPage::sizeHint().height());
+}
+
+void L5SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
+{
+    const App& app = AuthManager::instance().app();
+    auto* bannerRow = new QHBoxLayout;
+    bannerRow->setContentsMargins(ds::bannerLead, ds::bannerTop, 0, 0);
+    auto* banner = new engine::NetworkImage(QUrl(app.bannerUrl), app.logoFit, body);
+    banner->setObjectName(QStringLiteral("drawerBanner"));
+    banner->setFixedHeight(ds::bannerMaxHeight);
+    banner_ = banner;
+    connect(banner, &engine::NetworkImage::loaded, this, &L5SettingsPage::sizeBanner);
+    bannerRow->addWidget(banner);
+    bannerRow->addStretch(1);
+    column->addLayout(bannerRow);
+
+    // Whatever the build says about a fixed theme.
+    auto* themeRow = new QHBoxLayout;
+    themeRow->setContentsMargins(ds::themeRowMargin, 0, ds::themeRowMargin, 0);
+    themeRow->addStretch(1);
+    auto* themes = new DropDownPicker(int(t5AllThemes().size()), paintT5Theme,
+                                      {.size = ds::themeList, .entryHeight = ds::listLine,
+                                       .menuWidth = ds::themeMenuWidth, .menuFill = QColor::fromRgba(ds::themeMenuFill)},
+                                      [this](int index) { chooseTheme(index); }, body);
+    themes->setObjectName(QStringLiteral("themeList"));
+    themeRow->addWidget(themes);
+    column->addLayout(themeRow);
+    setLists(nullptr, themes);
+}
+
+QMargins L5SettingsPage::rowsMargins() const
+{
+    return QMargins(ds::panelMargin, ds::panelMargin, ds::panelMargin, 0);
+}
+
+SettingsPage::RowLook L5SettingsPage::rowLook() const
+{
+    return {.height = ds::itemHeight,
+            .padding = ds::itemPad,
+            .indent = ds::iconSide,
+            .iconSize = ds::iconSize,
+            .iconGap = ds::iconSide,
+            .titleSize = ds::titleSize,
+            .line = QColor::fromRgba(ds::itemLine),
+            .pressShade = QColor::fromRgba(ds::pressShade)};
+}
+
+void L5SettingsPage::paintRowsGround(QPainter& p, const QRect& box)
+{
+    paintPanel(p, box, ds::panelRadius, true);
+}
+
+void L5SettingsPage::buildBelowRows(QVBoxLayout* column, QWidget* body)
+{
+    auto* section = new QVBoxLayout;
+    section->setContentsMargins(ds::panelMargin, 0, ds::panelMargin, ds::panelMargin);
+    section->setSpacing(0);
+    languageHeader_ = new LanguageHeader(body);
+    languageHeader_->setObjectName(QStringLiteral("languageHeader"));
+    connect(languageHeader_, &QAbstractButton::clicked, this, &L5SettingsPage::openItem);
+    section->addWidget(languageHeader_);
+
+    languageList_ = new LanguageList(body);
+    auto* entries = new QVBoxLayout(languageList_);
+    entries->setContentsMargins(0, 0, 0, 0);
+    entries->setSpacing(0);
+    for (const Language& language : kLanguages) {
+        auto* entry = new LanguageEntry(language, languageList_);
+        const QString code = QString::fromLatin1(language.code);
+        connect(entry, &QAbstractButton::clicked, this, [this, code] { chooseLanguage(code); });
+        entries->addWidget(entry);
+        languageEntries_.append(entry);
+    }
+    // Folded at every opening of the drawer.
+    languageList_->setFixedHeight(0);
+    section->addWidget(languageList_);
+    column->addLayout(section);
+
+    const int full = ds::entryHeight * int(std::size(kLanguages));
+    unfold_ = new QVariantAnimation(this);
+    unfold_->setStartValue(qreal(0));
+    unfold_->setEndValue(qreal(1));
+    unfold_->setDuration(ds::listOpenMs);
+    unfold_->setEasingCurve(standardEase());
+    connect(unfold_, &QVariantAnimation::valueChanged, this,
+            [this, full](const QVariant& value) { languageList_->setFixedHeight(qRound(full * value.toReal())); });
+}
+
+void L5SettingsPage::openItem()
+{
+    // Nothing once the drawer has gone from the screen.
+    if (!isVisible())
+        return;
+    languagesOpen_ = !languagesOpen_;
+    languageHeader_->setOpen(languagesOpen_);
+    unfold_->stop();
+    unfold_->setDirection(languagesOpen_ ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    unfold_->start();
+    if (languagesOpen_)
+        QTimer::singleShot(ds::listOpenMs, this, &L5SettingsPage::scrollToEnd);
+}
+
+void L5SettingsPage::scrollToEnd()
+{
+    if (!languagesOpen_ || !isVisible())
+        return;
+    QScrollBar* bar = scroller()->verticalScrollBar();
+    if (scrolling_)
+        scrolling_->stop();
+    auto* scroll = new QPropertyAnimation(bar, "value", this);
+    scroll->setDuration(ds::scrollMs);
+    scroll->setEasingCurve(standardEase());
+    scroll->setStartValue(bar->value());
+    scroll->setEndValue(bar->maximum());
+    connect(scroll, &QAbstractAnimation::finished, this, &L5SettingsPage::languagesShown);
+    scrolling_ = scroll;
+    scroll->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void L5SettingsPage::showChoices()
+{
+    if (DropDownPicker* themes = themeList()) {
+        const T5ThemeManager& manager = T5ThemeManager::instance();
+        themes->setCurrent(manager.hasChosenTheme() ? int(t5AllThemes().indexOf(&manager.currentTheme())) : 0);
+    }
+    if (languageHeader_)
+        languageHeader_->update();
+}
+
+void L5SettingsPage::paintBackground(QPainter& p)
+{
+    p.fillRect(rect(), T5ThemeManager::instance().settingPageColor().brush(QRectF(rect())));
+}
+
+QWidget* L5SettingsPage::makePage(Page page) const
+{
+    return t5_routes::makePage(page);
+}
+
+void L5SettingsPage::openChangePassword(engine::Navigator* navigator)
+{
+    if (const auto& open = T5HomePage::parts().changePassword)
+        open(navigator);
+}
+
+void L5SettingsPage::openContacts(engine::Navigator* navigator)
+{
+    if (const auto& open = T5HomePage::parts().contacts)
+        open(navigator);
+}
+
+void L5SettingsPage::openAppDownload()
+{
+    // A page over the home page, the drawer closed first.
+    const QPointer<engine::Navigator> navigator = closeDrawer();
+    if (!navigator)
+        return;
+    if (QWidget* page = t5_routes::makePage(Page::appDownload))
+        navigator->openPage(page);
+}
+
+bool L5SettingsPage::applyTheme(int index)
+{
+    const T5AppTheme* theme = t5AllThemes().value(index);
+    if (!theme)
+        return false;
+    // Saved without waiting: a failed save still leaves the theme in force for this run.
+    AppPreference().setT5Theme(theme);
+    T5ThemeManager::instance().setCurrentTheme(*theme);
+    return true;
+}
+
+void L5SettingsPage::resizeEvent(QResizeEvent* event)
+{
+    SettingsPage::resizeEvent(event);
+    if (QAbstractButton* close = closeButton()) {
+        close->move(width() - ds::closeInset - close->width(), ds::closeInset);
+        close->raise();
+    }
+    sizeBanner();
+}
+
+void L5SettingsPage::sizeBanner()
+{
+    // The picture's width at the banner's height, between its least width and half the screen.
+    const engine::Navigator* navigator = engine::Navigator::of(this);
+    const int most = qMax(ds::bannerMinWidth, (navigator ? navigator->width() : width()) / 2);
+    const QSize picture = banner_->sizeHint();
+    const int wanted = picture.height() > 0 ? picture.width() * ds::bannerMaxHeight / picture.height() : 0;
+    banner_->setFixedWidth(qBound(ds::bannerMinWidth, wanted, most));
+}
