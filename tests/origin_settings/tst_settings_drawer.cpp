@@ -124,6 +124,7 @@ private slots:
         if (loggedIn)
             test_support::logIn();
         HomePage* home = openHome();
+        test_support::RepliesTakenIn answered(QStringLiteral("/Inbox/unreadCount"));
         SettingsPage* drawer = openDrawer(home);
         QVERIFY(drawer);
         QCOMPARE(drawer->rowsShown(), rows);
@@ -131,6 +132,9 @@ private slots:
         QCOMPARE(drawer->geometry(), QRect(390 - 304, 0, 304, 844));
         if (!loggedIn)
             QCOMPARE(app->site.count("/Inbox/unreadCount"), 0);
+        else
+            // Nothing left under way for the next test's count of answers.
+            QTRY_COMPARE(answered.count, 1);
     }
 
     void theCloseButtonClosesIt()
