@@ -81,6 +81,26 @@ private slots:
         QVERIFY(!drawer->languageList());
     }
 
+    void theCrossClosesItAndTheHomePageFollows()
+    {
+        test_support::logIn();
+        T5HomePage* home = t5->openHome();
+        QPointer<L5SettingsPage> drawer = openDrawer(home);
+        QVERIFY(drawer);
+        // Over the column, 30 from the top and end edges.
+        QCOMPARE(drawer->closeButton()->geometry(), QRect(390 - 30 - 30, 30, 30, 30));
+        // Logged out in the drawer: the home page draws itself again once it has closed.
+        drawer->row(Row::logout)->click();
+        QTRY_VERIFY(!drawer);
+        QVERIFY(!AuthManager::instance().isLogin());
+        drawer = openDrawer(home);
+        QSignalSpy rebuilt(home, &T5HomePage::rebuilt);
+        QTest::mouseClick(drawer->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!drawer);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(app().nav->depth(), 1);
+    }
+
     void pageRowsOpenTheTemplate5Pages_data()
     {
         QTest::addColumn<Row>("row");

@@ -27,12 +27,13 @@ using default_routes::Page;
 // name.
 QFont T5BottomNavigationBar::titleFont()
 {
+    // The application's font may carry a list of families, which would win over a family alone.
     QFont font;
     const QString family = QString::fromLatin1(bb::titleFamily);
     if (QFontDatabase::hasFamily(family)) {
-        font.setFamily(family);
+        font.setFamilies({family});
     } else {
-        font.setFamily(QStringLiteral("Allerta"));
+        font.setFamilies({QStringLiteral("Allerta")});
         font.setStyleName(QStringLiteral("Stencil"));
     }
     font.setPixelSize(qRound(bb::titleSize));
