@@ -3,6 +3,7 @@
 #include "engine/after_paint.h"
 #include "engine/image_cache.h"
 #include "engine/localization.h"
+#include "engine/sized_pictures.h"
 #include "kit/layout_kit.h"
 #include "launch_look.h"
 #include "my_app.h"
@@ -18,6 +19,7 @@
 #include "util/used_exception.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QTimer>
@@ -173,6 +175,9 @@ QCoro::Task<void> main()
     auto& l10n = engine::Localization::instance();
 
     engine::ImageCache::holdIndex();
+    // The first page's pictures at the size they are drawn, kept from the last run.
+    engine::sized_pictures::setFolder(
+        QDir(platform::services().appDirectories().cacheDirectory()).filePath(QStringLiteral("pictures_at_size")));
 
     // The window shows at once: the launch frame (the host's, already drawn, or one made now)
     // stands until the first page, or the start-up failure, takes its place.
@@ -180,24 +185,19 @@ QCoro::Task<void> main()
 
     // 5-6. The saved themes, ahead of the steps they do not depend on (nothing shows them before
     // the first page): they name the first page's pictures, which are then decoded off the GUI
-    // thread while the translations load and the site answers. The decode took longer than all
-    // of that; started after it, the first frame waited for it.
+    // thread while the site answers. The decode took longer than all of that; started after it,
+    // the first frame waited for it.
     restoreThemes();
     const bool hasKit = kit::hasLayoutKit(AuthManager::instance().app().appVersion);
     if (hasKit)
         kit::layoutKit().prepareFirstPage(launchFrame()->size(), launchFrame()->devicePixelRatioF());
 
-    // 1-2. The host made the application object; the translation tables load here.
-    l10n.load();
-
     // 3. The codes of the start link.
     if (!state().startCode && !state().startShareCode)
         getUrlSchemeCode();
 
-    // 4. The saved language, and the translations in it already, so that a start-up failure
-    // speaks the player's language.
+    // 4. The saved language, which the site request names, before that request.
     settings.restoreLocale(AppPreference().getLang());
-    l10n.initialise(settings.currentLocale());
 
     // 7. The site information; no page is built before it answers (the launch frame shows
     // meanwhile). On failure the root offers a retry, and start-up waits for it instead of
@@ -208,9 +208,16 @@ QCoro::Task<void> main()
         std::optional<QString> failure;
         try {
             QCoro::Task<void> answer = state().steps.fetchSiteInfo();
-            // Posted after the request, which the network thread then sends meanwhile.
-            if (hasKit && progress.attempts_ == 1)
-                QTimer::singleShot(0, [] { setUpTextFonts(kit::layoutKit().styles().body); });
+            if (progress.attempts_ == 1) {
+                // 1-2 and the rest of 4, while the request is on its way: the translation tables,
+                // and the translations in the saved language, so that a start-up failure speaks
+                // the player's language. Nothing reads them before the answer.
+                l10n.load();
+                l10n.initialise(settings.currentLocale());
+                // Posted: it runs while the GUI thread would otherwise only wait for the answer.
+                if (hasKit)
+                    QTimer::singleShot(0, [] { setUpTextFonts(kit::layoutKit().styles().body); });
+            }
             co_await std::move(answer);
         } catch (const std::exception& error) {
             failure = failureText(error);

@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include "engine/image_decode.h"
+#include "engine/sized_pictures.h"
 
 #include <QDebug>
 #include <QFile>
@@ -42,6 +43,24 @@ DecodeJob sizedJob(const QString& path, const QSize& devicePixels)
     return job;
 }
 
+// A picture at a size: kept from an earlier run when there is one, else decoded and kept for
+// the next, the keeping done on the decoding threads so that nobody waits for the write.
+QImage decodeSized(const DecodeJob& job)
+{
+    QImage kept = sized_pictures::read(job.path, job.box);
+    if (!kept.isNull())
+        return kept;
+    QImage decoded = decodeNow(job);
+    if (!decoded.isNull())
+        imageDecodePool().start([path = job.path, decoded] { sized_pictures::write(path, decoded); });
+    return decoded;
+}
+
+QImage decode(const DecodeJob& job)
+{
+    return job.box.isEmpty() || job.path.isEmpty() ? decodeNow(job) : decodeSized(job);
+}
+
 // A decode asked for ahead by prepareAt(). Whoever comes first runs it: a decoding thread, or
 // the GUI thread when it needs the picture before any thread has started on it; the other one
 // waits for it, or finds it done.
@@ -55,7 +74,7 @@ struct Prepared {
 
     void run()
     {
-        QImage decoded = decodeNow(job);
+        QImage decoded = decode(job);
         QMutexLocker locker(&lock);
         image = std::move(decoded);
         done = true;
@@ -169,7 +188,7 @@ QPixmap pixmapAt(const QString& assetPath, const QSize& devicePixels, qreal devi
     if (QPixmapCache::find(key, &result))
         return result;
     const std::shared_ptr<Prepared> ahead = prepared().take(decodeKey);
-    const QImage image = ahead ? ahead->take() : decodeNow(sizedJob(path, devicePixels));
+    const QImage image = ahead ? ahead->take() : decode(sizedJob(path, devicePixels));
     if (image.isNull()) {
         reportMissing(assetPath);
         return {};

@@ -22,8 +22,9 @@ QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRat
 QSize storedSize(const QString& assetPath);
 // The picture decoded straight at `devicePixels` (its proportions not kept), for a picture shown
 // much smaller than it is stored: a JPEG is decoded at the smaller size, and only the picture
-// at that size is kept (cached by path and size), never the one at its own size. Drawn at
-// `devicePixelRatio`. An empty pixmap when there is no such asset.
+// at that size is kept (cached by path and size), never the one at its own size; it is also kept
+// across runs (engine/sized_pictures), and a later run reads it back instead of decoding. Drawn
+// at `devicePixelRatio`. An empty pixmap when there is no such asset.
 QPixmap pixmapAt(const QString& assetPath, const QSize& devicePixels, qreal devicePixelRatio = 1.0);
 // Starts that decode on the picture-decoding threads, so that the pixmapAt() of the same path
 // and size that draws it finds it done (or waits for it, instead of decoding it a second time):
