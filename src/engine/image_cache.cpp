@@ -157,7 +157,8 @@ ImageCache& ImageCache::shared()
         if (!sharedIndex().held)
             c->openHeldIndex();
         if (QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, c, &ImageCache::flush);
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, c,
+                             &ImageCache::flushForExit);
         return c;
     }();
     return *cache;
@@ -294,6 +295,19 @@ void ImageCache::flush()
     }
     db_.commit();
     pendingUses_.clear();
+}
+
+void ImageCache::flushForExit()
+{
+    flush();
+    if (!hasDatabase())
+        return;
+    // The index is never closed, and only closing it empties its log: every run's marks of use
+    // would otherwise pile up in the log, which the next start reads back whole before its first
+    // lookup (megabytes after a few hundred starts).
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+        qWarning() << "image cache: the index log could not be emptied:" << q.lastError().text();
 }
 
 std::optional<QString> ImageCache::lookup(const QUrl& url)

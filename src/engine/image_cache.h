@@ -99,6 +99,9 @@ public:
     int downloadsInFlight() const { return int(downloads_.size()); }
     // Writes the pending marks of use now.
     void flush();
+    // flush(), then folds the index's write-ahead log into it and empties the log: done when the
+    // application quits, as the process's cache keeps its index open to the very end.
+    void flushForExit();
 
     // The file name used for url: the hex SHA-256 of its encoded form.
     static QString fileNameFor(const QUrl& url);

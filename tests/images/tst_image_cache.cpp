@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSqlDatabase>
 #include <QtTest>
 
 using engine::ImageCache;
@@ -330,6 +331,24 @@ private slots:
         QVERIFY(cache.contains(url("/png/a")));
         QVERIFY(!cache.contains(url("/png/b")));
         QCOMPARE(hits("/png/a"), 1);
+    }
+
+    // The process's cache keeps its index open to the end, so closing it never empties the
+    // index's log: quitting does, or every run's writes pile up there and each start reads them
+    // all back.
+    void quittingLeavesTheIndexLogEmpty()
+    {
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url("/png/a")).ok());
+        QVERIFY(cache.lookup(url("/png/a")));
+        cache.flush();
+        const QString log = QSqlDatabase::database(options().connectionName, false).databaseName()
+            + QStringLiteral("-wal");
+        QVERIFY(QFileInfo(log).size() > 0);
+        cache.flushForExit();
+        QCOMPARE(QFileInfo(log).size(), 0);
+        // The index still answers after it.
+        QVERIFY(cache.lookup(url("/png/a")));
     }
 
     void theStartSweepsStrayFilesAndOrphanRows()
