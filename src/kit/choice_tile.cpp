@@ -64,6 +64,11 @@ private:
     const ChoiceTile::Look& look_;
 };
 
+TextStyle titleText(const ChoiceTile::Look& look)
+{
+    return {.fontSize = look.titleSize, .weight = look.titleWeight, .color = look.text};
+}
+
 // The title in at most two lines of `room`, the second cut with an ellipsis.
 QString twoLines(const QFontMetrics& metrics, const QString& title, int room)
 {
@@ -100,7 +105,7 @@ ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUr
         column->addWidget(picture_, 0, Qt::AlignHCenter);
     }
     auto* label = new QLabel(this);
-    applyText(label, {.fontSize = look_.titleSize, .weight = QFont::Medium, .color = look_.text});
+    applyText(label, titleText(look_));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     const QFontMetrics metrics(label->font());
@@ -110,9 +115,23 @@ ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUr
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(label);
     column->addStretch(1);
-    badge_ = new Badge(look_, this);
-    badge_->move(width() - badge_->width(), height() - badge_->height());
-    badge_->hide();
+    if (look_.badgeSize > 0) {
+        badge_ = new Badge(look_, this);
+        badge_->move(width() - badge_->width(), height() - badge_->height());
+        badge_->hide();
+    }
+}
+
+int ChoiceTile::fittingWidth(const Look& look, const QString& title, int least)
+{
+    QLabel probe;
+    applyText(&probe, titleText(look));
+    const int frame = look.frameWidth;
+    const QMargins inset = look.content.value_or(QMargins(frame, frame, frame, frame));
+    // The room the constructor gives the title is 4 narrower than the content; a little more
+    // keeps a title that just fits from wrapping at a hyphen.
+    const int text = probe.fontMetrics().horizontalAdvance(title) + 4 + 4;
+    return qMax(least, text) + inset.left() + inset.right();
 }
 
 void ChoiceTile::setChosen(bool chosen)
@@ -120,8 +139,10 @@ void ChoiceTile::setChosen(bool chosen)
     if (chosen_ == chosen)
         return;
     chosen_ = chosen;
-    badge_->setVisible(chosen);
-    badge_->raise();
+    if (badge_) {
+        badge_->setVisible(chosen);
+        badge_->raise();
+    }
     update();
 }
 
@@ -141,6 +162,8 @@ void ChoiceTile::paintEvent(QPaintEvent*)
     if (chosen_) {
         p.setBrush(QBrush(onBox(look_.frame, box)));
         p.drawRoundedRect(box, r, r);
+        if (look_.chosenFills)
+            return;
         const qreal f = look_.frameWidth;
         p.setBrush(look_.fill);
         p.drawRoundedRect(box.adjusted(f, f, -f, -f), qMax(0.0, r - f / 2), qMax(0.0, r - f / 2));

@@ -3,7 +3,9 @@
 //
 // - ChoiceTile: one tile of the deposit forms (a payment type, or a channel of the channel form):
 //   a light rounded box with the picture (fitted to a width) and the title under it in at most two
-//   lines; the chosen tile wears a gradient frame and a round tick badge at its lower right.
+//   lines; the chosen tile wears a gradient frame and a round tick badge at its lower right. A
+//   look may fill the whole chosen tile with the gradient instead, and leave the badge out (the
+//   template-5 deposit page's pills).
 // - ChoiceFrame: the frame around a bank card in the card rows of the deposit and withdrawal
 //   forms: a gradient ring around the chosen card, nothing around the others.
 //
@@ -11,6 +13,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QLinearGradient>
 #include <QMargins>
 #include <QString>
@@ -40,12 +43,14 @@ public:
         QColor fill;
         QColor text;
         qreal titleSize = 12;
+        QFont::Weight titleWeight = QFont::Medium;
         qreal radius = 10;
         int frameWidth = 6;          // the chosen tile's frame; the content keeps inside it always
         QLinearGradient frame;       // in fractions of the tile (object mode)
         int pictureGap = 10;         // between the picture and the title
         std::optional<QMargins> content;  // the content from the edges; none: the frame's width
-        int badgeSize = 30;
+        bool chosenFills = false;    // the chosen tile is the gradient all over, not framed
+        int badgeSize = 30;          // 0: no badge
         qreal badgeTick = 16;
         QColor badge;
         QColor tick;
@@ -54,6 +59,10 @@ public:
     // `pictureWidth`: the picture's width; no picture when `picture` is none.
     ChoiceTile(const Look& look, const QString& title, std::optional<QUrl> picture, QSize size, int pictureWidth,
                std::function<void()> onTap, QWidget* parent = nullptr);
+
+    // The width of a tile of `look` that holds `title` on one line, its content at least `least`
+    // wide.
+    static int fittingWidth(const Look& look, const QString& title, int least = 0);
 
     QString title() const { return title_; }
     bool isChosen() const { return chosen_; }

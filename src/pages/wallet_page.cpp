@@ -189,16 +189,24 @@ private:
     kit::Spinner* spinner_;
 };
 
-WalletPage::WalletPage(QWidget* parent)
+WalletPage::Look WalletPage::Look::origin()
+{
+    return {
+        .page = kit::variant(kit::layoutKit().styles().page,
+                             [](kit::PageStyle& s) {
+                                 s.background = c(origin_palette::mint);
+                                 s.bodyPadding = QMargins(0, st::boxGap, 0, st::boxGap);
+                             }),
+        .makePage = origin_routes::makePage,
+    };
+}
+
+WalletPage::WalletPage(const Look& look, QWidget* parent)
     : QWidget(parent), overview_(new kit::WalletOverview(this, {.showCollectFailures = false}))
 {
-    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
-        s.background = c(origin_palette::mint);
-        s.bodyPadding = QMargins(0, st::boxGap, 0, st::boxGap);
-    });
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
+    page_ = new kit::PageScaffold(look.page, this);
     page_->setTitle(i18n("myWalletTitle"));
     fill->addWidget(page_);
 
@@ -243,12 +251,17 @@ WalletPage::WalletPage(QWidget* parent)
     lines->addWidget(amount_);
     summaryRow->addLayout(lines, 1);
     if (AuthManager::instance().app().siteVersion == SiteVersion::version2) {
+        const auto opens = [this, make = look.makePage](default_routes::Page page) {
+            return [this, make, page] { point_pages::open(this, make, page); };
+        };
         deposit_ = new Shortcut(QString::fromLatin1(st::depositIcon), i18n("depositPointsTitle"),
-                                [this] { point_pages::open(this, default_routes::Page::depositPoints); }, summary);
-        withdraw_ = new Shortcut(QString::fromLatin1(st::withdrawIcon), i18n("withdrawPointsTitle"),
-                                 [this] { point_pages::open(this, default_routes::Page::withdrawPoints); }, summary);
+                                opens(default_routes::Page::depositPoints), summary);
         summaryRow->addWidget(deposit_, 0, Qt::AlignVCenter);
-        summaryRow->addWidget(withdraw_, 0, Qt::AlignVCenter);
+        if (look.withdrawButton) {
+            withdraw_ = new Shortcut(QString::fromLatin1(st::withdrawIcon), i18n("withdrawPointsTitle"),
+                                     opens(default_routes::Page::withdrawPoints), summary);
+            summaryRow->addWidget(withdraw_, 0, Qt::AlignVCenter);
+        }
     }
     column->addWidget(summary, 0, wide ? Qt::AlignHCenter : Qt::Alignment());
 

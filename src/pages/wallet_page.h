@@ -10,11 +10,18 @@
 // while a collect runs sends nothing. The page does not follow the push channel: the centre amount
 // is the one read when the page opened or after the last collect.
 //
+// The look, whether a withdrawal button stands beside the deposit one and the branch whose pages
+// they open are the layout's: the template-5 wallet is this page with a deposit button alone.
+//
 // Partners: kit::WalletOverview, kit::PageScaffold, engine::NetworkImage (provider logos), the
 // deposit and withdrawal pages (point_pages).
 
+#include "kit/style.h"
+#include "util/default_routes.h"
+
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 namespace kit {
@@ -25,7 +32,18 @@ class WalletOverview;
 class WalletPage : public QWidget {
     Q_OBJECT
 public:
-    explicit WalletPage(QWidget* parent = nullptr);
+    struct Look {
+        kit::PageStyle page;
+        bool withdrawButton = true;
+        // A new page of the layout's branch; nullptr for one that has not plugged in.
+        std::function<QWidget*(default_routes::Page)> makePage;
+
+        // The default layout's.
+        static Look origin();
+    };
+
+    explicit WalletPage(QWidget* parent = nullptr) : WalletPage(Look::origin(), parent) {}
+    explicit WalletPage(const Look& look, QWidget* parent = nullptr);
     ~WalletPage() override;
 
     // The collect button's tap.
@@ -38,7 +56,8 @@ public:
     QString titleText() const;
     QString userText() const;
     QWidget* collectButton() const;
-    // The deposit and withdrawal buttons; nullptr on a site without online deposit.
+    // The deposit and withdrawal buttons; nullptr on a site without online deposit (and the
+    // withdrawal one in a look without it).
     QWidget* depositButton() const { return deposit_; }
     QWidget* withdrawButton() const { return withdraw_; }
     // The provider grid's cells in order: each holds a card, or nothing for a wallet without a

@@ -256,7 +256,7 @@ private slots:
         WithdrawPointsPage* page = f.openPage();
         QVERIFY(page);
         QCOMPARE(page->nickname(), QStringLiteral("Ally"));
-        QCOMPARE(page->reconnectLink()->isVisibleTo(page), !known);
+        QCOMPARE(page->reconnectLink() != nullptr, !known);
         QCOMPARE(page->balanceText(), known ? QStringLiteral("MYR 1,234.5") : QString());
         QVERIFY(page->flowCard());
         QCOMPARE(page->flowCard()->rows().general.figures, QStringLiteral("1500.0/3000.0"));

@@ -5,6 +5,7 @@
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/card_pager.h"
 #include "kit/form_field.h"
 #include "kit/kit_fixture.h"
 #include "my_app.h"
@@ -80,13 +81,33 @@ inline QString galleryDir()
     return dir;
 }
 
-// A picture of the window for a person to look at.
+// A picture of the window for a person to look at, once its layouts have settled.
 inline bool grabScreen(QWidget* window, const QString& name)
 {
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+    }
     return window->grab().save(QDir(galleryDir()).filePath(
         QStringLiteral("%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
+}
+
+// No control of `root` reaches past the window's right edge (the cards a row is swiped through
+// show their neighbours at its sides on purpose).
+inline bool fitsTheWidth(const QWidget* root, const QWidget* window)
+{
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        bool swiped = false;
+        for (const QWidget* up = w->parentWidget(); up && !swiped; up = up->parentWidget())
+            swiped = qobject_cast<const kit::CardPager*>(up) != nullptr;
+        if (swiped)
+            continue;
+        if (w->mapTo(window, QPoint(w->width(), 0)).x() > window->width())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace money_tests

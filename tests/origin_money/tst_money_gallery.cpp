@@ -11,7 +11,6 @@
 #include "component/game_point_center/deposit_platform.h"
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
-#include "kit/card_pager.h"
 #include "kit/choice_tile.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/game_point_center/game_center_point_page.h"
@@ -27,24 +26,6 @@ bool inside(const QWidget* widget, const QWidget* window)
 {
     const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
     return window->rect().contains(box);
-}
-
-// No control of `root` reaches past the window's right edge (the cards a row is swiped through
-// show their neighbours at its sides on purpose).
-bool fitsTheWidth(const QWidget* root, const QWidget* window)
-{
-    for (const QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible())
-            continue;
-        bool swiped = false;
-        for (const QWidget* up = w->parentWidget(); up && !swiped; up = up->parentWidget())
-            swiped = qobject_cast<const kit::CardPager*>(up) != nullptr;
-        if (swiped)
-            continue;
-        if (w->mapTo(window, QPoint(w->width(), 0)).x() > window->width())
-            return false;
-    }
-    return true;
 }
 
 QByteArray typesReply()
@@ -64,14 +45,7 @@ QByteArray typesReply()
 class TstMoneyGallery : public QObject {
     Q_OBJECT
 
-    void save(Fixture& f, const QString& name)
-    {
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(grabScreen(f.nav.get(), name));
-    }
+    void save(Fixture& f, const QString& name) { QVERIFY(grabScreen(f.nav.get(), name)); }
 
 private slots:
     void cleanupTestCase() { platform::services().resetForTesting(); }

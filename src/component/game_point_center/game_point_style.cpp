@@ -1,5 +1,7 @@
 #include "component/game_point_center/game_point_style.h"
 
+#include "util/theme/theme_manager.h"
+
 namespace game_point_style {
 
 namespace op = origin_palette;
@@ -84,6 +86,21 @@ const kit::ChoiceTile::Look& channelTile()
     return look;
 }
 
+const kit::ChoiceTile::Look& typePill()
+{
+    static const kit::ChoiceTile::Look look = [] {
+        kit::ChoiceTile::Look l = tileLook(channelTitleSize, c(op::black));
+        l.fill = c(op::outline);
+        l.titleWeight = QFont::Normal;
+        l.radius = 30;
+        l.content = QMargins(channelInsetX, channelInsetY, channelInsetX, channelInsetY);
+        l.chosenFills = true;
+        l.badgeSize = 0;
+        return l;
+    }();
+    return look;
+}
+
 const kit::ChoiceFrame::Look& cardFrame()
 {
     static const kit::ChoiceFrame::Look look{.width = 3, .radius = 13, .ring = origin_style::goldGradient()};
@@ -107,6 +124,13 @@ QLinearGradient hub::fill()
     g.setColorAt(0.6, c(op::hubTop));
     g.setColorAt(1.0, c(op::hubBottom));
     return g;
+}
+
+PointPanel::Look hub::panel()
+{
+    return {.box = {.fill = QBrush(fill()), .border = c(op::hubEdge), .borderWidth = 1, .radius = radius},
+            .glow = c(op::hubShadow),
+            .nickname = ThemeManager::instance().amtNickNameColor()};
 }
 
 }  // namespace game_point_style

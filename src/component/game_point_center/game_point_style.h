@@ -3,6 +3,7 @@
 // the labelled field, the gold button, the deposit forms and page), named from the layout's
 // palette. The template-5 pages that reuse these pieces keep these values.
 
+#include "component/game_point_center/point_panel.h"
 #include "component/origin_palette.h"
 #include "component/origin_style.h"
 #include "kit/choice_tile.h"
@@ -49,6 +50,11 @@ inline constexpr qreal channelTitleSize = 14;
 inline int tileEdge(int screenWidth) { return qMax(1, qMin(tileMaxEdge, screenWidth / 3 - tileShrink)); }
 const kit::ChoiceTile::Look& typeTile();
 const kit::ChoiceTile::Look& channelTile();
+// The payment types as pills (the template-5 deposit page): only the title, gold all over when
+// chosen, grey otherwise.
+inline constexpr int pillHeight = 33;
+inline constexpr int pillMinContent = 38;
+const kit::ChoiceTile::Look& typePill();
 
 // ---- Bank cards of the bank-transfer form ------------------------------------------------------
 const kit::ChoiceFrame::Look& cardFrame();
@@ -119,6 +125,8 @@ inline constexpr int cardMargin = 5;
 inline constexpr int pictureSize = 80;
 inline constexpr qreal titleSize = 14;
 QLinearGradient fill();
+// The top panel and the cards: the gradient, a thin edge, the faint glow.
+PointPanel::Look panel();
 inline QString picture(const QString& key) { return QStringLiteral("assets/menu/game_center/") + key + QStringLiteral(".png"); }
 }  // namespace hub
 

@@ -66,23 +66,23 @@ QWidget* sectionTitle(const char* iconPath, const QString& text, QWidget* parent
     return row;
 }
 
-kit::PageStyle pageStyle()
+}  // namespace
+
+AccountBindPage::Look AccountBindPage::Look::origin()
 {
-    return kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+    return {.page = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
         s.background = ThemeManager::instance().indexContentBgColor();
         s.appBar.fill = pc::colour(pc::background);
         s.appBar.title = {.fontSize = pc::titleSize, .color = pc::colour(op::white)};
         s.bodyPadding = QMargins(pc::sideInset, pc::bodyTop, pc::sideInset, pc::bodyTop);
-    });
+    })};
 }
 
-}  // namespace
-
-AccountBindPage::AccountBindPage(QWidget* parent) : QWidget(parent)
+AccountBindPage::AccountBindPage(const Look& look, QWidget* parent) : QWidget(parent)
 {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(pageStyle(), this);
+    page_ = new kit::PageScaffold(look.page, this);
     page_->setTitle(i18n("accountBindingTitle"));
     fill->addWidget(page_);
 
@@ -190,7 +190,8 @@ AccountBindPage::AccountBindPage(QWidget* parent) : QWidget(parent)
     otherColumn->addWidget(makeField(Field::zalo, tk("zalo"), tk("zaloHint"), inner));
     otherColumn->addWidget(makeField(Field::whatsapp, tk("whatsapp"), tk("whatsappHint"), inner));
     otherColumn->addWidget(makeField(Field::telegram, tk("telegram"), tk("telegramHint"), inner));
-    otherColumn->addWidget(makeField(Field::email, tk("brulEmailTitle"), tk("brulEmailHint"), inner));
+    if (look.emailField)
+        otherColumn->addWidget(makeField(Field::email, tk("brulEmailTitle"), tk("brulEmailHint"), inner));
     otherColumn->addWidget(makeField(Field::other, tk("others"), tk("othersHint"), inner));
     others_ = new kit::ClipBox(inner, pc::othersClosed, body);
     column->addWidget(others_);

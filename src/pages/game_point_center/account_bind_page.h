@@ -10,12 +10,16 @@
 // withdrawal page asks for; a save runs one at a time. A save the site accepted closes the page
 // and says so; a refused or failed one is shown and keeps every entry.
 //
+// The look of the page and whether it has an e-mail field are the layout's: the template-5 page
+// has none, and its save sends back the e-mail the site holds, as the Facebook contact always is.
+//
 // Partners: kit::ProfileForm and kit::money_requests (what is shown and sent), kit::InFlight,
 // kit::PageScaffold, GamePointTextFeild, GamePointButton, GamePointText, kit::DashedLine,
 // origin_dialog::ChangePwdDialog.
 
 #include "kit/in_flight.h"
 #include "kit/money/profile_form.h"
+#include "kit/style.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -36,7 +40,16 @@ class AccountBindPage : public QWidget {
 public:
     using Field = kit::ProfileForm::Field;
 
-    explicit AccountBindPage(QWidget* parent = nullptr);
+    struct Look {
+        kit::PageStyle page;
+        bool emailField = true;
+
+        // The default layout's.
+        static Look origin();
+    };
+
+    explicit AccountBindPage(QWidget* parent = nullptr) : AccountBindPage(Look::origin(), parent) {}
+    explicit AccountBindPage(const Look& look, QWidget* parent = nullptr);
     ~AccountBindPage() override;
 
     const kit::ProfileForm& form() const { return form_; }
@@ -51,6 +64,7 @@ public:
     void copy();
     void submit();
 
+    // nullptr for a field the page does not show.
     GamePointTextFeild* field(Field field) const { return fields_.value(field); }
     GamePointTextFeild* pinField() const { return pin_; }
     // The "already set" mark that stands for the PIN once bound.

@@ -64,11 +64,13 @@ const bool plugged = (origin_routes::setPage(default_routes::Page::depositPoints
 // middle, with a dark border.
 class DepositPointPage::Panel : public QWidget {
 public:
-    explicit Panel(QWidget* parent) : QWidget(parent) {}
+    Panel(bool framed, QWidget* parent) : QWidget(parent), framed_(framed) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!framed_)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal half = gp::panelBorder / 2;
@@ -79,22 +81,29 @@ protected:
         p.setPen(QPen(gp::c(origin_palette::pointPanelEdge), gp::panelBorder));
         p.drawPath(shape);
     }
+
+private:
+    bool framed_;
 };
 
-DepositPointPage::DepositPointPage(QWidget* parent)
-    : QWidget(parent), flow_(new kit::DepositFlow(kit::DepositFormRules::pointCentre(), this))
+DepositPointPage::Look DepositPointPage::Look::origin()
 {
-    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+    return {.page = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
         s.background = ThemeManager::instance().indexContentBgColor();
         s.bodyPadding = QMargins(gp::panelMargin, gp::panelMargin, gp::panelMargin, gp::panelMargin);
-    });
+    })};
+}
+
+DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
+    : QWidget(parent), look_(look), flow_(new kit::DepositFlow(kit::DepositFormRules::pointCentre(), this))
+{
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
+    page_ = new kit::PageScaffold(look_.page, this);
     page_->setTitle(i18n("depositPointsTitle"));
     fill->addWidget(page_);
 
-    panel_ = new Panel(nullptr);
+    panel_ = new Panel(look_.framed, nullptr);
     auto* panelColumn = new QVBoxLayout(panel_);
     panelColumn->setContentsMargins(0, gp::sectionGap, 0, gp::sectionGap);
     formColumn_ = new QWidget(panel_);
@@ -104,14 +113,21 @@ DepositPointPage::DepositPointPage(QWidget* parent)
     auto* column = new QVBoxLayout(formColumn_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(gp::sectionGap);
-    auto* name = new QLabel(nickname(), formColumn_);
-    name->setTextFormat(Qt::PlainText);
-    kit::applyText(name, {.fontSize = gp::nicknameSize, .color = gp::c(origin_palette::white)});
-    name->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
-    column->addWidget(name);
-    column->addWidget(new Divider(formColumn_));
+    if (look_.balanceHeader) {
+        balanceHeader_ = new BalancePanel(*look_.balanceHeader, formColumn_);
+        balanceHeader_->setFixedSize(qMax(0, layout_util::screenWidth(nullptr) - 2 * gp::hub::panelInset),
+                                     gp::hub::panelHeight);
+        column->addWidget(balanceHeader_, 0, Qt::AlignHCenter);
+    } else {
+        auto* name = new QLabel(nickname(), formColumn_);
+        name->setTextFormat(Qt::PlainText);
+        kit::applyText(name, {.fontSize = gp::nicknameSize, .color = gp::c(origin_palette::white)});
+        name->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
+        column->addWidget(name);
+        column->addWidget(new Divider(formColumn_));
+    }
     column->addWidget(new GamePointText(QStringLiteral("1. ") + i18n("paymentChannelsTitle"), formColumn_));
-    tiles_ = new kit::WrapRow(gp::tileGap, gp::tileGap, Qt::AlignHCenter, formColumn_);
+    tiles_ = new kit::WrapRow(gp::tileGap, gp::tileGap, look_.pills ? Qt::AlignLeft : Qt::AlignHCenter, formColumn_);
     tiles_->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
     column->addWidget(tiles_);
 
@@ -143,7 +159,7 @@ DepositPointPage::DepositPointPage(QWidget* parent)
     connect(flow_, &kit::DepositFlow::submitSettled, this, &DepositPointPage::submitSettled);
     showSubmit();
 
-    if (!AuthManager::instance().isLogin()) {
+    if (look_.logInWhenLoggedOut && !AuthManager::instance().isLogin()) {
         // Over this page, once it stands on the navigator; the types are asked for all the same.
         QTimer::singleShot(0, this, [this] {
             if (engine::Navigator* nav = engine::Navigator::of(this))
@@ -189,11 +205,18 @@ void DepositPointPage::showTypes()
         const int edge = gp::tileEdge(layout_util::screenWidth(this));
         for (int i = 0; i < types.size(); ++i) {
             const PTypeData& type = types.at(i);
+            const QString title = type_util::getLocaleTitle(type.titleLang);
+            if (look_.pills) {
+                // Only the title, on a pill as wide as it needs.
+                const QSize size(kit::ChoiceTile::fittingWidth(*look_.pills, title, gp::pillMinContent), gp::pillHeight);
+                tiles_->add(new kit::ChoiceTile(*look_.pills, title, std::nullopt, size, 0, [this, i] { chooseType(i); }));
+                continue;
+            }
             std::optional<QUrl> picture;
             if (type.imgUrl && !type.imgUrl->isEmpty())
                 picture = QUrl(*type.imgUrl);
-            tiles_->add(new kit::ChoiceTile(gp::typeTile(), type_util::getLocaleTitle(type.titleLang), picture,
-                                            QSize(edge, edge), edge - gp::typePictureInset, [this, i] { chooseType(i); }));
+            tiles_->add(new kit::ChoiceTile(gp::typeTile(), title, picture, QSize(edge, edge), edge - gp::typePictureInset,
+                                            [this, i] { chooseType(i); }));
         }
     }
     const QList<kit::ChoiceTile*> tiles = typeTiles();

@@ -11,10 +11,17 @@
 // the deposit itself (one at a time, what a refusal or an answer shows) is the kit's DepositFlow,
 // as in every layout's deposit screen.
 //
+// The look is the layout's: the framed panel or the bare page, the nickname line or the balance
+// panel on top, picture tiles or pills for the types; so is whether the page sends a player who
+// is not logged in to the log-in page (the template-5 page does not).
+//
 // Partners: kit::DepositFlow, kit::PageScaffold, DepositBank, DepositPlatform, ReportBankCard,
-// GamePointText, GamePointButton, ModelDialog.
+// BalancePanel, GamePointText, GamePointButton, ModelDialog.
 
+#include "component/game_point_center/point_panel.h"
+#include "kit/choice_tile.h"
 #include "kit/money/deposit_flow.h"
+#include "kit/style.h"
 
 #include <QList>
 #include <QWidget>
@@ -31,7 +38,24 @@ class WrapRow;
 class DepositPointPage : public QWidget {
     Q_OBJECT
 public:
-    explicit DepositPointPage(QWidget* parent = nullptr);
+    struct Look {
+        kit::PageStyle page;
+        // The content on a framed gradient panel; else on the page's own background.
+        bool framed = true;
+        // On top, the balance panel of this look; none: the nickname over a divider.
+        std::optional<PointPanel::Look> balanceHeader;
+        // The types as pills of this look, in rows from the left; none: picture tiles in centred
+        // rows.
+        std::optional<kit::ChoiceTile::Look> pills;
+        // Opened while nobody is logged in, the page pushes the log-in page over itself.
+        bool logInWhenLoggedOut = true;
+
+        // The default layout's.
+        static Look origin();
+    };
+
+    explicit DepositPointPage(QWidget* parent = nullptr) : DepositPointPage(Look::origin(), parent) {}
+    explicit DepositPointPage(const Look& look, QWidget* parent = nullptr);
     ~DepositPointPage() override;
 
     const kit::DepositForm& form() const { return flow_->form(); }
@@ -55,6 +79,8 @@ public:
     // The order's view while an order shows; nullptr otherwise.
     QWidget* orderView() const { return orderView_; }
     QWidget* spinner() const;
+    // The balance panel on top; nullptr in a look with the nickname line.
+    BalancePanel* balanceHeader() const { return balanceHeader_; }
     kit::PageScaffold* scaffold() const { return page_; }
 
 signals:
@@ -75,8 +101,10 @@ private:
     void showSubmit();
     void showOrder();
 
+    Look look_;
     kit::DepositFlow* flow_;
     std::optional<ApplyData> order_;
+    BalancePanel* balanceHeader_ = nullptr;
     kit::PageScaffold* page_;
     Panel* panel_;
     QWidget* formColumn_;

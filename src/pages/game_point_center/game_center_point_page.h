@@ -9,15 +9,21 @@
 // Reconnect" link asks the push channel to connect again. A card whose page has not plugged in
 // yet does nothing.
 //
-// Partners: AuthManager (user, balance, site currency), ThemeManager (the balance card's colours),
-// AmtLevelProgress, the pages of the cards (point_pages).
+// The look (page, panels, card titles) and the branch whose pages the cards open are given by the
+// layout: the template-5 centre is this page in its own look, opening that layout's pages.
+//
+// Partners: BalancePanel, PointPanel, the pages of the cards (point_pages).
 
+#include "component/game_point_center/point_panel.h"
+#include "kit/style.h"
 #include "util/default_routes.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+class BalancePanel;
 namespace kit {
 class PageScaffold;
 }
@@ -33,7 +39,19 @@ public:
         default_routes::Page page;
     };
 
-    explicit GameCeterPointPage(QWidget* parent = nullptr);
+    struct Look {
+        kit::PageStyle page;
+        PointPanel::Look panel;  // the top panel and the cards
+        QColor cardTitle;
+        // A new page of the layout's branch; nullptr for one that has not plugged in.
+        std::function<QWidget*(default_routes::Page)> makePage;
+
+        // The default layout's.
+        static Look origin();
+    };
+
+    explicit GameCeterPointPage(QWidget* parent = nullptr) : GameCeterPointPage(Look::origin(), parent) {}
+    explicit GameCeterPointPage(const Look& look, QWidget* parent = nullptr);
 
     const QList<PageInfo>& pageInfoList() const { return pageInfoList_; }
     // The cards in order, each opening its page when tapped.
@@ -43,18 +61,17 @@ public:
     // "MYR 1,234.5"; empty while the balance is unknown.
     QString balanceText() const;
     // The "Tap to Reconnect" link; nullptr while the balance is known.
-    QWidget* reconnectLink() const { return reconnect_; }
+    QWidget* reconnectLink() const;
+    BalancePanel* balancePanel() const { return balance_; }
     kit::PageScaffold* scaffold() const { return page_; }
 
 private:
-    class Panel;
     QWidget* buildAmtInfo();
     QWidget* buildCard(const PageInfo& info);
 
+    Look look_;
     QList<PageInfo> pageInfoList_;
     kit::PageScaffold* page_;
     QList<QWidget*> cards_;
-    QWidget* nickname_ = nullptr;
-    QWidget* balance_ = nullptr;
-    QWidget* reconnect_ = nullptr;
+    BalancePanel* balance_ = nullptr;
 };

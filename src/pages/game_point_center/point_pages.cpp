@@ -5,12 +5,14 @@
 
 namespace point_pages {
 
-bool open(QWidget* context, default_routes::Page page)
+bool open(QWidget* context, default_routes::Page page) { return open(context, origin_routes::makePage, page); }
+
+bool open(QWidget* context, const std::function<QWidget*(default_routes::Page)>& makePage, default_routes::Page page)
 {
     engine::Navigator* nav = engine::Navigator::of(context);
-    if (!nav)
+    if (!nav || !makePage)
         return false;
-    QWidget* made = origin_routes::makePage(page);
+    QWidget* made = makePage(page);
     if (!made)
         return false;
     nav->openPage(made);

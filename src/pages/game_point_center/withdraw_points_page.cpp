@@ -1,6 +1,5 @@
 #include "pages/game_point_center/withdraw_points_page.h"
 
-#include "component/amt_level_progress.h"
 #include "component/flow_card.h"
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/game_point_center/game_point_button.h"
@@ -18,20 +17,15 @@
 #include "kit/money/money_fields.h"
 #include "kit/money/money_requests.h"
 #include "kit/page_scaffold.h"
-#include "kit/tappable.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
-#include "networking/socket_io_connect.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
-#include "util/formatter.h"
 #include "util/theme/theme_manager.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -44,52 +38,38 @@ namespace {
 const bool plugged =
     (origin_routes::setPage(default_routes::Page::withdrawPoints, [] { return new WithdrawPointsPage; }), true);
 
-kit::PageStyle pageStyle()
-{
-    return kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
-        s.background = ThemeManager::instance().indexContentBgColor();
-        s.appBar.fill = pc::colour(pc::background);
-        s.appBar.title = {.fontSize = pc::titleSize, .color = pc::colour(op::white)};
-        s.bodyPadding = QMargins(0, pc::sectionGap, 0, pc::sectionGap);
-    });
-}
-
 }  // namespace
 
-// The balance card: a rounded box with a gradient from blue-grey to near black, a thin edge and a
-// light glow, holding the level mark, the nickname and the balance, then the turnover card.
-class WithdrawPointsPage::BalanceCard : public QWidget {
-public:
-    explicit BalanceCard(QWidget* parent) : QWidget(parent)
-    {
-        setContentsMargins(wp::cardSideInset, wp::cardTopInset, wp::cardSideInset, wp::cardTopInset);
-        auto* glow = new QGraphicsDropShadowEffect(this);
-        glow->setColor(QColor::fromRgba(wp::cardGlow));
-        glow->setOffset(0, wp::cardGlowOffset);
-        glow->setBlurRadius(wp::cardGlowBlur);
-        setGraphicsEffect(glow);
-    }
+WithdrawPointsPage::Look WithdrawPointsPage::Look::origin()
+{
+    QLinearGradient fill(0, 0, 0, 1);
+    fill.setCoordinateMode(QGradient::ObjectMode);
+    fill.setColorAt(0, QColor::fromRgba(wp::cardTop));
+    fill.setColorAt(wp::cardFillFrom, QColor::fromRgba(wp::cardTop));
+    fill.setColorAt(1, QColor::fromRgba(wp::cardBottom));
+    return {
+        .page = kit::variant(kit::layoutKit().styles().page,
+                             [](kit::PageStyle& s) {
+                                 s.background = ThemeManager::instance().indexContentBgColor();
+                                 s.appBar.fill = pc::colour(pc::background);
+                                 s.appBar.title = {.fontSize = pc::titleSize, .color = pc::colour(op::white)};
+                                 s.bodyPadding = QMargins(0, pc::sectionGap, 0, pc::sectionGap);
+                             }),
+        .balance = {.box = {.fill = QBrush(fill),
+                            .border = QColor::fromRgba(wp::cardEdge),
+                            .borderWidth = 1,
+                            .radius = wp::cardRadius,
+                            .padding = QMargins(wp::cardSideInset, wp::cardTopInset, wp::cardSideInset, wp::cardTopInset)},
+                    .glow = QColor::fromRgba(wp::cardGlow),
+                    .nickname = ThemeManager::instance().amtNickNameColor()},
+    };
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QLinearGradient fill(box.topLeft(), box.bottomLeft());
-        fill.setColorAt(wp::cardFillFrom, QColor::fromRgba(wp::cardTop));
-        fill.setColorAt(1, QColor::fromRgba(wp::cardBottom));
-        p.setPen(QPen(QColor::fromRgba(wp::cardEdge), 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(box, wp::cardRadius, wp::cardRadius);
-    }
-};
-
-WithdrawPointsPage::WithdrawPointsPage(QWidget* parent) : QWidget(parent)
+WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent) : QWidget(parent), look_(look)
 {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(pageStyle(), this);
+    page_ = new kit::PageScaffold(look_.page, this);
     page_->setTitle(i18n("withdrawPointsTitle"));
     fill->addWidget(page_);
 
@@ -98,63 +78,18 @@ WithdrawPointsPage::WithdrawPointsPage(QWidget* parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(pc::sectionGap);
 
-    // The balance card, as wide as the screen less 40.
-    const ThemeManager& theme = ThemeManager::instance();
-    balance_ = new BalanceCard(body);
-    auto* card = new QVBoxLayout(balance_);
-    card->setSpacing(pc::sectionGap);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(wp::levelGap);
-    row->addStretch(1);
-    row->addWidget(new AmtLevelProgress(wp::levelSize, balance_), 0, Qt::AlignVCenter);
-    auto* names = new QWidget(balance_);
-    names->setFixedHeight(wp::nameColumnHeight);
-    auto* nameColumn = new QVBoxLayout(names);
-    nameColumn->setContentsMargins(0, 0, 0, 0);
-    nameColumn->setSpacing(0);
-    nickname_ = new QLabel(names);
-    nickname_->setTextFormat(Qt::PlainText);
-    kit::applyText(nickname_, {.fontSize = wp::nicknameSize, .color = theme.amtNickNameColor()});
-    nameColumn->addWidget(nickname_);
-    auto* reconnect = new kit::Tappable<QLabel>([] { SocketIOConnect::instance().disconnectAndReconnect(true); },
-                                                QStringLiteral("Tap to Reconnect"), names);
-    kit::applyText(reconnect, {.weight = QFont::Bold, .color = theme.amtAmtColor(), .underline = true});
-    reconnect_ = reconnect;
-    nameColumn->addWidget(reconnect_);
-    amountRow_ = new QWidget(names);
-    auto* amount = new QHBoxLayout(amountRow_);
-    amount->setContentsMargins(0, 0, 0, 0);
-    amount->setSpacing(0);
-    amount->addStretch(1);
-    currency_ = new QLabel(amountRow_);
-    currency_->setTextFormat(Qt::PlainText);
-    kit::applyText(currency_, {.fontSize = wp::amountSize, .color = theme.amtAmtColor()});
-    amountText_ = new QLabel(amountRow_);
-    amountText_->setTextFormat(Qt::PlainText);
-    kit::applyText(amountText_, {.fontSize = wp::amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
-    amount->addWidget(currency_, 0, Qt::AlignBaseline);
-    amount->addWidget(amountText_, 0, Qt::AlignBaseline);
-    nameColumn->addWidget(amountRow_);
-    nameColumn->addStretch(1);
-    row->addWidget(names);
-    row->addStretch(1);
-    card->addLayout(row);
-    flowCard_ = new FlowCard(std::nullopt, std::nullopt, pc::colour(wp::turnoverCard), pc::colour(op::white), balance_);
-    card->addWidget(flowCard_);
+    // The balance card, as wide as the screen less 40, with the player's name and balance as they
+    // are when the page opens.
+    balance_ = new BalancePanel(look_.balance, body);
+    if (look_.turnover) {
+        balance_->below()->addSpacing(pc::sectionGap);
+        flowCard_ = new FlowCard(std::nullopt, std::nullopt, pc::colour(wp::turnoverCard), pc::colour(op::white), balance_);
+        balance_->below()->addWidget(flowCard_);
+    }
     auto* cardRow = new QHBoxLayout;
     cardRow->setContentsMargins(wp::cardNarrower / 2, wp::cardMargin, wp::cardNarrower / 2, wp::cardMargin);
     cardRow->addWidget(balance_);
     column->addLayout(cardRow);
-
-    // The player's name and balance as they are when the page opens.
-    const AuthManager& auth = AuthManager::instance();
-    const std::optional<User>& user = auth.user();
-    nickname_->setText(user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString());
-    const std::optional<double> balance = auth.balance();
-    reconnect_->setVisible(!balance);
-    amountRow_->setVisible(balance.has_value());
-    currency_->setText(kit::siteCurrency() + QLatin1Char(' '));
-    amountText_->setText(formatter::formatAmountToStr(balance));
 
     column->addWidget(new GamePointText(QStringLiteral("1. ") + i18n("selectWithdrawalBankTitle"), body));
     addBank_ = new GamePointAddBankWidget([this] { getBind(); }, body);
@@ -207,18 +142,15 @@ WithdrawPointsPage::WithdrawPointsPage(QWidget* parent) : QWidget(parent)
 
 WithdrawPointsPage::~WithdrawPointsPage() = default;
 
-QString WithdrawPointsPage::nickname() const { return nickname_->text(); }
-
-QString WithdrawPointsPage::balanceText() const
-{
-    return amountRow_->isVisibleTo(balance_) ? currency_->text() + amountText_->text() : QString();
-}
+QString WithdrawPointsPage::nickname() const { return balance_->nickname(); }
+QString WithdrawPointsPage::balanceText() const { return balance_->balanceText(); }
+QWidget* WithdrawPointsPage::reconnectLink() const { return balance_->reconnectLink(); }
 
 QString WithdrawPointsPage::amountLabel() const
 {
     QString label = i18n("withdrawalAmount") + QStringLiteral("  ( ") + form_.limitsText(kit::siteCurrency())
                     + QStringLiteral(" )");
-    if (const std::optional<QString> least = form_.usdtMinimum())
+    if (const std::optional<QString> least = form_.usdtMinimum(); least && look_.usdtMinimum)
         label += QLatin1Char('\n') + i18nNamed("wMinAmtTitle", {{QStringLiteral("value"), *least},
                                                                 {QStringLiteral("currency"), kit::siteCurrency()}});
     return label;
@@ -248,10 +180,12 @@ QCoro::Task<void> WithdrawPointsPage::loadBind()
 
 void WithdrawPointsPage::showBind()
 {
-    delete flowCard_;
-    flowCard_ = new FlowCard(form_.turnover(), form_.sumTurnover(), pc::colour(wp::turnoverCard), pc::colour(op::white),
-                             balance_);
-    static_cast<QVBoxLayout*>(balance_->layout())->addWidget(flowCard_);
+    if (look_.turnover) {
+        delete flowCard_;
+        flowCard_ = new FlowCard(form_.turnover(), form_.sumTurnover(), pc::colour(wp::turnoverCard),
+                                 pc::colour(op::white), balance_);
+        balance_->below()->addWidget(flowCard_);
+    }
 
     QList<QWidget*> pages;
     for (const UserBank& account : form_.accounts()) {

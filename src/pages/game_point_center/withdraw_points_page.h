@@ -11,15 +11,23 @@
 // add-bank card binds an account. A player the site has not bound yet is taken to the account
 // binding page with the site's message over it; any other failure of the set-up is shown.
 //
+// The look (page, balance card) and whether the card carries the turnover and the amount label
+// a USDT card's least amount are the layout's: the template-5 page is this page with a plainer
+// card.
+//
 // Partners: kit::WithdrawForm and kit::money_requests, kit::CardPager, ReportBankCard,
-// GamePointAddBankWidget, FlowCard, the account binding page (origin_routes::makePage).
+// BalancePanel, GamePointAddBankWidget, FlowCard, the account binding page
+// (origin_routes::makePage).
 
+#include "component/game_point_center/point_panel.h"
 #include "kit/in_flight.h"
 #include "kit/money/withdraw_form.h"
+#include "kit/style.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
+class BalancePanel;
 class FlowCard;
 class GamePointAddBankWidget;
 class GamePointButton;
@@ -34,7 +42,20 @@ class PageScaffold;
 class WithdrawPointsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit WithdrawPointsPage(QWidget* parent = nullptr);
+    struct Look {
+        kit::PageStyle page;
+        PointPanel::Look balance;
+        // The balance card holds the turnover card.
+        bool turnover = true;
+        // The amount label adds a USDT card's least amount.
+        bool usdtMinimum = true;
+
+        // The default layout's.
+        static Look origin();
+    };
+
+    explicit WithdrawPointsPage(QWidget* parent = nullptr) : WithdrawPointsPage(Look::origin(), parent) {}
+    explicit WithdrawPointsPage(const Look& look, QWidget* parent = nullptr);
     ~WithdrawPointsPage() override;
 
     const kit::WithdrawForm& form() const { return form_; }
@@ -55,12 +76,15 @@ public:
     GamePointTextFeild* pinField() const { return pin_; }
     GamePointButton* submitButton() const { return submit_; }
     GamePointAddBankWidget* addBank() const { return addBank_; }
+    // nullptr on a card without the turnover.
     FlowCard* flowCard() const { return flowCard_; }
     // The balance card's texts: the nickname, and the balance ("MYR 1,234.5", empty while
     // unknown, when the reconnect link shows instead).
     QString nickname() const;
     QString balanceText() const;
-    QWidget* reconnectLink() const { return reconnect_; }
+    QWidget* reconnectLink() const;
+    BalancePanel* balanceCard() const { return balance_; }
+    QString amountLabel() const;
 
 signals:
     // The set-up has been answered (or has failed); a withdrawal has ended.
@@ -71,25 +95,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    class BalanceCard;
     QCoro::Task<void> loadBind();
     QCoro::Task<void> apply();
     void showBind();
     void showChosen();
     void showSubmit();
-    QString amountLabel() const;
 
+    Look look_;
     kit::WithdrawForm form_;
     kit::InFlight applying_;
 
     kit::PageScaffold* page_;
-    BalanceCard* balance_;
-    QLabel* nickname_;
-    QWidget* reconnect_;
-    QWidget* amountRow_;
-    QLabel* currency_;
-    QLabel* amountText_;
-    FlowCard* flowCard_;
+    BalancePanel* balance_;
+    FlowCard* flowCard_ = nullptr;
     GamePointAddBankWidget* addBank_;
     kit::CardPager* cards_;
     QWidget* amountSection_;
