@@ -1,0 +1,34 @@
+#include "template5_app/components/setting/game_point_center/t5_deposit_point_page.h"
+
+#include "component/game_point_center/game_point_style.h"
+#include "engine/localization.h"
+#include "kit/page_scaffold.h"
+#include "template5_app/components/setting/game_point_center/t5_point_look.h"
+#include "template5_app/page/t5_routes.h"
+
+namespace gp = game_point_style;
+
+namespace {
+
+DepositPointPage::Look look()
+{
+    DepositPointPage::Look l = DepositPointPage::Look::origin();
+    l.page = t5_point_look::page(l.page);
+    l.page.bodyPadding = QMargins(0, gp::sectionGap, 0, gp::sectionGap);
+    l.framed = false;
+    // The default centre's top panel, as it is.
+    l.balanceHeader = gp::hub::panel();
+    l.pills = gp::typePill();
+    l.logInWhenLoggedOut = false;
+    return l;
+}
+
+const bool plugged = (t5_routes::setPage(default_routes::Page::depositPoints, [] { return new T5DepositPointPage; }),
+                      true);
+
+}  // namespace
+
+T5DepositPointPage::T5DepositPointPage(QWidget* parent) : DepositPointPage(look(), parent)
+{
+    t5_point_look::putBar(scaffold(), i18n("depositPointsTitle"));
+}

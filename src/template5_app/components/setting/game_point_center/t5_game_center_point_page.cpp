@@ -1,0 +1,29 @@
+#include "template5_app/components/setting/game_point_center/t5_game_center_point_page.h"
+
+#include "component/game_point_center/game_point_style.h"
+#include "engine/localization.h"
+#include "kit/page_scaffold.h"
+#include "template5_app/components/setting/game_point_center/t5_point_look.h"
+#include "template5_app/page/t5_routes.h"
+
+namespace {
+
+GameCeterPointPage::Look look()
+{
+    GameCeterPointPage::Look l = GameCeterPointPage::Look::origin();
+    l.page = t5_point_look::page(l.page);
+    l.panel = t5_point_look::whitePanel();
+    l.cardTitle = game_point_style::c(origin_palette::black);
+    l.makePage = t5_routes::makePage;
+    return l;
+}
+
+const bool plugged =
+    (t5_routes::setPage(default_routes::Page::gamePointCentre, [] { return new T5GameCeterPointPage; }), true);
+
+}  // namespace
+
+T5GameCeterPointPage::T5GameCeterPointPage(QWidget* parent) : GameCeterPointPage(look(), parent)
+{
+    t5_point_look::putBar(scaffold(), i18n("gamePointCenterTitle"));
+}

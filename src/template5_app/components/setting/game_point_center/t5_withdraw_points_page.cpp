@@ -1,0 +1,30 @@
+#include "template5_app/components/setting/game_point_center/t5_withdraw_points_page.h"
+
+#include "component/game_point_center/game_point_style.h"
+#include "engine/localization.h"
+#include "kit/page_scaffold.h"
+#include "template5_app/components/setting/game_point_center/t5_point_look.h"
+#include "template5_app/page/t5_routes.h"
+
+namespace {
+
+WithdrawPointsPage::Look look()
+{
+    WithdrawPointsPage::Look l = WithdrawPointsPage::Look::origin();
+    l.page = t5_point_look::page(l.page);
+    l.balance = t5_point_look::whitePanel();
+    l.turnover = false;
+    l.usdtMinimum = false;
+    return l;
+}
+
+const bool plugged =
+    (t5_routes::setPage(default_routes::Page::withdrawPoints, [] { return new T5WithdrawPointsPage; }), true);
+
+}  // namespace
+
+T5WithdrawPointsPage::T5WithdrawPointsPage(QWidget* parent) : WithdrawPointsPage(look(), parent)
+{
+    t5_point_look::putBar(scaffold(), i18n("withdrawPointsTitle"));
+    balanceCard()->setFixedHeight(game_point_style::hub::panelHeight);
+}
