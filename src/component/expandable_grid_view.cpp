@@ -62,7 +62,7 @@ private:
 // The rounded white box the search field sits in, with the search picture at its start.
 class SearchBox : public QWidget {
 public:
-    using QWidget::QWidget;
+    SearchBox(QColor border, qreal radius, QWidget* parent) : QWidget(parent), border_(border), radius_(radius) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -70,19 +70,25 @@ protected:
         QPainter p(this);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(QColor::fromRgba(gg::fieldBorder), 1));
+        p.setPen(QPen(border_, 1));
         p.setBrush(QColor::fromRgba(gg::fieldFill));
-        p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        const qreal radius = radius_ < 0 ? box.height() / 2 : radius_;
+        p.drawRoundedRect(box, radius, radius);
         const qreal icon = gg::searchIconSize;
         engine::assets::paintCentred(p, QString::fromLatin1(gg::searchIcon),
                                      QRectF((gg::searchSlot - icon) / 2, (height() - icon) / 2, icon, icon));
     }
+
+private:
+    QColor border_;
+    qreal radius_;
 };
 
 // A recommended game: its title in a thin rounded frame.
 class Chip : public QAbstractButton {
 public:
-    Chip(const QString& title, QWidget* parent) : QAbstractButton(parent)
+    Chip(const QString& title, const ExpandableGridView::Look& look, QWidget* parent)
+        : QAbstractButton(parent), colour_(look.chip), radius_(look.chipRadius), padding_(look.chipPadding)
     {
         setText(title);
         setCursor(Qt::PointingHandCursor);
@@ -90,7 +96,7 @@ public:
         QFont f = font();
         f.setPixelSize(gg::chipTextSize);
         setFont(f);
-        const int textWidth = QFontMetrics(f).horizontalAdvance(title) + 2 * gg::chipPadding;
+        const int textWidth = QFontMetrics(f).horizontalAdvance(title) + 2 * padding_;
         setFixedSize(qBound(gg::chipMinWidth, textWidth, gg::chipMaxWidth), gg::chipHeight);
     }
 
@@ -99,15 +105,20 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor blue = QColor::fromRgba(gg::chip);
-        p.setPen(QPen(blue, 1));
+        p.setPen(QPen(colour_, 1));
         p.setBrush(Qt::NoBrush);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        const qreal radius = radius_ < 0 ? box.height() / 2 : radius_;
+        p.drawRoundedRect(box, radius, radius);
         p.setFont(font());
-        p.drawText(box.adjusted(gg::chipPadding / 2.0, 0, -gg::chipPadding / 2.0, 0), Qt::AlignCenter,
-                   QFontMetrics(font()).elidedText(text(), Qt::ElideRight, width() - gg::chipPadding));
+        p.drawText(box.adjusted(padding_ / 2.0, 0, -padding_ / 2.0, 0), Qt::AlignCenter,
+                   QFontMetrics(font()).elidedText(text(), Qt::ElideRight, width() - padding_));
     }
+
+private:
+    QColor colour_;
+    qreal radius_;
+    int padding_;
 };
 
 // The line between the search results and the platform's games: its logo over a white rule.
@@ -165,7 +176,8 @@ QString titleOf(const GameCatagory& platform)
 
 // ---- PlatformStrip ----------------------------------------------------------------------------
 
-PlatformStrip::PlatformStrip(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation)
+PlatformStrip::PlatformStrip(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), orientation_(orientation), ground_(QColor::fromRgba(gg::band))
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -195,6 +207,12 @@ void PlatformStrip::setCells(const QList<GameCatagory>& platforms, QList<Cell> c
         titles_.append(title);
     }
     placeLogos();
+    update();
+}
+
+void PlatformStrip::setGround(QColor ground)
+{
+    ground_ = ground;
     update();
 }
 
@@ -240,7 +258,7 @@ void PlatformStrip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.fillRect(rect(), QColor::fromRgba(gg::band));
+    p.fillRect(rect(), ground_);
     QFont font;
     font.setPixelSize(gg::stripTitleSize);
     p.setFont(font);
@@ -280,9 +298,46 @@ ExpandableGridView::Sources ExpandableGridView::Sources::site()
     };
 }
 
+ExpandableGridView::Look ExpandableGridView::Look::origin()
+{
+    Look look;
+    look.grid = gg::gridStyle();
+    look.cardList = gg::cardListStyle();
+    look.wideColumn = gg::wideColumn;
+    look.contentWidth = [](int screen) {
+        return layout_util::isLayWidBig(screen) ? gg::wideContent : qRound(screen * gg::contentShare);
+    };
+    look.band = QColor::fromRgba(gg::band);
+    look.fieldWidth = gg::fieldWidth;
+    look.wideFieldWidth = gg::wideFieldWidth;
+    look.fieldBorder = QColor::fromRgba(gg::fieldBorder);
+    look.chip = QColor::fromRgba(gg::chip);
+    look.chipPadding = gg::chipPadding;
+    look.jackpotBadgeTop = gg::jackpotBadgeTop;
+    look.banner = [](qint64 platformId, const GameCatagory& platform, std::optional<double> jackpot, QWidget* parent,
+                     engine::Clock& clock) {
+        return new JpBanner(platformId, platform, jackpot, parent, kit::JackpotCounter::siteRequest(), clock);
+    };
+    return look;
+}
+
 ExpandableGridView::ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle, QWidget* parent,
                                        Sources sources, GridForm form)
+    : ExpandableGridView(Look::origin(), std::move(allTabIcon), hallId, listStyle, parent, std::move(sources), form)
+{
+}
+
+ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle,
+                                       QWidget* parent, Sources sources)
+    : ExpandableGridView(std::move(look), std::move(allTabIcon), hallId, listStyle, parent, std::move(sources),
+                         GridForm::narrow)
+{
+}
+
+ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle,
+                                       QWidget* parent, Sources sources, GridForm form)
     : QWidget(parent),
+      look_(std::move(look)),
       allTabIcon_(std::move(allTabIcon)),
       hallId_(hallId),
       listStyle_(listStyle),
@@ -313,6 +368,7 @@ ExpandableGridView::ExpandableGridView(QString allTabIcon, qint64 hallId, ListSt
     body->setSpacing(0);
     side_ = new PlatformStrip(Qt::Vertical, column_);
     side_->setFixedWidth(gg::sideWidth);
+    side_->setGround(look_.band);
     side_->hide();
     connect(side_, &PlatformStrip::tapped, this, &ExpandableGridView::selectPlatform);
     body->addWidget(side_, 0, Qt::AlignTop);
@@ -338,7 +394,7 @@ ExpandableGridView::ExpandableGridView(QString allTabIcon, qint64 hallId, ListSt
     auto* searchLine = new QHBoxLayout(searchRow_);
     searchLine->setContentsMargins(0, 0, gg::gap, 0);
     searchLine->setSpacing(0);
-    searchBox_ = new SearchBox(searchRow_);
+    searchBox_ = new SearchBox(look_.fieldBorder, look_.fieldRadius, searchRow_);
     searchBox_->setFixedHeight(gg::fieldHeight);
     auto* boxLine = new QHBoxLayout(searchBox_);
     boxLine->setContentsMargins(gg::searchSlot, 0, gg::fieldPadding, 0);
@@ -471,13 +527,13 @@ kit::GameGrid* ExpandableGridView::makeGrid()
     if (form_ == GridForm::wide)
         grid->setGridStyle(listStyle_ == ListStyle::card ? gg::wideCardListStyle() : gg::wideGridStyle());
     else
-        grid->setGridStyle(listStyle_ == ListStyle::card ? gg::cardListStyle() : gg::gridStyle());
+        grid->setGridStyle(listStyle_ == ListStyle::card ? look_.cardList : look_.grid);
     grid->followDisplaySetting();
-    grid->setDecoration([](QPainter& painter, const kit::TileInfo& tile) {
+    grid->setDecoration([badgeTop = look_.jackpotBadgeTop](QPainter& painter, const kit::TileInfo& tile) {
         if (tile.display != kit::GameDisplay::list || !tile.game.jp())
             return;
         const QRectF badge(tile.cell.right() + 1 - gg::jackpotBadgeRight - gg::jackpotBadge,
-                           tile.cell.top() + gg::jackpotBadgeTop, gg::jackpotBadge, gg::jackpotBadge);
+                           tile.cell.top() + badgeTop, gg::jackpotBadge, gg::jackpotBadge);
         engine::assets::paintCentred(painter, QString::fromLatin1(gg::jackpotBadgeIcon), badge);
     });
     grid->viewport()->installEventFilter(this);
@@ -655,21 +711,33 @@ void ExpandableGridView::rebuildMenu()
         band_ = new QWidget(menuHolder_);
         band_->setAutoFillBackground(true);
         QPalette pal = band_->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgba(gg::band));
+        pal.setColor(QPalette::Window, look_.band);
         band_->setPalette(pal);
         auto* bandColumn = new QVBoxLayout(band_);
-        bandColumn->setContentsMargins(0, gg::bandGap, 0, gg::bandGap);
+        bandColumn->setContentsMargins(look_.bandInset, gg::bandGap, look_.bandInset, gg::bandGap);
         makerBar_ = new GameMakerBar(band_);
         makerBar_->setPlatforms(platforms_, selected_);
         connect(makerBar_, &GameMakerBar::tapped, this, &ExpandableGridView::selectPlatform);
         bandColumn->addWidget(makerBar_);
         menu->setContentsMargins(0, 0, 0, 0);
-        menu->addWidget(band_);
+        if (look_.bandMaxWidth > 0) {
+            // Centred: the room it leaves goes to both sides.
+            band_->setMaximumWidth(look_.bandMaxWidth);
+            auto* centred = new QHBoxLayout;
+            centred->setContentsMargins(0, 0, 0, 0);
+            centred->addStretch();
+            centred->addWidget(band_, 1);
+            centred->addStretch();
+            menu->addLayout(centred);
+        } else {
+            menu->addWidget(band_);
+        }
         band_->setVisible(!platforms_.isEmpty());
         break;
     }
     case GameListStyle::old: {
         tabRow_ = new PlatformStrip(Qt::Horizontal, menuHolder_);
+        tabRow_->setGround(look_.band);
         tabRow_->setFixedHeight(gg::tabRowHeight);
         connect(tabRow_, &PlatformStrip::tapped, this, &ExpandableGridView::selectPlatform);
         QList<PlatformStrip::Cell> tabs;
@@ -697,7 +765,7 @@ void ExpandableGridView::rebuildChips()
 {
     chips_->clear();
     for (int i = 0; i < recommendations_.size(); ++i) {
-        auto* chip = new Chip(recommendations_[i].title.value_or(QString()), chips_);
+        auto* chip = new Chip(recommendations_[i].title.value_or(QString()), look_, chips_);
         connect(chip, &QAbstractButton::clicked, this, [this, i] { tapChip(i); });
         chips_->add(chip);
     }
@@ -751,8 +819,7 @@ void ExpandableGridView::placeBanner()
     if (!shows)
         return;
     // A new banner for another platform: its counter starts afresh.
-    banner_ = new JpBanner(*platform, platforms_[selected_], jackpotValue_, bannerHolder_,
-                           kit::JackpotCounter::siteRequest(), *clock_);
+    banner_ = look_.banner(*platform, platforms_[selected_], jackpotValue_, bannerHolder_, *clock_);
     bannerHolder_->layout()->addWidget(banner_);
 }
 
@@ -761,7 +828,9 @@ int ExpandableGridView::columnWidth(int width) const
     if (form_ == GridForm::wide)
         return width;
     const int screen = layout_util::screenWidth(this);
-    return qMin(width, layout_util::isLayWidBig(screen) ? gg::wideColumn : screen);
+    if (!layout_util::isLayWidBig(screen))
+        return qMin(width, screen);
+    return look_.wideColumn > 0 ? qMin(width, look_.wideColumn) : width;
 }
 
 void ExpandableGridView::sizeColumns()
@@ -780,9 +849,10 @@ void ExpandableGridView::sizeColumns()
         return;
     }
     const bool wide = layout_util::isLayWidBig(screen);
-    content_->setFixedWidth(qMin(wide ? gg::wideContent : qRound(screen * gg::contentShare),
-                                 columnWidth(width()) - (side_->isVisibleTo(this) ? side_->width() : 0)));
-    searchBox_->setFixedWidth(qMin(wide ? gg::wideFieldWidth : gg::fieldWidth, content_->width() - gg::toggleSize - gg::gap));
+    content_->setFixedWidth(qMax(0, qMin(look_.contentWidth(screen),
+                                         columnWidth(width()) - (side_->isVisibleTo(this) ? side_->width() : 0))));
+    searchBox_->setFixedWidth(
+        qMax(0, qMin(wide ? look_.wideFieldWidth : look_.fieldWidth, content_->width() - gg::toggleSize - gg::gap)));
     const int w = columnWidth(width());
     column_->setGeometry((width() - w) / 2, 0, w, height());
 }

@@ -19,6 +19,9 @@
 // - the old tabs (the all-platforms tab is -1): the platform's games and new recommendations, and
 //   its jackpot asked for again (a banner never shows another platform's figure).
 // A jackpot answer for a platform that is no longer selected is dropped.
+//
+// The template-5 grid is this control given another Look (its tiles and rows, the widths of its
+// column and field, the chips' colour, its jackpot banner); the behaviour is the same.
 
 #include "engine/clock.h"
 #include "kit/game_grid.h"
@@ -72,6 +75,7 @@ public:
     PlatformStrip(Qt::Orientation orientation, QWidget* parent = nullptr);
     void setCells(const QList<GameCatagory>& platforms, QList<Cell> cells, int selected);
     void setSelected(int selected);
+    void setGround(QColor ground);
     const QList<Cell>& cells() const { return cells_; }
     QRect cellRect(int cell) const;
 
@@ -92,6 +96,7 @@ private:
     QList<engine::NetworkImage*> logos_;
     QList<QString> titles_;
     int selected_ = 0;
+    QColor ground_;
 };
 
 class ExpandableGridView : public QWidget {
@@ -102,6 +107,34 @@ public:
         std::function<QCoro::Task<QList<GameCatagory>>(qint64 hallId)> platforms;
         std::function<QCoro::Task<QList<JackpotValue>>(qint64 platformId)> jackpots;
         static Sources site();
+    };
+
+    // What differs between the layouts' grids.
+    struct Look {
+        kit::GameGridStyle grid;      // grid display and the row cards of the list
+        kit::GameGridStyle cardList;  // ListStyle::card
+        // On a wide screen: the control's column (0: as wide as the control), the content column
+        // and the search field; on a narrow one the content's share of the screen.
+        int wideColumn = 0;
+        std::function<int(int screenWidth)> contentWidth;
+        int fieldWidth = 0;
+        int wideFieldWidth = 0;
+        qreal fieldRadius = -1;  // negative: half the field's height
+        QColor fieldBorder;
+        QColor chip;
+        qreal chipRadius = -1;  // negative: half the chip's height
+        int chipPadding = 0;    // left and right of a chip's title, together
+        // Behind the menus (the tile grid's band, the old style's tab row and side column).
+        QColor band;
+        // The band of the tile-grid menu: at most this wide (0: the column), centred, and inset.
+        int bandMaxWidth = 0;
+        int bandInset = 0;
+        qreal jackpotBadgeTop = 0;  // of a list row
+        // The banner of the selected platform's figure.
+        std::function<JpBanner*(qint64 platformId, const GameCatagory& platform, std::optional<double> jackpot,
+                                QWidget* parent, engine::Clock& clock)>
+            banner;
+        static Look origin();
     };
 
     ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle = ListStyle::normal,
@@ -173,10 +206,17 @@ signals:
     void jackpotSettled();
 
 protected:
+    // A narrow grid with the look of another layout.
+    ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle, QWidget* parent,
+                       Sources sources);
+
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle, QWidget* parent,
+                       Sources sources, GridForm form);
+
     QCoro::Task<void> loadPlatforms();
     QCoro::Task<void> getNewValue();
     void generateRecommand();
@@ -190,6 +230,7 @@ private:
     kit::GameGrid* makeGrid();
     void arrangeWide();
 
+    Look look_;
     QString allTabIcon_;
     qint64 hallId_;
     ListStyle listStyle_;

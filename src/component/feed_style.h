@@ -198,6 +198,10 @@ inline constexpr QSize gridLogo{22, 20};
 inline constexpr int gridCodeBox = 88;
 inline constexpr int groupGap = 10;
 inline constexpr const char* backgroundPrefix = "assets/index/bg/bg_";
+inline constexpr int forwardSize = 40;       // the forward button beside a line (template-5)
+inline constexpr qreal forwardStroke = 3;
+inline constexpr int forwardFreeBelow = 60;
+inline constexpr int forwardMs = 200;
 }  // namespace hot_tab
 
 }  // namespace origin_style

@@ -14,8 +14,13 @@
 #include "util/layout_util.h"
 #include "util/type_util.h"
 
+#include <QAbstractButton>
+#include <QEasingCurve>
 #include <QEvent>
 #include <QGridLayout>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -75,14 +80,39 @@ private:
     std::function<void(const Game&)> onTap_;
 };
 
+// The white arrow beside a line of tiles.
+class ForwardButton : public QAbstractButton {
+public:
+    explicit ForwardButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFixedSize(st::forwardSize, st::forwardSize);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(st::name), st::forwardStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QRectF r = QRectF(rect()).adjusted(width() * 0.35, height() * 0.25, -width() * 0.3, -height() * 0.25);
+        QPainterPath chevron;
+        chevron.moveTo(r.topLeft());
+        chevron.lineTo(r.right(), r.center().y());
+        chevron.lineTo(r.bottomLeft());
+        p.drawPath(chevron);
+    }
+};
+
 // The tile of a line: the picture (or the game's code where it cannot be had) over the name.
-QWidget* lineTile(const Game& game, bool wide, std::function<void(const Game&)> onTap)
+QWidget* lineTile(const Game& game, bool wide, int side, std::function<void(const Game&)> onTap)
 {
     auto* tile = new Tile(game, std::move(onTap));
-    tile->setFixedSize(st::tileBox.width() + 2 * st::tileSide, st::tileBox.height());
+    tile->setFixedSize(st::tileBox.width() + 2 * side, st::tileBox.height());
     auto* column = new QVBoxLayout(tile);
     const int inset = wide ? st::tileInsetWide : st::tileInset;
-    column->setContentsMargins(st::tileSide + inset, 0, st::tileSide + inset, 0);
+    column->setContentsMargins(side + inset, 0, side + inset, 0);
     column->setSpacing(st::nameGap);
     auto* picture = new engine::NetworkImage(QUrl(game.imgUrl()), BoxFit::cover, tile);
     picture->setCornerRadius(st::lineRadius);
@@ -142,40 +172,65 @@ QWidget* gridTile(const Game& game, std::function<void(const Game&)> onTap)
 
 }  // namespace
 
+HotGameTab::Look HotGameTab::Look::origin()
+{
+    return {.panel = true,
+            .outer = QMargins(st::outerLeft, st::outerTop, st::outerRight, 0),
+            .topGap = st::topGap,
+            .headingCentred = true,
+            .titleBold = true,
+            .headingGap = st::headingGap,
+            .listGap = st::listGap,
+            .bottomGap = st::bottomGap,
+            .tileSide = st::tileSide};
+}
+
 HotGameTab::HotGameTab(HotGameTabContent content, int bgIndex, QWidget* parent)
+    : HotGameTab(Look::origin(), std::move(content), bgIndex, parent)
+{
+}
+
+HotGameTab::HotGameTab(Look look, HotGameTabContent content, int bgIndex, QWidget* parent)
     : QWidget(parent),
+      look_(look),
       content_(std::move(content)),
       bgIndex_(qBound(0, bgIndex, 6)),
       launcher_(new kit::GameLauncher(this, launch_policy::hotTab()))
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(st::outerLeft, st::outerTop, st::outerRight, 0);
+    column->setContentsMargins(look_.outer);
     column->setSpacing(0);
-    column->addSpacing(st::topGap);
+    column->addSpacing(look_.topGap);
 
     auto* heading = new QWidget(this);
     heading->setFixedHeight(st::headingHeight);
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->setContentsMargins(0, 0, 0, 0);
     headingRow->setSpacing(0);
-    headingRow->addStretch(1);
-    headingRow->addSpacing(st::headingGap);
+    if (look_.headingCentred) {
+        headingRow->addStretch(1);
+        headingRow->addSpacing(look_.headingGap);
+    }
     const QString iconPath = content_.filePath.value_or(QString());
     auto* icon = new engine::NetworkImage(iconPath.isEmpty() ? QUrl() : QUrl(iconPath), BoxFit::contain, heading);
     icon->setErrorState(engine::NetworkImage::ErrorState::nothing());
     icon->setFixedSize(st::headingHeight, st::headingHeight);
     headingRow->addWidget(icon);
-    headingRow->addSpacing(st::headingGap);
+    headingRow->addSpacing(look_.headingGap);
     auto* title = new QLabel(getTitle(content_.title, Settings::instance().currentLocale()), heading);
     title->setObjectName(QStringLiteral("hotTabTitle"));
     title->setTextFormat(Qt::PlainText);
-    kit::applyText(title, {.fontSize = st::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::title)});
+    kit::applyText(title, {.fontSize = st::titleSize,
+                           .weight = look_.titleBold ? QFont::Bold : QFont::Normal,
+                           .color = QColor::fromRgba(st::title)});
     headingRow->addWidget(title);
     headingRow->addStretch(1);
     column->addWidget(heading);
-    column->addSpacing(st::listGap);
-    column->addWidget(buildGameList(), 1);
-    column->addSpacing(st::bottomGap);
+    column->addSpacing(look_.listGap);
+    column->addWidget(buildGameList(), look_.panel ? 1 : 0);
+    column->addSpacing(look_.bottomGap);
+    if (!look_.panel)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     followScreen();
 }
 
@@ -266,14 +321,49 @@ QWidget* HotGameTab::singleLineGamesList(const QList<HotGame>& games)
     row->setSpacing(0);
     const bool wide = layout_util::isLayWidBig(this);
     for (const HotGame& hot : games) {
-        QWidget* tile = lineTile(Game::fromHotGame(hot), wide, [this](const Game& g) { enterGame(g); });
+        QWidget* tile = lineTile(Game::fromHotGame(hot), wide, look_.tileSide, [this](const Game& g) { enterGame(g); });
         tiles_.append(tile);
         row->addWidget(tile, 0, Qt::AlignTop);
     }
     row->addStretch(1);
     QScrollArea* area = sidewaysScroller(line, this);
     area->setFixedHeight(st::tileBox.height());
-    return area;
+    lines_.append(area);
+    if (!look_.forwardButton)
+        return area;
+
+    // The line takes all the width but the button's column.
+    auto* holder = new QWidget(this);
+    auto* beside = new QHBoxLayout(holder);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->setSpacing(0);
+    beside->addWidget(area, 1);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->setContentsMargins(0, 0, 0, 0);
+    auto* forward = new ForwardButton(holder);
+    connect(forward, &QAbstractButton::clicked, this, [this, area] { moveLineOn(area); });
+    forwardButtons_.append(forward);
+    buttonColumn->addWidget(forward);
+    buttonColumn->addSpacing(st::forwardFreeBelow);
+    buttonColumn->addStretch(1);
+    beside->addLayout(buttonColumn);
+    return holder;
+}
+
+void HotGameTab::moveLineOn(QScrollArea* line)
+{
+    QScrollBar* bar = line ? line->horizontalScrollBar() : nullptr;
+    if (!bar)
+        return;
+    const int target = qMin(bar->maximum(), bar->value() + layout_util::screenWidth(this) - look_.forwardShort);
+    if (target == bar->value())
+        return;  // at its end already
+    auto* move = new QPropertyAnimation(bar, "value", line);
+    move->setDuration(st::forwardMs);
+    move->setEasingCurve(QEasingCurve(QEasingCurve::InOutQuad));
+    move->setStartValue(bar->value());
+    move->setEndValue(target);
+    move->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QWidget* HotGameTab::grid(const QList<HotGame>& games)
@@ -290,11 +380,24 @@ QWidget* HotGameTab::grid(const QList<HotGame>& games)
         layout->addWidget(tile, i % 2, i / 2, Qt::AlignLeft | Qt::AlignTop);
     }
     layout->setColumnStretch(int((games.size() + 1) / 2), 1);
-    return sidewaysScroller(sheet, this);
+    QScrollArea* area = sidewaysScroller(sheet, this);
+    if (look_.gridHeight > 0)
+        area->setFixedHeight(look_.gridHeight);
+    return area;
 }
 
 void HotGameTab::followScreen()
 {
+    if (!look_.panel) {
+        const int screen = layout_util::screenWidth(this);
+        if (look_.wideShare > 0 && layout_util::isLayWidBig(screen)) {
+            setFixedWidth(qRound(screen * look_.wideShare));
+        } else {
+            setMinimumWidth(0);
+            setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        return;
+    }
     const qsizetype groups = content_.display == TabDisplay::jackpot ? content_.jpGames.size() : 0;
     setFixedHeight(st::outerTop + int(std::ceil(gameBoxHeight(content_.display, groups, layout_util::screenWidth(this)))));
 }
@@ -316,6 +419,8 @@ bool HotGameTab::eventFilter(QObject* watched, QEvent* event)
 
 void HotGameTab::paintEvent(QPaintEvent*)
 {
+    if (!look_.panel)
+        return;
     const QPixmap picture = engine::assets::pixmap(background());
     if (picture.isNull())
         return;

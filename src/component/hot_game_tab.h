@@ -5,13 +5,21 @@
 // jackpot figure over a line of its games. A tap on a game launches it, always with the mobile
 // game address (the hot tab's launch policy).
 //
+// The template-5 tab is this one given another Look: no panel (it is as high as its content),
+// the icon and title at its start, a forward button beside each line of tiles, and 70 % of the
+// screen's width from 700 up.
+//
 // Partners: HotGameTabContent (the page hands it over), the jackpot counter, the launcher.
 
 #include "model/hot_game.h"
 
 #include <QList>
+#include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+class QScrollArea;
 namespace kit {
 class GameLauncher;
 }
@@ -21,6 +29,28 @@ class HotGameTab : public QWidget {
 public:
     // `bgIndex`: the section's place on the page, 6 for every place from 6 on.
     HotGameTab(HotGameTabContent content, int bgIndex, QWidget* parent = nullptr);
+
+    // What differs between the layouts' tabs.
+    struct Look {
+        // The picture panel, as high as the screen's width says; without it the tab is as high
+        // as what it holds.
+        bool panel = true;
+        QMargins outer;
+        int topGap = 0;
+        bool headingCentred = true;
+        bool titleBold = true;
+        int headingGap = 0;  // beside the icon
+        int listGap = 0;
+        int bottomGap = 0;
+        int tileSide = 0;    // free at each side of a line's tile, besides its inset
+        int gridHeight = 0;  // of the two-row grid; 0: what the panel leaves
+        // A forward button beside each line of tiles, moving it on by the screen's width less
+        // `forwardShort`.
+        bool forwardButton = false;
+        int forwardShort = 0;
+        qreal wideShare = 0;  // the tab's share of the screen's width from 700 up; 0: as given
+        static Look origin();
+    };
 
     // The name part of the panel's picture, by the kind and (for single lines) the place.
     static QString getGameBg(TabDisplay display, int bgIndex);
@@ -36,12 +66,20 @@ public:
     QList<QWidget*> tiles() const { return tiles_; }
     // The running jackpot figures, one per group with games.
     QList<QWidget*> counters() const { return counters_; }
+    // The lines of tiles (one per single line or jackpot group) and their forward buttons (none
+    // without them), in order.
+    QList<QScrollArea*> lines() const { return lines_; }
+    QList<QAbstractButton*> forwardButtons() const { return forwardButtons_; }
+    // Moves a line on as its forward button does.
+    void moveLineOn(QScrollArea* line);
     kit::GameLauncher* launcher() const { return launcher_; }
 
     // A tap on a game's tile.
     void enterGame(const Game& game);
 
 protected:
+    HotGameTab(Look look, HotGameTabContent content, int bgIndex, QWidget* parent);
+
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,9 +90,12 @@ private:
     QWidget* grid(const QList<HotGame>& games);
     void followScreen();
 
+    Look look_;
     HotGameTabContent content_;
     int bgIndex_;
     kit::GameLauncher* launcher_;
     QList<QWidget*> tiles_;
     QList<QWidget*> counters_;
+    QList<QScrollArea*> lines_;
+    QList<QAbstractButton*> forwardButtons_;
 };

@@ -25,6 +25,8 @@ namespace {
 
 kit::Carousel::Settings carouselSettings(const ImageSlider::Options& options)
 {
+    if (options.carousel)
+        return *options.carousel;
     return {.orientation = options.direction,
             .reverse = options.reverse,
             .enlargeFactor = options.enlargeCentre ? st::enlargeFactor : 0.0,

@@ -11,6 +11,7 @@
 // the slider's launch policy.
 
 #include "engine/clock.h"
+#include "kit/carousel.h"
 #include "model/slideshow.h"
 
 #include <QCoroTask>
@@ -19,7 +20,6 @@
 #include <optional>
 
 namespace kit {
-class Carousel;
 class GameLauncher;
 }  // namespace kit
 
@@ -33,6 +33,9 @@ struct ImageSliderOptions {
     bool wide = false;
     bool enlargeCentre = false;
     bool reverse = false;
+    // The carousel's own settings, in place of those the options above make (the template-5
+    // slider's timings, arrows and dots).
+    std::optional<kit::Carousel::Settings> carousel;
 };
 
 class ImageSlider : public QWidget {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEasingCurve>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QVariantAnimation>
 
@@ -15,12 +17,72 @@ namespace {
 // A page dragged this far along the axis takes the place on release; less, it slides back.
 constexpr qreal kTakeOver = 0.25;
 
-QEasingCurve fastOutSlowIn()
+QEasingCurve bezier(QPointF c1, QPointF c2)
 {
     QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    curve.addCubicBezierSegment(c1, c2, QPointF(1.0, 1.0));
     return curve;
 }
+
+QEasingCurve curveOf(Carousel::Settings::Curve curve)
+{
+    switch (curve) {
+    case Carousel::Settings::Curve::ease:
+        return bezier(QPointF(0.25, 0.1), QPointF(0.25, 1.0));
+    case Carousel::Settings::Curve::fastOutSlowIn:
+        break;
+    }
+    return bezier(QPointF(0.4, 0.0), QPointF(0.2, 1.0));
+}
+
+// The arrows and the dots over the pages; taps go through it to the carousel.
+class ControlsOverlay : public QWidget {
+public:
+    explicit ControlsOverlay(Carousel* carousel) : QWidget(carousel), carousel_(carousel)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const Carousel::Settings::Controls& look = carousel_->settings().controls;
+        const int n = carousel_->count();
+        if (n == 0)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(look.color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        for (const auto& [box, back] : {std::pair{carousel_->backArrowRect(), true},
+                                        std::pair{carousel_->forwardArrowRect(), false}}) {
+            const QRectF r = QRectF(box).adjusted(box.width() * 0.3, box.height() * 0.2, -box.width() * 0.3,
+                                                  -box.height() * 0.2);
+            QPainterPath chevron;
+            if (back) {
+                chevron.moveTo(r.right(), r.top());
+                chevron.lineTo(r.left(), r.center().y());
+                chevron.lineTo(r.right(), r.bottom());
+            } else {
+                chevron.moveTo(r.left(), r.top());
+                chevron.lineTo(r.right(), r.center().y());
+                chevron.lineTo(r.left(), r.bottom());
+            }
+            p.drawPath(chevron);
+        }
+        p.setPen(Qt::NoPen);
+        const int row = n * look.dotSize + (n - 1) * look.dotGap;
+        const int y = height() - look.dotsBottom - look.dotSize;
+        for (int i = 0; i < n; ++i) {
+            p.setBrush(i == carousel_->current() ? look.color : look.otherDots);
+            p.drawEllipse(QRectF((width() - row) / 2.0 + i * (look.dotSize + look.dotGap), y, look.dotSize, look.dotSize));
+        }
+    }
+
+private:
+    Carousel* carousel_;
+};
 
 }  // namespace
 
@@ -33,7 +95,7 @@ Carousel::Carousel(Settings settings, engine::Clock& clock, QWidget* parent)
     turn_->setStartValue(0.0);
     turn_->setEndValue(1.0);
     turn_->setDuration(settings_.transitionMs);
-    turn_->setEasingCurve(fastOutSlowIn());
+    turn_->setEasingCurve(curveOf(settings_.curve));
     connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         progress_ = value.toReal();
         place();
@@ -44,6 +106,10 @@ Carousel::Carousel(Settings settings, engine::Clock& clock, QWidget* parent)
     });
     connect(cycle_, &PageCycle::currentChanged, this, &Carousel::onCycle);
     setCursor(Qt::PointingHandCursor);
+    if (settings_.controls.shown) {
+        controls_ = new ControlsOverlay(this);
+        connect(this, &Carousel::currentChanged, controls_, qOverload<>(&QWidget::update));
+    }
 }
 
 Carousel::~Carousel() = default;
@@ -68,6 +134,10 @@ void Carousel::setPages(const QList<QWidget*>& pages)
         cycle_->setCount(count());
     }
     place();
+    if (controls_) {
+        controls_->raise();
+        controls_->update();
+    }
     play(true);
 }
 
@@ -98,6 +168,59 @@ int Carousel::cycleIndexFor(int page) const
 void Carousel::advance()
 {
     cycle_->next();
+}
+
+void Carousel::stepForward()
+{
+    step(1);
+}
+
+void Carousel::stepBack()
+{
+    step(-1);
+}
+
+void Carousel::step(int direction)
+{
+    const int n = count();
+    if (n < 2)
+        return;
+    interact();
+    if (incoming_ >= 0)
+        settle(incoming_);
+    const int target = (current_ + direction + n) % n;
+    // The cycle follows the page asked for; its change runs the turn, from the side of the step.
+    draggedTo_ = target;
+    direction_ = direction;
+    cycle_->show(cycleIndexFor(target));
+    if (draggedTo_ >= 0) {
+        draggedTo_ = -1;
+        turnTo(target, direction);
+    }
+}
+
+QRect Carousel::backArrowRect() const
+{
+    const Settings::Controls& c = settings_.controls;
+    if (!c.shown)
+        return {};
+    return QRect(c.arrowPadding, (height() - c.arrowSize) / 2, c.arrowSize, c.arrowSize);
+}
+
+QRect Carousel::forwardArrowRect() const
+{
+    const Settings::Controls& c = settings_.controls;
+    if (!c.shown)
+        return {};
+    return QRect(width() - c.arrowPadding - c.arrowSize, (height() - c.arrowSize) / 2, c.arrowSize, c.arrowSize);
+}
+
+void Carousel::interact()
+{
+    if (!settings_.stopOnInteraction)
+        return;
+    interacted_ = true;
+    cycle_->stop();
 }
 
 void Carousel::onCycle(int cycleIndex)
@@ -178,7 +301,7 @@ void Carousel::place()
 
 void Carousel::play(bool on)
 {
-    if (on && isVisible() && !pressed_)
+    if (on && isVisible() && !pressed_ && !interacted_)
         cycle_->start();
     else
         cycle_->stop();
@@ -187,6 +310,8 @@ void Carousel::play(bool on)
 void Carousel::resizeEvent(QResizeEvent*)
 {
     place();
+    if (controls_)
+        controls_->setGeometry(rect());
 }
 
 void Carousel::showEvent(QShowEvent*)
@@ -208,6 +333,7 @@ void Carousel::mousePressEvent(QMouseEvent* event)
     pressed_ = true;
     dragged_ = false;
     pressPos_ = event->position().toPoint();
+    interact();
     play(false);
 }
 
@@ -240,7 +366,12 @@ void Carousel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (!dragged_) {
         play(true);
-        if (rect().contains(event->position().toPoint()) && count() > 0)
+        const QPoint at = event->position().toPoint();
+        if (backArrowRect().contains(at))
+            stepBack();
+        else if (forwardArrowRect().contains(at))
+            stepForward();
+        else if (rect().contains(at) && count() > 0)
             emit tapped(current_);
         return;
     }

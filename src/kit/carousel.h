@@ -6,10 +6,15 @@
 // release; a hidden carousel does not turn. A tap (a press and release without a drag) says
 // which page it hit.
 //
+// With controls, arrows at the two ends step back and forth and a row of dots at the bottom
+// tells where the page in view stands; a carousel that stops on interaction turns by itself
+// only until the player first drags, taps or steps it.
+//
 // The default layout's image slider and the template-5 slider place it with their own timings.
 
 #include "engine/clock.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +36,21 @@ public:
         qreal enlargeFactor = 0;
         int intervalMs = 5000;
         int transitionMs = 800;
+        enum class Curve { fastOutSlowIn, ease };
+        Curve curve = Curve::fastOutSlowIn;
+        // The automatic turns end for good at the player's first drag, tap or step.
+        bool stopOnInteraction = false;
+        struct Controls {
+            bool shown = false;
+            QColor color;            // the arrows and the dot of the page in view
+            QColor otherDots = QColor(255, 255, 255, 140);
+            int arrowSize = 30;
+            int arrowPadding = 5;    // around each arrow
+            int dotSize = 10;
+            int dotGap = 7;
+            int dotsBottom = 10;     // from the bottom edge
+        };
+        Controls controls;
     };
 
     explicit Carousel(Settings settings, engine::Clock& clock = engine::Clock::system(), QWidget* parent = nullptr);
@@ -47,6 +67,14 @@ public:
 
     // Turns to the next page in the carousel's running order, as the automatic turn does.
     void advance();
+    // The arrows' steps: the page after / before the one in view, as the player asks.
+    void stepForward();
+    void stepBack();
+    // The arrows' places (empty without controls).
+    QRect backArrowRect() const;
+    QRect forwardArrowRect() const;
+    // Whether the player has stopped the automatic turns for good.
+    bool interactedWith() const { return interacted_; }
     // Whether the automatic turns run (shown, not pressed, more than one page).
     bool isPlaying() const;
 
@@ -73,8 +101,12 @@ private:
     void settle(int index);
     void place();
     void play(bool on);
+    void interact();
+    void step(int direction);
 
     Settings settings_;
+    QWidget* controls_ = nullptr;
+    bool interacted_ = false;
     QList<QWidget*> pages_;
     PageCycle* cycle_;
     QVariantAnimation* turn_;

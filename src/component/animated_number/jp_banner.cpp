@@ -14,12 +14,19 @@ namespace jp = origin_style::jackpot;
 
 JpBanner::JpBanner(qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
                    kit::JackpotCounter::Request request, engine::Clock& clock)
-    : QWidget(parent), platformId_(platformId), catagory_(std::move(catagory))
+    : JpBanner({QString::fromLatin1(jp::bannerAsset), jp::bannerMaxWidth, jp::bannerAspect}, platformId,
+               std::move(catagory), jackpot, parent, std::move(request), clock)
+{
+}
+
+JpBanner::JpBanner(Look look, qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
+                   kit::JackpotCounter::Request request, engine::Clock& clock)
+    : QWidget(parent), look_(std::move(look)), platformId_(platformId), catagory_(std::move(catagory))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setMaximumWidth(jp::bannerMaxWidth);
+    setMaximumWidth(look_.maxWidth);
     if (!showsFor(jackpot)) {
         setFixedHeight(0);
         hide();
@@ -62,12 +69,12 @@ int JpBanner::heightForWidth(int width) const
 {
     if (!number_)
         return 0;
-    return qRound(qMin(width, jp::bannerMaxWidth) / jp::bannerAspect);
+    return qRound(qMin(width, look_.maxWidth) / look_.aspect);
 }
 
 QSize JpBanner::sizeHint() const
 {
-    return {jp::bannerMaxWidth, heightForWidth(jp::bannerMaxWidth)};
+    return {look_.maxWidth, heightForWidth(look_.maxWidth)};
 }
 
 void JpBanner::place()
@@ -95,7 +102,7 @@ void JpBanner::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap ground = engine::assets::pixmap(QString::fromLatin1(jp::bannerAsset), size(), devicePixelRatioF());
+    const QPixmap ground = engine::assets::pixmap(look_.asset, size(), devicePixelRatioF());
     if (!ground.isNull())
         p.drawPixmap(rect(), ground);
 }

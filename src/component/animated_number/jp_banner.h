@@ -2,6 +2,8 @@
 // The banner over a game grid while the selected platform has a jackpot: the jackpot picture, the
 // platform's logo (bouncing in the animated menu style) and a fast banner counter that counts
 // from the figure the grid already has. A banner without a figure, or with 0, takes no room.
+// The template-5 banner is this one on its own picture, with the logo and the figure placed its
+// way (a subclass giving its Look and place()).
 
 #include "engine/clock.h"
 #include "kit/jackpot_counter.h"
@@ -24,6 +26,13 @@ public:
              engine::Clock& clock = engine::Clock::system());
     ~JpBanner() override;
 
+    // The picture behind it and its proportions.
+    struct Look {
+        QString asset;
+        int maxWidth = 0;
+        qreal aspect = 1;  // width / height
+    };
+
     // Whether it shows at all: a figure other than 0.
     static bool showsFor(std::optional<double> jackpot);
 
@@ -37,12 +46,17 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    JpBanner(Look look, qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
+             kit::JackpotCounter::Request request, engine::Clock& clock);
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Puts the logo (moved by the bounce) and the figure in their places.
+    virtual void place();
+    qreal bounceOffset() const { return bounceOffset_; }
 
 private:
-    void place();
-
+    Look look_;
     qint64 platformId_;
     GameCatagory catagory_;
     engine::NetworkImage* logo_ = nullptr;

@@ -1,0 +1,86 @@
+#include "template5_app/components/index/t5_top_tabs_item.h"
+
+#include "engine/asset_paint.h"
+#include "template5_app/components/t5_lobby_style.h"
+#include "util/layout_util.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace st = t5_lobby_style::lobby;
+
+T5TopTabsItem::T5TopTabsItem(bool selected, TopGameCatagory catagory, std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), selected_(selected), catagory_(std::move(catagory)), onTap_(std::move(onTap))
+{
+    setCursor(Qt::PointingHandCursor);
+    if (catagory_.code.isEmpty()) {
+        setFixedSize(0, 0);
+        return;
+    }
+    if (selected_) {
+        // A slow breath in size after a short rest, without end.
+        pulse_ = new QVariantAnimation(this);
+        pulse_->setStartValue(1.0);
+        pulse_->setKeyValueAt(0.5, st::pulseScale);
+        pulse_->setEndValue(1.0);
+        pulse_->setDuration(st::pulseMs);
+        pulse_->setLoopCount(-1);
+        connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            scale_ = value.toReal();
+            update();
+        });
+    }
+}
+
+int T5TopTabsItem::boxWidth(int screenWidth)
+{
+    const qreal fifth = screenWidth / 5.0;
+    return fifth > st::tabFifthAbove ? st::tabWidth : qMax(0, qRound(fifth - st::tabFifthLess));
+}
+
+QString T5TopTabsItem::asset(const QString& code)
+{
+    return QLatin1String(st::tabAssetPrefix) + code + QStringLiteral(".png");
+}
+
+bool T5TopTabsItem::isPulsing() const
+{
+    return pulse_ != nullptr;
+}
+
+QSize T5TopTabsItem::sizeHint() const
+{
+    if (catagory_.code.isEmpty())
+        return {0, 0};
+    const int side = boxWidth(layout_util::screenWidth(this));
+    return {side, side};
+}
+
+void T5TopTabsItem::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFixedSize(sizeHint());
+    if (pulse_ && pulse_->state() != QAbstractAnimation::Running)
+        QTimer::singleShot(st::pulseDelayMs, pulse_, [pulse = pulse_] { pulse->start(); });
+}
+
+void T5TopTabsItem::paintEvent(QPaintEvent*)
+{
+    if (catagory_.code.isEmpty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box = QRectF(rect()).adjusted(st::tabMargin, st::tabMargin, -st::tabMargin, -st::tabMargin);
+    p.translate(box.center());
+    p.scale(scale_, scale_);
+    p.translate(-box.center());
+    engine::assets::paintCentred(p, asset(catagory_.code), box);
+}
+
+void T5TopTabsItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+        onTap_();
+}
