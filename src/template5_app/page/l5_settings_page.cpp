@@ -368,6 +368,9 @@ void L5SettingsPage::scrollToEnd()
     scroll->setEasingCurve(standardEase());
     scroll->setStartValue(bar->value());
     scroll->setEndValue(bar->maximum());
+    // The wait ends with the unfolding, whose last height may be laid out after it: the scroll
+    // goes to the end the list has once it is laid out.
+    connect(bar, &QScrollBar::rangeChanged, scroll, [scroll](int, int maximum) { scroll->setEndValue(maximum); });
     connect(scroll, &QAbstractAnimation::finished, this, &L5SettingsPage::languagesShown);
     scrolling_ = scroll;
     scroll->start(QAbstractAnimation::DeleteWhenStopped);
