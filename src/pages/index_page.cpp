@@ -71,16 +71,26 @@ void IndexPage::setPageMaker(qint64 hallId, PageMaker make)
     plugged().insert(hallId, std::move(make));
 }
 
-IndexPage::IndexPage(int initialTab, QWidget* parent)
-    : QWidget(parent), selected_(initialTab), strip_(new TabStrip(this)), stage_(new QWidget(this))
+IndexPage::IndexPage(int initialTab, QWidget* parent) : IndexPage(Look{}, initialTab, parent) {}
+
+IndexPage::IndexPage(Look look, int initialTab, QWidget* parent)
+    : QWidget(parent),
+      look_(std::move(look)),
+      selected_(initialTab),
+      strip_(look_.strip ? new TabStrip(this) : new QWidget(this)),
+      stage_(new QWidget(this))
 {
+    if (!look_.hallOf)
+        look_.hallOf = &IndexPage::hallOf;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    strip_->setFixedHeight(lb::stripHeight);
-    auto* row = new QHBoxLayout(strip_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    if (look_.strip) {
+        strip_->setFixedHeight(lb::stripHeight);
+        auto* row = new QHBoxLayout(strip_);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+    }
     column->addWidget(strip_);
     auto* stack = new QVBoxLayout(stage_);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +125,7 @@ QCoro::Task<void> IndexPage::start()
 void IndexPage::addSubPages(const QList<GameHall>& halls)
 {
     for (const GameHall& gameHall : halls) {
-        const std::optional<Hall> hall = hallOf(gameHall.id);
+        const std::optional<Hall> hall = look_.hallOf(gameHall.id);
         if (!hall)
             continue;
         categories_.append(TopGameCatagory{hall->code, gameHall.title, hall->color});
@@ -173,6 +183,8 @@ void IndexPage::paintEvent(QPaintEvent*)
         p.fillRect(area, QColor::fromRgba(lb::emptyGround));
         return;
     }
+    if (!look_.ground)
+        return;
     p.fillRect(area, theme.indexContentBgColor());
     if (theme.indexContentLg())
         p.fillRect(area, theme.indexContentLg()->brush(area));

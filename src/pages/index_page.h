@@ -8,6 +8,9 @@
 // The halls of the lists (live, sport, cockfight), the hot games and the recent games have pages
 // of their own; a hall whose page is not plugged in shows an empty category frame.
 //
+// The template-5 lobby is this one given another Look: its own hall table (its category pages),
+// its own tabs (showTabs) in place of the strip, and no ground of its own behind the pages.
+//
 // Also here: the four small pages that fill the shell's other tabs.
 
 #include "model/game_catagory.h"
@@ -60,13 +63,27 @@ signals:
     void loaded();
 
 protected:
+    struct Look {
+        // The layout's halls by id (none: hallOf).
+        std::function<std::optional<Hall>(qint64 hallId)> hallOf;
+        // The theme's strip of tabs, 40 high; without it the tabs are the layout's own (showTabs),
+        // in the holder as high as they need.
+        bool strip = true;
+        // The theme's ground behind the pages (the plain ground while there is none, always).
+        bool ground = true;
+    };
+    IndexPage(Look look, int initialTab, QWidget* parent);
+
     void paintEvent(QPaintEvent* event) override;
+    // Shows a tab per category, the selected one marked.
+    virtual void showTabs();
+    QWidget* tabHolder() const { return strip_; }
 
 private:
     QCoro::Task<void> start();
     void addSubPages(const QList<GameHall>& halls);
-    void showTabs();
 
+    Look look_;
     int selected_;
     bool started_ = false;
     QList<TopGameCatagory> categories_;

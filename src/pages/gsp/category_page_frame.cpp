@@ -54,6 +54,13 @@ CategoryPageFrame::CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats,
     HoriScrollBehavior::apply(scaffold_->scrollArea());
 }
 
+CategoryPageFrame::CategoryPageFrame(Parts parts, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent,
+                                     int webAbove)
+    : CategoryPageFrame(hallId, std::move(siteFloats), parent, webAbove)
+{
+    own_ = std::move(parts);
+}
+
 CategoryPageFrame::~CategoryPageFrame() = default;
 
 void CategoryPageFrame::setContent(ContentBuilder build, bool hasWebForm)
@@ -75,26 +82,26 @@ QWidget* CategoryPageFrame::build(bool wide)
     if (type_ == LayoutType::web)
         return content_;
 
-    namespace cf = origin_style::category_frame;
+    const Parts& parts = partsInUse();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (parts().slider) {
-        slider_ = parts().slider(hallId_);
+    if (parts.slider) {
+        slider_ = parts.slider(hallId_);
         if (slider_) {
             auto* inset = new QVBoxLayout;
-            inset->setContentsMargins(cf::sliderInset, 0, cf::sliderInset, 0);
+            inset->setContentsMargins(parts.sliderInset, 0, parts.sliderInset, 0);
             inset->addWidget(slider_);
             column->addLayout(inset);
         }
     }
     if (content_)
         column->addWidget(content_);
-    if (parts().footer) {
-        footer_ = parts().footer();
+    if (parts.footer) {
+        footer_ = parts.footer();
         if (footer_) {
-            column->addSpacing(cf::footerGap);
+            column->addSpacing(parts.footerGap);
             column->addWidget(footer_);
         }
     }

@@ -10,7 +10,8 @@
 // one at every width.
 //
 // The slider and the footer are plugged in once for every frame (setParts); until they are, their
-// places stay empty.
+// places stay empty. A frame may be given parts of its own instead (the template-5 pages: their
+// slider edge to edge, and the live page's footer further down).
 
 #include "model/site_content.h"
 #include "util/constants.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QScrollArea;
@@ -36,6 +38,8 @@ public:
         std::function<QWidget*(qint64 hallId)> slider;
         // The site footer, under the mobile content.
         std::function<QWidget*()> footer;
+        int sliderInset = 0;  // free at each side of the slider
+        int footerGap = 0;    // between the content and the footer
     };
     static const Parts& parts();
     static void setParts(Parts parts);
@@ -45,6 +49,9 @@ public:
     // `webAbove`: the content takes the web form when it may take more than this many pixels
     // (the hot page's wide form starts at 700 itself: 699).
     CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr, int webAbove = 700);
+    // A frame with parts of its own.
+    CategoryPageFrame(Parts parts, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr,
+                      int webAbove = 700);
     ~CategoryPageFrame() override;
 
     // `hasWebForm` false: the builder is asked for the mobile form only, at every width.
@@ -68,7 +75,9 @@ public:
 
 private:
     QWidget* build(bool wide);
+    const Parts& partsInUse() const { return own_ ? *own_ : parts(); }
 
+    std::optional<Parts> own_;
     qint64 hallId_;
     QList<SiteFloat> siteFloats_;
     kit::PageScaffold* scaffold_;

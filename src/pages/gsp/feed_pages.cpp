@@ -4,6 +4,7 @@
 
 #include "component/big_expandable_grid_view.h"
 #include "component/image_slider.h"
+#include "component/origin_style.h"
 #include "component/page_footer.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
@@ -18,6 +19,8 @@ const bool plugged = [] {
     CategoryPageFrame::setParts({
         .slider = [](qint64 hallId) -> QWidget* { return new ImageSlider(hallId); },
         .footer = []() -> QWidget* { return new PageFooter; },
+        .sliderInset = origin_style::category_frame::sliderInset,
+        .footerGap = origin_style::category_frame::footerGap,
     });
     GridCategoryPage::setWideGrid([](const QString& allTabIcon, qint64 hallId) -> QWidget* {
         return new BigExpandableGridView(allTabIcon, hallId, ListStyle::normal);

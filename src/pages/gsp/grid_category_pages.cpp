@@ -13,12 +13,12 @@ GridCategoryPage::WideGrid& wideGrid()
     return make;
 }
 
-QString tabIcon(const char* code)
+}  // namespace
+
+QString GridCategoryPage::tabIcon(const char* code)
 {
     return QStringLiteral("assets/toptabs/icon_") + QLatin1String(code) + QStringLiteral("_selected.png");
 }
-
-}  // namespace
 
 void GridCategoryPage::setWideGrid(WideGrid make)
 {
@@ -28,15 +28,30 @@ void GridCategoryPage::setWideGrid(WideGrid make)
 GridCategoryPage::GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
     : QWidget(parent), allTabIcon_(std::move(allTabIcon)), frame_(new CategoryPageFrame(hallId, std::move(siteFloats), this))
 {
+    fill(hallId, wideGrid(), [](const QString& icon, qint64 hall) {
+        return new ExpandableGridView(icon, hall, ListStyle::normal);
+    });
+}
+
+GridCategoryPage::GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent,
+                                   CategoryPageFrame::Parts parts, NarrowGrid grid)
+    : QWidget(parent),
+      allTabIcon_(std::move(allTabIcon)),
+      frame_(new CategoryPageFrame(std::move(parts), hallId, std::move(siteFloats), this))
+{
+    fill(hallId, {}, std::move(grid));
+}
+
+void GridCategoryPage::fill(qint64 hallId, WideGrid wide, NarrowGrid narrow)
+{
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame_);
-    const WideGrid wide = wideGrid();
     frame_->setContent(
-        [this, hallId, wide](LayoutType type) -> QWidget* {
+        [this, hallId, wide, narrow](LayoutType type) -> QWidget* {
             if (type == LayoutType::web && wide)
                 return wide(allTabIcon_, hallId);
-            return new ExpandableGridView(allTabIcon_, hallId, ListStyle::normal);
+            return narrow(allTabIcon_, hallId);
         },
         bool(wide));
 }

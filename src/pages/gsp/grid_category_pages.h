@@ -4,14 +4,16 @@
 // the mobile form the narrow grid (at least half the screen high) between the slider and the
 // footer; in the web form the wide grid alone, once it is plugged in (until then the mobile form
 // at every width). They differ only in the picture of the grid's all-platforms tab.
+//
+// The template-5 pages are these given their own grid and frame parts, in one form at every width.
 
 #include "model/site_content.h"
+#include "pages/gsp/category_page_frame.h"
 
 #include <QList>
 #include <QWidget>
 #include <functional>
 
-class CategoryPageFrame;
 class ExpandableGridView;
 
 class GridCategoryPage : public QWidget {
@@ -20,6 +22,8 @@ public:
     // The wide grid, for the web form: made with the all-platforms picture and the hall.
     using WideGrid = std::function<QWidget*(const QString& allTabIcon, qint64 hallId)>;
     static void setWideGrid(WideGrid make);
+    // The all-platforms picture of a hall: "assets/toptabs/icon_<code>_selected.png".
+    static QString tabIcon(const char* code);
 
     GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
 
@@ -29,9 +33,16 @@ public:
     ExpandableGridView* grid() const;
 
 protected:
+    // The grid of another layout, in its frame parts, one form at every width.
+    using NarrowGrid = std::function<ExpandableGridView*(const QString& allTabIcon, qint64 hallId)>;
+    GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent,
+                     CategoryPageFrame::Parts parts, NarrowGrid grid);
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fill(qint64 hallId, WideGrid wide, NarrowGrid narrow);
+
     QString allTabIcon_;
     CategoryPageFrame* frame_;
 };

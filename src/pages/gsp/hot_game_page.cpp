@@ -41,24 +41,39 @@ QCoro::Task<void> HotGamePage::load()
     if (answer.dropped || !answer.value)
         co_return;  // a failure leaves the page blank for good
     summary_ = *answer.value;
-    // Its wide form starts at 700 of content width (the other category pages' at 701).
-    frame_ = new CategoryPageFrame(hallId_, siteFloats_, this, st::wideFrom - 1);
-    layout()->addWidget(frame_);
-    frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
+    if (oneForm()) {
+        frame_ = new CategoryPageFrame(CategoryPageFrame::Parts{}, hallId_, siteFloats_, this);
+        layout()->addWidget(frame_);
+        frame_->setContent([this](LayoutType) { return build(false); }, false);
+    } else {
+        // Its wide form starts at 700 of content width (the other category pages' at 701).
+        frame_ = new CategoryPageFrame(hallId_, siteFloats_, this, st::wideFrom - 1);
+        layout()->addWidget(frame_);
+        frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
+    }
     emit summaryLoaded();
 }
 
-QWidget* HotGamePage::sections()
+QWidget* HotGamePage::sections(const TabMaker& make, QMargins margins, bool centred)
 {
     tabs_.clear();
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(st::tabsSide, st::tabsTop, st::tabsSide, 0);
+    column->setContentsMargins(margins);
     column->setSpacing(0);
     const QList<HotGameTabContent>& contents = summary_->data;
     for (int i = 0; i < contents.size(); ++i) {
-        auto* tab = new HotGameTab(contents.at(i), bgIndexAt(i), holder);
-        column->addWidget(tab);
+        HotGameTab* tab = make(contents.at(i), i);
+        tab->setParent(holder);
+        if (centred) {
+            auto* line = new QHBoxLayout;
+            line->addStretch();
+            line->addWidget(tab, 1);
+            line->addStretch();
+            column->addLayout(line);
+        } else {
+            column->addWidget(tab);
+        }
         tabs_.append(tab);
     }
     return holder;
@@ -66,6 +81,11 @@ QWidget* HotGamePage::sections()
 
 QWidget* HotGamePage::build(bool wide)
 {
+    const auto sections = [this] {
+        return this->sections([](const HotGameTabContent& content,
+                                 int place) { return new HotGameTab(content, bgIndexAt(place)); },
+                              QMargins(st::tabsSide, st::tabsTop, st::tabsSide, 0));
+    };
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);

@@ -5,13 +5,17 @@
 // the centre slide enlarged) and the board share a band above the sections. Until the sections
 // arrive the page shows nothing at all (no floats either); a failure leaves it so; an answer
 // after the page has gone is dropped.
+//
+// The template-5 page is this one with its own content in one form at every width (oneForm).
 
 #include "model/hot_game.h"
 #include "model/site_content.h"
 
 #include <QCoroTask>
 #include <QList>
+#include <QMargins>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class CategoryPageFrame;
@@ -37,10 +41,19 @@ public:
 signals:
     void summaryLoaded();
 
+protected:
+    // The content inside the frame: wide or narrow, or the one form.
+    virtual QWidget* build(bool wide);
+    // One form at every width, which carries its slider and footer itself.
+    virtual bool oneForm() const { return false; }
+    qint64 hallId() const { return hallId_; }
+    // The sections, one tab each (made by `make` for its content and place), in a column with
+    // these margins; a tab narrower than the column stands in its middle when `centred`.
+    using TabMaker = std::function<HotGameTab*(const HotGameTabContent& content, int place)>;
+    QWidget* sections(const TabMaker& make, QMargins margins, bool centred = false);
+
 private:
     QCoro::Task<void> load();
-    QWidget* build(bool wide);
-    QWidget* sections();
 
     qint64 hallId_;
     QList<SiteFloat> siteFloats_;

@@ -98,17 +98,55 @@ protected:
 
 }  // namespace
 
+PlatformListPage::Look PlatformListPage::Look::origin()
+{
+    return {.webSlider = [](qint64 hallId) -> QWidget* {
+                return new ImageSlider(hallId, {.wide = true, .enlargeCentre = true});
+            },
+            .webSliderInset = st::sliderInset};
+}
+
 PlatformListPage::PlatformListPage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : PlatformListPage(Look::origin(), hallId, std::move(siteFloats), parent)
+{
+}
+
+PlatformListPage::PlatformListPage(Look look, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
     : QWidget(parent),
+      look_(std::move(look)),
       hallId_(hallId),
-      frame_(new CategoryPageFrame(hallId, std::move(siteFloats), this)),
+      frame_(look_.frame ? new CategoryPageFrame(*look_.frame, hallId, std::move(siteFloats), this)
+                         : new CategoryPageFrame(hallId, std::move(siteFloats), this)),
       launcher_(new kit::GameLauncher(this, launch_policy::platformPage()))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame_);
-    frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
+    if (look_.alwaysGrid)
+        frame_->setContent([this](LayoutType) { return gridForm(); }, false);
+    else
+        frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
     kit::detach(load(), "platform list");
+}
+
+void PlatformListPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeGrid();
+}
+
+void PlatformListPage::sizeGrid()
+{
+    if (!cardHolder_ || !holderWeb_ || look_.gridShare <= 0)
+        return;
+    const int screen = layout_util::screenWidth(this);
+    const int share = qRound(screen * look_.gridShare);
+    if (look_.alwaysGrid) {
+        // At most the share of a wide screen, at most the screen otherwise.
+        cardHolder_->setMaximumWidth(layout_util::isLayWidBig(screen) ? share : screen);
+    } else {
+        cardHolder_->setFixedWidth(share);
+    }
 }
 
 int PlatformListPage::columnsFor(int width)
@@ -181,18 +219,13 @@ QWidget* PlatformListPage::build(bool web)
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        auto* slider = new ImageSlider(hallId_, {.wide = true, .enlargeCentre = true});
-        auto* inset = new QVBoxLayout;
-        inset->setContentsMargins(st::sliderInset, 0, st::sliderInset, 0);
-        inset->addWidget(slider);
-        column->addLayout(inset);
-        auto* grid = new QWidget(body);
-        grid->setObjectName(QStringLiteral("platformGrid"));
-        grid->setMinimumHeight(halfScreen);
-        cardHolder_ = grid;
-        holderWeb_ = true;
-        fillCards();
-        column->addWidget(grid, 0, Qt::AlignTop);
+        if (look_.webSlider) {
+            auto* inset = new QVBoxLayout;
+            inset->setContentsMargins(look_.webSliderInset, 0, look_.webSliderInset, 0);
+            inset->addWidget(look_.webSlider(hallId_));
+            column->addLayout(inset);
+        }
+        column->addWidget(gridForm(), 0, Qt::AlignTop);
         column->addSpacing(st::footerGap);
         column->addWidget(new PageFooter(body));
         column->addStretch(1);
@@ -203,7 +236,7 @@ QWidget* PlatformListPage::build(bool web)
     auto* holder = new QWidget;
     auto* around = new QHBoxLayout(holder);
     around->setContentsMargins(st::listSide, 0, st::listSide, st::listBottom);
-    auto* box = new ListBox(holder);
+    QWidget* box = look_.listGround ? new ListBox(holder) : new QWidget(holder);
     box->setObjectName(QStringLiteral("platformList"));
     box->setMinimumHeight(halfScreen);
     if (layout_util::isLayWidBig(this))
@@ -218,6 +251,27 @@ QWidget* PlatformListPage::build(bool web)
     } else {
         around->addWidget(box, 1);
     }
+    return holder;
+}
+
+QWidget* PlatformListPage::gridForm()
+{
+    auto* grid = new QWidget;
+    grid->setObjectName(QStringLiteral("platformGrid"));
+    grid->setMinimumHeight(layout_util::screenHeight(this) / 2);
+    cardHolder_ = grid;
+    holderWeb_ = true;
+    fillCards();
+    sizeGrid();
+    if (look_.gridShare <= 0)
+        return grid;
+    // Centred in the column.
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(grid, 1);
+    row->addStretch();
     return holder;
 }
 

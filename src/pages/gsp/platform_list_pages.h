@@ -5,16 +5,22 @@
 // enlarged slider, with the footer below; on a narrow one they stand one under another in a dark
 // box, between the frame's slider and footer. The platforms are asked for once; a failure leaves
 // the page without cards (slider and footer stay); an answer after the page has gone is dropped.
+//
+// The template-5 pages are these given another Look: their slider edge to edge, the narrow box
+// without its ground, the wide grid in a centred box of 70 % of the screen, and (live) the grid
+// at every width.
 
 #include "model/game_catagory.h"
 #include "model/site_content.h"
+#include "pages/gsp/category_page_frame.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
-class CategoryPageFrame;
 namespace kit {
 class GameLauncher;
 }
@@ -23,6 +29,22 @@ class PlatformListPage : public QWidget {
     Q_OBJECT
 public:
     PlatformListPage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
+
+    // What differs between the layouts' pages.
+    struct Look {
+        // The frame's own parts (none: the ones plugged in for every frame).
+        std::optional<CategoryPageFrame::Parts> frame;
+        // The slider above the wide grid and the room at its sides.
+        std::function<QWidget*(qint64 hallId)> webSlider;
+        int webSliderInset = 0;
+        // The narrow box's dark rounded ground.
+        bool listGround = true;
+        // The wide grid's box: this share of the screen's width, centred (0: the page's width).
+        qreal gridShare = 0;
+        // The grid at every width, at most `gridShare` of a wide screen and the screen otherwise.
+        bool alwaysGrid = false;
+        static Look origin();
+    };
 
     // Columns of the wide grid for its width: ⌈width / 553⌉, at least one.
     static int columnsFor(int width);
@@ -40,13 +62,22 @@ public:
 signals:
     void platformsLoaded();
 
+protected:
+    PlatformListPage(Look look, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent);
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void sizeGrid();
+
     QCoro::Task<void> load();
     QWidget* build(bool web);
+    // The cards in the grid's box.
+    QWidget* gridForm();
     QWidget* card(const GameCatagory& platform, bool web);
     // Puts the cards into the holder of the form shown now.
     void fillCards();
 
+    Look look_;
     qint64 hallId_;
     CategoryPageFrame* frame_;
     kit::GameLauncher* launcher_;

@@ -7,15 +7,47 @@
 #include "engine/navigator.h"
 #include "kit/style.h"
 #include "services/auth_manager.h"
+#include "util/layout_util.h"
 #include "util/theme/theme_manager.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace st = origin_style::recent_page;
 
-RecentGamePage::RecentGamePage(qint64 hallId, QWidget* parent) : QWidget(parent), hallId_(hallId)
+RecentGamePage::Look RecentGamePage::Look::origin()
+{
+    Look look;
+    look.loginButton = [](const std::function<void()>& onTap, QWidget* parent) -> QAbstractButton* {
+        const ThemeManager& theme = ThemeManager::instance();
+        BorderButton::Options options{.filled = true,
+                                      .fillColor = theme.loginBtnColor(),
+                                      .borderColor = theme.loginBtnBorderColor(),
+                                      .textColor = theme.loginTextColor(),
+                                      .width = qreal(st::loginButton.width()),
+                                      .height = qreal(st::loginButton.height())};
+        if (const std::optional<ThemeGradient> gradient = theme.loginBtnLg()) {
+            QLinearGradient spanning = gradient->toLinearGradient(QRectF(0, 0, 1, 1));
+            spanning.setCoordinateMode(QGradient::ObjectMode);
+            options.gradient = spanning;
+        }
+        return new BorderButton(i18n("loginBtnTitle"), onTap, options, parent);
+    };
+    // The log-in page in place of every page.
+    look.logIn = [](QWidget* page) {
+        if (engine::Navigator* nav = engine::Navigator::of(page))
+            nav->pushNamedAndRemoveUntil(QStringLiteral("/login"), engine::routes::none());
+    };
+    return look;
+}
+
+RecentGamePage::RecentGamePage(qint64 hallId, QWidget* parent) : RecentGamePage(Look::origin(), hallId, parent) {}
+
+RecentGamePage::RecentGamePage(Look look, qint64 hallId, QWidget* parent)
+    : QWidget(parent), look_(std::move(look)), hallId_(hallId)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -41,6 +73,7 @@ void RecentGamePage::rebuild()
     grid_ = nullptr;
     hint_ = nullptr;
     login_ = nullptr;
+    view_ = nullptr;
 
     if (loggedIn) {
         content_ = new QWidget(this);
@@ -56,7 +89,15 @@ void RecentGamePage::rebuild()
         area->setWidget(grid_);
         // setWidget() turns the fill on: the page's ground shows through.
         grid_->setAutoFillBackground(false);
-        column->addWidget(area);
+        // Centred where it is narrower than the page.
+        auto* centred = new QHBoxLayout;
+        centred->setContentsMargins(0, 0, 0, 0);
+        centred->addStretch();
+        centred->addWidget(area, 1);
+        centred->addStretch();
+        column->addLayout(centred);
+        view_ = area;
+        sizeView();
         layout()->addWidget(content_);
         return;
     }
@@ -73,28 +114,23 @@ void RecentGamePage::rebuild()
     kit::applyText(hint_, {.fontSize = st::hintSize, .color = ThemeManager::instance().gameTitleColor()});
     column->addWidget(hint_);
     column->addSpacing(st::hintGap);
-    const ThemeManager& theme = ThemeManager::instance();
-    BorderButton::Options look{.filled = true,
-                               .fillColor = theme.loginBtnColor(),
-                               .borderColor = theme.loginBtnBorderColor(),
-                               .textColor = theme.loginTextColor(),
-                               .width = qreal(st::loginButton.width()),
-                               .height = qreal(st::loginButton.height())};
-    if (const std::optional<ThemeGradient> gradient = theme.loginBtnLg())
-    {
-        QLinearGradient spanning = gradient->toLinearGradient(QRectF(0, 0, 1, 1));
-        spanning.setCoordinateMode(QGradient::ObjectMode);
-        look.gradient = spanning;
-    }
-    auto* button = new BorderButton(
-        i18n("loginBtnTitle"),
-        [this] {
-            if (engine::Navigator* nav = engine::Navigator::of(this))
-                nav->pushNamedAndRemoveUntil(QStringLiteral("/login"), engine::routes::none());
-        },
-        look, content_);
+    QAbstractButton* button = look_.loginButton([this] { look_.logIn(this); }, content_);
     login_ = button;
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(2);
     layout()->addWidget(content_);
+}
+
+void RecentGamePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeView();
+}
+
+void RecentGamePage::sizeView()
+{
+    if (!view_ || look_.wideShare <= 0)
+        return;
+    const int screen = layout_util::screenWidth(this);
+    view_->setMaximumWidth(layout_util::isLayWidBig(screen) ? qRound(screen * look_.wideShare) : QWIDGETSIZE_MAX);
 }

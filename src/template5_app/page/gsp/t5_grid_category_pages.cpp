@@ -1,0 +1,56 @@
+#include "template5_app/page/gsp/t5_grid_category_pages.h"
+
+#include "kit/failure_handler.h"
+#include "kit/guarded.h"
+#include "networking/http_connect.h"
+#include "template5_app/components/t5_expandable_gridview.h"
+#include "template5_app/components/t5_lobby_style.h"
+#include "template5_app/page/gsp/t5_category_frame.h"
+
+T5GridCategoryPage::T5GridCategoryPage(QString icon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : GridCategoryPage(std::move(icon), hallId, std::move(siteFloats), parent,
+                       t5_category_frame::parts(t5_lobby_style::category_page::footerGap),
+                       [](const QString& allTabIcon, qint64 hall) -> ExpandableGridView* {
+                           return new T5ExpandableGridView(allTabIcon, hall, ListStyle::normal);
+                       })
+{
+    kit::detach(open(), "opening a hall page");
+}
+
+QCoro::Task<void> T5GridCategoryPage::open()
+{
+    // Both answer an empty list on any failure, so the second always follows the first.
+    HttpConnect& site = HttpConnect::instance();
+    const auto slides = co_await kit::guarded(this, site.slideshowlist());
+    if (slides.dropped)
+        co_return;
+    const auto announcements = co_await kit::guarded(this, site.announcementlist());
+    if (announcements.dropped)
+        co_return;
+    emit opened();
+}
+
+T5SlotGamePage::T5SlotGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : T5GridCategoryPage(tabIcon("slot"), hallId, std::move(siteFloats), parent)
+{
+}
+
+T5LotteryGamePage::T5LotteryGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : T5GridCategoryPage(tabIcon("lottery"), hallId, std::move(siteFloats), parent)
+{
+}
+
+T5BoardGamePage::T5BoardGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : T5GridCategoryPage(tabIcon("rngtable"), hallId, std::move(siteFloats), parent)
+{
+}
+
+T5ArcadeGamePage::T5ArcadeGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : T5GridCategoryPage(tabIcon("slot"), hallId, std::move(siteFloats), parent)
+{
+}
+
+T5FishGamePage::T5FishGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
+    : T5GridCategoryPage(tabIcon("fish"), hallId, std::move(siteFloats), parent)
+{
+}

@@ -1,0 +1,40 @@
+#include "template5_app/page/gsp/t5_recent_game_page.h"
+
+#include "component/border_button.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "template5_app/components/t5_lobby_style.h"
+#include "util/theme/t5_theme_manager.h"
+
+#include <QAbstractButton>
+
+namespace st = t5_lobby_style::recent_page;
+
+RecentGamePage::Look T5RecentGamePage::look()
+{
+    Look look;
+    look.wideShare = t5_lobby_style::category_page::recentWideShare;
+    look.loginButton = [](const std::function<void()>& onTap, QWidget* parent) -> QAbstractButton* {
+        const T5ThemeManager& theme = T5ThemeManager::instance();
+        QLinearGradient spanning = theme.loginBtnLg().toLinearGradient(QRectF(0, 0, 1, 1));
+        spanning.setCoordinateMode(QGradient::ObjectMode);
+        return new BorderButton(i18n("loginBtnTitle"), onTap,
+                                {.filled = true,
+                                 .borderColor = theme.loginBorderColor(),
+                                 .textColor = theme.loginTextColor(),
+                                 .gradient = spanning,
+                                 .fontSize = st::loginTextSize,
+                                 .width = qreal(st::loginWidth),
+                                 .height = qreal(st::loginHeight),
+                                 .radius = st::loginRadius},
+                                parent);
+    };
+    // The layout's log-in over the lobby, which stays underneath.
+    look.logIn = [](QWidget* page) {
+        if (engine::Navigator* nav = engine::Navigator::of(page))
+            nav->openNamed(QStringLiteral("/login"));
+    };
+    return look;
+}
+
+T5RecentGamePage::T5RecentGamePage(qint64 hallId, QWidget* parent) : RecentGamePage(look(), hallId, parent) {}

@@ -1,0 +1,100 @@
+#include "template5_app/page/t5_index_page.h"
+
+#include "kit/wrap_row.h"
+#include "template5_app/components/index/t5_top_tabs_item.h"
+#include "template5_app/components/t5_lobby_style.h"
+#include "template5_app/page/gsp/t5_grid_category_pages.h"
+#include "template5_app/page/gsp/t5_hot_game_page.h"
+#include "template5_app/page/gsp/t5_platform_list_pages.h"
+#include "template5_app/page/gsp/t5_recent_game_page.h"
+#include "template5_app/page/t5_home_page.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace st = t5_lobby_style::lobby;
+
+namespace {
+
+template <typename Page>
+IndexPage::PageMaker page()
+{
+    return [](qint64 hallId, const QList<SiteFloat>& floats) -> QWidget* { return new Page(hallId, floats); };
+}
+
+}  // namespace
+
+std::optional<IndexPage::Hall> T5IndexPage::t5HallOf(qint64 hallId)
+{
+    std::optional<Hall> hall = IndexPage::hallOf(hallId);
+    if (!hall)
+        return std::nullopt;
+    switch (hallId) {
+    case 1: hall->page = page<T5SlotGamePage>(); break;
+    case 2: hall->page = page<T5LiveGamePage>(); break;
+    case 3: hall->page = page<T5SportGamePage>(); break;
+    case 4: hall->page = page<T5LotteryGamePage>(); break;
+    case 5: hall->page = page<T5BoardGamePage>(); break;
+    case 7: hall->page = page<T5CockFightPage>(); break;
+    case 8: hall->page = page<T5ArcadeGamePage>(); break;
+    case 9: hall->page = page<T5FishGamePage>(); break;
+    case 10: hall->page = page<T5HotGamePage>(); break;
+    // The recent page has no frame and no floats.
+    case 11: hall->page = [](qint64 id, const QList<SiteFloat>&) -> QWidget* { return new T5RecentGamePage(id); }; break;
+    default: return std::nullopt;
+    }
+    return hall;
+}
+
+T5IndexPage::T5IndexPage(int initialTab, QWidget* parent)
+    : IndexPage(Look{.hallOf = &T5IndexPage::t5HallOf, .strip = false, .ground = false}, initialTab, parent),
+      group_(new kit::WrapRow(st::tabGap, st::tabGap, Qt::AlignHCenter, tabHolder()))
+{
+    auto* column = new QVBoxLayout(tabHolder());
+    column->setContentsMargins(st::tabsPadding, st::tabsPadding, st::tabsPadding, st::tabsPadding);
+    column->addWidget(group_);
+}
+
+void T5IndexPage::showTabs()
+{
+    // Made anew at each build, each told whether it is the selected one; the tapped tab is still
+    // in its tap when this runs, so the old ones go once control is back in the event loop.
+    group_->clearLater();
+    t5Tabs_.clear();
+    for (int i = 0; i < categories().size(); ++i) {
+        auto* tab = new T5TopTabsItem(i == selectedTab(), categories()[i], [this, i] { selectTab(i); }, group_);
+        t5Tabs_.append(tab);
+    }
+    sizeTabs();
+    for (T5TopTabsItem* tab : std::as_const(t5Tabs_))
+        group_->add(tab);
+}
+
+void T5IndexPage::sizeTabs()
+{
+    for (T5TopTabsItem* tab : std::as_const(t5Tabs_))
+        tab->setFixedSize(tab->sizeHint());
+}
+
+void T5IndexPage::resizeEvent(QResizeEvent* event)
+{
+    IndexPage::resizeEvent(event);
+    // The tabs follow the screen's width.
+    sizeTabs();
+    group_->relayout();
+}
+
+namespace {
+
+// The home page's lobby, opened on a hall, drawn again when the home page says so.
+const bool plugged = (T5HomePage::plugPart(&T5HomeParts::lobby,
+                                           [](int hall) {
+                                               auto* lobby = new T5IndexPage(hall);
+                                               return HomeTab{lobby, [lobby = QPointer<T5IndexPage>(lobby)] {
+                                                                  if (lobby)
+                                                                      lobby->rebuild();
+                                                              }};
+                                           }),
+                      true);
+
+}  // namespace
