@@ -127,7 +127,8 @@ private slots:
     void aChangedSourceReadsAsNone()
     {
         sized::write(source_, painted(QSize(10, 10), Qt::red));
-        writeSource("a longer source: the picture this build carries is another one");
+        // Another length: two writes within one tick of the file clock keep the same time.
+        writeSource("another source, longer than the first: the picture this build carries is another one");
         QVERIFY(sized::read(source_, QSize(10, 10)).isNull());
     }
 
