@@ -24,8 +24,6 @@ namespace ct = origin_style::contact;
 
 namespace {
 
-int sheetHeight(QSize screen) { return qRound(screen.height() * ct::heightShare); }
-
 QLabel* line(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -73,8 +71,10 @@ engine::Route* ContactusDialog::show(QWidget* context)
     engine::Navigator* navigator = engine::Navigator::of(context);
     if (!navigator)
         return nullptr;
-    return origin_layout::openSheet(new ContactusDialog(navigator->size()), context, sheetHeight);
+    return origin_layout::openSheet(new ContactusDialog(navigator->size()), context, &ContactusDialog::sheetHeight);
 }
+
+int ContactusDialog::sheetHeight(QSize window) { return qRound(window.height() * ct::heightShare); }
 
 bool ContactusDialog::isLink(const QString& text) { return url_policy::isLink(text); }
 

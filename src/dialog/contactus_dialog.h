@@ -25,6 +25,8 @@ public:
 
     // Opens the sheet over `context`, a quarter of the window high along its bottom edge.
     static engine::Route* show(QWidget* context);
+    // The sheet's height in a window of that size.
+    static int sheetHeight(QSize window);
 
     // Whether a link is underlined and opens when tapped.
     static bool isLink(const QString& text);

@@ -10,7 +10,6 @@
 #include "kit/failure_handler.h"
 #include "services/auth_manager.h"
 #include "util/route_util.h"
-#include "util/theme/t5_theme_manager.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -77,9 +76,6 @@ route_util::PromoTarget loggedIn(route_util::PromoTarget open)
 
 class OriginLayoutKit final : public kit::LayoutKit {
 public:
-    // The template-5 layout runs on these dialogs with its own theme's window colour.
-    explicit OriginLayoutKit(bool template5 = false) : template5_(template5) {}
-
     engine::Route* message(QWidget* context, const QString& text, kit::MessageOptions options) override
     {
         auto* dialog = new ModelDialog(text, options.title.value_or(QString()), false, true, false,
@@ -121,19 +117,9 @@ public:
     GameCloseIcon gameCloseIcon() const override { return {QStringLiteral(":/assets/menu/close.png"), true}; }
 
     const kit::StyleSet& styles() const override { return origin_style::styleSet(); }
-
-    QColor windowColor() const override
-    {
-        return template5_ ? T5ThemeManager::instance().primaryColor() : kit::LayoutKit::windowColor();
-    }
-
-private:
-    bool template5_;
 };
 
 const kit::LayoutKitRegistrar originRegistrar(AppVersion::origin, [] { return std::make_unique<OriginLayoutKit>(); });
-// The template-5 layout has no dialogs of its own yet: its screens use the default ones.
-const kit::LayoutKitRegistrar t5Registrar(AppVersion::t5, [] { return std::make_unique<OriginLayoutKit>(true); });
 
 const route_util::PromoTargetRegistrar depositTarget(
     AppVersion::origin, QStringLiteral("deposit"),
@@ -142,6 +128,8 @@ const route_util::PromoTargetRegistrar depositTarget(
 }  // namespace
 
 namespace origin_layout {
+
+std::unique_ptr<kit::LayoutKit> makeKit() { return std::make_unique<OriginLayoutKit>(); }
 
 engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible, engine::Route::Placement placement)
 {

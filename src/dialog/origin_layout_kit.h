@@ -1,8 +1,9 @@
 #pragma once
 // The default layout's side of the screen kit: the shared screens and services reach its message
 // dialog, waiting box, plain frame, session-expired dialog and amount question through
-// kit::layoutKit(). The template-5 layout, which has no dialogs of its own yet, is given the same
-// kit.
+// kit::layoutKit(). The template-5 layout's kit hands over to it what the two layouts share (the
+// session-expired dialog, the log-in request of a game launch, the amount question, the game
+// screen's close control).
 //
 // A promotion's in-app path "deposit" opens the route "/deposit"; "wallet" opens the wallet page,
 // which the pages hand over here. While logged out the log-in page comes first and the target
@@ -12,10 +13,14 @@
 #include "kit/layout_kit.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace origin_layout {
+
+// A new kit of this layout, for a layout that shows some of its dialogs.
+std::unique_ptr<kit::LayoutKit> makeKit();
 
 // Pushes `content` as a dialog of the layout (over the darker barrier) on the navigator of
 // `context`; with `dismissible` false neither a tap beside it nor a back request closes it.

@@ -55,7 +55,9 @@ void ActivityIndicator::paintEvent(QPaintEvent*)
     }
 }
 
-ProgressDialog::ProgressDialog(QWidget* parent) : QWidget(parent)
+ProgressDialog::ProgressDialog(QWidget* parent) : ProgressDialog(QColor::fromRgba(origin_style::progress::boxFill), parent) {}
+
+ProgressDialog::ProgressDialog(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
@@ -77,7 +79,7 @@ void ProgressDialog::paintEvent(QPaintEvent*)
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), origin_style::progress::cornerRadius,
                        origin_style::progress::cornerRadius);
-    p.fillPath(box, QColor::fromRgba(origin_style::progress::boxFill));
+    p.fillPath(box, fill_);
 }
 
 QPointer<engine::Route> ProgressDialog::show(QWidget* context)

@@ -4,6 +4,7 @@
 // with show(), which a tap outside or a back request does not close, and close exactly the box
 // they opened through the returned handle when their work ends.
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,11 +34,17 @@ class ProgressDialog : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressDialog(QWidget* parent = nullptr);
+    // The same box in another layout's colour (the template-5 waiting box).
+    explicit ProgressDialog(const QColor& fill, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    QColor fill() const { return fill_; }
 
     // Shows a new waiting box on the navigator of `context`; the handle closes it.
     static QPointer<engine::Route> show(QWidget* context);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
 };

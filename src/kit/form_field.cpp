@@ -400,12 +400,14 @@ void FormField::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal half = m_style.borderWidth / 2;
+    const bool focused = m_edit->hasFocus();
+    const qreal width = focused && m_style.focusBorderWidth > 0 ? m_style.focusBorderWidth : m_style.borderWidth;
+    const qreal half = width / 2;
     const QRectF box = QRectF(m_box->geometry()).adjusted(half, half, -half, -half);
-    QColor outline = m_edit->hasFocus() ? m_style.focusBorder : m_style.border;
+    QColor outline = focused ? m_style.focusBorder : m_style.border;
     if (m_failing && m_style.errorBorder.isValid())
         outline = m_style.errorBorder;
-    p.setPen(m_style.borderWidth > 0 ? QPen(outline, m_style.borderWidth) : QPen(Qt::NoPen));
+    p.setPen(width > 0 ? QPen(outline, width) : QPen(Qt::NoPen));
     p.setBrush(m_edit->isEnabled() ? m_style.fill : QBrush(m_style.disabledFill));
     p.drawRoundedRect(box, m_style.radius, m_style.radius);
     if (m_options.readOnly && m_style.readOnlyShade.alpha() > 0) {

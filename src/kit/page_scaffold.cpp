@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/app_bar.h"
 #include "kit/button.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
@@ -28,99 +29,7 @@ namespace {
 constexpr int spinnerSide = 32;
 constexpr qreal spinnerStroke = 3;
 
-// An arrow of `size` pointing left (the back control) or up (back to top), centred in `box`.
-void drawArrow(QPainter& p, const QRectF& box, qreal size, bool up, const QColor& colour)
-{
-    const qreal half = size / 2;
-    const QPointF c = box.center();
-    QPainterPath path;
-    if (up) {
-        path.moveTo(c.x() - half * 0.6, c.y() - half * 0.05);
-        path.lineTo(c.x(), c.y() - half * 0.65);
-        path.lineTo(c.x() + half * 0.6, c.y() - half * 0.05);
-        path.moveTo(c.x(), c.y() - half * 0.6);
-        path.lineTo(c.x(), c.y() + half * 0.65);
-    } else {
-        path.moveTo(c.x() + half * 0.3, c.y() - half * 0.6);
-        path.lineTo(c.x() - half * 0.3, c.y());
-        path.lineTo(c.x() + half * 0.3, c.y() + half * 0.6);
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, qMax<qreal>(2, size / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-// The back control: an arrow that closes the route of the page it stands on, or does what the
-// page asks instead.
-class BackControl : public QAbstractButton {
-public:
-    BackControl(const AppBarStyle& style, QWidget* page, QWidget* parent) : QAbstractButton(parent), style_(style)
-    {
-        setFixedSize(style.height, style.height);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("back"));
-        connect(this, &QAbstractButton::clicked, this, [this, page] {
-            if (action_) {
-                action_();
-                return;
-            }
-            if (engine::Route* route = route_util::routeOf(page))
-                route->close();
-        });
-    }
-
-    std::function<void()> action_;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        drawArrow(p, QRectF(rect()), style_.backSize, false, style_.back);
-    }
-
-private:
-    AppBarStyle style_;
-};
-
 }  // namespace
-
-class PageScaffold::AppBar : public QWidget {
-public:
-    AppBar(const AppBarStyle& style, PageScaffold* page) : QWidget(page), style_(style)
-    {
-        setFixedHeight(style.height);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        // Slots of the same width at both ends keep the title centred whether or not they hold
-        // anything.
-        auto* lead = new QWidget(this);
-        lead->setFixedWidth(style.height);
-        back_ = new BackControl(style, page, lead);
-        back_->hide();
-        title_ = new QLabel(this);
-        title_->setAlignment(Qt::AlignCenter);
-        applyText(title_, style.title);
-        trail_ = new QWidget(this);
-        trail_->setFixedWidth(style.height);
-        auto* trailRow = new QHBoxLayout(trail_);
-        trailRow->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(lead);
-        row->addWidget(title_, 1);
-        row->addWidget(trail_);
-    }
-
-    QAbstractButton* back_;
-    QLabel* title_;
-    QWidget* trail_;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), style_.fill); }
-
-private:
-    AppBarStyle style_;
-};
 
 class PageScaffold::BackToTop : public Button {
 public:
@@ -186,7 +95,7 @@ PageScaffold::PageScaffold(const PageStyle& style, QWidget* parent) : QWidget(pa
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    bar_ = new AppBar(style_.appBar, this);
+    bar_ = new AppBar(style_.appBar, {}, this);
     column->addWidget(bar_);
     // A page inside another one (a lobby's category page) has no bar of its own.
     bar_->setVisible(style_.appBar.height > 0);
@@ -232,22 +141,13 @@ PageScaffold::PageScaffold(const PageStyle& style, QWidget* parent) : QWidget(pa
 
 PageScaffold::~PageScaffold() = default;
 
-void PageScaffold::setTitle(const QString& title) { bar_->title_->setText(title); }
+void PageScaffold::setTitle(const QString& title) { bar_->setTitle(title); }
 
-QString PageScaffold::title() const { return bar_->title_->text(); }
+QString PageScaffold::title() const { return bar_->title(); }
 
-void PageScaffold::setTrailing(QWidget* widget)
-{
-    auto* row = static_cast<QHBoxLayout*>(bar_->trail_->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (widget)
-        row->addWidget(widget, 0, Qt::AlignCenter);
-}
+void PageScaffold::setTrailing(QWidget* widget) { bar_->setTrailing(widget); }
 
-QAbstractButton* PageScaffold::backButton() const { return bar_->back_; }
+QAbstractButton* PageScaffold::backButton() const { return bar_->backButton(); }
 
 void PageScaffold::setAppBar(QWidget* bar)
 {
@@ -471,26 +371,22 @@ void PageScaffold::setBackdrop(const QString& assetPath)
     update();
 }
 
-QLabel* PageScaffold::titleLabel() const { return bar_->title_; }
+QLabel* PageScaffold::titleLabel() const { return bar_->titleLabel(); }
 
 void PageScaffold::setBackAction(std::function<void()> action)
 {
-    static_cast<BackControl*>(bar_->back_)->action_ = std::move(action);
+    bar_->setBackAction(std::move(action));
 }
 
 void PageScaffold::hideBackControl()
 {
-    backHidden_ = true;
-    bar_->back_->hide();
+    bar_->hideBackControl();
 }
 
 void PageScaffold::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The back control shows only when there is a page to go back to.
-    engine::Route* route = route_util::routeOf(this);
-    const bool over = route && route->navigator() && route->navigator()->routes().indexOf(route) > 0;
-    bar_->back_->setVisible(over && !backHidden_);
+    bar_->refreshBackControl();
     placeOverlays();
 }
 

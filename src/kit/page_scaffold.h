@@ -26,6 +26,7 @@ class QVariantAnimation;
 
 namespace kit {
 
+class AppBar;
 class Button;
 
 class PageScaffold : public QWidget {
@@ -115,7 +116,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class AppBar;
     class BackToTop;
     class StatePanel;
     void placeOverlays();
@@ -126,7 +126,6 @@ private:
 
     PageStyle style_;
     QString backdrop_;
-    bool backHidden_ = false;
     bool bodyFills_ = false;
     AppBar* bar_ = nullptr;
     QPointer<QWidget> ownBar_;

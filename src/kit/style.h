@@ -96,6 +96,7 @@ struct FieldStyle {
     QColor readOnlyShade = Qt::transparent;  // laid over a read-only box
     QColor border;
     QColor focusBorder;
+    qreal focusBorderWidth = 0;  // while focused; 0: borderWidth
     QColor errorBorder;  // while the field fails its check
     int inset = 10;      // inside the box, left and right
     // The pictures in the box (a leading icon, the eye of a password), drawn in one colour.
@@ -157,8 +158,13 @@ struct AppBarStyle {
     int height = 56;
     QBrush fill;
     TextStyle title;
+    int titlePadding = 0;  // around the title, on every side
     QColor back;  // the back arrow
     int backSize = 24;
+    // A shadow cast over what lies under the bar, fading from `shadow` to nothing over
+    // `shadowHeight`; none while transparent.
+    QColor shadow = Qt::transparent;
+    int shadowHeight = 0;
 };
 
 struct PageStyle {

@@ -9,6 +9,7 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "services/auth_manager.h"
+#include "template5_app/t5_dialog/dialog_msg.h"
 #include "support/app_fixture.h"
 
 #include <QAbstractButton>
@@ -56,7 +57,7 @@ inline void tapBeside(engine::Navigator* nav)
 
 inline void backRequest(engine::Navigator* nav) { QTest::keyClick(nav, Qt::Key_Escape); }
 
-// The message box of either layout on a route.
+// The message box of any layout on a route.
 struct Box {
     QString title;
     QString text;
@@ -69,6 +70,8 @@ inline std::optional<Box> boxOf(const engine::Route* route)
         return std::nullopt;
     if (auto* bunny = qobject_cast<DialogBunnyGirl*>(route->content()))
         return Box{bunny->title().value_or(QString()), bunny->message(), bunny->okButton()};
+    if (auto* msg = qobject_cast<DialogMsg*>(route->content()))
+        return Box{msg->title(), msg->message(), msg->okButton()};
     if (auto* hint = qobject_cast<HintDialogFrame*>(route->content()))
         return Box{hint->title(), hint->message(), hint->okButton()};
     return std::nullopt;

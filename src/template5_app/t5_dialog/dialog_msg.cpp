@@ -1,0 +1,110 @@
+#include "template5_app/t5_dialog/dialog_msg.h"
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/style.h"
+#include "template5_app/components/t5_button.h"
+#include "template5_app/t5_dialog/t5_box.h"
+#include "util/route_util.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal titleSize = 18;
+constexpr qreal messageSize = 16;
+constexpr int titleGap = 10;
+constexpr int okGap = 10;
+constexpr int bottomGap = 20;
+constexpr int textInset = 16;  // the text from the box's sides
+constexpr int blockMinWidth = 240;
+constexpr QSize okSize(120, 30);
+
+QLabel* textLine(const QString& text, qreal size, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    kit::applyText(label, {.fontSize = size, .color = Qt::white});
+    return label;
+}
+
+}  // namespace
+
+DialogMsg::DialogMsg(const QString& title, const QString& message, std::function<void()> onOk, QWidget* parent)
+    : QWidget(parent), onOk_(std::move(onOk))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    auto* box = new T5Box(this);
+    fill->addWidget(box);
+    holder_ = new QWidget;
+    auto* column = new QVBoxLayout(holder_);
+    column->setContentsMargins(textInset, 0, textInset, bottomGap);
+    column->setSpacing(0);
+
+    block_ = new QWidget(holder_);
+    block_->setMinimumHeight(blockMinHeight);
+    block_->setMaximumWidth(blockMaxWidth);
+    auto* lines = new QVBoxLayout(block_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addStretch(1);
+    title_ = textLine(title, titleSize, block_);
+    lines->addWidget(title_);
+    lines->addSpacing(titleGap);
+    message_ = textLine(message, messageSize, block_);
+    lines->addWidget(message_);
+    lines->addStretch(1);
+    column->addWidget(block_);
+    column->addSpacing(okGap);
+    ok_ = new T5Button({.title = i18n("okTitle"), .onTap = [this] { ok(); }, .height = qreal(okSize.height()),
+                        .width = qreal(okSize.width())},
+                       holder_);
+    column->addWidget(ok_, 0, Qt::AlignHCenter);
+    scroll_ = box->scrolling(holder_);
+    holder_->installEventFilter(this);
+}
+
+QString DialogMsg::title() const { return title_->text(); }
+
+QString DialogMsg::message() const { return message_->text(); }
+
+void DialogMsg::ok()
+{
+    // Close first, so that the action runs on the screen below; the action is kept because the
+    // dialog goes with its route.
+    std::function<void()> onOk = onOk_;
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
+    if (onOk)
+        onOk();
+}
+
+QSize DialogMsg::sizeHint() const
+{
+    // As wide as the longer text wants, within the block's limits.
+    const int natural = qMax(title_->sizeHint().width(), message_->sizeHint().width());
+    const int block = qBound(blockMinWidth, natural, blockMaxWidth);
+    const int width = block + 2 * (textInset + T5Box::border + sideMargin);
+    return {width, heightForWidth(width)};
+}
+
+int DialogMsg::heightForWidth(int width) const
+{
+    const int inner = width - 2 * (sideMargin + T5Box::border);
+    return holder_->layout()->totalHeightForWidth(inner) + 2 * T5Box::border;
+}
+
+bool DialogMsg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == holder_ && event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return QWidget::eventFilter(watched, event);
+}
