@@ -191,6 +191,8 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
     qr_ = new engine::QrView(QString(), st::qrSize);
     qr_->setFixedSize(st::qrSize, st::qrSize);
     column->addWidget(qr_, 0, Qt::AlignHCenter);
+    // The dark ground and its picture fill the page under the bar; the content stands at its foot.
+    page_->setBodyFillsPage(true);
     page_->setBody(body);
 
     connect(model_, &kit::ReferralModel::stateChanged, this, &ReferFriendsPage::follow);

@@ -1,0 +1,20 @@
+#include "template5_app/components/setting/t5_app_dl_page.h"
+
+#include "engine/localization.h"
+#include "template5_app/components/setting/t5_sub_page.h"
+#include "template5_app/page/t5_routes.h"
+
+#include <QPointer>
+
+T5AppDlPage::T5AppDlPage(QWidget* parent) : AppDlPage(parent)
+{
+    QPointer<T5AppDlPage> self = this;
+    t5_sub_page::frame(scaffold(), i18n("appdlTitle"), t5_sub_page::backArrow([self] {
+                           if (self)
+                               self->leave();
+                       }));
+}
+
+namespace {
+const bool plugged = (t5_routes::setPage(default_routes::Page::appDownload, [] { return new T5AppDlPage; }), true);
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The template-5 referral page: the default page (the player's referral link with copy and
+// share, its QR code, over the page's picture) in the template-5 frame, on the theme's primary
+// colour. The bar's back arrow closes it. Opened by the drawer and the bottom bar.
+
+#include "pages/refer_friends_page.h"
+
+class T5ReferFriendsPage : public ReferFriendsPage {
+    Q_OBJECT
+public:
+    // `model`, when given (a test's double), is taken over.
+    explicit T5ReferFriendsPage(kit::ReferralModel* model = nullptr, QWidget* parent = nullptr);
+};
