@@ -4,6 +4,7 @@
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
+#include "template5_app/components/setting/t5_sub_page.h"
 
 namespace {
 
@@ -22,5 +23,5 @@ const bool plugged = (t5_routes::setPage(default_routes::Page::wallet, [] { retu
 
 T5WalletPage::T5WalletPage(QWidget* parent) : WalletPage(look(), parent)
 {
-    t5_point_look::putBar(scaffold(), i18n("myWalletTitle"));
+    t5_sub_page::frame(scaffold(), i18n("myWalletTitle"));
 }

@@ -4,6 +4,7 @@
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
+#include "template5_app/components/setting/t5_sub_page.h"
 
 namespace {
 
@@ -22,5 +23,5 @@ const bool plugged =
 
 T5AccountBindPage::T5AccountBindPage(QWidget* parent) : AccountBindPage(look(), parent)
 {
-    t5_point_look::putBar(scaffold(), i18n("accountBindingTitle"));
+    t5_sub_page::frame(scaffold(), i18n("accountBindingTitle"));
 }

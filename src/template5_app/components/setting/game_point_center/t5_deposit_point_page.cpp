@@ -5,6 +5,7 @@
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
+#include "template5_app/components/setting/t5_sub_page.h"
 
 namespace gp = game_point_style;
 
@@ -30,5 +31,5 @@ const bool plugged = (t5_routes::setPage(default_routes::Page::depositPoints, []
 
 T5DepositPointPage::T5DepositPointPage(QWidget* parent) : DepositPointPage(look(), parent)
 {
-    t5_point_look::putBar(scaffold(), i18n("depositPointsTitle"));
+    t5_sub_page::frame(scaffold(), i18n("depositPointsTitle"));
 }

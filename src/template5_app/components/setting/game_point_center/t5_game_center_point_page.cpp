@@ -5,6 +5,7 @@
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
+#include "template5_app/components/setting/t5_sub_page.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ const bool plugged =
 
 T5GameCeterPointPage::T5GameCeterPointPage(QWidget* parent) : GameCeterPointPage(look(), parent)
 {
-    t5_point_look::putBar(scaffold(), i18n("gamePointCenterTitle"));
+    t5_sub_page::frame(scaffold(), i18n("gamePointCenterTitle"));
 }

@@ -5,6 +5,7 @@
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
+#include "template5_app/components/setting/t5_sub_page.h"
 
 namespace {
 
@@ -25,6 +26,6 @@ const bool plugged =
 
 T5WithdrawPointsPage::T5WithdrawPointsPage(QWidget* parent) : WithdrawPointsPage(look(), parent)
 {
-    t5_point_look::putBar(scaffold(), i18n("withdrawPointsTitle"));
+    t5_sub_page::frame(scaffold(), i18n("withdrawPointsTitle"));
     balanceCard()->setFixedHeight(game_point_style::hub::panelHeight);
 }
