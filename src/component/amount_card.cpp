@@ -166,7 +166,12 @@ private:
     kit::Spinner* spinner_;
 };
 
-AmountCard::AmountCard(QWidget* parent) : QWidget(parent)
+AmountCard::AmountCard(QWidget* parent)
+    : AmountCard({.extras = true, .amountSize = st::amountSize, .refreshGap = st::refreshGap}, parent)
+{
+}
+
+AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
 {
     setFixedSize(st::size);
     const ThemeManager& theme = ThemeManager::instance();
@@ -175,11 +180,13 @@ AmountCard::AmountCard(QWidget* parent) : QWidget(parent)
     row->setSpacing(0);
     row->addStretch(1);
 
-    gift_ = new Gift(this);
-    row->addWidget(gift_, 0, Qt::AlignVCenter);
-    row->addSpacing(st::giftGap);
+    if (look.extras) {
+        gift_ = new Gift(this);
+        row->addWidget(gift_, 0, Qt::AlignVCenter);
+        row->addSpacing(st::giftGap);
+    }
 
-    if (AuthManager::instance().app().siteVersion == SiteVersion::version2) {
+    if (look.extras && AuthManager::instance().app().siteVersion == SiteVersion::version2) {
         levelGroup_ = new QWidget(this);
         auto* group = new QHBoxLayout(levelGroup_);
         group->setContentsMargins(0, 0, 0, 0);
@@ -217,14 +224,14 @@ AmountCard::AmountCard(QWidget* parent) : QWidget(parent)
     kit::applyText(currency_, {.fontSize = st::currencySize, .color = theme.amtAmtColor()});
     amount_ = new QLabel(amountRow_);
     amount_->setTextFormat(Qt::PlainText);
-    kit::applyText(amount_, {.fontSize = st::amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
+    kit::applyText(amount_, {.fontSize = look.amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
     amount->addWidget(currency_, 0, Qt::AlignBaseline);
     amount->addWidget(amount_, 0, Qt::AlignBaseline);
     column->addWidget(amountRow_);
     column->addStretch(1);
     row->addLayout(column);
 
-    row->addSpacing(st::refreshGap);
+    row->addSpacing(look.refreshGap);
     refresh_ = new Refresh(this);
     row->addWidget(refresh_, 0, Qt::AlignVCenter);
 

@@ -5,6 +5,8 @@
 // every provider wallet back into the main one, and shortcuts to the promotions and (on sites
 // with online deposit) to the deposit page.
 //
+// Another layout's card leaves out the gift and the deposit shortcut and sets its balance smaller.
+//
 // The card owns the push channel's kick handler while it lives (kit::takeSessionChannel). A
 // collection runs one at a time; its failures are quiet except an expired session, which ends
 // the session; once it ends, a channel that dropped meanwhile is connected again.
@@ -26,7 +28,15 @@ class WalletCollect;
 class AmountCard : public QWidget {
     Q_OBJECT
 public:
+    struct Look {
+        // The gift, and on sites with online deposit the level mark and the deposit button.
+        bool extras = true;
+        qreal amountSize = 12;
+        int refreshGap = 5;
+    };
+
     explicit AmountCard(QWidget* parent = nullptr);
+    explicit AmountCard(Look look, QWidget* parent = nullptr);
     ~AmountCard() override;
 
     // The refresh button's tap: starts a collection unless one runs.
@@ -37,6 +47,7 @@ public:
     // "MYR 1,234.5"; empty while the balance is unknown.
     QString balanceText() const;
     QWidget* reconnectLink() const;
+    // nullptr without the extras.
     QWidget* giftButton() const;
     QWidget* refreshButton() const;
     // The level mark and the deposit button; nullptr on a site without online deposit.
@@ -50,7 +61,7 @@ private:
     class Refresh;
     void rebuild();
 
-    Gift* gift_;
+    Gift* gift_ = nullptr;
     QWidget* levelGroup_ = nullptr;
     QWidget* deposit_ = nullptr;
     QLabel* greeting_;

@@ -66,10 +66,12 @@ private:
     AppBarStyle style_;
 };
 
-// The bar's shadow: a strip under the bar, over its siblings, that takes no taps.
-class AppBar::Shadow : public QWidget {
+namespace {
+
+// A bar's shadow: a strip under the bar, over its siblings, that takes no taps.
+class ShadowStrip : public QWidget {
 public:
-    Shadow(const AppBarStyle& style, QWidget* parent) : QWidget(parent), style_(style)
+    ShadowStrip(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -80,16 +82,76 @@ protected:
     {
         QPainter p(this);
         QLinearGradient fade(0, 0, 0, height());
-        QColor end = style_.shadow;
+        QColor end = colour_;
         end.setAlpha(0);
-        fade.setColorAt(0, style_.shadow);
+        fade.setColorAt(0, colour_);
         fade.setColorAt(1, end);
         p.fillRect(rect(), fade);
     }
 
 private:
-    AppBarStyle style_;
+    QColor colour_;
 };
+
+// Keeps the strip in the bar's parent, under the bar, as long as the bar lives (the bar may get
+// its parent after it was made).
+class ShadowCaster : public QObject {
+public:
+    ShadowCaster(QWidget* bar, const QColor& colour, int height) : QObject(bar), bar_(bar), colour_(colour), height_(height)
+    {
+        bar->installEventFilter(this);
+        place();
+    }
+    ~ShadowCaster() override { delete strip_.data(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == bar_) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ParentChange:
+                place();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        QWidget* parent = bar_->parentWidget();
+        if (!parent || bar_->isWindow())
+            return;
+        if (!strip_)
+            strip_ = new ShadowStrip(colour_, parent);
+        else if (strip_->parentWidget() != parent)
+            strip_->setParent(parent);
+        strip_->setGeometry(bar_->x(), bar_->y() + bar_->height(), bar_->width(), height_);
+        strip_->setVisible(bar_->isVisible());
+        // Over the siblings laid after the bar (the page's body).
+        strip_->raise();
+    }
+
+    QWidget* bar_;
+    QPointer<QWidget> strip_;
+    QColor colour_;
+    int height_;
+};
+
+}  // namespace
+
+void castShadow(QWidget* bar, const QColor& colour, int height)
+{
+    if (colour.alpha() > 0 && height > 0)
+        new ShadowCaster(bar, colour, height);
+}
 
 AppBar::AppBar(const AppBarStyle& style, const QString& title, QWidget* parent) : QWidget(parent), style_(style)
 {
@@ -117,9 +179,10 @@ AppBar::AppBar(const AppBarStyle& style, const QString& title, QWidget* parent) 
     row->addWidget(title_, 1);
     row->addWidget(trail_);
     fitSlots();
+    castShadow(this, style.shadow, style.shadowHeight);
 }
 
-AppBar::~AppBar() { delete shadow_.data(); }
+AppBar::~AppBar() = default;
 
 void AppBar::setTitle(const QString& title) { title_->setText(title); }
 
@@ -193,52 +256,10 @@ QSize AppBar::sizeHint() const { return {QWidget::sizeHint().width(), style_.hei
 
 void AppBar::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), style_.fill); }
 
-void AppBar::placeShadow()
-{
-    if (style_.shadow.alpha() == 0 || style_.shadowHeight <= 0 || !parentWidget() || isWindow())
-        return;
-    if (!shadow_) {
-        shadow_ = new Shadow(style_, parentWidget());
-    } else if (shadow_->parentWidget() != parentWidget()) {
-        shadow_->setParent(parentWidget());
-    }
-    shadow_->setGeometry(x(), y() + height(), width(), style_.shadowHeight);
-    // Over the siblings laid after the bar (the page's body).
-    shadow_->setVisible(isVisible());
-    shadow_->raise();
-}
-
 void AppBar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refreshBackControl();
-    placeShadow();
-}
-
-void AppBar::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (shadow_)
-        shadow_->hide();
-}
-
-void AppBar::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    placeShadow();
-}
-
-void AppBar::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeShadow();
-}
-
-void AppBar::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ParentChange)
-        placeShadow();
 }
 
 }  // namespace kit

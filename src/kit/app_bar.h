@@ -19,6 +19,10 @@ class QPainter;
 
 namespace kit {
 
+// A shadow under `bar`, over its siblings, fading from `colour` to nothing over `height`; it
+// follows the bar's place and visibility and takes no taps.
+void castShadow(QWidget* bar, const QColor& colour, int height);
+
 // An arrow of `size` pointing left (a back control) or up (back to top), centred in `box`.
 void drawArrow(QPainter& p, const QRectF& box, qreal size, bool up, const QColor& colour);
 
@@ -57,15 +61,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     class BackControl;
-    class Shadow;
-    void placeShadow();
     void fitSlots();
 
     AppBarStyle style_;
@@ -74,7 +72,6 @@ private:
     QAbstractButton* back_ = nullptr;  // a BackControl
     QWidget* leading_ = nullptr;
     QLabel* title_ = nullptr;
-    QPointer<QWidget> shadow_;  // a child of the bar's parent
     QPointer<QObject> watched_;  // the navigator whose stack the back control follows
     bool backHidden_ = false;
 };

@@ -175,13 +175,10 @@ public:
         lead->setMaximumWidth(hs::leadingWidth);
         lead->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         auto* leadRow = new QHBoxLayout(lead);
-        leadRow->setContentsMargins(hs::logoLead, 0, hs::leadingGap, hs::logoBottom);
-        auto* logo = new engine::NetworkImage(QUrl(app.bannerUrl), BoxFit::contain, lead);
-        logo->setObjectName(QStringLiteral("homeLogo"));
-        logo->setMinimumWidth(int(ThemeManager::instance().indexLogoWidth()));
-        logo->setMaximumWidth(hs::logoMaxWidth);
-        logo->setMaximumHeight(hs::barHeight - hs::logoBottom);
-        leadRow->addWidget(logo, 1);
+        leadRow->setContentsMargins(0, 0, hs::leadingGap, 0);
+        leadRow->addWidget(leadingLogo(lead, ThemeManager::instance().indexLogoWidth(),
+                                       QMargins(hs::logoLead, 0, 0, hs::logoBottom), hs::barHeight),
+                           1);
         leadRow->addStretch(0);
         row->addWidget(lead, 1);
         row->addStretch(0);
@@ -248,6 +245,21 @@ protected:
 };
 
 // ---------------------------------------------------------------------------------------------
+
+QWidget* HomePage::leadingLogo(QWidget* parent, qreal minWidth, QMargins margins, int barHeight)
+{
+    auto* box = new QWidget(parent);
+    auto* boxRow = new QHBoxLayout(box);
+    boxRow->setContentsMargins(margins);
+    auto* logo = new engine::NetworkImage(QUrl(AuthManager::instance().app().bannerUrl), BoxFit::contain, box);
+    logo->setObjectName(QStringLiteral("homeLogo"));
+    logo->setMinimumWidth(int(minWidth));
+    logo->setMaximumWidth(hs::logoMaxWidth);
+    logo->setMaximumHeight(barHeight - margins.top() - margins.bottom());
+    boxRow->addWidget(logo, 1);
+    boxRow->addStretch(0);
+    return box;
+}
 
 void HomePage::setParts(HomeParts parts) { registeredParts() = std::move(parts); }
 

@@ -54,6 +54,11 @@ struct HomeParts {
 class HomePage : public QWidget {
     Q_OBJECT
 public:
+    // The site's logo at the start of a home bar: the banner picture fitted in a box `minWidth`
+    // to 150 wide and at most `barHeight` less the margins high, within `margins`; an empty space
+    // while it cannot be loaded.
+    static QWidget* leadingLogo(QWidget* parent, qreal minWidth, QMargins margins, int barHeight);
+
     explicit HomePage(int tab, QWidget* parent = nullptr);
     ~HomePage() override;
 

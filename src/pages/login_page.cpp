@@ -43,7 +43,84 @@ void LoginPage::setJackpotPanel(std::function<QWidget*()> make)
     jackpotPanelMaker() = std::move(make);
 }
 
-LoginPage::LoginPage(QWidget* parent) : QWidget(parent)
+LoginPage::Look LoginPage::pageLook()
+{
+    const kit::ButtonStyle outlined = {.size = lp::buttonSize,
+                                       .radius = lp::buttonSize.height() / 2.0,
+                                       .fill = Qt::NoBrush,
+                                       .border = Qt::white,
+                                       .borderWidth = 1,
+                                       .text = {.fontSize = lp::buttonTextSize, .color = Qt::white}};
+    return {.pageFrame = true,
+            .field = lp::field(),
+            .switchOn = c(origin_palette::switchOn),
+            .switchOff = c(origin_palette::switchOff),
+            .button = [outlined](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
+                return new kit::Button(text, outlined, std::move(onTap));
+            },
+            .footer = {.fontSize = lp::footerSize, .color = Qt::white},
+            .link = {.fontSize = lp::footerSize, .color = c(lp::link), .underline = true},
+            .showError = [](QWidget* context, const QString& text) { ErrMsgDialog::show(context, text); },
+            .openRegister = [](LoginPage* page) {
+                if (engine::Navigator* navigator = engine::Navigator::of(page))
+                    navigator->openNamed(QStringLiteral("/register"));
+            }};
+}
+
+LoginPage::LoginPage(QWidget* parent) : LoginPage(pageLook(), parent) {}
+
+LoginPage::LoginPage(Look look, QWidget* parent) : QWidget(parent), look_(std::move(look))
+{
+    form_ = new kit::Form(this);
+    acc_ = form_->add(new kit::FormField({.hint = [] { return i18n("usernameHint"); },
+                                          .emptyMessageKey = tk("accEmptyWarning"),
+                                          .chars = text_rules::CharSet::Alnum,
+                                          .maxLength = lp::maxLength,
+                                          .leadingIcon = QString::fromLatin1(lp::userIcon)},
+                                         look_.field, this));
+    // The password keeps the characters sign-up gave it, symbols included.
+    pwd_ = form_->add(new kit::FormField({.hint = [] { return i18n("pwdHint"); },
+                                          .emptyMessageKey = tk("pwdEmptyWarning"),
+                                          .chars = text_rules::CharSet::Password,
+                                          .maxLength = lp::maxLength,
+                                          .obscured = true,
+                                          .leadingIcon = QString::fromLatin1(lp::passIcon),
+                                          .reveal = kit::FormField::Options::Reveal{
+                                              QString::fromLatin1(lp::eyeWhileHidden),
+                                              QString::fromLatin1(lp::eyeWhileShown)}},
+                                         look_.field, this));
+    form_->setController<Input>([this] { return Input{acc_->text().trimmed(), pwd_->text().trimmed(), keepMe()}; },
+                                [this](Input input) { return runSubmit(std::move(input)); });
+    keepMe_ = new ToggleSwitch(true, look_.switchOn, look_.switchOff, lp::switchSize, this);
+    keepMe_->setAccessibleName(QStringLiteral("keep me signed in"));
+    loginButton_ = look_.button(i18n("loginBtnTitle"), [this] { submit(); });
+    loginButton_->setParent(this);
+    notMember_ = new QLabel(i18n("notAMemberTitle"), this);
+    kit::applyText(notMember_, look_.footer);
+    const kit::ButtonStyle link = {.fill = Qt::NoBrush, .text = look_.link, .pressedShade = Qt::transparent};
+    registerLink_ = new kit::Button(i18n("createNewTitle"), link, [this] { openRegister(); }, this);
+
+    if (look_.pageFrame)
+        arrangeAsPage();
+    else
+        arrangeAsForm();
+
+    kit::detach(readStoredToken(), "stored session of the log-in page");
+    kit::detach(readRemembered(), "remembered account of the log-in page");
+}
+
+QHBoxLayout* LoginPage::keepRow(QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    auto* keepText = new QLabel(i18n("keepMeTitle"), parent);
+    kit::applyText(keepText, {.fontSize = lp::keepMeSize, .color = look_.footer.color});
+    row->addWidget(keepText, 1);
+    keepMe_->setParent(parent);
+    row->addWidget(keepMe_);
+    return row;
+}
+
+void LoginPage::arrangeAsPage()
 {
     const kit::StyleSet& styles = origin_style::styleSet();
     const kit::PageStyle look = kit::variant(styles.page, [](kit::PageStyle& s) {
@@ -71,47 +148,12 @@ LoginPage::LoginPage(QWidget* parent) : QWidget(parent)
     auto* rows = new QVBoxLayout(inner);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(lp::spacing);
-
-    const kit::FieldStyle fieldStyle = lp::field();
-    form_ = new kit::Form(this);
-    acc_ = form_->add(new kit::FormField({.hint = [] { return i18n("usernameHint"); },
-                                          .emptyMessageKey = tk("accEmptyWarning"),
-                                          .chars = text_rules::CharSet::Alnum,
-                                          .maxLength = lp::maxLength,
-                                          .leadingIcon = QString::fromLatin1(lp::userIcon)},
-                                         fieldStyle, inner));
-    // The password keeps the characters sign-up gave it, symbols included.
-    pwd_ = form_->add(new kit::FormField({.hint = [] { return i18n("pwdHint"); },
-                                          .emptyMessageKey = tk("pwdEmptyWarning"),
-                                          .chars = text_rules::CharSet::Password,
-                                          .maxLength = lp::maxLength,
-                                          .obscured = true,
-                                          .leadingIcon = QString::fromLatin1(lp::passIcon),
-                                          .reveal = kit::FormField::Options::Reveal{
-                                              QString::fromLatin1(lp::eyeWhileHidden),
-                                              QString::fromLatin1(lp::eyeWhileShown)}},
-                                         fieldStyle, inner));
-    form_->setController<Input>([this] { return Input{acc_->text().trimmed(), pwd_->text().trimmed(), keepMe()}; },
-                                [this](Input input) { return runSubmit(std::move(input)); });
+    acc_->setParent(inner);
+    pwd_->setParent(inner);
     rows->addWidget(acc_);
     rows->addWidget(pwd_);
-
-    auto* keepRow = new QHBoxLayout;
-    auto* keepText = new QLabel(i18n("keepMeTitle"), inner);
-    kit::applyText(keepText, {.fontSize = lp::keepMeSize, .color = Qt::white});
-    keepRow->addWidget(keepText, 1);
-    keepMe_ = new ToggleSwitch(true, c(origin_palette::switchOn), c(origin_palette::switchOff), lp::switchSize, inner);
-    keepMe_->setAccessibleName(QStringLiteral("keep me signed in"));
-    keepRow->addWidget(keepMe_);
-    rows->addLayout(keepRow);
-
-    const kit::ButtonStyle outlined = {.size = lp::buttonSize,
-                                       .radius = lp::buttonSize.height() / 2.0,
-                                       .fill = Qt::NoBrush,
-                                       .border = Qt::white,
-                                       .borderWidth = 1,
-                                       .text = {.fontSize = lp::buttonTextSize, .color = Qt::white}};
-    loginButton_ = new kit::Button(i18n("loginBtnTitle"), outlined, [this] { submit(); }, inner);
+    rows->addLayout(keepRow(inner));
+    loginButton_->setParent(inner);
     rows->addWidget(loginButton_, 0, Qt::AlignHCenter);
     column->addWidget(inner, 0, Qt::AlignHCenter);
     inner->setMinimumWidth(qMin(lp::columnWidth, 300));
@@ -124,22 +166,43 @@ LoginPage::LoginPage(QWidget* parent) : QWidget(parent)
     auto* footer = new QHBoxLayout;
     footer->setSpacing(4);
     footer->addStretch(1);
-    auto* notMember = new QLabel(i18n("notAMemberTitle"), body);
-    kit::applyText(notMember, {.fontSize = lp::footerSize, .color = Qt::white});
-    footer->addWidget(notMember);
-    const kit::ButtonStyle link = {.fill = Qt::NoBrush,
-                                   .text = {.fontSize = lp::footerSize, .color = c(lp::link), .underline = true},
-                                   .pressedShade = Qt::transparent};
-    registerLink_ = new kit::Button(i18n("createNewTitle"), link, [this] { openRegister(); }, body);
+    notMember_->setParent(body);
+    footer->addWidget(notMember_);
+    registerLink_->setParent(body);
     footer->addWidget(registerLink_);
     footer->addStretch(1);
     column->addSpacing(lp::footerBottom);
     column->addLayout(footer);
     column->addStretch(1);
     scaffold_->setBody(body);
+}
 
-    kit::detach(readStoredToken(), "stored session of the log-in page");
-    kit::detach(readRemembered(), "remembered account of the log-in page");
+void LoginPage::arrangeAsForm()
+{
+    // At least that high; a taller content (larger text) grows it rather than being cut.
+    setMinimumHeight(look_.formHeight);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(lp::spacing);
+    heading_ = new QLabel(i18n("loginBtnTitle"), this);
+    kit::applyText(heading_, look_.heading);
+    column->addWidget(heading_);
+    acc_->setParent(this);
+    pwd_->setParent(this);
+    column->addWidget(acc_);
+    column->addWidget(pwd_);
+    column->addLayout(keepRow(this));
+    loginButton_->setParent(this);
+    column->addWidget(loginButton_);
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(4);
+    notMember_->setParent(this);
+    footer->addWidget(notMember_, 0, Qt::AlignVCenter);
+    registerLink_->setParent(this);
+    footer->addWidget(registerLink_, 0, Qt::AlignVCenter);
+    footer->addStretch(1);
+    column->addLayout(footer);
+    column->addStretch(1);
 }
 
 LoginPage::~LoginPage() = default;
@@ -179,16 +242,14 @@ void LoginPage::submit() { form_->submit(); }
 
 void LoginPage::close() { route_util::toIndex(this); }
 
-void LoginPage::openRegister()
-{
-    if (engine::Navigator* navigator = engine::Navigator::of(this))
-        navigator->openNamed(QStringLiteral("/register"));
-}
+void LoginPage::openRegister() { look_.openRegister(this); }
 
 QCoro::Task<void> LoginPage::runSubmit(Input input)
 {
     QPointer<LoginPage> self(this);
     QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    // Kept apart from the page, which may be gone by the answer.
+    const std::function<void(QWidget*, const QString&)> showError = look_.showError;
     QCoro::Task<kit::FormLogInOutcome> loggingIn =
         kit::logInFromForm(this, {.account = input.account, .password = input.password, .keepSession = input.keepSession});
     const std::exception_ptr error = (co_await std::move(loggingIn)).error;
@@ -200,9 +261,9 @@ QCoro::Task<void> LoginPage::runSubmit(Input input)
     // A refusal reads as the server's words, any other failure as its text; the fields stay.
     const QString text = failure_text::of(error);
     if (self) {
-        ErrMsgDialog::show(self, text);
+        showError(self, text);
         emit self->submitted(false);
     } else if (navigator) {
-        ErrMsgDialog::show(navigator, text);
+        showError(navigator, text);
     }
 }

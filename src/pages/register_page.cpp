@@ -36,11 +36,6 @@ QString siteTitle()
     return site ? site->title.value_or(QString()) : QString();
 }
 
-// The error message of the page: OK only closes it.
-void showError(QWidget* context, const QString& text)
-{
-    ModelDialog::show(context, ModelDialog::closeMessage(text, i18n("registerErrorTitle")));
-}
 
 }  // namespace
 
@@ -54,50 +49,71 @@ std::optional<const char*> RegisterPage::firstFailure(const Entries& e)
         return "passwordcheckControllerChekNull";
     if (e.mobile.isEmpty() && !e.mobileHidden)
         return "mobileControllerChekNull";
+    if (e.code.isEmpty() && e.codeRequired)
+        return "codeControllerChekNull";
     if (e.password != e.passwordAgain)
         return "passwordcheckControllerChek";
     return std::nullopt;
 }
 
-RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : QWidget(parent), code_(std::move(code))
+RegisterPage::Look RegisterPage::pageLook()
+{
+    return {.pageFrame = true,
+            .heading = {.fontSize = rp::titleSize, .color = QColor::fromRgba(rp::titleText)},
+            .siteTitle = {.fontSize = rp::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(rp::siteTitle)},
+            .field = rp::field(),
+            .fieldWidth = rp::fieldSize.width(),
+            .cancelButton = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
+                return new OutlineButton(text, std::move(onTap));
+            },
+            .submitButton = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
+                return new LinearButton(rp::submitSize.width(), rp::submitSize.height(), text, rp::submitTextSize,
+                                        Qt::white, std::move(onTap), {}, LinearButton::centerLeft,
+                                        LinearButton::centerRight);
+            },
+            .buttonGap = rp::buttonGap,
+            .showError = [](QWidget* context, const QString& text) {
+                // OK only closes it.
+                ModelDialog::show(context, ModelDialog::closeMessage(text, i18n("registerErrorTitle")));
+            },
+            .showSuccess = [](QWidget* context, const QString& text) {
+                // OK returns to "/" alone, logged in; a tap beside it leaves the page as it is.
+                ModelDialog::show(context, new ModelDialog(text, i18n("regSucessTitle"), false, false, true));
+            }};
+}
+
+RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : RegisterPage(std::move(code), pageLook(), parent)
+{
+}
+
+RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* parent)
+    : QWidget(parent), code_(std::move(code)), look_(std::move(look))
 {
     const App& app = AuthManager::instance().app();
-    const kit::PageStyle look = kit::variant(origin_style::styleSet().page, [](kit::PageStyle& s) {
-        s.background = ThemeManager::instance().backgroundColor();
-        s.appBar.height = rp::headHeight;
-        s.appBar.fill = ThemeManager::instance().backgroundColor();
-        s.appBar.title = {.fontSize = rp::titleSize, .color = QColor::fromRgba(rp::titleText)};
-        s.bodyPadding = QMargins(16, 8, 16, 24);
-    });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new kit::PageScaffold(look, this);
-    scaffold_->hideBackControl();
-    close_ = IconButton::picture(QString::fromLatin1(lp::close), QSize(rp::closeWidth, rp::closeWidth), [this] { close(); });
-    scaffold_->setTrailing(close_);
-    scaffold_->titleLabel()->setTextFormat(Qt::RichText);
-    fill->addWidget(scaffold_);
-
-    // The fields and the rows under them lie on the welcome backdrop, in a column of the
-    // fields' width.
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(rp::spacing);
-    column->addWidget(welcome::siteLogo(body), 0, Qt::AlignHCenter);
+    if (look_.pageFrame)
+        column->addWidget(welcome::siteLogo(body), 0, Qt::AlignHCenter);
+    else
+        column->addWidget(heading_ = new QLabel(body));
 
-    const kit::FieldStyle fieldStyle = rp::field();
     form_ = new kit::Form(this);
     const auto add = [&](kit::FormField::Options options) {
-        kit::FormField* field = form_->add(new kit::FormField(std::move(options), fieldStyle, body));
-        field->setFixedWidth(rp::fieldSize.width());
-        column->addWidget(field, 0, Qt::AlignHCenter);
+        kit::FormField* field = form_->add(new kit::FormField(std::move(options), look_.field, body));
+        if (look_.fieldWidth > 0) {
+            field->setFixedWidth(look_.fieldWidth);
+            column->addWidget(field, 0, Qt::AlignHCenter);
+        } else {
+            column->addWidget(field);
+        }
         return field;
     };
     const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
     acc_ = add({.labelKey = tk("usernameHint"), .hint = hintOf("usernameRegHint"),
                 .chars = text_rules::CharSet::Alnum, .maxLength = rp::accountMax});
-    if (!app.hideNickname) {
+    if (!(look_.buildHidesFields && app.hideNickname)) {
         // The account stands in for an empty nickname, and the hint says so while it is typed.
         nickname_ = add({.labelKey = tk("nicknameHint"),
                          .hint = [this] {
@@ -114,7 +130,7 @@ RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : QWidg
     confirm_ = add({.labelKey = tk("pwdCheckHint"), .hint = hintOf("pwdCheckRegHint"),
                     .chars = text_rules::CharSet::Password, .maxLength = rp::passwordMax, .obscured = true,
                     .reveal = eye});
-    if (!app.hideMobile)
+    if (!(look_.buildHidesFields && app.hideMobile))
         mobile_ = add({.labelKey = tk("mobileHint"), .hint = hintOf("mobileRegHint"),
                        .chars = text_rules::CharSet::Digits, .maxLength = rp::mobileMax,
                        .inputHints = Qt::ImhDialableCharactersOnly});
@@ -128,21 +144,23 @@ RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : QWidg
         [this](Input input) { return runSubmit(std::move(input)); });
 
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(rp::buttonGap);
+    buttons->setSpacing(look_.buttonGap);
     buttons->addStretch(1);
-    cancel_ = new OutlineButton(i18n("cancelTitle"), [this] { close(); }, body);
+    cancel_ = look_.cancelButton(i18n("cancelTitle"), [this] { close(); });
+    cancel_->setParent(body);
     buttons->addWidget(cancel_);
-    submit_ = new LinearButton(rp::submitSize.width(), rp::submitSize.height(), i18n("registerBtnTitle"),
-                               rp::submitTextSize, Qt::white, [this] { submit(); }, {}, LinearButton::centerLeft,
-                               LinearButton::centerRight, body);
+    submit_ = look_.submitButton(i18n("registerBtnTitle"), [this] { submit(); });
+    submit_->setParent(body);
     buttons->addWidget(submit_);
     buttons->addStretch(1);
     column->addSpacing(rp::spacing);
     column->addLayout(buttons);
     column->addStretch(1);
 
-    scaffold_->setBackdrop(QString::fromLatin1(lp::backdrop));
-    scaffold_->setBody(body);
+    if (look_.pageFrame)
+        arrangeAsPage(body);
+    else
+        arrangeAsForm(body);
     refreshHead();
 
     // A code that came with the page is used as it is, even empty, and cannot be changed.
@@ -155,15 +173,59 @@ RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : QWidg
     }
 }
 
+void RegisterPage::arrangeAsPage(QWidget* body)
+{
+    const kit::PageStyle look = kit::variant(origin_style::styleSet().page, [](kit::PageStyle& s) {
+        s.background = ThemeManager::instance().backgroundColor();
+        s.appBar.height = rp::headHeight;
+        s.appBar.fill = ThemeManager::instance().backgroundColor();
+        s.appBar.title = {.fontSize = rp::titleSize, .color = QColor::fromRgba(rp::titleText)};
+        s.bodyPadding = QMargins(16, 8, 16, 24);
+    });
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    scaffold_ = new kit::PageScaffold(look, this);
+    scaffold_->hideBackControl();
+    close_ = IconButton::picture(QString::fromLatin1(lp::close), QSize(rp::closeWidth, rp::closeWidth), [this] { close(); });
+    scaffold_->setTrailing(close_);
+    scaffold_->titleLabel()->setTextFormat(Qt::RichText);
+    fill->addWidget(scaffold_);
+    // The fields and the rows under them lie on the welcome backdrop, in a column of the
+    // fields' width.
+    scaffold_->setBackdrop(QString::fromLatin1(lp::backdrop));
+    scaffold_->setBody(body);
+}
+
+void RegisterPage::arrangeAsForm(QWidget* body)
+{
+    // At least that high; a taller content (larger text) grows it rather than being cut.
+    setMinimumHeight(look_.formHeight);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    body->setParent(this);
+    fill->addWidget(body);
+    heading_->setTextFormat(Qt::RichText);
+    kit::applyText(heading_, look_.heading);
+}
+
 RegisterPage::~RegisterPage() = default;
 
-QString RegisterPage::headTitle() const { return i18n("registerTitle") + siteTitle(); }
+QString RegisterPage::headTitle() const { return i18n("registerTitle") + look_.headingGap + siteTitle(); }
+
+QString RegisterPage::headText() const
+{
+    const kit::TextStyle& site = look_.siteTitle;
+    return QStringLiteral("%1%2<span style=\"color:%3;font-size:%4px;font-weight:%5\">%6</span>")
+        .arg(i18n("registerTitle").toHtmlEscaped(), look_.headingGap.toHtmlEscaped(), site.color.name())
+        .arg(site.effectiveSize())
+        .arg(site.weight == QFont::Bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+        .arg(siteTitle().toHtmlEscaped());
+}
 
 void RegisterPage::refreshHead()
 {
-    scaffold_->titleLabel()->setText(
-        QStringLiteral("%1<b><span style=\"color:%2\">%3</span></b>")
-            .arg(i18n("registerTitle").toHtmlEscaped(), QColor::fromRgba(rp::siteTitle).name(), siteTitle().toHtmlEscaped()));
+    QLabel* head = scaffold_ ? scaffold_->titleLabel() : heading_;
+    head->setText(headText());
 }
 
 QCoro::Task<void> RegisterPage::fillSiteReferral()
@@ -196,15 +258,22 @@ void RegisterPage::close()
 
 QCoro::Task<void> RegisterPage::runSubmit(Input input)
 {
-    const std::optional<const char*> failing = firstFailure(
-        {input.account, input.password, input.passwordAgain, input.mobile, AuthManager::instance().app().hideMobile});
+    const std::optional<const char*> failing = firstFailure({.account = input.account,
+                                                             .password = input.password,
+                                                             .passwordAgain = input.passwordAgain,
+                                                             .mobile = input.mobile,
+                                                             .mobileHidden = mobile_ == nullptr,
+                                                             .code = input.code,
+                                                             .codeRequired = look_.codeRequired});
     if (failing) {
-        showError(this, i18n(*failing));
+        look_.showError(this, i18n(*failing));
         emit submitted(false);
         co_return;
     }
     QPointer<RegisterPage> self(this);
     QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    // Kept apart from the page, which may be gone by the answer.
+    const Look look = look_;
     QPointer<engine::Route> waitingBox = kit::layoutKit().waiting(this);
     session_flow::SignUpForm form{.account = input.account,
                                   .nickname = input.nickname,
@@ -218,12 +287,10 @@ QCoro::Task<void> RegisterPage::runSubmit(Input input)
     QWidget* context = self ? static_cast<QWidget*>(self.data()) : navigator.data();
     if (!context)
         co_return;
-    if (answer.error) {
-        showError(context, failure_text::of(answer.error));
-    } else {
-        // OK returns to "/" alone, logged in; a tap beside it leaves the page as it is.
-        ModelDialog::show(context, new ModelDialog(*answer.value, i18n("regSucessTitle"), false, false, true));
-    }
+    if (answer.error)
+        look.showError(context, failure_text::of(answer.error));
+    else
+        look.showSuccess(context, *answer.value);
     if (self)
         emit self->submitted(!answer.error);
 }

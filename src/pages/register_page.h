@@ -5,17 +5,25 @@
 // (it remembers no account and password), then confirms in a message whose OK returns to "/"
 // alone, logged in.
 //
+// A layout that shows sign-up as a form in a dialog gives the page another look: a plain form
+// under a heading, without the page's frame, its own buttons and boxes, and its own stricter
+// checks (the mobile and the referral code always asked for). The steps stay the same.
+//
 // A code given to the page, even an empty one, fills the referral field and locks it; without
 // one the site's default referral code fills it, when the site has one.
 //
 // Partners: session_flow::signUp (the requests and what is kept), the site information
 // (AuthManager, fetched when missing), ModelDialog (check failures, failures, the success).
 
+#include "kit/style.h"
+
 #include <QCoroTask>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
+class QLabel;
 namespace kit {
 class Form;
 class FormField;
@@ -25,7 +33,32 @@ class PageScaffold;
 class RegisterPage : public QWidget {
     Q_OBJECT
 public:
+    struct Look {
+        // The page's frame; without it a plain form `formHeight` high under a heading.
+        bool pageFrame = true;
+        int formHeight = 0;
+        // The heading: the text of "registerTitle", `headingGap`, then the site's title.
+        kit::TextStyle heading;
+        kit::TextStyle siteTitle;
+        QString headingGap;
+        kit::FieldStyle field;
+        int fieldWidth = 0;  // 0: the form's width
+        // Whether the build's flags may hide the nickname and the mobile.
+        bool buildHidesFields = true;
+        bool codeRequired = false;
+        std::function<QAbstractButton*(const QString& text, std::function<void()> onTap)> cancelButton;
+        std::function<QAbstractButton*(const QString& text, std::function<void()> onTap)> submitButton;
+        int buttonGap = 0;
+        // A failed check, a refusal or a failure, shown over `context`.
+        std::function<void(QWidget* context, const QString& text)> showError;
+        // The site's words after a sign-up.
+        std::function<void(QWidget* context, const QString& text)> showSuccess;
+    };
+    // The default layout's page.
+    static Look pageLook();
+
     explicit RegisterPage(std::optional<QString> code, QWidget* parent = nullptr);
+    RegisterPage(std::optional<QString> code, Look look, QWidget* parent = nullptr);
     ~RegisterPage() override;
 
     std::optional<QString> code() const { return code_; }
@@ -39,7 +72,9 @@ public:
     kit::FormField* codeField() const { return referral_; }
     QAbstractButton* submitButton() const { return submit_; }
     QAbstractButton* cancelButton() const { return cancel_; }
+    // nullptr in a plain form.
     QAbstractButton* closeButton() const { return close_; }
+    QLabel* heading() const { return heading_; }
     QString headTitle() const;
     // Whether the referral field has its start value (the code given, or the site's).
     bool referralReady() const { return referralReady_; }
@@ -52,6 +87,8 @@ public:
         QString passwordAgain;
         QString mobile;
         bool mobileHidden = false;
+        QString code;
+        bool codeRequired = false;
     };
     static std::optional<const char*> firstFailure(const Entries& entries);
 
@@ -78,7 +115,11 @@ private:
     QCoro::Task<void> fillSiteReferral();
     QCoro::Task<void> runSubmit(Input input);
     void refreshHead();
+    void arrangeAsPage(QWidget* body);
+    void arrangeAsForm(QWidget* body);
+    QString headText() const;
 
+    Look look_;
     std::optional<QString> code_;
     kit::PageScaffold* scaffold_ = nullptr;
     kit::Form* form_ = nullptr;
@@ -91,5 +132,6 @@ private:
     QAbstractButton* submit_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
     QAbstractButton* close_ = nullptr;
+    QLabel* heading_ = nullptr;
     bool referralReady_ = false;
 };

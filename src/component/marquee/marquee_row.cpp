@@ -12,11 +12,19 @@
 
 namespace st = origin_style::marquee;
 
-MarqueeRow::MarqueeRow(QWidget* parent) : QWidget(parent)
+MarqueeRow::Look MarqueeRow::themeLook()
+{
+    return {.background = [] { return ThemeManager::instance().marqueeBgColor(); },
+            .text = ThemeManager::instance().marqueeTextColor(),
+            .icon = QColor::fromRgba(st::icon)};
+}
+
+MarqueeRow::MarqueeRow(QWidget* parent) : MarqueeRow(themeLook(), parent) {}
+
+MarqueeRow::MarqueeRow(Look look, QWidget* parent) : QWidget(parent), look_(std::move(look))
 {
     setFixedHeight(st::height);
-    const ThemeManager& theme = ThemeManager::instance();
-    text_ = new kit::MarqueeText({.fontSize = st::textSize, .color = theme.marqueeTextColor()},
+    text_ = new kit::MarqueeText({.fontSize = st::textSize, .color = look_.text},
                                  {.velocity = st::velocity, .gap = st::gap, .rampMs = st::rampMs,
                                   .fadeShare = st::fadeShare},
                                  this);
@@ -29,7 +37,7 @@ MarqueeRow::MarqueeRow(QWidget* parent) : QWidget(parent)
     slotLayout->setContentsMargins(0, 0, 0, 0);
     auto* icon = new kit::AssetPicture(QString::fromLatin1(st::iconAsset), BoxFit::contain, slot);
     icon->setFixedSize(st::iconSize, st::iconSize);
-    icon->setTint(QColor::fromRgba(st::icon));
+    icon->setTint(look_.icon);
     slotLayout->addWidget(icon, 0, Qt::AlignCenter);
     row->addWidget(slot);
     row->addWidget(text_, 1);
@@ -56,5 +64,5 @@ void MarqueeRow::showEvent(QShowEvent* event)
 void MarqueeRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), ThemeManager::instance().marqueeBgColor());
+    p.fillRect(rect(), look_.background());
 }

@@ -7,7 +7,9 @@
 // Partners: AuthManager::marqueeText, ThemeManager (the bar's and the text's colours),
 // kit::MarqueeText.
 
+#include <QColor>
 #include <QWidget>
+#include <functional>
 
 namespace kit {
 class MarqueeText;
@@ -16,7 +18,17 @@ class MarqueeText;
 class MarqueeRow : public QWidget {
     Q_OBJECT
 public:
+    // Its colours: the bar's (read at each paint), the text's and the speaker's.
+    struct Look {
+        std::function<QColor()> background;
+        QColor text;
+        QColor icon;
+    };
+    // The default layout's colours, from the brand theme.
+    static Look themeLook();
+
     explicit MarqueeRow(QWidget* parent = nullptr);
+    MarqueeRow(Look look, QWidget* parent = nullptr);
 
     // Reads the site's marquee text again.
     void refresh();
@@ -28,5 +40,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    Look look_;
     kit::MarqueeText* text_;
 };
