@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -84,13 +85,18 @@ engine::Route* DropDownPicker::open()
     for (int i = 0; i < count_; ++i) {
         auto* entry = new IconButton(
             QSize(width, look_.entryHeight),
-            [this, i](QPainter& p, const QRectF& box, bool down) {
+            // The menu is a route of its own, which can outlive the picker.
+            [self = QPointer<DropDownPicker>(this), i](QPainter& p, const QRectF& box, bool down) {
                 if (down)
                     p.fillRect(box, QColor::fromRgba(origin_palette::pressShade));
-                if (paint_)
-                    paint_(p, box.adjusted(dd::inset, 0, -dd::inset, 0), i);
+                if (self && self->paint_)
+                    self->paint_(p, box.adjusted(dd::inset, 0, -dd::inset, 0), i);
             },
-            [this, i] { choose(i); }, entries);
+            [self = QPointer<DropDownPicker>(this), i] {
+                if (self)
+                    self->choose(i);
+            },
+            entries);
         entry->setObjectName(QStringLiteral("entry%1").arg(i));
         column->addWidget(entry);
     }

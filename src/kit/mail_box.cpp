@@ -59,7 +59,8 @@ QString MailBox::text(qint64 id) const
 
 QString MailBox::failureText(qint64 id) const
 {
-    return items_.value(id).failure;
+    const std::exception_ptr error = items_.value(id).error;
+    return error ? failure_text::of(error) : QString();
 }
 
 void MailBox::toggle(qint64 id)
@@ -97,7 +98,6 @@ void MailBox::askText(qint64 id)
         return;
     Item& item = items_[id];
     item.state = TextState::loading;
-    item.failure.clear();
     item.error = nullptr;
     emit itemChanged(id);
     QCoro::connect(fetchText(*found), this, [] {});
@@ -112,7 +112,6 @@ QCoro::Task<void> MailBox::fetchText(InboxMail mail)
     Item& item = items_[id];
     if (answer.error) {
         item.state = TextState::failed;
-        item.failure = failure_text::of(answer.error);
         item.error = answer.error;
         emit itemChanged(id);
         co_return;

@@ -79,8 +79,7 @@ private:
         bool open = false;
         TextState state = TextState::notLoaded;
         QString text;
-        QString failure;
-        std::exception_ptr error;
+        std::exception_ptr error;  // of the last request for the text
     };
 
     void askText(qint64 id);

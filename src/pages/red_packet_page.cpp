@@ -233,11 +233,9 @@ QCoro::Task<void> RedPacketPage::claim()
         co_return;  // one runs: this tap sends nothing
     QPointer<engine::Route> waiting = kit::layoutKit().waiting(this);
     const auto answer = co_await kit::guarded(this, HttpConnect::instance().rpapply(account, id));
-    if (answer.dropped) {
-        kit::closeWaiting(waiting);
-        co_return;
-    }
     kit::closeWaiting(waiting);
+    if (answer.dropped)
+        co_return;
     hold.reset();
     if (answer.error)
         kit::handleFailure(this, answer.error);

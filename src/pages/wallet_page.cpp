@@ -166,7 +166,6 @@ public:
         icon_->setVisible(!busy);
         spinner_->setVisible(busy);
     }
-    bool busy() const { return spinner_->isVisibleTo(this); }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -38,7 +38,7 @@ struct SecureReadResult {
 };
 struct SecureWriteResult {
     bool ok = false;
-    QString error;
+    QString error;  // set when not ok; never contains the secret (the callers log it)
 };
 class SecureStore {
 public:

@@ -9,7 +9,6 @@
 #include "kit/style.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "util/route_util.h"
-#include "util/type_util.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,9 +49,8 @@ DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, Q
     head->addLayout(titles, 1);
     auto* times = new QVBoxLayout;
     times->setSpacing(2);
-    for (const std::optional<qint64>& time : {promotion.startTime, promotion.endTime})
-        if (time.value_or(0) > 0)
-            times->addWidget(label(type_util::intToDateStr(*time), plain(st.textSize)), 0, Qt::AlignRight);
+    for (const QString& time : kit::promotionTimes(promotion))
+        times->addWidget(label(time, plain(st.textSize)), 0, Qt::AlignRight);
     head->addLayout(times);
     column->addLayout(head);
 

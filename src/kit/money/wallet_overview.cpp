@@ -71,9 +71,9 @@ QCoro::Task<void> WalletOverview::runCollect(InFlight::Hold hold)
     }
     isLoading_ = false;
     {
-        const InFlight::Hold done = std::move(hold);  // free again before the screen looks
+        // Free again before the screen looks: the release tells it (changed()).
+        const InFlight::Hold done = std::move(hold);
     }
-    emit changed();
     if (error && options_.showCollectFailures && screen_)
         handleFailure(screen_, error);
     emit settled();

@@ -1,5 +1,6 @@
 #include "kit/money/withdraw_form.h"
 
+#include "engine/localization.h"
 #include "networking/http_connect.h"
 #include "util/used_exception.h"
 
@@ -32,6 +33,15 @@ std::optional<QString> WithdrawForm::usdtMinimum() const
         if (card.id == *account_)
             return card.bankId == usdtBankIds[0] || card.bankId == usdtBankIds[1] ? usdtMin_ : std::nullopt;
     return std::nullopt;
+}
+
+QString WithdrawForm::amountLabel(const QString& currency, bool withUsdtMinimum) const
+{
+    QString label = i18n("withdrawalAmount") + QStringLiteral("  ( ") + limitsText(currency) + QStringLiteral(" )");
+    if (const std::optional<QString> least = usdtMinimum(); least && withUsdtMinimum)
+        label += QLatin1Char('\n') + i18nNamed("wMinAmtTitle", {{QStringLiteral("value"), *least},
+                                                                {QStringLiteral("currency"), currency}});
+    return label;
 }
 
 void WithdrawForm::chooseAccount(qint64 id) { account_ = id; }

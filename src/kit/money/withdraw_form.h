@@ -63,6 +63,9 @@ public:
 
     // The range in the amount label and hint.
     QString limitsText(const QString& currency) const { return money_text::limitsText(min_, max_, currency); }
+    // The amount field's label, "withdrawalAmount ( limits )"; with `withUsdtMinimum`, the USDT
+    // least amount on a second line while it applies.
+    QString amountLabel(const QString& currency, bool withUsdtMinimum) const;
 
 private:
     QList<UserBank> accounts_;

@@ -1,11 +1,8 @@
 #include "pages/game_point_center/point_pages.h"
 
 #include "engine/navigator.h"
-#include "pages/origin_routes.h"
 
 namespace point_pages {
-
-bool open(QWidget* context, default_routes::Page page) { return open(context, origin_routes::makePage, page); }
 
 bool open(QWidget* context, const std::function<QWidget*(default_routes::Page)>& makePage, default_routes::Page page)
 {

@@ -11,10 +11,9 @@ class QWidget;
 
 namespace point_pages {
 
-// Pushes a new page of that kind as a full page over `context`'s navigator; false when nothing
-// was opened (no navigator, or the page has not plugged in).
-bool open(QWidget* context, default_routes::Page page);
-// The same, for the pages `makePage` makes (another layout's branch).
+// Pushes a new page of that kind, as `makePage` (the layout's route branch) makes it, as a full page
+// over `context`'s navigator; false when nothing was opened (no navigator, or the page has not
+// plugged in).
 bool open(QWidget* context, const std::function<QWidget*(default_routes::Page)>& makePage, default_routes::Page page);
 
 }  // namespace point_pages

@@ -148,12 +148,7 @@ QWidget* WithdrawPointsPage::reconnectLink() const { return balance_->reconnectL
 
 QString WithdrawPointsPage::amountLabel() const
 {
-    QString label = i18n("withdrawalAmount") + QStringLiteral("  ( ") + form_.limitsText(kit::siteCurrency())
-                    + QStringLiteral(" )");
-    if (const std::optional<QString> least = form_.usdtMinimum(); least && look_.usdtMinimum)
-        label += QLatin1Char('\n') + i18nNamed("wMinAmtTitle", {{QStringLiteral("value"), *least},
-                                                                {QStringLiteral("currency"), kit::siteCurrency()}});
-    return label;
+    return form_.amountLabel(kit::siteCurrency(), look_.usdtMinimum);
 }
 
 void WithdrawPointsPage::getBind()

@@ -11,11 +11,16 @@ constexpr qreal lineHeight = 1.2;
 
 }  // namespace
 
-QBrush T5Button::spanning(const ThemeGradient& gradient)
+QLinearGradient T5Button::spanningGradient(const ThemeGradient& gradient)
 {
     QLinearGradient fill = gradient.toLinearGradient(QRectF(0, 0, 1, 1));
     fill.setCoordinateMode(QGradient::ObjectMode);
-    return QBrush(fill);
+    return fill;
+}
+
+QBrush T5Button::spanning(const ThemeGradient& gradient)
+{
+    return QBrush(spanningGradient(gradient));
 }
 
 kit::ButtonStyle T5Button::styleOf(const Options& o)

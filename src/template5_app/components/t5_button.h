@@ -8,6 +8,7 @@
 #include "util/theme/theme_types.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <functional>
 #include <optional>
 
@@ -34,4 +35,5 @@ public:
     static kit::ButtonStyle styleOf(const Options& options);
     // A theme gradient that spans whatever box it fills.
     static QBrush spanning(const ThemeGradient& gradient);
+    static QLinearGradient spanningGradient(const ThemeGradient& gradient);
 };

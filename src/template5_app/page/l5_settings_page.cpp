@@ -213,13 +213,11 @@ QStringList L5SettingsPage::languages()
 QString L5SettingsPage::flagOf(const QString& stored)
 {
     const QString code = stored.isEmpty() ? QStringLiteral("en") : stored;
-    if (code == QLatin1String("en"))
-        return QStringLiteral("EN");
-    if (code == QLatin1String("zh_CN"))
-        return QStringLiteral("CN");
-    if (code == QLatin1String("vi"))
-        return QStringLiteral("VI");
-    if (code == QLatin1String("ms_My") || code == QLatin1String("ms_MY"))
+    for (const Language& language : kLanguages)
+        if (code == QLatin1String(language.code))
+            return QString::fromLatin1(language.flag);
+    // Two stored forms the list does not offer.
+    if (code == QLatin1String("ms_My"))
         return QStringLiteral("Malaysia");
     if (code == QLatin1String("zh"))
         return QStringLiteral("HK");

@@ -115,8 +115,7 @@ void T5HomePage::rebuild()
     if (bar_.rebuild)
         bar_.rebuild();
     const QString text = AuthManager::instance().marqueeText();
-    if (!marqueeMade_ || text != marqueeShown_) {
-        marqueeMade_ = true;
+    if (!marquee_ || text != marqueeShown_) {
         marqueeShown_ = text;
         if (marquee_)
             marquee_->deleteLater();

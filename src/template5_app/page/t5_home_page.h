@@ -103,7 +103,6 @@ private:
     QWidget* barSpace_ = nullptr;
     Strip* strip_ = nullptr;
     QWidget* marquee_ = nullptr;
-    bool marqueeMade_ = false;
     QString marqueeShown_;
     HomeTab tabPage_;
     T5BottomNavigationBar* bottomBar_ = nullptr;

@@ -78,8 +78,7 @@ int DialogFull::naturalHeight(int width) const
 
 QRect DialogFull::placeIn(QSize window) const
 {
-    const QRect room = QRect(QPoint(0, 0), window).adjusted(T5Dialog::windowMargin, T5Dialog::windowMargin,
-                                                            -T5Dialog::windowMargin, -T5Dialog::windowMargin);
+    const QRect room = T5Dialog::room(window);
     if (window.width() <= wideAbove)
         return room;
     const int width = qMin(wideMaxWidth, room.width());

@@ -13,12 +13,6 @@ namespace {
 
 constexpr QRgb barrier = 0x42000000;  // black at 26 %
 
-QRect roomIn(QSize window)
-{
-    const int m = T5Dialog::windowMargin;
-    return QRect(QPoint(0, 0), window).adjusted(m, m, -m, -m);
-}
-
 // Places a dialog's content when its window changes size and when the content asks for
 // another size.
 class Placer : public QObject {
@@ -53,10 +47,15 @@ private:
 
 }  // namespace
 
+QRect T5Dialog::room(QSize window)
+{
+    return QRect(QPoint(0, 0), window).adjusted(windowMargin, windowMargin, -windowMargin, -windowMargin);
+}
+
 T5Dialog::Placement T5Dialog::centred(QWidget* content)
 {
     return [content = QPointer<QWidget>(content)](QSize window) {
-        const QRect room = roomIn(window);
+        const QRect room = T5Dialog::room(window);
         if (!content)
             return room;
         QSize wanted = content->sizeHint();
@@ -98,7 +97,7 @@ engine::Route* T5Dialog::full(QWidget* content, QWidget* context)
 {
     auto* frame = new DialogFull(content);
     return open(frame, context, true, [frame = QPointer<DialogFull>(frame)](QSize window) {
-        return frame ? frame->placeIn(window) : roomIn(window);
+        return frame ? frame->placeIn(window) : T5Dialog::room(window);
     });
 }
 

@@ -49,4 +49,6 @@ public:
 
     // The margin kept between a dialog and the window's edges.
     static constexpr int windowMargin = 5;
+    // The part of a window of `window` size a dialog may take: all of it but the margin.
+    static QRect room(QSize window);
 };

@@ -74,10 +74,7 @@ ReportWithdrawPoints::ReportWithdrawPoints(std::function<void(int)> onChange, QW
         new ReportDepositPointsTitleText(QStringLiteral("2. ") + i18n("requestedWithdrawalAmount1"), amountSection_));
 
     amount_ = ReportDepositPointsTextFeild::amount(
-        [this] {
-            return i18n("withdrawalAmount") + QStringLiteral("  ( ") + form_.limitsText(kit::siteCurrency())
-                   + QStringLiteral(" )");
-        },
+        [this] { return form_.amountLabel(kit::siteCurrency(), false); },
         [this] { return form_.limitsText(kit::siteCurrency()); }, [this] { return form_.amountRule(); },
         text_rules::CharSet::Any, amountSection_);
     connect(amount_, &kit::FormField::edited, this, [this](const QString& text) {

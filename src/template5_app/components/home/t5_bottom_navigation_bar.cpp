@@ -30,7 +30,9 @@ QFont T5BottomNavigationBar::titleFont()
     // The application's font may carry a list of families, which would win over a family alone.
     QFont font;
     const QString family = QString::fromLatin1(bb::titleFamily);
-    if (QFontDatabase::hasFamily(family)) {
+    // Asked of the font database once: every button asks at every paint.
+    static const bool knownByName = QFontDatabase::hasFamily(family);
+    if (knownByName) {
         font.setFamilies({family});
     } else {
         font.setFamilies({QStringLiteral("Allerta")});

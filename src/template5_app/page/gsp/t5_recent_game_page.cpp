@@ -3,6 +3,7 @@
 #include "component/border_button.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "template5_app/components/t5_button.h"
 #include "template5_app/components/t5_lobby_style.h"
 #include "util/theme/t5_theme_manager.h"
 
@@ -16,13 +17,11 @@ RecentGamePage::Look T5RecentGamePage::look()
     look.wideShare = t5_lobby_style::category_page::recentWideShare;
     look.loginButton = [](const std::function<void()>& onTap, QWidget* parent) -> QAbstractButton* {
         const T5ThemeManager& theme = T5ThemeManager::instance();
-        QLinearGradient spanning = theme.loginBtnLg().toLinearGradient(QRectF(0, 0, 1, 1));
-        spanning.setCoordinateMode(QGradient::ObjectMode);
         return new BorderButton(i18n("loginBtnTitle"), onTap,
                                 {.filled = true,
                                  .borderColor = theme.loginBorderColor(),
                                  .textColor = theme.loginTextColor(),
-                                 .gradient = spanning,
+                                 .gradient = T5Button::spanningGradient(theme.loginBtnLg()),
                                  .fontSize = st::loginTextSize,
                                  .width = qreal(st::loginWidth),
                                  .height = qreal(st::loginHeight),
