@@ -188,6 +188,56 @@ private slots:
         QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
     }
 
+    // Fault pinned: a collect tapped while the first load still ran ended the load's spinner
+    // with its own end, and the load's provider balances, asked before the collect, then put
+    // back on show the money the collect had already moved.
+    void aCollectDuringTheLoad_data()
+    {
+        QTest::addColumn<bool>("collectEndsFirst");
+        QTest::newRow("the collect ends first") << true;
+        QTest::newRow("the load ends first") << false;
+    }
+    void aCollectDuringTheLoad()
+    {
+        QFETCH(bool, collectEndsFirst);
+        const QByteArray load = "/PluginApi/getAllBalance";
+        const QByteArray collect = "/PluginApi/walletCollect";
+        WalletFixture f;
+        f.site.answer("/Me/wallet", Reply::json(mainReply("112.5")));
+        f.site.hold(load);
+        f.site.hold(collect);
+        auto* page = f.push(new WalletPage);
+        QTRY_COMPARE(f.site.waiting(load), 1);
+        QSignalSpy settled(page, &WalletPage::settled);
+        QTest::mouseClick(page->collectButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting(collect), 1);
+        QVERIFY(page->isLoading());
+        QVERIFY(page->isCollecting());
+
+        f.site.release(collectEndsFirst ? collect : load);
+        QTRY_COMPARE(settled.count(), 1);
+        // The other one still shows as running.
+        QCOMPARE(page->isLoading(), collectEndsFirst);
+        QCOMPARE(page->loadingSpinner()->isVisibleTo(page), collectEndsFirst);
+        QCOMPARE(page->isCollecting(), !collectEndsFirst);
+
+        f.site.release(collectEndsFirst ? load : collect);
+        QTRY_COMPARE(settled.count(), 2);
+        QVERIFY(!page->isLoading());
+        QVERIFY(!page->isCollecting());
+        QVERIFY(!page->loadingSpinner()->isVisibleTo(page));
+        // The provider wallets as the collect left them.
+        const QList<QWidget*> cells = page->providerCells();
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(balanceOf(cells.at(0)), QStringLiteral("0.0"));
+        QCOMPARE(balanceOf(cells.at(2)), QStringLiteral("0.0"));
+        QCOMPARE(page->centreAmountText(), QStringLiteral("112.5(MYR)"));
+        // Nothing sent twice: one load, one collect, the main wallet read after each.
+        QCOMPARE(f.site.count(load), 1);
+        QCOMPARE(f.site.count(collect), 1);
+        QCOMPARE(f.site.count("/Me/wallet"), 2);
+    }
+
     void aFailedCollectSaysNothingAndKeepsTheFigures_data()
     {
         QTest::addColumn<int>("status");

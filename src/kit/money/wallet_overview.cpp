@@ -7,6 +7,20 @@
 
 namespace kit {
 
+namespace {
+
+// Whether the answer of the request sent as `sent` replaces a figure that came from the one sent
+// as `shownFrom`; it then becomes the figure's source.
+bool newer(quint64 sent, quint64& shownFrom)
+{
+    if (sent <= shownFrom)
+        return false;
+    shownFrom = sent;
+    return true;
+}
+
+}  // namespace
+
 WalletOverview::WalletOverview(QWidget* screen, Options options) : QObject(screen), screen_(screen), options_(options)
 {
     collect_.setOnBusyChanged([this](bool) { emit changed(); });
@@ -21,19 +35,24 @@ void WalletOverview::load()
 
 QCoro::Task<void> WalletOverview::getWalletInfo()
 {
+    const quint64 walletsSent = ++sent_;
     const auto wallets = co_await guarded(this, HttpConnect::instance().pluginWallet());
     if (wallets.dropped)
         co_return;
     std::exception_ptr error = wallets.error;
     if (!error) {
+        const quint64 mainSent = ++sent_;
         const auto main = co_await guarded(this, HttpConnect::instance().wallet());
         if (main.dropped)
             co_return;
         error = main.error;
         if (!error) {
-            mainAmount_ = *main.value;
-            wallets_ = *wallets.value;
-            emit walletsChanged();
+            if (newer(mainSent, mainFrom_))
+                mainAmount_ = *main.value;
+            if (newer(walletsSent, walletsFrom_)) {
+                wallets_ = *wallets.value;
+                emit walletsChanged();
+            }
         }
     }
     isLoading_ = false;
@@ -55,21 +74,25 @@ bool WalletOverview::collect()
 
 QCoro::Task<void> WalletOverview::runCollect(InFlight::Hold hold)
 {
+    const quint64 collectSent = ++sent_;
     const auto collected = co_await guarded(this, HttpConnect::instance().walletCollect());
     if (collected.dropped)
         co_return;
     std::exception_ptr error = collected.error;
     if (!error) {
-        wallets_ = *collected.value;
-        emit walletsChanged();
+        if (newer(collectSent, walletsFrom_)) {
+            wallets_ = *collected.value;
+            emit walletsChanged();
+        }
+        const quint64 mainSent = ++sent_;
         const auto main = co_await guarded(this, HttpConnect::instance().wallet());
         if (main.dropped)
             co_return;
         error = main.error;
-        if (!error)
+        if (!error && newer(mainSent, mainFrom_))
             mainAmount_ = *main.value;
     }
-    isLoading_ = false;
+    // A load that runs beside the collect still runs: its own end clears the loading.
     {
         // Free again before the screen looks: the release tells it (changed()).
         const InFlight::Hold done = std::move(hold);

@@ -3,6 +3,9 @@
 // wallet, loaded once when the screen opens (the provider wallets first, the main wallet once
 // they have answered), and the collect: every provider balance back into the main wallet, then
 // the main wallet read again. A collect runs one at a time (a tap while one runs sends nothing).
+// A collect tapped while the load still runs goes out at once; each shows as running until it
+// ends, and a figure is only ever replaced by the answer of a request sent after the one it came
+// from (the load's provider balances, asked before the collect, never undo what it moved).
 //
 // A failed load keeps what the screen shows, except an expired session, which ends the session.
 // A collect that fails keeps the figures too; whether it says so is the layout's choice
@@ -65,6 +68,10 @@ private:
     std::optional<double> mainAmount_;
     bool isLoading_ = false;
     InFlight collect_;
+    // Requests are numbered as they are sent; each figure keeps the number it came from.
+    quint64 sent_ = 0;
+    quint64 walletsFrom_ = 0;
+    quint64 mainFrom_ = 0;
 };
 
 }  // namespace kit
