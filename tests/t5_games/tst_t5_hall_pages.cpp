@@ -6,8 +6,10 @@
 #include "component/page_footer.h"
 #include "component/rank_list.h"
 #include "kit/kit_fixture.h"
+#include "my_app.h"
 #include "pages/gsp/category_page_frame.h"
 #include "services/auth_manager.h"
+#include "template5_app/components/home/t5_login_widget.h"
 #include "template5_app/components/index/t5_hot_game_tab.h"
 #include "template5_app/components/t5_expandable_gridview.h"
 #include "template5_app/components/t5_image_slider.h"
@@ -15,6 +17,7 @@
 #include "template5_app/page/gsp/t5_hot_game_page.h"
 #include "template5_app/page/gsp/t5_platform_list_pages.h"
 #include "template5_app/page/gsp/t5_recent_game_page.h"
+#include "template5_app/page/t5_home_page.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -338,14 +341,20 @@ private slots:
     // ---- recent page
 
     // The log-in opens over the lobby: the page stays underneath (the default page replaces every
-    // route with its log-in page).
-    void recentLogInOpensOverThePage()
+    // route with its log-in page). Fault pinned: it opened "/login", which this layout's route
+    // table makes a second home page, bars, marquee, halls and all, just to show the form.
+    void recentLogInOpensTheFormOverThePage()
     {
-        auto* page = open(new T5RecentGamePage(11));
+        app->openWindow(&MyApp::setRoutes);
+        auto* page = new T5RecentGamePage(11);
+        app->nav->openPage(page, QStringLiteral("hall"));
         QVERIFY(page->loginButton());
         QCOMPARE(page->loginButton()->size(), QSize(130, 40));
         QTest::mouseClick(page->loginButton(), Qt::LeftButton);
-        QTRY_COMPARE(app->routeNames(), (QStringList{"/", "hall", "/login"}));
+        QTRY_VERIFY(app->onTop<T5LoginWidget>());
+        QCOMPARE(app->nav->depth(), 2);
+        QCOMPARE(app->routeNames().first(), QStringLiteral("hall"));
+        QVERIFY(app->nav->findChildren<T5HomePage*>().isEmpty());
     }
 
     void recentViewIsSeventyPercentOfAWideScreen_data()

@@ -2,9 +2,9 @@
 
 #include "component/border_button.h"
 #include "engine/localization.h"
-#include "engine/navigator.h"
 #include "template5_app/components/t5_button.h"
 #include "template5_app/components/t5_lobby_style.h"
+#include "template5_app/page/t5_home_page.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QAbstractButton>
@@ -28,10 +28,12 @@ RecentGamePage::Look T5RecentGamePage::look()
                                  .radius = st::loginRadius},
                                 parent);
     };
-    // The layout's log-in over the lobby, which stays underneath.
+    // The home page's own log-in form, over the lobby, which stays underneath: the "/login"
+    // route would build a second home page (its bars, marquee and halls asked for again) just
+    // to show the form.
     look.logIn = [](QWidget* page) {
-        if (engine::Navigator* nav = engine::Navigator::of(page))
-            nav->openNamed(QStringLiteral("/login"));
+        if (const auto& logIn = T5HomePage::parts().logIn)
+            logIn(page);
     };
     return look;
 }
