@@ -4,6 +4,7 @@
 // leave while they are not there), the drawer at the start edge, and the shared start flow
 // seen from this page (the marquee, "/me" while logged out).
 
+#include "dialog/popup_dialog.h"
 #include "main.h"
 #include "pages/home_flow.h"
 #include "pages/share_page.h"
@@ -68,6 +69,26 @@ private slots:
         QVERIFY(marquee.wait(5000));
         QTRY_COMPARE(app().site.count("/Me/View"), memberRequests);
         QCOMPARE(t5->asked.forms, forms);
+    }
+
+    // The first home page of the process runs the first-load step as the default one does (the
+    // pop-ups) but reads no remembered account and password: its top bar has no fields for them,
+    // and the secure store is not asked for the pair.
+    void theFirstHomePageReadsNoRememberedAccount()
+    {
+        app().doubles.secureStore->values = {{"acc", "demo"}, {"pwd", "pw9"}};
+        app().site.answer("/Site/popup", ok(QJsonArray{QJsonObject{{"title", "Hello"}, {"content", "First"}}}));
+        T5HomePage* home = t5->openHome();
+        QVERIFY(home);
+        QSignalSpy restored(home->flow(), &HomeFlow::restoreFinished);
+        QVERIFY(restored.wait(5000));
+        QTRY_VERIFY(app().onTop<PopupDialog>());
+        const QStringList read = app().doubles.secureStore->keysOf(test_doubles::FakeSecureStore::Call::Op::Read);
+        // The kept session was looked for; the pair was not.
+        QVERIFY(read.contains(QStringLiteral("token")));
+        QVERIFY(!read.contains(QStringLiteral("acc")));
+        QVERIFY(!read.contains(QStringLiteral("pwd")));
+        QVERIFY(!AuthManager::instance().isLogin());
     }
 
     void linksWhileRunning()
