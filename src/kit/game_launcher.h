@@ -12,8 +12,9 @@
 //   5. a failure: kit::handleFailure (401: logged out, then the session-expired box whose OK
 //      leaves "/" alone; otherwise the failure's text).
 // A tap while a launch of the same launcher runs does nothing, so no second transfer is sent.
-// When the control goes away during the launch, the entry is abandoned: nothing more is sent and
-// nothing is shown.
+// When the control goes away during the launch, the entry is abandoned: nothing more is sent for
+// the game, credit already moved into the provider wallet goes back, and nothing is shown. A
+// launch of the same provider tapped meanwhile moves its credit in once that has happened.
 
 #include "model/game.h"
 #include "util/api_result.h"

@@ -5,6 +5,7 @@
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "util/failure_text.h"
+#include "util/log.h"
 #include "util/settled_task.h"
 #include "util/type_util.h"
 #include "util/used_exception.h"
@@ -42,22 +43,61 @@ std::optional<double> GameManager::heldAmount(GameMaker maker)
     return held->getMax(type_util::gmToStrSettingsVer(maker));
 }
 
-QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, EntryWatch watch, bool bigScreen)
+GameManager::Turn::Turn(GameManager* manager, qint64 platformId)
+    : manager_(manager), platformId_(platformId), ticket_(manager->nextTicket_++)
 {
-    const bool feature = AuthManager::instance().app().transferSettingsOn;
-    std::optional<double> amount;
-    if (feature) {
-        amount = heldAmount(game.maker);
-        if (!amount) {
-            amount = co_await kit::layoutKit().askTransferAmount(game, watch.context);
-            watch.check();
-        }
+    manager_->lines_[platformId_].append(ticket_);
+}
+
+GameManager::Turn::~Turn()
+{
+    manager_->leaveLine(platformId_, ticket_);
+}
+
+QCoro::Task<void> GameManager::waitForTurn(qint64 platformId, quint64 ticket)
+{
+    while (lines_.value(platformId).value(0, ticket) != ticket)
+        co_await qCoro(this, &GameManager::moveEnded);
+}
+
+void GameManager::leaveLine(qint64 platformId, quint64 ticket)
+{
+    const auto line = lines_.find(platformId);
+    if (line == lines_.end())
+        return;
+    const bool wasRunning = line->value(0) == ticket;
+    line->removeOne(ticket);
+    if (line->isEmpty())
+        lines_.erase(line);
+    // Told on the next turn of the event loop, so that the next move does not start inside the
+    // end of the previous one's frame. A move dropped while it waited changes nobody's turn.
+    if (wasRunning)
+        QMetaObject::invokeMethod(this, [this, platformId] { emit moveEnded(platformId); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<std::optional<double>> GameManager::entryAmount(Game game, EntryWatch watch)
+{
+    if (!AuthManager::instance().app().transferSettingsOn)
+        co_return std::nullopt;
+    std::optional<double> amount = heldAmount(game.maker);
+    if (!amount) {
+        amount = co_await kit::layoutKit().askTransferAmount(game, watch.context);
+        watch.check();
     }
-    const qint64 platformId = requirePlatformId(game);
+    // -1 and 0 mean the whole wallet.
+    if (amount && (*amount == -1 || *amount == 0))
+        co_return std::nullopt;
+    co_return amount;
+}
+
+QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
+                                                         EntryWatch watch, bool bigScreen, bool& transferSent)
+{
     auto& http = HttpConnect::instance();
-    if (feature && amount && *amount != -1 && *amount != 0) {
-        // A negative amount other than -1 moves nothing.
+    if (amount) {
+        // A negative amount moves nothing.
         if (*amount > 0) {
+            transferSent = true;
             co_await http.transferIn(platformId, *amount);
             watch.check();
         }
@@ -65,6 +105,7 @@ QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, EntryWatch w
         const double balance = co_await http.wallet();
         watch.check();
         if (balance > 0) {
+            transferSent = true;
             co_await http.transferIn(platformId, balance);
             watch.check();
         }
@@ -76,32 +117,63 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
 {
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
-    const EntryWatch watch{QPointer<QWidget>(context), context != nullptr};
+    const EntryWatch watch{QPointer<QWidget>(context), context != nullptr, ++entriesStarted_};
 
-    // The steps run in their own coroutine and their failure is caught in a small one (see
+    // The steps run in their own coroutines and their failure is caught in a small one (see
     // settled_task.h: no try block around co_await in a coroutine that holds the game).
-    Settled<GameResponse> first = co_await settled(transferAndLaunch(game, watch, bigScreen));
-    if (first.value)
-        co_return ApiResult{std::nullopt, std::move(*first.value)};
+    //
+    // The question waits for the player, so it is asked before the entry takes its place in the
+    // wallet's line: an open question holds up no other move of that wallet.
+    Settled<std::optional<double>> amount = co_await settled(entryAmount(game, watch));
+    if (watch.abandoned())
+        co_await abandon(watch, std::nullopt);
+    const qint64 platformId = requirePlatformId(game);
+    const Turn turn(this, platformId);
+    co_await waitForTurn(platformId, turn.ticket());
+    // Gone while the moves before it ran: nothing was sent for it.
+    if (watch.abandoned())
+        co_await abandon(watch, std::nullopt);
 
-    // The session is gone: launching anyway would only fail again at the provider. The caller
-    // logs out and shows the session-expired message.
+    bool transferSent = false;
+    Settled<GameResponse> first;
+    if (amount.error)
+        first.error = amount.error;
+    else
+        first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, transferSent));
+
+    // The session is gone: launching anyway would only fail again at the provider, and so would
+    // a return. The caller logs out and shows the session-expired message.
     if (isSessionExpiry(first.error))
         std::rethrow_exception(first.error);
-    // Without the provider's wallet id no launch can be asked for either: that is the failure.
-    if (!game.gamePlatformId)
-        std::rethrow_exception(first.error);
-    // Nobody waits for this game any more.
-    if (watch.abandoned()) {
-        inGame = false;
-        throw GameEntryAbandoned();
-    }
+    // Nobody waits for this game any more; a launch that went through is not opened either.
+    if (watch.abandoned())
+        co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
+    if (first.value)
+        co_return ApiResult{std::nullopt, std::move(*first.value)};
     const QString failure = failure_text::of(first.error);
 
     // One more launch with the first failure's text; if this one fails too, that failure is
     // the caller's.
-    GameResponse response = co_await HttpConnect::instance().launchGame(game, bigScreen);
-    co_return ApiResult{failure, std::move(response)};
+    Settled<GameResponse> second = co_await settled(HttpConnect::instance().launchGame(game, bigScreen));
+    if (isSessionExpiry(second.error))
+        std::rethrow_exception(second.error);
+    if (watch.abandoned())
+        co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
+    if (second.error)
+        std::rethrow_exception(second.error);
+    co_return ApiResult{failure, std::move(*second.value)};
+}
+
+QCoro::Task<void> GameManager::abandon(EntryWatch watch, std::optional<qint64> moveBackFrom)
+{
+    // An entry started since then set the flag for its own game, which its leave clears.
+    if (watch.entry == entriesStarted_)
+        inGame = false;
+    // Still inside the entry's turn: a later move of the wallet (the player tapping the game
+    // again at once) starts after the credit is back, and cannot have its own pulled out.
+    if (moveBackFrom)
+        co_await returnQuietly(*moveBackFrom);
+    throw GameEntryAbandoned();
 }
 
 void GameManager::EntryWatch::check() const
@@ -110,21 +182,36 @@ void GameManager::EntryWatch::check() const
         throw GameEntryAbandoned();
 }
 
-QCoro::Task<void> GameManager::leaveGame(Game game)
+QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId)
 {
-    inGame = false;
-    const qint64 platformId = requirePlatformId(game);
     auto& http = HttpConnect::instance();
-    // A transfer in still on its way would land after the balance is read and stay in the
-    // provider wallet: the leave starts once it has ended.
-    while (reloadsRunning(platformId) > 0)
-        co_await qCoro(this, &GameManager::reloadEnded);
     // The provider session may still be open when its log-out fails, but the credit must come
     // back regardless: go on to read the balance and move it.
     co_await settled(http.logoutGame(platformId));
     const double balance = co_await http.userBalance(platformId);
     if (balance > 0)
         co_await http.transferOut(platformId, balance);
+}
+
+QCoro::Task<void> GameManager::returnQuietly(qint64 platformId)
+{
+    const Settled<bool> back = co_await settled(moveBalanceBack(platformId));
+    if (back.error) {
+        qCWarning(lcGames).noquote() << "the credit of an abandoned game entry stays in provider wallet" << platformId
+                                     << "until it is collected:" << failure_text::of(back.error);
+    }
+    AuthManager::instance().setAmtNeedReload();
+}
+
+QCoro::Task<void> GameManager::leaveGame(Game game)
+{
+    inGame = false;
+    const qint64 platformId = requirePlatformId(game);
+    // An entry or a reload asked for before still moving credit in would land after the balance
+    // is read and stay in the provider wallet: the leave goes once they have ended.
+    const Turn turn(this, platformId);
+    co_await waitForTurn(platformId, turn.ticket());
+    co_await moveBalanceBack(platformId);
     // The amounts on show changed (or may have): the lists reload them.
     AuthManager::instance().setAmtNeedReload();
 }
@@ -133,7 +220,10 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
 {
     AuthManager::instance().setAmtNeedReload();
     const qint64 platformId = requirePlatformId(game);
-    co_await countReload(platformId, transferInAgain(platformId, heldAmount(game.maker)));
+    const std::optional<double> amount = heldAmount(game.maker);
+    const Turn turn(this, platformId);
+    co_await waitForTurn(platformId, turn.ticket());
+    co_await transferInAgain(platformId, amount);
 }
 
 QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount)
@@ -148,25 +238,4 @@ QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<
     // An empty (or overdrawn) main wallet has nothing to move.
     if (balance > 0)
         co_await http.transferIn(platformId, balance);
-}
-
-QCoro::Task<void> GameManager::countReload(qint64 platformId, QCoro::Task<void> steps)
-{
-    struct Counted {
-        GameManager* manager;
-        qint64 id;
-        ~Counted() { manager->reloadFinished(id); }
-    };
-    ++reloadsRunning_[platformId];
-    const Counted counted{this, platformId};
-    co_await std::move(steps);
-}
-
-void GameManager::reloadFinished(qint64 platformId)
-{
-    if (--reloadsRunning_[platformId] <= 0)
-        reloadsRunning_.remove(platformId);
-    // Told on the next turn of the event loop, so a waiting leave does not go on inside the end
-    // of the reload's own frame.
-    QMetaObject::invokeMethod(this, [this, platformId] { emit reloadEnded(platformId); }, Qt::QueuedConnection);
 }

@@ -4,6 +4,13 @@
 // when the game screen is left it moves the provider balance back; while a game runs the game
 // screen can move credit in again.
 //
+// The money moves of one provider wallet (an entry's transfer in and launch, a reload, a leave's
+// log-out, balance read and transfer out, the return of an abandoned entry) run one at a time, in
+// the order they were asked for: a move that started while another of the same wallet ran waits
+// in that wallet's line. Otherwise a leave could read the balance before the credit of an entry
+// or a reload landed and leave it behind, or pull out the credit of an entry asked for after it.
+// Moves of different providers do not wait for each other.
+//
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
 // transfer amount per provider), AuthManager (the build configuration and the amount-reload
 // flag), the layout kit (asks for an amount when none is held), GamePage (the game screen).
@@ -13,6 +20,7 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <exception>
@@ -21,7 +29,8 @@
 class QWidget;
 
 // The screen that launched a game went away while GameManager::enterGame ran: it sent nothing
-// more. Nobody is left to be told, so screens show nothing for it.
+// more for the game, and moved back what it had moved into the provider wallet. Nobody is left
+// to be told, so screens show nothing for it.
 class GameEntryAbandoned : public std::exception {
 public:
     const char* what() const noexcept override { return "the game entry was abandoned"; }
@@ -40,23 +49,26 @@ public:
     // is still asked for and the failure's text travels in ApiResult::message. A failed launch
     // is asked for once more. An expired session (AuthFailedException) is never launched past:
     // it reaches the caller, which ends the session. `context` is the launching screen: it places
-    // the transfer-amount question, and once it has gone nothing more is sent (a request under
-    // way is let finish) and the entry fails with GameEntryAbandoned. Credit that was moved in by
-    // then stays in the provider wallet, from where the wallet screens collect it.
+    // the transfer-amount question (asked before the entry takes its place in the wallet's line),
+    // and once it has gone nothing more is sent for the game (a request under way is let finish)
+    // and the entry fails with GameEntryAbandoned. When a transfer in had been sent by then, the
+    // provider balance is moved back as leaveGame does, before any later move of that wallet;
+    // should that fail, the failure is logged and the credit stays in the provider wallet, from
+    // where the wallet screens collect it.
     QCoro::Task<ApiResult> enterGame(Game game, QWidget* context, bool bigScreen = false);
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
     // back is attempted even when the provider log-out fails; a failure to read the balance or
-    // to move it back reaches the caller, who shows it. A reload of the same provider still
-    // running is waited for first, so the credit it moves in comes back too.
+    // to move it back reaches the caller, who shows it. Moves of the same provider asked for
+    // earlier (an entry, a reload) end first, so the credit they move in comes back too.
     QCoro::Task<void> leaveGame(Game game);
 
     // Moves credit in again for a running game: the held amount, or the whole main wallet. Never
     // sends a transfer of 0 or less.
     QCoro::Task<void> reTransPoints(Game game);
 
-    // Reloads (reTransPoints) still running for the provider wallet.
-    int reloadsRunning(qint64 platformId) const { return reloadsRunning_.value(platformId); }
+    // Money moves of the provider wallet running or waiting for their turn.
+    int movesInLine(qint64 platformId) const { return int(lines_.value(platformId).size()); }
 
     // The automatic-transfer amount held in memory for the provider; -1 means the whole wallet.
     static std::optional<double> heldAmount(GameMaker maker);
@@ -65,27 +77,60 @@ public:
     static QString failureText(std::exception_ptr error);
 
 signals:
-    // A reload of the provider wallet has ended, successfully or not.
-    void reloadEnded(qint64 platformId);
+    // A money move of the provider wallet has ended, successfully or not: the next one in its
+    // line may go.
+    void moveEnded(qint64 platformId);
 
 private:
     GameManager() = default;
-    // The amount, the transfer into the provider wallet and the launch, failing at the first
-    // step that fails.
+
+    // A money move's place in its wallet's line, from the moment it is asked for. Leaving the
+    // place (the move ended, however, or was dropped while it waited) lets the next one go.
+    class Turn {
+    public:
+        Turn(GameManager* manager, qint64 platformId);
+        ~Turn();
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        qint64 platformId() const { return platformId_; }
+        quint64 ticket() const { return ticket_; }
+
+    private:
+        GameManager* manager_;
+        qint64 platformId_;
+        quint64 ticket_;
+    };
+    // Completes once every move asked for before the ticket has ended.
+    QCoro::Task<void> waitForTurn(qint64 platformId, quint64 ticket);
+    void leaveLine(qint64 platformId, quint64 ticket);
+
     // The launching screen of an entry, looked at between the steps.
     struct EntryWatch {
         QPointer<QWidget> context;
         bool watching = false;
+        quint64 entry = 0;  // the entry's number among those started
         bool abandoned() const { return watching && context.isNull(); }
         // Throws GameEntryAbandoned once the screen has gone.
         void check() const;
     };
-    QCoro::Task<GameResponse> transferAndLaunch(Game game, EntryWatch watch, bool bigScreen);
+    // The amount to move in: the held one, or the player's answer; none for the whole wallet.
+    static QCoro::Task<std::optional<double>> entryAmount(Game game, EntryWatch watch);
+    // The transfer into the provider wallet and the launch, failing at the first step that
+    // fails. `transferSent` is set once a transfer in has gone out, whatever its answer.
+    static QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
+                                                       EntryWatch watch, bool bigScreen, bool& transferSent);
+    // Ends an entry whose screen has gone (GameEntryAbandoned), first moving back the balance of
+    // the provider wallet it may have moved credit into.
+    QCoro::Task<void> abandon(EntryWatch watch, std::optional<qint64> moveBackFrom);
     // The transfer of a reload: the held amount, or the whole main wallet.
     static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount);
-    // Keeps a reload counted while its steps run, however they end.
-    QCoro::Task<void> countReload(qint64 platformId, QCoro::Task<void> steps);
-    void reloadFinished(qint64 platformId);
+    // The leave's steps: provider log-out, balance read and transfer out.
+    static QCoro::Task<void> moveBalanceBack(qint64 platformId);
+    // Moves back what an abandoned entry left in the provider wallet; nobody is told.
+    static QCoro::Task<void> returnQuietly(qint64 platformId);
 
-    QHash<qint64, int> reloadsRunning_;
+    // Tickets of the moves in each wallet's line, the running one first.
+    QHash<qint64, QList<quint64>> lines_;
+    quint64 nextTicket_ = 0;
+    quint64 entriesStarted_ = 0;
 };

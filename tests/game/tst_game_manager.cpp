@@ -1,5 +1,6 @@
 // The game session against a scripted site: what is transferred before a launch, what is sent
-// when a game is left, and what a reload moves.
+// when a game is left, what a reload moves, and the order in which the moves of one provider
+// wallet reach the site.
 #include "dialog/set_trans_dialog.h"
 #include "engine/navigator.h"
 #include "support/await_task.h"
@@ -46,6 +47,33 @@ Reply launchReply(const QString& url = QStringLiteral("https://provider.example/
     return Reply::envelope(QJsonObject{{"gameUrl", url}, {"downloadUrl", QJsonValue()}});
 }
 
+// The site's wallets: the main wallet and each provider's, moved by the transfers the way the
+// site moves them, so that a test can tell where the credit ended.
+struct Wallets {
+    double main = 350.5;
+    QHash<qint64, double> provider;
+
+    Reply answer(const Request& request)
+    {
+        const QJsonObject body = request.json();
+        const qint64 id = body.value("gameType").toInteger();
+        const double amount = body.value("amount").toDouble();
+        const QByteArray path = request.path();
+        if (path == "/Me/wallet")
+            return walletReply(QString::number(main, 'f', 2));
+        if (path == "/PluginApi/userBalance")
+            return balanceReply(provider.value(id));
+        if (path == "/PluginApi/transferIn") {
+            main -= amount;
+            provider[id] += amount;
+        } else if (path == "/PluginApi/transferOut") {
+            provider[id] -= amount;
+            main += amount;
+        }
+        return Reply::envelope(QJsonValue());
+    }
+};
+
 }  // namespace
 
 class TstGameManager : public QObject {
@@ -68,9 +96,9 @@ private:
         return test_await::awaitTask(GameManager::instance().enterGame(game, nav_, bigScreen));
     }
 
-    // A fresh fixture whose site answers every path of the game session, except `unanswered`,
-    // which is left to the site's handler.
-    void start(const QByteArray& unanswered = {})
+    // A fresh fixture whose site answers every path of the game session, except those
+    // `unanswered`, which are left to the site's handler.
+    void start(const QByteArrayList& unanswered = {})
     {
         app_.reset();
         app_ = std::make_unique<AppFixture>(AppFixture::Options{.loggedIn = true, .window = true});
@@ -80,10 +108,36 @@ private:
         AuthManager::instance().app().transferSettingsOn = true;
         GameManager::instance().inGame = false;
         for (const auto& [path, reply] : standingReplies()) {
-            if (path != unanswered)
+            if (!unanswered.contains(path))
                 site_->answer(path, reply);
         }
     }
+
+    // A fresh fixture whose site keeps its wallets in `wallets_`; only the launches have
+    // standing answers. Jili holds 200 to move in, pg 50.
+    void startWithWallets()
+    {
+        start({"/Me/wallet", "/PluginApi/transferIn", "/PluginApi/transferOut", "/PluginApi/logoutGame",
+               "/PluginApi/userBalance"});
+        wallets_ = {};
+        site_->handler = [this](const Request& request) { return wallets_.answer(request); };
+        Settings::instance().setTransVal(GameMaker::jili, 200);
+        Settings::instance().setTransVal(GameMaker::pg, 50);
+    }
+    Wallets wallets_;
+
+    // A launching screen that goes once its transfer in reaches the site.
+    QPointer<QWidget> screenGoingAtTransferIn()
+    {
+        QPointer<QWidget> screen = new QWidget(app_->top());
+        site_->handler = [this, screen](const Request& request) {
+            if (request.path() == "/PluginApi/transferIn")
+                delete screen;
+            return wallets_.answer(request);
+        };
+        return screen;
+    }
+
     static QList<std::pair<QByteArray, Reply>> standingReplies()
     {
         return {{"/Me/wallet", walletReply("350.50")},
@@ -240,27 +294,53 @@ private slots:
         QVERIFY(AuthManager::instance().amtNeedReload());
     }
 
-    // Regression: an entry whose screen had gone went on: the player had left at 45 s, and its
-    // transfer-in and launch still went out when the wallet answered.
-    void entryLeftBehindSendsNothingMore_data()
+    // Regressions: an entry whose screen had gone went on (the player had left at 45 s, and its
+    // transfer-in and launch still went out when the wallet answered); once stopped, the credit
+    // it had moved in stayed in the provider wallet until the player found it there.
+    void entryLeftBehind_data()
     {
         QTest::addColumn<QByteArray>("goneDuring");  // the path whose request is under way, or none: the question
         QTest::addColumn<QVariant>("held");
+        QTest::addColumn<QString>("wallet");
+        QTest::addColumn<bool>("launchRefusedOnce");
         QTest::addColumn<QStringList>("sent");
-        QTest::newRow("while the wallet is read") << QByteArray("/Me/wallet") << QVariant(-1.0)
-                                                  << QStringList{"/Me/wallet"};
-        QTest::newRow("while the transfer goes in") << QByteArray("/PluginApi/transferIn") << QVariant(200.0)
-                                                    << QStringList{"/PluginApi/transferIn"};
-        QTest::newRow("while the amount is asked") << QByteArray() << QVariant() << QStringList{};
+        QTest::addColumn<QList<double>>("movedBack");
+
+        const QString wallet = "/Me/wallet", in = "/PluginApi/transferIn", launch = "/PluginApi/launchGameMobile";
+        const QStringList back{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"};
+        QTest::newRow("while the amount is asked: nothing sent")
+            << QByteArray() << QVariant() << "350.50" << false << QStringList{} << QList<double>{};
+        QTest::newRow("while the wallet is read: nothing more sent")
+            << QByteArray("/Me/wallet") << QVariant(-1.0) << "350.50" << false << QStringList{wallet}
+            << QList<double>{};
+        QTest::newRow("while the transfer goes in: moved back")
+            << QByteArray("/PluginApi/transferIn") << QVariant(200.0) << "350.50" << false
+            << QStringList{in} + back << QList<double>{120.25};
+        QTest::newRow("while the launch is asked: moved back")
+            << QByteArray("/PluginApi/launchGameMobile") << QVariant(200.0) << "350.50" << false
+            << QStringList{in, launch} + back << QList<double>{120.25};
+        QTest::newRow("while the launch is asked once more: moved back")
+            << QByteArray("/PluginApi/launchGameMobile") << QVariant(200.0) << "350.50" << true
+            << QStringList{in, launch, launch} + back << QList<double>{120.25};
+        QTest::newRow("while the launch is asked, nothing moved in: nothing to move back")
+            << QByteArray("/PluginApi/launchGameMobile") << QVariant(-1.0) << "0" << false
+            << QStringList{wallet, launch} << QList<double>{};
     }
-    void entryLeftBehindSendsNothingMore()
+    void entryLeftBehind()
     {
         QFETCH(QByteArray, goneDuring);
         QFETCH(QVariant, held);
+        QFETCH(QString, wallet);
+        QFETCH(bool, launchRefusedOnce);
         QFETCH(QStringList, sent);
-        start(goneDuring);
+        QFETCH(QList<double>, movedBack);
+        start({goneDuring, "/Me/wallet"});
         if (held.isValid())
             Settings::instance().setTransVal(GameMaker::jili, held.toDouble());
+        if (launchRefusedOnce)
+            site_->answerOnce("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, "Game in maintenance"));
+        if (goneDuring != "/Me/wallet")
+            site_->answer("/Me/wallet", walletReply(wallet));
         QPointer<QWidget> control = new QWidget(app_->top());
         // The screen goes while the request is on its way; its answer still arrives, and well.
         site_->handler = [&](const Request& request) {
@@ -282,7 +362,142 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned, test_await::awaitTask(std::move(task)));
         QVERIFY(!control);
         QCOMPARE(site_->paths(), sent);
+        QCOMPARE(amountsSentTo("/PluginApi/transferOut"), movedBack);
+        for (const Request& r : site_->requests)
+            if (r.path() != "/Me/wallet" && !r.path().startsWith("/PluginApi/launch"))
+                QCOMPARE(r.json().value("gameType").toInteger(), kPlatform);
         QVERIFY(!GameManager::instance().inGame);
+        QCOMPARE(GameManager::instance().movesInLine(kPlatform), 0);
+    }
+
+    // The player taps the game again at once, while the entry left behind still moves credit in
+    // or already moves it back: the new entry starts once that credit is back, so the return
+    // cannot pull the new game's credit out from under it, and the provider wallet ends with the
+    // new credit once.
+    void entryAgainWaitsForTheReturn_data()
+    {
+        QTest::addColumn<QByteArray>("againDuring");  // the request of the entry left behind under way
+        QTest::newRow("while the transfer goes in") << QByteArray("/PluginApi/transferIn");
+        QTest::newRow("while the credit goes back") << QByteArray("/PluginApi/logoutGame");
+    }
+    void entryAgainWaitsForTheReturn()
+    {
+        QFETCH(QByteArray, againDuring);
+        startWithWallets();
+        site_->hold("/PluginApi/transferIn");
+        site_->hold("/PluginApi/logoutGame");
+        auto* first = new QWidget(app_->top());
+        auto leftBehind = GameManager::instance().enterGame(jiliGame(), first);
+        QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
+        delete first;
+        if (againDuring == "/PluginApi/logoutGame") {
+            site_->release("/PluginApi/transferIn");
+            QTRY_COMPARE(site_->waiting("/PluginApi/logoutGame"), 1);
+        }
+
+        QWidget second(app_->top());
+        auto again = GameManager::instance().enterGame(jiliGame(), &second);
+        site_->release("/PluginApi/transferIn");
+        site_->release("/PluginApi/logoutGame");
+        QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned, test_await::awaitTask(std::move(leftBehind)));
+        const ApiResult result = test_await::awaitTask(std::move(again));
+
+        QVERIFY(!result.message);
+        QVERIFY(result.response);
+        QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/logoutGame", "/PluginApi/userBalance",
+                                              "/PluginApi/transferOut", "/PluginApi/transferIn",
+                                              "/PluginApi/launchGameMobile"}));
+        QCOMPARE(wallets_.provider.value(kPlatform), 200.0);
+        QCOMPARE(wallets_.main, 150.5);
+        QVERIFY(GameManager::instance().inGame);
+    }
+
+    // A return under way holds up only its own provider wallet.
+    void otherProviderIsNotHeldUpByAReturn()
+    {
+        startWithWallets();
+        QPointer<QWidget> first = screenGoingAtTransferIn();
+        site_->hold("/PluginApi/userBalance");
+        auto leftBehind = GameManager::instance().enterGame(jiliGame(), first);
+        QTRY_COMPARE(site_->waiting("/PluginApi/userBalance"), 1);
+
+        Game other = jiliGame(kPlatform + 1);
+        other.maker = GameMaker::pg;
+        QWidget second(app_->top());
+        const ApiResult result = test_await::awaitTask(GameManager::instance().enterGame(other, &second));
+        QVERIFY(result.response);
+        QCOMPARE(site_->waiting("/PluginApi/userBalance"), 1);
+        QCOMPARE(wallets_.provider.value(kPlatform + 1), 50.0);
+
+        site_->release("/PluginApi/userBalance");
+        QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned, test_await::awaitTask(std::move(leftBehind)));
+        QCOMPARE(wallets_.provider.value(kPlatform), 0.0);
+        QCOMPARE(wallets_.main, 300.5);
+    }
+
+    // The return of an entry left behind is refused: nobody is there to be told, so it is
+    // logged (without the session token), and the credit stays in the provider wallet, where
+    // the player collects it; the wallet's later moves are not held up.
+    void failedReturnIsLoggedAndTheCreditCollectable()
+    {
+        startWithWallets();
+        QPointer<QWidget> first = screenGoingAtTransferIn();
+        site_->answerOnce("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^the credit of an abandoned game entry stays in provider wallet 9 "
+                                                "until it is collected: Exception: Transfer refused$"));
+        QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned,
+                                 test_await::awaitTask(GameManager::instance().enterGame(jiliGame(), first)));
+        QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/logoutGame",
+                                              "/PluginApi/userBalance", "/PluginApi/transferOut"}));
+        QCOMPARE(wallets_.provider.value(kPlatform), 200.0);
+        QVERIFY(AuthManager::instance().amtNeedReload());
+
+        // Collected later, as a leave of that provider does.
+        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
+        QCOMPARE(wallets_.provider.value(kPlatform), 0.0);
+        QCOMPARE(wallets_.main, 350.5);
+    }
+
+    // A leave asked while an entry of the same provider is still moving credit in goes once the
+    // entry has ended: had it read the balance first, the entry's credit would have stayed behind.
+    void leaveWaitsForAnEntryAskedBefore()
+    {
+        startWithWallets();
+        site_->hold("/PluginApi/transferIn");
+        auto entry = GameManager::instance().enterGame(jiliGame(), nav_);
+        QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
+        auto leave = GameManager::instance().leaveGame(jiliGame());
+        // A request sent now reaches the site after anything the leave has sent already.
+        test_await::awaitTask(HttpConnect::instance().wallet());
+        QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/Me/wallet"}));
+
+        site_->release("/PluginApi/transferIn");
+        test_await::awaitTask(std::move(entry));
+        test_await::awaitTask(std::move(leave));
+        QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/Me/wallet", "/PluginApi/launchGameMobile",
+                                              "/PluginApi/logoutGame", "/PluginApi/userBalance",
+                                              "/PluginApi/transferOut"}));
+        QCOMPARE(wallets_.provider.value(kPlatform), 0.0);
+        QCOMPARE(wallets_.main, 350.5);
+        QVERIFY(!GameManager::instance().inGame);
+    }
+
+    // Reloads of one wallet go one after another, in the order they were asked for.
+    void reloadsGoOneAtATime()
+    {
+        startWithWallets();
+        site_->hold("/PluginApi/transferIn");
+        auto first = GameManager::instance().reTransPoints(jiliGame());
+        auto second = GameManager::instance().reTransPoints(jiliGame());
+        QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
+        test_await::awaitTask(HttpConnect::instance().wallet());
+        QCOMPARE(site_->count("/PluginApi/transferIn"), 1);
+        site_->release("/PluginApi/transferIn");
+        test_await::awaitTask(std::move(first));
+        test_await::awaitTask(std::move(second));
+        QCOMPARE(amountsSentTo("/PluginApi/transferIn"), (QList<double>{200.0, 200.0}));
+        QCOMPARE(GameManager::instance().movesInLine(kPlatform), 0);
     }
 
     // --- the amount dialog --------------------------------------------------------------------

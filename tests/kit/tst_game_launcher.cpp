@@ -1,7 +1,7 @@
 // The one launch routine against the scripted site: the policies of the layouts' controls (the
 // big-screen rule, the waiting box, the hint rule) by provider and game address, and the paths
 // every launch shares: logged out, a refusal, an expired session, a double tap, a screen that
-// goes away mid-launch.
+// goes away mid-launch and a tap again while the credit of that launch goes back.
 #include "dialog/forward_hint_dialog.h"
 #include "dialog/progress_dialog.h"
 #include "engine/localization.h"
@@ -335,6 +335,35 @@ private slots:
         QTRY_COMPARE(app_->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!GameManager::instance().inGame);
         QCOMPARE(site().paths(), QStringList{"/Me/wallet"});
+    }
+
+    // The lobby went while the credit went in, and the player taps the game again at once on the
+    // lobby shown anew: nothing is shown for the first launch, its credit goes back before the
+    // second moves any in, and the second opens its game.
+    void tapAgainWhileTheFirstCreditGoesBack()
+    {
+        start(AppVersion::origin);
+        site().answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 350.5}}}}));
+        site().hold("/PluginApi/transferIn");
+        auto* first = new kit::GameLauncher(control_);
+        first->launch(gameOf(GameMaker::jili));
+        QTRY_COMPARE(site().waiting("/PluginApi/transferIn"), 1);
+        delete control_;
+
+        auto* lobbyAgain = new QWidget(app_->nav->routes().at(1)->content());
+        auto* second = new kit::GameLauncher(lobbyAgain);
+        QSignalSpy ended(second, &kit::GameLauncher::finished);
+        second->launch(gameOf(GameMaker::jili));
+        site().release("/PluginApi/transferIn");
+        QVERIFY(ended.wait(5000));
+
+        QCOMPARE(site().paths(), (QStringList{"/Me/wallet", "/PluginApi/transferIn", "/PluginApi/logoutGame",
+                                              "/PluginApi/userBalance", "/PluginApi/transferOut", "/Me/wallet",
+                                              "/PluginApi/transferIn", "/PluginApi/launchGameMobile"}));
+        QCOMPARE(site().requestsTo("/PluginApi/transferOut").first().json().value("amount").toDouble(), 350.5);
+        QVERIFY(qobject_cast<GamePage*>(app_->top()));
+        QCOMPARE(app_->routeNames().mid(0, 2), (QStringList{"/", "/lobby"}));
+        QCOMPARE(app_->nav->depth(), 3);
     }
 };
 
