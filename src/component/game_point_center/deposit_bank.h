@@ -6,47 +6,30 @@
 // (whose point-centre rules want the name as well, and refuse every amount for an account
 // without both limits); `changed` tells the page to look again.
 //
-// Partners: kit::DepositForm, kit::CardPager, kit::ChoiceFrame, ReportBankCard,
-// GamePointTextFeild, GamePointText, CustomCheckBox.
+// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportBankCard,
+// GamePointTextFeild, GamePointText, DepositBonus.
 
-#include <QWidget>
+#include "component/game_point_center/deposit_bonus.h"
+#include "component/game_point_center/game_point_textfield.h"
+#include "kit/money/deposit_type_view.h"
 
-class CustomCheckBox;
-class GamePointTextFeild;
-namespace kit {
-class CardPager;
-class DepositForm;
-}
-
-class DepositBank : public QWidget {
+class DepositBank : public kit::DepositTypeView {
     Q_OBJECT
 public:
     // `form` is the page's, its type the bank transfer; it outlives this view.
     explicit DepositBank(kit::DepositForm& form, QWidget* parent = nullptr);
 
     // A tap on the card at that position of the row.
-    void chooseCard(int index);
+    void chooseCard(int index) { choose(index); }
 
-    kit::CardPager* cards() const { return cards_; }
     // Shown while an account is chosen.
-    QWidget* transferSection() const { return details_; }
-    GamePointTextFeild* nameField() const { return name_; }
-    GamePointTextFeild* amountField() const { return amount_; }
+    QWidget* transferSection() const { return details(); }
+    GamePointTextFeild* nameField() const { return static_cast<GamePointTextFeild*>(name()); }
+    GamePointTextFeild* amountField() const { return static_cast<GamePointTextFeild*>(amount()); }
     // The bonus box and the line with the first deposit's minimum; nullptr when not offered.
-    CustomCheckBox* bonusBox() const { return bonus_; }
-    QWidget* bonusWarning() const { return warning_; }
-
-signals:
-    void changed();
+    CustomCheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }
+    QWidget* bonusWarning() const { return bonus_ ? bonus_->warning() : nullptr; }
 
 private:
-    void showChosen();
-
-    kit::DepositForm& form_;
-    kit::CardPager* cards_;
-    QWidget* details_;
-    GamePointTextFeild* name_;
-    GamePointTextFeild* amount_;
-    CustomCheckBox* bonus_ = nullptr;
-    QWidget* warning_ = nullptr;
+    DepositBonus* bonus_ = nullptr;
 };

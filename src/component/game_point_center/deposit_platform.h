@@ -6,46 +6,29 @@
 // serial fields here. What the player enters goes into the page's DepositForm; `changed` tells
 // the page to look again.
 //
-// Partners: kit::DepositForm, kit::WrapRow, kit::ChoiceTile, GamePointTextFeild, GamePointText,
-// DepositBonus.
+// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, kit::ChoiceTile,
+// GamePointTextFeild, GamePointText, DepositBonus.
 
-#include <QList>
-#include <QWidget>
+#include "component/game_point_center/deposit_bonus.h"
+#include "component/game_point_center/game_point_textfield.h"
+#include "kit/money/deposit_type_view.h"
 
-class CustomCheckBox;
-class GamePointTextFeild;
-namespace kit {
-class ChoiceTile;
-class DepositForm;
-}
-
-class DepositPlatform : public QWidget {
+class DepositPlatform : public kit::DepositTypeView {
     Q_OBJECT
 public:
     // `form` is the page's, its type one that goes through a channel; it outlives this view.
     explicit DepositPlatform(kit::DepositForm& form, QWidget* parent = nullptr);
 
     // A tap on the tile at that position.
-    void chooseChannel(int index);
+    void chooseChannel(int index) { choose(index); }
 
-    const QList<kit::ChoiceTile*>& tiles() const { return tiles_; }
     // Shown while a channel is chosen.
-    QWidget* amountSection() const { return details_; }
-    GamePointTextFeild* amountField() const { return amount_; }
+    QWidget* amountSection() const { return details(); }
+    GamePointTextFeild* amountField() const { return static_cast<GamePointTextFeild*>(amount()); }
     // Nullptr when the type offers no bonus.
-    CustomCheckBox* bonusBox() const { return bonus_; }
-    QWidget* bonusWarning() const { return warning_; }
-
-signals:
-    void changed();
+    CustomCheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }
+    QWidget* bonusWarning() const { return bonus_ ? bonus_->warning() : nullptr; }
 
 private:
-    void showChosen();
-
-    kit::DepositForm& form_;
-    QList<kit::ChoiceTile*> tiles_;
-    QWidget* details_;
-    GamePointTextFeild* amount_;
-    CustomCheckBox* bonus_ = nullptr;
-    QWidget* warning_ = nullptr;
+    DepositBonus* bonus_ = nullptr;
 };

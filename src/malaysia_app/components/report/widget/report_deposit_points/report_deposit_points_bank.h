@@ -5,44 +5,29 @@
 // What the player enters goes into the tab's DepositForm; `changed` tells the tab to look again
 // (its submit button turns green once the form is complete).
 //
-// Partners: kit::DepositForm, kit::CardPager, ReportBankCard, ReportCardFrame,
-// ReportDepositPointsTextFeild, ReportDepositPointsTitleText, CustomCheckBox.
+// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportBankCard,
+// ReportCardFrame, ReportDepositPointsTextFeild, ReportDepositPointsTitleText, CustomCheckBox.
 
-#include <QWidget>
+#include "kit/money/deposit_type_view.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 
 class CustomCheckBox;
-class ReportDepositPointsTextFeild;
-namespace kit {
-class CardPager;
-class DepositForm;
-}
 
-class ReportDepositPointsBank : public QWidget {
+class ReportDepositPointsBank : public kit::DepositTypeView {
     Q_OBJECT
 public:
     // `form` is the tab's, its type the bank transfer; it outlives this view.
     explicit ReportDepositPointsBank(kit::DepositForm& form, QWidget* parent = nullptr);
 
     // A tap on the card at that position of the row.
-    void chooseCard(int index);
+    void chooseCard(int index) { choose(index); }
 
-    kit::CardPager* cards() const { return cards_; }
     // Shown while an account is chosen.
-    QWidget* transferSection() const { return details_; }
-    ReportDepositPointsTextFeild* nameField() const { return name_; }
-    ReportDepositPointsTextFeild* amountField() const { return amount_; }
+    QWidget* transferSection() const { return details(); }
+    ReportDepositPointsTextFeild* nameField() const { return static_cast<ReportDepositPointsTextFeild*>(name()); }
+    ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amount()); }
     CustomCheckBox* bonusBox() const { return bonus_; }
 
-signals:
-    void changed();
-
 private:
-    void showChosen();
-
-    kit::DepositForm& form_;
-    kit::CardPager* cards_;
-    QWidget* details_;
-    ReportDepositPointsTextFeild* name_;
-    ReportDepositPointsTextFeild* amount_;
     CustomCheckBox* bonus_ = nullptr;
 };

@@ -5,46 +5,33 @@
 // last name where the build asks for them, or the 16-digit serial of the type that has one.
 // What the player enters goes into the tab's DepositForm; `changed` tells the tab to look again.
 //
-// Partners: kit::DepositForm, kit::WrapRow, ReportDepositTile, ReportDepositPointsTextFeild,
-// ReportDepositSerialTextField, ReportDepositPointsTitleText.
+// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportDepositTile,
+// ReportDepositPointsTextFeild, ReportDepositSerialTextField, ReportDepositPointsTitleText.
 
-#include <QList>
-#include <QWidget>
+#include "kit/money/deposit_type_view.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 
-class ReportDepositPointsTextFeild;
 class ReportDepositSerialTextField;
 class ReportDepositTile;
-namespace kit {
-class DepositForm;
-}
 
-class ReportDepositPointsPlatform : public QWidget {
+class ReportDepositPointsPlatform : public kit::DepositTypeView {
     Q_OBJECT
 public:
     // `form` is the tab's, its type one that goes through a channel; it outlives this view.
     explicit ReportDepositPointsPlatform(kit::DepositForm& form, QWidget* parent = nullptr);
 
     // A tap on the tile at that position.
-    void chooseChannel(int index);
+    void chooseChannel(int index) { choose(index); }
 
-    const QList<ReportDepositTile*>& tiles() const { return tiles_; }
+    QList<ReportDepositTile*> tiles() const;
     // Shown while a channel is chosen.
-    QWidget* amountSection() const { return details_; }
-    ReportDepositPointsTextFeild* amountField() const { return amount_; }
+    QWidget* amountSection() const { return details(); }
+    ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amount()); }
     ReportDepositPointsTextFeild* firstNameField() const { return firstName_; }
     ReportDepositPointsTextFeild* lastNameField() const { return lastName_; }
     ReportDepositSerialTextField* serialField() const { return serial_; }
 
-signals:
-    void changed();
-
 private:
-    void showChosen();
-
-    kit::DepositForm& form_;
-    QList<ReportDepositTile*> tiles_;
-    QWidget* details_;
-    ReportDepositPointsTextFeild* amount_;
     ReportDepositPointsTextFeild* firstName_ = nullptr;
     ReportDepositPointsTextFeild* lastName_ = nullptr;
     ReportDepositSerialTextField* serial_ = nullptr;

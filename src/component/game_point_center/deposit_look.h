@@ -1,0 +1,12 @@
+#pragma once
+// The look of the default deposit forms (DepositBank, DepositPlatform): the point centre's
+// section titles and fields, the receiving accounts as bank cards framed in gold, the channels as
+// the point centre's picture tiles.
+
+#include "kit/money/deposit_type_view.h"
+
+namespace game_point_style {
+
+const kit::DepositTypeView::Look& depositLook();
+
+}  // namespace game_point_style
