@@ -209,9 +209,9 @@ QCoro::Task<void> main()
         try {
             QCoro::Task<void> answer = state().steps.fetchSiteInfo();
             if (progress.attempts_ == 1) {
-                // 1-2 and the rest of 4, while the request is on its way: the translation tables,
-                // and the translations in the saved language, so that a start-up failure speaks
-                // the player's language. Nothing reads them before the answer.
+                // 1-2 and the rest of 4, while the request is on its way: the translations in the
+                // saved language (its table and the English one), so that a start-up failure
+                // speaks the player's language. Nothing reads them before the answer.
                 l10n.load();
                 l10n.initialise(settings.currentLocale());
                 // Posted: it runs while the GUI thread would otherwise only wait for the answer.

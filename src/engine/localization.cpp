@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcLocalization, "pellorin.localization")
 
 namespace engine {
@@ -63,27 +65,6 @@ void Localization::load(const QString& folder)
     folder_ = folder;
     tables_.clear();
     loadErrors_.clear();
-    for (const auto& locale : supportedLocales()) {
-        const QString path = folder + QLatin1Char('/') + locale.code() + QStringLiteral(".json");
-        QFile file(path);
-        QHash<QString, QString> table;
-        if (!file.open(QIODevice::ReadOnly)) {
-            loadErrors_.append(path + QStringLiteral(": cannot be read"));
-        } else {
-            QJsonParseError error{};
-            const auto doc = QJsonDocument::fromJson(file.readAll(), &error);
-            if (!doc.isObject()) {
-                loadErrors_.append(path + QStringLiteral(": ") + error.errorString());
-            } else {
-                const QJsonObject object = doc.object();
-                for (auto it = object.begin(); it != object.end(); ++it)
-                    table.insert(it.key(), it.value().toString());
-            }
-        }
-        tables_.insert(locale.code(), table);
-    }
-    for (const auto& e : std::as_const(loadErrors_))
-        qCWarning(lcLocalization).noquote() << "translation table" << e;
     loaded_ = true;
 }
 
@@ -91,6 +72,40 @@ void Localization::ensureLoaded() const
 {
     if (!loaded_)
         const_cast<Localization*>(this)->load(folder_);
+}
+
+QHash<QString, QString> Localization::table(const QString& localeCode) const
+{
+    ensureLoaded();
+    if (const auto it = tables_.constFind(localeCode); it != tables_.cend())
+        return *it;
+    // Read when first asked for: a start needs two of the tables, the player's and English.
+    QHash<QString, QString> table;
+    const bool supported = std::ranges::any_of(supportedLocales(), [&](const LocaleId& l) { return l.code() == localeCode; });
+    if (supported) {
+        const QString path = folder_ + QLatin1Char('/') + localeCode + QStringLiteral(".json");
+        QFile file(path);
+        QString failure;
+        if (!file.open(QIODevice::ReadOnly)) {
+            failure = path + QStringLiteral(": cannot be read");
+        } else {
+            QJsonParseError error{};
+            const auto doc = QJsonDocument::fromJson(file.readAll(), &error);
+            if (!doc.isObject()) {
+                failure = path + QStringLiteral(": ") + error.errorString();
+            } else {
+                const QJsonObject object = doc.object();
+                table.reserve(object.size());
+                for (auto it = object.begin(); it != object.end(); ++it)
+                    table.insert(it.key(), it.value().toString());
+            }
+        }
+        if (!failure.isEmpty()) {
+            loadErrors_.append(failure);
+            qCWarning(lcLocalization).noquote() << "translation table" << failure;
+        }
+    }
+    return *tables_.insert(localeCode, std::move(table));
 }
 
 void Localization::initialise(const QString& startLocale)
@@ -105,6 +120,9 @@ void Localization::initialise(const QString& startLocale)
     const LocaleId next = chosen.value_or(fallbackLocale());
     const bool changed = !(next == current_);
     current_ = next;
+    // The tables the first page reads, read now rather than at its first text.
+    table(current_.code());
+    table(fallbackLocale().code());
     if (changed)
         emit localeChanged(current_.code());
 }
@@ -127,11 +145,10 @@ bool Localization::setLocale(const QString& text)
 
 QString Localization::translate(const QString& key) const
 {
-    ensureLoaded();
-    const auto& table = tables_[current_.code()];
-    if (auto it = table.constFind(key); it != table.cend())
+    const QHash<QString, QString> current = table(current_.code());
+    if (auto it = current.constFind(key); it != current.cend())
         return *it;
-    const auto& fallback = tables_[fallbackLocale().code()];
+    const QHash<QString, QString> fallback = table(fallbackLocale().code());
     if (auto it = fallback.constFind(key); it != fallback.cend())
         return *it;
     qCWarning(lcLocalization).noquote() << "no translation for" << key;
@@ -140,14 +157,12 @@ QString Localization::translate(const QString& key) const
 
 bool Localization::contains(const QString& localeCode, const QString& key) const
 {
-    ensureLoaded();
-    return tables_.value(localeCode).contains(key);
+    return table(localeCode).contains(key);
 }
 
 QStringList Localization::keys(const QString& localeCode) const
 {
-    ensureLoaded();
-    return tables_.value(localeCode).keys();
+    return table(localeCode).keys();
 }
 
 }  // namespace engine

@@ -66,6 +66,7 @@ public:
     QString translate(const QString& key) const;
     bool contains(const QString& localeCode, const QString& key) const;
     QStringList keys(const QString& localeCode) const;
+    // The tables that could not be read so far (each is read when first needed).
     QStringList loadErrors() const { return loadErrors_; }
 
 signals:
@@ -74,11 +75,14 @@ signals:
 private:
     Localization() = default;
     void ensureLoaded() const;
+    // The table of a supported locale, read on first use (a shared copy); empty when unsupported
+    // or unreadable.
+    QHash<QString, QString> table(const QString& localeCode) const;
 
     mutable bool loaded_ = false;
     QString folder_ = QStringLiteral(":/assets/translations");
-    QHash<QString, QHash<QString, QString>> tables_;
-    QStringList loadErrors_;
+    mutable QHash<QString, QHash<QString, QString>> tables_;
+    mutable QStringList loadErrors_;
     LocaleId current_ = fallbackLocale();
 };
 
