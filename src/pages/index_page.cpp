@@ -2,6 +2,7 @@
 
 #include "component/origin_style.h"
 #include "component/provider_menus.h"
+#include "engine/after_paint.h"
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
@@ -95,7 +96,9 @@ IndexPage::IndexPage(Look look, int initialTab, QWidget* parent)
     auto* stack = new QVBoxLayout(stage_);
     stack->setContentsMargins(0, 0, 0, 0);
     column->addWidget(stage_, 1);
-    kit::detach(start(), "loading the lobby's halls");
+    // Asked for once the lobby is on screen: sending the requests, and taking an answer that
+    // comes back quickly, held up the first frame of the home page.
+    engine::afterNextPaint(this, [this] { kit::detach(start(), "loading the lobby's halls"); });
 }
 
 IndexPage::~IndexPage() = default;

@@ -1,5 +1,6 @@
 #include "malaysia_app/lobby/my_index_page.h"
 
+#include "engine/after_paint.h"
 #include "malaysia_app/lobby/catagory_tab_bar.h"
 #include "malaysia_app/lobby/my_slot_page.h"
 #include "malaysia_app/lobby/my_type_util.h"
@@ -9,7 +10,9 @@ MyIndexPage::MyIndexPage(QWidget* parent)
     : QWidget(parent), tabBar_(new CatagoryTabBar(this)), slotPage_(new MySlotPage(this))
 {
     connect(tabBar_, &CatagoryTabBar::hallChosen, this, &MyIndexPage::chooseHall);
-    QCoro::connect(loadHalls(), this, [] {});
+    // Asked for once the lobby is on screen: sending the requests, and taking an answer that
+    // comes back quickly, held up the first frame of the home page.
+    engine::afterNextPaint(this, [this] { QCoro::connect(loadHalls(), this, [] {}); });
 }
 
 MyIndexPage::~MyIndexPage() = default;

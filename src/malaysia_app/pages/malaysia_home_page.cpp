@@ -392,7 +392,11 @@ void MalaysiaHomePage::preparePictures(const QSize& pageSize, qreal devicePixelR
 {
     if (const auto tile = backgroundTile(pageSize, devicePixelRatio))
         engine::assets::prepareAt(tile->path, tile->devicePixels);
-    engine::assets::prepare(ThemeManager::instance().jpbgPath());
+    const ThemeManager& theme = ThemeManager::instance();
+    // The theme's pictures on the first frame: the jackpot banner, the lobby's side buttons and its
+    // ranking button.
+    for (const QString& picture : {theme.jpbgPath(), theme.searchImgPath(), theme.builtinImgPath(), theme.morebtnPath()})
+        engine::assets::prepare(picture);
 }
 
 void MalaysiaHomePage::paintEvent(QPaintEvent*)

@@ -50,9 +50,9 @@ public:
     static const MalaysiaHomeParts& parts();
     // The share code of the start link is handled by the first home page only; tests start over.
     static void resetForTesting();
-    // Starts decoding the first frame's larger pictures off the GUI thread (the background at the
-    // size a page of `pageSize` draws it, the jackpot banner's picture), so that it finds them
-    // ready.
+    // Starts decoding the first frame's pictures off the GUI thread (the background at the size a
+    // page of `pageSize` draws it, the jackpot banner's and the lobby buttons' pictures), so that
+    // it finds them ready.
     static void preparePictures(const QSize& pageSize, qreal devicePixelRatio);
 
     bool isRegister() const { return isRegister_; }
