@@ -26,6 +26,8 @@ private slots:
     void borderTextPadding();
     void borderTextEmptyKeepsOutlinePadding();
     void borderTextMaxLinesEllipsis();
+    void borderTextFollowsANewTextOrLook_data();
+    void borderTextFollowsANewTextOrLook();
     void switchTwoQuickTapsReportOnThenOff();
     void switchKnobRestsAtItsEnds();
     void checkBoxRebuildRule_data();
@@ -143,6 +145,35 @@ void TestControls::borderTextMaxLinesEllipsis() {
     BorderText single(QStringLiteral("one"), opt);
     // Wrapped at 80 it would take several lines; one is kept.
     QCOMPARE(text.heightForWidth(80), single.heightForWidth(80));
+}
+
+void TestControls::borderTextFollowsANewTextOrLook_data() {
+    QTest::addColumn<bool>("newLook");
+    QTest::newRow("new text") << false;
+    QTest::newRow("new options") << true;
+}
+
+// Sizes and lines are laid out once and kept; a new text or look must not be measured or drawn
+// with the lines of the old one.
+void TestControls::borderTextFollowsANewTextOrLook() {
+    QFETCH(bool, newLook);
+    BorderText::Options opt;
+    opt.style.fontSize = 14;
+    BorderText text(QStringLiteral("one"), opt);
+    const QSize before = text.sizeHint();
+    const int tallBefore = text.heightForWidth(60);
+    text.resize(before);
+    const QImage drawnBefore = text.grab().toImage();
+    if (newLook) {
+        opt.style.fontSize = 28;
+        text.setOptions(opt);
+    } else {
+        text.setText(QStringLiteral("one two three four five"));
+    }
+    QVERIFY(text.sizeHint().width() > before.width());
+    QVERIFY(text.heightForWidth(60) > tallBefore);
+    text.resize(text.sizeHint());
+    QVERIFY(text.grab().toImage() != drawnBefore);
 }
 
 void TestControls::switchTwoQuickTapsReportOnThenOff() {

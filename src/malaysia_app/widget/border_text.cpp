@@ -30,12 +30,14 @@ void BorderText::setText(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
+    m_laidOut.clear();
     updateGeometry();
     update();
 }
 
 void BorderText::setOptions(Options options) {
     m_options = std::move(options);
+    m_laidOut.clear();
     updateGeometry();
     update();
 }
@@ -49,6 +51,19 @@ qreal BorderText::padding() const {
 }
 
 QList<BorderText::Line> BorderText::layoutLines(qreal maxWidth) const {
+    // The size hints and the paint ask for the same widths over and over.
+    for (const auto& [width, lines] : std::as_const(m_laidOut)) {
+        if (width == maxWidth)
+            return lines;
+    }
+    QList<Line> lines = layOut(maxWidth);
+    if (m_laidOut.size() == kLaidOutKept)
+        m_laidOut.removeFirst();
+    m_laidOut.append({maxWidth, lines});
+    return lines;
+}
+
+QList<BorderText::Line> BorderText::layOut(qreal maxWidth) const {
     QList<Line> lines;
     const QFont font = m_options.style.font();
     const QFontMetricsF fm(font);

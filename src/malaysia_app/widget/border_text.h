@@ -57,9 +57,14 @@ private:
         qsizetype paragraph = 0;
         int start = 0;
     };
+    // The lines at a width, laid out once per text, options and width.
     QList<Line> layoutLines(qreal maxWidth) const;
+    QList<Line> layOut(qreal maxWidth) const;
     QSizeF textSize(qreal maxWidth) const;
 
     QString m_text;
     Options m_options;
+    // The last widths laid out and their lines (the size hints' and the paint's).
+    static constexpr qsizetype kLaidOutKept = 4;
+    mutable QList<std::pair<qreal, QList<Line>>> m_laidOut;
 };
