@@ -84,28 +84,3 @@ GamePointAddBankWidget::GamePointAddBankWidget(std::function<void()> bankAddedCa
     : kit::AddBankCard(look(), std::move(bankAddedCallback), parent)
 {
 }
-
-GamePointTextFeild* GamePointAddBankWidget::payeeField() const
-{
-    return static_cast<GamePointTextFeild*>(payee());
-}
-
-GamePointTextFeild* GamePointAddBankWidget::branchField() const
-{
-    return static_cast<GamePointTextFeild*>(branch());
-}
-
-GamePointTextFeild* GamePointAddBankWidget::numberField() const
-{
-    return static_cast<GamePointTextFeild*>(number());
-}
-
-GamePointButton* GamePointAddBankWidget::addButton() const
-{
-    return static_cast<GamePointButton*>(add());
-}
-
-GamePointButton* GamePointAddBankWidget::cancelButton() const
-{
-    return static_cast<GamePointButton*>(cancelControl());
-}

@@ -4,19 +4,18 @@
 // five golds while closed, white on a light veil once open, a white drop-down, the point centre's
 // fields, a white cancel and a gold add button.
 
+#include "component/game_point_center/game_point_button.h"
+#include "component/game_point_center/game_point_textfield.h"
 #include "kit/add_bank_card.h"
-
-class GamePointTextFeild;
-class GamePointButton;
 
 class GamePointAddBankWidget : public kit::AddBankCard {
     Q_OBJECT
 public:
     explicit GamePointAddBankWidget(std::function<void()> bankAddedCallback, QWidget* parent = nullptr);
 
-    GamePointTextFeild* payeeField() const;
-    GamePointTextFeild* branchField() const;
-    GamePointTextFeild* numberField() const;
-    GamePointButton* addButton() const;
-    GamePointButton* cancelButton() const;
+    GamePointTextFeild* payeeField() const { return static_cast<GamePointTextFeild*>(payee()); }
+    GamePointTextFeild* branchField() const { return static_cast<GamePointTextFeild*>(branch()); }
+    GamePointTextFeild* numberField() const { return static_cast<GamePointTextFeild*>(number()); }
+    GamePointButton* addButton() const { return static_cast<GamePointButton*>(add()); }
+    GamePointButton* cancelButton() const { return static_cast<GamePointButton*>(cancelControl()); }
 };

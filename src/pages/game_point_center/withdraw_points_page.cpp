@@ -9,24 +9,16 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/card_pager.h"
-#include "kit/failure_handler.h"
-#include "kit/form.h"
+#include "kit/add_bank_card.h"
+#include "kit/choice_tile.h"
 #include "kit/layout_kit.h"
-#include "kit/money/currency.h"
-#include "kit/money/money_fields.h"
-#include "kit/money/money_requests.h"
 #include "kit/page_scaffold.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "pages/origin_routes.h"
-#include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace pc = origin_style::point_centre;
@@ -65,7 +57,46 @@ WithdrawPointsPage::Look WithdrawPointsPage::Look::origin()
     };
 }
 
-WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent) : QWidget(parent), look_(look)
+namespace {
+
+// The point centre's withdrawal form; the look says whether the label adds a USDT card's least
+// amount.
+kit::WithdrawView::Look formLook(bool usdtMinimum)
+{
+    const auto button = [](const QString& text, std::function<void()> onTap, QWidget* parent) -> QAbstractButton* {
+        return new GamePointButton(text, std::move(onTap), pc::buttonHeight, pc::buttonWidth, pc::buttonTextSize,
+                                   QFont::Normal, 0, pc::buttonRadius, {}, parent);
+    };
+    return {
+        .title = [](const QString& text, QWidget* parent) -> QWidget* { return new GamePointText(text, parent); },
+        .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
+            auto* field = new GamePointTextFeild(std::move(options), parent);
+            field->setContentsMargins(pc::sideInset, pc::sectionGap, pc::sideInset, pc::sectionGap);
+            return field;
+        },
+        .addBank = [](std::function<void()> added, QWidget* parent) -> kit::AddBankCard* {
+            return new GamePointAddBankWidget(std::move(added), parent);
+        },
+        .addBankInset = pc::sideInset,
+        .gap = pc::sectionGap,
+        .cardsHeight = wp::cardsHeight,
+        .card = [](const UserBank& account) -> kit::ChoiceFrame* {
+            ReportBankCard::Details details = ReportBankCard::fromAccount(account, true);
+            details.colors = wp::bankCard();
+            details.copyButtonColors = wp::copyButton();
+            return new kit::ChoiceFrame(game_point_style::cardFrame(), new ReportBankCard(details));
+        },
+        .submit = button,
+        .showSubmit = [](QAbstractButton* submit, bool live) { submit->setEnabled(live); },
+        .submitGap = pc::submitGap,
+        .usdtMinimum = usdtMinimum,
+    };
+}
+
+}  // namespace
+
+WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent)
+    : kit::WithdrawView(formLook(look.usdtMinimum), parent), look_(look)
 {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -91,52 +122,8 @@ WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent) : QWid
     cardRow->addWidget(balance_);
     column->addLayout(cardRow);
 
-    column->addWidget(new GamePointText(QStringLiteral("1. ") + i18n("selectWithdrawalBankTitle"), body));
-    addBank_ = new GamePointAddBankWidget([this] { getBind(); }, body);
-    auto* addBankRow = new QVBoxLayout;
-    addBankRow->setContentsMargins(pc::sideInset, 0, pc::sideInset, 0);
-    addBankRow->addWidget(addBank_);
-    column->addLayout(addBankRow);
-
-    cards_ = new kit::CardPager({.height = wp::cardsHeight}, body);
-    connect(cards_, &kit::CardPager::tapped, this, &WithdrawPointsPage::chooseAccount);
-    cards_->hide();
-    column->addWidget(cards_);
-
-    amountSection_ = new QWidget(body);
-    auto* amountColumn = new QVBoxLayout(amountSection_);
-    amountColumn->setContentsMargins(0, 0, 0, 0);
-    amountColumn->setSpacing(pc::sectionGap);
-    amountColumn->addWidget(new GamePointText(QStringLiteral("2. ") + i18n("requestedWithdrawalAmount1"), amountSection_));
-    amount_ = GamePointTextFeild::amount([this] { return amountLabel(); },
-                                         [this] { return form_.limitsText(kit::siteCurrency()); },
-                                         [this] { return form_.amountRule(); }, text_rules::CharSet::Any, amountSection_);
-    amount_->setContentsMargins(pc::sideInset, pc::sectionGap, pc::sideInset, pc::sectionGap);
-    connect(amount_, &kit::FormField::edited, this, [this](const QString& text) {
-        form_.setAmount(text);
-        showSubmit();
-    });
-    amountColumn->addWidget(amount_);
-    pin_ = new GamePointTextFeild(kit::money_fields::pin(false), amountSection_);
-    pin_->setContentsMargins(pc::sideInset, pc::sectionGap, pc::sideInset, pc::sectionGap);
-    connect(pin_, &kit::FormField::edited, this, [this](const QString& text) {
-        form_.setPin(text);
-        showSubmit();
-    });
-    amountColumn->addWidget(pin_);
-    amountSection_->hide();
-    column->addWidget(amountSection_);
-
-    column->addSpacing(pc::submitGap);
-    submit_ = new GamePointButton(i18n("brulSubmitTitle"), [this] { submit(); }, pc::buttonHeight, pc::buttonWidth,
-                                  pc::buttonTextSize, QFont::Normal, 0, pc::buttonRadius, {}, body);
-    column->addWidget(submit_, 0, Qt::AlignHCenter);
-    column->addSpacing(pc::submitGap);
-    column->addStretch(1);
-    applying_.setOnBusyChanged([this](bool) { showSubmit(); });
+    addParts(column, body);
     page_->setBody(body);
-
-    showSubmit();
     getBind();
 }
 
@@ -146,105 +133,22 @@ QString WithdrawPointsPage::nickname() const { return balance_->nickname(); }
 QString WithdrawPointsPage::balanceText() const { return balance_->balanceText(); }
 QWidget* WithdrawPointsPage::reconnectLink() const { return balance_->reconnectLink(); }
 
-QString WithdrawPointsPage::amountLabel() const
+void WithdrawPointsPage::notBound(const QString& message, engine::Navigator* navigator)
 {
-    return form_.amountLabel(kit::siteCurrency(), look_.usdtMinimum);
-}
-
-void WithdrawPointsPage::getBind()
-{
-    kit::detach(loadBind(), "withdrawal set-up");
-}
-
-QCoro::Task<void> WithdrawPointsPage::loadBind()
-{
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    const kit::money_requests::BindLoad answer = co_await kit::money_requests::loadWithdrawal(this, form_);
-    if (answer.dropped)
-        co_return;
-    if (answer.notBound && navigator) {
-        // The binding page goes over this one, and the site's message over it.
-        if (QWidget* binding = origin_routes::makePage(default_routes::Page::accountBinding))
-            navigator->openPage(binding);
-        kit::layoutKit().message(navigator, *answer.notBound);
-    }
-    if (answer.loaded)
-        showBind();
-    emit bindSettled();
-}
-
-void WithdrawPointsPage::showBind()
-{
-    if (look_.turnover) {
-        delete flowCard_;
-        flowCard_ = new FlowCard(form_.turnover(), form_.sumTurnover(), pc::colour(wp::turnoverCard),
-                                 pc::colour(op::white), balance_);
-        balance_->below()->addWidget(flowCard_);
-    }
-
-    QList<QWidget*> pages;
-    for (const UserBank& account : form_.accounts()) {
-        ReportBankCard::Details details = ReportBankCard::fromAccount(account, true);
-        details.colors = wp::bankCard();
-        details.copyButtonColors = wp::copyButton();
-        pages.append(new kit::ChoiceFrame(game_point_style::cardFrame(), new ReportBankCard(details)));
-    }
-    cards_->setPages(pages);
-    cards_->setVisible(!pages.isEmpty());
-    // New limits weigh the amount typed again.
-    amount_->retranslate();
-    if (!amount_->text().isEmpty())
-        amount_->validate();
-    showChosen();
-}
-
-void WithdrawPointsPage::chooseAccount(int index)
-{
-    if (index < 0 || index >= form_.accounts().size())
+    if (!navigator)
         return;
-    form_.chooseAccount(form_.accounts().at(index).id);
-    cards_->setCurrent(index);
-    showChosen();
+    // The binding page goes over this one, and the site's message over it.
+    if (QWidget* binding = origin_routes::makePage(default_routes::Page::accountBinding))
+        navigator->openPage(binding);
+    kit::layoutKit().message(navigator, message);
 }
 
-void WithdrawPointsPage::showChosen()
+void WithdrawPointsPage::showTurnover()
 {
-    for (int i = 0; i < cards_->count() && i < form_.accounts().size(); ++i)
-        static_cast<kit::ChoiceFrame*>(cards_->page(i))->setChosen(form_.isChosen(form_.accounts().at(i)));
-    amountSection_->setVisible(form_.account().has_value());
-    // The label follows the card (a USDT card adds its least amount).
-    amount_->retranslate();
-    showSubmit();
-}
-
-void WithdrawPointsPage::showSubmit()
-{
-    submit_->setEnabled(form_.isComplete() && !applying_.busy());
-}
-
-void WithdrawPointsPage::submit()
-{
-    kit::dropFocus(this);
-    kit::detach(apply(), "withdrawal");
-}
-
-QCoro::Task<void> WithdrawPointsPage::apply()
-{
-    using kit::money_requests::Sent;
-    const Sent sent = co_await kit::money_requests::applyWithdrawal(applying_, this, form_);
-    if (sent == Sent::none)
-        co_return;  // the grey button or a second tap sent nothing, or the page has gone
-    // The PIN never outlives an answer; a done withdrawal takes the amount along.
-    pin_->edit()->clear();
-    if (sent == Sent::done)
-        amount_->edit()->clear();
-    showChosen();
-    emit submitSettled();
-}
-
-void WithdrawPointsPage::mousePressEvent(QMouseEvent* event)
-{
-    // A tap beside the controls puts the keyboard away.
-    kit::dropFocus(this);
-    event->accept();
+    if (!look_.turnover)
+        return;
+    delete flowCard_;
+    flowCard_ = new FlowCard(form().turnover(), form().sumTurnover(), pc::colour(wp::turnoverCard), pc::colour(op::white),
+                             balance_);
+    balance_->below()->addWidget(flowCard_);
 }

@@ -2,38 +2,25 @@
 
 #include "engine/assets.h"
 #include "engine/localization.h"
-#include "engine/navigator.h"
-#include "kit/birthday_picker.h"
 #include "kit/clip_box.h"
-#include "kit/failure_handler.h"
-#include "kit/form.h"
-#include "kit/guarded.h"
+#include "kit/dashed_line.h"
 #include "kit/layout_kit.h"
-#include "kit/money/currency.h"
-#include "kit/money/money_fields.h"
-#include "kit/money/money_requests.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/report_kit.h"
-#include "kit/dashed_line.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
-#include "networking/http_connect.h"
-#include "services/settings.h"
-#include "util/money_input.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace fs = report_form_style;
 namespace bs = report_form_style::binding;
-using Field = kit::ProfileForm::Field;
 
 namespace {
 
@@ -74,23 +61,39 @@ using TapRow = Tappable<QWidget>;
 
 }  // namespace
 
-ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent)
+namespace {
+
+const kit::ProfileView::Look& profileLook()
+{
+    static const kit::ProfileView::Look look{
+        .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
+            return new ReportDepositPointsTextFeild(std::move(options), parent);
+        },
+        .hintMargins = QMargins(fs::sideInset, 0, fs::sideInset, 0),
+        .hintSize = bs::hintSize,
+        .hintFirst = fs::colour(bs::hintFirst),
+        .hintSecond = fs::colour(bs::hintSecond),
+        .arrowUp = QStringLiteral("assets/brul/report/others_up.png"),
+        .arrowDown = QStringLiteral("assets/brul/report/others_down.png"),
+        .arrowSize = bs::arrowSize,
+        .othersClosed = bs::othersClosed,
+        .othersOpen = bs::othersOpen,
+        .othersMs = bs::othersMs,
+        .pickerHighlight = [] { return fs::colour(bs::label); },
+        .showSave = [](QAbstractButton* save, bool live) {
+            static_cast<CustomButton*>(save)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
+        },
+    };
+    return look;
+}
+
+}  // namespace
+
+ReportAccountBinding::ReportAccountBinding(QWidget* parent) : kit::ProfileView(profileLook(), parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
     column->setSpacing(fs::sectionGap);
-
-    const auto makeField = [this](Field which, const char* label, const char* hint, QWidget* parent) {
-        kit::FormField::Options options;
-        options.labelKey = label;
-        if (hint)
-            options.hint = [hint] { return i18n(hint); };
-        options.readOnly = !form_.editable(which);
-        auto* field = new ReportDepositPointsTextFeild(std::move(options), parent);
-        connect(field, &kit::FormField::edited, this, [this, which](const QString& text) { form_.setText(which, text); });
-        fields_.insert(which, field);
-        return field;
-    };
     const auto inset = [](QLayout* layout) { layout->setContentsMargins(0, 0, 0, 0); };
 
     // The account.
@@ -123,37 +126,28 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent)
     // What the site binds to the account.
     column->addWidget(sectionTitle("assets/brul/report/binding_personal.png", i18n("personalInfoTitle"), this));
     column->addWidget(makeField(Field::realName, tk("name"), tk("nameHint"), this));
-    column->addWidget(hintLines(tk("nameHint"), tk("bindHint")));
-    auto* birthday = makeField(Field::birthday, tk("dateOfbirth"), tk("dateOfbirthHint"), this);
-    kit::coverForTaps(birthday, [this] { setBirthday(); });
-    column->addWidget(birthday);
-    column->addWidget(hintLines(tk("dateOfbirthHint1"), tk("bindHint")));
+    column->addWidget(hintLines(tk("nameHint"), tk("bindHint"), this));
+    column->addWidget(makeField(Field::birthday, tk("dateOfbirth"), tk("dateOfbirthHint"), this));
+    column->addWidget(hintLines(tk("dateOfbirthHint1"), tk("bindHint"), this));
 
-    // Typed, it must be the four digits the withdrawal form asks for; left empty, it is not sent.
-    kit::FormField::Options pin = kit::money_fields::pin(true);
-    pin.required = true;
-    pin_ = new ReportDepositPointsTextFeild(std::move(pin), this);
-    connect(pin_, &kit::FormField::edited, this, [this](const QString& text) {
-        form_.setPin(text);
-        showSave();
-    });
-    column->addWidget(pin_);
-    pinSet_ = new QWidget(this);
-    auto* pinSetRow = new QHBoxLayout(pinSet_);
+    column->addWidget(makePin(this));
+    auto* pinSet = new QWidget(this);
+    auto* pinSetRow = new QHBoxLayout(pinSet);
     pinSetRow->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
     pinSetRow->setSpacing(10);
-    pinSetRow->addWidget(textLabel(i18n("withdrawalPassword"), 14, bs::label, pinSet_));
+    pinSetRow->addWidget(textLabel(i18n("withdrawalPassword"), 14, bs::label, pinSet));
     pinSetRow->addWidget(new CustomButton(i18n("alreadySet"), {}, bs::editHeight, bs::editWidth, fs::buttonTextSize,
-                                          QFont::Normal, 0, CustomButtonType::purple, pinSet_));
+                                          QFont::Normal, 0, CustomButtonType::purple, pinSet));
     pinSetRow->addStretch();
-    pinSet_->hide();
-    column->addWidget(pinSet_);
-    column->addWidget(hintLines(tk("withdrawalPasswordHint1"), tk("withdrawalPasswordHint2")));
+    pinSet->hide();
+    column->addWidget(pinSet);
+    setPinSetMark(pinSet);
+    column->addWidget(hintLines(tk("withdrawalPasswordHint1"), tk("withdrawalPasswordHint2"), this));
 
     // Contacts.
     column->addWidget(sectionTitle("assets/brul/report/binding_contact.png", i18n("contactInformation"), this));
     column->addWidget(makeField(Field::mobile, tk("mobilePhone"), tk("mobilePhoneHint1"), this));
-    column->addWidget(hintLines(tk("mobilePhoneHint1"), tk("bindHint")));
+    column->addWidget(hintLines(tk("mobilePhoneHint1"), tk("bindHint"), this));
 
     auto* divider = new TapRow([this] { openOther(); }, this);
     auto* dividerRow = new QHBoxLayout(divider);
@@ -161,116 +155,22 @@ ReportAccountBinding::ReportAccountBinding(QWidget* parent) : QWidget(parent)
     dividerRow->setSpacing(0);
     dividerRow->addWidget(new kit::DashedLine(fs::colour(bs::label), bs::dashHeight, divider), 1);
     dividerRow->addWidget(textLabel(QLatin1Char(' ') + i18n("others") + QLatin1Char(' '), 14, bs::label, divider));
-    othersArrow_ = new QLabel(divider);
-    othersArrow_->setFixedSize(bs::arrowSize, bs::arrowSize);
-    dividerRow->addWidget(othersArrow_);
+    dividerRow->addWidget(makeArrow(divider));
     dividerRow->addWidget(new kit::DashedLine(fs::colour(bs::label), bs::dashHeight, divider), 1);
     column->addWidget(divider);
 
     // The further contacts: closed, only the first shows.
-    auto* inner = new QWidget;
-    auto* otherColumn = new QVBoxLayout(inner);
-    otherColumn->setContentsMargins(0, 0, 0, 0);
-    otherColumn->setSpacing(fs::sectionGap);
-    otherColumn->addWidget(makeField(Field::wechat, tk("wechat"), tk("wechatHint"), inner));
-    otherColumn->addWidget(makeField(Field::qq, tk("qq"), tk("qqHint"), inner));
-    otherColumn->addWidget(makeField(Field::skype, tk("skype"), tk("skypeHint"), inner));
-    otherColumn->addWidget(makeField(Field::zalo, tk("zalo"), tk("zaloHint"), inner));
-    otherColumn->addWidget(makeField(Field::whatsapp, tk("whatsapp"), tk("whatsappHint"), inner));
-    otherColumn->addWidget(makeField(Field::telegram, tk("telegram"), tk("telegramHint"), inner));
-    otherColumn->addWidget(makeField(Field::email, tk("brulEmailHint"), tk("brulEmailHint"), inner));
-    otherColumn->addWidget(makeField(Field::other, tk("others"), tk("othersHint"), inner));
-    others_ = new kit::ClipBox(inner, bs::othersClosed, this);
-    column->addWidget(others_);
+    column->addWidget(makeOthers(fs::sectionGap, tk("brulEmailHint"), this));
 
-    save_ = new CustomButton(i18n("submitTitle"), [this] { submit(); }, fs::submitHeight, bs::saveWidth,
-                             fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
-    column->addWidget(save_, 0, Qt::AlignHCenter);
+    auto* save = new CustomButton(i18n("submitTitle"), [this] { submit(); }, fs::submitHeight, bs::saveWidth,
+                                  fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
+    column->addWidget(save, 0, Qt::AlignHCenter);
+    setSaveButton(save);
     column->addStretch(1);
-    saving_.setOnBusyChanged([this](bool) { showSave(); });
-
-    showBound();
-    kit::detach(getMeView(), "profile");
+    start();
 }
 
 ReportAccountBinding::~ReportAccountBinding() = default;
-
-QWidget* ReportAccountBinding::hintLines(const char* first, const char* second)
-{
-    auto* box = new QWidget(this);
-    auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
-    lines->setSpacing(2);
-    lines->addWidget(textLabel(QStringLiteral("# ") + i18n(first), bs::hintSize, bs::hintFirst, box));
-    lines->addWidget(textLabel(QStringLiteral("# ") + i18n(second), bs::hintSize, bs::hintSecond, box));
-    bindHints_.append(box);
-    return box;
-}
-
-QWidget* ReportAccountBinding::pinSetMark() const { return pinSet_; }
-
-QCoro::Task<void> ReportAccountBinding::getMeView()
-{
-    QPointer<ReportAccountBinding> self(this);
-    if (co_await kit::money_requests::loadProfile(this, form_))
-        showProfile();
-    if (self)
-        emit loaded();
-}
-
-void ReportAccountBinding::showProfile()
-{
-    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
-        it.value()->edit()->setText(form_.text(it.key()));
-    showBound();
-}
-
-void ReportAccountBinding::showBound()
-{
-    const bool bound = form_.bound();
-    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
-        it.value()->setReadOnly(!form_.editable(it.key()));
-        if (it.key() == Field::realName || it.key() == Field::birthday || it.key() == Field::mobile)
-            it.value()->setRequired(!bound);
-    }
-    // The PIN is not shown again once the site holds one.
-    pin_->setVisible(!bound);
-    pinSet_->setVisible(bound);
-    for (QWidget* hints : std::as_const(bindHints_))
-        hints->setVisible(!bound);
-    othersArrow_->setPixmap(engine::assets::pixmap(form_.othersOpen() ? QStringLiteral("assets/brul/report/others_up.png")
-                                                                     : QStringLiteral("assets/brul/report/others_down.png"),
-                                                   QSize(bs::arrowSize, bs::arrowSize), devicePixelRatioF()));
-    showSave();
-}
-
-void ReportAccountBinding::showSave()
-{
-    save_->setType(form_.canSave() && !saving_.busy() ? CustomButtonType::green : CustomButtonType::gray);
-}
-
-void ReportAccountBinding::openOther()
-{
-    form_.toggleOthers();
-    others_->moveTo(form_.othersOpen() ? bs::othersOpen : bs::othersClosed, bs::othersMs);
-    showBound();
-}
-
-void ReportAccountBinding::setBirthday()
-{
-    if (!form_.editable(Field::birthday))
-        return;
-    kit::pickBirthday(this, fs::colour(bs::label), [this](QDate day) { birthdayPicked(day); });
-}
-
-void ReportAccountBinding::birthdayPicked(QDate day)
-{
-    if (!day.isValid() || !form_.editable(Field::birthday))
-        return;
-    const QString text = kit::ProfileForm::birthdayText(day);
-    form_.setText(Field::birthday, text);
-    fields_.value(Field::birthday)->edit()->setText(text);
-}
 
 void ReportAccountBinding::setPasswordChangeOpener(PasswordChangeOpener open)
 {
@@ -285,31 +185,14 @@ void ReportAccountBinding::openChangePwd()
 
 void ReportAccountBinding::copy()
 {
-    report_kit::copy(this, form_.text(Field::account));
+    report_kit::copy(this, form().text(Field::account));
 }
 
-void ReportAccountBinding::submit()
+void ReportAccountBinding::saved(kit::money_requests::Sent sent, engine::Navigator*)
 {
-    kit::dropFocus(this);
-    kit::detach(save(), "profile save");
-}
-
-QCoro::Task<void> ReportAccountBinding::save()
-{
-    using kit::money_requests::Sent;
-    const Sent sent = co_await kit::money_requests::saveProfile(saving_, this, form_);
-    if (sent == Sent::none)
-        co_return;  // one is on its way, the profile has not loaded, or the tab has gone
-    if (sent == Sent::done) {
-        kit::detach(getMeView(), "profile");
+    if (sent == kit::money_requests::Sent::done) {
+        reload();
         kit::layoutKit().message(this, i18n("successHint"));
     }
     emit saveSettled();
-}
-
-void ReportAccountBinding::mousePressEvent(QMouseEvent* event)
-{
-    // A tap beside the controls puts the keyboard away.
-    kit::dropFocus(this);
-    event->accept();
 }

@@ -1,37 +1,24 @@
 #pragma once
-// The withdrawal tab of the report centre: the player's amount card, the turnover the site requires, the card to bind a new
-// bank account, the row of the accounts already bound, and, once one is tapped, the amount within
-// the site's limits and the 4-digit withdrawal PIN (masked). The submit button turns green once all
-// three are valid and sends the withdrawal, one at a time (a tap while one runs, or on the grey
-// button, sends nothing).
+// The withdrawal tab of the report centre (kit::WithdrawView, which holds what it does): the
+// player's amount card and the turnover the site requires over the withdrawal form, whose submit
+// button turns green once a tap would send. A player the site has not bound yet is taken to the
+// inquiry tab with the site's message.
 //
-// The PIN never outlives an answer. A withdrawal the site accepted says so and clears the chosen
-// account, the amount and the PIN; a refused or failed one is shown with its text and keeps the
-// account and the amount. The set-up (accounts, limits, turnover) loads when the tab is made and
-// again when the add-bank card binds an account. A player the site has not bound yet is taken to
-// the inquiry tab with the site's message; any other failure of the set-up is shown.
-//
-// Partners: kit::WithdrawForm and kit::BindFailure, HttpConnect::withdrawalBind and
-// ::withdrawalApply, kit::InFlight, kit::CardPager, ReportBankCard, AddUserBankWidget, FlowCard.
+// Partners: kit::WithdrawView, ReportBankCard, ReportCardFrame, AddUserBankWidget, FlowCard,
+// MyAmtLevelCard.
 
-#include "kit/in_flight.h"
-#include "kit/money/withdraw_form.h"
+#include "kit/money/withdraw_view.h"
+#include "malaysia_app/components/report/widget/add_user_bank_widget.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/widget/custom_button.h"
 
-#include <QCoroTask>
-#include <QWidget>
 #include <functional>
 
-class AddUserBankWidget;
-class CustomButton;
 class FlowCard;
 class MyAmtLevelCard;
 class QVBoxLayout;
-class ReportDepositPointsTextFeild;
-namespace kit {
-class CardPager;
-}
 
-class ReportWithdrawPoints : public QWidget {
+class ReportWithdrawPoints : public kit::WithdrawView {
     Q_OBJECT
 public:
     // The list position of the deposit/withdrawal inquiry in a report dialog that offers
@@ -42,53 +29,21 @@ public:
     explicit ReportWithdrawPoints(std::function<void(int)> onChange, QWidget* parent = nullptr);
     ~ReportWithdrawPoints() override;
 
-    const kit::WithdrawForm& form() const { return form_; }
-    bool submitting() const { return applying_.busy(); }
-
-    // Loads the set-up again (the add-bank card bound an account).
-    void getBind();
-    // A tap on the card at that position of the row.
-    void chooseAccount(int index);
-    // A tap on the submit button.
-    void submit();
-
-    kit::CardPager* cards() const { return cards_; }
-    // Shown while an account is chosen.
-    QWidget* amountSection() const { return amountSection_; }
-    ReportDepositPointsTextFeild* amountField() const { return amount_; }
-    ReportDepositPointsTextFeild* pinField() const { return pin_; }
-    CustomButton* submitButton() const { return submit_; }
-    AddUserBankWidget* addBank() const { return addBank_; }
+    ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amountInput()); }
+    ReportDepositPointsTextFeild* pinField() const { return static_cast<ReportDepositPointsTextFeild*>(pinInput()); }
+    CustomButton* submitButton() const { return static_cast<CustomButton*>(submitControl()); }
+    AddUserBankWidget* addBank() const { return static_cast<AddUserBankWidget*>(addBankCard()); }
     MyAmtLevelCard* levelCard() const { return levelCard_; }
     // The turnover card; nullptr until the set-up has answered.
     FlowCard* flowCard() const { return flowCard_; }
 
-signals:
-    // The set-up has been answered (or has failed); a withdrawal has ended.
-    void bindSettled();
-    void submitSettled();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void showTurnover() override;
+    void notBound(const QString& message, engine::Navigator* navigator) override;
 
 private:
-    QCoro::Task<void> loadBind();
-    QCoro::Task<void> apply();
-    void showBind();
-    void showChosen();
-    void showSubmit();
-
     std::function<void(int)> onChange_;
-    kit::WithdrawForm form_;
-    kit::InFlight applying_;
-
     MyAmtLevelCard* levelCard_;
     QVBoxLayout* flowSlot_;  // the amount card, then the turnover card once answered
     FlowCard* flowCard_ = nullptr;
-    AddUserBankWidget* addBank_;
-    kit::CardPager* cards_;
-    QWidget* amountSection_;
-    ReportDepositPointsTextFeild* amount_;
-    ReportDepositPointsTextFeild* pin_;
-    CustomButton* submit_;
 };

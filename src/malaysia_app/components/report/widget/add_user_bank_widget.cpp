@@ -85,28 +85,3 @@ AddUserBankWidget::AddUserBankWidget(std::function<void()> bankAddedCallback, QW
     : kit::AddBankCard(look(), std::move(bankAddedCallback), parent)
 {
 }
-
-ReportDepositPointsTextFeild* AddUserBankWidget::payeeField() const
-{
-    return static_cast<ReportDepositPointsTextFeild*>(payee());
-}
-
-ReportDepositPointsTextFeild* AddUserBankWidget::branchField() const
-{
-    return static_cast<ReportDepositPointsTextFeild*>(branch());
-}
-
-ReportDepositPointsTextFeild* AddUserBankWidget::numberField() const
-{
-    return static_cast<ReportDepositPointsTextFeild*>(number());
-}
-
-CustomButton* AddUserBankWidget::addButton() const
-{
-    return static_cast<CustomButton*>(add());
-}
-
-CustomButton* AddUserBankWidget::cancelButton() const
-{
-    return static_cast<CustomButton*>(cancelControl());
-}

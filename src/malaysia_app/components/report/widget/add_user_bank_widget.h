@@ -5,18 +5,17 @@
 // fields, a red cancel and a green add button.
 
 #include "kit/add_bank_card.h"
-
-class CustomButton;
-class ReportDepositPointsTextFeild;
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/widget/custom_button.h"
 
 class AddUserBankWidget : public kit::AddBankCard {
     Q_OBJECT
 public:
     explicit AddUserBankWidget(std::function<void()> bankAddedCallback, QWidget* parent = nullptr);
 
-    ReportDepositPointsTextFeild* payeeField() const;
-    ReportDepositPointsTextFeild* branchField() const;
-    ReportDepositPointsTextFeild* numberField() const;
-    CustomButton* addButton() const;
-    CustomButton* cancelButton() const;
+    ReportDepositPointsTextFeild* payeeField() const { return static_cast<ReportDepositPointsTextFeild*>(payee()); }
+    ReportDepositPointsTextFeild* branchField() const { return static_cast<ReportDepositPointsTextFeild*>(branch()); }
+    ReportDepositPointsTextFeild* numberField() const { return static_cast<ReportDepositPointsTextFeild*>(number()); }
+    CustomButton* addButton() const { return static_cast<CustomButton*>(add()); }
+    CustomButton* cancelButton() const { return static_cast<CustomButton*>(cancelControl()); }
 };
