@@ -7,6 +7,7 @@
 #include "engine/network_image.h"
 #include "kit/game_launcher.h"
 #include "kit/jackpot_counter.h"
+#include "kit/shapes.h"
 #include "kit/style.h"
 #include "my_app.h"
 #include "services/settings.h"
@@ -18,7 +19,6 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QGridLayout>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QHBoxLayout>
@@ -97,11 +97,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor::fromRgba(st::name), st::forwardStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QRectF r = QRectF(rect()).adjusted(width() * 0.35, height() * 0.25, -width() * 0.3, -height() * 0.25);
-        QPainterPath chevron;
-        chevron.moveTo(r.topLeft());
-        chevron.lineTo(r.right(), r.center().y());
-        chevron.lineTo(r.bottomLeft());
-        p.drawPath(chevron);
+        p.drawPath(kit::chevron(r, false));
     }
 };
 

@@ -126,11 +126,7 @@ ChangePwdDialog::ChangePwdDialog(Look look, kit::PasswordChange::Send send, QWid
             &ChangePwdDialog::retranslate);
 }
 
-ChangePwdDialog::~ChangePwdDialog()
-{
-    // The request may outlive the sheet: it must not reach back into it.
-    change_.setOnSendingChanged({});
-}
+ChangePwdDialog::~ChangePwdDialog() = default;
 
 engine::Route* ChangePwdDialog::show(QWidget* context, kit::PasswordChange::Send send)
 {

@@ -229,11 +229,7 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
             &FeedbackDialog::retranslate);
 }
 
-FeedbackDialog::~FeedbackDialog()
-{
-    // The request may outlive the dialog: it must not reach back into it.
-    form_.setOnSendingChanged({});
-}
+FeedbackDialog::~FeedbackDialog() = default;
 
 engine::Route* FeedbackDialog::show(QWidget* context, kit::FeedbackForm::Send send)
 {

@@ -3,6 +3,7 @@
 #include "engine/navigator.h"
 #include "kit/form_field.h"
 #include "kit/layout_kit.h"
+#include "kit/tappable.h"
 #include "kit/money/profile_form.h"
 #include "services/settings.h"
 
@@ -15,9 +16,9 @@ namespace kit {
 
 namespace {
 
-class TapCover : public QWidget {
+class TapCover : public Tappable<QWidget> {
 public:
-    TapCover(QWidget* field, std::function<void()> onTap) : QWidget(field), onTap_(std::move(onTap))
+    TapCover(QWidget* field, std::function<void()> onTap) : Tappable<QWidget>(std::move(onTap), field)
     {
         setGeometry(field->rect());
         field->installEventFilter(this);
@@ -32,14 +33,6 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 }  // namespace

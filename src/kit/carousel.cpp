@@ -1,12 +1,12 @@
 #include "kit/carousel.h"
 
 #include "kit/page_cycle.h"
+#include "kit/shapes.h"
 
 #include <QApplication>
 #include <QEasingCurve>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QVariantAnimation>
 
@@ -59,17 +59,7 @@ protected:
                                         std::pair{carousel_->forwardArrowRect(), false}}) {
             const QRectF r = QRectF(box).adjusted(box.width() * 0.3, box.height() * 0.2, -box.width() * 0.3,
                                                   -box.height() * 0.2);
-            QPainterPath chevron;
-            if (back) {
-                chevron.moveTo(r.right(), r.top());
-                chevron.lineTo(r.left(), r.center().y());
-                chevron.lineTo(r.right(), r.bottom());
-            } else {
-                chevron.moveTo(r.left(), r.top());
-                chevron.lineTo(r.right(), r.center().y());
-                chevron.lineTo(r.left(), r.bottom());
-            }
-            p.drawPath(chevron);
+            p.drawPath(chevron(r, back));
         }
         p.setPen(Qt::NoPen);
         const int row = n * look.dotSize + (n - 1) * look.dotGap;

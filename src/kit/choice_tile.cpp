@@ -4,7 +4,6 @@
 #include "kit/style.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -88,9 +87,8 @@ QString twoLines(const QFontMetrics& metrics, const QString& title, int room)
 
 ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUrl> picture, QSize size, int pictureWidth,
                        std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), look_(look), title_(title), onTap_(std::move(onTap))
+    : Tappable<QWidget>(std::move(onTap), parent), look_(look), title_(title)
 {
-    setCursor(Qt::PointingHandCursor);
     setFixedSize(size);
     auto* column = new QVBoxLayout(this);
     const int frame = look_.frameWidth;
@@ -144,12 +142,6 @@ void ChoiceTile::setChosen(bool chosen)
         badge_->raise();
     }
     update();
-}
-
-void ChoiceTile::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
 }
 
 void ChoiceTile::paintEvent(QPaintEvent*)

@@ -11,6 +11,8 @@
 //
 // Neither knows which one is chosen: the form tells them (setChosen).
 
+#include "kit/tappable.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -36,7 +38,7 @@ void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color)
 // coordinates is answered as it is.
 QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box);
 
-class ChoiceTile : public QWidget {
+class ChoiceTile : public Tappable<QWidget> {
     Q_OBJECT
 public:
     struct Look {
@@ -70,12 +72,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Look look_;
     QString title_;
-    std::function<void()> onTap_;
     engine::NetworkImage* picture_ = nullptr;
     QWidget* badge_ = nullptr;
     bool chosen_ = false;

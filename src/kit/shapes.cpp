@@ -56,4 +56,15 @@ QPainterPath roundedRect(const QRectF& box, qreal topRadius, qreal bottomRadius)
     return withRadii(box, topRadius, topRadius, bottomRadius, bottomRadius);
 }
 
+QPainterPath chevron(const QRectF& box, bool back)
+{
+    const qreal open = back ? box.right() : box.left();
+    const qreal point = back ? box.left() : box.right();
+    QPainterPath path;
+    path.moveTo(open, box.top());
+    path.lineTo(point, box.center().y());
+    path.lineTo(open, box.bottom());
+    return path;
+}
+
 }  // namespace kit

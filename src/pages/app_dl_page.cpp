@@ -16,11 +16,11 @@
 #include "services/version_updater.h"
 #include "util/theme/theme_manager.h"
 
+#include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -153,10 +153,8 @@ AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
     page_ = new kit::PageScaffold(look, this);
     page_->setTitle(i18n("appdlTitle").toUpper());
     // Leaving the page rebuilds the navigation from the home page.
-    QPointer<AppDlPage> self = this;
-    page_->setBackAction([self] {
-        if (self)
-            self->leave();
+    page_->setBackAction([this] {
+        leave();
     });
     fill->addWidget(page_);
 
@@ -238,10 +236,8 @@ QWidget* AppDlPage::card(const QString& address, const QString& picture, const Q
     }
     side->addSpacing(st::innerGap);
     auto* button = new DownloadButton;
-    QPointer<AppDlPage> self = this;
-    connect(button, &QAbstractButton::clicked, this, [self, address] {
-        if (self)
-            self->download(address);
+    connect(button, &QAbstractButton::clicked, this, [this, address] {
+        download(address);
     });
     side->addWidget(button, 0, Qt::AlignHCenter);
     if (ipaNote) {

@@ -284,14 +284,11 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
     auto* tabs = new QHBoxLayout(bar);
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(0);
-    QPointer<MailBoxPage> self = this;
-    announceTab_ = new TabLabel(i18n("announcement"), [self] {
-        if (self)
-            self->selectTab(MailType::announce);
+    announceTab_ = new TabLabel(i18n("announcement"), [this] {
+        selectTab(MailType::announce);
     });
-    mailTab_ = new TabLabel(i18n("personal"), [self] {
-        if (self)
-            self->selectTab(MailType::mail);
+    mailTab_ = new TabLabel(i18n("personal"), [this] {
+        selectTab(MailType::mail);
     });
     tabs->addWidget(announceTab_);
     tabs->addWidget(mailTab_);

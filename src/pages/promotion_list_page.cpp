@@ -18,7 +18,6 @@
 #include "util/theme/theme_manager.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace st = promo_style::list;
@@ -42,10 +41,8 @@ PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
     auto* head = new QHBoxLayout;
     head->setContentsMargins(0, 0, st::recordsRight, 0);
     head->addStretch(1);
-    QPointer<PromotionListPage> self = this;
-    records_ = new CustomButton(i18n("recordTitle"), [self] {
-        if (self)
-            PromotionJoinListDialog::show(self);
+    records_ = new CustomButton(i18n("recordTitle"), [this] {
+        PromotionJoinListDialog::show(this);
     }, st::recordsButton.height(), st::recordsButton.width(), st::recordsTextSize, QFont::Bold, 0,
                                 CustomButtonType::gold);
     head->addWidget(records_, 0, Qt::AlignVCenter);
@@ -89,10 +86,8 @@ void PromotionListPage::setPromotions(QList<Promotion> promotions)
     }
     cards_.clear();
     for (const Promotion& promotion : std::as_const(promotions_)) {
-        QPointer<PromotionListPage> self = this;
-        auto* card = new PromotionCard(promotion, [self, promotion] {
-            if (self)
-                self->openPromotion(promotion);
+        auto* card = new PromotionCard(promotion, [this, promotion] {
+            openPromotion(promotion);
         }, QColor::fromRgba(st::buttonBox));
         tiles_->addWidget(card);
         cards_.append(card);

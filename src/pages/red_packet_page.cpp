@@ -160,11 +160,9 @@ RedPacketPage::RedPacketPage(QWidget* parent) : QWidget(parent)
     QList<QColor> colours;
     for (const QRgb colour : st::submitColours)
         colours.append(c(colour));
-    QPointer<RedPacketPage> self = this;
     submit_ = new LinearButton(st::submit.width(), st::submit.height(), i18n("submitTitle"), st::textSize,
-                               c(st::submitText), [self] {
-                                   if (self)
-                                       self->submit();
+                               c(st::submitText), [this] {
+                                   submit();
                                },
                                colours, QPointF(0, -1), QPointF(0, 1));
     inside->addWidget(submit_, 0, Qt::AlignHCenter);

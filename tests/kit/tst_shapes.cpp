@@ -1,5 +1,6 @@
 // Rectangles rounded at some corners: each corner is cut exactly when it is asked for, and a
-// radius beyond half the shorter side still gives a closed outline inside the box.
+// radius beyond half the shorter side still gives a closed outline inside the box. The open arrow
+// points the way it is asked to and spans its box.
 
 #include "kit/shapes.h"
 
@@ -58,6 +59,30 @@ private slots:
         QCOMPARE(path.contains(QPointF(1, 39)), !lowerCut);
         QCOMPARE(path.contains(QPointF(269, 39)), !lowerCut);
         QCOMPARE(path.boundingRect(), box);
+    }
+
+    // The slides' back and forward arrows and the game rows' arrow share one drawing: a flag
+    // read the wrong way round would turn every arrow.
+    void chevronPointsAsAsked_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<qreal>("openSide");
+        const QRectF box(10, 20, 12, 30);
+        QTest::newRow("back") << true << QPointF(box.left(), box.center().y()) << box.right();
+        QTest::newRow("forward") << false << QPointF(box.right(), box.center().y()) << box.left();
+    }
+    void chevronPointsAsAsked()
+    {
+        QFETCH(bool, back);
+        QFETCH(QPointF, point);
+        QFETCH(qreal, openSide);
+        const QRectF box(10, 20, 12, 30);
+        const QPainterPath path = kit::chevron(box, back);
+        QCOMPARE(path.elementCount(), 3);
+        QCOMPARE(QPointF(path.elementAt(0)), QPointF(openSide, box.top()));
+        QCOMPARE(QPointF(path.elementAt(1)), point);
+        QCOMPARE(QPointF(path.elementAt(2)), QPointF(openSide, box.bottom()));
     }
 
     void oversizedRadiusStaysInTheBox()

@@ -12,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,14 +85,12 @@ DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, Q
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st.gap);
     buttons->addStretch(1);
-    QPointer<DailyAwardView> self = this;
-    close_ = new CustomButton(i18n("closeTitle"), [self] {
-        if (engine::Route* route = self ? route_util::routeOf(self) : nullptr)
+    close_ = new CustomButton(i18n("closeTitle"), [this] {
+        if (engine::Route* route = route_util::routeOf(this))
             route->close();
     }, st.button.height(), st.button.width(), st.buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
-    signIn_ = new CustomButton(i18n("signinTitle"), [self] {
-        if (self)
-            self->signInTapped();
+    signIn_ = new CustomButton(i18n("signinTitle"), [this] {
+        signInTapped();
     }, st.button.height(), st.button.width(), st.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
     buttons->addWidget(close_);
     buttons->addWidget(signIn_);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace ds = promo_style::dialog;
@@ -111,16 +110,13 @@ PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     auto* buttons = new QHBoxLayout(bar);
     buttons->setSpacing(ds::gap);
     buttons->addStretch(1);
-    QPointer<PromoDetailCard> self = this;
-    close_ = new CustomButton(i18n("closeTitle"), [self] {
-        if (self)
-            self->closeDetail();
+    close_ = new CustomButton(i18n("closeTitle"), [this] {
+        closeDetail();
     }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
     buttons->addWidget(close_);
     if (kit::offersJoin(promotion_)) {
-        join_ = new CustomButton(i18n("joinTitle"), [self] {
-            if (self)
-                self->joinTapped();
+        join_ = new CustomButton(i18n("joinTitle"), [this] {
+            joinTapped();
         }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
         buttons->addWidget(join_);
     }

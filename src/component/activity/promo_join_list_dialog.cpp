@@ -12,7 +12,6 @@
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace ds = promo_style::dialog;
@@ -32,9 +31,8 @@ PromotionJoinListDialog::PromotionJoinListDialog(QWidget* parent) : QWidget(pare
     bar->setAttribute(Qt::WA_TranslucentBackground);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, st::backBottom);
-    QPointer<PromotionJoinListDialog> self = this;
-    back_ = new CustomButton(i18n("backTitle"), [self] {
-        if (engine::Route* route = self ? route_util::routeOf(self) : nullptr)
+    back_ = new CustomButton(i18n("backTitle"), [this] {
+        if (engine::Route* route = route_util::routeOf(this))
             route->close();
     }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
     row->addStretch(1);

@@ -28,12 +28,10 @@ QCoro::Task<void> DepositFlow::getChannel()
         co_return;
     if (answer.error) {
         // The screen cannot work without its types; the spinner turns on behind the box.
-        if (isSessionExpiry(answer.error)) {
-            if (screen_)
-                sessionEnded(screen_);
-        } else {
+        if (isSessionExpiry(answer.error))
+            sessionEnded(screen_);
+        else
             emit typesFailed(answer.error);
-        }
         emit channelsSettled();
         co_return;
     }
@@ -71,12 +69,10 @@ QCoro::Task<void> DepositFlow::apply()
         co_await guardedSubmit(applying_, this, [this] { return HttpConnect::instance().depositApply(form_.map()); });
     if (!answer || answer->dropped)
         co_return;  // one is on its way, or the screen has gone
-    if (answer->error) {
-        if (screen_)
-            handleFailure(screen_, answer->error);  // the type and the entries stay for another try
-    } else {
+    if (answer->error)
+        handleFailure(screen_, answer->error);  // the type and the entries stay for another try
+    else
         answered(*answer->value);
-    }
     emit submitSettled();
 }
 
@@ -86,8 +82,6 @@ void DepositFlow::answered(const std::optional<ApplyData>& answer)
     form_.reset();
     const DepositAnswer read = DepositAnswer::read(answer);
     emit placed(read);
-    if (!screen_)
-        return;
     switch (read.kind) {
     case DepositAnswer::Kind::paymentPage:
         url_policy::open(read.paymentPage, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebOnly);

@@ -21,7 +21,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <exception>
 
@@ -70,7 +69,7 @@ private:
     QCoro::Task<void> apply();
     void answered(const std::optional<ApplyData>& answer);
 
-    QPointer<QWidget> screen_;
+    QWidget* screen_;  // the parent: it outlives the flow
     DepositForm form_;
     QList<PTypeData> paymentTypes_;
     bool isLoading_ = false;

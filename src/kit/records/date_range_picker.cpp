@@ -238,14 +238,12 @@ DateRangePicker::DateRangePicker(RangePicker offer, const RangePickerStyle& styl
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPointer<DateRangePicker> self = this;
-    cancel_ = new Button(i18n("cancelTitle"), style.cancel, [self] {
-        if (self)
-            emit self->answered(std::nullopt);
+    cancel_ = new Button(i18n("cancelTitle"), style.cancel, [this] {
+        emit answered(std::nullopt);
     });
-    ok_ = new Button(i18n("okTitle"), style.ok, [self] {
-        if (self && self->first_.isValid())
-            emit self->answered(DayRange{self->first_, self->last_.isValid() ? self->last_ : self->first_});
+    ok_ = new Button(i18n("okTitle"), style.ok, [this] {
+        if (first_.isValid())
+            emit answered(DayRange{first_, last_.isValid() ? last_ : first_});
     });
     buttons->addWidget(cancel_);
     buttons->addWidget(ok_);

@@ -263,10 +263,8 @@ RecordFrame::RecordFrame(RecordFetch& fetch, QAbstractItemModel* rows, QAbstract
     auto* applyRow = new QHBoxLayout;
     applyRow->setContentsMargins(0, 0, style.applyInset, 0);
     applyRow->addStretch(1);
-    QPointer<RecordFrame> self = this;
-    apply_ = new Button(i18n("applyTitle"), style.apply, [self] {
-        if (self)
-            self->tapApply();
+    apply_ = new Button(i18n("applyTitle"), style.apply, [this] {
+        tapApply();
     });
     apply_->setObjectName(QStringLiteral("applyButton"));
     applyRow->addWidget(apply_, 0, Qt::AlignVCenter);
@@ -300,9 +298,8 @@ RecordFrame::RecordFrame(RecordFetch& fetch, QAbstractItemModel* rows, QAbstract
 
     if (style.panelOverList) {
         column->addWidget(body_, 1);
-        backdrop_ = new Backdrop(style.backdrop, [self] {
-            if (self)
-                self->tapBeside();
+        backdrop_ = new Backdrop(style.backdrop, [this] {
+            tapBeside();
         }, body_);
         panel_->setParent(body_);
         backdrop_->hide();
@@ -423,16 +420,13 @@ void RecordFrame::tapBeside()
 void RecordFrame::rebuildHeader()
 {
     const RecordFilter& filter = fetch_.filter();
-    QPointer<RecordFrame> self = this;
-    kindButton_ = style_.selector(filter.kindTitle(), true, [self] {
-        if (self)
-            self->tapKindButton();
+    kindButton_ = style_.selector(filter.kindTitle(), true, [this] {
+        tapKindButton();
     });
     kindButton_->setObjectName(QStringLiteral("kindButton"));
     const auto& timeSelector = style_.timeSelector ? style_.timeSelector : style_.selector;
-    timeButton_ = timeSelector(filter.timeTitle(), filter.timeEnabled(), [self] {
-        if (self)
-            self->tapTimeButton();
+    timeButton_ = timeSelector(filter.timeTitle(), filter.timeEnabled(), [this] {
+        tapTimeButton();
     });
     timeButton_->setObjectName(QStringLiteral("timeButton"));
     // The buttons being replaced may be running the tap that got here.
@@ -447,11 +441,9 @@ void RecordFrame::rebuildChips()
 {
     QList<QWidget*> chips;
     const QList<FilterChip> shown = fetch_.filter().chips();
-    QPointer<RecordFrame> self = this;
     for (int i = 0; i < shown.size(); ++i) {
-        QWidget* chip = style_.chip(shown.at(i).title, shown.at(i).selected, [self, i] {
-            if (self)
-                self->tapChip(i);
+        QWidget* chip = style_.chip(shown.at(i).title, shown.at(i).selected, [this, i] {
+            tapChip(i);
         });
         chips.append(chip);
     }

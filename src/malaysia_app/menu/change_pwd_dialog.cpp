@@ -80,11 +80,7 @@ ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent
             &ChangePwdDialog::retranslate);
 }
 
-ChangePwdDialog::~ChangePwdDialog()
-{
-    // The request may outlive the dialog: it must not reach back into it.
-    change_.setOnSendingChanged({});
-}
+ChangePwdDialog::~ChangePwdDialog() = default;
 
 engine::Route* ChangePwdDialog::open(QWidget* context)
 {

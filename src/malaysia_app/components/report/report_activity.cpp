@@ -30,10 +30,8 @@ ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
     column->setSpacing(st::gridTop);
     auto* head = new QHBoxLayout;
     head->addStretch(1);
-    QPointer<ReportActivity> self = this;
-    records_ = new CustomButton(i18n("actDetailTitle"), [self] {
-        if (self)
-            MyDialog::square(new ReportActivityDetailList, self);
+    records_ = new CustomButton(i18n("actDetailTitle"), [this] {
+        MyDialog::square(new ReportActivityDetailList, this);
     }, st::recordsHeight, st::recordsWidth, st::recordsTextSize, QFont::Normal, 0, CustomButtonType::gold);
     head->addWidget(records_);
     column->addLayout(head);
@@ -53,10 +51,8 @@ void ReportActivity::setPromotions(QList<Promotion> promotions)
     }
     cards_.clear();
     for (const Promotion& promotion : std::as_const(promotions_)) {
-        QPointer<ReportActivity> self = this;
-        auto* card = new PromotionCard(promotion, [self, promotion] {
-            if (self)
-                self->openPromotion(promotion);
+        auto* card = new PromotionCard(promotion, [this, promotion] {
+            openPromotion(promotion);
         }, QColor::fromRgba(st::buttonBox));
         grid_->addWidget(card);
         cards_.append(card);

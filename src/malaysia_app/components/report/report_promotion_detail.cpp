@@ -78,16 +78,13 @@ ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* paren
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st::gap);
     buttons->addStretch(1);
-    QPointer<ReportPromotionDetail> self = this;
-    close_ = new CustomButton(i18n("closeTitle"), [self] {
-        if (self)
-            self->closeDetail();
+    close_ = new CustomButton(i18n("closeTitle"), [this] {
+        closeDetail();
     }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
     buttons->addWidget(close_);
     if (kit::offersJoin(promotion_)) {
-        join_ = new CustomButton(i18n("joinTitle"), [self] {
-            if (self)
-                self->joinTapped();
+        join_ = new CustomButton(i18n("joinTitle"), [this] {
+            joinTapped();
         }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
         buttons->addWidget(join_);
     }

@@ -206,10 +206,8 @@ void ReportBankCard::addRow(const QString& labelKey, const QString& value, bool 
     texts->addWidget(cardText(value, st::valueSize, st::value));
     line->addLayout(texts, 1);
     if (canCopy) {
-        QPointer<ReportBankCard> self = this;
-        auto* copy = new CustomButton2(i18n("copyBtnTitle"), [self, value] {
-            if (self)
-                report_kit::copy(self, value);
+        auto* copy = new CustomButton2(i18n("copyBtnTitle"), [this, value] {
+            report_kit::copy(this, value);
         }, st::copyButton.height(), st::copyButton.width(), st::copyTextSize, st::copyRadius, nullptr,
                                        m_details.copyButtonColors);
         line->addWidget(copy, 0, Qt::AlignVCenter);
