@@ -223,6 +223,15 @@ QThreadPool& imageDecodePool()
         auto* p = new QThreadPool;
         p->setMaxThreadCount(2);
         p->setObjectName(QStringLiteral("image decode"));
+        // The pool is never destroyed (a picture may be asked for until the very end), but its
+        // threads must not outlive the application: a decode still running while the process
+        // ends reads image plugins, resources and files that the process is taking down (a
+        // memory fault at exit). Once the application goes, decodes not started are dropped and
+        // the running ones waited for.
+        qAddPostRoutine([] {
+            imageDecodePool().clear();
+            imageDecodePool().waitForDone();
+        });
         return p;
     }();
     return *pool;

@@ -5,14 +5,17 @@
 #include "engine/assets.h"
 #include "engine/image_decode.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QProcess>
 #include <QSemaphore>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+#include <atomic>
 
 using engine::DecodeJob;
 
@@ -58,6 +61,9 @@ QByteArray encoded(const char* format)
     image.save(&buffer, format);
     return bytes;
 }
+
+// The argument that makes this program the child of theApplicationEndsOnlyOnceItsDecodesHave.
+constexpr char kEndWhileDecoding[] = "--end-while-decoding";
 
 // The home page's background: stored far larger than a phone draws it.
 const QString kBackground = QStringLiteral("assets/brul/index/bg.jpg");
@@ -283,6 +289,18 @@ private slots:
         QVERIFY(engine::assets::pixmap(missing).isNull());
     }
 
+    // The decoding threads outlived the application: a decode still running at exit read image
+    // plugins and resources while the process took them down.
+    void theApplicationEndsOnlyOnceItsDecodesHave()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEndWhileDecoding)});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
     void anAskerGoneBeforeTheAnswerIsNotCalled()
     {
         bool answered = false;
@@ -300,5 +318,37 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageDecode)
+namespace {
+
+// Run as a child of theApplicationEndsOnlyOnceItsDecodesHave: ends its application while a
+// decode runs and tells by its exit code whether that decode had ended by then.
+std::atomic<bool> decodeEnded{false};
+
+int endWhileDecoding(int argc, char** argv)
+{
+    {
+        QGuiApplication app(argc, argv);
+        QSemaphore started;
+        engine::imageDecodePool().start([&started] {
+            started.release();
+            QThread::msleep(300);
+            decodeEnded = true;
+        });
+        started.acquire();
+    }
+    return decodeEnded ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kEndWhileDecoding) == 0)
+        return endWhileDecoding(argc, argv);
+    QApplication app(argc, argv);
+    TestImageDecode test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_image_decode.moc"
