@@ -7,7 +7,10 @@
 # <name>.png. The SVG files themselves are shipped too (for the SVG view).
 find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
 
-add_executable(svg2png ${CMAKE_SOURCE_DIR}/tools/svg2png/main.cpp)
+# It writes the launch logo as plain pixels with the launch frame's own writer (compiled in: the
+# Platform library takes that logo as a resource, so svg2png cannot link it).
+add_executable(svg2png ${CMAKE_SOURCE_DIR}/tools/svg2png/main.cpp ${CMAKE_SOURCE_DIR}/src/platform/raw_picture.cpp)
+target_include_directories(svg2png PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(svg2png PRIVATE Qt6::Gui Qt6::Svg)
 
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS

@@ -1,5 +1,7 @@
 #include "platform/launch_frame.h"
 
+#include "platform/raw_picture.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
@@ -8,6 +10,19 @@ namespace platform {
 
 namespace {
 LaunchFrame* current = nullptr;
+
+// The built-in logo is plain pixels (raw_picture), drawn without decoding; another picture is
+// read as a PNG.
+QImage readLogo(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".rgba")))
+        return raw_picture::read(path);
+    // Even told the format, a reader that may detect formats loads every image plugin to ask
+    // whether one would rather read it: the frame would wait for the SVG and JPEG libraries.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 constexpr int kTurnStepDegrees = 6;  // one turn a second at the tick below
 constexpr int kTickMs = 16;
@@ -64,11 +79,7 @@ LaunchFrame::LaunchFrame(LaunchLook look, QWidget* parent)
     setObjectName(QStringLiteral("launchFrame"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!look_.logo.isEmpty()) {
-        // Even told the format, a reader that may detect formats loads every image plugin to ask
-        // whether one would rather read it: the frame would wait for the SVG and JPEG libraries.
-        QImageReader reader(look_.logo, "png");
-        reader.setAutoDetectImageFormat(false);
-        logo_ = QPixmap::fromImage(reader.read());
+        logo_ = QPixmap::fromImage(readLogo(look_.logo));
         logo_.setDevicePixelRatio(look_.logoScale);
     }
     resize(kDefaultSize);

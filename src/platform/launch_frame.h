@@ -25,8 +25,9 @@ struct LaunchLook {
     QColor background;
     QColor indicator;
     // A picture at the size it is drawn, in device pixels for `logoScale` (2: a 2x picture drawn
-    // at half its pixel size); none when empty.
-    QString logo = QStringLiteral(":/launch/logo.png");
+    // at half its pixel size): plain pixels (raw_picture) when its name ends in ".rgba", else a
+    // PNG; none when empty.
+    QString logo = QStringLiteral(":/launch/logo.rgba");
     qreal logoScale = 2;
 };
 

@@ -2,6 +2,11 @@
 // its view box), times an optional scale. Run at build time for every SVG under assets/.
 //
 //   svg2png <in.svg> <out.png> [scale]
+//
+// An output named *.rgba is written as plain pixels instead (see platform/raw_picture.h), for a
+// picture drawn before anything could decode a PNG: the launch frame's logo.
+#include "platform/raw_picture.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,7 +49,9 @@ int main(int argc, char** argv)
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QDir().mkpath(QFileInfo(out).absolutePath());
-    if (!image.save(out, "PNG")) {
+    const bool saved = out.endsWith(QStringLiteral(".rgba")) ? platform::raw_picture::write(image, out)
+                                                              : image.save(out, "PNG");
+    if (!saved) {
         std::fprintf(stderr, "svg2png: cannot write %s\n", qPrintable(out));
         return 1;
     }
