@@ -1,6 +1,7 @@
 #include "test_doubles.h"
 
 #include <QCoroSignal>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 
@@ -245,6 +246,16 @@ Doubles installAll()
 {
     auto& registry = platform::services();
     registry.resetForTesting();
+    // The doubles go with the application, while Qt's own registries still exist. Left to the
+    // end of the process (a test without its own reset, or a run of one test function), the
+    // SQLite double closed its connections after QtSql's registry of connections was gone: the
+    // program crashed on its way out, and the crash report alone could take minutes on a busy
+    // machine.
+    static const bool releasedWithTheApplication = [] {
+        qAddPostRoutine([] { platform::services().resetForTesting(); });
+        return true;
+    }();
+    Q_UNUSED(releasedWithTheApplication);
     Doubles d;
     auto device = std::make_unique<FakeDeviceInfo>();
     d.deviceInfo = device.get();

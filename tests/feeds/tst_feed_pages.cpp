@@ -17,6 +17,7 @@
 #include "pages/gsp/platform_list_pages.h"
 #include "pages/gsp/recent_game_page.h"
 #include "pages/index_page.h"
+#include "support/client_requests.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -162,17 +163,18 @@ private slots:
         QTRY_VERIFY(app->routeNames() == QStringList{"/"});
         QPointer<PlatformListPage> gone = page;
         QTRY_VERIFY(!gone);
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/platformList"));
         app->site.release("/Game/platformList");
-        QTest::qWait(50);  // the answer arrives into nothing
+        QTRY_COMPARE(replies.count, 1);  // the answer arrives into nothing
         QCOMPARE(app->routeNames(), QStringList{"/"});
     }
 
     void hotPageBlankUntilItsSections()
     {
         app->site.answer("/Game/gameTab", Reply::json("{}", 500));
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/gameTab"));
         auto* page = open(new HotGamePage(10, {}));
-        QTRY_COMPARE(app->site.count("/Game/gameTab"), 1);
-        QTest::qWait(50);
+        QTRY_COMPARE(replies.count, 1);
         QVERIFY(!page->frame());
         QVERIFY(!page->summary());
         QVERIFY(!page->findChild<ImageSlider*>());

@@ -6,6 +6,8 @@
 // Files go to $PELLORIN_GALLERY_DIR/feeds, else to "gallery/feeds" beside the test program.
 
 #include "component/amount_card.h"
+#include "component/animated_number/jp_banner.h"
+#include "component/animated_number/animated_number.h"
 #include "component/hot_game_tab.h"
 #include "component/marquee/marquee_row.h"
 #include "component/page_footer.h"
@@ -18,6 +20,7 @@
 #include "pages/gsp/hot_game_page.h"
 #include "pages/gsp/platform_list_pages.h"
 #include "pages/gsp/recent_game_page.h"
+#include "support/screens.h"
 #include "component/recent_game_gridview.h"
 #include "util/theme/theme_manager.h"
 
@@ -172,13 +175,8 @@ class TstFeedsGallery : public QObject {
         return kit_tests::openWindow(*app, size);
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
-    }
+    // What the window shows has come to rest: pictures in, folds and turns ended, places kept.
+    void settle() { test_support::settle(app->nav.get()); }
 
 private slots:
     void cleanup()
@@ -297,6 +295,9 @@ private slots:
         app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTabJson(1, "Hot Slots"),
                                                                      hotTabJson(2, "Table Games"),
                                                                      hotTabJson(3, "Jackpots")}));
+        // A seven-place jackpot: the banner over the slot grid shows its longest figure.
+        app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{QJsonObject{
+                                              {"game_platform_id", 4}, {"gm", "evolution"}, {"jackpot", 1234567.89}}}));
         QWidget* shown = nullptr;
         if (page == QLatin1String("hot")) {
             auto* hot = new HotGamePage(10, {});
@@ -312,6 +313,7 @@ private slots:
             QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
             QVERIFY(grid->platformsLoaded() || arrived.wait(3000));
             QCOMPARE(qobject_cast<BigExpandableGridView*>(grid) != nullptr, size.width() > 700);
+            QTRY_VERIFY(grid->banner() && grid->banner()->number() && grid->banner()->number()->counter()->hasFigure());
             settle();
             // The whole page, down to its footer.
             save(slot->frame()->scrollArea()->widget()->grab().toImage(),

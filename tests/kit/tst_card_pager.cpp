@@ -94,9 +94,13 @@ private slots:
         QTRY_COMPARE(row.pager->current(), 1);
         row.drag(row.pager->page(1), -150);
         QTRY_COMPARE(row.pager->current(), 2);
+        // Past the last page: the page springs back to where it rests, and stays the last.
+        const QPoint rest = row.pager->page(2)->mapTo(&row.window, QPoint());
         row.drag(row.pager->page(2), -150);
-        QTest::qWait(30);
+        QVERIFY(row.pager->page(2)->mapTo(&row.window, QPoint()) != rest);
+        QTRY_COMPARE(row.pager->page(2)->mapTo(&row.window, QPoint()), rest);
         QCOMPARE(row.pager->current(), 2);
+        QCOMPARE(changed.size(), 2);
     }
 
     void newPagesKeepThePageInView()

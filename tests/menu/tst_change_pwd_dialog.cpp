@@ -8,6 +8,7 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(dialog->fieldError(Field::old), i18n("passwordControllerChekNull"));
         QCOMPARE(dialog->fieldError(Field::fresh), i18n("pwdNotLongEnough"));
         QCOMPARE(dialog->fieldError(Field::confirmation), i18n("pwdNotLongEnough"));
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Me/updatePassword")), 0);
         QCOMPARE(app->site.count("/Me/updatePassword"), 0);
     }
 

@@ -18,6 +18,8 @@
 #include "malaysia_app/menu/suggest_dialog.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
+#include "support/client_requests.h"
+#include "support/screens.h"
 #include "support/time_zone.h"
 #include "util/theme/theme_manager.h"
 
@@ -117,12 +119,15 @@ private slots:
             AuthManager::instance().setUser(user);
         }
         const std::optional<User> user = AuthManager::instance().user();
+        test_support::RepliesTakenIn userAnswers(QStringLiteral("/Me/View"));
         MalaysiaHomePage* page = f.open();
         QVERIFY(page);
-        QTest::qWait(50);
-        // The restored user of the site's answer has no referral flag: the one set above again.
-        if (user)
+        // The user of the site's answer has no referral flag: the one set above again, once the
+        // page has taken that answer in.
+        if (user) {
+            QTRY_VERIFY(userAnswers.count >= 1);
             AuthManager::instance().setUser(user);
+        }
 
         QWidget* shown = nullptr;
         if (kind.startsWith(QLatin1String("menu"))) {
@@ -187,7 +192,7 @@ private slots:
             shown = page;
         }
         QVERIFY(shown);
-        QTest::qWait(400);  // slides and animations end
+        test_support::settle(f.nav.get());  // slides and animations end
         const QImage image = f.nav->grab().toImage();
         QVERIFY(image.save(QDir(galleryDir()).filePath(QStringLiteral("%1_%2.png").arg(kind, sizeName(size)))));
 

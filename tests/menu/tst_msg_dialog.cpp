@@ -6,6 +6,7 @@
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 #include "support/time_zone.h"
 
 #include <QtTest>
@@ -104,7 +105,8 @@ private slots:
         QTRY_COMPARE(item->openness(), 0.0);
         item->tapTitle();
         QCOMPARE(item->bodyText(), QStringLiteral("Hello there"));
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Inbox/detail")), 0);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Inbox/list")), 0);
         QCOMPARE(app->site.count("/Inbox/detail"), 1);
         QCOMPARE(app->site.count("/Inbox/list"), 2);
     }

@@ -13,6 +13,7 @@
 #include "malaysia_app/widget/app_download.h"
 #include "malaysia_app/widget/blank_pop.h"
 #include "malaysia_app/widget/user_info.h"
+#include "support/screens.h"
 
 #include <QtTest>
 
@@ -61,7 +62,7 @@ class TstPopMenuScreen : public QObject {
         page->openMenu();
         PopMenu* menu = f->onTop<PopMenu>();
         if (menu)
-            QTest::qWait(0);
+            test_support::settle(f->nav.get());  // the menu in its place before its rows are tapped
         return menu;
     }
 

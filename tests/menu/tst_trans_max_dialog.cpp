@@ -26,8 +26,11 @@ GamePlatform platformOf(const QString& code)
     return p;
 }
 
-QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail)
+// The platforms request; `answered` counts its answers, which the model has taken in by the time
+// the count is seen (it goes on from the answer at once).
+QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail, int* answered)
 {
+    ++*answered;
     if (fail)
         co_return std::nullopt;
     std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
@@ -40,10 +43,11 @@ class TstTransMaxDialog : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test_support::AppFixture> app;
+    int answered = 0;
 
     SetTransMaxDialog* open(bool fail = false)
     {
-        auto* dialog = new SetTransMaxDialog(new TransMaxModel([fail] { return platforms(fail); }));
+        auto* dialog = new SetTransMaxDialog(new TransMaxModel([this, fail] { return platforms(fail, &answered); }));
         MyDialog::square(dialog, app->nav.get(), std::nullopt, 350);
         return dialog;
     }
@@ -61,7 +65,11 @@ class TstTransMaxDialog : public QObject {
     }
 
 private slots:
-    void init() { app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true}); }
+    void init()
+    {
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
+        answered = 0;
+    }
     void cleanup() { app.reset(); }
 
     void cardsInTheServersOrder()
@@ -132,7 +140,7 @@ private slots:
     void withoutPlatformsNoCardsAndSetAllDoesNothing()
     {
         SetTransMaxDialog* dialog = open(true);
-        QTest::qWait(0);
+        QTRY_COMPARE(answered, 1);
         QVERIFY(dialog->cards().isEmpty());
         QTest::keyClicks(dialog->commonField(), "250");
         QTest::mouseClick(dialog->setAllButton(), Qt::LeftButton);

@@ -9,9 +9,10 @@
 #include "kit/kit_fixture.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
+#include "support/screens.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,14 +59,12 @@ inline void retype(kit::FormField* field, const QString& text)
         QTest::keyClicks(field->edit(), text);
 }
 
-// A picture of the window for a person to look at, beside the test ("screens").
+// A picture of the window for a person to look at, beside the test ("screens"), once what it
+// shows has come to rest (a card turned, a panel unfolded, the pictures in).
 inline bool grabScreen(QWidget* window, const QString& name)
 {
-    QCoreApplication::processEvents();
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("screens"));
-    return window->grab().save(
-        dir.filePath(QStringLiteral("screens/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
+    test_support::settle(window);
+    return test_support::grabScreen(window, name);
 }
 
 }  // namespace account_tests

@@ -184,10 +184,11 @@ private slots:
         QVERIFY(page);
         f.site.hold("/Me/setUserInfo");
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Me/setUserInfo")), 1);  // sent at the tap
         QTRY_COMPARE(f.site.waiting("/Me/setUserInfo"), 1);
         QVERIFY(!page->saveButton()->isEnabled());
         page->submit();
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Me/setUserInfo")), 1);
         QCOMPARE(f.site.count("/Me/setUserInfo"), 1);
         f.site.answer("/Me/setUserInfo", Reply::json(saved));
         f.site.release("/Me/setUserInfo");
@@ -294,8 +295,9 @@ private slots:
         QTRY_COMPARE(f.site.waiting("/Me/View"), 1);
         f.nav->pop();
         QTRY_COMPARE(f.nav->routes().size(), 1);
+        test_support::RepliesTakenIn replies(QStringLiteral("/Me/View"));
         f.site.release("/Me/View");
-        QTest::qWait(100);
+        QTRY_COMPARE(replies.count, 1);
         QCOMPARE(f.nav->routes().size(), 1);
         Q_UNUSED(page);
     }
@@ -317,7 +319,6 @@ private slots:
         QVERIFY(page);
         if (!bindFlag)
             page->openOther();
-        QTest::qWait(600);
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("account_bind_%1").arg(bindFlag)));
     }
 };

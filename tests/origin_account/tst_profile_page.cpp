@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(page->scaffold()->title(), i18n("myAccountTitle"));
         QVERIFY(!page->scaffold()->backButton() || !page->scaffold()->backButton()->isVisibleTo(page));
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("profile")));
-        QTest::qWait(50);
+        for (const QString& path : test_support::pathsUnderWay())
+            QVERIFY2(path.contains(QLatin1String("/avatar/")), qPrintable(path));
         for (const test_support::Request& request : f.site.requests)
             QVERIFY2(request.target.contains("/avatar/"), request.target.constData());  // the picture alone
         QTest::mouseClick(page->closeControl(), Qt::LeftButton);

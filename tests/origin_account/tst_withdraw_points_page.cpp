@@ -126,10 +126,11 @@ private slots:
         WithdrawFixture::fillIn(page);
         f.site.hold("/Withdrawal/apply");
         QTest::mouseClick(page->submitButton(), Qt::LeftButton);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);  // sent at the tap
         QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
         QVERIFY(!page->submitButton()->isEnabled());
         page->submit();
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
         QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
         f.site.answer("/Withdrawal/apply", Reply::json(applied));
         QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
@@ -161,9 +162,8 @@ private slots:
         QCOMPARE(page->form().map().contains("amount"), accepted);
         QCOMPARE(page->submitButton()->isEnabled(), accepted);
         page->submit();
-        QTest::qWait(50);
-        if (!accepted)
-            QCOMPARE(f.site.count("/Withdrawal/apply"), 0);
+        // A submit sends at once (see aSecondTapWhileOneRunsSendsNothing).
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), accepted ? 1 : 0);
     }
 
     // The amount's label carries the range with the currency, and the USDT line only for a chosen
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(closed, QColor(Qt::black));
         // Nothing is sent without the three fields.
         add->create();
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/UserBank/add")), 0);
         QCOMPARE(f.site.count("/UserBank/add"), 0);
         retype(add->payeeField(), QStringLiteral("Ali"));
         retype(add->branchField(), QStringLiteral("KL"));
@@ -320,10 +320,8 @@ private slots:
         WithdrawPointsPage* page = f.openPage();
         QVERIFY(page);
         QTest::mouseClick(page->cards()->page(0), Qt::LeftButton);
-        QTest::qWait(400);
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("withdraw_points")));
         page->addBank()->tapCard();
-        QTest::qWait(600);
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("withdraw_points_add_bank")));
     }
 };

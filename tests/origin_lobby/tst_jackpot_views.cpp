@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "services/game_manager.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -25,6 +26,9 @@ class TstJackpotViews : public QObject {
     std::unique_ptr<test_doubles::ManualClock> clock;
 
     int asked() const { return f->site.count("/Game/jackpot"); }
+    // Requests sent and not answered yet: a tick that asks counts here at once, before the site
+    // has heard anything.
+    static int askingNow() { return test_support::requestsUnderWay(QStringLiteral("/Game/jackpot")); }
 
 private slots:
     void cleanupTestCase() { platform::services().resetForTesting(); }
@@ -65,7 +69,7 @@ private slots:
         QVERIFY(!number.crownButton()->isVisibleTo(&number));
         if (firstAfter > 0) {
             clock->advance(firstAfter - 1);
-            QCOMPARE(asked(), 0);
+            QCOMPARE(askingNow(), 0);
         }
         clock->advance(firstAfter > 0 ? 1 : 0);
         QTRY_COMPARE(asked(), 1);
@@ -93,7 +97,9 @@ private slots:
         QCOMPARE(animated_number::textSize(banner, screen), size);
     }
 
-    // The banner counts from 0.98 of the figure the grid has, asks at once, then every 95 s.
+    // The banner counts from 0.98 of the figure the grid has, asks at once, then 95 s after each
+    // answer (90 s of rest and its 5-s pause; the 15-s count runs inside the rest). Checked on
+    // the site alone, an early request went unseen: the site had not heard it yet.
     void bannerCountsFromTheGridsFigure()
     {
         GameCatagory platform;
@@ -107,10 +113,13 @@ private slots:
         QTRY_VERIFY(banner.number()->counter()->hasFigure());
         QCOMPARE(banner.number()->counter()->figure(), 980.0);
         QVERIFY(banner.number()->bannerMode());
-        clock->advance(15'000 + 95'000 - 1);
-        QCOMPARE(asked(), 1);
+        QTRY_COMPARE(askingNow(), 0);
+        clock->advance(95'000 - 1);
+        QCOMPARE(askingNow(), 0);
         clock->advance(1);
+        QCOMPARE(askingNow(), 1);
         QTRY_COMPARE(asked(), 2);
+        QTRY_COMPARE(askingNow(), 0);  // answered: nothing left under way for the next test
     }
 
     void bannerWithoutAFigureTakesNoRoom_data()
@@ -127,6 +136,7 @@ private slots:
         QCOMPARE(banner.heightForWidth(400), 0);
         QVERIFY(!banner.number());
         clock->advance(200'000);
+        QCOMPARE(askingNow(), 0);
         QCOMPARE(asked(), 0);
     }
 
@@ -138,9 +148,11 @@ private slots:
         clock->advance(0);
         QTRY_COMPARE(f->site.waiting("/Game/jackpot"), 1);
         delete banner;
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/jackpot"));
         f->site.release("/Game/jackpot");
+        QTRY_COMPARE(replies.count, 1);
         clock->advance(400'000);
-        QTest::qWait(20);
+        QCOMPARE(askingNow(), 0);
         QCOMPARE(asked(), 1);
     }
 
@@ -181,9 +193,9 @@ private slots:
     void winnersListStaysEmptyAfterAFailure()
     {
         f->site.answer("/Game/jackpotWinner", Reply::json("down", 500));
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/jackpotWinner"));
         JpListView view(7, std::nullopt);
-        QTRY_COMPARE(f->site.count("/Game/jackpotWinner"), 1);
-        QTest::qWait(50);
+        QTRY_COMPARE(replies.count, 1);
         QVERIFY(view.showsEmpty());
         QVERIFY(view.winners().isEmpty());
     }

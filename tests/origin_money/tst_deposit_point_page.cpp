@@ -20,6 +20,7 @@
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/login_page.h"
 #include "pages/origin_routes.h"
+#include "support/client_requests.h"
 
 #include <QSignalSpy>
 
@@ -410,9 +411,9 @@ private slots:
         f.nav->pop();
         QTRY_VERIFY(!gone);
         f.site.answer("/Deposit/apply", Reply::json(R"({"code":1,"message":"late"})"));
+        test_support::RepliesTakenIn replies(QStringLiteral("/Deposit/apply"));
         f.site.release("/Deposit/apply");
-        QTRY_VERIFY(f.site.requestsTo("/Deposit/apply").size() == 1);
-        QTest::qWait(100);
+        QTRY_COMPARE(replies.count, 1);
         QCOMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
         QVERIFY(f.doubles.urlLauncher->launchedUrls().isEmpty());
     }

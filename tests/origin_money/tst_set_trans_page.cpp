@@ -30,8 +30,11 @@ GamePlatform platformOf(const QString& code)
     return p;
 }
 
-QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail)
+// The platforms request; `answered` counts its answers, which the model has taken in by the time
+// the count is seen (it goes on from the answer at once).
+QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail, int* answered)
 {
+    ++*answered;
     if (fail)
         co_return std::nullopt;
     std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
@@ -41,7 +44,7 @@ QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail)
 struct TransFixture : Fixture {
     SetTransPage* open(bool fail = false)
     {
-        auto* page = new SetTransPage(new TransMaxModel([fail] { return platforms(fail); }));
+        auto* page = new SetTransPage(new TransMaxModel([this, fail] { return platforms(fail, &answered); }));
         origin_layout::openDialog(page, nav.get(), true);
         QCoreApplication::processEvents();
         return page;
@@ -51,6 +54,7 @@ struct TransFixture : Fixture {
         const QString text = doubles.preferences->getString(QStringLiteral("tranSetting")).value_or(QString());
         return QJsonDocument::fromJson(text.toUtf8()).object();
     }
+    int answered = 0;
 };
 
 QStringList shown(SetTransPage* page)
@@ -126,7 +130,7 @@ private slots:
     {
         TransFixture f;
         SetTransPage* page = f.open(true);
-        QTest::qWait(50);
+        QTRY_COMPARE(f.answered, 1);
         QVERIFY(page->cards().isEmpty());
         QVERIFY(page->setAllButton()->isVisible());
         QVERIFY(page->saveButton()->isVisible());

@@ -10,6 +10,7 @@
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/origin_routes.h"
 #include "pages/wallet_page.h"
+#include "support/client_requests.h"
 #include "util/route_util.h"
 
 #include <QLabel>
@@ -297,8 +298,9 @@ private slots:
         QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
         f.nav->pop();
         QTRY_VERIFY(!page);
+        test_support::RepliesTakenIn replies(QStringLiteral("/PluginApi/getAllBalance"));
         f.site.release("/PluginApi/getAllBalance");
-        QTest::qWait(100);
+        QTRY_COMPARE(replies.count, 1);
         QVERIFY(!f.onTop<ModelDialog>());
         QVERIFY(AuthManager::instance().isLogin());
     }

@@ -18,6 +18,7 @@
 #include "kit/snack_bar.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 #include "support/range_picks.h"
 #include "support/screens.h"
 #include "support/time_zone.h"
@@ -28,7 +29,9 @@
 namespace records_test {
 
 using test_support::Reply;
+using test_support::RepliesTakenIn;
 using test_support::Request;
+using test_support::requestsUnderWay;
 
 inline const qint64 wednesday = 1715756400;  // Wed 2024-05-15 15:00 in Kuala Lumpur
 

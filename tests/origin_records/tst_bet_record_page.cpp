@@ -122,8 +122,8 @@ private slots:
         click(frame->kindButton());
         QTRY_COMPARE(frame->panelFraction(), 1.0);
         click(frame->kindButton());
-        QTest::qWait(50);
         QVERIFY(frame->fetch().filter().panel().isOpen());
+        test_support::settle(f.nav.get());  // a fold, had one started, ends here
         QCOMPARE(frame->panelFraction(), 1.0);
         tapChip(frame, 1);
         click(frame->timeButton());
@@ -247,10 +247,13 @@ private slots:
         QVERIFY(page->frame()->isWaiting());
         f.nav->removeRoute(route_util::routeOf(page));
         QTRY_VERIFY(!page);
+        RepliesTakenIn platforms(QStringLiteral("/Game/gamePlatform"));
+        RepliesTakenIn records(QStringLiteral("/History/list"));
         f.site.release("/Game/gamePlatform");
         f.site.answer("/History/list", Reply::json(pageReply(1, 1, bet())));
         f.site.release("/History/list");
-        QTest::qWait(100);
+        QTRY_COMPARE(platforms.count, 1);
+        QTRY_COMPARE(records.count, 1);
         QCOMPARE(f.nav->routes().size(), 1);  // neither the page nor its waiting box is left
         QVERIFY(AuthManager::instance().isLogin());
     }

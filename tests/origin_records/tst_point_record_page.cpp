@@ -197,7 +197,7 @@ private slots:
             click(pager->button(icon));
             QCOMPARE(f.note(), i18n(warning));
         }
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/BankDeposit/view")), 0);
         QCOMPARE(f.site.count("/BankDeposit/view"), 1);
     }
 

@@ -271,16 +271,17 @@ private slots:
             QTRY_COMPARE(f.site.waiting("/Transaction/showamountstype"), 1);
             f.nav->removeRoute(route_util::routeOf(page));
             QTRY_VERIFY(!page);
+            RepliesTakenIn replies(QStringLiteral("/Transaction/showamountstype"));
             f.site.release("/Transaction/showamountstype");
-            QTest::qWait(100);
+            QTRY_COMPARE(replies.count, 1);
             QCOMPARE(f.nav->routes().size(), 1);
         }
         {
             Fixture f;
             f.site.answer("/Transaction/showamountstype", Reply::json(R"({"code":500,"message":"down"})", 500));
+            RepliesTakenIn replies(QStringLiteral("/Transaction/showamountstype"));
             auto* page = f.open<TransRecordPage>();
-            QTRY_COMPARE(f.site.count("/Transaction/showamountstype"), 1);
-            QTest::qWait(50);
+            QTRY_COMPARE(replies.count, 1);
             click(page->frame()->kindButton());
             QCOMPARE(chipTitles(page->frame()), QStringList{i18n("allTitle")});
             QVERIFY(!f.onTop<ModelDialog>());

@@ -10,10 +10,10 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
 #include "support/screens.h"
 #include "util/user.h"
 
-#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -23,6 +23,7 @@ namespace report_test {
 
 using test_support::Reply;
 using test_support::Request;
+using test_support::requestsUnderWay;
 
 // A user record as the site's "/Me/View" describes it.
 inline User userWith(bool onlineDepositWithdrawal, bool withdrawalFlag, const QString& account = QStringLiteral("alice"))
@@ -69,53 +70,7 @@ struct Fixture : test_support::AppFixture {
     }
 };
 
-// Whether what `window` shows has come to rest: no picture on its way (pictures are decoded away
-// from the GUI thread, and a picture counts as on its way until then) and no move under way (a
-// fold, a slide, a card turning; an endless turn such as a waiting ring never ends, so it does
-// not count).
-inline bool atRest(QWidget* window)
-{
-    for (auto* image : window->findChildren<engine::NetworkImage*>())
-        if (image->state() == engine::NetworkImage::State::Loading)
-            return false;
-    for (auto* move : window->findChildren<QAbstractAnimation*>())
-        if (move->state() == QAbstractAnimation::Running && move->loopCount() >= 0)
-            return false;
-    return true;
-}
-
-// Where every widget `window` shows stands, in the window.
-inline QList<QRect> placesIn(QWidget* window)
-{
-    QList<QRect> places;
-    for (auto* widget : window->findChildren<QWidget*>())
-        if (widget->isVisible())
-            places.append(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
-    return places;
-}
-
-// Waits until what `window` shows has come to rest (atRest) and its widgets keep their places
-// while the events waiting in the queue are handled, round after round: a frame fits itself to
-// its content one turn after the content asks, and its scroll follows a turn later, so a single
-// quiet round proves nothing; a few in a row do.
-inline void settle(QWidget* window)
-{
-    constexpr int quietRounds = 4;
-    const bool settled = QTest::qWaitFor([window] {
-        if (!atRest(window))
-            return false;
-        QList<QRect> before = placesIn(window);
-        for (int round = 0; round < quietRounds; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QList<QRect> now = placesIn(window);
-            if (now != before)
-                return false;
-        }
-        return atRest(window);
-    }, 5000);
-    if (!settled)
-        qWarning("the window did not come to rest within 5 s: the picture may show it moving");
-}
+using test_support::settle;
 
 // Types `text` over what a form field holds, the way the player does (the field checks it).
 inline void retype(kit::FormField* field, const QString& text)

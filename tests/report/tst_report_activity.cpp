@@ -334,7 +334,7 @@ private slots:
         // Today is taken: grey, and a tap sends nothing.
         QCOMPARE(page->signInButton()->type(), CustomButtonType::gray);
         QTest::mouseClick(page->signInButton(), Qt::LeftButton);
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Promotion/login")), 0);
         QCOMPARE(f.site.count("/Promotion/login"), 1);
     }
 

@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!green(tab->saveButton()));
         QTest::mouseClick(tab->saveButton(), Qt::LeftButton);
         tab->submit();
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/setUserInfo")), 0);
         QCOMPARE(f.site.count("/Me/setUserInfo"), 0);
         QSignalSpy loaded(tab, &ReportAccountBinding::loaded);
         f.site.release("/Me/View");
@@ -136,8 +136,9 @@ private slots:
         QCOMPARE(green(tab->saveButton()), saves);
         f.site.answer("/Me/setUserInfo", Reply::json(R"({"code":0,"message":"","data":true})"));
         tab->submit();
+        // A save is sent at once (see aSecondSaveWhileOneRunsSendsNothing).
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/setUserInfo")), saves ? 1 : 0);
         if (!saves) {
-            QTest::qWait(50);
             QCOMPARE(f.site.count("/Me/setUserInfo"), 0);
             return;
         }
@@ -171,14 +172,16 @@ private slots:
         QVERIFY(tab);
         f.site.hold("/Me/setUserInfo");
         QTest::mouseClick(tab->saveButton(), Qt::LeftButton);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/setUserInfo")), 1);  // sent at the tap
         QTRY_COMPARE(f.site.waiting("/Me/setUserInfo"), 1);
         QVERIFY(!green(tab->saveButton()));
         QTest::mouseClick(tab->saveButton(), Qt::LeftButton);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/setUserInfo")), 1);
         QSignalSpy saved(tab, &ReportAccountBinding::saveSettled);
         f.site.answer("/Me/setUserInfo", Reply::json(R"({"code":0,"message":"","data":true})"));
         f.site.release("/Me/setUserInfo");
         QVERIFY(saved.wait());
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/setUserInfo")), 0);
         QCOMPARE(f.site.count("/Me/setUserInfo"), 1);
     }
 

@@ -324,16 +324,18 @@ private slots:
         QVERIFY(DepositFixture::channelForm(tab, 2, QStringLiteral("300")));
         f.site.hold("/Deposit/apply");
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 1);  // sent at the tap
         QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
         QVERIFY(tab->submitting());
         QVERIFY(!green(tab->submitButton()));
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
         tab->submit();
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 1);
         f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
         QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
         f.site.release("/Deposit/apply");
         QVERIFY(settled.wait());
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 0);
         QCOMPARE(f.site.count("/Deposit/apply"), 1);
     }
 
@@ -344,7 +346,7 @@ private slots:
         QVERIFY(tab);
         QVERIFY(DepositFixture::channelForm(tab, 2, QStringLiteral("50")));
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 0);
         QCOMPARE(f.site.count("/Deposit/apply"), 0);
         QVERIFY(!f.onTop<DialogBunnyGirl>());
     }

@@ -68,7 +68,6 @@ private slots:
                 {"id":2,"title":"Welcome Bonus","type":1,"button_title":"Details","images_path":""}]})"));
             for (int id = report_tab::wallet; id <= report_tab::activity; ++id) {
                 ReportDialog* dialog = f.openDialog(id);
-                QTest::qWait(100);
                 QTRY_COMPARE(dialog->listFraction(), 0.0);
                 settle(f.nav.get());
                 QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_tab_%1").arg(id)));

@@ -112,7 +112,7 @@ private slots:
             QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_panel")));
             frame->tapChip(4);  // custom: the picker
             QTRY_VERIFY(kit::DateRangePicker::current(frame));
-            QTest::qWait(50);
+            settle(f.nav.get());
             QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_range_picker")));
         }
     }

@@ -525,7 +525,7 @@ private slots:
         QTest::keyClicks(pager->pageField(), "1");
         QTest::keyClick(pager->pageField(), Qt::Key_Return);
         QCOMPARE(f.note(), i18n("alreadyAtThisPage"));
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/History/list")), 0);
         QCOMPARE(f.site.count("/History/list"), 1);
         QVERIFY(!frame->isWaiting());
     }

@@ -218,8 +218,10 @@ private slots:
         QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
         f.nav->current()->close();
         QTRY_VERIFY(!wallet);
+        test_support::RepliesTakenIn replies(QStringLiteral("/PluginApi/getAllBalance"));
         f.site.release("/PluginApi/getAllBalance");
-        QTest::qWait(50);
+        QTRY_COMPARE(replies.count, 1);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/wallet")), 0);
         QCOMPARE(f.site.count("/Me/wallet"), 0);
     }
 
@@ -231,7 +233,7 @@ private slots:
         QTRY_COMPARE(f.site.count("/Me/wallet"), 1);
         dialog->openItem();
         QTest::mouseClick(dialog->row(0), Qt::LeftButton);
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/PluginApi/getAllBalance")), 0);
         QCOMPARE(f.site.count("/PluginApi/getAllBalance"), 1);
         dialog->selectItem(4);
         dialog->selectItem(0);

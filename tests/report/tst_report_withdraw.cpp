@@ -151,7 +151,7 @@ private slots:
         QVERIFY(tab->pinField()->failing());
         QVERIFY(!green(tab->submitButton()));
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 0);
         QCOMPARE(f.site.count("/Withdrawal/apply"), 0);
         QVERIFY(!f.onTop<DialogBunnyGirl>());
         // A fifth digit and letters do not go in.
@@ -171,14 +171,16 @@ private slots:
         type(tab->pinField(), QStringLiteral("1234"));
         f.site.hold("/Withdrawal/apply");
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);  // sent at the tap
         QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
         QVERIFY(!green(tab->submitButton()));
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
         QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
         f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
         f.site.release("/Withdrawal/apply");
         QVERIFY(settled.wait());
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 0);
         QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
     }
 
@@ -244,8 +246,8 @@ private slots:
         type(add->payeeField(), QStringLiteral("Ali"));
         type(add->branchField(), QStringLiteral(" "));
         QTest::mouseClick(add->addButton(), Qt::LeftButton);
-        QTest::qWait(50);
-        QCOMPARE(f.site.count("/UserBank/add"), 0);  // the account number is missing
+        QCOMPARE(requestsUnderWay(QStringLiteral("/UserBank/add")), 0);  // the account number is missing
+        QCOMPARE(f.site.count("/UserBank/add"), 0);
         type(add->numberField(), QStringLiteral("123"));
 
         // Refused: said so, every entry and the open card kept.
@@ -284,14 +286,16 @@ private slots:
         type(add->numberField(), QStringLiteral("123"));
         f.site.hold("/UserBank/add");
         add->create();
+        QCOMPARE(requestsUnderWay(QStringLiteral("/UserBank/add")), 1);  // sent at the tap
         QTRY_COMPARE(f.site.waiting("/UserBank/add"), 1);
         add->create();
         QTest::mouseClick(add->addButton(), Qt::LeftButton);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/UserBank/add")), 1);
         QSignalSpy settled(add, &AddUserBankWidget::addSettled);
         f.site.answer("/UserBank/add", Reply::json(R"({"code":0,"message":"","data":true})"));
         f.site.release("/UserBank/add");
         QVERIFY(settled.wait());
-        QTest::qWait(50);
+        QCOMPARE(requestsUnderWay(QStringLiteral("/UserBank/add")), 0);
         QCOMPARE(f.site.count("/UserBank/add"), 1);
     }
 

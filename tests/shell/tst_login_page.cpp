@@ -6,6 +6,7 @@
 #include "kit/form_field.h"
 #include "pages/login_page.h"
 #include "shell_fixture.h"
+#include "support/client_requests.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,7 +119,7 @@ private slots:
         page->submit();
         QCOMPARE(page->accountField()->error(), accountError);
         QCOMPARE(page->passwordField()->error(), passwordError);
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Auth/Login")), 0);
         QCOMPARE(app->site.count("/Auth/Login"), 0);
     }
 

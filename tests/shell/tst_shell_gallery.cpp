@@ -12,6 +12,7 @@
 #include "pages/register_page.h"
 #include "services/version_updater.h"
 #include "shell_fixture.h"
+#include "support/screens.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -82,8 +83,7 @@ class TstShellGallery : public QObject {
 
     void save(const QString& name, QSize size)
     {
-        QCoreApplication::processEvents();
-        QTest::qWait(30);
+        test_support::settle(app->nav.get());
         const QString file = QDir(galleryDir()).filePath(name + QLatin1Char('_') + sizeName(size) + QStringLiteral(".png"));
         QVERIFY(app->nav->grab().save(file));
     }

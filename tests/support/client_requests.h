@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace test_support {
 
@@ -20,6 +21,16 @@ inline int requestsUnderWay(const QString& path)
         if (!reply->isFinished() && reply->url().path() == path)
             ++count;
     return count;
+}
+
+// The paths of every request of the client still waiting for its reply, in no given order.
+inline QStringList pathsUnderWay()
+{
+    QStringList paths;
+    for (const QNetworkReply* reply : engine::sharedNetworkAccessManager().findChildren<QNetworkReply*>())
+        if (!reply->isFinished())
+            paths.append(reply->url().path());
+    return paths;
 }
 
 // Counts the replies to `path` the client has taken in since it was made: the manager tells of

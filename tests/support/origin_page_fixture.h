@@ -10,6 +10,7 @@
 #include "kit/kit_fixture.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/screens.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -67,8 +68,7 @@ struct Fixture : test_support::AppFixture {
     // Saves what the window shows as <name>_<width>x<height>.png in the gallery of `area`.
     bool savePicture(const QString& area, const QString& name) const
     {
-        QCoreApplication::processEvents();
-        QTest::qWait(30);
+        test_support::settle(nav.get());
         QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
         if (dir.isEmpty())
             dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));

@@ -6,9 +6,11 @@
 #include "engine/network_image.h"
 #include "kit/game_grid.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDir>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QTest>
 #include <functional>
@@ -25,6 +27,56 @@ inline bool picturesSettled(engine::Navigator* nav)
         if (grid->isVisible() && grid->images().loadsInFlight() > 0)
             return false;
     return true;
+}
+
+// Whether what `window` shows has come to rest: no picture on its way (pictures are decoded away
+// from the GUI thread, and a picture counts as on its way until then) and no move under way (a
+// fold, a slide, a card turning; an endless turn such as a waiting ring or a bouncing logo never
+// ends, so it does not count).
+inline bool atRest(QWidget* window)
+{
+    for (auto* image : window->findChildren<engine::NetworkImage*>())
+        if (image->state() == engine::NetworkImage::State::Loading)
+            return false;
+    for (auto* move : window->findChildren<QAbstractAnimation*>())
+        if (move->state() == QAbstractAnimation::Running && move->loopCount() >= 0)
+            return false;
+    return true;
+}
+
+// Where every widget `window` shows stands, in the window.
+inline QList<QRect> placesIn(QWidget* window)
+{
+    QList<QRect> places;
+    for (auto* widget : window->findChildren<QWidget*>())
+        if (widget->isVisible())
+            places.append(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    return places;
+}
+
+// Waits until what `window` shows has come to rest (atRest) and its widgets keep their places
+// while the events waiting in the queue are handled, round after round: a frame fits itself to
+// its content one turn after the content asks, and its scroll follows a turn later, so a single
+// quiet round proves nothing; a few in a row do. False (with a warning) when it has not come to
+// rest within `timeoutMs`.
+inline bool settle(QWidget* window, int timeoutMs = 5000)
+{
+    constexpr int quietRounds = 4;
+    const bool settled = QTest::qWaitFor([window] {
+        if (!atRest(window))
+            return false;
+        QList<QRect> before = placesIn(window);
+        for (int round = 0; round < quietRounds; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QList<QRect> now = placesIn(window);
+            if (now != before)
+                return false;
+        }
+        return atRest(window);
+    }, timeoutMs);
+    if (!settled)
+        qWarning("the window did not come to rest in time: the picture may show it moving");
+    return settled;
 }
 
 // "screens" beside the test program, made when missing.

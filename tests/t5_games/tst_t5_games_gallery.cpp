@@ -92,13 +92,8 @@ class TstT5GamesGallery : public QObject {
 
     std::unique_ptr<test_support::AppFixture> app;
 
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
-    }
+    // What the window shows has come to rest: pictures in, folds and turns ended, places kept.
+    void settle() { test_support::settle(app->nav.get()); }
 
 private slots:
     void cleanup()

@@ -9,6 +9,7 @@
 #include "my_app.h"
 #include "pages/gsp/category_page_frame.h"
 #include "services/auth_manager.h"
+#include "support/client_requests.h"
 #include "template5_app/components/home/t5_login_widget.h"
 #include "template5_app/components/index/t5_hot_game_tab.h"
 #include "template5_app/components/t5_expandable_gridview.h"
@@ -221,15 +222,15 @@ private slots:
     {
         QFETCH(bool, answers);
         app->site.answer("/Game/gameTab", answers ? Reply::envelope(QJsonArray()) : Reply::json("{}", 500));
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/gameTab"));
         auto* page = open(new T5HotGamePage(10, {}));
-        QTRY_COMPARE(app->site.count("/Game/gameTab"), 1);
+        QTRY_COMPARE(replies.count, 1);
         if (answers) {
             QTRY_VERIFY(page->frame());
             QVERIFY(page->findChild<T5ImageSlider*>());
             QVERIFY(page->findChild<PageFooter*>());
             QVERIFY(page->tabs().isEmpty());
         } else {
-            QTest::qWait(100);
             QVERIFY(!page->frame());
             QVERIFY(!page->findChild<T5ImageSlider*>());
         }

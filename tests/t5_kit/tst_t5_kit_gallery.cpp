@@ -4,6 +4,7 @@
 // program.
 
 #include "../kit/kit_fixture.h"
+#include "support/screens.h"
 #include "template5_app/components/home/t5_forms.h"
 #include "template5_app/components/home/t5_home_app_bar.h"
 #include "template5_app/components/home/t5_marquee_row.h"
@@ -80,7 +81,8 @@ private slots:
             T5Dialog::errorMsg(app.top(), QStringLiteral("Exception: the site did not answer in time"));
         }
         nav->show();
-        QTest::qWait(300);
+        QVERIFY(QTest::qWaitForWindowExposed(nav));
+        test_support::settle(nav);
         if (auto* frame = app.onTop<DialogFull>())
             QVERIFY(frame->content()->isVisible());
         const QString file = QDir(galleryDir()).filePath(
