@@ -535,6 +535,7 @@ inline constexpr qreal counterSize = 30;
 inline constexpr qreal bannerSize = 34;
 inline constexpr qreal bannerSizeBig = 54;
 inline constexpr int bigBannerAbove = 500;  // screen width
+inline constexpr int leastFittedSize = 12;  // a figure fitted to a banner is never written smaller
 inline constexpr int titleSize = 24;        // "JACKPOT" before the first figure
 inline constexpr int areaHeight = 36;
 inline constexpr QSize bannerArea{150, 26};
@@ -545,6 +546,7 @@ inline constexpr const char* crownAsset = "assets/images/crown.png";
 inline constexpr const char* bannerAsset = "assets/images/jp_bg.png";
 inline constexpr int bannerMaxWidth = 500;
 inline constexpr qreal bannerAspect = 500.0 / 110.0;  // of its picture
+inline constexpr qreal bannerFrameShare = 0.03;        // its frame at the right end, of its width
 inline constexpr int logoMaxWidth = 40;
 inline constexpr int wideBannerAbove = 500;  // banner width: the logo further in
 inline constexpr int logoLeft = 50;

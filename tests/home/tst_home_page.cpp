@@ -3,6 +3,9 @@
 // running application, the share code of the start link, and the back action.
 
 #include "home/home_fixture.h"
+#include "doubles/manual_clock.h"
+#include "malaysia_app/lobby/ani_number.h"
+#include "support/screens.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/register_dialog.h"
@@ -10,6 +13,8 @@
 #include "pages/share_page.h"
 #include "util/constants.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <functional>
 #include <QTest>
@@ -162,6 +167,67 @@ private slots:
         QVERIFY(!picture.isEmpty());
         QVERIFY2(!picture.intersects(foot->geometry()),
                  qPrintable(QStringLiteral("%1 reaches %2").arg(picture.right()).arg(foot->x())));
+    }
+
+    // The ticker's figure ran past the banner's picture on a phone from 123,456.78 on: the
+    // picture and the ticker keep their size, the figure is written smaller, and a short figure
+    // keeps its size.
+    void tickerFigureStaysOnTheBanner_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("figure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("phone 500") << QSize(390, 844) << 500.0 << "500";
+        QTest::newRow("phone 123,456.78") << QSize(390, 844) << 123456.78 << "123,456.78";
+        QTest::newRow("phone 12,345,678.9") << QSize(390, 844) << 12345678.9 << "12,345,678.9";
+        QTest::newRow("tablet 12,345,678.9") << QSize(1024, 768) << 12345678.9 << "12,345,678.9";
+    }
+    void tickerFigureStaysOnTheBanner()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, figure);
+        QFETCH(QString, shown);
+        Fixture f(size);
+        test_doubles::ManualClock clock;
+        App& app = AuthManager::instance().app();
+        app.showJpBanner = true;
+        app.jpBannerUsesLogo = false;
+        MalaysiaHomeParts parts;
+        parts.jackpotTicker = [&clock] { return new AniNumber(kit::JackpotCounter::siteRequest(), clock); };
+        MalaysiaHomePage::setParts(parts);
+        const Reply figures =
+            Reply::envelope(QJsonArray{QJsonObject{{"game_platform_id", 1}, {"gm", "jili"}, {"jackpot", figure}}});
+        f.site.handler = [figures](const Request& r) {
+            if (r.path() == "/Game/jackpot")
+                return figures;
+            return Reply::json(R"({"code":0,"message":"","data":null})");
+        };
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        auto* ticker = page->findChild<AniNumber*>();
+        QVERIFY(ticker);
+        clock.advance(0);
+        QTRY_VERIFY(ticker->counter()->hasFigure());
+        clock.advance(15'000);  // the count has come to the figure
+        QCOMPARE(ticker->shownText(), shown);
+        test_support::settle(f.nav.get());
+        QVERIFY(test_support::grabScreen(f.nav.get(), QStringLiteral("ticker_") + QString::number(qint64(figure))));
+        const QRect picture = page->bannerPicture();
+        QVERIFY(!picture.isEmpty());
+        QWidget* bar = page->appBar();
+        const QRect figureBox(ticker->mapTo(bar, ticker->figureBox().topLeft()), ticker->figureBox().size());
+        const QRect logo(ticker->logo()->mapTo(bar, QPoint()), ticker->logo()->size());
+        QVERIFY2(picture.contains(figureBox), qPrintable(QStringLiteral("the figure reaches %1 of %2")
+                                                              .arg(figureBox.right())
+                                                              .arg(picture.right())));
+        QVERIFY2(picture.contains(logo), qPrintable(QStringLiteral("the logo starts at %1 of %2")
+                                                        .arg(logo.left())
+                                                        .arg(picture.left())));
+        QVERIFY(!figureBox.intersects(logo));
+        // The text and its outline within the box it is centred in.
+        QVERIFY(NumPainter::widthFor(ticker->shownText(), ticker->textSize()) <= figureBox.width());
+        if (figure < 1000)
+            QCOMPARE(ticker->textSize(), 22);
     }
 
     void goodRestoreShowsTheUserAndTheSlides()

@@ -3,16 +3,20 @@
 // choice, the columns, and a hall whose platforms cannot be had.
 
 #include "component/animated_number/jp_banner.h"
+#include "component/big_expandable_grid_view.h"
 #include "component/expandable_grid_view.h"
 #include "component/provider_menus.h"
 #include "engine/localization.h"
 #include "kit/kit_fixture.h"
 #include "kit/wrap_row.h"
+#include "banner_figure.h"
 #include "lobby_site.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
+#include "support/client_requests.h"
+#include "support/screens.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -33,10 +37,11 @@ class TstExpandableGrid : public QObject {
     }
 
     // The grid of hall 1 in a window `width` wide, its platforms arrived.
+    template <typename Grid = ExpandableGridView>
     ExpandableGridView* open(int width = 390, const QString& allTabIcon = {})
     {
         f->nav->resize(width, 844);
-        auto* grid = new ExpandableGridView(allTabIcon, 1);
+        auto* grid = new Grid(allTabIcon, 1);
         QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
         f->nav->openPage(grid, QStringLiteral("grid"));
         if (!grid->platformsLoaded())
@@ -118,6 +123,7 @@ private slots:
         usePlatforms(lobby_site::platforms(3, 4));
         ExpandableGridView* grid = open(390, QStringLiteral("assets/toptabs/icon_slot_selected.png"));
         QTRY_COMPARE(f->site.count("/Game/jackpot"), 1);
+        QTRY_COMPARE(test_support::requestsUnderWay(QStringLiteral("/Game/jackpot")), 0);
         grid->selectPlatform(-1);
         QCOMPARE(grid->selectedIndex(), -1);
         grid->searchField()->setText(QStringLiteral("game"));
@@ -125,7 +131,7 @@ private slots:
         QVERIFY(grid->searchResults().isEmpty());
         QCOMPARE(grid->mainList().size(), 12);
         QVERIFY(!grid->banner());
-        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Game/jackpot")), 0);
         QCOMPARE(f->site.count("/Game/jackpot"), 1);
     }
 
@@ -324,11 +330,45 @@ private slots:
         QCOMPARE(lobby_site::asked(f->site.requestsTo("/Game/jackpot").at(1), "id"), 2);
         QList<std::optional<double>> seen;
         connect(grid, &ExpandableGridView::jackpotSettled, this, [&] { seen.append(grid->jackpotValue()); });
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/jackpot"));
         f->site.release("/Game/jackpot");
-        QTRY_COMPARE(seen.size(), 1);
-        QTest::qWait(50);
+        // Both answers taken in, the first platform's late one too (the new banner then asks
+        // for its own figure, a third).
+        QTRY_VERIFY(replies.count >= 2);
         QCOMPARE(seen, (QList<std::optional<double>>{700.0}));
         QCOMPARE(grid->banner()->platformId(), 2);
+    }
+
+    // A seven-place jackpot ran past the banner's right edge, on a phone and in the wide grid a
+    // tablet's lobby shows (the painter lays a figure out up to 500 wide): the banner keeps its
+    // size and the figure is written smaller, on its picture; a short figure keeps its size.
+    void theBannersFigureStaysOnItsPicture_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<double>("figure");
+        QTest::newRow("phone, 1,234,567.89") << 390 << false << 1234567.89;
+        QTest::newRow("phone, 12.5") << 390 << false << 12.5;
+        QTest::newRow("wide grid at 1024, 1,234,567.89") << 1024 << true << 1234567.89;
+        QTest::newRow("wide grid at 1024, 12.5") << 1024 << true << 12.5;
+    }
+    void theBannersFigureStaysOnItsPicture()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        QFETCH(double, figure);
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, figure)}));
+        usePlatforms(lobby_site::platforms(2, 4));
+        ExpandableGridView* grid = wide ? open<BigExpandableGridView>(width) : open(width);
+        QVERIFY(grid->platformsLoaded());
+        QTRY_VERIFY(grid->banner() && grid->banner()->number() && grid->banner()->number()->counter()->hasFigure());
+        JpBanner* banner = grid->banner();
+        test_support::settle(f->nav.get());
+        QVERIFY(test_support::grabScreen(f->nav.get(), QStringLiteral("jp_banner_%1").arg(qint64(figure))));
+        const QString outside = lobby_site::figureOutsideBanner(banner);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        if (figure < 100)
+            QCOMPARE(banner->number()->shownTextSize(), banner->number()->textSize());
     }
 
     // ---- grid and list

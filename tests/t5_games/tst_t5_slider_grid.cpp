@@ -8,10 +8,12 @@
 #include "kit/asset_picture.h"
 #include "kit/carousel.h"
 #include "kit/kit_fixture.h"
+#include "origin_lobby/banner_figure.h"
 #include "origin_lobby/lobby_site.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "support/screens.h"
 #include "template5_app/components/t5_expandable_gridview.h"
 #include "template5_app/components/t5_image_slider.h"
 #include "template5_app/components/t5_jp_banner.h"
@@ -289,6 +291,33 @@ private slots:
         QVERIFY(grid->makerBand());
         QTRY_COMPARE(grid->makerBand()->width(), band);
         QCOMPARE(grid->makerBand()->mapTo(grid, QPoint()).x(), (grid->width() - band) / 2);
+    }
+
+    // A seven-place jackpot ran past the banner's right edge on a phone: the banner keeps its
+    // size and the figure is written smaller, on its picture; a short figure keeps its size.
+    void theBannersFigureStaysOnItsPicture_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<double>("figure");
+        QTest::newRow("phone, 1,234,567.89") << 390 << 1234567.89;
+        QTest::newRow("phone, 12.5") << 390 << 12.5;
+        QTest::newRow("tablet, 1,234,567.89") << 1024 << 1234567.89;
+    }
+    void theBannersFigureStaysOnItsPicture()
+    {
+        QFETCH(int, screen);
+        QFETCH(double, figure);
+        app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, figure)}));
+        T5ExpandableGridView* grid = openGrid(screen, lobby_site::platforms(2, 4));
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->banner() && grid->banner()->number() && grid->banner()->number()->counter()->hasFigure());
+        JpBanner* banner = grid->banner();
+        test_support::settle(app->nav.get());
+        QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("t5_jp_banner_%1").arg(qint64(figure))));
+        const QString outside = lobby_site::figureOutsideBanner(banner);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        if (figure < 100)
+            QCOMPARE(banner->number()->shownTextSize(), banner->number()->textSize());
     }
 
     void aFigureOfTheSelectedPlatformShowsTheTemplate5Banner()

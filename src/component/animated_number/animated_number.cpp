@@ -4,6 +4,7 @@
 #include "component/origin_style.h"
 #include "engine/asset_paint.h"
 #include "engine/navigator.h"
+#include "kit/fit_text.h"
 #include "util/layout_util.h"
 
 #include <QAbstractButton>
@@ -14,21 +15,44 @@ namespace jp = origin_style::jackpot;
 
 namespace animated_number {
 
-void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, const QString& digits,
-                 bool bannerMode, qreal fontSize)
+namespace {
+
+QFont figureFont(bool bannerMode, qreal fontSize)
 {
     QFont font;
     font.setPixelSize(qMax(1, qRound(fontSize)));
     font.setBold(true);
     font.setItalic(bannerMode);
-    QFont digitsFont = font;
-    digitsFont.setFamilies({QString::fromLatin1(jp::figureFamily), font.family()});
+    return font;
+}
+
+QFont digitsFontOf(const QFont& font)
+{
+    QFont digits = font;
+    digits.setFamilies({QString::fromLatin1(jp::figureFamily), font.family()});
+    return digits;
+}
+
+qreal ascentOf(const QFont& font)
+{
+    return qMax(QFontMetricsF(font).ascent(), QFontMetricsF(digitsFontOf(font)).ascent());
+}
+
+}  // namespace
+
+void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, const QString& digits,
+                 bool bannerMode, qreal fontSize, qreal drawnSize)
+{
+    const QFont line = figureFont(bannerMode, fontSize);
+    const QFont font = drawnSize > 0 ? figureFont(bannerMode, drawnSize) : line;
+    const QFont digitsFont = digitsFontOf(font);
     painter.save();
     painter.setPen(QColor::fromRgba(jp::figure));
     qreal x = area.left();
     const QFontMetricsF prefixMetrics(font);
-    const QFontMetricsF digitsMetrics(digitsFont);
-    const qreal ascent = qMax(prefixMetrics.ascent(), digitsMetrics.ascent());
+    // A smaller figure keeps the middle of the line a full-size one stands on.
+    const qreal lineAscent = ascentOf(line);
+    const qreal ascent = (lineAscent + ascentOf(font)) / 2;
     if (!prefix.isEmpty()) {
         painter.setFont(font);
         painter.drawText(QPointF(x, area.top() + ascent), prefix);
@@ -44,6 +68,15 @@ qreal textSize(bool bannerMode, int screenWidth)
     if (!bannerMode)
         return jp::counterSize;
     return screenWidth > jp::bigBannerAbove ? jp::bannerSizeBig : jp::bannerSize;
+}
+
+qreal fittedSize(const QString& digits, bool bannerMode, qreal fontSize, qreal width)
+{
+    // Measured with the font made for each size as the painter makes it.
+    return kit::fittedPixelSize(qRound(fontSize), width, [&digits, bannerMode](int size) {
+        const QFont font = digitsFontOf(figureFont(bannerMode, size));
+        return QFontMetricsF(font).horizontalAdvance(kit::widestFigure(font, digits));
+    }, jp::leastFittedSize);
 }
 
 }  // namespace animated_number
@@ -67,7 +100,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         animated_number::paintFigure(p, QRectF(rect()), counter->prefix(), counter->digits(), number_->bannerMode(),
-                                     number_->textSize());
+                                     number_->textSize(), number_->shownTextSize());
     }
 
 private:
@@ -134,6 +167,42 @@ qreal AnimatedNumber::textSize() const
     return animated_number::textSize(bannerMode_, layout_util::screenWidth(this));
 }
 
+void AnimatedNumber::setFitted(bool fitted)
+{
+    if (fitted == fitted_)
+        return;
+    fitted_ = fitted;
+    place();
+    figure_->update();
+}
+
+qreal AnimatedNumber::shownTextSize() const
+{
+    const qreal size = textSize();
+    // A prefix ("JACKPOT ") is written outside banner mode only, where nothing is fitted.
+    if (!fitted_ || !bannerMode_ || !counter_->hasFigure())
+        return size;
+    // The room from the counter's own width: the figure's area follows it only at the resize
+    // event, which a hidden counter gets later.
+    return animated_number::fittedSize(counter_->digits(), bannerMode_, size, qMax(0, width() - figureLeft()));
+}
+
+QRectF AnimatedNumber::figureBox() const
+{
+    if (!counter_->hasFigure())
+        return {};
+    const QFont font = animated_number::figureFont(bannerMode_, shownTextSize());
+    const QFontMetricsF prefixMetrics(font);
+    const QFontMetricsF digitsMetrics(animated_number::digitsFontOf(font));
+    const qreal width = prefixMetrics.horizontalAdvance(counter_->prefix())
+                        + digitsMetrics.horizontalAdvance(counter_->digits());
+    const qreal lineAscent = animated_number::ascentOf(animated_number::figureFont(bannerMode_, textSize()));
+    const qreal baseline = figureTop() + (lineAscent + animated_number::ascentOf(font)) / 2;
+    const qreal ascent = qMax(prefixMetrics.ascent(), digitsMetrics.ascent());
+    const qreal descent = qMax(prefixMetrics.descent(), digitsMetrics.descent());
+    return QRectF(figureLeft(), baseline - ascent, width, ascent + descent);
+}
+
 void AnimatedNumber::openWinners()
 {
     engine::Navigator* navigator = engine::Navigator::of(this);
@@ -151,14 +220,26 @@ QSize AnimatedNumber::sizeHint() const
     return {(bannerMode_ ? 0 : jp::crownSize) + area.width(), jp::areaHeight};
 }
 
+int AnimatedNumber::figureLeft() const
+{
+    return crown_->isVisibleTo(this) ? jp::crownSize : 0;
+}
+
+int AnimatedNumber::figureTop() const
+{
+    const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
+    return (jp::areaHeight - area.height()) / 2;
+}
+
 void AnimatedNumber::place()
 {
     const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
-    const int left = crown_->isVisibleTo(this) ? jp::crownSize : 0;
+    const int left = figureLeft();
     crown_->move(0, (height() - jp::crownSize) / 2);
-    // The figure may run past its area (the painter lays it out up to 500 wide).
-    figure_->setGeometry(left, (jp::areaHeight - area.height()) / 2, qMax(area.width(), width() - left),
-                         qMax(area.height(), height()));
+    // A figure may run past its area (the painter lays it out up to 500 wide); a fitted one has
+    // the room the banner gives the counter.
+    const int room = fitted_ ? qMax(0, width() - left) : qMax(area.width(), width() - left);
+    figure_->setGeometry(left, figureTop(), room, qMax(area.height(), height()));
 }
 
 void AnimatedNumber::resizeEvent(QResizeEvent*)

@@ -11,6 +11,11 @@
 // stands in until a figure comes, and the crown beside the figure opens the winners list.
 //
 // Only the figure's own area repaints while it counts.
+//
+// The banners keep their figure inside the counter (setFitted): a figure too long for the room
+// the banner gives it is written smaller (kit::fittedPixelSize), on the same middle line, rather
+// than past the banner's edge. The other counters write theirs at their size, past their area
+// when it is long.
 
 #include "engine/clock.h"
 #include "kit/jackpot_counter.h"
@@ -22,11 +27,14 @@ class QAbstractButton;
 namespace animated_number {
 
 // The figure as the counter's painter writes it: the prefix, then the figure rounded to two
-// decimals and grouped; gold, bold, italic in banner mode.
+// decimals and grouped; gold, bold, italic in banner mode. Written at `drawnSize` when one is
+// given (a fitted banner figure), centred on the line a figure of `fontSize` stands on.
 void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, const QString& digits,
-                 bool bannerMode, qreal fontSize);
+                 bool bannerMode, qreal fontSize, qreal drawnSize = 0);
 // The figure's size: 30; in banner mode 54 on a screen wider than 500, else 34.
 qreal textSize(bool bannerMode, int screenWidth);
+// The size at which `digits` (no prefix) of `fontSize` fit `width`: `fontSize` when they fit.
+qreal fittedSize(const QString& digits, bool bannerMode, qreal fontSize, qreal width);
 
 }  // namespace animated_number
 
@@ -46,6 +54,15 @@ public:
     // The "JACKPOT" title before the first figure (never in banner mode).
     bool showsTitle() const;
     qreal textSize() const;
+    // Whether the figure is kept inside the counter's width (a banner's frame); off at first.
+    void setFitted(bool fitted);
+    bool fitted() const { return fitted_; }
+    // The size the figure is written at now: textSize(), or less for a fitted figure that would
+    // not fit its room.
+    qreal shownTextSize() const;
+    // Where the figure's text stands now, in the counter's coordinates; empty before the first
+    // figure.
+    QRectF figureBox() const;
     // The crown, shown beside the figure outside banner mode.
     QAbstractButton* crownButton() const { return crown_; }
     // The crown's tap: the winners of the platform (no type) in a dialog a tap outside closes.
@@ -59,8 +76,12 @@ protected:
 
 private:
     void place();
+    // Where the figure's area starts in the counter (beside the crown when it shows).
+    int figureLeft() const;
+    int figureTop() const;
 
     bool bannerMode_;
+    bool fitted_ = false;
     kit::JackpotCounter* counter_;
     QWidget* figure_;
     QAbstractButton* crown_;

@@ -14,8 +14,8 @@ namespace jp = origin_style::jackpot;
 
 JpBanner::JpBanner(qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
                    kit::JackpotCounter::Request request, engine::Clock& clock)
-    : JpBanner({QString::fromLatin1(jp::bannerAsset), jp::bannerMaxWidth, jp::bannerAspect}, platformId,
-               std::move(catagory), jackpot, parent, std::move(request), clock)
+    : JpBanner({QString::fromLatin1(jp::bannerAsset), jp::bannerMaxWidth, jp::bannerAspect, jp::bannerFrameShare},
+               platformId, std::move(catagory), jackpot, parent, std::move(request), clock)
 {
 }
 
@@ -36,6 +36,8 @@ JpBanner::JpBanner(Look look, qint64 platformId, GameCatagory catagory, std::opt
     logo_->setAttribute(Qt::WA_TransparentForMouseEvents);
     number_ = new AnimatedNumber(kit::JackpotCounter::Settings::banner(platformId_, jackpot), true, this,
                                  std::move(request), clock);
+    // The figure stays on the picture: a long one is written smaller.
+    number_->setFitted(true);
     if (AuthManager::instance().app().gameListStyle == GameListStyle::animated) {
         // A gentle bounce about the logo's resting place, without end.
         bounce_ = new QVariantAnimation(this);
@@ -88,7 +90,13 @@ void JpBanner::place()
     const int bottom = w > jp::tallBannerAbove ? jp::logoBottomTall : jp::logoBottom;
     logo_->setGeometry(left, height() - bottom - logoHeight + qRound(bounceOffset_), logoWidth, logoHeight);
     const int counterLeft = qRound(layout_util::isLayWidBig(this) ? w / 3.0 : w / 2.5);
-    number_->setGeometry(counterLeft, jp::counterTop, qMax(0, w - counterLeft), qMax(0, height() - jp::counterTop));
+    number_->setGeometry(counterLeft, jp::counterTop, qMax(0, figureRight() - counterLeft),
+                         qMax(0, height() - jp::counterTop));
+}
+
+int JpBanner::figureRight() const
+{
+    return width() - qRound(width() * look_.frameShare);
 }
 
 void JpBanner::resizeEvent(QResizeEvent*)

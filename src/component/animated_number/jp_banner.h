@@ -1,7 +1,8 @@
 #pragma once
 // The banner over a game grid while the selected platform has a jackpot: the jackpot picture, the
 // platform's logo (bouncing in the animated menu style) and a fast banner counter that counts
-// from the figure the grid already has. A banner without a figure, or with 0, takes no room.
+// from the figure the grid already has, written smaller when it would run past the banner's right
+// edge. A banner without a figure, or with 0, takes no room.
 // The template-5 banner is this one on its own picture, with the logo and the figure placed its
 // way (a subclass giving its Look and place()).
 
@@ -31,6 +32,9 @@ public:
         QString asset;
         int maxWidth = 0;
         qreal aspect = 1;  // width / height
+        // The share of the width at the picture's right end (its frame) that the figure keeps
+        // clear of.
+        qreal frameShare = 0;
     };
 
     // Whether it shows at all: a figure other than 0.
@@ -54,6 +58,9 @@ protected:
     // Puts the logo (moved by the bounce) and the figure in their places.
     virtual void place();
     qreal bounceOffset() const { return bounceOffset_; }
+    const Look& look() const { return look_; }
+    // Where the figure's room ends, from the left edge: short of the picture's frame.
+    int figureRight() const;
 
 private:
     Look look_;

@@ -1,5 +1,6 @@
 #include "malaysia_app/lobby/ani_number.h"
 
+#include "kit/fit_text.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/style/my_paint.h"
 #include "util/type_util.h"
@@ -13,21 +14,21 @@ namespace tk = lobby_style::ticker;
 
 namespace {
 
-QFont figureFont()
+QFont figureFont(int size = tk::textSize)
 {
     QFont font(QString::fromLatin1(tk::family));
-    font.setPixelSize(tk::textSize);
+    font.setPixelSize(size);
     font.setWeight(QFont::Bold);
     font.setItalic(false);
     return font;
 }
 
 // The text as a path, centred in `box` on a line of 1.2 times the size.
-QPainterPath textPath(const QRectF& box, const QString& text)
+QPainterPath textPath(const QRectF& box, const QString& text, int size)
 {
-    const QFont font = figureFont();
+    const QFont font = figureFont(size);
     const QFontMetricsF metrics(font);
-    const qreal lineHeight = tk::textSize * tk::lineHeight;
+    const qreal lineHeight = size * tk::lineHeight;
     const qreal baseline = box.top() + (box.height() - lineHeight) / 2 + (lineHeight - metrics.height()) / 2
                            + metrics.ascent();
     QPainterPath path;
@@ -37,23 +38,37 @@ QPainterPath textPath(const QRectF& box, const QString& text)
 
 }  // namespace
 
-int NumPainter::widthFor(const QString& text)
+int NumPainter::widthFor(const QString& text, int textSize)
 {
-    const QFontMetricsF metrics(figureFont());
+    const QFontMetricsF metrics(figureFont(textSize));
     return qBound(tk::figureWidth, qCeil(metrics.horizontalAdvance(text) + 2 * tk::strokeWidth), tk::figureMaxWidth);
 }
 
-void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text, qreal devicePixelRatio)
+int NumPainter::fittedSize(const QString& text, int width)
+{
+    // Measured with the font made for each size as the painter makes it.
+    return kit::fittedPixelSize(tk::textSize, width - 2 * tk::strokeWidth, [&text](int size) {
+        const QFont font = figureFont(size);
+        return QFontMetricsF(font).horizontalAdvance(kit::widestFigure(font, text));
+    }, tk::leastTextSize);
+}
+
+void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text, int textSize, qreal devicePixelRatio)
 {
     if (text.isEmpty())
         return;
-    const QPainterPath path = textPath(box, text);
+    const QPainterPath path = textPath(box, text, textSize);
     QPainterPathStroker stroker;
     stroker.setWidth(tk::strokeWidth);
     stroker.setJoinStyle(Qt::RoundJoin);
     const QPainterPath outline = stroker.createStroke(path).united(path);
 
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(text).arg(box.left()).arg(box.top()).arg(devicePixelRatio);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(text)
+                            .arg(box.left())
+                            .arg(box.top())
+                            .arg(devicePixelRatio)
+                            .arg(textSize);
     if (key != shadowKey_) {
         shadow_ = my_paint::blurredShadow(outline.translated(tk::shadowOffset, tk::shadowOffset),
                                           QColor::fromRgba(tk::shadow), tk::shadowBlur, &shadowOrigin_, devicePixelRatio);
@@ -113,10 +128,27 @@ void AniNumber::showProvider()
     place();
 }
 
+int AniNumber::textSize() const
+{
+    const QString text = shownText();
+    if (text.isEmpty())
+        return tk::textSize;
+    return NumPainter::fittedSize(text, figureRoom());
+}
+
+int AniNumber::figureRoom() const
+{
+    // The row keeps clear of the ornaments at both ends of the banner's picture.
+    const int ends = 2 * qRound(width() * tk::endShare);
+    const int logoWidth = logo_ ? logo_->width() : 0;
+    return qMax(0, width() - ends - logoWidth - tk::gap);
+}
+
 QRect AniNumber::figureRect() const
 {
-    const int figureWidth = NumPainter::widthFor(shownText());
     const int logoWidth = logo_ ? logo_->width() : 0;
+    // The least width gives way too when the room beside the logo is narrower.
+    const int figureWidth = qMin(NumPainter::widthFor(shownText(), textSize()), figureRoom());
     const int rowWidth = logoWidth + tk::gap + figureWidth;
     const int left = (width() - rowWidth) / 2 + logoWidth + tk::gap;
     return QRect(left, (height() - tk::figureHeight) / 2, figureWidth, tk::figureHeight);
@@ -143,7 +175,7 @@ void AniNumber::paintEvent(QPaintEvent*)
     if (text.isEmpty())
         return;
     QPainter p(this);
-    painter_.paint(p, QRectF(figureRect()), text, devicePixelRatioF());
+    painter_.paint(p, QRectF(figureRect()), text, textSize(), devicePixelRatioF());
 }
 
 void AniNumber::mouseReleaseEvent(QMouseEvent* event)

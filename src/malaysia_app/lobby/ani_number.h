@@ -6,7 +6,9 @@
 // back when the game closes); a tap moves on to the next provider. Nothing runs after the ticker
 // is gone.
 //
-// NumPainter draws the figure: an outlined, shadowed gold number.
+// NumPainter draws the figure: an outlined, shadowed gold number. The ticker's width is the
+// banner's: a figure too long for the room beside the logo is written smaller, rather than past
+// the banner's edges.
 
 #include "engine/clock.h"
 #include "kit/jackpot_counter.h"
@@ -16,10 +18,12 @@
 
 class NumPainter {
 public:
-    // The width the figure takes: its text's, within the ticker's least and most.
-    static int widthFor(const QString& text);
-    // Draws `text` centred in `box`.
-    void paint(QPainter& painter, const QRectF& box, const QString& text, qreal devicePixelRatio);
+    // The width the figure takes at `textSize`: its text's, within the ticker's least and most.
+    static int widthFor(const QString& text, int textSize);
+    // The size at which `text` with its outline fits `width`: the ticker's own size when it does.
+    static int fittedSize(const QString& text, int width);
+    // Draws `text` of `textSize` centred in `box`.
+    void paint(QPainter& painter, const QRectF& box, const QString& text, int textSize, qreal devicePixelRatio);
 
 private:
     QImage shadow_;  // the blurred outline of the last text drawn
@@ -42,6 +46,11 @@ public:
     QWidget* logo() const { return logo_; }
     // The tap: the next provider.
     void changeType();
+    // The size the figure is written at now: the ticker's own, or less when the logo and the
+    // figure would not fit its width.
+    int textSize() const;
+    // Where the figure is drawn (its text centred in it), in the ticker's coordinates.
+    QRect figureBox() const { return figureRect(); }
 
     QSize sizeHint() const override;
 
@@ -53,6 +62,8 @@ protected:
 private:
     void showProvider();
     QRect figureRect() const;
+    // The width the figure may take beside the logo.
+    int figureRoom() const;
     void place();
 
     kit::JackpotCounter* counter_;

@@ -150,6 +150,9 @@ kit::FormField* contactField(text_rules::Rule rule, const char* hintKey, Qt::Inp
 SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     : QWidget(parent), form_(std::move(send))
 {
+    // Its fields run the width of the frame, as wide as the frame allows (a tablet's frame is
+    // wider than the form's own least width).
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     auto* body = new QWidget;

@@ -1,7 +1,7 @@
 #pragma once
 // The Malaysia feedback form: one of five kinds, the report, a phone number, a Telegram and a
-// WhatsApp contact, and the submit button, in a box 500 high whose content scrolls. The pop
-// menu shows it in the titled frame. Nothing is checked on the device (what is required is for
+// WhatsApp contact, and the submit button, in a box 500 high whose content scrolls, as wide as
+// its frame allows. The pop menu shows it in the titled frame. Nothing is checked on the device (what is required is for
 // the site to decide): without a chosen kind the site gets "other".
 //
 // The logic is the kit's FeedbackForm: one request at a time (a second tap while one is under

@@ -11,8 +11,8 @@ namespace st = t5_lobby_style::jp_banner;
 
 T5JpBanner::T5JpBanner(qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
                        kit::JackpotCounter::Request request, engine::Clock& clock)
-    : JpBanner({QString::fromLatin1(st::asset), st::maxWidth, st::aspect}, platformId, std::move(catagory), jackpot,
-               parent, std::move(request), clock)
+    : JpBanner({QString::fromLatin1(st::asset), st::maxWidth, st::aspect, st::frameShare}, platformId,
+               std::move(catagory), jackpot, parent, std::move(request), clock)
 {
 }
 
@@ -29,11 +29,11 @@ void T5JpBanner::place()
     const int left = rowLeft(width(), layout_util::screenWidth(this));
     const int logoTop = st::rowTop + st::logoTop;
     logo()->setGeometry(left, logoTop + qRound(bounceOffset()), st::logoWidth, st::logoWidth);
-    // The figure stands beside the logo, its line level with the logo's middle, drawing over
-    // whatever room it needs.
+    // The figure stands beside the logo, its line level with the logo's middle, in the room up to
+    // the picture's inner frame (written smaller when it is long).
     const int counterLeft = left + st::logoWidth + st::counterGap;
     const int middle = logoTop + st::logoWidth / 2;
     const qreal size = animated_number::textSize(true, layout_util::screenWidth(this));
     const int top = middle - qRound(size * st::figureMiddle) - st::figureInset;
-    number()->setGeometry(counterLeft, top, qMax(0, width() - counterLeft), qRound(size) + 2 * st::figureInset);
+    number()->setGeometry(counterLeft, top, qMax(0, figureRight() - counterLeft), qRound(size) + 2 * st::figureInset);
 }

@@ -23,6 +23,7 @@ namespace jp_banner {
 inline constexpr const char* asset = "assets/template5/jackpot.png";
 inline constexpr int maxWidth = 600;
 inline constexpr qreal aspect = 600.0 / 200.0;  // of its picture
+inline constexpr qreal frameShare = 0.07;        // its inner frame at the right end, of its width
 inline constexpr qreal rowLeftShare = 5;        // the row starts at the width divided by this ...
 inline constexpr qreal rowLeftShareNarrow = 4.5;  // ... on a screen under 700
 inline constexpr int rowTop = 30;
