@@ -4,6 +4,7 @@
 #include "malaysia_app/menu/suggest_dialog.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/app_fixture.h"
 
@@ -38,6 +39,28 @@ private slots:
         app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
     }
     void cleanup() { app.reset(); }
+
+    // The frame took the form's own least width, a narrow column in the middle of a tablet: the
+    // form takes the titled frame's width, at most its 680.
+    void asWideAsItsFrame_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("phone: the window less the frame's insets") << QSize(390, 844) << 390 - 2 * 15 - 2 * 10;
+        QTest::newRow("tablet: the frame's most") << QSize(1024, 768) << 680;
+    }
+    void asWideAsItsFrame()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, panel);
+        app = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.loggedIn = true, .window = true, .size = window});
+        SuggestDialog* dialog = open();
+        auto* frame = app->onTop<DialogLable>();
+        QVERIFY(frame);
+        QTRY_COMPARE(frame->panel()->width(), panel);
+        QVERIFY(dialog->width() >= panel - 2 * 2 - 20);  // its padding and a scroll bar at most
+    }
 
     void anEmptyFormSendsOther()
     {
