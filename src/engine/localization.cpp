@@ -65,18 +65,10 @@ void Localization::load(const QString& folder)
     folder_ = folder;
     tables_.clear();
     loadErrors_.clear();
-    loaded_ = true;
-}
-
-void Localization::ensureLoaded() const
-{
-    if (!loaded_)
-        const_cast<Localization*>(this)->load(folder_);
 }
 
 QHash<QString, QString> Localization::table(const QString& localeCode) const
 {
-    ensureLoaded();
     if (const auto it = tables_.constFind(localeCode); it != tables_.cend())
         return *it;
     // Read when first asked for: a start needs two of the tables, the player's and English.
@@ -110,7 +102,6 @@ QHash<QString, QString> Localization::table(const QString& localeCode) const
 
 void Localization::initialise(const QString& startLocale)
 {
-    ensureLoaded();
     std::optional<LocaleId> chosen;
     auto& prefs = platform::services().preferences();
     if (auto remembered = prefs.getString(kRememberedLocaleKey))
@@ -134,7 +125,6 @@ bool Localization::setLocale(const QString& text)
         qCWarning(lcLocalization).noquote() << "unsupported locale" << text;
         return false;
     }
-    ensureLoaded();
     platform::services().preferences().setString(kRememberedLocaleKey, matched->code());
     if (*matched == current_)
         return true;

@@ -49,8 +49,9 @@ public:
     // language; nothing when no supported locale has that language.
     static std::optional<LocaleId> match(const QString& text);
 
-    // Reads the tables (again) from a folder; ":/assets/translations" unless a test points
-    // elsewhere. A table that is missing or not a JSON object counts as empty and is reported.
+    // Takes the tables (again) from a folder; ":/assets/translations" unless a test points
+    // elsewhere. Each is read when first needed; a table that is missing or not a JSON object
+    // counts as empty and is reported.
     void load(const QString& folder = QStringLiteral(":/assets/translations"));
 
     // Start-up: the locale remembered under "locale" when it is supported, else the start
@@ -74,12 +75,10 @@ signals:
 
 private:
     Localization() = default;
-    void ensureLoaded() const;
     // The table of a supported locale, read on first use (a shared copy); empty when unsupported
     // or unreadable.
     QHash<QString, QString> table(const QString& localeCode) const;
 
-    mutable bool loaded_ = false;
     QString folder_ = QStringLiteral(":/assets/translations");
     mutable QHash<QString, QHash<QString, QString>> tables_;
     mutable QStringList loadErrors_;
