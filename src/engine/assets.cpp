@@ -154,11 +154,24 @@ QPixmap pixmap(const QString& assetPath)
 
 QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRatio)
 {
-    QPixmap source = pixmap(assetPath);
-    if (source.isNull() || size.isEmpty())
+    // Kept at each size asked for: pages ask again at every paint (a jackpot banner's ground at
+    // each tick of its counter), and a smooth scale of the whole picture each time was wasted.
+    if (size.isEmpty())
+        return pixmap(assetPath);
+    const QString key = QStringLiteral("%1|%2x%3@%4")
+                            .arg(resourcePath(assetPath))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled))
+        return scaled;
+    const QPixmap source = pixmap(assetPath);
+    if (source.isNull())
         return source;
-    QPixmap scaled = source.scaled(size * devicePixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled = source.scaled(size * devicePixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, scaled);
     return scaled;
 }
 

@@ -279,6 +279,20 @@ private slots:
         QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), reference);
     }
 
+    // Pages ask for a scaled picture at every paint; it is scaled once per size and ratio.
+    void aScaledPictureIsScaledOncePerSize()
+    {
+        const QString asset = QStringLiteral("assets/brul/index/bg.jpg");
+        const QPixmap first = engine::assets::pixmap(asset, QSize(40, 30), 2);
+        QCOMPARE(first.devicePixelRatio(), 2.0);
+        QVERIFY(first.width() <= 80 && first.height() <= 60);
+        QVERIFY(first.width() == 80 || first.height() == 60);
+        QCOMPARE(engine::assets::pixmap(asset, QSize(40, 30), 2).cacheKey(), first.cacheKey());
+        const QPixmap other = engine::assets::pixmap(asset, QSize(40, 30), 1);
+        QCOMPARE(other.devicePixelRatio(), 1.0);
+        QVERIFY(other.width() == 40 || other.height() == 30);
+    }
+
     void aMissingAssetIsNothing()
     {
         const QString missing = QStringLiteral("assets/brul/index/none.jpg");
