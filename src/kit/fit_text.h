@@ -23,4 +23,12 @@ int fittedPixelSize(int wanted, qreal width, const WidthAtSize& widthAt, int lea
 // gains a place.
 QString widestFigure(const QFont& font, const QString& figure, int decimals = 2);
 
+// The font a caller draws its figure in at a pixel size.
+using FontAtSize = std::function<QFont(int pixelSize)>;
+
+// fittedPixelSize for a counting figure, measured as its widestFigure in the caller's fonts. The
+// answer is kept per font, room and the figure's pattern (its places, not its digits): a counter
+// asks at every frame of its count, and the answer changes only when the figure gains a place.
+int fittedFigureSize(const QString& figure, int wanted, qreal width, const FontAtSize& fontAt, int least = 1);
+
 }  // namespace kit

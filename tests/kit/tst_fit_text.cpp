@@ -77,6 +77,25 @@ private slots:
         QCOMPARE(QString(widest).replace(widest.at(0), QLatin1Char('9')), shape);
         QVERIFY(widthAt(20, widest) >= widthAt(20, figure));
     }
+
+    // A counter asks at every frame: the answer is kept by the figure's places, and must still
+    // follow a figure that gains a place and a room that changes.
+    void aCountingFigureFollowsItsPlacesAndRoom()
+    {
+        const auto fitted = [](const QString& figure, qreal width) {
+            return kit::fittedFigureSize(figure, 34, width, &sized, 8);
+        };
+        const qreal room = widthAt(34, kit::widestFigure(sized(34), QStringLiteral("999,999.99")));
+        QCOMPARE(fitted(QStringLiteral("123,456.78"), room), 34);
+        QCOMPARE(fitted(QStringLiteral("987,654.3"), room), 34);
+        const int gained = fitted(QStringLiteral("1,234,567.89"), room);
+        QVERIFY(gained < 34);
+        QCOMPARE(gained, kit::fittedPixelSize(34, room, [](int size) {
+            return widthAt(size, kit::widestFigure(sized(size), QStringLiteral("1,234,567.89")));
+        }, 8));
+        QVERIFY(fitted(QStringLiteral("1,234,567.89"), room / 2) < gained);
+        QCOMPARE(fitted(QStringLiteral("1,234,567.89"), 3 * room), 34);
+    }
 };
 
 QTEST_MAIN(TstFitText)

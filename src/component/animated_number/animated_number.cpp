@@ -38,6 +38,13 @@ qreal ascentOf(const QFont& font)
     return qMax(QFontMetricsF(font).ascent(), QFontMetricsF(digitsFontOf(font)).ascent());
 }
 
+// The baseline's distance from the line's top for a figure written in `font` on the line of
+// `line`: a smaller figure keeps the middle of the line a full-size one stands on.
+qreal baselineOf(const QFont& line, const QFont& font)
+{
+    return (ascentOf(line) + ascentOf(font)) / 2;
+}
+
 }  // namespace
 
 void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, const QString& digits,
@@ -50,9 +57,7 @@ void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, c
     painter.setPen(QColor::fromRgba(jp::figure));
     qreal x = area.left();
     const QFontMetricsF prefixMetrics(font);
-    // A smaller figure keeps the middle of the line a full-size one stands on.
-    const qreal lineAscent = ascentOf(line);
-    const qreal ascent = (lineAscent + ascentOf(font)) / 2;
+    const qreal ascent = baselineOf(line, font);
     if (!prefix.isEmpty()) {
         painter.setFont(font);
         painter.drawText(QPointF(x, area.top() + ascent), prefix);
@@ -73,9 +78,8 @@ qreal textSize(bool bannerMode, int screenWidth)
 qreal fittedSize(const QString& digits, bool bannerMode, qreal fontSize, qreal width)
 {
     // Measured with the font made for each size as the painter makes it.
-    return kit::fittedPixelSize(qRound(fontSize), width, [&digits, bannerMode](int size) {
-        const QFont font = digitsFontOf(figureFont(bannerMode, size));
-        return QFontMetricsF(font).horizontalAdvance(kit::widestFigure(font, digits));
+    return kit::fittedFigureSize(digits, qRound(fontSize), width, [bannerMode](int size) {
+        return digitsFontOf(figureFont(bannerMode, size));
     }, jp::leastFittedSize);
 }
 
@@ -196,8 +200,8 @@ QRectF AnimatedNumber::figureBox() const
     const QFontMetricsF digitsMetrics(animated_number::digitsFontOf(font));
     const qreal width = prefixMetrics.horizontalAdvance(counter_->prefix())
                         + digitsMetrics.horizontalAdvance(counter_->digits());
-    const qreal lineAscent = animated_number::ascentOf(animated_number::figureFont(bannerMode_, textSize()));
-    const qreal baseline = figureTop() + (lineAscent + animated_number::ascentOf(font)) / 2;
+    const qreal baseline =
+        figureTop() + animated_number::baselineOf(animated_number::figureFont(bannerMode_, textSize()), font);
     const qreal ascent = qMax(prefixMetrics.ascent(), digitsMetrics.ascent());
     const qreal descent = qMax(prefixMetrics.descent(), digitsMetrics.descent());
     return QRectF(figureLeft(), baseline - ascent, width, ascent + descent);

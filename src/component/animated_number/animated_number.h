@@ -56,7 +56,6 @@ public:
     qreal textSize() const;
     // Whether the figure is kept inside the counter's width (a banner's frame); off at first.
     void setFitted(bool fitted);
-    bool fitted() const { return fitted_; }
     // The size the figure is written at now: textSize(), or less for a fitted figure that would
     // not fit its room.
     qreal shownTextSize() const;

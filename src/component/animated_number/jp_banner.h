@@ -58,7 +58,6 @@ protected:
     // Puts the logo (moved by the bounce) and the figure in their places.
     virtual void place();
     qreal bounceOffset() const { return bounceOffset_; }
-    const Look& look() const { return look_; }
     // Where the figure's room ends, from the left edge: short of the picture's frame.
     int figureRight() const;
 

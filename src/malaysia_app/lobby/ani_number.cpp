@@ -47,10 +47,7 @@ int NumPainter::widthFor(const QString& text, int textSize)
 int NumPainter::fittedSize(const QString& text, int width)
 {
     // Measured with the font made for each size as the painter makes it.
-    return kit::fittedPixelSize(tk::textSize, width - 2 * tk::strokeWidth, [&text](int size) {
-        const QFont font = figureFont(size);
-        return QFontMetricsF(font).horizontalAdvance(kit::widestFigure(font, text));
-    }, tk::leastTextSize);
+    return kit::fittedFigureSize(text, tk::textSize, width - 2 * tk::strokeWidth, &figureFont, tk::leastTextSize);
 }
 
 void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text, int textSize, qreal devicePixelRatio)
