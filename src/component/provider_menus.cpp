@@ -3,6 +3,7 @@
 #include "component/origin_style.h"
 #include "engine/asset_paint.h"
 #include "engine/network_image.h"
+#include "kit/shapes.h"
 #include "util/theme/theme_manager.h"
 
 #include <QEasingCurve>
@@ -52,8 +53,7 @@ protected:
         p.setPen(pen);
         const QPointF c = QRectF(rect()).center();
         const qreal h = pm::arrowChevronSize / 2.0;
-        const qreal dx = left_ ? h / 2 : -h / 2;
-        p.drawPolyline(QList<QPointF>{{c.x() + dx, c.y() - h}, {c.x() - dx, c.y()}, {c.x() + dx, c.y() + h}});
+        p.drawPath(kit::chevron(QRectF(c.x() - h / 2, c.y() - h, h, 2 * h), left_));
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {

@@ -84,10 +84,15 @@ QCoro::Task<std::optional<double>> GameManager::entryAmount(Game game, EntryWatc
         amount = co_await kit::layoutKit().askTransferAmount(game, watch.context);
         watch.check();
     }
+    co_return amountToMove(amount);
+}
+
+std::optional<double> GameManager::amountToMove(std::optional<double> held)
+{
     // -1 and 0 mean the whole wallet.
-    if (amount && (*amount == -1 || *amount == 0))
-        co_return std::nullopt;
-    co_return amount;
+    if (held && (*held == -1 || *held == 0))
+        return std::nullopt;
+    return held;
 }
 
 QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
@@ -220,7 +225,7 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
 {
     AuthManager::instance().setAmtNeedReload();
     const qint64 platformId = requirePlatformId(game);
-    const std::optional<double> amount = heldAmount(game.maker);
+    const std::optional<double> amount = amountToMove(heldAmount(game.maker));
     const Turn turn(this, platformId);
     co_await waitForTurn(platformId, turn.ticket());
     co_await transferInAgain(platformId, amount);
@@ -229,7 +234,7 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
 QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount)
 {
     auto& http = HttpConnect::instance();
-    if (amount && *amount != -1 && *amount != 0) {
+    if (amount) {
         if (*amount > 0)
             co_await http.transferIn(platformId, *amount);
         co_return;

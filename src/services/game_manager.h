@@ -92,7 +92,6 @@ private:
         ~Turn();
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
-        qint64 platformId() const { return platformId_; }
         quint64 ticket() const { return ticket_; }
 
     private:
@@ -122,7 +121,10 @@ private:
     // Ends an entry whose screen has gone (GameEntryAbandoned), first moving back the balance of
     // the provider wallet it may have moved credit into.
     QCoro::Task<void> abandon(EntryWatch watch, std::optional<qint64> moveBackFrom);
-    // The transfer of a reload: the held amount, or the whole main wallet.
+    // The amount an entry or a reload moves in: the held one, or none for the whole wallet (a held
+    // -1 or 0).
+    static std::optional<double> amountToMove(std::optional<double> held);
+    // The transfer of a reload: the amount, or the whole main wallet when none.
     static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount);
     // The leave's steps: provider log-out, balance read and transfer out.
     static QCoro::Task<void> moveBalanceBack(qint64 platformId);

@@ -15,6 +15,7 @@
 #include "kit/leader_board.h"
 #include "kit/kit_fixture.h"
 #include "component/big_expandable_grid_view.h"
+#include "origin_lobby/lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "pages/gsp/hot_game_page.h"
@@ -135,20 +136,6 @@ QJsonObject platformJson(int id, const QString& gm, const QString& title, int ga
                                 {"code", gm + QString::number(i)}, {"game_platform_id", id}, {"id", id * 100 + i}});
     return QJsonObject{{"id", id}, {"gm", gm}, {"title", title}, {"status", 1}, {"maintenance_flag", 0},
                        {"game_platform_detail", list}};
-}
-
-QJsonObject hotTabJson(int display, const QString& title)
-{
-    const char* names[] = {"Fortune Gems", "Super Ace", "Money Coming", "Golden Empire", "Boxing King", "Crazy777"};
-    QJsonArray games;
-    for (int i = 0; i < 6; ++i)
-        games.append(QJsonObject{{"game_platform_id", 9}, {"gm", i % 2 ? "fc" : "jili"}, {"title", names[i]},
-                                 {"code", QString("G%1").arg(i)}, {"game_platform_detail_id", i}});
-    QJsonArray content = games;
-    if (display == 3)
-        content = QJsonArray{QJsonObject{{"games", games}}, QJsonObject{{"games", QJsonArray{games.at(0), games.at(1)}}}};
-    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
-                       {"title", QJsonObject{{"zh_CN", title}, {"en_US", title}}}, {"content", content}};
 }
 
 }  // namespace
@@ -292,9 +279,9 @@ private slots:
                          Reply::envelope(QJsonArray{platformJson(4, "evolution", "Evolution Live", 3),
                                                     platformJson(5, "dg", "Dream Gaming", 1),
                                                     platformJson(6, "wm", "WM Casino", 2)}));
-        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTabJson(1, "Hot Slots"),
-                                                                     hotTabJson(2, "Table Games"),
-                                                                     hotTabJson(3, "Jackpots")}));
+        app->site.answer("/Game/gameTab",
+                         Reply::envelope(QJsonArray{lobby_site::hotTab(1, "Hot Slots"), lobby_site::hotTab(2, "Table Games"),
+                                                    lobby_site::hotTab(3, "Jackpots")}));
         // A seven-place jackpot: the banner over the slot grid shows its longest figure.
         app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{QJsonObject{
                                               {"game_platform_id", 4}, {"gm", "evolution"}, {"jackpot", 1234567.89}}}));

@@ -40,6 +40,21 @@ inline QJsonArray platforms(int count, int games = 6)
     return out;
 }
 
+// A hot-game tab of six games; display 3 groups them in two blocks.
+inline QJsonObject hotTab(int display, const QString& title)
+{
+    const char* names[] = {"Fortune Gems", "Super Ace", "Money Coming", "Golden Empire", "Boxing King", "Crazy777"};
+    QJsonArray games;
+    for (int i = 0; i < 6; ++i)
+        games.append(QJsonObject{{"game_platform_id", 9}, {"gm", i % 2 ? "fc" : "jili"}, {"title", names[i]},
+                                 {"code", QString("G%1").arg(i)}, {"game_platform_detail_id", i}});
+    QJsonArray content = games;
+    if (display == 3)
+        content = QJsonArray{QJsonObject{{"games", games}}, QJsonObject{{"games", QJsonArray{games.at(0), games.at(1)}}}};
+    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
+                       {"title", QJsonObject{{"zh_CN", title}, {"en_US", title}}}, {"content", content}};
+}
+
 inline QJsonArray halls(std::initializer_list<qint64> ids)
 {
     QJsonArray out;

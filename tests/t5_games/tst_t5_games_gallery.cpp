@@ -8,6 +8,7 @@
 #include "component/expandable_grid_view.h"
 #include "kit/kit_fixture.h"
 #include "kit/wrap_row.h"
+#include "origin_lobby/lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "support/screens.h"
@@ -69,20 +70,6 @@ QJsonObject platformJson(int id, const QString& gm, const QString& title, int ga
                        {"game_platform_detail", list}};
 }
 
-QJsonObject hotTabJson(int display, const QString& title)
-{
-    const char* names[] = {"Fortune Gems", "Super Ace", "Money Coming", "Golden Empire", "Boxing King", "Crazy777"};
-    QJsonArray games;
-    for (int i = 0; i < 6; ++i)
-        games.append(QJsonObject{{"game_platform_id", 9}, {"gm", i % 2 ? "fc" : "jili"}, {"title", names[i]},
-                                 {"code", QString("G%1").arg(i)}, {"game_platform_detail_id", i}});
-    QJsonArray content = games;
-    if (display == 3)
-        content = QJsonArray{QJsonObject{{"games", games}}, QJsonObject{{"games", QJsonArray{games.at(0), games.at(1)}}}};
-    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
-                       {"title", QJsonObject{{"zh_CN", title}, {"en_US", title}}}, {"content", content}};
-}
-
 QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 }  // namespace
@@ -137,8 +124,9 @@ private slots:
                          Reply::envelope(QJsonArray{platformJson(1, "jili", "JILI", 10), platformJson(5, "dg", "Dream Gaming", 3),
                                                     platformJson(6, "wm", "WM Casino", 4)}));
         app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{QJsonObject{{"game_platform_id", 1}, {"gm", "jili"}, {"jackpot", 1234567.89}}}));
-        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTabJson(1, "Hot Slots"), hotTabJson(2, "Table Games"),
-                                                                     hotTabJson(3, "Jackpots")}));
+        app->site.answer("/Game/gameTab",
+                         Reply::envelope(QJsonArray{lobby_site::hotTab(1, "Hot Slots"), lobby_site::hotTab(2, "Table Games"),
+                                                    lobby_site::hotTab(3, "Jackpots")}));
         engine::Navigator* nav = kit_tests::openWindow(*app, size);
         auto* ground = new Ground;
         auto* column = new QVBoxLayout(ground);

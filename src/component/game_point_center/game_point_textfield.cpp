@@ -9,10 +9,3 @@ GamePointTextFeild::GamePointTextFeild(Options options, QWidget* parent)
 {
     setContentsMargins(gp::fieldMargin, gp::fieldMargin, gp::fieldMargin, gp::fieldMargin);
 }
-
-GamePointTextFeild* GamePointTextFeild::amount(std::function<QString()> label, std::function<QString()> hint,
-                                               std::function<AmountRule()> rule, text_rules::CharSet chars,
-                                               QWidget* parent)
-{
-    return new GamePointTextFeild(amountOptions(std::move(label), std::move(hint), std::move(rule), chars), parent);
-}

@@ -11,8 +11,4 @@ class GamePointTextFeild : public kit::FormField {
     Q_OBJECT
 public:
     explicit GamePointTextFeild(Options options, QWidget* parent = nullptr);
-
-    // The amount field of the money forms (kit::FormField::amountOptions) in this look.
-    static GamePointTextFeild* amount(std::function<QString()> label, std::function<QString()> hint,
-                                      std::function<AmountRule()> rule, text_rules::CharSet chars, QWidget* parent);
 };

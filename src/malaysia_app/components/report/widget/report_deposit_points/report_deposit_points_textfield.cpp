@@ -7,11 +7,3 @@ ReportDepositPointsTextFeild::ReportDepositPointsTextFeild(Options options, QWid
 {
     setContentsMargins(report_form_style::sideInset, 0, report_form_style::sideInset, 0);
 }
-
-ReportDepositPointsTextFeild* ReportDepositPointsTextFeild::amount(std::function<QString()> label,
-                                                                   std::function<QString()> hint,
-                                                                   std::function<AmountRule()> rule,
-                                                                   text_rules::CharSet chars, QWidget* parent)
-{
-    return new ReportDepositPointsTextFeild(amountOptions(std::move(label), std::move(hint), std::move(rule), chars), parent);
-}

@@ -12,10 +12,4 @@ class ReportDepositPointsTextFeild : public kit::FormField {
 public:
     // In from the column's sides, as the forms' titles are.
     explicit ReportDepositPointsTextFeild(Options options, QWidget* parent = nullptr);
-
-    // The amount field of the money forms: the label and the hint follow the limits on show (read
-    // again by retranslate when they change), and the outline is red while `rule` refuses the text.
-    static ReportDepositPointsTextFeild* amount(std::function<QString()> label, std::function<QString()> hint,
-                                                std::function<AmountRule()> rule, text_rules::CharSet chars,
-                                                QWidget* parent);
 };
