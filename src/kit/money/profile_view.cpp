@@ -5,11 +5,14 @@
 #include "engine/navigator.h"
 #include "kit/birthday_picker.h"
 #include "kit/clip_box.h"
+#include "kit/dashed_line.h"
 #include "kit/failure_handler.h"
 #include "kit/form.h"
 #include "kit/money/money_fields.h"
+#include "kit/tappable.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,39 +58,130 @@ QWidget* ProfileView::hintLines(const char* first, const char* second, QWidget* 
     return box;
 }
 
-FormField* ProfileView::makePin(QWidget* parent)
+QLabel* ProfileView::makeLabel(const QString& text, QWidget* parent) const
 {
+    auto* label = new QLabel(text, parent);
+    applyText(label, look_.label);
+    label->setWordWrap(true);
+    return label;
+}
+
+QBoxLayout* ProfileView::labelled(const Labelled& look, const QString& text, QAbstractButton* button, QWidget* owner) const
+{
+    QBoxLayout* layout = look.inRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+    layout->setContentsMargins(look.margins);
+    layout->setSpacing(look.gap);
+    layout->addWidget(makeLabel(text, owner));
+    if (look.inRow) {
+        layout->addWidget(button);
+        layout->addStretch();
+    } else {
+        layout->addWidget(button, 0, Qt::AlignLeft);
+    }
+    return layout;
+}
+
+void ProfileView::addParts(QVBoxLayout* column, QWidget* parent)
+{
+    // The account.
+    column->addWidget(look_.title(look_.accountIcon, i18n("accountInformationTitle"), parent));
+    auto* accountRow = new QHBoxLayout;
+    accountRow->setContentsMargins(look_.accountMargins);
+    accountRow->setSpacing(look_.accountGap);
+    accountRow->addWidget(makeField(Field::account, tk("memberAccount"), nullptr, parent), 1);
+    copy_ = look_.button(Button::copy, i18n("copyBtnTitle"), [this] { copy(); }, parent);
+    auto* copyColumn = new QVBoxLayout;
+    copyColumn->setContentsMargins(look_.copyMargins);
+    copyColumn->addStretch(1);
+    copyColumn->addWidget(copy_);
+    accountRow->addLayout(copyColumn);
+    column->addLayout(accountRow);
+
+    changePwd_ = look_.button(Button::password, i18n("editBtn"), [this] { openChangePwd(); }, parent);
+    column->addLayout(labelled(look_.password, i18n("accountPassword"), changePwd_, parent));
+    column->addWidget(makeField(Field::currency, tk("currency"), nullptr, parent));
+
+    // What the site binds to the account.
+    column->addWidget(look_.title(look_.personalIcon, i18n("personalInfoTitle"), parent));
+    column->addWidget(makeField(Field::realName, tk("name"), tk("nameHint"), parent));
+    column->addWidget(hintLines(tk("nameHint"), tk("bindHint"), parent));
+    column->addWidget(makeField(Field::birthday, tk("dateOfbirth"), tk("dateOfbirthHint"), parent));
+    column->addWidget(hintLines(tk("dateOfbirthHint1"), tk("bindHint"), parent));
+    column->addWidget(makePinBlock(parent));
+    column->addWidget(hintLines(tk("withdrawalPasswordHint1"), tk("withdrawalPasswordHint2"), parent));
+
+    // Contacts.
+    column->addWidget(look_.title(look_.contactIcon, i18n("contactInformation"), parent));
+    column->addWidget(makeField(Field::mobile, tk("mobilePhone"), tk("mobilePhoneHint1"), parent));
+    column->addWidget(hintLines(tk("mobilePhoneHint1"), tk("bindHint"), parent));
+    column->addWidget(makeDivider(parent));
+    column->addWidget(makeOthers(parent));
+
+    if (look_.submitGap)
+        column->addSpacing(look_.submitGap);
+    save_ = look_.button(Button::save, i18n("submitTitle"), [this] { submit(); }, parent);
+    column->addWidget(save_, 0, Qt::AlignHCenter);
+    if (look_.submitGap)
+        column->addSpacing(look_.submitGap);
+    column->addStretch(1);
+}
+
+QWidget* ProfileView::makePinBlock(QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    auto* blockColumn = new QVBoxLayout(block);
+    blockColumn->setContentsMargins(look_.pinMargins);
+    blockColumn->setSpacing(0);
+
     FormField::Options options = money_fields::pin(true);
     options.required = true;
-    pin_ = look_.field(std::move(options), parent);
+    pin_ = look_.field(std::move(options), block);
+    if (look_.pinFieldMargins)
+        pin_->setContentsMargins(*look_.pinFieldMargins);
     connect(pin_, &FormField::edited, this, [this](const QString& text) {
         form_.setPin(text);
         showSave();
     });
-    return pin_;
+    blockColumn->addWidget(pin_);
+
+    // The PIN is not shown again once the site holds one: this stands for it.
+    pinSet_ = new QWidget(block);
+    pinSet_->setLayout(labelled(look_.pinSet, i18n("withdrawalPassword"),
+                                look_.button(Button::pinSet, i18n("alreadySet"), {}, pinSet_), pinSet_));
+    pinSet_->hide();
+    blockColumn->addWidget(pinSet_);
+    return block;
 }
 
-QLabel* ProfileView::makeArrow(QWidget* parent)
+QWidget* ProfileView::makeDivider(QWidget* parent)
 {
-    othersArrow_ = new QLabel(parent);
+    auto* divider = new Tappable<QWidget>([this] { openOther(); }, parent);
+    auto* row = new QHBoxLayout(divider);
+    row->setContentsMargins(look_.dividerMargins);
+    row->setSpacing(0);
+    row->addWidget(new DashedLine(look_.label.color, look_.dashHeight, divider), 1);
+    row->addWidget(makeLabel(QLatin1Char(' ') + i18n("others") + QLatin1Char(' '), divider));
+    othersArrow_ = new QLabel(divider);
     othersArrow_->setFixedSize(look_.arrowSize, look_.arrowSize);
-    return othersArrow_;
+    row->addWidget(othersArrow_);
+    row->addWidget(new DashedLine(look_.label.color, look_.dashHeight, divider), 1);
+    return divider;
 }
 
-ClipBox* ProfileView::makeOthers(int spacing, const char* emailLabel, QWidget* parent)
+ClipBox* ProfileView::makeOthers(QWidget* parent)
 {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
+    column->setSpacing(look_.othersGap);
     column->addWidget(makeField(Field::wechat, tk("wechat"), tk("wechatHint"), inner));
     column->addWidget(makeField(Field::qq, tk("qq"), tk("qqHint"), inner));
     column->addWidget(makeField(Field::skype, tk("skype"), tk("skypeHint"), inner));
     column->addWidget(makeField(Field::zalo, tk("zalo"), tk("zaloHint"), inner));
     column->addWidget(makeField(Field::whatsapp, tk("whatsapp"), tk("whatsappHint"), inner));
     column->addWidget(makeField(Field::telegram, tk("telegram"), tk("telegramHint"), inner));
-    if (emailLabel)
-        column->addWidget(makeField(Field::email, emailLabel, tk("brulEmailHint"), inner));
+    if (look_.emailLabel)
+        column->addWidget(makeField(Field::email, look_.emailLabel, tk("brulEmailHint"), inner));
     column->addWidget(makeField(Field::other, tk("others"), tk("othersHint"), inner));
     others_ = new ClipBox(inner, look_.othersClosed, parent);
     return others_;

@@ -8,12 +8,9 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/clip_box.h"
-#include "kit/dashed_line.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/records/order_card.h"
-#include "kit/tappable.h"
 #include "pages/origin_routes.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
@@ -30,14 +27,6 @@ namespace {
 
 const bool plugged = (origin_routes::setPage(default_routes::Page::accountBinding, [] { return new AccountBindPage; }), true);
 
-QLabel* textLabel(const QString& text, qreal size, QRgb colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    kit::applyText(label, {.fontSize = size, .color = pc::colour(colour)});
-    label->setWordWrap(true);
-    return label;
-}
-
 GamePointButton* formButton(const QString& text, std::function<void()> onTap, QWidget* parent)
 {
     return new GamePointButton(text, std::move(onTap), pc::buttonHeight, pc::buttonWidth, pc::buttonTextSize,
@@ -45,14 +34,14 @@ GamePointButton* formButton(const QString& text, std::function<void()> onTap, QW
 }
 
 // A section title: the icon in gold and the title beside it.
-QWidget* sectionTitle(const char* iconPath, const QString& text, QWidget* parent)
+QWidget* sectionTitle(const QString& iconPath, const QString& text, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 5, 0, 5);
     layout->setSpacing(0);
     auto* icon = new QLabel(row);
-    icon->setPixmap(engine::assets::pixmap(QLatin1String(iconPath), QSize(pc::sectionIcon, pc::sectionIcon),
+    icon->setPixmap(engine::assets::pixmap(iconPath, QSize(pc::sectionIcon, pc::sectionIcon),
                                            row->devicePixelRatioF()));
     layout->addWidget(icon);
     layout->addWidget(new GamePointText(text, row), 1);
@@ -73,22 +62,39 @@ AccountBindPage::Look AccountBindPage::Look::origin()
 
 namespace {
 
-kit::ProfileView::Look profileLook()
+kit::ProfileView::Look profileLook(bool emailField)
 {
     return {
         .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
             return new GamePointTextFeild(std::move(options), parent);
         },
+        .title = sectionTitle,
+        .accountIcon = QStringLiteral("assets/game_point/account_card.png"),
+        .personalIcon = QStringLiteral("assets/game_point/person_gear.png"),
+        .contactIcon = QStringLiteral("assets/game_point/contact_phone.png"),
+        .button = [](kit::ProfileView::Button, const QString& text, std::function<void()> onTap,
+                     QWidget* parent) -> QAbstractButton* { return formButton(text, std::move(onTap), parent); },
+        .label = {.fontSize = pc::labelSize, .color = pc::colour(op::white)},
+        .accountGap = 15,
+        .copyMargins = QMargins(0, 8, 0, 8),
+        .password = {.margins = QMargins(5, 5, 5, 5), .gap = pc::sectionGap},
+        .pinSet = {.gap = pc::sectionGap},
+        .pinMargins = QMargins(5, pc::sectionGap, 5, pc::sectionGap),
+        .pinFieldMargins = QMargins(0, 0, 0, 0),
         .hintMargins = QMargins(5, 5, 5, 5),
         .hintSize = pc::hintSize,
         .hintFirst = pc::colour(pc::hintFirst),
         .hintSecond = pc::colour(pc::hintSecond),
+        .dividerMargins = QMargins(15, 15, 15, 15),
+        .dashHeight = pc::dashHeight,
         .arrowUp = QStringLiteral("assets/game_point/arrow_up.png"),
         .arrowDown = QStringLiteral("assets/game_point/arrow_down.png"),
         .arrowSize = pc::arrowSize,
         .othersClosed = pc::othersClosed,
         .othersOpen = pc::othersOpen,
         .othersMs = pc::othersMs,
+        .emailLabel = emailField ? tk("brulEmailTitle") : nullptr,
+        .submitGap = pc::submitGap,
         .pickerHighlight = [] { return ThemeManager::instance().indexContentBgColor(); },
         .showSave = [](QAbstractButton* save, bool live) { save->setEnabled(live); },
     };
@@ -96,7 +102,7 @@ kit::ProfileView::Look profileLook()
 
 }  // namespace
 
-AccountBindPage::AccountBindPage(const Look& look, QWidget* parent) : kit::ProfileView(profileLook(), parent)
+AccountBindPage::AccountBindPage(const Look& look, QWidget* parent) : kit::ProfileView(profileLook(look.emailField), parent)
 {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -108,82 +114,7 @@ AccountBindPage::AccountBindPage(const Look& look, QWidget* parent) : kit::Profi
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-
-    // The account.
-    column->addWidget(sectionTitle("assets/game_point/account_card.png", i18n("accountInformationTitle"), body));
-    auto* accountRow = new QHBoxLayout;
-    accountRow->setContentsMargins(0, 0, 0, 0);
-    accountRow->setSpacing(15);
-    accountRow->addWidget(makeField(Field::account, tk("memberAccount"), nullptr, body), 1);
-    copy_ = formButton(i18n("copyBtnTitle"), [this] { copy(); }, body);
-    auto* copyColumn = new QVBoxLayout;
-    copyColumn->setContentsMargins(0, 8, 0, 8);
-    copyColumn->addStretch(1);
-    copyColumn->addWidget(copy_);
-    accountRow->addLayout(copyColumn);
-    column->addLayout(accountRow);
-
-    auto* password = new QVBoxLayout;
-    password->setContentsMargins(5, 5, 5, 5);
-    password->setSpacing(pc::sectionGap);
-    password->addWidget(textLabel(i18n("accountPassword"), pc::labelSize, op::white, body));
-    changePwd_ = formButton(i18n("editBtn"), [this] { openChangePwd(); }, body);
-    password->addWidget(changePwd_, 0, Qt::AlignLeft);
-    column->addLayout(password);
-    column->addWidget(makeField(Field::currency, tk("currency"), nullptr, body));
-
-    // What the site binds to the account.
-    column->addWidget(sectionTitle("assets/game_point/person_gear.png", i18n("personalInfoTitle"), body));
-    column->addWidget(makeField(Field::realName, tk("name"), tk("nameHint"), body));
-    column->addWidget(hintLines(tk("nameHint"), tk("bindHint"), body));
-    column->addWidget(makeField(Field::birthday, tk("dateOfbirth"), tk("dateOfbirthHint"), body));
-    column->addWidget(hintLines(tk("dateOfbirthHint1"), tk("bindHint"), body));
-
-    // The PIN: a field until the site holds one, then the mark that it is set.
-    auto* pinBlock = new QWidget(body);
-    auto* pinColumn = new QVBoxLayout(pinBlock);
-    pinColumn->setContentsMargins(5, pc::sectionGap, 5, pc::sectionGap);
-    pinColumn->setSpacing(0);
-    kit::FormField* pin = makePin(pinBlock);
-    pin->setContentsMargins(0, 0, 0, 0);
-    pinColumn->addWidget(pin);
-    auto* pinSet = new QWidget(pinBlock);
-    auto* pinSetColumn = new QVBoxLayout(pinSet);
-    pinSetColumn->setContentsMargins(0, 0, 0, 0);
-    pinSetColumn->setSpacing(pc::sectionGap);
-    pinSetColumn->addWidget(textLabel(i18n("withdrawalPassword"), pc::labelSize, op::white, pinSet));
-    pinSetColumn->addWidget(formButton(i18n("alreadySet"), {}, pinSet), 0, Qt::AlignLeft);
-    pinSet->hide();
-    pinColumn->addWidget(pinSet);
-    setPinSetMark(pinSet);
-    column->addWidget(pinBlock);
-    column->addWidget(hintLines(tk("withdrawalPasswordHint1"), tk("withdrawalPasswordHint2"), body));
-
-    // Contacts.
-    column->addWidget(sectionTitle("assets/game_point/contact_phone.png", i18n("contactInformation"), body));
-    column->addWidget(makeField(Field::mobile, tk("mobilePhone"), tk("mobilePhoneHint1"), body));
-    column->addWidget(hintLines(tk("mobilePhoneHint1"), tk("bindHint"), body));
-
-    // The switch of the further contacts.
-    auto* divider = new kit::Tappable<QWidget>([this] { openOther(); }, body);
-    auto* dividerRow = new QHBoxLayout(divider);
-    dividerRow->setContentsMargins(15, 15, 15, 15);
-    dividerRow->setSpacing(0);
-    dividerRow->addWidget(new kit::DashedLine(pc::colour(op::white), pc::dashHeight, divider), 2);
-    dividerRow->addWidget(textLabel(QLatin1Char(' ') + i18n("others") + QLatin1Char(' '), pc::labelSize, op::white, divider));
-    dividerRow->addWidget(makeArrow(divider));
-    dividerRow->addWidget(new kit::DashedLine(pc::colour(op::white), pc::dashHeight, divider), 2);
-    column->addWidget(divider);
-
-    // The further contacts: closed, only the top of the first shows.
-    column->addWidget(makeOthers(0, look.emailField ? tk("brulEmailTitle") : nullptr, body));
-
-    column->addSpacing(pc::submitGap);
-    auto* save = formButton(i18n("submitTitle"), [this] { submit(); }, body);
-    column->addWidget(save, 0, Qt::AlignHCenter);
-    setSaveButton(save);
-    column->addSpacing(pc::submitGap);
-    column->addStretch(1);
+    addParts(column, body);
     page_->setBody(body);
     start();
 }

@@ -8,7 +8,7 @@
 // has none, and its save sends back the e-mail the site holds, as the Facebook contact always is.
 //
 // Partners: kit::ProfileView, kit::PageScaffold, GamePointTextFeild, GamePointButton,
-// GamePointText, kit::DashedLine, origin_dialog::ChangePwdDialog.
+// GamePointText, origin_dialog::ChangePwdDialog.
 
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
@@ -35,15 +35,15 @@ public:
     ~AccountBindPage() override;
 
     // The actions of the page's own controls.
-    void openChangePwd();
-    void copy();
+    void openChangePwd() override;
+    void copy() override;
 
     // nullptr for a field the page does not show.
     GamePointTextFeild* field(Field field) const { return static_cast<GamePointTextFeild*>(fieldInput(field)); }
     GamePointTextFeild* pinField() const { return static_cast<GamePointTextFeild*>(pinInput()); }
     GamePointButton* saveButton() const { return static_cast<GamePointButton*>(saveControl()); }
-    GamePointButton* passwordButton() const { return changePwd_; }
-    GamePointButton* copyButton() const { return copy_; }
+    GamePointButton* passwordButton() const { return static_cast<GamePointButton*>(passwordControl()); }
+    GamePointButton* copyButton() const { return static_cast<GamePointButton*>(copyControl()); }
     kit::PageScaffold* scaffold() const { return page_; }
 
 protected:
@@ -51,6 +51,4 @@ protected:
 
 private:
     kit::PageScaffold* page_;
-    GamePointButton* copy_;
-    GamePointButton* changePwd_;
 };

@@ -4,8 +4,7 @@
 // site binds to the account, under the forms' section titles. A save the site accepted loads the
 // profile again and says so.
 //
-// Partners: kit::ProfileView, report_kit::copy, ReportDepositPointsTextFeild, CustomButton,
-// kit::DashedLine.
+// Partners: kit::ProfileView, report_kit::copy, ReportDepositPointsTextFeild, CustomButton.
 
 #include "kit/clip_box.h"
 #include "kit/money/profile_view.h"
@@ -27,17 +26,14 @@ public:
     ~ReportAccountBinding() override;
 
     // The actions of the tab's own controls.
-    void openChangePwd();
-    void copy();
+    void openChangePwd() override;
+    void copy() override;
 
     ReportDepositPointsTextFeild* field(Field field) const { return static_cast<ReportDepositPointsTextFeild*>(fieldInput(field)); }
     ReportDepositPointsTextFeild* pinField() const { return static_cast<ReportDepositPointsTextFeild*>(pinInput()); }
     CustomButton* saveButton() const { return static_cast<CustomButton*>(saveControl()); }
-    CustomButton* passwordButton() const { return changePwd_; }
+    CustomButton* passwordButton() const { return static_cast<CustomButton*>(passwordControl()); }
 
 protected:
     void saved(kit::money_requests::Sent sent, engine::Navigator* navigator) override;
-
-private:
-    CustomButton* changePwd_;
 };
