@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!page->typeTiles().at(0)->isChosen());
         QVERIFY(page->typeTiles().at(1)->isChosen());
         QCOMPARE(channels->tiles().size(), 1);
-        QVERIFY(!channels->amountSection()->isVisibleTo(channels));
+        QVERIFY(!channels->details()->isVisibleTo(channels));
 
         // The type with a serial elsewhere asks only the amount here.
         DepositFixture::chooseType(page, 6);
@@ -148,9 +148,9 @@ private slots:
         DepositFixture::chooseType(page, 1);
         auto* bank = qobject_cast<DepositBank*>(page->typeWidget());
         QVERIFY(bank);
-        QVERIFY(!bank->transferSection()->isVisibleTo(bank));
+        QVERIFY(!bank->details()->isVisibleTo(bank));
         QTest::mouseClick(bank->cards()->page(0), Qt::LeftButton);
-        QVERIFY(bank->transferSection()->isVisibleTo(bank));
+        QVERIFY(bank->details()->isVisibleTo(bank));
         QVERIFY(static_cast<kit::ChoiceFrame*>(bank->cards()->page(0))->isChosen());
         retype(bank->amountField(), QStringLiteral("500"));
         QVERIFY(!canPress(page));  // the depositor's name is asked too

@@ -70,7 +70,7 @@ private slots:
         page->chooseType(0);
         auto* bank = qobject_cast<DepositBank*>(page->typeWidget());
         QVERIFY(bank);
-        bank->chooseCard(0);
+        bank->choose(0);
         retype(bank->nameField(), QStringLiteral("Ali"));
         retype(bank->amountField(), QStringLiteral("50"));
         QVERIFY(fitsTheWidth(page, f.nav.get()));
@@ -79,7 +79,7 @@ private slots:
         page->chooseType(1);
         auto* channels = qobject_cast<DepositPlatform*>(page->typeWidget());
         QVERIFY(channels);
-        channels->chooseChannel(0);
+        channels->choose(0);
         retype(channels->amountField(), QStringLiteral("500"));
         QVERIFY(page->submitButton()->isEnabled());
         QVERIFY(fitsTheWidth(page, f.nav.get()));

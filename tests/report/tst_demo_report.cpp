@@ -254,7 +254,7 @@ private slots:
         deposit->chooseType(0);
         auto* bank = qobject_cast<ReportDepositPointsBank*>(deposit->typeWidget());
         QVERIFY(bank);
-        bank->chooseCard(0);
+        bank->choose(0);
         retype(bank->nameField(), QStringLiteral("Demo Player"));
         retype(bank->amountField(), QStringLiteral("100"));
         settle(f.nav.get());
@@ -277,7 +277,7 @@ private slots:
         deposit->chooseType(int(online - deposit->paymentTypes().cbegin()));
         auto* channels = qobject_cast<ReportDepositPointsPlatform*>(deposit->typeWidget());
         QVERIFY(channels);
-        channels->chooseChannel(0);
+        channels->choose(0);
         retype(channels->amountField(), QStringLiteral("100"));
         QTest::mouseClick(deposit->submitButton(), Qt::LeftButton);
         QVERIFY(deposited.wait(10000));

@@ -89,7 +89,7 @@ ReportDepositPointsPlatform* DepositFixture::channelForm(ReportDepositPoints* ta
     auto* form = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
     if (!form)
         return nullptr;
-    form->chooseChannel(0);
+    form->choose(0);
     type(form->amountField(), amount);
     return form;
 }
@@ -111,10 +111,10 @@ private slots:
         DepositFixture::chooseType(tab, 1);
         auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
         QVERIFY(bank);
-        QVERIFY(!bank->transferSection()->isVisibleTo(bank));
+        QVERIFY(!bank->details()->isVisibleTo(bank));
         // A tap on the card in the row.
         QTest::mouseClick(bank->cards()->page(0), Qt::LeftButton);
-        QVERIFY(bank->transferSection()->isVisibleTo(bank));
+        QVERIFY(bank->details()->isVisibleTo(bank));
         type(bank->nameField(), QStringLiteral("Ali"));
         QVERIFY(!green(tab->submitButton()));  // the name is optional, the amount is not
         type(bank->amountField(), QStringLiteral("500"));
@@ -182,9 +182,9 @@ private slots:
         auto* wallet = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
         QVERIFY(wallet && wallet != card);
         QVERIFY(!wallet->serialField());
-        QVERIFY(!wallet->amountSection()->isVisibleTo(wallet));
+        QVERIFY(!wallet->details()->isVisibleTo(wallet));
         QVERIFY(!green(tab->submitButton()));
-        wallet->chooseChannel(0);
+        wallet->choose(0);
         type(wallet->amountField(), QStringLiteral("200"));
         QVERIFY(f.submitAnswered(tab, R"({"code":0,"message":"","data":""})"));
         QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
@@ -227,10 +227,10 @@ private slots:
         DepositFixture::chooseType(tab, typeId);
         kit::FormField* field = nullptr;
         if (auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget())) {
-            bank->chooseCard(0);
+            bank->choose(0);
             field = bank->amountField();
         } else if (auto* channel = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget())) {
-            channel->chooseChannel(0);
+            channel->choose(0);
             field = channel->amountField();
         }
         QVERIFY(field);
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(tab);
         DepositFixture::chooseType(tab, 1);
         auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
-        bank->chooseCard(0);
+        bank->choose(0);
         type(bank->nameField(), QStringLiteral("Ali"));
         type(bank->amountField(), QStringLiteral("500"));
         QVERIFY(f.submitAnswered(tab, reply));

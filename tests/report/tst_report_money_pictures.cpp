@@ -116,7 +116,7 @@ private slots:
             auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
             QVERIFY(bank);
             QVERIFY(f.grab(QStringLiteral("deposit_bank_chosen"), bank->cards()));
-            bank->chooseCard(1);
+            bank->choose(1);
             type(bank->nameField(), QStringLiteral("Alice Tan"));
             type(bank->amountField(), QStringLiteral("500"));
             QTest::mouseClick(bank->bonusBox(), Qt::LeftButton);
@@ -124,13 +124,13 @@ private slots:
 
             tab->chooseType(1);
             auto* online = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
-            online->chooseChannel(1);
+            online->choose(1);
             type(online->amountField(), QStringLiteral("20"));
             QVERIFY(f.grab(QStringLiteral("deposit_channel_refused_amount"), tab->submitButton()));
 
             tab->chooseType(2);
             auto* card = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
-            card->chooseChannel(0);
+            card->choose(0);
             type(card->amountField(), QStringLiteral("100"));
             for (int i = 0; i < 4; ++i)
                 QTest::keyClicks(card->serialField()->box(i)->edit(), QString::number(1234 + i * 1111));
@@ -139,7 +139,7 @@ private slots:
             f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":{"order_id":"D202612140001","amount":500,"bank_name":"Maybank","bank_account":"PELLORIN SDN BHD","bank_no":"5140-0000-0000","url":""}})"));
             tab->chooseType(0);
             auto* again = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
-            again->chooseCard(0);
+            again->choose(0);
             type(again->amountField(), QStringLiteral("500"));
             tab->submit();
             QTRY_VERIFY(f.onTop<ReportBankCard>());

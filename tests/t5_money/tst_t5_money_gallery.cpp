@@ -98,7 +98,7 @@ private slots:
         deposit->chooseType(1);
         auto* channels = qobject_cast<DepositPlatform*>(deposit->typeWidget());
         QVERIFY(channels);
-        channels->chooseChannel(0);
+        channels->choose(0);
         retype(channels->amountField(), QStringLiteral("500"));
         QVERIFY(fitsTheWidth(deposit, f.nav.get()));
         save(f, QStringLiteral("deposit_channel"));

@@ -19,11 +19,6 @@ public:
     // `form` is the page's, its type the bank transfer; it outlives this view.
     explicit DepositBank(kit::DepositForm& form, QWidget* parent = nullptr);
 
-    // A tap on the card at that position of the row.
-    void chooseCard(int index) { choose(index); }
-
-    // Shown while an account is chosen.
-    QWidget* transferSection() const { return details(); }
     GamePointTextFeild* nameField() const { return static_cast<GamePointTextFeild*>(name()); }
     GamePointTextFeild* amountField() const { return static_cast<GamePointTextFeild*>(amount()); }
     // The bonus box and the line with the first deposit's minimum; nullptr when not offered.

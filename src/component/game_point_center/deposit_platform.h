@@ -19,11 +19,6 @@ public:
     // `form` is the page's, its type one that goes through a channel; it outlives this view.
     explicit DepositPlatform(kit::DepositForm& form, QWidget* parent = nullptr);
 
-    // A tap on the tile at that position.
-    void chooseChannel(int index) { choose(index); }
-
-    // Shown while a channel is chosen.
-    QWidget* amountSection() const { return details(); }
     GamePointTextFeild* amountField() const { return static_cast<GamePointTextFeild*>(amount()); }
     // Nullptr when the type offers no bonus.
     CustomCheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }

@@ -19,11 +19,6 @@ public:
     // `form` is the tab's, its type the bank transfer; it outlives this view.
     explicit ReportDepositPointsBank(kit::DepositForm& form, QWidget* parent = nullptr);
 
-    // A tap on the card at that position of the row.
-    void chooseCard(int index) { choose(index); }
-
-    // Shown while an account is chosen.
-    QWidget* transferSection() const { return details(); }
     ReportDepositPointsTextFeild* nameField() const { return static_cast<ReportDepositPointsTextFeild*>(name()); }
     ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amount()); }
     CustomCheckBox* bonusBox() const { return bonus_; }

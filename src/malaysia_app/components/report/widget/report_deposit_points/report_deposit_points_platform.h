@@ -20,12 +20,7 @@ public:
     // `form` is the tab's, its type one that goes through a channel; it outlives this view.
     explicit ReportDepositPointsPlatform(kit::DepositForm& form, QWidget* parent = nullptr);
 
-    // A tap on the tile at that position.
-    void chooseChannel(int index) { choose(index); }
-
     QList<ReportDepositTile*> tiles() const;
-    // Shown while a channel is chosen.
-    QWidget* amountSection() const { return details(); }
     ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amount()); }
     ReportDepositPointsTextFeild* firstNameField() const { return firstName_; }
     ReportDepositPointsTextFeild* lastNameField() const { return lastName_; }
