@@ -21,9 +21,14 @@ bool newer(quint64 sent, quint64& shownFrom)
 
 }  // namespace
 
-WalletOverview::WalletOverview(QWidget* screen, Options options) : QObject(screen), screen_(screen), options_(options)
+WalletOverview::WalletOverview(QWidget* screen, Options options) : QObject(screen), options_(options)
 {
     collect_.setOnBusyChanged([this](bool) { emit changed(); });
+}
+
+QWidget* WalletOverview::screen() const
+{
+    return static_cast<QWidget*>(parent());
 }
 
 void WalletOverview::load()
@@ -58,8 +63,8 @@ QCoro::Task<void> WalletOverview::getWalletInfo()
     isLoading_ = false;
     emit changed();
     // A failed load keeps the figures; an expired session ends the session.
-    if (error && isSessionExpiry(error) && screen_)
-        sessionEnded(screen_);
+    if (error && isSessionExpiry(error))
+        sessionEnded(screen());
     emit settled();
 }
 
@@ -97,8 +102,8 @@ QCoro::Task<void> WalletOverview::runCollect(InFlight::Hold hold)
         // Free again before the screen looks: the release tells it (changed()).
         const InFlight::Hold done = std::move(hold);
     }
-    if (error && options_.showCollectFailures && screen_)
-        handleFailure(screen_, error);
+    if (error && options_.showCollectFailures)
+        handleFailure(screen(), error);
     emit settled();
 }
 

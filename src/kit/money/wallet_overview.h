@@ -22,7 +22,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -62,7 +61,9 @@ private:
     QCoro::Task<void> getWalletInfo();
     QCoro::Task<void> runCollect(InFlight::Hold hold);
 
-    QPointer<QWidget> screen_;
+    // The screen that owns this, over which its boxes are shown (the parent).
+    QWidget* screen() const;
+
     Options options_;
     QList<PluginWallet> wallets_;
     std::optional<double> mainAmount_;
