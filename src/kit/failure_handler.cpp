@@ -14,13 +14,17 @@ Q_LOGGING_CATEGORY(lcFailures, "pellorin.failures", QtWarningMsg)
 
 engine::Route* sessionEnded(QWidget* context)
 {
+    // The box goes on the navigator of the screen that met the expired session, found before the
+    // log-out: screens rebuild when the player leaves, and one may delete that very control (a
+    // wallet card, a game grid). Should the navigator go too, the box opens on the root one.
+    const QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
     session_flow::logOut();
     // Requests that meet the expired session together (a screen's parallel loads) tell the
     // player once: while that box is up, a second one adds nothing.
     static QPointer<engine::Route> told;
     if (told && told->isActive())
         return told;
-    told = layoutKit().sessionExpired(context);
+    told = layoutKit().sessionExpired(navigator);
     return told;
 }
 

@@ -9,12 +9,16 @@
 #include "util/failure_text.h"
 #include "util/used_exception.h"
 
+#include <QProcess>
 #include <QtTest>
 #include <stdexcept>
 
 using namespace kit_tests;
 
 namespace {
+
+// Set in the child run of sessionEndDeletingItsControl.
+constexpr char kFreedMemoryOverwritten[] = "PELLORIN_FREED_MEMORY_OVERWRITTEN";
 
 std::exception_ptr caught(const std::function<void()>& raise)
 {
@@ -108,6 +112,58 @@ private slots:
         QCOMPARE(shown->text, i18n("authOutOfDate"));
         tapBeside(nav);
         QVERIFY(box && box->isActive());
+        QTest::mouseClick(shown->ok, Qt::LeftButton);
+        QCOMPARE(app_->routeNames(), QStringList{"/"});
+    }
+
+    // Regression: the log-out that ends the session let screens rebuild, and one deleted the very
+    // control that met the expired session (a wallet card on the template-5 home bar, a recent
+    // games grid); the session-expired box was then opened on that deleted widget. Run again in a
+    // child whose freed memory is overwritten at once, so that any use of the widget crashes
+    // instead of reading what happened to stay there.
+    void sessionEndDeletingItsControl_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("default") << int(AppVersion::origin);
+        QTest::newRow("malaysia") << int(AppVersion::my);
+        QTest::newRow("template-5") << int(AppVersion::t5);
+    }
+    void sessionEndDeletingItsControl()
+    {
+        QFETCH(int, layout);
+        if (!qEnvironmentVariableIsSet(kFreedMemoryOverwritten)) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kFreedMemoryOverwritten), QStringLiteral("1"));
+            env.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+            // Without the per-thread cache every freed block is overwritten, small ones too.
+            env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("sessionEndDeletingItsControl:%1").arg(QString::fromLatin1(QTest::currentDataTag()))});
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        useLayout(AppVersion(layout));
+        engine::Navigator* nav = openWindow(*app_);
+        nav->openNamed(QStringLiteral("/wallet"));
+        test_support::logIn();
+        // A control of the page that its page deletes, at once, when the player is logged out.
+        QPointer<QWidget> control = new QWidget(app_->top());
+        QObject::connect(&AuthManager::instance(), &AuthManager::userChanged, control.data(), [control] {
+            if (!AuthManager::instance().isLogin())
+                delete control.data();
+        });
+        QPointer<engine::Route> box = kit::sessionEnded(control);
+        QVERIFY(!control);
+        QVERIFY(!AuthManager::instance().isLogin());
+        const std::optional<Box> shown = boxOf(box);
+        QVERIFY(shown);
+        QCOMPARE(app_->nav->current(), box.data());
+        QVERIFY(!shown->text.isEmpty());
         QTest::mouseClick(shown->ok, Qt::LeftButton);
         QCOMPARE(app_->routeNames(), QStringList{"/"});
     }
