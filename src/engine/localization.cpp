@@ -17,7 +17,10 @@ LocaleId LocaleId::parse(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {};
-    const auto parts = trimmed.split(QRegularExpression(QStringLiteral("[_-]")), Qt::SkipEmptyParts);
+    // "zh_CN" and the request form "zh-cn" alike.
+    QString separated = trimmed;
+    separated.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const auto parts = separated.split(QLatin1Char('_'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
     LocaleId id{parts.at(0).toLower(), {}};

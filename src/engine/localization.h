@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <optional>
 #include <QObject>
 #include <QString>

@@ -180,6 +180,10 @@ private slots:
         QTest::newRow("request form zh-cn") << "zh-cn" << "zh" << "CN";
         QTest::newRow("en") << "en" << "en" << "";
         QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("separators only") << "_-" << "" << "";
+        QTest::newRow("doubled and leading separators") << "-zh__cn" << "zh" << "CN";
+        QTest::newRow("script part ignored") << "zh-Hans_CN" << "zh" << "HANS";
+        QTest::newRow("spaces around") << " ms-my " << "ms" << "MY";
     }
     void parseSplitsLanguageAndCountry()
     {
