@@ -216,17 +216,23 @@ void SocketIOConnect::onKick(const QList<QByteArray>& args)
     if (callback)
         callback();
     disconnect();
+    // Nothing keeps the balance current any more: shown as unknown, the wallet displays offer
+    // their reconnect control instead of a figure that looks live.
+    AuthManager::instance().setBalance(std::nullopt);
 }
 
 void SocketIOConnect::onRefused(const QString& message)
 {
-    // The site's words for a token it does not know ("unauthorized"). Any other refusal only
-    // closes the channel, as before.
+    // The site's words for a token it does not know ("unauthorized"). Any other refusal closes
+    // the channel without a retry; the balance it kept is then unknown, so that the wallet
+    // displays offer their reconnect control.
     const bool sessionGone = AuthManager::instance().isLogin()
         && message.contains(QLatin1String("unauthori"), Qt::CaseInsensitive);
     disconnect();
-    if (!sessionGone)
+    if (!sessionGone) {
+        AuthManager::instance().setBalance(std::nullopt);
         return;
+    }
     const std::function<void()> callback = kickOwner_ ? kickCallback_ : nullptr;
     if (callback)
         callback();

@@ -17,6 +17,10 @@
 // over a running session), an open channel is replaced by one carrying the new token, so the
 // balance shown is the new account's. A connection the server refuses as unauthorised while a
 // player is logged in means the site has forgotten the session: it ends as a kick does.
+//
+// A kick or any other refusal closes the channel without a retry; the balance then becomes
+// unknown, as after the give-up, so no screen shows a frozen figure as current and the wallet
+// displays offer their reconnect control. The session itself stays unless the site ended it.
 
 #include "networking/socketio/client.h"
 

@@ -16,6 +16,8 @@ Commands:
   emit <account> <event> <json>      push an arbitrary payload (any JSON) to the account
   login <account> <new-token>        the account logged in elsewhere with a new token
   drop <account>                     the server closes the account's sockets
+  refuse <words>                     from now on every connect is refused with these words
+                                     (reported as "refused <x-token>"); "refuse -" stops it
   burst <account> <per-second> <seconds>
                                      push "balance" with texts "1", "2", ... at that rate
 
@@ -35,6 +37,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.environ.get('PELLORIN_SOURCE_DIR', os.path.join(HERE, '..', '..')), 'demo'))
 
 import push  # noqa: E402
+import socketio  # noqa: E402
 
 
 def say(*words):
@@ -65,6 +68,18 @@ def main():
     app = web.Application()
     channel.attach(app)
     sio = channel.sio
+
+    # A refusal in other words than the channel's own ("unauthorized"), e.g. a busy server.
+    refusal = {'words': None}
+    accept = channel._connect
+
+    async def connect(sid, environ, auth=None):
+        if refusal['words'] is not None:
+            say('refused', environ.get('HTTP_X_TOKEN', '') or '-')
+            raise socketio.exceptions.ConnectionRefusedError(refusal['words'])
+        return await accept(sid, environ, auth)
+
+    sio.on('connect', connect)
 
     async def burst(account, per_second, seconds):
         total = int(per_second * seconds)
@@ -99,6 +114,9 @@ def main():
         elif cmd == 'drop':
             for sid in channel.sids_of(words[1]):
                 await sio.disconnect(sid)
+        elif cmd == 'refuse':
+            words = line.split(' ', 1)[1]
+            refusal['words'] = None if words == '-' else words
         elif cmd == 'burst':
             asyncio.get_running_loop().create_task(
                 burst(words[1], float(words[2]), float(words[3])))

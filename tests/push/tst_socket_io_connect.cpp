@@ -135,13 +135,19 @@ private slots:
         QVERIFY(!channel().reconnectPending());
     }
 
-    void kickWithoutCallbackOnlyDisconnects()
+    // Fault: without a callback the kick only closed the channel, and the last pushed balance
+    // stayed on show as current, with no reconnect control, while nothing kept it so.
+    void kickWithoutCallbackClosesTheChannelAndForgetsTheBalance()
     {
+        QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
+        QTRY_COMPARE(auth().balance(), std::optional<double>(250.75));
         QVERIFY(!channel().hasKickCallback());
         QVERIFY(server->command("emit alice kickSession null"));
         QVERIFY(server->waitFor("disconnect alice"));
         QVERIFY(!channel().hasSocket());
+        QVERIFY(!channel().reconnectPending());
+        QCOMPARE(auth().balance(), std::nullopt);
         QVERIFY(auth().isLogin());  // the channel itself does not end the session
     }
 
@@ -345,6 +351,24 @@ private slots:
         QTRY_COMPARE(auth().balance(), std::optional<double>(1234.5));
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(log.contains(QStringLiteral("1234.5")));
+    }
+
+    // Fault: a connection refused for another reason than an unknown token closed the channel
+    // for good but left the last pushed balance on show as current, with no reconnect control.
+    void otherRefusalLeavesTheBalanceUnknownAndTheSession()
+    {
+        QVERIFY(server->command("balance alice 250.75"));
+        QVERIFY(connectAsAlice());
+        QTRY_COMPARE(auth().balance(), std::optional<double>(250.75));
+        QVERIFY(server->command("refuse server busy"));
+        // The server drops the socket; the reconnection that follows is refused.
+        QVERIFY(server->command("drop alice"));
+        QVERIFY(server->waitFor("refused tok-alice"));
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), 5000);
+        QVERIFY(!channel().reconnectPending());
+        QCOMPARE(auth().balance(), std::nullopt);
+        QVERIFY(auth().isLogin());
+        QCOMPARE(auth().token(), std::optional<QString>("tok-alice"));
     }
 
     void refusedConnectionIsNotRetried()
