@@ -377,10 +377,18 @@ QCoro::Task<void> HttpConnect::logout(QString token)
 
 QCoro::Task<std::optional<UserInfo>> HttpConnect::info()
 {
+    // An envelope without a readable user is the site saying there is none. A reply that is no
+    // envelope at all (a maintenance page served with status 200, an empty or cut-off body)
+    // says nothing about the session, so it fails: a restore must not take it for a refusal and
+    // delete the kept token.
     const std::optional<UserInfo> user = co_await restCall<std::optional<UserInfo>>(
-        client(), get(QStringLiteral("/Me/View")), shape::noPageTest,
-        [](const Envelope& envelope) { return std::optional<UserInfo>(UserInfo::fromJson(envelope.data())); },
-        std::optional<std::optional<UserInfo>>(std::in_place));
+        client(), get(QStringLiteral("/Me/View")), shape::noPageTest, [](const Envelope& envelope) {
+            try {
+                return std::optional<UserInfo>(UserInfo::fromJson(envelope.data()));
+            } catch (const JsonReadError&) {
+                return std::optional<UserInfo>();
+            }
+        });
     if (user)
         AuthManager::instance().chOdw(user->onlineDepositWithdrawal);
     co_return user;

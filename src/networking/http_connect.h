@@ -79,7 +79,8 @@ public:
     // Tells the server that the session of `token` ends; the request carries that token (the
     // session has usually let go of it already).
     QCoro::Task<void> logout(QString token);
-    // The user of the session's token.
+    // The user of the session's token; none when the site's envelope holds no readable user. A
+    // reply that is no envelope at all fails (PlainException), as a transport failure does.
     QCoro::Task<std::optional<UserInfo>> info();
     QCoro::Task<std::optional<MeView>> meView();
     QCoro::Task<bool> setUserInfo(QVariantMap form);

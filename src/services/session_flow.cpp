@@ -164,8 +164,9 @@ QCoro::Task<Restore> restore()
         auth.setUser(User::info(**answer.value));
         co_return Restore::Restored;
     }
-    // A time-out or a transport failure says nothing about the token: it stays for the next
-    // start. Only the site's refusal (401, or an answer without a user) ends it.
+    // A time-out, a transport failure or a reply that could not be read says nothing about the
+    // token: it stays for the next start. Only the site's refusal (401, or an answer without a
+    // user) ends it.
     // While the player is shown logged out, nothing goes out with it meanwhile.
     if (answer.error && !isSessionExpiry(answer.error)) {
         auth.dropToken();

@@ -57,8 +57,9 @@ enum class Restore {
     NothingKept,   // no token on the device
     Restored,      // the user of the kept token is the session's
     Refused,       // the site refused the token (401, or no user): logged out, token deleted
-    Unreachable,   // no answer (time-out, transport failure): the kept token stays on the device
-                   // for next time, and the session holds none (no request carries it)
+    Unreachable,   // no answer the client can read (time-out, transport failure, a reply that
+                   // is no envelope, such as a maintenance page): the kept token stays on the
+                   // device for next time, and the session holds none (no request carries it)
     StoreFailed,   // the device's store could not be read: nothing changed, nothing deleted
     Superseded,    // a log-in made meanwhile owns the session: this restore changed nothing
 };

@@ -335,6 +335,12 @@ void TstHttpConnect::readsTheReply_data()
                                                     << "plain:Nope";
     QTest::newRow("user 401 ends the session") << "info" << R::json(R"({"code":401,"message":"x"})", 401) << "auth";
     QTest::newRow("user unreadable gives none") << "info" << R::json(R"({"code":0,"data":{}})") << "ok:none";
+    QTest::newRow("user absent gives none") << "info" << R::json(R"({"code":0,"data":null})") << "ok:none";
+    // Fault: a reply that is no envelope gave "no user", which the restore took for the site's
+    // refusal of the kept token.
+    QTest::newRow("user maintenance page with status 200 fails")
+        << "info" << R::text("text/html", "<!DOCTYPE html><p>maintenance</p>", 200) << "plain~";
+    QTest::newRow("user cut-off reply fails") << "info" << R::json("{\"code\":0,\"da") << "plain~";
     QTest::newRow("launch refused") << "launchGame" << R::json(R"({"code":2,"message":"Closed"})") << "plain:Closed";
 }
 

@@ -129,6 +129,42 @@ private slots:
         QCOMPARE(stored(), (SecureMap{{"acc", "old"}, {"pwd", "oldpw"}}));
     }
 
+    // A log-in that waits for its user: an answer without one still completes it, a reply that
+    // cannot be read is a failure that ends the half-made session and keeps nothing.
+    void logInAwaitingTheUser_data()
+    {
+        QTest::addColumn<Reply>("answer");
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("the user") << userReply("alice") << true;
+        QTest::newRow("an answer without a user") << Reply::envelope(QJsonValue()) << true;
+        QTest::newRow("maintenance page with status 200")
+            << Reply::text("text/html", "<!DOCTYPE html><p>maintenance</p>", 200) << false;
+    }
+    void logInAwaitingTheUser()
+    {
+        QFETCH(Reply, answer);
+        QFETCH(bool, completes);
+        app->site.answer("/Auth/Login", loginOk("tok-1"));
+        app->site.answer("/Me/View", answer);
+        bool failed = false;
+        try {
+            test_await::awaitTask(session_flow::logIn(
+                "alice", "pw", {.rememberPair = true, .keepSession = true, .awaitUser = true}));
+        } catch (const AppException&) {
+            failed = true;
+        }
+        QCOMPARE(failed, !completes);
+        QCOMPARE(auth().isLogin(), completes);
+        QCOMPARE(app->site.requestsTo("/Me/View").first().token(), QByteArray("tok-1"));
+        if (completes) {
+            QTRY_COMPARE(stored(), (SecureMap{{"token", "tok-1"}, {"acc", "alice"}, {"pwd", "pw"}}));
+        } else {
+            QVERIFY(!auth().token());
+            QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
+            QCOMPARE(app->doubles.secureStore->count(Op::Write), 0);
+        }
+    }
+
     void signUpRegistersThenLogsInAndKeepsOnlyTheToken()
     {
         app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
@@ -182,6 +218,17 @@ private slots:
         QTest::newRow("server error keeps the token")
             << true << false << Reply::text("text/html", "<!DOCTYPE html><p>down</p>", 502) << R::Unreachable << false
             << true;
+        // Fault: a reply the client could not read (a maintenance page served with status 200)
+        // counted as "no user": the player was logged out and the kept token deleted.
+        QTest::newRow("maintenance page with status 200 keeps the token")
+            << true << false << Reply::text("text/html", "<!DOCTYPE html><p>maintenance</p>", 200) << R::Unreachable
+            << false << true;
+        QTest::newRow("cut-off reply keeps the token")
+            << true << false << Reply::json("{\"code\":0,\"data\":{\"acc") << R::Unreachable << false << true;
+        QTest::newRow("empty reply keeps the token") << true << false << Reply::json("") << R::Unreachable << false
+                                                     << true;
+        QTest::newRow("an envelope refusing with status 200")
+            << true << false << Reply::envelope(QJsonValue(), 1, "please log in") << R::Refused << false << false;
     }
     void restore()
     {
