@@ -4,12 +4,16 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -19,8 +23,113 @@ class DeepLinksTest : public QObject {
     Q_OBJECT
 private:
     static QString uniqueName() { return QStringLiteral("pellorin-dl-") + QUuid::createUuid().toString(QUuid::Id128); }
+    static QString pathOf(const QString& name) { return platform::desktop::instanceSocketPath(name); }
+    // Every peer then runs, as far as the check can tell, as another local account.
+    static void playStrangers() { platform::desktop::setTrustedPeerUserForTesting(::getuid() + 1); }
 
 private slots:
+    void cleanup() { platform::desktop::setTrustedPeerUserForTesting(std::nullopt); }
+
+    // Fault: the socket sat in the shared temporary folder, where another account could take
+    // the name first and swallow every launch and its link.
+    void socketIsInTheUsersOwnRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("sessionNamesOne");
+        QTest::newRow("the session's runtime folder") << true;
+        QTest::newRow("none named: Qt makes one") << false;
+    }
+    void socketIsInTheUsersOwnRuntimeFolder()
+    {
+        QFETCH(bool, sessionNamesOne);
+        const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            if (before.isNull())
+                qunsetenv("XDG_RUNTIME_DIR");
+            else
+                qputenv("XDG_RUNTIME_DIR", before);
+        });
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (sessionNamesOne)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+
+        const QString path = pathOf(QStringLiteral("pellorin-client-7"));
+        const QFileInfo file(path);
+        QCOMPARE(file.fileName(), QStringLiteral("pellorin-client-7"));
+        if (sessionNamesOne)
+            QCOMPARE(file.absolutePath(), QFileInfo(runtime.path()).canonicalFilePath());
+        QVERIFY2(file.absolutePath() != QDir::tempPath(), qPrintable(path));
+        // The folder is this user's alone.
+        struct stat folder {};
+        QCOMPARE(::stat(QFile::encodeName(file.absolutePath()).constData(), &folder), 0);
+        QCOMPARE(folder.st_uid, ::getuid());
+        QCOMPARE(folder.st_mode & 0777, mode_t(0700));
+        // An absolute name is taken as it is (tests and tools choose their own place).
+        QCOMPARE(pathOf(runtime.path() + QStringLiteral("/own")), runtime.path() + QStringLiteral("/own"));
+    }
+
+    // A launch of another account is not listened to: its link is dropped unanswered.
+    void peerOfAnotherUserIsRefused()
+    {
+        DesktopDeepLinks links(std::nullopt);
+        const QString name = uniqueName();
+        QVERIFY(links.listen(name));
+        playStrangers();
+        QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
+        QSignalSpy activation(&links, &DesktopDeepLinks::activationRequested);
+        QLocalSocket peer;
+        peer.connectToServer(pathOf(name));
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("pellorin://open?code=EVIL\n");
+        peer.write("\n");
+        QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(peer.readAll(), QByteArray());
+        QCOMPARE(received.count(), 0);
+        QCOMPARE(activation.count(), 0);
+    }
+
+    // A listener of another account is never handed a link; one of this user takes it.
+    void forwardOnlyToAListenerOfThisUser_data()
+    {
+        QTest::addColumn<bool>("stranger");
+        QTest::newRow("this user's listener") << false;
+        QTest::newRow("another user's listener") << true;
+    }
+    void forwardOnlyToAListenerOfThisUser()
+    {
+        QFETCH(bool, stranger);
+        // A plain listener that says "taken" to whatever it gets.
+        const QString name = uniqueName();
+        QLocalServer listener;
+        QVERIFY(listener.listen(pathOf(name)));
+        QByteArray heard;
+        connect(&listener, &QLocalServer::newConnection, &listener, [&] {
+            QLocalSocket* socket = listener.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, socket, [&heard, socket] {
+                heard += socket->readAll();
+                if (heard.contains('\n'))
+                    socket->write("ok\n");
+            });
+        });
+        if (stranger)
+            playStrangers();
+        // The second launch runs beside this thread, whose event loop answers.
+        bool taken = false;
+        std::atomic<bool> done = false;
+        std::thread second([&] {
+            taken = platform::desktop::forwardToRunningClient(name, QUrl("pellorin://open?code=A1"), 5000);
+            done = true;
+        });
+        const bool ended = QTest::qWaitFor([&] { return done.load(); }, 10000);
+        second.join();
+        QVERIFY(ended);
+        QCoreApplication::processEvents();
+        QCOMPARE(taken, !stranger);
+        QCOMPARE(heard, stranger ? QByteArray() : QByteArray("pellorin://open?code=A1\n"));
+    }
     void linkFromArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -56,7 +165,7 @@ private slots:
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
 
         QLocalSocket peer;
-        peer.connectToServer(name);
+        peer.connectToServer(pathOf(name));
         QVERIFY(peer.waitForConnected(2000));
         peer.write("pellorin://share?shareCode=Q%2F1\n");
         QVERIFY(received.wait());
@@ -73,7 +182,7 @@ private slots:
         QSignalSpy activation(&links, &DesktopDeepLinks::activationRequested);
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(name);
+        peer.connectToServer(pathOf(name));
         QVERIFY(peer.waitForConnected(2000));
         peer.write("\n");
         QVERIFY(activation.wait());
@@ -88,7 +197,7 @@ private slots:
         QVERIFY(links.listen(name));
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(name);
+        peer.connectToServer(pathOf(name));
         QVERIFY(peer.waitForConnected(2000));
         peer.write(QByteArray("pellorin://x?") + QByteArray(DesktopDeepLinks::kMaxMessageBytes + 10, 'a'));
         QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
@@ -99,7 +208,7 @@ private slots:
     void staleSocketFromCrashedClientIsReplaced()
     {
         const QString name = uniqueName();
-        const QByteArray path = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + name);
+        const QByteArray path = QFile::encodeName(pathOf(name));
         {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             QVERIFY(fd >= 0);
@@ -116,7 +225,7 @@ private slots:
         QVERIFY(links.listen(name));
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(name);
+        peer.connectToServer(pathOf(name));
         QVERIFY(peer.waitForConnected(2000));
         peer.write("pellorin://open\n");
         QVERIFY(received.wait());
@@ -173,6 +282,24 @@ private slots:
         QVERIFY(first.listen(name));
         DesktopDeepLinks second(std::nullopt);
         QVERIFY(!second.listen(name));
+    }
+
+    // Another account's listener on the name in this user's folder has no claim on it.
+    void nameHeldByAnotherUserIsTakenBack()
+    {
+        const QString name = uniqueName();
+        QLocalServer stranger;
+        QVERIFY(stranger.listen(pathOf(name)));
+        playStrangers();
+        DesktopDeepLinks links(std::nullopt);
+        QVERIFY(links.listen(name));
+        platform::desktop::setTrustedPeerUserForTesting(std::nullopt);
+        QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
+        QLocalSocket peer;
+        peer.connectToServer(pathOf(name));
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write("pellorin://open\n");
+        QVERIFY(received.wait());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -39,7 +40,36 @@ QString instanceSocketPath(const QString& name)
 {
     if (QDir::isAbsolutePath(name))
         return name;
-    return QDir::tempPath() + QLatin1Char('/') + name;
+    // Not the shared temporary folder: another account could take the name there first and
+    // swallow every launch, and its link. Qt makes the runtime folder (mode 0700) when the
+    // session names none, and refuses one that another user owns.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + name;
+}
+
+namespace {
+std::optional<uid_t>& trustedUserOverride()
+{
+    static std::optional<uid_t> user;
+    return user;
+}
+}  // namespace
+
+uid_t trustedPeerUser() { return trustedUserOverride().value_or(::getuid()); }
+
+void setTrustedPeerUserForTesting(std::optional<uid_t> user) { trustedUserOverride() = user; }
+
+bool peerIsTrusted(int fd)
+{
+    if (fd < 0)
+        return false;
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof(credentials))
+        return false;
+    return credentials.uid == trustedPeerUser();
 }
 
 namespace {
@@ -96,6 +126,9 @@ bool forwardToRunningClient(const QString& name, const std::optional<QUrl>& url,
     int error = 0;
     socklen_t length = sizeof(error);
     if (::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+        return false;
+    // Only a client of this user hears of the link.
+    if (!peerIsTrusted(socket.fd))
         return false;
 
     QByteArray message = url ? url->toEncoded() : QByteArray();

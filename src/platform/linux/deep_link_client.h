@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <optional>
+#include <sys/types.h>
 
 namespace platform::desktop {
 
@@ -17,13 +18,23 @@ std::optional<QUrl> linkFromArguments(const QStringList& arguments);
 // The per-user name of the running client's socket (PELLORIN_INSTANCE_NAME overrides it).
 QString defaultInstanceName();
 // The socket file of an instance name: the name itself when it is an absolute path, else a file
-// of that name in the temporary folder.
+// of that name in the user's runtime folder (QStandardPaths::RuntimeLocation, which only the user
+// may enter). Empty when there is no such folder.
 QString instanceSocketPath(const QString& name);
+
+// The user whose processes may hand links to this client or take them from a launch: the one
+// this process runs as. Tests name another user to make every peer a stranger.
+uid_t trustedPeerUser();
+void setTrustedPeerUserForTesting(std::optional<uid_t> user);
+// True when the process at the other end of the connected local socket `fd` runs as the trusted
+// user, as the system tells it (SO_PEERCRED); false when it does not, or cannot be told.
+bool peerIsTrusted(int fd);
 
 // Hands the URL (or, without one, just "come to the front") to the client running under the
 // name. True when that client took it; the caller then has nothing left to do. One message per
 // connection: the URL in its encoded form and a newline ("\n" alone: no URL); the running client
-// answers "ok\n" once the link is taken.
+// answers "ok\n" once the link is taken. A listener that runs as another user is no client of
+// ours: it is told nothing and the launch goes on as the first.
 bool forwardToRunningClient(const QString& name, const std::optional<QUrl>& url, int timeoutMs = 3000);
 
 }  // namespace platform::desktop

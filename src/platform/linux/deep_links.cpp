@@ -27,17 +27,23 @@ DesktopDeepLinks::~DesktopDeepLinks() { server_.close(); }
 bool DesktopDeepLinks::listen(const QString& instanceName)
 {
     const QString path = instanceSocketPath(instanceName);
-    // Someone answering on the name is a running client, which keeps it. (QLocalServer with
-    // access options moves its socket into place and would silently take the name over.)
+    if (path.isEmpty())
+        return false;
+    // Someone of this user answering on the name is a running client, which keeps it.
+    // (QLocalServer with access options moves its socket into place and would silently take the
+    // name over.) A listener of another user has no claim on it.
     {
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(1000)) {
+            const bool ours = peerIsTrusted(int(probe.socketDescriptor()));
             probe.abort();
-            return false;
+            if (ours)
+                return false;
         }
     }
-    // Whatever is left is the socket file of a client that ended without cleaning up.
+    // Whatever is left is the socket file of a client that ended without cleaning up, or a
+    // stranger's, which is removed where this user may remove it.
     QLocalServer::removeServer(path);
     return server_.listen(path);
 }
@@ -49,6 +55,12 @@ void DesktopDeepLinks::takeConnection()
     while (QLocalSocket* raw = server_.nextPendingConnection()) {
         QPointer<QLocalSocket> socket(raw);
         connect(raw, &QLocalSocket::disconnected, raw, &QObject::deleteLater);
+        // Only a launch of this user hands over links.
+        if (!peerIsTrusted(int(raw->socketDescriptor()))) {
+            raw->abort();
+            raw->deleteLater();
+            continue;
+        }
         // A peer that never finishes its message does not keep the socket forever.
         QTimer::singleShot(kReadTimeoutMs, raw, [socket] {
             if (socket)

@@ -18,8 +18,9 @@ public:
 
     std::optional<QUrl> initialLink() const override { return initial_; }
 
-    // Starts taking later links on the instance's socket (instanceSocketPath). False when the
-    // socket cannot be set up or a running client answers on it.
+    // Starts taking later links on the instance's socket (instanceSocketPath), from launches of
+    // this user only. False when the socket cannot be set up or a running client of this user
+    // answers on it.
     bool listen(const QString& instanceName);
     QString serverName() const;
 
