@@ -164,21 +164,32 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
         std::rethrow_exception(second.error);
     if (watch.abandoned())
         co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
-    if (second.error)
+    if (second.error) {
+        // No game opens: the credit moved in for it goes back before the player, back in the
+        // lobby, is told, still inside this entry's turn; and the jackpot figures move again.
+        endEntry(watch);
+        if (transferSent)
+            co_await returnQuietly(platformId, ReturnReason::launchFailed);
         std::rethrow_exception(second.error);
+    }
     co_return ApiResult{failure, std::move(*second.value)};
 }
 
 QCoro::Task<void> GameManager::abandon(EntryWatch watch, std::optional<qint64> moveBackFrom)
 {
-    // An entry started since then set the flag for its own game, which its leave clears.
-    if (watch.entry == entriesStarted_)
-        inGame = false;
+    endEntry(watch);
     // Still inside the entry's turn: a later move of the wallet (the player tapping the game
     // again at once) starts after the credit is back, and cannot have its own pulled out.
     if (moveBackFrom)
-        co_await returnQuietly(*moveBackFrom);
+        co_await returnQuietly(*moveBackFrom, ReturnReason::abandoned);
     throw GameEntryAbandoned();
+}
+
+void GameManager::endEntry(const EntryWatch& watch)
+{
+    // An entry started since then set the flag for its own game, which its leave clears.
+    if (watch.entry == entriesStarted_)
+        inGame = false;
 }
 
 void GameManager::EntryWatch::check() const
@@ -198,11 +209,13 @@ QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId)
         co_await http.transferOut(platformId, balance);
 }
 
-QCoro::Task<void> GameManager::returnQuietly(qint64 platformId)
+QCoro::Task<void> GameManager::returnQuietly(qint64 platformId, ReturnReason reason)
 {
     const Settled<bool> back = co_await settled(moveBalanceBack(platformId));
     if (back.error) {
-        qCWarning(lcGames).noquote() << "the credit of an abandoned game entry stays in provider wallet" << platformId
+        const char* entry =
+            reason == ReturnReason::abandoned ? "an abandoned game entry" : "a game entry whose launch failed";
+        qCWarning(lcGames).noquote() << "the credit of" << entry << "stays in provider wallet" << platformId
                                      << "until it is collected:" << failure_text::of(back.error);
     }
     AuthManager::instance().setAmtNeedReload();

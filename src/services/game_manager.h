@@ -47,7 +47,9 @@ public:
 
     // Transfers credit in and launches. A failure before the launch does not stop it: the launch
     // is still asked for and the failure's text travels in ApiResult::message. A failed launch
-    // is asked for once more. An expired session (AuthFailedException) is never launched past:
+    // is asked for once more; when that fails too, the provider balance is moved back (when a
+    // transfer in had been sent) as for an abandoned entry below, inGame is cleared, and the
+    // failure reaches the caller. An expired session (AuthFailedException) is never launched past:
     // it reaches the caller, which ends the session. `context` is the launching screen: it places
     // the transfer-amount question (asked before the entry takes its place in the wallet's line),
     // and once it has gone nothing more is sent for the game (a request under way is let finish)
@@ -128,8 +130,12 @@ private:
     static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount);
     // The leave's steps: provider log-out, balance read and transfer out.
     static QCoro::Task<void> moveBalanceBack(qint64 platformId);
-    // Moves back what an abandoned entry left in the provider wallet; nobody is told.
-    static QCoro::Task<void> returnQuietly(qint64 platformId);
+    // Clears inGame for an entry that opens no game, unless a later entry has set it since.
+    void endEntry(const EntryWatch& watch);
+    // Moves back what an entry that opens no game (its screen gone, or both launches failed) left
+    // in the provider wallet; a failure is logged, nobody is told.
+    enum class ReturnReason { abandoned, launchFailed };
+    static QCoro::Task<void> returnQuietly(qint64 platformId, ReturnReason reason);
 
     // Tickets of the moves in each wallet's line, the running one first.
     QHash<qint64, QList<quint64>> lines_;

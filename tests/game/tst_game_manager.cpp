@@ -256,6 +256,87 @@ private slots:
         QCOMPARE(site_->requestsTo("/PluginApi/launchGameMobile").size(), 2);
     }
 
+    // Regression: when both launches failed, the credit moved in for the game stayed in the
+    // provider wallet while the player was told the game did not open, and inGame stayed set (the
+    // jackpot figures stood still). It goes back inside the entry's turn, before the failure is
+    // told; not once the session has expired.
+    void failedEntryMovesTheCreditBack_data()
+    {
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("transferIn");  // "" answered, "stalls", "refused"
+        QTest::addColumn<bool>("expiredAtSecondLaunch");
+        QTest::addColumn<bool>("returnRefused");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<double>("providerAfter");
+
+        const QString wallet = "/Me/wallet", in = "/PluginApi/transferIn", launch = "/PluginApi/launchGameMobile";
+        const QStringList back{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"};
+        const QStringList readOnly{"/PluginApi/logoutGame", "/PluginApi/userBalance"};
+        QTest::newRow("held amount moved in: moved back")
+            << 200.0 << "" << false << false << QStringList{in, launch, launch} + back << 0.0;
+        QTest::newRow("whole wallet moved in: moved back")
+            << -1.0 << "" << false << false << QStringList{wallet, in, launch, launch} + back << 0.0;
+        // A failed transfer in leaves one launch, the second.
+        QTest::newRow("transfer in timed out: the balance is read all the same")
+            << 200.0 << "stalls" << false << false << QStringList{in, launch} + readOnly << 0.0;
+        QTest::newRow("transfer in refused: the balance is read all the same")
+            << 200.0 << "refused" << false << false << QStringList{in, launch} + readOnly << 0.0;
+        QTest::newRow("nothing moved in: nothing to move back")
+            << -5.0 << "" << false << false << QStringList{launch, launch} << 0.0;
+        QTest::newRow("return refused: logged, the credit stays to be collected")
+            << 200.0 << "" << false << true << QStringList{in, launch, launch} + back << 200.0;
+        QTest::newRow("session expired at the second launch: no return")
+            << 200.0 << "" << true << false << QStringList{in, launch, launch} << 200.0;
+    }
+    void failedEntryMovesTheCreditBack()
+    {
+        QFETCH(double, held);
+        QFETCH(QString, transferIn);
+        QFETCH(bool, expiredAtSecondLaunch);
+        QFETCH(bool, returnRefused);
+        QFETCH(QStringList, sent);
+        QFETCH(double, providerAfter);
+        startWithWallets();
+        Settings::instance().setTransVal(GameMaker::jili, held);
+        if (transferIn == "stalls") {
+            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+            site_->answerOnce("/PluginApi/transferIn", Reply::stalled());
+        } else if (transferIn == "refused") {
+            site_->answerOnce("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 3, "Provider wallet busy"));
+        }
+        if (expiredAtSecondLaunch) {
+            site_->answerOnce("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, "Game in maintenance"));
+            site_->answerOnce("/PluginApi/launchGameMobile",
+                              Reply{401, QByteArrayLiteral("{\"code\":401,\"message\":\"expired\"}")});
+        } else {
+            site_->answer("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, "Game closed"));
+        }
+        if (returnRefused) {
+            site_->answerOnce("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^the credit of a game entry whose launch failed stays in provider "
+                                                    "wallet 9 until it is collected: Exception: Transfer refused$"));
+        }
+
+        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
+        if (expiredAtSecondLaunch) {
+            QVERIFY_THROWS_EXCEPTION(AuthFailedException, test_await::awaitTask(std::move(task)));
+        } else {
+            try {
+                test_await::awaitTask(std::move(task));
+                QFAIL("entering should fail");
+            } catch (const PlainException& e) {
+                QCOMPARE(e.text(), QStringLiteral("Exception: Game closed"));
+            }
+            QVERIFY(!GameManager::instance().inGame);
+            QVERIFY(AuthManager::instance().amtNeedReload());
+        }
+        // Everything was sent before the failure reached the caller.
+        QCOMPARE(site_->paths(), sent);
+        QCOMPARE(wallets_.provider.value(kPlatform), providerAfter);
+        QCOMPARE(GameManager::instance().movesInLine(kPlatform), 0);
+    }
+
     void noPlatformIdSendsNothing()
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
