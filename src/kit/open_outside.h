@@ -16,5 +16,6 @@ namespace kit {
 // False when the address was refused or nothing opened it (the box has been shown over
 // `context`, with `options`).
 bool openOutside(QWidget* context, const QString& address, url_policy::Schemes schemes, MessageOptions options = {});
+bool openOutside(QWidget* context, const QUrl& address, url_policy::Schemes schemes, MessageOptions options = {});
 
 }  // namespace kit

@@ -86,7 +86,7 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
 
     // 1. Time-out text.
     if (shape.timeOutText && failure.isTimeout())
-        throw PlainException(failureText("timeOutError"));
+        throw TimedOutException(failureText("timeOutError"));
 
     const std::optional<HttpReply>& reply = failure.reply();
     // 2. Session test.
@@ -110,6 +110,8 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
             throw PlainException(failureText("unexpectedError"));
     }
     // 5. The transport's own message.
+    if (failure.isTimeout())
+        throw TimedOutException(failure.message());
     throw PlainException(failure.message());
 }
 

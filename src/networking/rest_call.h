@@ -42,11 +42,11 @@ private:
 };
 
 // Which mapping steps an operation applies to a transport failure, in this order:
-//   1 time-out text  -> PlainException(tr "timeOutError")
+//   1 time-out text  -> TimedOutException(tr "timeOutError")
 //   2 session test   -> AuthFailedException on status 401
 //   3 envelope test  -> the error body is a JSON object whose "code" is not 0 (variant below)
 //   4 page test      -> the error body is an HTML page: PlainException(tr "unexpectedError")
-//   5 otherwise      -> PlainException(the transport's message)
+//   5 otherwise      -> PlainException(the transport's message); TimedOutException for a time-out
 struct FailureShape {
     enum class EnvelopeVariant {
         Plain,   // PlainException(message)

@@ -66,3 +66,9 @@ inline bool isSessionExpiry(const std::exception_ptr& error)
 {
     return failedWith<AuthFailedException>(error);
 }
+
+// Whether the request got no answer in time: the site may have acted on it.
+inline bool isTimeOut(const std::exception_ptr& error)
+{
+    return failedWith<TimedOutException>(error);
+}

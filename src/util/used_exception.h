@@ -33,6 +33,14 @@ private:
     std::optional<QString> message_;
 };
 
+// A request that got no answer in time. The site may have acted on it all the same, so a money
+// request that ends this way cannot be taken for refused; every other caller reads it as the
+// PlainException it is (same text, same catch clauses).
+class TimedOutException : public PlainException {
+public:
+    using PlainException::PlainException;
+};
+
 // HTTP 401 in the operations that test for it: the session is no longer valid. Screens log out
 // and show the session-expired message instead of this text.
 class AuthFailedException : public AppException {

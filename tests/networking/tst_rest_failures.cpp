@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Outcome {
-    QString kind;    // "ok", "default", "plain", "auth", "login", "kick", "bind", "raw"
+    QString kind;    // "ok", "default", "plain", "timedout", "auth", "login", "kick", "bind", "raw"
     QString detail;  // message (or a part of it) the failure must carry
 };
 
@@ -42,6 +42,8 @@ Outcome run(HttpClient& client, const FailureShape& shape, bool withDefault)
         return {QStringLiteral("bind"), QString::number(e.code()) + QLatin1Char(':') + e.message().value_or(QString())};
     } catch (const TransportException& e) {
         return {QStringLiteral("raw"), e.message()};
+    } catch (const TimedOutException& e) {
+        return {QStringLiteral("timedout"), e.message().value_or(QString())};
     } catch (const PlainException& e) {
         return {QStringLiteral("plain"), e.message().value_or(QString())};
     } catch (const std::exception& e) {
@@ -85,7 +87,9 @@ void TstRestFailures::failureMatrix_data()
     QTest::addColumn<QString>("expectedDetail");
 
     // Expected outcome per shape, in the order F, Ft, Fta, B, E, Ea, L, W, D, N.
-    // "T" is a PlainException carrying the transport's own message; "R" the raw transport failure.
+    // "T" is a PlainException carrying the transport's own message; "TO" a TimedOutException
+    // carrying it (a time-out is told apart from a refusal whatever its text); "R" the raw
+    // transport failure.
     const QString timeout = failureText("timeOutError");
     const QString page = failureText("unexpectedError");
     struct Row {
@@ -94,8 +98,8 @@ void TstRestFailures::failureMatrix_data()
         QString transportDetail;  // part of the transport message
     };
     const QList<Row> rows = {
-        {"timeout", {"plain=" + timeout, "T", "T", "plain=" + timeout, "plain=" + timeout, "plain=" + timeout,
-                     "plain=" + timeout, "T", "default", "R"}, "within"},
+        {"timeout", {"timedout=" + timeout, "TO", "TO", "timedout=" + timeout, "timedout=" + timeout,
+                     "timedout=" + timeout, "timedout=" + timeout, "TO", "default", "R"}, "within"},
         {"401 with envelope", {"auth", "auth", "plain=M", "auth", "auth", "plain=M", "login=M", "plain=M", "default", "R"},
          "status 401"},
         {"401 without body", {"auth", "auth", "T", "auth", "auth", "T", "T", "T", "default", "R"}, "status 401"},
@@ -117,6 +121,9 @@ void TstRestFailures::failureMatrix_data()
             QString detail;
             if (expected == QLatin1String("T")) {
                 kind = QStringLiteral("plain~");
+                detail = rows[c].transportDetail;
+            } else if (expected == QLatin1String("TO")) {
+                kind = QStringLiteral("timedout~");
                 detail = rows[c].transportDetail;
             } else if (expected == QLatin1String("R")) {
                 kind = QStringLiteral("raw~");

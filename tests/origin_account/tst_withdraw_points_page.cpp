@@ -1,7 +1,8 @@
-// The default withdrawal page against a scripted site: the exact body and what a done, a refused
-// and a grey submit leave behind (the PIN never outlives an answer), the amount within the
-// limits, one withdrawal at a time, the USDT card's least amount, an unbound player sent to the
-// account binding page, the balance card, the add-bank card, and the "/withdrawPoints" route.
+// The default withdrawal page against a scripted site: the exact body and what a done, a refused,
+// an unanswered and a grey submit leave behind (the PIN never outlives an answer), the amount
+// within the limits, one withdrawal at a time, the USDT card's least amount, an unbound player
+// sent to the account binding page, the balance card, the add-bank card, and the
+// "/withdrawPoints" route.
 
 #include "origin_account/account_fixture.h"
 
@@ -12,6 +13,7 @@
 #include "engine/localization.h"
 #include "kit/card_pager.h"
 #include "my_app.h"
+#include "networking/http_connect.h"
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/login_page.h"
@@ -100,22 +102,48 @@ private slots:
     }
 
     // Fault: a refusal was reported as done. It is shown; the card and the amount stay, the PIN goes.
-    void aRefusedWithdrawalIsShownAndKeepsTheCard()
+    // Regression: a withdrawal that got no answer in time read as refused and kept the card and
+    // the amount, so that the PIN typed again sent a second withdrawal although the first may have
+    // gone through. It is cleared as a done one, the set-up is read again, and the player is told
+    // to check the records.
+    void aWithdrawalNotDone_data()
     {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("refused: shown, the card kept") << true;
+        QTest::newRow("no answer in time: cleared, told to check the records") << false;
+    }
+    void aWithdrawalNotDone()
+    {
+        QFETCH(bool, answered);
         WithdrawFixture f;
         WithdrawPointsPage* page = f.openPage();
         QVERIFY(page);
         WithdrawFixture::fillIn(page);
-        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":7,"message":"Turnover not met","data":null})"));
+        const int setUps = f.site.count("/Withdrawal/bind");
+        if (answered) {
+            f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":7,"message":"Turnover not met","data":null})"));
+        } else {
+            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+            f.site.answer("/Withdrawal/apply", Reply::stalled());
+        }
         QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
         page->submit();
         QVERIFY(settled.wait());
-        QCOMPARE(f.messageOnTop(), std::optional<QString>(QStringLiteral("Exception: Turnover not met")));
-        QCOMPARE(page->form().account(), std::optional<qint64>(5));
-        QVERIFY(page->amountSection()->isVisibleTo(page));
-        QCOMPARE(page->amountField()->text(), QStringLiteral("300"));
+        QCOMPARE(f.messageOnTop(), std::optional<QString>(answered ? QStringLiteral("Exception: Turnover not met")
+                                                                   : i18n("mayHaveGoneThroughHint")));
         QVERIFY(page->pinField()->text().isEmpty());
         QVERIFY(!page->submitButton()->isEnabled());
+        if (answered) {
+            QCOMPARE(page->form().account(), std::optional<qint64>(5));
+            QVERIFY(page->amountSection()->isVisibleTo(page));
+            QCOMPARE(page->amountField()->text(), QStringLiteral("300"));
+        } else {
+            QVERIFY(!page->form().account());
+            QVERIFY(!page->amountSection()->isVisibleTo(page));
+            QVERIFY(page->amountField()->text().isEmpty());
+            QTRY_COMPARE(f.site.count("/Withdrawal/bind"), setUps + 1);
+        }
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
     }
 
     void aSecondTapWhileOneRunsSendsNothing()

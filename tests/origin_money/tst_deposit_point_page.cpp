@@ -1,8 +1,9 @@
 // The default deposit page against a scripted site: the form each payment type gets, the exact
 // body of a bank transfer and of a channel deposit, what the amount fields accept, how the site's
-// answers show (a payment page opened outside, an order in the panel until it is confirmed, a
-// refusal that keeps the form), types that cannot be loaded, one deposit at a time, a late answer
-// after the page closed, the page opened while logged out, the tile sizes and the ways in.
+// answers show (a payment page opened outside or a device that opens none, an order in the panel
+// until it is confirmed, a deposit placed without an order, a refusal that keeps the form, no
+// answer in time), types that cannot be loaded, one deposit at a time, a late answer after the
+// page closed, the page opened while logged out, the tile sizes and the ways in.
 
 #include "money_fixture.h"
 
@@ -17,6 +18,7 @@
 #include "kit/choice_tile.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "malaysia_app/widget/custom_check_box.h"
+#include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/login_page.h"
 #include "pages/origin_routes.h"
@@ -93,7 +95,11 @@ struct DepositFixture : Fixture {
 
     bool submitAnswered(DepositPointPage* page, const QByteArray& reply)
     {
-        site.answer("/Deposit/apply", Reply::json(reply));
+        return submitAnswered(page, Reply::json(reply));
+    }
+    bool submitAnswered(DepositPointPage* page, const Reply& reply)
+    {
+        site.answer("/Deposit/apply", reply);
         QSignalSpy settled(page, &DepositPointPage::submitSettled);
         QTest::mouseClick(page->submitButton(), Qt::LeftButton);
         return settled.wait();
@@ -206,10 +212,13 @@ private slots:
         QVERIFY(f.submitAnswered(page, R"({"code":0,"message":"","data":""})"));
         QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
                  QByteArray(R"({"amount":300,"channel_id":7,"bank_id":2,"pay_id":9,"bank_name":null,"bank_no":null,"first":true})"));
-        // No order data: the tiles with none chosen.
+        // No order data: the tiles with none chosen, and the deposit said done. Regression: the
+        // form vanished without a word, which invited a second deposit.
         QVERIFY(!page->order());
         QVERIFY(!page->typeWidget());
-        QVERIFY(!f.onTop<ModelDialog>());
+        auto* box = f.onTop<ModelDialog>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), i18n("successHint"));
     }
 
     void bonusWithoutMinimumHasNoWarning()
@@ -283,33 +292,47 @@ private slots:
 
     void answers_data()
     {
-        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("reply");  // empty: no answer at all
+        QTest::addColumn<bool>("deviceOpens");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("formKept");
-        QTest::newRow("payment page")
-            // (not a raw string: the code generator reads its "//" as a comment)
-            << QByteArray("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\","
-                          "\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}")
-            << "https://pay.x/1" << i18n("forwardingHint") << false;
+        // (not a raw string: the code generator reads its "//" as a comment)
+        const QByteArray paymentPage("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\","
+                                     "\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}");
+        QTest::newRow("payment page") << paymentPage << true << "https://pay.x/1" << i18n("forwardingHint") << false;
+        // Regression: the player was sent to a payment page that had not opened.
+        QTest::newRow("payment page the device does not open")
+            << paymentPage << false << "https://pay.x/1" << i18n("deviceNotSupport") << false;
         QTest::newRow("address that is no web page")
             << QByteArray(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})")
-            << "" << i18n(kit::refusedPaymentAddressKey()) << false;
+            << true << "" << i18n(kit::refusedPaymentAddressKey()) << false;
+        // Regression: a deposit placed without order data made the form vanish without a word.
+        QTest::newRow("placed without order data")
+            << QByteArray(R"({"code":0,"message":"","data":null})") << true << "" << i18n("successHint") << false;
         // A refusal is never read as a placed deposit.
-        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << "" << "Exception: M" << true;
+        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true;
+        // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
+        // second deposit although the first may have been placed.
+        QTest::newRow("no answer in time") << QByteArray() << true << "" << i18n("mayHaveGoneThroughHint") << false;
     }
     void answers()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(bool, deviceOpens);
         QFETCH(QString, opened);
         QFETCH(QString, message);
         QFETCH(bool, formKept);
         DepositFixture f;
+        f.doubles.urlLauncher->launchResult = deviceOpens;
         DepositPointPage* page = f.open();
         QVERIFY(page);
         DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500"));
         QVERIFY(bank);
-        QVERIFY(f.submitAnswered(page, reply));
+        if (reply.isEmpty())
+            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+        QVERIFY(f.submitAnswered(page, reply.isEmpty() ? Reply::stalled() : Reply::json(reply)));
+        QCOMPARE(f.site.count("/Deposit/apply"), 1);
 
         QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
         auto* box = f.onTop<ModelDialog>();

@@ -1,7 +1,8 @@
 // The deposit tab against a scripted site: the exact bodies of a bank transfer and of a channel
 // with a serial, what the amount field accepts, that a new payment type starts a new request, how
-// the site's answers are shown (a payment page opened outside, a refused address, an order, a
-// refusal that keeps the form), a failed load, one deposit at a time, and the promotion path.
+// the site's answers are shown (a payment page opened outside or a device that opens none, a
+// refused address, an order, a refusal that keeps the form, no answer in time), a failed load,
+// one deposit at a time, and the promotion path.
 
 #include "report/report_fixture.h"
 
@@ -18,6 +19,7 @@
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_square.h"
+#include "networking/http_connect.h"
 #include "util/route_util.h"
 
 #include <QLineEdit>
@@ -65,7 +67,11 @@ struct DepositFixture : Fixture {
     // Submits with `reply` as the site's answer and waits for it.
     bool submitAnswered(ReportDepositPoints* tab, const QByteArray& reply)
     {
-        site.answer("/Deposit/apply", Reply::json(reply));
+        return submitAnswered(tab, Reply::json(reply));
+    }
+    bool submitAnswered(ReportDepositPoints* tab, const Reply& reply)
+    {
+        site.answer("/Deposit/apply", reply);
         QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
         tab->submit();
         return settled.wait();
@@ -243,22 +249,30 @@ private slots:
 
     void answers_data()
     {
-        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("reply");  // empty: no answer at all
+        QTest::addColumn<bool>("deviceOpens");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("dismissible");
         QTest::addColumn<bool>("formKept");
-        QTest::newRow("payment page") << QByteArray("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\",\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}")
-                                      << "https://pay.x/1" << i18n("forwardingHint") << true << false;
+        const QByteArray paymentPage("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\",\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}");
+        QTest::newRow("payment page") << paymentPage << true << "https://pay.x/1" << i18n("forwardingHint") << true << false;
+        // Regression: the player was sent to a payment page that had not opened.
+        QTest::newRow("payment page the device does not open")
+            << paymentPage << false << "https://pay.x/1" << i18n("deviceNotSupport") << true << false;
         QTest::newRow("address that is no web page")
-            << QByteArray(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})") << ""
+            << QByteArray(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})") << true << ""
             << i18n(kit::refusedPaymentAddressKey()) << true << false;
         // Regression: a refusal read as done.
-        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << "" << "Exception: M" << true << true;
+        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true << true;
+        // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
+        // second deposit although the first may have been placed.
+        QTest::newRow("no answer in time") << QByteArray() << true << "" << i18n("mayHaveGoneThroughHint") << true << false;
     }
     void answers()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(bool, deviceOpens);
         QFETCH(QString, opened);
         QFETCH(QString, message);
         QFETCH(bool, dismissible);
@@ -271,7 +285,11 @@ private slots:
         bank->choose(0);
         type(bank->nameField(), QStringLiteral("Ali"));
         type(bank->amountField(), QStringLiteral("500"));
-        QVERIFY(f.submitAnswered(tab, reply));
+        f.doubles.urlLauncher->launchResult = deviceOpens;
+        if (reply.isEmpty())
+            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+        QVERIFY(f.submitAnswered(tab, reply.isEmpty() ? Reply::stalled() : Reply::json(reply)));
+        QCOMPARE(f.site.count("/Deposit/apply"), 1);
 
         QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
         auto* box = f.onTop<DialogBunnyGirl>();

@@ -1,5 +1,5 @@
-// The withdrawal tab against a scripted site: the exact body, what a done, a refused and a grey
-// submit leave behind (the PIN never outlives an answer), one withdrawal at a time, what a failed
+// The withdrawal tab against a scripted site: the exact body, what a done, a refused, an
+// unanswered and a grey submit leave behind (the PIN never outlives an answer), one withdrawal at a time, what a failed
 // set-up shows; the add-bank card's body and its refusals; and the turnover card's rows and bars.
 
 #include "report/report_fixture.h"
@@ -14,6 +14,7 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
+#include "networking/http_connect.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -116,28 +117,53 @@ private slots:
         QVERIFY(!green(tab->submitButton()));
     }
 
-    // Fault: a refusal showed nothing of itself and kept the PIN.
-    void aRefusedWithdrawalIsShownAndKeepsTheAccount()
+    // Fault: a refusal showed nothing of itself and kept the PIN. Regression: a withdrawal without
+    // an answer in time read as refused and kept the account and the amount for a second one,
+    // although the first may have gone through; it is cleared and the set-up read again.
+    void aWithdrawalNotDone_data()
     {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("refused: shown, the account kept") << true;
+        QTest::newRow("no answer in time: cleared, told to check the records") << false;
+    }
+    void aWithdrawalNotDone()
+    {
+        QFETCH(bool, answered);
         WithdrawFixture f;
         ReportWithdrawPoints* tab = f.openTab();
         QVERIFY(tab);
         tab->chooseAccount(1);
         type(tab->amountField(), QStringLiteral("300"));
         type(tab->pinField(), QStringLiteral("1234"));
-        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":1,"message":"M"})"));
+        const int setUps = f.site.count("/Withdrawal/bind");
+        if (answered) {
+            f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":1,"message":"M"})"));
+        } else {
+            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+            f.site.answer("/Withdrawal/apply", Reply::stalled());
+        }
         QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
         tab->submit();
         QVERIFY(settled.wait());
         QCOMPARE(f.site.requestsTo("/Withdrawal/apply").first().body, QByteArray(R"({"id":6,"amount":300,"password":"1234"})"));
-        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), QStringLiteral("Exception: M"));
-        QCOMPARE(tab->form().account(), std::optional<qint64>(6));
-        QCOMPARE(tab->amountField()->text(), QStringLiteral("300"));
+        auto* box = f.onTop<DialogBunnyGirl>();
+        QVERIFY(box);
+        QCOMPARE(box->message(), answered ? QStringLiteral("Exception: M") : i18n("mayHaveGoneThroughHint"));
         QVERIFY(tab->pinField()->text().isEmpty());
         QVERIFY(!green(tab->submitButton()));
-        // The PIN typed again makes it whole once more.
-        type(tab->pinField(), QStringLiteral("1234"));
-        QVERIFY(green(tab->submitButton()));
+        if (answered) {
+            QCOMPARE(tab->form().account(), std::optional<qint64>(6));
+            QCOMPARE(tab->amountField()->text(), QStringLiteral("300"));
+            // The PIN typed again makes it whole once more.
+            type(tab->pinField(), QStringLiteral("1234"));
+            QVERIFY(green(tab->submitButton()));
+        } else {
+            QVERIFY(!tab->form().account());
+            QVERIFY(!tab->amountSection()->isVisibleTo(tab));
+            QVERIFY(tab->amountField()->text().isEmpty());
+            QTRY_COMPARE(f.site.count("/Withdrawal/bind"), setUps + 1);
+        }
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
     }
 
     void aShortPinGreysTheButtonAndSendsNothing()

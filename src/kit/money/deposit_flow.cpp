@@ -4,9 +4,10 @@
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
+#include "kit/money/money_requests.h"
+#include "kit/open_outside.h"
 #include "networking/http_connect.h"
 #include "util/settled_task.h"
-#include "util/url_policy.h"
 
 namespace kit {
 
@@ -69,11 +70,22 @@ QCoro::Task<void> DepositFlow::apply()
         co_await guardedSubmit(applying_, this, [this] { return HttpConnect::instance().depositApply(form_.map()); });
     if (!answer || answer->dropped)
         co_return;  // one is on its way, or the screen has gone
-    if (answer->error)
+    if (isTimeOut(answer->error))
+        unanswered();
+    else if (answer->error)
         handleFailure(screen_, answer->error);  // the type and the entries stay for another try
     else
         answered(*answer->value);
     emit submitSettled();
+}
+
+void DepositFlow::unanswered()
+{
+    // The site may have taken it: a form left filled in would send a second deposit at the
+    // next tap.
+    form_.reset();
+    emit placed(DepositAnswer{.kind = DepositAnswer::Kind::unanswered});
+    money_requests::tellMayHaveGoneThrough(screen_);
 }
 
 void DepositFlow::answered(const std::optional<ApplyData>& answer)
@@ -84,13 +96,15 @@ void DepositFlow::answered(const std::optional<ApplyData>& answer)
     emit placed(read);
     switch (read.kind) {
     case DepositAnswer::Kind::paymentPage:
-        url_policy::open(read.paymentPage, platform::LaunchMode::ExternalApplication, url_policy::Schemes::WebOnly);
-        layoutKit().message(screen_, i18n("forwardingHint"));
+        // Told to go on there only when the page has opened; otherwise the box says why not.
+        if (openOutside(screen_, read.paymentPage, url_policy::Schemes::WebOnly))
+            layoutKit().message(screen_, i18n("forwardingHint"));
         break;
     case DepositAnswer::Kind::refusedAddress:
         layoutKit().message(screen_, i18n(refusedPaymentAddressKey()));
         break;
     case DepositAnswer::Kind::order:
+    case DepositAnswer::Kind::unanswered:
         break;
     }
 }

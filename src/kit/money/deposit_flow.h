@@ -7,13 +7,16 @@
 // The flow shows what every layout shows alike, over its screen: an expired session ends the
 // session; a refused deposit is shown with its text and keeps the chosen type and every entry for
 // another try; a payment page the site answers is opened outside the app (only a web address: any
-// other is refused and said so) and the player told "forwardingHint". A placed deposit ends the
-// form (the next type chosen starts afresh) and is handed to the screen, which shows its order.
+// other is refused and said so) and, once it has opened, the player told "forwardingHint" (a
+// device that opens nothing says "deviceNotSupport"). A placed deposit ends the form (the next
+// type chosen starts afresh) and is handed to the screen, which shows its order. A deposit that
+// got no answer in time may have been placed: it ends the form the same way (handed to the screen
+// as `unanswered`) and the player is told to check the records before trying again.
 // What a screen does when the payment types cannot be loaded is its own (typesFailed).
 //
 // Partners: the screen that owns it (its boxes stand over that screen), DepositForm and
 // DepositAnswer, HttpConnect::depositChannel and ::depositApply, kit::InFlight, kit::guarded,
-// kit::handleFailure, url_policy.
+// kit::handleFailure, kit::openOutside.
 
 #include "kit/in_flight.h"
 #include "kit/money/deposit_form.h"
@@ -58,7 +61,8 @@ signals:
     void typesFailed(std::exception_ptr error);
     // A deposit started or ended (the submit button follows canSubmit()).
     void busyChanged(bool busy);
-    // The site took the deposit; the form has been reset. An order is the screen's to show.
+    // The site took the deposit (or, `unanswered`, may have); the form has been reset. An order is
+    // the screen's to show.
     void placed(const kit::DepositAnswer& answer);
     // The load and a deposit have ended, whatever their outcome.
     void channelsSettled();
@@ -68,6 +72,7 @@ private:
     QCoro::Task<void> getChannel();
     QCoro::Task<void> apply();
     void answered(const std::optional<ApplyData>& answer);
+    void unanswered();
 
     QWidget* screen_;  // the parent: it outlives the flow
     DepositForm form_;

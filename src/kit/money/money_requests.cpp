@@ -6,6 +6,7 @@
 #include "kit/layout_kit.h"
 #include "kit/money/currency.h"
 #include "networking/http_connect.h"
+#include "util/settled_task.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -76,6 +77,11 @@ QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawFo
     const auto answer = co_await guardedSubmit(applying, owner, [&form] { return HttpConnect::instance().withdrawalApply(form.map()); });
     if (!answer || answer->dropped)
         co_return Sent::none;
+    if (isTimeOut(answer->error)) {
+        form.answered(true);
+        tellMayHaveGoneThrough(owner);
+        co_return Sent::unsure;
+    }
     const bool done = !answer->error;
     form.answered(done);
     if (!done) {
@@ -84,6 +90,11 @@ QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawFo
     }
     layoutKit().message(owner, i18n("successHint"));
     co_return Sent::done;
+}
+
+void tellMayHaveGoneThrough(QWidget* owner)
+{
+    layoutKit().message(owner, i18n("mayHaveGoneThroughHint"));
 }
 
 QCoro::Task<bool> loadBanks(QWidget* owner, BankBindingForm& form)

@@ -152,11 +152,14 @@ QCoro::Task<void> WithdrawView::apply()
     const Sent sent = co_await money_requests::applyWithdrawal(applying_, this, form_);
     if (sent == Sent::none)
         co_return;  // a button not live or a second tap sent nothing, or the screen has gone
-    // The PIN never outlives an answer; a done withdrawal takes the amount along.
+    // The PIN never outlives an answer; a done withdrawal takes the amount along, and so does
+    // one that may have gone through, whose turnover and accounts are read again.
     pin_->edit()->clear();
-    if (sent == Sent::done)
+    if (sent == Sent::done || sent == Sent::unsure)
         amount_->edit()->clear();
     showChosen();
+    if (sent == Sent::unsure)
+        getBind();
     emit submitSettled();
 }
 

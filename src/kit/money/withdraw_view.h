@@ -7,9 +7,13 @@
 //
 // The PIN never outlives an answer. A withdrawal the site accepted says so and clears the chosen
 // account, the amount and the PIN; a refused or failed one is shown and keeps the account and the
-// amount. The set-up (accounts, limits, turnover) loads when the screen asks (getBind: once made,
-// and again when the add-bank card binds an account); any failure of it is shown but that of a
-// player the site has not bound yet, which is the screen's (notBound).
+// amount. One that got no answer in time may have gone through: it is cleared as a done one, the
+// set-up is loaded again and the player is told to check the records before trying again.
+//
+// The set-up (accounts, limits, turnover) loads when the screen asks (getBind: once made, and
+// again when the add-bank card binds an account, or after a withdrawal without an answer); any
+// failure of it is shown but that of a player the site has not bound yet, which is the screen's
+// (notBound).
 //
 // A layout's screen lays out its own parts (a balance or amount card, the turnover) and puts
 // these in its column (addParts), then asks for the set-up.

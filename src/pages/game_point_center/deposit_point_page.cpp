@@ -273,10 +273,16 @@ void DepositPointPage::placed(const kit::DepositAnswer& answer)
 {
     showTypes();
     showForm();
-    if (answer.kind == kit::DepositAnswer::Kind::order && answer.order) {
-        order_ = answer.order;
-        showOrder();
+    if (answer.kind != kit::DepositAnswer::Kind::order)
+        return;
+    if (!answer.order) {
+        // Placed without order data: the form is gone, and without a word the player would take
+        // it for lost and deposit again.
+        kit::layoutKit().message(this, i18n("successHint"));
+        return;
     }
+    order_ = answer.order;
+    showOrder();
 }
 
 void DepositPointPage::showOrder()

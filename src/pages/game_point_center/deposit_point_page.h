@@ -3,9 +3,10 @@
 // the form of that type (a bank transfer to one of the site's accounts, or a payment channel) and
 // sends the deposit. A payment page the site answers opens outside the app; a deposit order is
 // shown in the panel, with its bank card, until the player confirms it, and the types show again
-// with none chosen. Reached through "/deposit" and "/depositPoints" (the log-in page stands in
-// for it while logged out) and pushed by the wallet page, the game point centre and the home
-// page's wallet card; opened while logged out, it pushes the log-in page over itself.
+// with none chosen; a deposit placed without order data is said done ("successHint"). Reached
+// through "/deposit" and "/depositPoints" (the log-in page stands in for it while logged out) and
+// pushed by the wallet page, the game point centre and the home page's wallet card; opened while
+// logged out, it pushes the log-in page over itself.
 //
 // Payment types that cannot be loaded are told in a box whose OK returns to the home page alone;
 // the deposit itself (one at a time, what a refusal or an answer shows) is the kit's DepositFlow,
