@@ -1,12 +1,14 @@
 // The default wallet page against a scripted site: the order of its two loads, what it shows (the
 // centre amount in plain decimals, a provider without a balance as an empty cell, the grid's
 // columns by width), what a failed load does (an expired session ends the session, anything else
-// keeps the figures), one collect at a time and its quiet failures, the deposit and withdrawal
-// buttons by site version, a late answer after the page closed, and the ways in.
+// keeps the figures), one collect at a time and its quiet failures (the wallets read again after
+// a collect that may have moved credit unseen), the deposit and withdrawal buttons by site
+// version, a late answer after the page closed, and the ways in.
 
 #include "money_fixture.h"
 
 #include "dialog/model_dialog.h"
+#include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/origin_routes.h"
 #include "pages/wallet_page.h"
@@ -259,6 +261,49 @@ private slots:
         QVERIFY(!f.onTop<ModelDialog>());
         QCOMPARE(page->centreAmountText(), QStringLiteral("100.0(MYR)"));
         QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("10.0"));
+    }
+
+    // Regressions: a collect whose main wallet could not be read right after showed the provider
+    // wallets emptied beside the old centre figure, and a collect without an answer in time kept
+    // showing credit it may have moved, both without a word. The wallets are read again.
+    void aCollectThatMayHaveMovedCreditReadsTheWalletsAgain_data()
+    {
+        QTest::addColumn<QString>("collect");  // how the collect ends
+        QTest::newRow("answered, the main wallet read after it fails") << "answered";
+        QTest::newRow("no answer in time") << "stalls";
+        QTest::newRow("refused") << "refused";
+    }
+    void aCollectThatMayHaveMovedCreditReadsTheWalletsAgain()
+    {
+        QFETCH(QString, collect);
+        WalletFixture f;
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        QCOMPARE(page->centreAmountText(), QStringLiteral("100.0(MYR)"));
+        if (collect == "answered") {
+            f.site.answerOnce("/Me/wallet", Reply::json(R"({"code":1,"message":"busy"})", 500));
+        } else if (collect == "stalls") {
+            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+            f.site.answer("/PluginApi/walletCollect", Reply::stalled());
+        } else {
+            f.site.answer("/PluginApi/walletCollect", Reply::json(R"({"code":1,"message":"no"})", 500));
+        }
+        // Where the site holds the credit by the time the wallets are read again.
+        f.site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("0,null,0")));
+        f.site.answer("/Me/wallet", Reply::json(mainReply("112.5")));
+
+        QSignalSpy settled(page, &WalletPage::settled);
+        page->recycleTapped();
+        QTRY_COMPARE(settled.count(), 2);  // the collect, then the load
+        QVERIFY(!page->isCollecting());
+        QVERIFY(!page->isLoading());
+        QVERIFY(!page->loadingSpinner()->isVisibleTo(page));
+        QVERIFY(!f.onTop<ModelDialog>());
+        QCOMPARE(page->centreAmountText(), QStringLiteral("112.5(MYR)"));
+        QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("0.0"));
+        QCOMPARE(balanceOf(page->providerCells().at(2)), QStringLiteral("0.0"));
+        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
+        QCOMPARE(f.site.count("/PluginApi/getAllBalance"), 2);
     }
 
     void depositAndWithdrawalBySiteVersion()

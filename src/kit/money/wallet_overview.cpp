@@ -33,7 +33,7 @@ QWidget* WalletOverview::screen() const
 
 void WalletOverview::load()
 {
-    isLoading_ = true;
+    ++loadsRunning_;
     emit changed();
     detach(getWalletInfo(), "wallet load");
 }
@@ -60,7 +60,7 @@ QCoro::Task<void> WalletOverview::getWalletInfo()
             }
         }
     }
-    isLoading_ = false;
+    --loadsRunning_;
     emit changed();
     // A failed load keeps the figures; an expired session ends the session.
     if (error && isSessionExpiry(error))
@@ -104,6 +104,12 @@ QCoro::Task<void> WalletOverview::runCollect(InFlight::Hold hold)
     }
     if (error && options_.showCollectFailures)
         handleFailure(screen(), error);
+    // The figures on show may be wrong now: a collect without an answer in time may have moved
+    // the credit, and one whose main wallet could not be read after it left the centre figure
+    // without what it moved. Both are read again (the numbering keeps this load's answers from
+    // being undone by older ones); an expired session has ended instead.
+    if (error && !isSessionExpiry(error))
+        load();
     emit settled();
 }
 

@@ -8,9 +8,10 @@
 // from (the load's provider balances, asked before the collect, never undo what it moved).
 //
 // A failed load keeps what the screen shows, except an expired session, which ends the session.
-// A collect that fails keeps the figures too; whether it says so is the layout's choice
-// (Options). When the collect has answered but the main wallet cannot be read right after, the
-// provider wallets show as the collect left them all the same: the money has moved.
+// Whether a failed collect says so is the layout's choice (Options). A collect that fails (it may
+// have moved money all the same when it got no answer in time), or whose main wallet cannot be
+// read right after, loads the wallets again, as the screen's opening does; until then the
+// provider wallets show as a collect that answered left them: the money has moved.
 // Answers that come after the screen has gone change nothing and show nothing.
 //
 // Partners: the screen that owns it (its boxes stand over that screen), HttpConnect::pluginWallet,
@@ -41,7 +42,7 @@ public:
 
     const QList<PluginWallet>& wallets() const { return wallets_; }
     std::optional<double> mainAmount() const { return mainAmount_; }
-    bool isLoading() const { return isLoading_; }
+    bool isLoading() const { return loadsRunning_ > 0; }
     bool isCollecting() const { return collect_.busy(); }
 
     // Loads the wallets (see above).
@@ -67,7 +68,7 @@ private:
     Options options_;
     QList<PluginWallet> wallets_;
     std::optional<double> mainAmount_;
-    bool isLoading_ = false;
+    int loadsRunning_ = 0;  // a collect that failed during a load starts another
     InFlight collect_;
     // Requests are numbered as they are sent; each figure keeps the number it came from.
     quint64 sent_ = 0;
