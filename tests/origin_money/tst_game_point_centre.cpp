@@ -68,6 +68,16 @@ private slots:
         auto* known = f.push(new GameCeterPointPage);
         QVERIFY(!known->reconnectLink());
         QCOMPARE(known->balanceText(), QStringLiteral("MYR 1,234.5"));
+        // Regression: a panel kept the balance it was made with: after a withdrawal the page
+        // showed the old figure, and "Tap to Reconnect" stayed once the channel was back.
+        QCOMPARE(unknown->balanceText(), QStringLiteral("MYR 1,234.5"));
+        QVERIFY(!unknown->reconnectLink());
+        AuthManager::instance().setBalance(934.5);
+        QCOMPARE(known->balanceText(), QStringLiteral("MYR 934.5"));
+        AuthManager::instance().setBalance(std::nullopt);
+        QVERIFY(known->reconnectLink());
+        QVERIFY(known->reconnectLink()->isVisibleTo(known));
+        QVERIFY(known->balanceText().isEmpty());
     }
 
     void columnsFollowTheWidth_data()

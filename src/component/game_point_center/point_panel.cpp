@@ -60,7 +60,6 @@ void PointPanel::mouseReleaseEvent(QMouseEvent* event)
 BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look, {}, parent)
 {
     const ThemeManager& theme = ThemeManager::instance();
-    const AuthManager& auth = AuthManager::instance();
     auto* column = new QVBoxLayout(this);
     column->setSpacing(0);
     auto* row = new QHBoxLayout;
@@ -73,31 +72,30 @@ BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look,
     auto* lines = new QVBoxLayout(info);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    const std::optional<User>& user = auth.user();
-    nickname_ = new QLabel(user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString(), info);
+    nickname_ = new QLabel(info);
     nickname_->setTextFormat(Qt::PlainText);
     kit::applyText(nickname_, {.fontSize = nicknameSize, .color = look.nickname});
     lines->addWidget(nickname_, 0, Qt::AlignLeft);
-    if (const std::optional<double> balance = auth.balance()) {
-        auto* amountRow = new QHBoxLayout;
-        amountRow->setSpacing(0);
-        amountRow->addStretch(1);
-        currency_ = new QLabel(kit::siteCurrency() + QLatin1Char(' '), info);
-        currency_->setTextFormat(Qt::PlainText);
-        kit::applyText(currency_, {.fontSize = amountSize, .color = theme.amtAmtColor()});
-        amount_ = new QLabel(formatter::formatAmountToStr(balance), info);
-        kit::applyText(amount_, {.fontSize = amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
-        amountRow->addWidget(currency_, 0, Qt::AlignBaseline);
-        amountRow->addWidget(amount_, 0, Qt::AlignBaseline);
-        lines->addLayout(amountRow);
-    } else {
-        auto* link = new kit::Tappable<QLabel>([] { SocketIOConnect::instance().disconnectAndReconnect(true); },
-                                               QStringLiteral("Tap to Reconnect"), info);
-        kit::applyText(link, {.fontSize = reconnectSize, .weight = QFont::Bold, .color = theme.amtAmtColor(),
-                              .underline = true});
-        reconnect_ = link;
-        lines->addWidget(link, 0, Qt::AlignLeft);
-    }
+    // Both lines are made; the one that fits the balance the push channel keeps shows.
+    amountRow_ = new QWidget(info);
+    auto* amountRow = new QHBoxLayout(amountRow_);
+    amountRow->setContentsMargins(0, 0, 0, 0);
+    amountRow->setSpacing(0);
+    amountRow->addStretch(1);
+    currency_ = new QLabel(amountRow_);
+    currency_->setTextFormat(Qt::PlainText);
+    kit::applyText(currency_, {.fontSize = amountSize, .color = theme.amtAmtColor()});
+    amount_ = new QLabel(amountRow_);
+    kit::applyText(amount_, {.fontSize = amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
+    amountRow->addWidget(currency_, 0, Qt::AlignBaseline);
+    amountRow->addWidget(amount_, 0, Qt::AlignBaseline);
+    lines->addWidget(amountRow_);
+    auto* link = new kit::Tappable<QLabel>([] { SocketIOConnect::instance().disconnectAndReconnect(true); },
+                                           QStringLiteral("Tap to Reconnect"), info);
+    kit::applyText(link, {.fontSize = reconnectSize, .weight = QFont::Bold, .color = theme.amtAmtColor(),
+                          .underline = true});
+    reconnect_ = link;
+    lines->addWidget(link, 0, Qt::AlignLeft);
     lines->addStretch(1);
     row->addWidget(info, 0, Qt::AlignVCenter);
     row->addStretch(1);
@@ -107,8 +105,29 @@ BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look,
     below_ = new QVBoxLayout;
     below_->setSpacing(0);
     column->addLayout(below_);
+
+    connect(&AuthManager::instance(), &AuthManager::balanceChanged, this, &BalancePanel::showBalance);
+    connect(&AuthManager::instance(), &AuthManager::userChanged, this, &BalancePanel::showBalance);
+    showBalance();
+}
+
+void BalancePanel::showBalance()
+{
+    const AuthManager& auth = AuthManager::instance();
+    const std::optional<User>& user = auth.user();
+    nickname_->setText(user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString());
+    const std::optional<double> balance = auth.balance();
+    amountRow_->setVisible(balance.has_value());
+    reconnect_->setVisible(!balance);
+    currency_->setText(kit::siteCurrency() + QLatin1Char(' '));
+    amount_->setText(balance ? formatter::formatAmountToStr(balance) : QString());
 }
 
 QString BalancePanel::nickname() const { return nickname_->text(); }
 
-QString BalancePanel::balanceText() const { return amount_ ? currency_->text() + amount_->text() : QString(); }
+QString BalancePanel::balanceText() const
+{
+    return amountRow_->isHidden() ? QString() : currency_->text() + amount_->text();
+}
+
+QWidget* BalancePanel::reconnectLink() const { return reconnect_->isHidden() ? nullptr : reconnect_; }

@@ -6,9 +6,9 @@
 //   cards).
 // - BalancePanel: the player's level mark, nickname and main-wallet balance in a centred row (the
 //   hub's top panel, the withdrawal page's balance card, the template-5 deposit page's header).
-//   The balance is the session's when the panel is made; while it is unknown a "Tap to Reconnect"
-//   link asks the push channel to connect again. Room under the row takes what a page adds (the
-//   default withdrawal page's turnover card).
+//   The balance is the session's, as the push channel keeps it; while it is unknown a "Tap to
+//   Reconnect" link asks the push channel to connect again. Room under the row takes what a page
+//   adds (the default withdrawal page's turnover card).
 //
 // Partners: AuthManager (user, balance, site currency), ThemeManager (the balance's colour),
 // AmtLevelProgress, SocketIOConnect.
@@ -53,14 +53,17 @@ public:
     // "MYR 1,234.5"; empty while the balance is unknown.
     QString balanceText() const;
     // The "Tap to Reconnect" link; nullptr while the balance is known.
-    QWidget* reconnectLink() const { return reconnect_; }
+    QWidget* reconnectLink() const;
     // Under the row, for what a page adds.
     QVBoxLayout* below() const { return below_; }
 
 private:
+    void showBalance();
+
     QLabel* nickname_;
-    QLabel* currency_ = nullptr;
-    QLabel* amount_ = nullptr;
-    QWidget* reconnect_ = nullptr;
+    QWidget* amountRow_;
+    QLabel* currency_;
+    QLabel* amount_;
+    QWidget* reconnect_;
     QVBoxLayout* below_;
 };
