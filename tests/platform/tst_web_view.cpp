@@ -3,16 +3,28 @@
 // and local files stay out of reach.
 #include "platform/linux/web_view.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 #include <QtTest>
 
 using platform::desktop::DesktopWebView;
+
+// What the desktop was asked to open with the program the test stands in for.
+class ProgramLinks : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> links;
+public slots:
+    void open(const QUrl& url) { links.append(url); }
+};
 
 class WebViewTest : public QObject {
     Q_OBJECT
@@ -300,6 +312,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= 2, 60000);
         QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("42"));
         QCOMPARE(messages.at(1).at(1).toString(), QStringLiteral("undefined"));
+    }
+
+    // A click on a link of another program (here one the test owns) in a page made the engine
+    // open it on the desktop, past the client's checks of what it opens outside.
+    void linksOfOtherProgramsAreNotOpened()
+    {
+        ProgramLinks opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("pellorin-probe"), &opened, "open");
+        const auto unregister = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("pellorin-probe")); });
+        DesktopWebView view;
+        view.resize(390, 844);
+        view.addJavaScriptChannel(QStringLiteral("bridge"));
+        QSignalSpy messages(&view, &DesktopWebView::javaScriptMessage);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // The upper half of the page is the other program's link, the lower half an ordinary one.
+        view.loadHtml(QStringLiteral(
+                          "<html><body style='margin:0'>"
+                          "<a href='pellorin-probe://launch' style='display:block;height:400px'>other</a>"
+                          "<a href='%1' style='display:block;height:400px'>next</a>"
+                          "<script>bridge.postMessage('ready');</script></body></html>")
+                          .arg(url(QStringLiteral("/next")).toString()),
+                      url(QStringLiteral("/")));
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 60000);
+        QWidget* surface = view.findChild<QWebEngineView*>()->focusProxy();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 200));
+        // The ordinary link, clicked after, shows the clicks went through.
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 600));
+        QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= 2, 30000);
+        QCOMPARE(messages.last().at(1).toString(), QStringLiteral("next"));
+        QCoreApplication::processEvents();
+        QCOMPARE(opened.links, QList<QUrl>{});
     }
 
     void localFilesAreOutOfReach()

@@ -143,6 +143,10 @@ DesktopWebView::DesktopWebView(QWidget* parent) : WebView(parent)
     s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    // A page cannot hand a link of another program (a file manager's, any handler installed on
+    // the desktop) to the desktop: the engine would open it on a click, past the client's own
+    // checks of what it opens outside.
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
     channel_ = new QWebChannel(this);
     page_->setWebChannel(channel_, QWebEngineScript::MainWorld);
