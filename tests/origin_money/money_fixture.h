@@ -11,6 +11,7 @@
 #include "my_app.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/screens.h"
 #include "util/user.h"
 
 #include <QCoreApplication>
@@ -81,13 +82,11 @@ inline QString galleryDir()
     return dir;
 }
 
-// A picture of the window for a person to look at, once its layouts have settled.
+// A picture of the window for a person to look at, once it has come to rest: its layouts
+// settled and its pictures (the providers' logos) in, so that two runs give the same picture.
 inline bool grabScreen(QWidget* window, const QString& name)
 {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
+    test_support::settle(window);
     return window->grab().save(QDir(galleryDir()).filePath(
         QStringLiteral("%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
 }
