@@ -6,17 +6,13 @@
 #include "engine/navigator.h"
 #include "engine/svg_view.h"
 #include "kit/asset_picture.h"
-#include "kit/money/currency.h"
+#include "kit/balance_line.h"
 #include "kit/spinner.h"
-#include "kit/style.h"
 #include "kit/wallet_card.h"
-#include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
-#include "util/formatter.h"
 #include "util/theme/theme_manager.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -31,26 +27,6 @@ void openNamed(QWidget* context, const QString& name)
     if (engine::Navigator* nav = engine::Navigator::of(context))
         nav->openNamed(name);
 }
-
-// A label that runs an action on a tap.
-class TapText : public QLabel {
-public:
-    TapText(const QString& text, std::function<void()> onTap, QWidget* parent)
-        : QLabel(text, parent), onTap_(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 // A picture that runs an action on a tap.
 class TapPicture : public kit::AssetPicture {
@@ -174,7 +150,6 @@ AmountCard::AmountCard(QWidget* parent)
 AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
 {
     setFixedSize(st::size);
-    const ThemeManager& theme = ThemeManager::instance();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -203,31 +178,13 @@ AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
-    greeting_ = new QLabel(this);
-    greeting_->setTextFormat(Qt::PlainText);
-    kit::applyText(greeting_, {.fontSize = st::nicknameSize, .color = theme.amtNickNameColor()});
-    column->addWidget(greeting_, 0, Qt::AlignLeft);
-
-    reconnect_ = new TapText(QStringLiteral("Tap to Reconnect"),
-                             [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);
-    kit::applyText(reconnect_, {.fontSize = st::reconnectSize, .weight = QFont::Bold, .color = theme.amtAmtColor(),
-                                .underline = true});
-    column->addWidget(reconnect_, 0, Qt::AlignLeft);
-
-    amountRow_ = new QWidget(this);
-    auto* amount = new QHBoxLayout(amountRow_);
-    amount->setContentsMargins(0, 0, 0, 0);
-    amount->setSpacing(0);
-    amount->addStretch(1);
-    currency_ = new QLabel(amountRow_);
-    currency_->setTextFormat(Qt::PlainText);
-    kit::applyText(currency_, {.fontSize = st::currencySize, .color = theme.amtAmtColor()});
-    amount_ = new QLabel(amountRow_);
-    amount_->setTextFormat(Qt::PlainText);
-    kit::applyText(amount_, {.fontSize = look.amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
-    amount->addWidget(currency_, 0, Qt::AlignBaseline);
-    amount->addWidget(amount_, 0, Qt::AlignBaseline);
-    column->addWidget(amountRow_);
+    line_ = new kit::BalanceLine({.nicknameSize = st::nicknameSize,
+                                  .currencySize = st::currencySize,
+                                  .amountSize = look.amountSize,
+                                  .reconnectSize = st::reconnectSize,
+                                  .greeting = QStringLiteral("Hi ")},
+                                 this);
+    line_->addTo(column);
     column->addStretch(1);
     row->addLayout(column);
 
@@ -237,10 +194,6 @@ AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
 
     collector_ = new kit::WalletCollect(this, {.showFailures = false, .reconnectAfter = true});
     connect(collector_, &kit::WalletCollect::busyChanged, refresh_, [this](bool busy) { refresh_->setReloading(busy); });
-
-    connect(&AuthManager::instance(), &AuthManager::balanceChanged, this, &AmountCard::rebuild);
-    connect(&AuthManager::instance(), &AuthManager::userChanged, this, &AmountCard::rebuild);
-    rebuild();
 
     kit::takeSessionChannel(this);
 }
@@ -264,17 +217,17 @@ bool AmountCard::isReloading() const
 
 QString AmountCard::greeting() const
 {
-    return greeting_->text();
+    return line_->nickname();
 }
 
 QString AmountCard::balanceText() const
 {
-    return amountRow_->isHidden() ? QString() : currency_->text() + amount_->text();
+    return line_->balanceText();
 }
 
 QWidget* AmountCard::reconnectLink() const
 {
-    return reconnect_;
+    return line_->reconnectLink();
 }
 
 QWidget* AmountCard::giftButton() const
@@ -285,18 +238,4 @@ QWidget* AmountCard::giftButton() const
 QWidget* AmountCard::refreshButton() const
 {
     return refresh_;
-}
-
-void AmountCard::rebuild()
-{
-    const AuthManager& auth = AuthManager::instance();
-    const std::optional<User>& user = auth.user();
-    const QString nickname = user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString();
-    greeting_->setText(QStringLiteral("Hi ") + nickname);
-    const std::optional<double> balance = auth.balance();
-    reconnect_->setVisible(!balance);
-    amountRow_->setVisible(balance.has_value());
-    currency_->setText(kit::siteCurrency() + QLatin1Char(' '));
-    amount_->setText(formatter::formatAmountToStr(balance));
-    amountRow_->updateGeometry();
 }

@@ -11,16 +11,16 @@
 // collection runs one at a time; its failures are quiet except an expired session, which ends
 // the session; once it ends, a channel that dropped meanwhile is connected again.
 //
-// Partners: AuthManager (balance, user, site information, site version), the kit's wallet-card
+// Partners: AuthManager (site information, site version), the kit's balance line and wallet-card
 // pieces, the named routes "/promotion" and "/depositPoints".
 
 #include <QWidget>
 
-class QLabel;
 namespace engine {
 class SvgView;
 }
 namespace kit {
+class BalanceLine;
 class Spinner;
 class WalletCollect;
 }  // namespace kit
@@ -59,16 +59,11 @@ public:
 private:
     class Gift;
     class Refresh;
-    void rebuild();
 
     Gift* gift_ = nullptr;
     QWidget* levelGroup_ = nullptr;
     QWidget* deposit_ = nullptr;
-    QLabel* greeting_;
-    QLabel* reconnect_;
-    QWidget* amountRow_;
-    QLabel* currency_;
-    QLabel* amount_;
+    kit::BalanceLine* line_;
     Refresh* refresh_;
     kit::WalletCollect* collector_;
 };

@@ -1,16 +1,10 @@
 #include "component/game_point_center/point_panel.h"
 
 #include "component/amt_level_progress.h"
-#include "kit/money/currency.h"
-#include "kit/tappable.h"
-#include "networking/socket_io_connect.h"
-#include "services/auth_manager.h"
-#include "util/formatter.h"
-#include "util/theme/theme_manager.h"
+#include "kit/balance_line.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -59,7 +53,6 @@ void PointPanel::mouseReleaseEvent(QMouseEvent* event)
 
 BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look, {}, parent)
 {
-    const ThemeManager& theme = ThemeManager::instance();
     auto* column = new QVBoxLayout(this);
     column->setSpacing(0);
     auto* row = new QHBoxLayout;
@@ -72,30 +65,13 @@ BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look,
     auto* lines = new QVBoxLayout(info);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    nickname_ = new QLabel(info);
-    nickname_->setTextFormat(Qt::PlainText);
-    kit::applyText(nickname_, {.fontSize = nicknameSize, .color = look.nickname});
-    lines->addWidget(nickname_, 0, Qt::AlignLeft);
-    // Both lines are made; the one that fits the balance the push channel keeps shows.
-    amountRow_ = new QWidget(info);
-    auto* amountRow = new QHBoxLayout(amountRow_);
-    amountRow->setContentsMargins(0, 0, 0, 0);
-    amountRow->setSpacing(0);
-    amountRow->addStretch(1);
-    currency_ = new QLabel(amountRow_);
-    currency_->setTextFormat(Qt::PlainText);
-    kit::applyText(currency_, {.fontSize = amountSize, .color = theme.amtAmtColor()});
-    amount_ = new QLabel(amountRow_);
-    kit::applyText(amount_, {.fontSize = amountSize, .weight = QFont::Bold, .color = theme.amtAmtColor()});
-    amountRow->addWidget(currency_, 0, Qt::AlignBaseline);
-    amountRow->addWidget(amount_, 0, Qt::AlignBaseline);
-    lines->addWidget(amountRow_);
-    auto* link = new kit::Tappable<QLabel>([] { SocketIOConnect::instance().disconnectAndReconnect(true); },
-                                           QStringLiteral("Tap to Reconnect"), info);
-    kit::applyText(link, {.fontSize = reconnectSize, .weight = QFont::Bold, .color = theme.amtAmtColor(),
-                          .underline = true});
-    reconnect_ = link;
-    lines->addWidget(link, 0, Qt::AlignLeft);
+    line_ = new kit::BalanceLine({.nicknameSize = nicknameSize,
+                                  .currencySize = amountSize,
+                                  .amountSize = amountSize,
+                                  .reconnectSize = reconnectSize,
+                                  .nicknameColor = look.nickname},
+                                 info);
+    line_->addTo(lines);
     lines->addStretch(1);
     row->addWidget(info, 0, Qt::AlignVCenter);
     row->addStretch(1);
@@ -105,29 +81,14 @@ BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look,
     below_ = new QVBoxLayout;
     below_->setSpacing(0);
     column->addLayout(below_);
-
-    connect(&AuthManager::instance(), &AuthManager::balanceChanged, this, &BalancePanel::showBalance);
-    connect(&AuthManager::instance(), &AuthManager::userChanged, this, &BalancePanel::showBalance);
-    showBalance();
 }
 
-void BalancePanel::showBalance()
+QString BalancePanel::nickname() const { return line_->nickname(); }
+
+QString BalancePanel::balanceText() const { return line_->balanceText(); }
+
+QWidget* BalancePanel::reconnectLink() const
 {
-    const AuthManager& auth = AuthManager::instance();
-    const std::optional<User>& user = auth.user();
-    nickname_->setText(user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString());
-    const std::optional<double> balance = auth.balance();
-    amountRow_->setVisible(balance.has_value());
-    reconnect_->setVisible(!balance);
-    currency_->setText(kit::siteCurrency() + QLatin1Char(' '));
-    amount_->setText(balance ? formatter::formatAmountToStr(balance) : QString());
+    QWidget* link = line_->reconnectLink();
+    return link->isHidden() ? nullptr : link;
 }
-
-QString BalancePanel::nickname() const { return nickname_->text(); }
-
-QString BalancePanel::balanceText() const
-{
-    return amountRow_->isHidden() ? QString() : currency_->text() + amount_->text();
-}
-
-QWidget* BalancePanel::reconnectLink() const { return reconnect_->isHidden() ? nullptr : reconnect_; }

@@ -10,8 +10,7 @@
 //   Reconnect" link asks the push channel to connect again. Room under the row takes what a page
 //   adds (the default withdrawal page's turnover card).
 //
-// Partners: AuthManager (user, balance, site currency), ThemeManager (the balance's colour),
-// AmtLevelProgress, SocketIOConnect.
+// Partners: the kit's balance line, AmtLevelProgress.
 
 #include "kit/style.h"
 
@@ -19,8 +18,10 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
 class QVBoxLayout;
+namespace kit {
+class BalanceLine;
+}
 
 class PointPanel : public QWidget {
     Q_OBJECT
@@ -58,12 +59,6 @@ public:
     QVBoxLayout* below() const { return below_; }
 
 private:
-    void showBalance();
-
-    QLabel* nickname_;
-    QWidget* amountRow_;
-    QLabel* currency_;
-    QLabel* amount_;
-    QWidget* reconnect_;
+    kit::BalanceLine* line_;
     QVBoxLayout* below_;
 };

@@ -4,13 +4,13 @@
 // unknown, "Tap to Reconnect", whose tap asks the push channel to connect again. It follows the
 // session's balance while it shows.
 //
-// Partners: AuthManager (user, site information, balance), SocketIOConnect (the reconnect),
-// ThemeManager (the nickname's and the amount's colours), AmtLevelProgress.
+// Partners: the kit's balance line, AmtLevelProgress.
 
 #include <QWidget>
 
-class QLabel;
-class TapLabel;
+namespace kit {
+class BalanceLine;
+}
 
 class MyAmtLevelCard : public QWidget {
     Q_OBJECT
@@ -27,11 +27,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void rebuild();
-
-    QLabel* nickname_;
-    TapLabel* reconnect_;
-    QWidget* amountRow_;
-    QLabel* currency_;
-    QLabel* amount_;
+    kit::BalanceLine* line_;
 };
