@@ -740,14 +740,27 @@ QCoro::Task<QList<PTypeData>> HttpConnect::depositChannel()
                                                   [](const Envelope& envelope) { return PType::fromJson(envelope.root()).data; });
 }
 
+namespace {
+
+// The answer to a money order: refused, or placed with the order's details. An order the site
+// says it placed (code 0) whose details cannot be read is placed all the same, without them.
+std::optional<ApplyData> orderPlaced(const Envelope& envelope)
+{
+    throwIfRefused(envelope);
+    try {
+        return PApply::fromJson(envelope.root()).data;
+    } catch (const JsonReadError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form)
 {
     requireSendableAmount(form);
-    co_return co_await restCall<std::optional<ApplyData>>(client(), post(QStringLiteral("/Deposit/apply"), getDataValues(form)),
-                                                          shape::allSteps, [](const Envelope& envelope) {
-                                                              throwIfRefused(envelope);
-                                                              return PApply::fromJson(envelope.root()).data;
-                                                          });
+    co_return co_await restCall<std::optional<ApplyData>>(
+        client(), post(QStringLiteral("/Deposit/apply"), getDataValues(form)), shape::moneyOrder, orderPlaced);
 }
 
 QCoro::Task<PBind> HttpConnect::withdrawalBind()
@@ -760,11 +773,7 @@ QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap f
 {
     requireSendableAmount(form);
     co_return co_await restCall<std::optional<ApplyData>>(
-        client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::allSteps,
-        [](const Envelope& envelope) {
-            throwIfRefused(envelope);
-            return PApply::fromJson(envelope.root()).data;
-        });
+        client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::moneyOrder, orderPlaced);
 }
 
 QCoro::Task<std::optional<QList<BankData>>> HttpConnect::getBank()

@@ -105,6 +105,11 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
             if (envelope && !envelope->codeIsZero())
                 throwRefusal(*envelope, shape.envelope);
         }
+        // A gateway that gave up waiting, or got no proper answer, from the site behind it: the
+        // site may have placed the order all the same.
+        if (shape.order && (reply->status == 502 || reply->status == 504))
+            throw OutcomeUnknownException(shape.pageTest && isHtmlPage(reply->body) ? failureText("unexpectedError")
+                                                                                     : failure.message());
         // 4. Page test: an HTML page where JSON was expected (a proxy or server error page).
         if (shape.pageTest && !reply->isJsonType() && isHtmlPage(reply->body))
             throw PlainException(failureText("unexpectedError"));

@@ -47,6 +47,9 @@ private:
 //   3 envelope test  -> the error body is a JSON object whose "code" is not 0 (variant below)
 //   4 page test      -> the error body is an HTML page: PlainException(tr "unexpectedError")
 //   5 otherwise      -> PlainException(the transport's message); TimedOutException for a time-out
+// A money order (`order`) also takes a gateway's time-out or bad-gateway answer (502, 504) after
+// step 3, and a 2xx reply that cannot be read, for an OutcomeUnknownException: the site behind
+// may have placed the order.
 struct FailureShape {
     enum class EnvelopeVariant {
         Plain,   // PlainException(message)
@@ -66,6 +69,7 @@ struct FailureShape {
     bool envelopeTest = false;
     EnvelopeVariant envelope = EnvelopeVariant::Plain;
     bool pageTest = false;
+    bool order = false;
 };
 
 namespace shape {
@@ -89,6 +93,9 @@ inline constexpr FailureShape loginRefusal{M::Steps, true, false, true, V::Login
 inline constexpr FailureShape walletRefusal{M::Steps, false, false, true, V::Wallet, true};
 // Any failure of any kind gives the operation's default result.
 inline constexpr FailureShape fallbackOnAnyFailure{M::Everything};
+// A money order: as allSteps, and an answer that says neither done nor refused is an unknown
+// outcome (see above).
+inline constexpr FailureShape moneyOrder{M::Steps, true, true, true, V::Plain, true, true};
 // Nothing is mapped: the transport failure reaches the caller as it is.
 inline constexpr FailureShape passThrough{M::PassThrough};
 }  // namespace shape
@@ -121,6 +128,13 @@ QCoro::Task<T> restCall(HttpClient& client, HttpRequest request, FailureShape sh
     } catch (const TransportException& failure) {
         if (!(fallback && shape.mapping == FailureShape::Mapping::Everything))
             rethrowMapped(failure, shape);
+    } catch (const JsonReadError& unreadable) {
+        // A reply of success the order's reader could not read (an empty or cut-off body, a
+        // maintenance page): the site may well have placed it.
+        if (shape.order)
+            throw OutcomeUnknownException(QString::fromUtf8(unreadable.what()));
+        if (!fallback)
+            rethrowAsAppException();
     } catch (...) {
         if (!fallback)
             rethrowAsAppException();

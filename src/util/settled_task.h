@@ -67,8 +67,9 @@ inline bool isSessionExpiry(const std::exception_ptr& error)
     return failedWith<AuthFailedException>(error);
 }
 
-// Whether the request got no answer in time: the site may have acted on it.
-inline bool isTimeOut(const std::exception_ptr& error)
+// Whether the request ended without an answer the client could read (no answer in time, a
+// gateway's time-out, a reply of success that cannot be read): the site may have acted on it.
+inline bool isOutcomeUnknown(const std::exception_ptr& error)
 {
-    return failedWith<TimedOutException>(error);
+    return failedWith<OutcomeUnknownException>(error);
 }

@@ -33,12 +33,18 @@ private:
     std::optional<QString> message_;
 };
 
-// A request that got no answer in time. The site may have acted on it all the same, so a money
-// request that ends this way cannot be taken for refused; every other caller reads it as the
-// PlainException it is (same text, same catch clauses).
-class TimedOutException : public PlainException {
+// A request whose outcome the client could not read: the site may have acted on it all the same,
+// so a money order that ends this way cannot be taken for refused. Every other caller reads it as
+// the PlainException it is (same text, same catch clauses).
+class OutcomeUnknownException : public PlainException {
 public:
     using PlainException::PlainException;
+};
+
+// A request that got no answer in time (an outcome unknown).
+class TimedOutException : public OutcomeUnknownException {
+public:
+    using OutcomeUnknownException::OutcomeUnknownException;
 };
 
 // HTTP 401 in the operations that test for it: the session is no longer valid. Screens log out

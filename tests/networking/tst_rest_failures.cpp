@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Outcome {
-    QString kind;    // "ok", "default", "plain", "timedout", "auth", "login", "kick", "bind", "raw"
+    QString kind;    // "ok", "default", "plain", "timedout", "unknown", "auth", "login", "kick", "bind", "raw"
     QString detail;  // message (or a part of it) the failure must carry
 };
 
@@ -44,6 +44,8 @@ Outcome run(HttpClient& client, const FailureShape& shape, bool withDefault)
         return {QStringLiteral("raw"), e.message()};
     } catch (const TimedOutException& e) {
         return {QStringLiteral("timedout"), e.message().value_or(QString())};
+    } catch (const OutcomeUnknownException& e) {
+        return {QStringLiteral("unknown"), e.message().value_or(QString())};
     } catch (const PlainException& e) {
         return {QStringLiteral("plain"), e.message().value_or(QString())};
     } catch (const std::exception& e) {
@@ -86,9 +88,10 @@ void TstRestFailures::failureMatrix_data()
     QTest::addColumn<QString>("expectedKind");
     QTest::addColumn<QString>("expectedDetail");
 
-    // Expected outcome per shape, in the order F, Ft, Fta, B, E, Ea, L, W, D, N.
+    // Expected outcome per shape, in the order F, Ft, Fta, B, E, Ea, L, W, D, N, O (a money order).
     // "T" is a PlainException carrying the transport's own message; "TO" a TimedOutException
-    // carrying it (a time-out is told apart from a refusal whatever its text); "R" the raw
+    // carrying it (a time-out is told apart from a refusal whatever its text); "U" an
+    // OutcomeUnknownException carrying it (the order may have been placed); "R" the raw
     // transport failure.
     const QString timeout = failureText("timeOutError");
     const QString page = failureText("unexpectedError");
@@ -99,28 +102,37 @@ void TstRestFailures::failureMatrix_data()
     };
     const QList<Row> rows = {
         {"timeout", {"timedout=" + timeout, "TO", "TO", "timedout=" + timeout, "timedout=" + timeout,
-                     "timedout=" + timeout, "timedout=" + timeout, "TO", "default", "R"}, "within"},
-        {"401 with envelope", {"auth", "auth", "plain=M", "auth", "auth", "plain=M", "login=M", "plain=M", "default", "R"},
-         "status 401"},
-        {"401 without body", {"auth", "auth", "T", "auth", "auth", "T", "T", "T", "default", "R"}, "status 401"},
+                     "timedout=" + timeout, "timedout=" + timeout, "TO", "default", "R", "timedout=" + timeout}, "within"},
+        {"401 with envelope", {"auth", "auth", "plain=M", "auth", "auth", "plain=M", "login=M", "plain=M", "default", "R",
+                               "auth"}, "status 401"},
+        {"401 without body", {"auth", "auth", "T", "auth", "auth", "T", "T", "T", "default", "R", "auth"}, "status 401"},
         {"500 with envelope", {"plain=M", "plain=M", "plain=M", "bind=1:M", "plain=M", "plain=M", "login=M", "plain=M",
-                               "default", "R"}, "status 500"},
-        {"500 with envelope code 0", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R"}, "status 500"},
+                               "default", "R", "plain=M"}, "status 500"},
+        {"500 with envelope code 0", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "T"}, "status 500"},
         {"500 with html page", {"plain=" + page, "plain=" + page, "plain=" + page, "plain=" + page, "T", "T", "T",
-                                "plain=" + page, "default", "R"}, "status 500"},
-        {"500 without body", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R"}, "status 500"},
+                                "plain=" + page, "default", "R", "plain=" + page}, "status 500"},
+        {"500 without body", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "T"}, "status 500"},
+        {"504 with html page", {"plain=" + page, "plain=" + page, "plain=" + page, "plain=" + page, "T", "T", "T",
+                                "plain=" + page, "default", "R", "unknown=" + page}, "status 504"},
+        {"504 refusing envelope", {"plain=M", "plain=M", "plain=M", "bind=1:M", "plain=M", "plain=M", "login=M", "plain=M",
+                                   "default", "R", "plain=M"}, "status 504"},
+        {"502 without body", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "U"}, "status 502"},
+        {"503 without body", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "T"}, "status 503"},
         {"200 unreadable body", {"plain~reply", "plain~reply", "plain~reply", "plain~reply", "plain~reply", "plain~reply",
-                                 "plain~reply", "plain~reply", "default", "plain~reply"}, ""},
-        {"server unreachable", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R"}, "refused"},
+                                 "plain~reply", "plain~reply", "default", "plain~reply", "unknown~reply"}, ""},
+        {"server unreachable", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "T"}, "refused"},
     };
-    const char* shapeNames[] = {"F", "F-t", "F-ta", "B", "E", "E-a", "L", "W", "D", "N"};
+    const char* shapeNames[] = {"F", "F-t", "F-ta", "B", "E", "E-a", "L", "W", "D", "N", "O"};
     for (int c = 0; c < rows.size(); ++c) {
-        for (int s = 0; s < 10; ++s) {
+        for (int s = 0; s < 11; ++s) {
             QString expected = rows[c].outcomes[s];
             QString kind;
             QString detail;
             if (expected == QLatin1String("T")) {
                 kind = QStringLiteral("plain~");
+                detail = rows[c].transportDetail;
+            } else if (expected == QLatin1String("U")) {
+                kind = QStringLiteral("unknown~");
                 detail = rows[c].transportDetail;
             } else if (expected == QLatin1String("TO")) {
                 kind = QStringLiteral("timedout~");
@@ -157,11 +169,16 @@ void TstRestFailures::failureMatrix()
         {"500 with envelope code 0", test_support::Reply::json(R"({"code":0,"message":"fine"})", 500), false},
         {"500 with html page", test_support::Reply::text("text/html", "<!DOCTYPE html><html><body>Bad gateway</body></html>", 500), false},
         {"500 without body", test_support::Reply::text({}, {}, 500), false},
+        {"504 with html page", test_support::Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway time-out</body></html>", 504), false},
+        {"504 refusing envelope", test_support::Reply::json(R"({"code":1,"message":"M"})", 504), false},
+        {"502 without body", test_support::Reply::text({}, {}, 502), false},
+        {"503 without body", test_support::Reply::text({}, {}, 503), false},
         {"200 unreadable body", test_support::Reply::json("{\"code\":0,\"data\":"), false},
         {"server unreachable", {}, true},
     };
     const FailureShape shapes[] = {shape::allSteps, shape::noTimeOutText, shape::refusalOrPageOnly, shape::bindRefusal, shape::noPageTest,
-                                   shape::timeOutOrRefusalOnly, shape::loginRefusal, shape::walletRefusal, shape::fallbackOnAnyFailure, shape::passThrough};
+                                   shape::timeOutOrRefusalOnly, shape::loginRefusal, shape::walletRefusal, shape::fallbackOnAnyFailure, shape::passThrough,
+                                   shape::moneyOrder};
 
     test_support::ScriptedSite server;
     QUrl base = server.baseUrl();

@@ -108,23 +108,36 @@ private slots:
     // to check the records.
     void aWithdrawalNotDone_data()
     {
-        QTest::addColumn<bool>("answered");
-        QTest::newRow("refused: shown, the card kept") << true;
-        QTest::newRow("no answer in time: cleared, told to check the records") << false;
+        QTest::addColumn<int>("answer");
+        QTest::newRow("refused: shown, the card kept") << 0;
+        QTest::newRow("no answer in time: cleared, told to check the records") << 1;
+        QTest::newRow("a gateway's time-out page: cleared, told to check the records") << 2;
+        QTest::newRow("a reply of success cut short: cleared, told to check the records") << 3;
     }
     void aWithdrawalNotDone()
     {
-        QFETCH(bool, answered);
+        QFETCH(int, answer);
+        const bool answered = answer == 0;  // refused: the site said so
         WithdrawFixture f;
         WithdrawPointsPage* page = f.openPage();
         QVERIFY(page);
         WithdrawFixture::fillIn(page);
         const int setUps = f.site.count("/Withdrawal/bind");
-        if (answered) {
+        switch (answer) {
+        case 0:
             f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":7,"message":"Turnover not met","data":null})"));
-        } else {
+            break;
+        case 1:
             HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
             f.site.answer("/Withdrawal/apply", Reply::stalled());
+            break;
+        case 2:
+            f.site.answer("/Withdrawal/apply",
+                          Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway Time-out</body></html>", 504));
+            break;
+        default:
+            f.site.answer("/Withdrawal/apply", Reply::json("{\"code\":0,\"data\":"));
+            break;
         }
         QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
         page->submit();

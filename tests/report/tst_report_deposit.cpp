@@ -268,6 +268,10 @@ private slots:
         // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
         // second deposit although the first may have been placed.
         QTest::newRow("no answer in time") << QByteArray() << true << "" << i18n("mayHaveGoneThroughHint") << true << false;
+        // Regression: a reply of success that could not be read was taken for a refusal too.
+        QTest::newRow("a reply of success cut short")
+            << QByteArray("{\"code\":0,\"message\":\"\",\"data\":") << true << "" << i18n("mayHaveGoneThroughHint") << true
+            << false;
     }
     void answers()
     {

@@ -70,7 +70,7 @@ QCoro::Task<void> DepositFlow::apply()
         co_await guardedSubmit(applying_, this, [this] { return HttpConnect::instance().depositApply(form_.map()); });
     if (!answer || answer->dropped)
         co_return;  // one is on its way, or the screen has gone
-    if (isTimeOut(answer->error))
+    if (isOutcomeUnknown(answer->error))
         unanswered();
     else if (answer->error)
         handleFailure(screen_, answer->error);  // the type and the entries stay for another try

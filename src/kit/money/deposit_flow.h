@@ -10,8 +10,8 @@
 // other is refused and said so) and, once it has opened, the player told "forwardingHint" (a
 // device that opens nothing says "deviceNotSupport"). A placed deposit ends the form (the next
 // type chosen starts afresh) and is handed to the screen, which shows its order. A deposit that
-// got no answer in time may have been placed: it ends the form the same way (handed to the screen
-// as `unanswered`) and the player is told to check the records before trying again.
+// got no answer it can read may have been placed: it ends the form the same way (handed to the
+// screen as `unanswered`) and the player is told to check the records before trying again.
 // What a screen does when the payment types cannot be loaded is its own (typesFailed).
 //
 // Partners: the screen that owns it (its boxes stand over that screen), DepositForm and

@@ -121,7 +121,7 @@ private:
 // What the site answered to a deposit: a payment page, an order, or a payment address the
 // client will not open (not http or https): the deposit has been placed, so the form is done
 // all the same, and the player is told that the page cannot be opened. A deposit that got no
-// answer in time (`unanswered`) may have been placed: its form is done as well.
+// answer it can read (`unanswered`) may have been placed: its form is done as well.
 struct DepositAnswer {
     enum class Kind { paymentPage, order, refusedAddress, unanswered };
     Kind kind = Kind::order;

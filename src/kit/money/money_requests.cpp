@@ -77,7 +77,7 @@ QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawFo
     const auto answer = co_await guardedSubmit(applying, owner, [&form] { return HttpConnect::instance().withdrawalApply(form.map()); });
     if (!answer || answer->dropped)
         co_return Sent::none;
-    if (isTimeOut(answer->error)) {
+    if (isOutcomeUnknown(answer->error)) {
         form.answered(true);
         tellMayHaveGoneThrough(owner);
         co_return Sent::unsure;

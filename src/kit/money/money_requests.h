@@ -3,7 +3,7 @@
 // settled the same way wherever it is shown: an answer after the owner has gone changes nothing
 // and shows nothing; a submit runs one at a time (a tap while one runs sends nothing); a failure
 // is shown in the layout's message box (an expired session ends the session); a refusal is never
-// reported as done, and an order without an answer in time is never taken for refused. What a
+// reported as done, and an order without an answer it can read is never taken for refused. What a
 // screen does next with a done request (reload, close, clear fields) is its own and follows from
 // the answer these give.
 //
@@ -27,9 +27,9 @@ enum class Sent {
     none,     // nothing was sent (incomplete form, one already running), or the owner has gone
     refused,  // the site answered no: shown, every entry kept
     failed,   // the request failed: shown, every entry kept
-    // No answer in time: the site may have taken it. The player is told to check the records
-    // before trying again, and the form is reset as on done, so that a second order is not one
-    // tap away.
+    // No answer that can be read (none in time, a gateway gave up, a reply cut short): the site
+    // may have taken it. The player is told to check the records before trying again, and the
+    // form is reset as on done, so that a second order is not one tap away.
     unsure,
     done,
 };
@@ -51,7 +51,7 @@ struct BindLoad {
 // The cards, limits and turnover into `form`; on failure `form` keeps what it had.
 QCoro::Task<BindLoad> loadWithdrawal(QWidget* owner, WithdrawForm& form);
 // Sends the withdrawal `form` holds once it is complete; the form is told the answer (the PIN is
-// dropped either way). A done one is said done ("successHint"); one that got no answer in time is
+// dropped either way). A done one is said done ("successHint"); one that got no answer it can read is
 // `unsure`.
 QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawForm& form);
 
@@ -63,7 +63,7 @@ QCoro::Task<bool> loadBanks(QWidget* owner, BankBindingForm& form);
 QCoro::Task<Sent> addBank(InFlight& adding, QWidget* owner, BankBindingForm& form);
 
 // ---- What every money request that may have gone through tells the player
-// The message box of an order that got no answer in time ("mayHaveGoneThroughHint").
+// The message box of an order that got no answer it can read ("mayHaveGoneThroughHint").
 void tellMayHaveGoneThrough(QWidget* owner);
 
 }  // namespace kit::money_requests

@@ -7,7 +7,7 @@
 //
 // The PIN never outlives an answer. A withdrawal the site accepted says so and clears the chosen
 // account, the amount and the PIN; a refused or failed one is shown and keeps the account and the
-// amount. One that got no answer in time may have gone through: it is cleared as a done one, the
+// amount. One that got no answer it can read may have gone through: it is cleared as a done one, the
 // set-up is loaded again and the player is told to check the records before trying again.
 //
 // The set-up (accounts, limits, turnover) loads when the screen asks (getBind: once made, and
