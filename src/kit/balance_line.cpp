@@ -74,7 +74,7 @@ void BalanceLine::refresh()
 {
     const AuthManager& auth = AuthManager::instance();
     const std::optional<User>& user = auth.user();
-    nickname_->setText(greeting_ + (user && user->userInfo ? user->userInfo->nickname.value_or(QString()) : QString()));
+    nickname_->setText(greeting_ + (user ? user->siteNickname() : QString()));
     const std::optional<double> balance = auth.balance();
     reconnect_->setVisible(!balance);
     amountRow_->setVisible(balance.has_value());

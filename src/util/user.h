@@ -18,4 +18,7 @@ struct User {
 
     // The user as the server sent it: texts "" and times 0 where the record has none.
     static User info(const UserInfo& userInfo);
+
+    // The nickname the site holds for the player; "" until the user has been fetched.
+    QString siteNickname() const { return userInfo ? userInfo->nickname.value_or(QString()) : QString(); }
 };

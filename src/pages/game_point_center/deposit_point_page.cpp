@@ -35,14 +35,6 @@ namespace gp = game_point_style;
 
 namespace {
 
-QString nickname()
-{
-    const std::optional<User>& user = AuthManager::instance().user();
-    if (!user || !user->userInfo)
-        return {};
-    return user->userInfo->nickname.value_or(QString());
-}
-
 // A line across the panel under the nickname.
 class Divider : public QWidget {
 public:
@@ -119,7 +111,8 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
                                      gp::hub::panelHeight);
         column->addWidget(balanceHeader_, 0, Qt::AlignHCenter);
     } else {
-        auto* name = new QLabel(nickname(), formColumn_);
+        const std::optional<User>& user = AuthManager::instance().user();
+        auto* name = new QLabel(user ? user->siteNickname() : QString(), formColumn_);
         name->setTextFormat(Qt::PlainText);
         kit::applyText(name, {.fontSize = gp::nicknameSize, .color = gp::c(origin_palette::white)});
         name->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
