@@ -51,12 +51,12 @@ ContactusDialog::ContactusDialog(QSize screen, QWidget* parent) : QWidget(parent
     scroll->viewport()->setAutoFillBackground(false);
     kit::styleScrollBars(scroll, origin_style::styleSet().scrollBar);
     list_ = new QWidget;
-    list_->setAttribute(Qt::WA_TranslucentBackground);
     rowsLayout_ = new QVBoxLayout(list_);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(ct::rowGap);
     rowsLayout_->addStretch(1);
     scroll->setWidget(list_);
+    list_->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     scroll->hide();
 

@@ -3,6 +3,7 @@
 // the pop-up carousel (turns by itself and wraps from the last page to the first).
 
 #include "component/linear_button.h"
+#include "component/origin_style.h"
 #include "dialog/contactus_dialog.h"
 #include "dialog/popup_dialog.h"
 #include "dialog/update_dialog.h"
@@ -14,6 +15,7 @@
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 
 using namespace shell_tests;
 
@@ -143,6 +145,25 @@ private slots:
         QVERIFY(app->doubles.urlLauncher->launches.isEmpty());
         link(0)->click();
         QCOMPARE(app->doubles.urlLauncher->launchedUrls(), QList<QUrl>{QUrl("https://chat.example/desk")});
+    }
+
+    // Regression: the rows' holder cleared its ground to transparent, so the page beneath showed
+    // through the sheet, undimmed, with the contacts' white texts and QR codes over it.
+    void contactsSheetIsDarkBehindItsRows()
+    {
+        app->site.answer("/Index/im", ok(QJsonArray{QJsonObject{{"type", "Line"}, {"title", "Desk"}, {"link", "https://x"}}}));
+        engine::Route* route = ContactusDialog::show(app->firstPage);
+        auto* sheet = qobject_cast<ContactusDialog*>(route->content());
+        QSignalSpy loaded(sheet, &ContactusDialog::loaded);
+        QVERIFY(loaded.wait(5000));
+        auto* rows = sheet->findChild<QAbstractScrollArea*>();
+        QVERIFY(rows && rows->isVisible());
+        const QImage image = app->nav->grab().toImage();
+        // Below the one row and beside it, inside the scrolling part of the sheet.
+        const QRect area(rows->mapTo(app->nav.get(), QPoint(0, 0)), rows->size());
+        for (const QPoint at : {area.bottomLeft() + QPoint(2, -2), area.bottomRight() + QPoint(-2, -2),
+                                QPoint(area.left() + 2, sheet->rows().first()->mapTo(app->nav.get(), QPoint(0, 5)).y())})
+            QCOMPARE(image.pixelColor(at), QColor::fromRgba(origin_style::contact::panel));
     }
 
     void popUpsTurnAndWrap()
