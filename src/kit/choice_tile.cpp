@@ -1,6 +1,7 @@
 #include "kit/choice_tile.h"
 
 #include "engine/network_image.h"
+#include "kit/lines_label.h"
 #include "kit/style.h"
 
 #include <QLabel>
@@ -68,21 +69,6 @@ TextStyle titleText(const ChoiceTile::Look& look)
     return {.fontSize = look.titleSize, .weight = look.titleWeight, .color = look.text};
 }
 
-// The title in at most two lines of `room`, the second cut with an ellipsis.
-QString twoLines(const QFontMetrics& metrics, const QString& title, int room)
-{
-    if (metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title).height() <= 2 * metrics.lineSpacing())
-        return title;
-    QString fit;
-    for (const QString& word : title.split(QLatin1Char(' '))) {
-        const QString next = fit.isEmpty() ? word : fit + QLatin1Char(' ') + word;
-        if (metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, next).height() > metrics.lineSpacing())
-            break;
-        fit = next;
-    }
-    return fit + QLatin1Char('\n') + metrics.elidedText(title.mid(fit.size()).trimmed(), Qt::ElideRight, room);
-}
-
 }  // namespace
 
 ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUrl> picture, QSize size, int pictureWidth,
@@ -108,7 +94,7 @@ ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUr
     label->setWordWrap(true);
     const QFontMetrics metrics(label->font());
     const QMargins inset = column->contentsMargins();
-    label->setText(twoLines(metrics, title, size.width() - inset.left() - inset.right() - 4));
+    label->setText(linesWithin(title, label->font(), size.width() - inset.left() - inset.right() - 4, 2));
     label->setMaximumHeight(2 * metrics.lineSpacing() + 2);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(label);

@@ -7,6 +7,7 @@
 #include "engine/svg_view.h"
 #include "kit/asset_picture.h"
 #include "kit/layout_kit.h"
+#include "kit/lines_label.h"
 #include "kit/money/currency.h"
 #include "kit/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
@@ -91,13 +92,12 @@ public:
         logo->setFixedSize(st::logoSize, st::logoSize);
         logo->setCornerRadius(st::logoRadius);
         row->addWidget(logo);
-        auto* title = text(wallet.title.value_or(QString()), st::cardTitleSize, this);
+        auto* title = new kit::LinesLabel(wallet.title.value_or(QString()), 2, this);
+        title->setObjectName(QStringLiteral("providerTitle"));
+        kit::applyText(title, {.fontSize = st::cardTitleSize, .color = c(origin_palette::black)});
         title->setAlignment(Qt::AlignCenter);
-        title->setWordWrap(true);
-        const QFontMetrics metrics(title->font());
         title->setMinimumWidth(st::cardTitleMin);
         title->setMaximumWidth(qMax(st::cardTitleMin, screenWidth / 6));
-        title->setMaximumHeight(2 * metrics.lineSpacing() + 2);
         row->addWidget(title, 1);
         column->addLayout(row);
         auto* amount = text(money_text::shortestDecimal(*wallet.amount), st::cardAmountSize, this);

@@ -131,6 +131,47 @@ private slots:
         QCOMPARE(page->collectButton()->parentWidget()->width() == 700, size.width() >= 700);
     }
 
+    // Regression: a provider name of one word longer than its card's line (a phone's third of the
+    // width) ran past both sides of the card, its first and last letters cut off; a long name is
+    // broken and, beyond two lines, cut with an ellipsis.
+    void providerNamesStayInTheirCards_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        for (QSize size : {QSize(390, 844), QSize(1024, 768)})
+            for (const char* title : {"Microgaming", "Pragmatic Play", "Microgamingmicrogamingmicrogaming", "PG"})
+                QTest::addRow("%dx%d %s", size.width(), size.height(), title) << size << QString::fromLatin1(title);
+    }
+    void providerNamesStayInTheirCards()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        WalletFixture f(size);
+        f.site.answer("/PluginApi/getAllBalance",
+                      Reply::json(R"({"code":0,"message":"","data":[{"title":")" + title.toUtf8()
+                                  + R"(","gm":"mg","balance":1,"game_platform_id":10}]})"));
+        WalletPage* page = f.open();
+        QVERIFY(page);
+        QCOMPARE(page->providerCells().size(), 1);
+        QWidget* cell = page->providerCells().first();
+        QTRY_VERIFY(cell->isVisible());
+        QLabel* name = nullptr;
+        for (QLabel* label : cell->findChildren<QLabel*>())
+            if (label->objectName() != QLatin1String("balance"))
+                name = label;
+        QVERIFY(name);
+        const QRect box = name->contentsRect();
+        QVERIFY(QRect(QPoint(0, 0), cell->size()).contains(QRect(name->mapTo(cell, box.topLeft()), box.size())));
+        const QStringList lines = name->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() <= 2, qPrintable(name->text()));
+        for (const QString& line : lines)
+            QVERIFY2(name->fontMetrics().horizontalAdvance(line) <= box.width(),
+                     qPrintable(QStringLiteral("'%1' in %2").arg(line).arg(box.width())));
+        // Every letter shows while the name fits two lines.
+        if (title.size() < 20)
+            QCOMPARE(name->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), QString(title).remove(QLatin1Char(' ')));
+    }
+
     void loadFailures_data()
     {
         QTest::addColumn<QByteArray>("path");
