@@ -82,6 +82,15 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    // A content without a layout of its own that wants another size (its updateGeometry, once what
+    // it loaded has come) asks its parent, this layer: it is placed again at its new size.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && route_ && route_->placement() == Route::Placement::Centered)
+            placeContent();
+        return QWidget::event(event);
+    }
+
     void mousePressEvent(QMouseEvent* event) override
     {
         pressedOnBarrier_ = isOnBarrier(event->position().toPoint());

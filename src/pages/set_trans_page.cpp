@@ -5,6 +5,7 @@
 #include "engine/navigator.h"
 #include "kit/form_field.h"
 #include "kit/layout_kit.h"
+#include "kit/scroll_bars.h"
 #include "kit/shapes.h"
 #include "kit/trans_max.h"
 #include "kit/wrap_row.h"
@@ -71,6 +72,7 @@ SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    kit::styleScrollBars(scroll, kit::layoutKit().styles().scrollBar);
     content_ = scroll;
 
     auto* body = new QWidget;
@@ -135,7 +137,9 @@ QSize SetTransPage::sizeHint() const
     const QWidget* screen = window();
     const int screenHeight = screen && screen != this ? screen->height() : 844;
     const int width = qMin(st::maxWidth, layout_util::screenWidth(this) - 2 * st::screenInsetX);
-    const int wanted = content_->widget() ? content_->widget()->sizeHint().height() : 0;
+    // The cards wrap: the body's height is the one it takes at the dialog's width.
+    const QWidget* body = content_->widget();
+    const int wanted = !body ? 0 : body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
     return {qMax(1, width), qMax(1, qMin(wanted, screenHeight - 2 * st::screenInsetY))};
 }
 

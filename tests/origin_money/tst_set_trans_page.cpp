@@ -13,9 +13,12 @@
 #include "pages/set_trans_page.h"
 #include "services/settings.h"
 
+#include <QAbstractScrollArea>
+#include <QCoroSignal>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScrollBar>
 
 using namespace money_tests;
 using kit::TransMaxModel;
@@ -38,6 +41,23 @@ QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail, int* answered)
     if (fail)
         co_return std::nullopt;
     std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
+    co_return out;
+}
+
+// Holds the platforms back until it opens.
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void open();
+};
+
+QCoro::Task<std::optional<GamePlatformList>> manyPlatformsAfter(QPointer<Gate> gate)
+{
+    co_await qCoro(gate.data(), &Gate::open);
+    QList<GamePlatform> list;
+    for (int i = 0; i < 12; ++i)
+        list << platformOf(QStringLiteral("p%1").arg(i));
+    std::optional<GamePlatformList> out = GamePlatformList{list};
     co_return out;
 }
 
@@ -137,6 +157,29 @@ private slots:
         QTest::keyClicks(page->setAllField(), QStringLiteral("50"));
         QTest::mouseClick(page->setAllButton(), Qt::LeftButton);
         QCOMPARE(f.saved(), QJsonObject{});
+    }
+
+    // Regression: the dialog kept the size it opened with, before the platforms came: a box of
+    // one card's height over a phone, scrolled by the desktop's grey bar with arrow buttons.
+    void theDialogGrowsToTheCardsThatCame()
+    {
+        TransFixture f;
+        Gate gate;
+        auto* page = new SetTransPage(new TransMaxModel([gate = QPointer<Gate>(&gate)] { return manyPlatformsAfter(gate); }));
+        origin_layout::openDialog(page, f.nav.get(), true);
+        QTRY_VERIFY(page->isVisible());
+        const int before = page->height();
+        emit gate.open();
+        QTRY_COMPARE(page->cards().size(), 12);
+        // As high as the twelve cards ask, within the window's margins.
+        QTRY_VERIFY(page->height() > before);
+        QCOMPARE(page->height(), page->sizeHint().height());
+        QVERIFY(page->height() > f.nav->height() / 2);
+        QVERIFY(f.nav->rect().contains(QRect(page->mapTo(f.nav.get(), QPoint(0, 0)), page->size())));
+        auto* scroll = page->findChild<QAbstractScrollArea*>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY2(scroll->verticalScrollBar()->width() <= 8, qPrintable(QString::number(scroll->verticalScrollBar()->width())));
     }
 
     void pluggedIn()
