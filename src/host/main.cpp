@@ -74,6 +74,7 @@ int main(int argc, char** argv)
 
     platform::ModuleLoader services(QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_NAME),
                                     QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_FILE));
+    services.bindOwnLibrariesFirst();
     const auto start = reinterpret_cast<desktop::StartServices>(services.entry(desktop::startServicesEntryName));
     if (!start || !start(link ? &*link : nullptr, &instance)) {
         qCritical() << "the device services could not be registered";
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
 
     platform::ModuleLoader app(QStringLiteral(PELLORIN_APP_LIBRARY_NAME), QStringLiteral(PELLORIN_APP_LIBRARY_FILE),
                                qEnvironmentVariable("PELLORIN_APP_LIBRARY"));
+    app.bindOwnLibrariesFirst();
     const auto entry = reinterpret_cast<AppMain>(app.entry("pellorin_app_main"));
     if (!entry) {
         qCritical().noquote() << "cannot load the application library:" << app.error();

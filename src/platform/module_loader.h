@@ -27,6 +27,16 @@ public:
     // The entry of that name, loading the library on the first call; null when it cannot be had.
     QFunctionPointer entry(const char* name);
 
+    // Binds the library, and the libraries it brings with it, to those libraries before the ones the
+    // program started with (call before the first entry()). Each function or table such a library
+    // names was otherwise searched for through every library of the program's start (the window
+    // system's, D-Bus's: some sixty) before its own, and the libraries the host loads after its
+    // launch frame name thousands. Only for libraries that bring nothing meant to replace a
+    // function the program already has (an allocator of its own, as the web view's engine has):
+    // theirs would be used in place of it. The program itself defines no data that a library
+    // reads (it is position-independent), so no variable can exist twice.
+    void bindOwnLibrariesFirst() { library_.setLoadHints(QLibrary::DeepBindHint); }
+
     // Why the library is not in use (empty before the first entry() or once it loaded).
     QString error() const { return error_; }
     const QStringList& candidates() const { return candidates_; }
