@@ -1,9 +1,9 @@
 #include "engine/svg_view.h"
 
 #include "engine/network_image.h"
+#include "engine/svg_picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace engine {
 
@@ -16,16 +16,16 @@ QString resolve(const QString& source)
     return source;
 }
 
-void paintInto(QPainter& p, QSvgRenderer& renderer, const QRectF& box, std::optional<QColor> tint, BoxFit fit,
+void paintInto(QPainter& p, SvgPicture& picture, const QRectF& box, std::optional<QColor> tint, BoxFit fit,
                qreal dpr)
 {
-    if (!renderer.isValid() || box.isEmpty())
+    if (!picture.isValid() || box.isEmpty())
         return;
-    const QRectF target = fittedRect(fit, renderer.defaultSize(), box);
+    const QRectF target = fittedRect(fit, picture.defaultSize(), box);
     if (!tint) {
         p.save();
         p.setClipRect(box);
-        renderer.render(&p, target);
+        picture.render(p, target);
         p.restore();
         return;
     }
@@ -36,7 +36,7 @@ void paintInto(QPainter& p, QSvgRenderer& renderer, const QRectF& box, std::opti
     {
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&lp, target.translated(-box.topLeft()));
+        picture.render(lp, target.translated(-box.topLeft()));
         lp.setCompositionMode(QPainter::CompositionMode_SourceIn);
         lp.fillRect(QRectF(QPointF(0, 0), box.size()), *tint);
     }
@@ -57,7 +57,7 @@ SvgView::~SvgView() = default;
 void SvgView::setSource(const QString& source)
 {
     source_ = source;
-    renderer_ = std::make_unique<QSvgRenderer>(resolve(source));
+    picture_ = readSvg(resolve(source));
     updateGeometry();
     update();
 }
@@ -76,12 +76,12 @@ void SvgView::setFit(BoxFit fit)
 
 bool SvgView::isValid() const
 {
-    return renderer_ && renderer_->isValid();
+    return picture_ && picture_->isValid();
 }
 
 QSize SvgView::sizeHint() const
 {
-    return isValid() ? renderer_->defaultSize() : QSize(0, 0);
+    return isValid() ? picture_->defaultSize() : QSize(0, 0);
 }
 
 void SvgView::paintEvent(QPaintEvent*)
@@ -90,7 +90,7 @@ void SvgView::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintInto(p, *renderer_, rect(), tint_, fit_, devicePixelRatioF());
+    paintInto(p, *picture_, rect(), tint_, fit_, devicePixelRatioF());
 }
 
 QImage SvgView::render(const QString& source, const QSize& size, std::optional<QColor> tint, BoxFit fit,
@@ -99,10 +99,10 @@ QImage SvgView::render(const QString& source, const QSize& size, std::optional<Q
     QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(resolve(source));
+    const std::unique_ptr<SvgPicture> picture = readSvg(resolve(source));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintInto(p, renderer, QRectF(QPointF(0, 0), QSizeF(size)), tint, fit, devicePixelRatio);
+    paintInto(p, *picture, QRectF(QPointF(0, 0), QSizeF(size)), tint, fit, devicePixelRatio);
     return image;
 }
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-class QSvgRenderer;
-
 namespace engine {
+
+class SvgPicture;
 
 class SvgView : public QWidget {
     Q_OBJECT
@@ -40,7 +40,7 @@ protected:
 
 private:
     QString source_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::unique_ptr<SvgPicture> picture_;
     std::optional<QColor> tint_;
     BoxFit fit_ = BoxFit::contain;
 };

@@ -1,6 +1,7 @@
 // The SVG view: drawn sharp at the asked size, kept in proportion, and tinted in one colour.
 
 #include "engine/svg_view.h"
+#include "support/loaded_libraries.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,16 @@ private slots:
         f.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
                 "<rect x='0' y='0' width='10' height='10' fill='#000000'/>"
                 "<rect x='10' y='0' width='10' height='10' fill='#ff0000'/></svg>");
+    }
+
+    // Runs first: QtSvg is not loaded with App, only with the first vector picture.
+    void theSvgLibraryComesWithTheFirstPicture()
+    {
+        QVERIFY(QFile::exists(QStringLiteral("/proc/self/maps")));
+        QVERIFY(!loaded_libraries::isLoaded("libQt6Svg.so"));
+        SvgView view(icon_);
+        QVERIFY(view.isValid());
+        QVERIFY(loaded_libraries::isLoaded("libQt6Svg.so"));
     }
 
     void drawsInProportion()

@@ -1,7 +1,7 @@
 #pragma once
-// Which image-format plugins this process has loaded so far (their file names, sorted), read
-// from the process's own memory map: a picture read by the decoder its format names loads no
-// other plugin, and some load none at all.
+// What this process has loaded so far, read from its own memory map: which image-format plugins
+// (a picture read by the decoder its format names loads no other plugin, and some load none at
+// all), and whether a library is in (those loaded with their first use are not, before it).
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,13 +9,31 @@
 
 namespace loaded_libraries {
 
-inline QStringList imagePlugins()
+inline QList<QByteArray> memoryMap()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return maps.readAll().split('\n');
+}
+
+// Whether a library whose file name starts with `name` ("libQt6Svg.so") is loaded.
+inline bool isLoaded(const QByteArray& name)
+{
+    for (const QByteArray& line : memoryMap()) {
+        if (line.contains('/' + name))
+            return true;
+    }
+    return false;
+}
+
+inline QStringList imagePlugins()
+{
+    const QList<QByteArray> map = memoryMap();
+    if (map.isEmpty())
         return {QStringLiteral("(the memory map cannot be read)")};
     QStringList plugins;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
+    for (const QByteArray& line : map) {
         const qsizetype at = line.indexOf("/imageformats/");
         if (at < 0)
             continue;
