@@ -182,9 +182,12 @@ QSize storedSize(const QString& assetPath)
     const auto known = sizes.constFind(path);
     if (known != sizes.cend())
         return *known;
-    QImageReader reader(path);
-    setKnownFormat(reader, imageFormatOfFile(path));
-    const QSize size = reader.size();
+    QSize size = imageSizeOfFile(path);
+    if (!size.isValid()) {
+        QImageReader reader(path);
+        setKnownFormat(reader, imageFormatOfFile(path));
+        size = reader.size();
+    }
     sizes.insert(path, size);
     return size;
 }

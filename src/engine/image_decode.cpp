@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <climits>
 
 namespace engine {
 
@@ -94,6 +95,87 @@ QByteArray imageFormatOfFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return imageFormatOf(file.read(16));
+}
+
+namespace {
+
+quint32 bigEndian(const uchar* at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+QSize pngSize(QFile& file)
+{
+    // Signature (8), then the first chunk, which must be IHDR: length (4), type (4), width, height.
+    const QByteArray head = file.read(24);
+    if (head.size() < 24 || head.sliced(12, 4) != "IHDR")
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const quint32 width = bigEndian(bytes + 16, 4);
+    const quint32 height = bigEndian(bytes + 20, 4);
+    if (width == 0 || height == 0 || width > quint32(INT_MAX) || height > quint32(INT_MAX))
+        return {};
+    return QSize(int(width), int(height));
+}
+
+QSize jpegSize(QFile& file)
+{
+    // Segments after the start marker up to the first frame header (SOF0-SOF15 but for the
+    // table and arithmetic-coding markers among them), whose fields are precision (1), height
+    // (2), width (2). The entropy-coded data never comes before it.
+    if (!file.seek(2))
+        return {};
+    uchar marker = 0;
+    while (file.getChar(reinterpret_cast<char*>(&marker))) {
+        if (marker != 0xFF)
+            return {};
+        do {
+            if (!file.getChar(reinterpret_cast<char*>(&marker)))
+                return {};
+        } while (marker == 0xFF);  // fill bytes
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;  // no length follows
+        if (marker == 0xD9 || marker == 0xDA)
+            return {};  // end of picture, or scan data, before any frame header
+        const QByteArray length = file.read(2);
+        if (length.size() < 2)
+            return {};
+        const quint32 segment = bigEndian(reinterpret_cast<const uchar*>(length.constData()), 2);
+        if (segment < 2)
+            return {};
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (!frameHeader) {
+            if (!file.seek(file.pos() + segment - 2))
+                return {};
+            continue;
+        }
+        const QByteArray frame = file.read(5);
+        if (segment < 7 || frame.size() < 5)
+            return {};
+        const auto* bytes = reinterpret_cast<const uchar*>(frame.constData());
+        const int height = int(bigEndian(bytes + 1, 2));
+        const int width = int(bigEndian(bytes + 3, 2));
+        return width > 0 && height > 0 ? QSize(width, height) : QSize();
+    }
+    return {};
+}
+
+}  // namespace
+
+QSize imageSizeOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray format = imageFormatOf(file.peek(16));
+    if (format == "png")
+        return pngSize(file);
+    if (format == "jpeg")
+        return jpegSize(file);
+    return {};
 }
 
 void setKnownFormat(QImageReader& reader, const QByteArray& format)

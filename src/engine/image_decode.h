@@ -44,6 +44,12 @@ QByteArray imageFormatOf(QByteArrayView head);
 // The same for a file (read through QFile, so resources too); empty when it cannot be read.
 QByteArray imageFormatOfFile(const QString& path);
 
+// The size a PNG or JPEG file (or resource) is stored at, read from its header by the client
+// itself: a reader would first load the format's image plugin (and the JPEG library behind it)
+// only to read four numbers. Invalid for other formats and for a header that cannot be read; the
+// size is as stored, before any EXIF orientation.
+QSize imageSizeOfFile(const QString& path);
+
 // Tells `reader` the format of its picture. Even told a format, a reader left to detect formats
 // still loads every image plugin to ask whether one of them would rather read it; a known format
 // (one of imageFormatOf's) is read by its own decoder alone. An empty format is left to the reader

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProcess>
@@ -205,6 +207,63 @@ private slots:
         DecodeJob job;
         job.path = path;
         QCOMPARE(engine::decodeNow(job).size(), QSize(64, 48));
+    }
+
+    void theStoredSizeIsReadFromTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+
+        const QByteArray jpeg = encoded("JPEG");
+        QImage picture(50, 30, QImage::Format_RGB32);
+        picture.fill(QColor(0x20, 0x60, 0xA0));
+        QByteArray progressive;
+        {
+            QBuffer buffer(&progressive);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setProgressiveScanWrite(true);
+            QVERIFY(writer.write(picture));
+        }
+        // A camera's EXIF block (APP1) between the start marker and the rest.
+        const QByteArray exifBody = QByteArray("Exif\0\0", 6) + QByteArray(300, '\x2a');
+        const QByteArray exif = QByteArray("\xff\xe1", 2) + char((exifBody.size() + 2) >> 8)
+                                + char((exifBody.size() + 2) & 0xff) + exifBody;
+        const qsizetype frameAt = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+        QVERIFY(frameAt > 2);
+
+        QTest::newRow("png") << pngOf(QSize(37, 21)) << QSize(37, 21);
+        QTest::newRow("jpeg") << jpeg << QSize(64, 48);
+        QTest::newRow("progressive jpeg") << progressive << QSize(50, 30);
+        QTest::newRow("jpeg with an EXIF block first") << jpeg.first(2) + exif + jpeg.sliced(2) << QSize(64, 48);
+        QTest::newRow("jpeg with fill bytes before a marker") << jpeg.first(2) + "\xff\xff" + jpeg.sliced(2)
+                                                              << QSize(64, 48);
+        QTest::newRow("jpeg cut before its frame header") << jpeg.first(frameAt) << QSize();
+        QTest::newRow("jpeg cut inside its frame header") << jpeg.first(frameAt + 6) << QSize();
+        QTest::newRow("jpeg segment longer than the file") << jpeg.first(2) + QByteArray("\xff\xe1\xff\xff", 4)
+                                                            << QSize();
+        QByteArray noHeader = pngOf(QSize(5, 5));
+        noHeader.replace(12, 4, "tEXt");
+        QTest::newRow("png whose first chunk is not its header") << noHeader << QSize();
+        QTest::newRow("gif") << encoded("GIF") << QSize();
+        QTest::newRow("not a picture") << QByteArray("hello") << QSize();
+    }
+
+    // Read by the client itself, so that no image plugin is loaded for four numbers; what a
+    // reader would say for every picture it reads, nothing for a header it cannot read.
+    void theStoredSizeIsReadFromTheHeader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(engine::imageSizeOfFile(path), size);
+        if (size.isValid())
+            QCOMPARE(QImageReader(path).size(), size);
     }
 
     void anAssetDecodedAtTheSizeItIsDrawn()

@@ -63,6 +63,10 @@ private slots:
         readEveryWay(kPng, dir);
         QCOMPARE(loaded_libraries::imagePlugins(), QStringList());
 
+        // The size a picture is stored at is read from its header, by no plugin.
+        QCOMPARE(engine::assets::storedSize(kJpeg), QSize(750, 1334));
+        QCOMPARE(loaded_libraries::imagePlugins(), QStringList());
+
         readEveryWay(kJpeg, dir);
         QCOMPARE(loaded_libraries::imagePlugins(), QStringList{QStringLiteral("libqjpeg.so")});
     }
