@@ -2,11 +2,13 @@
 
 #include <QCoroNetworkReply>
 #include <QElapsedTimer>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace networking {
 
@@ -52,15 +54,26 @@ public:
         // The connect phase ends when the request is on the wire (or starts going out, for a
         // large body: there is no send time-out). From then on the receive time-out counts the
         // silence between the bytes of the reply.
-        QObject::connect(reply, &QNetworkReply::requestSent, this, [this] { enterReceive(); });
+        QObject::connect(reply, &QNetworkReply::requestSent, this, [this] {
+            sent_ = true;
+            enterReceive();
+        });
         QObject::connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
             if (sent > 0 && !connected_) {
                 connected_ = true;
                 silence_.stop();
             }
         });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this] { enterReceive(); });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this] { enterReceive(); });
+        // A reply's status or bytes also say the request got there (both signals come on a failure
+        // to connect as well, without either).
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+            sent_ = sent_ || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+            enterReceive();
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+            sent_ = sent_ || received > 0;
+            enterReceive();
+        });
         silence_.start(connect);
         deadline_.start(deadline);
     }
@@ -68,6 +81,9 @@ public:
     bool timedOut() const { return timedOut_; }
     bool pastDeadline() const { return pastDeadline_; }
     bool connected() const { return connected_; }
+    // The whole request was written to the connection (not merely connected, nor part of a body
+    // on its way): from here on the site may act on it whatever becomes of the reply.
+    bool sent() const { return sent_; }
 
 private:
     void enterReceive()
@@ -80,8 +96,33 @@ private:
     QTimer deadline_;
     std::chrono::milliseconds receive_;
     bool connected_ = false;
+    bool sent_ = false;
     bool timedOut_ = false;
     bool pastDeadline_ = false;
+};
+
+// A request body that cannot be read a second time: the network layer rewinds the body to send a
+// request again, and fails the request (ContentReSendError) when it cannot.
+class OnceBody : public QIODevice {
+public:
+    explicit OnceBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return data_.size() - read_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* out, qint64 most) override
+    {
+        const qint64 count = std::min<qint64>(most, data_.size() - read_);
+        std::copy_n(data_.constData() + read_, count, out);
+        read_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 read_ = 0;
 };
 
 QString seconds(std::chrono::milliseconds value)
@@ -108,6 +149,7 @@ TransportException::Kind kindOf(QNetworkReply::NetworkError error)
     case E::ProxyNotFoundError:
     case E::UnknownNetworkError:
     case E::UnknownProxyError:
+    case E::ContentReSendError:  // the connection went before the reply; not sent again
         return K::ConnectionError;
     default:
         return K::Unknown;
@@ -198,10 +240,22 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
     bool timedOut = false;
     bool pastDeadline = false;
     bool connected = false;
+    bool sent = false;
+    if (request.once && request.verb == HttpVerb::Post) {
+        // Unbuffered, the body is read from the device as it goes out; that needs its length.
+        networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, request.jsonBody.value_or(QByteArray()).size());
+    }
     for (;;) {
-        reply = request.verb == HttpVerb::Get
-            ? manager_.get(networkRequest)
-            : manager_.post(networkRequest, request.jsonBody.value_or(QByteArray()));
+        if (request.verb == HttpVerb::Get) {
+            reply = manager_.get(networkRequest);
+        } else if (request.once) {
+            auto* body = new OnceBody(request.jsonBody.value_or(QByteArray()));
+            reply = manager_.post(networkRequest, body);
+            body->setParent(reply);
+        } else {
+            reply = manager_.post(networkRequest, request.jsonBody.value_or(QByteArray()));
+        }
         // The deadline counts from the first send, over every hop.
         const auto left = std::max(std::chrono::milliseconds(0),
                                    deadline_ - std::chrono::milliseconds(sinceSent.elapsed()));
@@ -213,6 +267,7 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         timedOut = watch && watch->timedOut();
         pastDeadline = watch && watch->pastDeadline();
         connected = watch && watch->connected();
+        sent = watch && watch->sent();
         delete watch.data();
 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -239,11 +294,11 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         const auto kind = connected ? TransportException::Kind::ReceiveTimeout : TransportException::Kind::ConnectionTimeout;
         if (pastDeadline) {
             throw TransportException(kind, std::nullopt,
-                                     QStringLiteral("No complete reply from the server within %1 s").arg(seconds(deadline_)));
+                                     QStringLiteral("No complete reply from the server within %1 s").arg(seconds(deadline_)), sent);
         }
         if (connected) {
             throw TransportException(kind, std::nullopt,
-                                     QStringLiteral("No reply from the server within %1 s").arg(seconds(receiveTimeout_)));
+                                     QStringLiteral("No reply from the server within %1 s").arg(seconds(receiveTimeout_)), sent);
         }
         throw TransportException(kind, std::nullopt,
                                  QStringLiteral("Could not reach the server within %1 s").arg(seconds(connectTimeout_)));
@@ -269,15 +324,16 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
                 message += QStringLiteral(": ") + redirectRefused;
             throw TransportException(TransportException::Kind::BadStatus, std::move(answer), message);
         }
-        // A 2xx whose body broke off: nothing trustworthy arrived.
+        // A 2xx whose body broke off: nothing trustworthy arrived, but the request got there.
         if (error == QNetworkReply::NoError)
             throw TransportException(TransportException::Kind::ConnectionError, std::nullopt,
-                                     QStringLiteral("The reply from the server broke off before its end"));
+                                     QStringLiteral("The reply from the server broke off before its end"), true);
+        sent = true;
     }
     if (error == QNetworkReply::TimeoutError) {
         throw TransportException(connected ? TransportException::Kind::ReceiveTimeout
                                            : TransportException::Kind::ConnectionTimeout,
-                                 std::nullopt, QStringLiteral("The connection timed out"));
+                                 std::nullopt, QStringLiteral("The connection timed out"), sent);
     }
     const TransportException::Kind kind = kindOf(error);
     QString message;
@@ -296,6 +352,9 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         case QNetworkReply::HostNotFoundError:
             message = QStringLiteral("The server's host was not found");
             break;
+        case QNetworkReply::ContentReSendError:
+            message = QStringLiteral("The connection to the server failed before its reply");
+            break;
         default:
             message = QStringLiteral("The connection to the server failed");
             break;
@@ -305,7 +364,7 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         message = QStringLiteral("The request failed (network error %1)").arg(int(error));
         break;
     }
-    throw TransportException(kind, std::nullopt, message);
+    throw TransportException(kind, std::nullopt, message, sent);
 }
 
 }  // namespace networking

@@ -6,7 +6,8 @@
 // status or throws TransportException, which HttpConnect maps for the screens.
 //
 // Money must never go out twice: a request that is not a GET never follows a redirect (the
-// redirect is a failure), and a GET follows at most a few hops on the same origin.
+// redirect is a failure), a GET follows at most a few hops on the same origin, and a request
+// marked `once` is not sent again when its connection closes before the reply.
 //
 // Requests go through the process's one QNetworkAccessManager (engine/network_access.h).
 
@@ -38,6 +39,11 @@ struct HttpRequest {
     QueryItems query;
     std::optional<QByteArray> jsonBody;  // a JSON object as text; absent sends no body
     HeaderList headers;                  // for this request only, over the session's
+    // Goes out once at most: the network layer, which sends a request again by itself when the
+    // connection closes before any reply (it takes that for a kept connection the server had
+    // dropped), fails it instead. For a money order, which a site that read it and then lost
+    // the connection would otherwise place twice.
+    bool once = false;
 };
 
 struct HttpReply {
@@ -51,7 +57,9 @@ struct HttpReply {
 
 // A failure of the transport: a time-out, no connection, a cancelled request, or a reply whose
 // status is not 2xx (then reply() holds it). message() is the client's own description; it never
-// holds headers or request bodies.
+// holds headers or request bodies. wasSent() tells a failure after the whole request went out (the
+// site may have acted on it: the connection closed before the reply, or a reply broke off) from
+// one before (no connection, host not found, nothing written).
 class TransportException : public AppException {
 public:
     enum class Kind {
@@ -65,12 +73,13 @@ public:
         Unknown,
     };
 
-    TransportException(Kind kind, std::optional<HttpReply> reply, QString message)
-        : kind_(kind), reply_(std::move(reply)), message_(std::move(message))
+    TransportException(Kind kind, std::optional<HttpReply> reply, QString message, bool wasSent = false)
+        : kind_(kind), reply_(std::move(reply)), message_(std::move(message)), wasSent_(wasSent || reply_)
     {
     }
     Kind kind() const { return kind_; }
     bool isTimeout() const;
+    bool wasSent() const { return wasSent_; }
     const std::optional<HttpReply>& reply() const { return reply_; }
     const QString& message() const { return message_; }
     QString text() const override;
@@ -79,6 +88,7 @@ private:
     Kind kind_;
     std::optional<HttpReply> reply_;
     QString message_;
+    bool wasSent_;
 };
 
 class HttpClient {

@@ -114,6 +114,11 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
         if (shape.pageTest && !reply->isJsonType() && isHtmlPage(reply->body))
             throw PlainException(failureText("unexpectedError"));
     }
+    // A money order that went out whole and got no reply, or a reply of success that broke off
+    // (the connection closed or was reset, the network changed): the site may have placed it.
+    // One that never went out (refused, host not found) is a plain failure.
+    if (shape.order && !reply && failure.wasSent())
+        throw OutcomeUnknownException(failure.message());
     // 5. The transport's own message.
     if (failure.isTimeout())
         throw TimedOutException(failure.message());

@@ -48,8 +48,8 @@ private:
 //   4 page test      -> the error body is an HTML page: PlainException(tr "unexpectedError")
 //   5 otherwise      -> PlainException(the transport's message); TimedOutException for a time-out
 // A money order (`order`) also takes a gateway's time-out or bad-gateway answer (502, 504) after
-// step 3, and a 2xx reply that cannot be read, for an OutcomeUnknownException: the site behind
-// may have placed the order.
+// step 3, a 2xx reply that cannot be read or that broke off, and a connection lost after the
+// request went out, for an OutcomeUnknownException: the site behind may have placed the order.
 struct FailureShape {
     enum class EnvelopeVariant {
         Plain,   // PlainException(message)
@@ -122,6 +122,8 @@ QCoro::Task<T> restCall(HttpClient& client, HttpRequest request, FailureShape sh
                         std::optional<T> fallback = std::nullopt)
 {
     std::optional<T> result;
+    // A money order is never sent again by the network layer on its own: the site may have read it.
+    request.once = request.once || shape.order;
     try {
         const HttpReply reply = co_await client.send(std::move(request));
         result.emplace(reader(Envelope::read(reply)));

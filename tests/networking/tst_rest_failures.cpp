@@ -120,6 +120,10 @@ void TstRestFailures::failureMatrix_data()
         {"503 without body", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "T"}, "status 503"},
         {"200 unreadable body", {"plain~reply", "plain~reply", "plain~reply", "plain~reply", "plain~reply", "plain~reply",
                                  "plain~reply", "plain~reply", "default", "plain~reply", "unknown~reply"}, ""},
+        // A reply of success shorter than it said, or none at all once the request was out: the
+        // site may have acted on it.
+        {"200 broken off", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "U"}, "failed"},
+        {"closed after the request", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "U"}, "failed"},
         {"server unreachable", {"T", "T", "T", "T", "T", "T", "T", "T", "default", "R", "T"}, "refused"},
     };
     const char* shapeNames[] = {"F", "F-t", "F-ta", "B", "E", "E-a", "L", "W", "D", "N", "O"};
@@ -174,6 +178,8 @@ void TstRestFailures::failureMatrix()
         {"502 without body", test_support::Reply::text({}, {}, 502), false},
         {"503 without body", test_support::Reply::text({}, {}, 503), false},
         {"200 unreadable body", test_support::Reply::json("{\"code\":0,\"data\":"), false},
+        {"200 broken off", test_support::Reply::brokenOff(R"({"code":0,"message":"","data":"placed"})", 12), false},
+        {"closed after the request", test_support::Reply::hangUp(), false},
         {"server unreachable", {}, true},
     };
     const FailureShape shapes[] = {shape::allSteps, shape::noTimeOutText, shape::refusalOrPageOnly, shape::bindRefusal, shape::noPageTest,
@@ -186,11 +192,18 @@ void TstRestFailures::failureMatrix()
         server.close();  // the port is now closed: the connection is refused
     else
         server.queue.append(cases[caseIndex].reply);
+    // A site that hangs up hangs up on every request (the network layer sends some again).
+    if (cases[caseIndex].reply.delivery == test_support::Reply::Delivery::HangUp)
+        server.fallback = cases[caseIndex].reply;
 
     HttpClient client(engine::sharedNetworkAccessManager(), base);
     client.setTimeouts(300ms, 300ms);
     const bool withDefault = shapeIndex == 8;
     const Outcome outcome = run(client, shapes[shapeIndex], withDefault);
+    // A money order goes out once at most, whatever became of it: the network layer would send
+    // a request again by itself when the connection closed before the reply.
+    if (shapeIndex == 10)
+        QVERIFY(server.requests.size() <= 1);
 
     if (expectedKind.endsWith(QLatin1Char('~'))) {
         QCOMPARE(outcome.kind, expectedKind.chopped(1));

@@ -110,6 +110,8 @@ bool canPress(const DepositPointPage* page) { return page->submitButton()->isEna
 
 }  // namespace
 
+Q_DECLARE_METATYPE(test_support::Reply)
+
 class TstDepositPointPage : public QObject {
     Q_OBJECT
 
@@ -292,39 +294,42 @@ private slots:
 
     void answers_data()
     {
-        QTest::addColumn<QByteArray>("reply");  // empty: no answer at all
+        QTest::addColumn<Reply>("reply");
         QTest::addColumn<bool>("deviceOpens");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("formKept");
         // (not a raw string: the code generator reads its "//" as a comment)
-        const QByteArray paymentPage("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\","
-                                     "\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}");
+        const Reply paymentPage = Reply::json("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\","
+                                              "\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}");
         QTest::newRow("payment page") << paymentPage << true << "https://pay.x/1" << i18n("forwardingHint") << false;
         // Regression: the player was sent to a payment page that had not opened.
         QTest::newRow("payment page the device does not open")
             << paymentPage << false << "https://pay.x/1" << i18n("deviceNotSupport") << false;
         QTest::newRow("address that is no web page")
-            << QByteArray(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})")
+            << Reply::json(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})")
             << true << "" << i18n(kit::refusedPaymentAddressKey()) << false;
         // Regression: a deposit placed without order data made the form vanish without a word.
         QTest::newRow("placed without order data")
-            << QByteArray(R"({"code":0,"message":"","data":null})") << true << "" << i18n("successHint") << false;
+            << Reply::json(R"({"code":0,"message":"","data":null})") << true << "" << i18n("successHint") << false;
         // A refusal is never read as a placed deposit.
-        QTest::newRow("refused") << QByteArray(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true;
+        QTest::newRow("refused") << Reply::json(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true;
         // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
         // second deposit although the first may have been placed.
-        QTest::newRow("no answer in time") << QByteArray() << true << "" << i18n("mayHaveGoneThroughHint") << false;
+        QTest::newRow("no answer in time") << Reply::stalled() << true << "" << i18n("mayHaveGoneThroughHint") << false;
         // Regression: a reply of success that could not be read was taken for a refusal too.
         QTest::newRow("a reply of success cut short")
-            << QByteArray("{\"code\":0,\"message\":\"\",\"data\":") << true << "" << i18n("mayHaveGoneThroughHint") << false;
+            << Reply::json("{\"code\":0,\"message\":\"\",\"data\":") << true << "" << i18n("mayHaveGoneThroughHint") << false;
+        // Regression: so was a connection that closed once the deposit had gone out.
+        QTest::newRow("the connection closed after the request")
+            << Reply::hangUp() << true << "" << i18n("mayHaveGoneThroughHint") << false;
         // The site says it placed it: its details unread, it is placed all the same.
         QTest::newRow("placed, its details unreadable")
-            << QByteArray(R"({"code":0,"message":"","data":"D4"})") << true << "" << i18n("successHint") << false;
+            << Reply::json(R"({"code":0,"message":"","data":"D4"})") << true << "" << i18n("successHint") << false;
     }
     void answers()
     {
-        QFETCH(QByteArray, reply);
+        QFETCH(Reply, reply);
         QFETCH(bool, deviceOpens);
         QFETCH(QString, opened);
         QFETCH(QString, message);
@@ -335,9 +340,9 @@ private slots:
         QVERIFY(page);
         DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500"));
         QVERIFY(bank);
-        if (reply.isEmpty())
+        if (reply.delivery == Reply::Delivery::Stall)
             HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
-        QVERIFY(f.submitAnswered(page, reply.isEmpty() ? Reply::stalled() : Reply::json(reply)));
+        QVERIFY(f.submitAnswered(page, reply));
         QCOMPARE(f.site.count("/Deposit/apply"), 1);
 
         QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("no answer in time: cleared, told to check the records") << 1;
         QTest::newRow("a gateway's time-out page: cleared, told to check the records") << 2;
         QTest::newRow("a reply of success cut short: cleared, told to check the records") << 3;
+        QTest::newRow("the connection closed after the request: cleared, told to check the records") << 4;
     }
     void aWithdrawalNotDone()
     {
@@ -151,8 +152,11 @@ private slots:
             f.site.answer("/Withdrawal/apply",
                           Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway Time-out</body></html>", 504));
             break;
-        default:
+        case 3:
             f.site.answer("/Withdrawal/apply", Reply::json("{\"code\":0,\"data\":"));
+            break;
+        default:
+            f.site.answer("/Withdrawal/apply", Reply::hangUp());
             break;
         }
         QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);

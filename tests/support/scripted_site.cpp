@@ -60,6 +60,13 @@ Reply Reply::brokenOff(QByteArray body, qsizetype sentBytes)
     return reply;
 }
 
+Reply Reply::hangUp()
+{
+    Reply reply;
+    reply.delivery = Delivery::HangUp;
+    return reply;
+}
+
 Reply Reply::redirect(int status, QByteArray location)
 {
     Reply reply;
@@ -210,7 +217,8 @@ void ScriptedSite::attach(QTcpSocket* socket)
                 continue;
             }
             deliver(socket, reply);
-            if (reply.delivery == Reply::Delivery::BreakOff || reply.delivery == Reply::Delivery::Drip)
+            if (reply.delivery == Reply::Delivery::BreakOff || reply.delivery == Reply::Delivery::Drip
+                || reply.delivery == Reply::Delivery::HangUp)
                 return;  // this connection is closing, or busy for good
         }
     });
@@ -227,6 +235,9 @@ void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
     case Reply::Delivery::BreakOff:
         socket->write(head(reply) + reply.body.left(reply.sentBytes));
         socket->flush();
+        socket->disconnectFromHost();
+        break;
+    case Reply::Delivery::HangUp:
         socket->disconnectFromHost();
         break;
     case Reply::Delivery::Drip: {

@@ -7,8 +7,8 @@
 //   4. `handler`: a function of the request;
 //   5. `fallback`: an empty success unless a test sets another.
 // Built on QTcpServer so that a test decides every byte: a reply can stall, drip one byte at a
-// time, break off before its declared length, or redirect. A held path keeps its replies back
-// until the test releases it, as a slow site would.
+// time, break off before its declared length, hang up without a reply, or redirect. A held path
+// keeps its replies back until the test releases it, as a slow site would.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -35,6 +35,7 @@ struct Reply {
         Stall,      // nothing, ever; the connection stays open
         Drip,       // the headers of a long body, then one byte of it every `dripEvery`
         BreakOff,   // the whole body declared, `sentBytes` of it sent, then the connection closed
+        HangUp,     // the request read, then the connection closed without a byte of reply
     };
 
     int status = 200;
@@ -52,6 +53,7 @@ struct Reply {
     static Reply stalled();
     static Reply dripping(std::chrono::milliseconds every = std::chrono::milliseconds(50));
     static Reply brokenOff(QByteArray body, qsizetype sentBytes);
+    static Reply hangUp();
     static Reply redirect(int status, QByteArray location);
 };
 
