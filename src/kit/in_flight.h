@@ -10,6 +10,10 @@
 // locals by reference. The guard is released when the request ends, also when the coroutine
 // that awaited it is destroyed; an InFlight that goes first (its screen closed) leaves the
 // running request alone and is simply no longer told.
+//
+// Guards made over one InFlight::Shared are one guard: busy while a request of any of them runs,
+// each telling its own screen. A money order's guard is shared for the whole process, so that
+// its screen closed while the order is on its way and opened again cannot send a second one.
 
 #include "util/settled_task.h"
 
@@ -18,13 +22,25 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace kit {
 
 class InFlight {
+    using Listener = std::function<void(bool)>;
     struct State {
         bool busy = false;
-        std::function<void(bool)> onBusyChanged;
+        // One for each InFlight over the state, gone with it.
+        std::vector<std::weak_ptr<Listener>> listeners;
+
+        void tell(bool nowBusy)
+        {
+            // A listener may make or end a guard over this state: the list is copied first.
+            const std::vector<std::weak_ptr<Listener>> told = listeners;
+            for (const std::weak_ptr<Listener>& weak : told)
+                if (const std::shared_ptr<Listener> listener = weak.lock(); listener && *listener)
+                    (*listener)(nowBusy);
+        }
     };
 
 public:
@@ -52,14 +68,28 @@ public:
                 return;
             const std::shared_ptr<State> state = std::move(state_);
             state->busy = false;
-            if (state->onBusyChanged)
-                state->onBusyChanged(false);
+            state->tell(false);
         }
         std::shared_ptr<State> state_;
     };
 
-    InFlight() : state_(std::make_shared<State>()) {}
-    ~InFlight() { state_->onBusyChanged = nullptr; }
+    // The state of guards that are one (see above).
+    class Shared {
+    public:
+        Shared() = default;
+
+    private:
+        friend class InFlight;
+        std::shared_ptr<State> state_ = std::make_shared<State>();
+    };
+
+    InFlight() : InFlight(Shared()) {}
+    explicit InFlight(const Shared& shared) : state_(shared.state_)
+    {
+        std::erase_if(state_->listeners, [](const std::weak_ptr<Listener>& weak) { return weak.expired(); });
+        state_->listeners.push_back(listener_);
+    }
+    ~InFlight() { *listener_ = nullptr; }
     InFlight(const InFlight&) = delete;
     InFlight& operator=(const InFlight&) = delete;
 
@@ -71,13 +101,12 @@ public:
         if (state_->busy)
             return std::nullopt;
         state_->busy = true;
-        if (state_->onBusyChanged)
-            state_->onBusyChanged(true);
+        state_->tell(true);
         return std::optional<Hold>(std::in_place, state_);
     }
 
     // Told true when a request starts and false when it ends (a button greys while busy).
-    void setOnBusyChanged(std::function<void(bool)> onBusyChanged) { state_->onBusyChanged = std::move(onBusyChanged); }
+    void setOnBusyChanged(std::function<void(bool)> onBusyChanged) { *listener_ = std::move(onBusyChanged); }
 
     template <typename Task>
     struct TaskResult;
@@ -100,6 +129,7 @@ public:
 
 private:
     std::shared_ptr<State> state_;
+    std::shared_ptr<Listener> listener_ = std::make_shared<Listener>();
 };
 
 }  // namespace kit

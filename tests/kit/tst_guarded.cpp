@@ -6,6 +6,7 @@
 
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -109,6 +110,36 @@ private slots:
         QTRY_VERIFY(third.done);
         QVERIFY(third.answer && third.answer->dropped);
         QVERIFY(!submit.busy());
+    }
+
+    // Guards over one shared state are one guard: one made while another's request runs is busy,
+    // and every guard still there is told when that request ends, also once its own guard has gone
+    // (which is told nothing more). A guard of its own is not one of them.
+    void guardsOverASharedStateAreOne()
+    {
+        kit::InFlight::Shared orders;
+        auto first = std::make_unique<kit::InFlight>(orders);
+        QList<bool> firstTold;
+        first->setOnBusyChanged([&firstTold](bool busy) { firstTold.append(busy); });
+        std::optional<kit::InFlight::Hold> hold = first->tryHold();
+        QVERIFY(hold);
+        first.reset();
+
+        kit::InFlight second(orders);
+        QList<bool> secondTold;
+        second.setOnBusyChanged([&secondTold](bool busy) { secondTold.append(busy); });
+        QVERIFY(second.busy());
+        QVERIFY(!second.tryHold());
+        kit::InFlight own;
+        QVERIFY(!own.busy());
+
+        hold.reset();
+        QCOMPARE(firstTold, QList<bool>{true});
+        QCOMPARE(secondTold, QList<bool>{false});
+        QVERIFY(!second.busy());
+        const std::optional<kit::InFlight::Hold> again = second.tryHold();
+        QVERIFY(again);
+        QVERIFY(!own.busy());
     }
 
     // A hall switch: the hall tapped first answers last, and only the newer hall is shown.

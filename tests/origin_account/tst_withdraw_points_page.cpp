@@ -184,6 +184,41 @@ private slots:
         QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
     }
 
+    // Regression: the guard of a withdrawal went with its page, so that the page closed while one
+    // was on its way and opened again sent a second withdrawal before the first had its answer
+    // (which, the page gone, nobody read). The page opened again sends nothing until then.
+    void aWithdrawalOnItsWayHoldsThePageOpenedAgain()
+    {
+        WithdrawFixture f;
+        WithdrawPointsPage* page = f.openPage();
+        QVERIFY(page);
+        WithdrawFixture::fillIn(page);
+        f.site.answer("/Withdrawal/apply", Reply::json(applied));
+        f.site.hold("/Withdrawal/apply");
+        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
+        QPointer<WithdrawPointsPage> gone(page);
+        f.nav->pop();
+        QTRY_VERIFY(!gone);
+
+        page = f.openPage();
+        QVERIFY(page);
+        WithdrawFixture::fillIn(page);
+        QVERIFY(page->form().isComplete());
+        QVERIFY(!page->submitButton()->isEnabled());
+        page->submit();
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
+
+        f.site.release("/Withdrawal/apply");
+        QTRY_VERIFY(page->submitButton()->isEnabled());
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
+        QVERIFY(!f.messageOnTop());  // the answer of a page that has gone shows nothing
+        QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
+        page->submit();
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 2);
+    }
+
     void amountWithinTheLimits_data()
     {
         QTest::addColumn<QString>("amount");

@@ -432,24 +432,40 @@ private slots:
         QCOMPARE(f.site.count("/Deposit/apply"), 1);
     }
 
-    void aLateAnswerAfterThePageClosedShowsNothing()
+    // An answer after the page closed shows nothing. Regression: the guard of a deposit went with
+    // its page, so that the page opened again meanwhile sent a second deposit before the first had
+    // its answer; it sends nothing until then.
+    void aDepositOnItsWayWhenThePageClosed()
     {
         DepositFixture f;
         DepositPointPage* page = f.open();
         QVERIFY(page);
         QVERIFY(DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500")));
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":1,"message":"late"})"));
         f.site.hold("/Deposit/apply");
         QTest::mouseClick(page->submitButton(), Qt::LeftButton);
         QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
         QPointer<DepositPointPage> gone(page);
         f.nav->pop();
         QTRY_VERIFY(!gone);
-        f.site.answer("/Deposit/apply", Reply::json(R"({"code":1,"message":"late"})"));
+
+        page = f.open();
+        QVERIFY(page);
+        QVERIFY(DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500")));
+        QVERIFY(page->submitting());
+        QVERIFY(!canPress(page));
+        page->submit();
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Deposit/apply")), 1);
+
         test_support::RepliesTakenIn replies(QStringLiteral("/Deposit/apply"));
         f.site.release("/Deposit/apply");
         QTRY_COMPARE(replies.count, 1);
-        QCOMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
+        QTRY_VERIFY(canPress(page));
+        QCOMPARE(f.top(), page);  // no box of the first deposit
         QVERIFY(f.doubles.urlLauncher->launchedUrls().isEmpty());
+        QCOMPARE(f.site.count("/Deposit/apply"), 1);
+        QVERIFY(f.submitAnswered(page, R"({"code":0,"message":"","data":""})"));
+        QCOMPARE(f.site.count("/Deposit/apply"), 2);
     }
 
     void openedLoggedOutPushesTheLogInPage()

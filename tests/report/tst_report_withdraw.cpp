@@ -61,6 +61,14 @@ struct WithdrawFixture : Fixture {
 
 void type(kit::FormField* field, const QString& text) { retype(field, text); }
 
+// Chooses the first account and types an amount and `pin`.
+void fillIn(ReportWithdrawPoints* tab, const QString& pin = QStringLiteral("1234"))
+{
+    tab->chooseAccount(0);
+    type(tab->amountField(), QStringLiteral("300"));
+    type(tab->pinField(), pin);
+}
+
 bool green(const CustomButton* button) { return button->type() == CustomButtonType::green; }
 
 }  // namespace
@@ -188,9 +196,7 @@ private slots:
         WithdrawFixture f;
         ReportWithdrawPoints* tab = f.openTab();
         QVERIFY(tab);
-        tab->chooseAccount(0);
-        type(tab->amountField(), QStringLiteral("300"));
-        type(tab->pinField(), QStringLiteral("123"));
+        fillIn(tab, QStringLiteral("123"));
         QVERIFY(tab->pinField()->failing());
         QVERIFY(!green(tab->submitButton()));
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
@@ -209,9 +215,7 @@ private slots:
         WithdrawFixture f;
         ReportWithdrawPoints* tab = f.openTab();
         QVERIFY(tab);
-        tab->chooseAccount(0);
-        type(tab->amountField(), QStringLiteral("300"));
-        type(tab->pinField(), QStringLiteral("1234"));
+        fillIn(tab);
         f.site.hold("/Withdrawal/apply");
         QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
         QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);  // sent at the tap
@@ -225,6 +229,39 @@ private slots:
         QVERIFY(settled.wait());
         QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 0);
         QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
+    }
+
+    // Regression: the guard of a withdrawal went with its tab, so that the report centre closed
+    // while one was on its way and opened again sent a second withdrawal before the first had its
+    // answer. The tab opened again sends nothing until then.
+    void aWithdrawalOnItsWayHoldsTheTabOpenedAgain()
+    {
+        WithdrawFixture f;
+        ReportWithdrawPoints* tab = f.openTab();
+        QVERIFY(tab);
+        fillIn(tab);
+        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
+        f.site.hold("/Withdrawal/apply");
+        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
+        QPointer<ReportWithdrawPoints> gone(tab);
+        f.nav->pop();
+        QTRY_VERIFY(!gone);
+
+        tab = f.openTab();
+        QVERIFY(tab);
+        fillIn(tab);
+        QVERIFY(!green(tab->submitButton()));
+        tab->submit();
+        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
+
+        f.site.release("/Withdrawal/apply");
+        QTRY_VERIFY(green(tab->submitButton()));
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
+        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
+        tab->submit();
+        QVERIFY(settled.wait());
+        QCOMPARE(f.site.count("/Withdrawal/apply"), 2);
     }
 
     // Fault: a refused set-up whose "code" was not 1 showed nothing.

@@ -11,7 +11,8 @@
 
 namespace kit {
 
-DepositFlow::DepositFlow(DepositFormRules rules, QWidget* screen) : QObject(screen), screen_(screen), form_(rules)
+DepositFlow::DepositFlow(DepositFormRules rules, QWidget* screen)
+    : QObject(screen), screen_(screen), form_(rules), applying_(money_requests::depositOrders())
 {
     applying_.setOnBusyChanged([this](bool busy) { emit busyChanged(busy); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The deposit of every layout's deposit screen, without its look: the site's payment types
 // (asked for once, when the screen opens), the form of the chosen type (kit::DepositForm), and
-// the deposit request, one at a time: a tap while one runs, or while the form is not complete,
-// sends nothing.
+// the deposit request, one at a time: a tap while one runs (also one sent from a screen closed
+// since), or while the form is not complete, sends nothing.
 //
 // The flow shows what every layout shows alike, over its screen: an expired session ends the
 // session; a refused deposit is shown with its text and keeps the chosen type and every entry for

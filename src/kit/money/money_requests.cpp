@@ -47,6 +47,18 @@ QCoro::Task<Sent> saveProfile(InFlight& saving, QWidget* owner, const ProfileFor
     co_return Sent::done;
 }
 
+const InFlight::Shared& withdrawalOrders()
+{
+    static const InFlight::Shared orders;
+    return orders;
+}
+
+const InFlight::Shared& depositOrders()
+{
+    static const InFlight::Shared orders;
+    return orders;
+}
+
 QCoro::Task<BindLoad> loadWithdrawal(QWidget* owner, WithdrawForm& form)
 {
     const auto answer = co_await guarded(owner, HttpConnect::instance().withdrawalBind());

@@ -40,6 +40,13 @@ QCoro::Task<bool> loadProfile(QWidget* owner, ProfileForm& form);
 // Saves `form` as it stands when called, unless it cannot be saved yet.
 QCoro::Task<Sent> saveProfile(InFlight& saving, QWidget* owner, const ProfileForm& form);
 
+// ---- The one guard of each money order for the whole process
+// The screens' guards of an order are made over these: a screen closed while its order is on its
+// way, and opened again, sends none until the first has its answer (which, the screen gone, shows
+// nothing), however the answer ends.
+const InFlight::Shared& withdrawalOrders();
+const InFlight::Shared& depositOrders();
+
 // ---- The withdrawal set-up and the withdrawal
 struct BindLoad {
     bool dropped = false;  // the owner has gone: touch nothing

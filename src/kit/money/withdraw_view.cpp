@@ -19,7 +19,10 @@
 
 namespace kit {
 
-WithdrawView::WithdrawView(Look look, QWidget* parent) : QWidget(parent), look_(std::move(look)) {}
+WithdrawView::WithdrawView(Look look, QWidget* parent)
+    : QWidget(parent), look_(std::move(look)), applying_(money_requests::withdrawalOrders())
+{
+}
 
 WithdrawView::~WithdrawView() = default;
 

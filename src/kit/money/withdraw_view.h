@@ -2,8 +2,8 @@
 // The withdrawal screen of every layout, in the layout's look: the card to bind a new bank
 // account, the row of the accounts already bound, and, once one is tapped, the amount within the
 // site's limits and the 4-digit withdrawal PIN (masked). The submit button is live once all three
-// are valid and sends the withdrawal, one at a time (a tap while one runs, or on a button that is
-// not live, sends nothing).
+// are valid and sends the withdrawal, one at a time (a tap while one runs, also one sent from a
+// screen closed since, or on a button that is not live, sends nothing).
 //
 // The PIN never outlives an answer. A withdrawal the site accepted says so and clears the chosen
 // account, the amount and the PIN; a refused or failed one is shown and keeps the account and the
