@@ -35,6 +35,16 @@ HttpRequest post(QString path, const std::optional<JsonData>& body)
     return request;
 }
 
+// A request that moves credit or claims something: the network layer, which sends a request
+// again by itself when its connection closes before the reply, must not, as the site may have
+// acted on the first. One that cannot go out again fails instead.
+HttpRequest postOnce(QString path, const std::optional<JsonData>& body)
+{
+    HttpRequest request = post(std::move(path), body);
+    request.once = true;
+    return request;
+}
+
 JsonData text(const QString& value) { return JsonData::fromText(value); }
 JsonData whole(qint64 value) { return JsonData::fromWhole(value); }
 JsonData optWhole(const std::optional<qint64>& value) { return value ? JsonData::fromWhole(*value) : JsonData(); }
@@ -669,14 +679,14 @@ JsonData gameTypeBody(qint64 platformId) { return JsonData::fromMap({{QStringLit
 QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount)
 {
     requireSendableAmount(amount);
-    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)),
+    co_await restCall<Done>(client(), postOnce(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)),
                             shape::noTimeOutText, refusalIsFailure);
 }
 
 QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount)
 {
     requireSendableAmount(amount);
-    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)),
+    co_await restCall<Done>(client(), postOnce(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)),
                             shape::allSteps, refusalIsFailure);
 }
 
@@ -726,7 +736,7 @@ QCoro::Task<QList<PluginWallet>> HttpConnect::pluginWallet()
 
 QCoro::Task<QList<PluginWallet>> HttpConnect::walletCollect()
 {
-    co_return co_await restCall<QList<PluginWallet>>(client(), post(QStringLiteral("/PluginApi/walletCollect"), std::nullopt),
+    co_return co_await restCall<QList<PluginWallet>>(client(), postOnce(QStringLiteral("/PluginApi/walletCollect"), std::nullopt),
                                                      shape::allSteps, walletList);
 }
 
@@ -842,7 +852,7 @@ QCoro::Task<QList<PromotionDetail>> HttpConnect::promotionDetailList()
 QCoro::Task<std::optional<QString>> HttpConnect::promotionApply(Promotion promotion)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
-    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/apply"), body), shape::allSteps, refusedOrMessage);
+    co_return co_await restCall<std::optional<QString>>(client(), postOnce(QStringLiteral("/Promotion/apply"), body), shape::allSteps, refusedOrMessage);
 }
 
 QCoro::Task<DailyLoginInfo> HttpConnect::loginInfo()
@@ -854,7 +864,7 @@ QCoro::Task<DailyLoginInfo> HttpConnect::loginInfo()
 QCoro::Task<std::optional<QString>> HttpConnect::dailyBonusLogin(Promotion promotion)
 {
     const JsonData body = JsonData::fromMap({{QStringLiteral("p_id"), optWhole(promotion.id)}});
-    co_return co_await restCall<std::optional<QString>>(client(), post(QStringLiteral("/Promotion/login"), body), shape::allSteps, refusedOrMessage);
+    co_return co_await restCall<std::optional<QString>>(client(), postOnce(QStringLiteral("/Promotion/login"), body), shape::allSteps, refusedOrMessage);
 }
 
 QCoro::Task<std::optional<RedPacket>> HttpConnect::redpacket()
@@ -870,6 +880,6 @@ QCoro::Task<std::optional<QString>> HttpConnect::rpapply(QString account, QStrin
     const JsonData body = JsonData::fromMap({{QStringLiteral("id"), text(redPacketId)},
                                              {QStringLiteral("account"), text(account)}});
     co_return co_await restCall<std::optional<QString>>(
-        client(), post(QStringLiteral("/RedPacket/apply"), body), shape::timeOutOrRefusalOnly,
+        client(), postOnce(QStringLiteral("/RedPacket/apply"), body), shape::timeOutOrRefusalOnly,
         refusedOrMessage);
 }

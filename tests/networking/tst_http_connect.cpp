@@ -101,6 +101,8 @@ private slots:
     void refusalsNeverCountAsDone();
     void readsTheReply_data();
     void readsTheReply();
+    void whatMovesCreditGoesOutOnce_data();
+    void whatMovesCreditGoesOutOnce();
     void launchWithoutCodeSendsNothing();
     void gamePlatformIsAskedOnce();
     void infoAsksWithTheSessionToken();
@@ -394,6 +396,35 @@ void TstHttpConnect::launchWithoutCodeSendsNothing()
     noType.code = QStringLiteral("x");
     QCOMPARE(outcomeOf(api().launchGame(noType), [](const GameResponse&) { return QString(); }), QStringLiteral("plain:No gametype"));
     QVERIFY(server->requests.isEmpty());
+}
+
+void TstHttpConnect::whatMovesCreditGoesOutOnce_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QByteArray>("path");
+    // Fault pinned: a site that read the request and closed the connection without a reply got it
+    // again from the network layer, which resends by itself: two transfers, two claims.
+    QTest::newRow("transferIn") << Operation{[] { return discard(api().transferIn(9, 10)); }}
+                                << QByteArray("/PluginApi/transferIn");
+    QTest::newRow("transferOut") << Operation{[] { return discard(api().transferOut(9, 10)); }}
+                                 << QByteArray("/PluginApi/transferOut");
+    QTest::newRow("walletCollect") << Operation{[] { return discard(api().walletCollect()); }}
+                                   << QByteArray("/PluginApi/walletCollect");
+    QTest::newRow("promotionApply") << Operation{[] { return discard(api().promotionApply(Promotion{.id = 4})); }}
+                                    << QByteArray("/Promotion/apply");
+    QTest::newRow("dailyBonusLogin") << Operation{[] { return discard(api().dailyBonusLogin(Promotion{.id = 5})); }}
+                                     << QByteArray("/Promotion/login");
+    QTest::newRow("rpapply") << Operation{[] { return discard(api().rpapply("demo", "7")); }}
+                             << QByteArray("/RedPacket/apply");
+}
+
+void TstHttpConnect::whatMovesCreditGoesOutOnce()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QByteArray, path);
+    server->fallback = test_support::Reply::hangUp();
+    test_await::awaitTask(operation.run());
+    QCOMPARE(server->count(path), 1);
 }
 
 void TstHttpConnect::gamePlatformIsAskedOnce()
