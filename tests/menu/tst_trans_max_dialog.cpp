@@ -4,6 +4,7 @@
 #include "engine/localization.h"
 #include "kit/trans_max.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
+#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/settings.h"
@@ -71,6 +72,32 @@ private slots:
         answered = 0;
     }
     void cleanup() { app.reset(); }
+
+    // Regression: the title band kept one line's height, and the title, which takes two lines in
+    // a frame narrower than its line (the pop menu's frame once a scroll bar takes its share),
+    // lost the lower half of its second line.
+    void theTitleFitsItsBand_data()
+    {
+        QTest::addColumn<int>("frameWidth");
+        QTest::newRow("the menu's frame") << 350;
+        QTest::newRow("a narrower frame") << 280;
+    }
+    void theTitleFitsItsBand()
+    {
+        QFETCH(int, frameWidth);
+        auto* dialog = new SetTransMaxDialog(new TransMaxModel([this] { return platforms(false, &answered); }));
+        MyDialog::square(dialog, app->nav.get(), std::nullopt, frameWidth);
+        QTRY_COMPARE(dialog->cards().size(), 3);
+        BorderText* title = nullptr;
+        for (BorderText* text : dialog->findChildren<BorderText*>())
+            if (text->text() == i18n("setTransferMaxTitle"))
+                title = text;
+        QVERIFY(title);
+        QTRY_VERIFY(title->isVisible());
+        QVERIFY2(title->height() >= title->heightForWidth(title->width()),
+                 qPrintable(QStringLiteral("%1 high, needs %2").arg(title->height()).arg(title->heightForWidth(title->width()))));
+        QVERIFY(QRect(QPoint(0, 0), title->parentWidget()->size()).contains(title->geometry()));
+    }
 
     void cardsInTheServersOrder()
     {

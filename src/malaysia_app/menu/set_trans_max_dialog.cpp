@@ -42,15 +42,22 @@ class Band : public QWidget {
 public:
     Band()
     {
-        setFixedHeight(tx::bandHeight);
+        // At least the band's height, higher when the title takes two lines (a long translation, a
+        // phone's narrow frame).
+        setMinimumHeight(tx::bandHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new BorderText(i18n("setTransferMaxTitle"), BorderText::gold(tx::titleSize)), 0,
-                       Qt::AlignCenter);
+        title_ = new BorderText(i18n("setTransferMaxTitle"), BorderText::gold(tx::titleSize));
+        row->addWidget(title_, 0, Qt::AlignCenter);
     }
+
+    BorderText* title() const { return title_; }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgba(tx::band)); }
+
+private:
+    BorderText* title_;
 };
 
 int cardHeight()
