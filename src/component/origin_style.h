@@ -540,6 +540,7 @@ inline constexpr int titleSize = 24;        // "JACKPOT" before the first figure
 inline constexpr int areaHeight = 36;
 inline constexpr QSize bannerArea{150, 26};
 inline constexpr QSize counterArea{280, 26};
+inline constexpr int figureMaxWidth = 500;  // the painter lays a figure out up to this width
 inline constexpr int crownSize = 30;
 inline constexpr const char* crownAsset = "assets/images/crown.png";
 // The banner over a grid.

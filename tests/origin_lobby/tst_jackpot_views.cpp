@@ -7,6 +7,7 @@
 #include "component/jplist_view.h"
 #include "component/login_jp/login_jackpot_view.h"
 #include "doubles/manual_clock.h"
+#include "kit/scroll_bars.h"
 #include "lobby_site.h"
 #include "platform/registry.h"
 #include "services/game_manager.h"
@@ -234,6 +235,44 @@ private slots:
         const auto request = f->site.requestsTo("/Game/jackpotWinner").first();
         QCOMPARE(lobby_site::asked(request, "id"), 1);
         QCOMPARE(lobby_site::asked(request, "type"), 2);
+    }
+
+    // Regression: a row's figure was cut off at its area's end ("19,364.3" lost its last digits on
+    // a phone) and at its foot (the commas' tails), the counter being as large as its area and no
+    // larger. The figure keeps its size and its row makes room for it, beside the list button.
+    void loginJackpotFiguresShowWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("figure");
+        QTest::newRow("phone") << QSize(390, 844) << 19364.38;
+        QTest::newRow("phone, a long figure") << QSize(390, 844) << 1209932.51;
+        QTest::newRow("tablet") << QSize(1024, 768) << 19364.38;
+    }
+    void loginJackpotFiguresShowWhole()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, figure);
+        f->nav->resize(size);
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(2, figure)}));
+        auto* panel = new LoginJackpotView(nullptr, kit::JackpotCounter::siteRequest(), *clock);
+        // As the log-in page holds it: at the foot of a scrolling column, as high as it asks.
+        f->nav->openPage(kit::verticalScroller(panel, kit::ScrollBarStyle{}), QStringLiteral("login"));
+        clock->advance(0);
+        QTRY_COMPARE(asked(), 4);
+        LoginJpRow* row = panel->rows().at(2);
+        AnimatedNumber* number = row->number();
+        QTRY_VERIFY(number->counter()->hasFigure());
+        clock->advance(15'000);
+        QTRY_VERIFY(!number->counter()->isCounting());
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY(number->figureBox().right() <= number->width());
+        QTRY_VERIFY2(number->figureBox().bottom() <= number->height(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(number->figureBox().bottom()).arg(number->height())));
+        QCOMPARE(number->shownTextSize(), number->textSize());
+        // Beside the list button, not under it, and within the window's width.
+        QVERIFY(number->geometry().right() < row->listButton()->geometry().left());
+        const QRect button(row->listButton()->mapTo(f->nav.get(), QPoint(0, 0)), row->listButton()->size());
+        QVERIFY2(button.right() < size.width(), qPrintable(QString::number(button.right())));
     }
 };
 

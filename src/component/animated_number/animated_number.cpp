@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace jp = origin_style::jackpot;
 
@@ -149,6 +150,15 @@ AnimatedNumber::AnimatedNumber(kit::JackpotCounter::Settings settings, bool bann
             place();
             update();
         }
+        // A figure that gained a place asks its row for more room.
+        if (!fitted_) {
+            const QSize room = sizeHint();
+            if (room != room_) {
+                room_ = room;
+                updateGeometry();
+                place();
+            }
+        }
         figure_->update();
     });
     place();
@@ -220,8 +230,30 @@ void AnimatedNumber::openWinners()
 
 QSize AnimatedNumber::sizeHint() const
 {
+    int height = jp::areaHeight;
+    if (!fitted_ && counter_->hasFigure()) {
+        // A large figure (banner mode's 34 and 54) reaches below the area: down to its lowest
+        // stroke, a comma's tail.
+        const QFont font = animated_number::figureFont(bannerMode_, textSize());
+        const QFontMetricsF digits(animated_number::digitsFontOf(font));
+        const qreal below = qMax(QFontMetricsF(font).descent(), digits.descent());
+        height = qMax(height, figureTop() + qCeil(animated_number::baselineOf(font, font) + below));
+    }
+    return {(bannerMode_ ? 0 : jp::crownSize) + figureRoom(), height};
+}
+
+int AnimatedNumber::figureRoom() const
+{
     const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
-    return {(bannerMode_ ? 0 : jp::crownSize) + area.width(), jp::areaHeight};
+    if (fitted_ || !counter_->hasFigure())
+        return area.width();
+    const QFont font = animated_number::figureFont(bannerMode_, textSize());
+    const QFont digits = animated_number::digitsFontOf(font);
+    // An italic figure leans past its advance by a part of its height.
+    const qreal lean = bannerMode_ ? QFontMetricsF(digits).ascent() / 4 : 0;
+    const qreal width = QFontMetricsF(font).horizontalAdvance(counter_->prefix())
+                        + QFontMetricsF(digits).horizontalAdvance(kit::widestFigure(digits, counter_->digits())) + lean;
+    return qBound(area.width(), qCeil(width), jp::figureMaxWidth);
 }
 
 int AnimatedNumber::figureLeft() const
@@ -242,7 +274,7 @@ void AnimatedNumber::place()
     crown_->move(0, (height() - jp::crownSize) / 2);
     // A figure may run past its area (the painter lays it out up to 500 wide); a fitted one has
     // the room the banner gives the counter.
-    const int room = fitted_ ? qMax(0, width() - left) : qMax(area.width(), width() - left);
+    const int room = fitted_ ? qMax(0, width() - left) : qMax(figureRoom(), width() - left);
     figure_->setGeometry(left, figureTop(), room, qMax(area.height(), height()));
 }
 

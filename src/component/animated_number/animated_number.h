@@ -15,7 +15,8 @@
 // The banners keep their figure inside the counter (setFitted): a figure too long for the room
 // the banner gives it is written smaller (kit::fittedPixelSize), on the same middle line, rather
 // than past the banner's edge. The other counters write theirs at their size, past their area
-// when it is long.
+// when it is long: such a counter asks for the width its figure takes (as its widest form, so it
+// keeps one width while it counts), and its row makes room for it.
 
 #include "engine/clock.h"
 #include "kit/jackpot_counter.h"
@@ -78,9 +79,13 @@ private:
     // Where the figure's area starts in the counter (beside the crown when it shows).
     int figureLeft() const;
     int figureTop() const;
+    // The width the figure's area asks for: its area, or the figure's when that is longer and
+    // nothing fits it.
+    int figureRoom() const;
 
     bool bannerMode_;
     bool fitted_ = false;
+    QSize room_;  // sizeHint() when last asked for
     kit::JackpotCounter* counter_;
     QWidget* figure_;
     QAbstractButton* crown_;
