@@ -2,6 +2,7 @@
 // the library is there, a view that says it is missing (and fails every load) when it is not, and
 // neither the host nor App pulls QtWebEngine in at start.
 #include "platform/linux/web_view_loader.h"
+#include "support/loaded_libraries.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,10 +18,7 @@ namespace {
 
 bool webEngineMapped()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains("libQt6WebEngineCore");
+    return loaded_libraries::isLoaded("libQt6WebEngineCore");
 }
 
 }  // namespace
