@@ -242,6 +242,11 @@ QSize AnimatedNumber::sizeHint() const
     return {(bannerMode_ ? 0 : jp::crownSize) + figureRoom(), height};
 }
 
+QSize AnimatedNumber::minimumSizeHint() const
+{
+    return {0, fitted_ ? 0 : sizeHint().height()};
+}
+
 int AnimatedNumber::figureRoom() const
 {
     const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;

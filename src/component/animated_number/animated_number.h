@@ -69,6 +69,9 @@ public:
     void openWinners();
 
     QSize sizeHint() const override;
+    // A figure written at its size, not fitted to a banner, is never cut at its foot: a row in a
+    // scrolling column taller than the screen is laid out at its least height.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,7 +41,6 @@ LoginJpRow::LoginJpRow(JpDetail detail, std::function<void()> onListTap, QWidget
                        kit::JackpotCounter::Request request, engine::Clock& clock)
     : QWidget(parent), detail_(std::move(detail))
 {
-    setMinimumHeight(lj::rowMinHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, lj::rowPadding, 0, lj::rowPadding);
     row->setSpacing(0);
@@ -62,6 +61,12 @@ LoginJpRow::LoginJpRow(JpDetail detail, std::function<void()> onListTap, QWidget
     });
     row->addWidget(list_, 0, Qt::AlignVCenter);
     row->addStretch(1);
+}
+
+QSize LoginJpRow::minimumSizeHint() const
+{
+    const QSize least = QWidget::minimumSizeHint();
+    return {least.width(), qMax(least.height(), lj::rowMinHeight)};
 }
 
 const QList<LoginJackpotView::Block>& LoginJackpotView::blocks()

@@ -35,6 +35,9 @@ public:
     QWidget* hallIcon() const { return icon_; }
     QAbstractButton* listButton() const { return list_; }
 
+    // At least the row's own least height, more when its figure needs it.
+    QSize minimumSizeHint() const override;
+
 private:
     JpDetail detail_;
     QWidget* icon_;
