@@ -35,9 +35,10 @@ HttpRequest post(QString path, const std::optional<JsonData>& body)
     return request;
 }
 
-// A request that moves credit or claims something: the network layer, which sends a request
-// again by itself when its connection closes before the reply, must not, as the site may have
-// acted on the first. One that cannot go out again fails instead.
+// A request the site acts on (moves credit, claims something, or makes or changes a thing that a
+// second copy would make twice or refuse): the network layer, which sends a request again by
+// itself when its connection closes before the reply, must not, as the site may have acted on
+// the first. One that cannot go out again fails instead.
 HttpRequest postOnce(QString path, const std::optional<JsonData>& body)
 {
     HttpRequest request = post(std::move(path), body);
@@ -369,7 +370,7 @@ QCoro::Task<QString> HttpConnect::registerAccount(QString account, QString nickn
         {QStringLiteral("code"), text(referralCode)},
         {QStringLiteral("mobile"), text(mobile)},
     });
-    co_return co_await restCall<QString>(client(), post(QStringLiteral("/index/register"), body), shape::noTimeOutText,
+    co_return co_await restCall<QString>(client(), postOnce(QStringLiteral("/index/register"), body), shape::noTimeOutText,
                                          [](const Envelope& envelope) {
                                              throwIfRefused(envelope);
                                              return envelope.object().text("message");
@@ -424,7 +425,7 @@ QCoro::Task<bool> HttpConnect::updatePassword(QString oldPassword, QString newPa
         throw EmptyDataException();
     const JsonData body = JsonData::fromMap({{QStringLiteral("old_password"), text(oldPassword)},
                                              {QStringLiteral("new_password"), text(newPassword)}});
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Me/updatePassword"), body), shape::timeOutOrRefusalOnly,
+    co_return co_await restCall<bool>(client(), postOnce(QStringLiteral("/Me/updatePassword"), body), shape::timeOutOrRefusalOnly,
                                       codeIsZero);
 }
 
@@ -567,7 +568,7 @@ QCoro::Task<bool> HttpConnect::sendFeedback(UserFeedback feedback)
                                                        {QStringLiteral("telegram"), text(feedback.telegram)},
                                                        {QStringLiteral("whatsapp"), text(feedback.whatsapp)}})},
     });
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/Feedback/add"), body), shape::allSteps, codeIsZero);
+    co_return co_await restCall<bool>(client(), postOnce(QStringLiteral("/Feedback/add"), body), shape::allSteps, codeIsZero);
 }
 
 // --- games ---------------------------------------------------------------------------------
@@ -802,7 +803,7 @@ QCoro::Task<bool> HttpConnect::addBank(QString account, QString branch, qint64 b
         {QStringLiteral("bank_branch"), text(branch)},
         {QStringLiteral("bank_no"), text(accountNumber)},
     });
-    co_return co_await restCall<bool>(client(), post(QStringLiteral("/UserBank/add"), body), shape::allSteps, codeIsZero);
+    co_return co_await restCall<bool>(client(), postOnce(QStringLiteral("/UserBank/add"), body), shape::allSteps, codeIsZero);
 }
 
 QCoro::Task<QList<TransAmountType>> HttpConnect::transAmountTypeList()

@@ -101,8 +101,8 @@ private slots:
     void refusalsNeverCountAsDone();
     void readsTheReply_data();
     void readsTheReply();
-    void whatMovesCreditGoesOutOnce_data();
-    void whatMovesCreditGoesOutOnce();
+    void whatTheSiteActsOnGoesOutOnce_data();
+    void whatTheSiteActsOnGoesOutOnce();
     void launchWithoutCodeSendsNothing();
     void gamePlatformIsAskedOnce();
     void infoAsksWithTheSessionToken();
@@ -398,7 +398,7 @@ void TstHttpConnect::launchWithoutCodeSendsNothing()
     QVERIFY(server->requests.isEmpty());
 }
 
-void TstHttpConnect::whatMovesCreditGoesOutOnce_data()
+void TstHttpConnect::whatTheSiteActsOnGoesOutOnce_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QByteArray>("path");
@@ -416,9 +416,22 @@ void TstHttpConnect::whatMovesCreditGoesOutOnce_data()
                                      << QByteArray("/Promotion/login");
     QTest::newRow("rpapply") << Operation{[] { return discard(api().rpapply("demo", "7")); }}
                              << QByteArray("/RedPacket/apply");
+    // A second account, a second bank card or feedback, or a password change refused as "wrong
+    // old password" after the first went through.
+    QTest::newRow("register") << Operation{[] { return discard(api().registerAccount("a", "n", "p", "p", "", "6012")); }}
+                              << QByteArray("/index/register");
+    QTest::newRow("updatePassword") << Operation{[] { return discard(api().updatePassword("old", "new")); }}
+                                    << QByteArray("/Me/updatePassword");
+    QTest::newRow("addBank") << Operation{[] { return discard(api().addBank("Ali", "KL", 2, "123")); }}
+                             << QByteArray("/UserBank/add");
+    UserFeedback feedback;
+    feedback.kind = FeedbackType::other;
+    feedback.remark = QStringLiteral("Slow");
+    QTest::newRow("sendFeedback") << Operation{[feedback] { return discard(api().sendFeedback(feedback)); }}
+                                  << QByteArray("/Feedback/add");
 }
 
-void TstHttpConnect::whatMovesCreditGoesOutOnce()
+void TstHttpConnect::whatTheSiteActsOnGoesOutOnce()
 {
     QFETCH(Operation, operation);
     QFETCH(QByteArray, path);
