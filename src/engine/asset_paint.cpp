@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 namespace engine::assets {
 
@@ -28,6 +29,26 @@ bool paintStretched(QPainter& painter, const QString& assetPath, const QRectF& b
     painter.drawPixmap(box, picture, QRectF(picture.rect()));
     painter.restore();
     return true;
+}
+
+void paintTiled(QPainter& painter, const QRect& area, const QPixmap& tile, QPoint offset)
+{
+    if (tile.isNull() || area.isEmpty())
+        return;
+    const QSizeF size = tile.deviceIndependentSize();
+    const int width = qRound(size.width());
+    const int height = qRound(size.height());
+    if (width <= 0 || height <= 0)
+        return;
+    // The same point of the tile that the repeated fill starts from.
+    offset = QPoint(((offset.x() % width) + width) % width, ((offset.y() % height) + height) % height);
+    if (offset.x() + area.width() > size.width() || offset.y() + area.height() > size.height()) {
+        painter.drawTiledPixmap(area, tile, offset);
+        return;
+    }
+    const qreal ratio = tile.devicePixelRatio();
+    painter.drawPixmap(QRectF(area), tile,
+                       QRectF(QPointF(offset) * ratio, QSizeF(area.size()) * ratio));
 }
 
 }  // namespace engine::assets

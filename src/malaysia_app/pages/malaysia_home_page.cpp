@@ -1,6 +1,7 @@
 #include "malaysia_app/pages/malaysia_home_page.h"
 
 #include "engine/after_paint.h"
+#include "engine/asset_paint.h"
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
@@ -418,8 +419,8 @@ void MalaysiaHomePage::paintEvent(QPaintEvent*)
         return;
     }
     const QSize step = tile->size;
-    p.drawTiledPixmap(rect(), backgroundTile_,
-                      QPoint(int(-tile->box.left()) % step.width(), int(-tile->box.top()) % step.height()));
+    engine::assets::paintTiled(p, rect(), backgroundTile_,
+                               QPoint(int(-tile->box.left()) % step.width(), int(-tile->box.top()) % step.height()));
 }
 
 namespace {

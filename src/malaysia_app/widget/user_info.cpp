@@ -1,5 +1,6 @@
 #include "malaysia_app/widget/user_info.h"
 
+#include "engine/asset_paint.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -535,5 +536,5 @@ void SelectAvatar::paintEvent(QPaintEvent*)
     if (tile.isNull())
         p.fillRect(rect(), QColor::fromRgba(my_palette::sheet));
     else
-        p.drawTiledPixmap(rect(), tile);
+        engine::assets::paintTiled(p, rect(), tile);
 }

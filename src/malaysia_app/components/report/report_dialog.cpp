@@ -1,5 +1,6 @@
 #include "malaysia_app/components/report/report_dialog.h"
 
+#include "engine/asset_paint.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "kit/shapes.h"
@@ -436,6 +437,6 @@ void ReportDialog::paintEvent(QPaintEvent*)
         const int tileWidth = qMax(1, qRound(picture.width() * qreal(st::backgroundHeight) / picture.height()));
         const QPixmap tile = engine::assets::pixmap(QString::fromLatin1(st::backgroundPath),
                                                     QSize(tileWidth, st::backgroundHeight), devicePixelRatioF());
-        p.drawTiledPixmap(QRect(0, 0, width(), st::backgroundHeight), tile);
+        engine::assets::paintTiled(p, QRect(0, 0, width(), st::backgroundHeight), tile);
     }
 }
