@@ -72,16 +72,13 @@ QString failureText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-// Sets up the fonts (the font database and the layout's text font, plain and bold) that the
-// first page would otherwise set up after the site has answered, while the GUI thread only
+// Sets up the fonts (the font database and the fonts the layout's first page draws with) that
+// the first page would otherwise set up after the site has answered, while the GUI thread only
 // waits for that answer.
-void setUpTextFonts(const kit::TextStyle& body)
+void setUpTextFonts(const QList<QFont>& fonts)
 {
-    QFont font = body.font();
-    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
-        font.setWeight(weight);
+    for (const QFont& font : fonts)
         QFontMetricsF(font).horizontalAdvance(QStringLiteral("Ag"));
-    }
 }
 
 // The window: the host's launch frame, or one made here when no host made one.
@@ -216,7 +213,7 @@ QCoro::Task<void> main()
                 l10n.initialise(settings.currentLocale());
                 // Posted: it runs while the GUI thread would otherwise only wait for the answer.
                 if (hasKit)
-                    QTimer::singleShot(0, [] { setUpTextFonts(kit::layoutKit().styles().body); });
+                    QTimer::singleShot(0, [] { setUpTextFonts(kit::layoutKit().firstPageFonts()); });
             }
             co_await std::move(answer);
         } catch (const std::exception& error) {

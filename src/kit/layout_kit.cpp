@@ -66,4 +66,13 @@ QColor LayoutKit::windowColor() const
     return ThemeManager::instance().backgroundColor();
 }
 
+QList<QFont> LayoutKit::firstPageFonts() const
+{
+    QFont body = styles().body.font();
+    QFont bold = body;
+    body.setWeight(QFont::Normal);
+    bold.setWeight(QFont::Bold);
+    return {body, bold};
+}
+
 }  // namespace kit

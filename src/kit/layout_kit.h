@@ -13,6 +13,8 @@
 #include "util/constants.h"
 
 #include <QCoroTask>
+#include <QFont>
+#include <QList>
 #include <QMarginsF>
 #include <QSize>
 #include <QPointer>
@@ -84,6 +86,12 @@ public:
         Q_UNUSED(pageSize);
         Q_UNUSED(devicePixelRatio);
     }
+
+    // The fonts the first page draws its texts with. Start-up sets them up on the GUI thread while
+    // the site information is on its way; each takes some tenths of a millisecond of font
+    // configuration, which the first frame would otherwise spend after the answer, and one set up
+    // that the page does not use is that much lost. By default the body text, plain and bold.
+    virtual QList<QFont> firstPageFonts() const;
 };
 
 // Registers the kit of a layout when the library loads:

@@ -81,6 +81,8 @@ public:
     {
         MalaysiaHomePage::preparePictures(pageSize, devicePixelRatio);
     }
+
+    QList<QFont> firstPageFonts() const override { return MalaysiaHomePage::firstFrameFonts(); }
 };
 
 const kit::LayoutKitRegistrar registrar(AppVersion::my, [] { return std::make_unique<MyLayoutKit>(); });

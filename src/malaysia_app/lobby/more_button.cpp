@@ -93,7 +93,7 @@ MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : QWidget(parent)
     BorderText::Options options;
     options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
     options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
-    options.style = {.fontSize = mo::titleSize, .weight = QFont::Bold};
+    options.style = titleStyle();
     options.alignment = Qt::AlignCenter;
     options.maxLines = 1;
     options.overflow = TextOverflow::ellipsis;
@@ -101,6 +101,11 @@ MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : QWidget(parent)
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_ = label;
     setFixedHeight(lobby_style::side::moreHeight);
+}
+
+kit::TextStyle MyIndexMoreBtn::titleStyle()
+{
+    return {.fontSize = mo::titleSize, .weight = QFont::Bold};
 }
 
 QSize MyIndexMoreBtn::sizeHint() const

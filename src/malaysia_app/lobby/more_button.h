@@ -3,6 +3,8 @@
 // with the entry to the day's leader board ("TOP 10"), which closes the pop-up and opens the
 // rank dialog.
 
+#include "kit/style.h"
+
 #include <QWidget>
 
 namespace engine {
@@ -17,6 +19,8 @@ public:
     // Opens the pop-up; its handle.
     engine::Route* openDialog();
     QSize sizeHint() const override;
+    // The style of its title.
+    static kit::TextStyle titleStyle();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

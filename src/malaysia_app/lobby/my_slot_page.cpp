@@ -64,6 +64,10 @@ MySlotPage::MySlotPage(QWidget* parent)
       list_(new GameListListView(this))
 {
     connect(makerBar_, &MakerBar::platformChosen, this, &MySlotPage::choosePlatform);
+    // Placed by layoutChildren(). Shown before that without a size of its own, the bar would first
+    // be sized to its hint, which measures a font nothing on the page draws with: on the first
+    // frame, a font set up for nothing.
+    makerBar_->resize(0, 0);
     setPlatforms({}, false, 0);
 }
 

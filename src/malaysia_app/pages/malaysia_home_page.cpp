@@ -8,6 +8,7 @@
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "main.h"
+#include "malaysia_app/lobby/more_button.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/blank_pop.h"
 #include "malaysia_app/widget/login_dialog.h"
@@ -398,6 +399,11 @@ void MalaysiaHomePage::preparePictures(const QSize& pageSize, qreal devicePixelR
     // ranking button.
     for (const QString& picture : {theme.jpbgPath(), theme.searchImgPath(), theme.builtinImgPath(), theme.morebtnPath()})
         engine::assets::prepare(picture);
+}
+
+QList<QFont> MalaysiaHomePage::firstFrameFonts()
+{
+    return {MyIndexMoreBtn::titleStyle().font(), SmallLoginButton::textFont(QFont())};
 }
 
 void MalaysiaHomePage::paintEvent(QPaintEvent*)

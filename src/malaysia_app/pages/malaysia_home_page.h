@@ -15,6 +15,7 @@
 #include "model/slideshow.h"
 
 #include <QCoroTask>
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -54,6 +55,9 @@ public:
     // page of `pageSize` draws it, the jackpot banner's and the lobby buttons' pictures), so that
     // it finds them ready.
     static void preparePictures(const QSize& pageSize, qreal devicePixelRatio);
+    // The fonts of the first frame's texts (a player not logged in): the lobby's "more" button and
+    // the log-in button.
+    static QList<QFont> firstFrameFonts();
 
     bool isRegister() const { return isRegister_; }
     std::optional<QString> code() const { return code_; }

@@ -315,6 +315,12 @@ SmallLoginButton::SmallLoginButton(QWidget* parent) : QWidget(parent)
 
 QSize SmallLoginButton::sizeHint() const { return {slb::width, slb::height}; }
 
+QFont SmallLoginButton::textFont(QFont base)
+{
+    base.setPixelSize(slb::textSize);
+    return base;
+}
+
 void SmallLoginButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -322,9 +328,7 @@ void SmallLoginButton::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(my_paint::onBox(my_paint::vertical(slb::fill()), rect()));
     p.drawRoundedRect(rect(), slb::cornerRadius, slb::cornerRadius);
-    QFont f = font();
-    f.setPixelSize(slb::textSize);
-    p.setFont(f);
+    p.setFont(textFont(font()));
     p.setPen(ThemeManager::instance().myLoginTitleColor());
     p.drawText(rect(), Qt::AlignCenter, i18n("loginBtnTitle"));
 }

@@ -115,6 +115,8 @@ class SmallLoginButton : public QWidget {
 public:
     explicit SmallLoginButton(QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // Its title's font, made from the font it has (`base`).
+    static QFont textFont(QFont base);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
