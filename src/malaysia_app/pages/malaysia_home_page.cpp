@@ -395,9 +395,10 @@ void MalaysiaHomePage::preparePictures(const QSize& pageSize, qreal devicePixelR
     if (const auto tile = backgroundTile(pageSize, devicePixelRatio))
         engine::assets::prepareAt(tile->path, tile->devicePixels);
     const ThemeManager& theme = ThemeManager::instance();
-    // The theme's pictures on the first frame: the jackpot banner, the lobby's side buttons and its
-    // ranking button.
-    for (const QString& picture : {theme.jpbgPath(), theme.searchImgPath(), theme.builtinImgPath(), theme.morebtnPath()})
+    // The theme's pictures on the first frame: the menu button, the jackpot banner, the lobby's side
+    // buttons and its ranking button.
+    for (const QString& picture : {theme.menuIconPath(), theme.jpbgPath(), theme.searchImgPath(), theme.builtinImgPath(),
+                                   theme.morebtnPath()})
         engine::assets::prepare(picture);
 }
 

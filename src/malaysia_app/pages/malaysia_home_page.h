@@ -52,8 +52,8 @@ public:
     // The share code of the start link is handled by the first home page only; tests start over.
     static void resetForTesting();
     // Starts decoding the first frame's pictures off the GUI thread (the background at the size a
-    // page of `pageSize` draws it, the jackpot banner's and the lobby buttons' pictures), so that
-    // it finds them ready.
+    // page of `pageSize` draws it, the menu button's, the jackpot banner's and the lobby buttons'
+    // pictures), so that it finds them ready.
     static void preparePictures(const QSize& pageSize, qreal devicePixelRatio);
     // The fonts of the first frame's texts (a player not logged in): the lobby's "more" button and
     // the log-in button.
