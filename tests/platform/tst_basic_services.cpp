@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,6 +148,15 @@ private slots:
         QFETCH(QByteArray, vendor);
         QFETCH(bool, virtualMachine);
         QCOMPARE(DesktopDeviceInfo::runsUnderHypervisor(cpuinfo, vendor), virtualMachine);
+    }
+
+    // Read when first asked for, the same each time.
+    void deviceInfoDescribesThisSystem()
+    {
+        const DesktopDeviceInfo info;
+        QVERIFY(!info.modelName().isEmpty());
+        QCOMPARE(info.systemVersion(), QSysInfo::productVersion());
+        QCOMPARE(info.modelName(), DesktopDeviceInfo().modelName());
     }
 
     void packageVersionIsTheBuildsVersion()

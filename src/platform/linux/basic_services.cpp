@@ -61,13 +61,18 @@ protected:
 
 // ---- device information ----
 
-DesktopDeviceInfo::DesktopDeviceInfo()
+const DesktopDeviceInfo::Facts& DesktopDeviceInfo::facts() const
 {
-    const QByteArray product = readSmallFile(QStringLiteral("/sys/devices/virtual/dmi/id/product_name"));
-    const QByteArray vendor = readSmallFile(QStringLiteral("/sys/devices/virtual/dmi/id/sys_vendor"));
-    model_ = product.isEmpty() ? QSysInfo::prettyProductName() : QString::fromUtf8(product);
-    version_ = QSysInfo::productVersion();
-    physical_ = !runsUnderHypervisor(readSmallFile(QStringLiteral("/proc/cpuinfo")), vendor);
+    if (!facts_) {
+        const QByteArray product = readSmallFile(QStringLiteral("/sys/devices/virtual/dmi/id/product_name"));
+        const QByteArray vendor = readSmallFile(QStringLiteral("/sys/devices/virtual/dmi/id/sys_vendor"));
+        Facts facts;
+        facts.model = product.isEmpty() ? QSysInfo::prettyProductName() : QString::fromUtf8(product);
+        facts.version = QSysInfo::productVersion();
+        facts.physical = !runsUnderHypervisor(readSmallFile(QStringLiteral("/proc/cpuinfo")), vendor);
+        facts_ = std::move(facts);
+    }
+    return *facts_;
 }
 
 bool DesktopDeviceInfo::runsUnderHypervisor(const QByteArray& cpuInfo, const QByteArray& dmiVendor)

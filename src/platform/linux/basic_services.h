@@ -7,23 +7,30 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace platform::desktop {
 
+// Read from the system when first asked for (a log-in asks), not at start-up: the processor
+// list alone is a long text that the kernel writes out for each processor.
 class DesktopDeviceInfo : public DeviceInfo {
 public:
-    DesktopDeviceInfo();
-    QString modelName() const override { return model_; }
-    QString systemVersion() const override { return version_; }
-    bool isPhysicalDevice() const override { return physical_; }
+    QString modelName() const override { return facts().model; }
+    QString systemVersion() const override { return facts().version; }
+    bool isPhysicalDevice() const override { return facts().physical; }
 
     // A virtual machine is what a simulator is on a phone: not a physical device.
     static bool runsUnderHypervisor(const QByteArray& cpuInfo, const QByteArray& dmiVendor);
 
 private:
-    QString model_;
-    QString version_;
-    bool physical_ = true;
+    struct Facts {
+        QString model;
+        QString version;
+        bool physical = true;
+    };
+    const Facts& facts() const;
+
+    mutable std::optional<Facts> facts_;
 };
 
 class DesktopPackageInfo : public PackageInfo {
