@@ -71,6 +71,33 @@ private slots:
         QCOMPARE(pathOf(runtime.path() + QStringLiteral("/own")), runtime.path() + QStringLiteral("/own"));
     }
 
+    // Only the user's own folder keeps others away from the socket; named anywhere else (a shared
+    // folder, or out of the runtime folder by "..") the socket itself is the user's alone.
+    void socketOutsideTheRuntimeFolderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("climbsOut");
+        QTest::newRow("absolute name") << false;
+        QTest::newRow("name climbing out of the runtime folder") << true;
+    }
+    void socketOutsideTheRuntimeFolderIsTheUsersAlone()
+    {
+        QFETCH(bool, climbsOut);
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid());
+        QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+        const QString socket = shared.filePath(QStringLiteral("listener"));
+        const QString runtime = QFileInfo(pathOf(QStringLiteral("x"))).absolutePath();
+        const QString name = climbsOut ? QDir(runtime).relativeFilePath(socket) : socket;
+        QVERIFY2(climbsOut == name.startsWith(QStringLiteral("..")), qPrintable(name));
+        DesktopDeepLinks links(std::nullopt);
+        QVERIFY(links.listen(name));
+        struct stat file {};
+        QCOMPARE(::stat(QFile::encodeName(socket).constData(), &file), 0);
+        QVERIFY(S_ISSOCK(file.st_mode));
+        QCOMPARE(file.st_mode & 0077, mode_t(0));
+    }
+
     // A launch of another account is not listened to: its link is dropped unanswered.
     void peerOfAnotherUserIsRefused()
     {

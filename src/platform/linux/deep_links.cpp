@@ -3,8 +3,11 @@
 #include "platform/linux/deep_link_client.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace platform::desktop {
@@ -18,7 +21,6 @@ constexpr int kReadTimeoutMs = 5000;
 DesktopDeepLinks::DesktopDeepLinks(std::optional<QUrl> initial, QObject* parent)
     : DeepLinks(parent), initial_(std::move(initial))
 {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &DesktopDeepLinks::takeConnection);
 }
 
@@ -45,6 +47,14 @@ bool DesktopDeepLinks::listen(const QString& instanceName)
     // Whatever is left is the socket file of a client that ended without cleaning up, or a
     // stranger's, which is removed where this user may remove it.
     QLocalServer::removeServer(path);
+    // In the runtime folder, this user's alone (mode 0700), no one else reaches the socket
+    // whatever its own mode. A socket named elsewhere is made this user's alone, which Qt does by
+    // making it in a temporary folder of its own and moving it into place: a cost the start-up
+    // is spared in the runtime folder.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const bool privateFolder =
+        !runtime.isEmpty() && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(runtime);
+    server_.setSocketOptions(privateFolder ? QLocalServer::NoOptions : QLocalServer::UserAccessOption);
     return server_.listen(path);
 }
 
