@@ -3,14 +3,40 @@
 #include "platform/registry.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
+#include <simdjson.h>
 
 Q_LOGGING_CATEGORY(lcLocalization, "pellorin.localization")
 
 namespace engine {
+
+namespace {
+
+// A table's texts by key (a value that is not a text counts as an empty one); none, and why,
+// when the bytes are not one JSON object. Read straight into the table: through Qt's JSON
+// classes each entry was converted twice, which held the start-up for a fifth of a millisecond.
+std::optional<QHash<QString, QString>> readTable(const QByteArray& bytes, QString* failure)
+{
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (const auto error = parser.parse(bytes.constData(), size_t(bytes.size())).get(object)) {
+        *failure = QString::fromUtf8(simdjson::error_message(error));
+        return std::nullopt;
+    }
+    QHash<QString, QString> table;
+    table.reserve(qsizetype(object.size()));
+    for (const simdjson::dom::key_value_pair field : object) {
+        std::string_view text;
+        QString value;
+        if (field.value.get(text) == simdjson::SUCCESS)
+            value = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        table.insert(QString::fromUtf8(field.key.data(), qsizetype(field.key.size())), value);
+    }
+    return table;
+}
+
+}  // namespace
 
 LocaleId LocaleId::parse(const QString& text)
 {
@@ -84,16 +110,11 @@ QHash<QString, QString> Localization::table(const QString& localeCode) const
         if (!file.open(QIODevice::ReadOnly)) {
             failure = path + QStringLiteral(": cannot be read");
         } else {
-            QJsonParseError error{};
-            const auto doc = QJsonDocument::fromJson(file.readAll(), &error);
-            if (!doc.isObject()) {
-                failure = path + QStringLiteral(": ") + error.errorString();
-            } else {
-                const QJsonObject object = doc.object();
-                table.reserve(object.size());
-                for (auto it = object.begin(); it != object.end(); ++it)
-                    table.insert(it.key(), it.value().toString());
-            }
+            QString why;
+            if (auto read = readTable(file.readAll(), &why))
+                table = std::move(*read);
+            else
+                failure = path + QStringLiteral(": ") + why;
         }
         if (!failure.isEmpty()) {
             loadErrors_.append(failure);

@@ -220,6 +220,44 @@ private slots:
         QCOMPARE(Localization::instance().currentCode(), expected);
     }
 
+    // What a table's file holds is what the player reads; a file that is not one JSON object is
+    // reported and its texts come from English.
+    void aTableReadsAsItsFileSays_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("hello");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("texts") << QByteArray("{\"hello\":\"Selamat\",\"other\":\"x\"}") << QStringLiteral("Selamat")
+                               << false;
+        QTest::newRow("escapes and other scripts")
+            << QByteArray("{\"hello\":\"Caf\\u00e9 \\\"ok\\\"\\n\xe4\xbd\xa0\xe5\xa5\xbd\"}")
+            << QStringLiteral("Caf\u00e9 \"ok\"\n\u4f60\u597d") << false;
+        QTest::newRow("not a text: empty") << QByteArray("{\"hello\":5}") << QString() << false;
+        QTest::newRow("a key twice: the last") << QByteArray("{\"hello\":\"a\",\"hello\":\"b\"}") << QStringLiteral("b")
+                                               << false;
+        QTest::newRow("cut short") << QByteArray("{\"hello\":\"Sel") << QStringLiteral("Hello") << true;
+        QTest::newRow("a list") << QByteArray("[\"hello\"]") << QStringLiteral("Hello") << true;
+        QTest::newRow("not UTF-8") << QByteArray("{\"hello\":\"\xff\"}") << QStringLiteral("Hello") << true;
+    }
+    void aTableReadsAsItsFileSays()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, hello);
+        QFETCH(bool, reported);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(tables.filePath(QStringLiteral("en.json")), folder.filePath(QStringLiteral("en.json"))));
+        QFile table(folder.filePath(QStringLiteral("ms_MY.json")));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(file);
+        table.close();
+        auto& l10n = Localization::instance();
+        l10n.load(folder.path());
+        QVERIFY(l10n.setLocale("ms_MY"));
+        QCOMPARE(i18n("hello"), hello);
+        QCOMPARE(!l10n.loadErrors().isEmpty(), reported);
+    }
+
     void lookupFallsBackToEnglishThenTheKey()
     {
         auto& l10n = Localization::instance();
