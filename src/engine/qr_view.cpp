@@ -1,35 +1,14 @@
 #include "engine/qr_view.h"
 
+#include "engine/qr_symbol.h"
+
 #include <QPainter>
-#include <qrencode.h>
 
 namespace engine {
 
 namespace {
 
-struct Symbol {
-    int width = 0;
-    QByteArray dark;
-};
-
-Symbol encodeSymbol(const QString& data)
-{
-    Symbol out;
-    const QByteArray utf8 = data.toUtf8();
-    // 8-bit mode keeps the text byte for byte (case, punctuation, non-Latin letters).
-    QRcode* code = QRcode_encodeData(int(utf8.size()), reinterpret_cast<const unsigned char*>(utf8.constData()), 0,
-                                     QR_ECLEVEL_L);
-    if (!code)
-        return out;
-    out.width = code->width;
-    out.dark.resize(qsizetype(code->width) * code->width);
-    for (int i = 0; i < code->width * code->width; ++i)
-        out.dark[i] = (code->data[i] & 1) ? 1 : 0;
-    QRcode_free(code);
-    return out;
-}
-
-void paintSymbol(QPainter& p, const Symbol& symbol, qreal size)
+void paintSymbol(QPainter& p, const QrSymbol& symbol, qreal size)
 {
     p.fillRect(QRectF(0, 0, size, size), Qt::white);
     if (symbol.width == 0)
@@ -79,7 +58,7 @@ void QrView::setSize(int size)
 
 void QrView::encode()
 {
-    const Symbol symbol = encodeSymbol(data_);
+    const QrSymbol symbol = encodeQr(data_);
     modules_ = symbol.width;
     dark_ = symbol.dark;
 }
@@ -87,7 +66,7 @@ void QrView::encode()
 void QrView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paintSymbol(p, Symbol{modules_, dark_}, size_);
+    paintSymbol(p, QrSymbol{modules_, dark_}, size_);
 }
 
 QImage QrView::render(const QString& data, int size, qreal devicePixelRatio)
@@ -95,7 +74,7 @@ QImage QrView::render(const QString& data, int size, qreal devicePixelRatio)
     QImage image(QSize(size, size) * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&image);
-    paintSymbol(p, encodeSymbol(data), size);
+    paintSymbol(p, encodeQr(data), size);
     return image;
 }
 

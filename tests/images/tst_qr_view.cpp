@@ -2,6 +2,7 @@
 // sizes the screens use, with the fixed white margin.
 
 #include "engine/qr_view.h"
+#include "support/loaded_libraries.h"
 #include "support/qr_decode.h"
 
 #include <QtTest>
@@ -14,6 +15,16 @@ class TestQrView : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: nothing before it has drawn a code.
+    void theQrLibraryComesWithTheFirstCode()
+    {
+        QVERIFY(QFile::exists(QStringLiteral("/proc/self/maps")));
+        QVERIFY(!loaded_libraries::isLoaded("libqrencode.so"));
+        QrView view(QStringLiteral("https://play.pellorin.test?code=Ab3x"), 160);
+        QVERIFY(view.isEncoded());
+        QVERIFY(loaded_libraries::isLoaded("libqrencode.so"));
+    }
+
     void drawnCodeDecodesToTheText_data()
     {
         QTest::addColumn<QString>("text");
