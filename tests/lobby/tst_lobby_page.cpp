@@ -141,6 +141,16 @@ private slots:
         QVERIFY(!slot->grid()->isVisibleTo(slot));
         QVERIFY(slot->list()->isVisibleTo(slot));
         QCOMPARE(titles(slot->list()->platforms()), (QStringList{"H2A", "H2B"}));
+        // The list, made for this hall, takes the grid's place.
+        QCOMPARE(slot->list()->geometry(), slot->grid()->geometry());
+        QVERIFY(!slot->list()->geometry().isEmpty());
+
+        lobby->chooseHall(0);
+        QVERIFY(shown.wait(3000));
+        QVERIFY(!slot->listMode());
+        QVERIFY(slot->grid()->isVisibleTo(slot));
+        QVERIFY(!slot->list()->isVisibleTo(slot));
+        QVERIFY(slot->list()->platforms().isEmpty());
     }
 
     void hallsFollowTheirDisplay_data()
@@ -171,7 +181,7 @@ private slots:
         // Without platforms: no grid, no list, no search button; bulletin and more stay.
         MySlotPage* slot = lobby->slotPage();
         QVERIFY(!slot->grid()->isVisibleTo(slot));
-        QVERIFY(!slot->list()->isVisibleTo(slot));
+        QVERIFY(!slot->list() || !slot->list()->isVisibleTo(slot));
         QVERIFY(!slot->searchButton()->isVisibleTo(slot));
         QVERIFY(slot->bulletinButton()->isVisibleTo(slot));
         QVERIFY(slot->moreButton()->isVisibleTo(slot));

@@ -60,8 +60,7 @@ MySlotPage::MySlotPage(QWidget* parent)
       searchButton_(new SideButton(ThemeManager::instance().searchImgPath(), [this] { openSearch(); }, this)),
       bulletinButton_(new SideButton(ThemeManager::instance().builtinImgPath(), [this] { openBulletin(); }, this)),
       moreButton_(new MyIndexMoreBtn(this)),
-      grid_(new GameListGridview(this)),
-      list_(new GameListListView(this))
+      grid_(new GameListGridview(this))
 {
     connect(makerBar_, &MakerBar::platformChosen, this, &MySlotPage::choosePlatform);
     // Placed by layoutChildren(). Shown before that without a size of its own, the bar would first
@@ -78,16 +77,23 @@ void MySlotPage::setPlatforms(QList<GameCatagory> platforms, bool listMode, qint
     hallId_ = hallId;
     chosen_ = 0;
     makerBar_->setPlatforms(platforms_, hallId_);
+    if (listMode_ && !list_) {
+        // Made for the first hall shown as a list; most lobbies never show one. Placed below.
+        list_ = new GameListListView(this);
+        list_->resize(0, 0);
+    }
     const bool any = !platforms_.isEmpty();
     makerBar_->setVisible(!listMode_);
     searchButton_->setVisible(any);
     grid_->setVisible(any && !listMode_);
-    list_->setVisible(any && listMode_);
+    if (list_)
+        list_->setVisible(any && listMode_);
     if (listMode_) {
         list_->setPlatforms(platforms_);
         grid_->setGames({});
     } else {
-        list_->setPlatforms({});
+        if (list_)
+            list_->setPlatforms({});
         grid_->setGames(any ? platforms_.first().gamePlatformDetail : QList<Game>());
     }
     layoutChildren();
@@ -145,7 +151,8 @@ void MySlotPage::layoutChildren()
     makerBar_->setGeometry(0, 0, sd::width, qMax(0, columnTop));
     const QRect right(sd::width, 0, qMax(0, width() - sd::width), height());
     grid_->setGeometry(right);
-    list_->setGeometry(right);
+    if (list_)
+        list_->setGeometry(right);
 }
 
 void MySlotPage::resizeEvent(QResizeEvent*)

@@ -30,6 +30,7 @@ public:
 
     MakerBar* makerBar() const { return makerBar_; }
     GameListGridview* grid() const { return grid_; }
+    // None until a hall is first shown as a list.
     GameListListView* list() const { return list_; }
     QWidget* searchButton() const { return searchButton_; }
     QWidget* bulletinButton() const { return bulletinButton_; }
@@ -58,5 +59,5 @@ private:
     QWidget* bulletinButton_;
     MyIndexMoreBtn* moreButton_;
     GameListGridview* grid_;
-    GameListListView* list_;
+    GameListListView* list_ = nullptr;
 };
