@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(f->site.count("/Game/platformList"), 0);
         // Without platforms: no grid, no list, no search button; bulletin and more stay.
         MySlotPage* slot = lobby->slotPage();
-        QVERIFY(!slot->grid()->isVisibleTo(slot));
+        QVERIFY(!slot->grid() || !slot->grid()->isVisibleTo(slot));
         QVERIFY(!slot->list() || !slot->list()->isVisibleTo(slot));
         QVERIFY(!slot->searchButton()->isVisibleTo(slot));
         QVERIFY(slot->bulletinButton()->isVisibleTo(slot));

@@ -59,8 +59,7 @@ MySlotPage::MySlotPage(QWidget* parent)
       makerBar_(new MakerBar(this)),
       searchButton_(new SideButton(ThemeManager::instance().searchImgPath(), [this] { openSearch(); }, this)),
       bulletinButton_(new SideButton(ThemeManager::instance().builtinImgPath(), [this] { openBulletin(); }, this)),
-      moreButton_(new MyIndexMoreBtn(this)),
-      grid_(new GameListGridview(this))
+      moreButton_(new MyIndexMoreBtn(this))
 {
     connect(makerBar_, &MakerBar::platformChosen, this, &MySlotPage::choosePlatform);
     // Placed by layoutChildren(). Shown before that without a size of its own, the bar would first
@@ -77,24 +76,26 @@ void MySlotPage::setPlatforms(QList<GameCatagory> platforms, bool listMode, qint
     hallId_ = hallId;
     chosen_ = 0;
     makerBar_->setPlatforms(platforms_, hallId_);
-    if (listMode_ && !list_) {
-        // Made for the first hall shown as a list; most lobbies never show one. Placed below.
+    const bool any = !platforms_.isEmpty();
+    // The grid and the list are made for the first hall that shows them (placed below): the home
+    // page's first frame comes before the halls, and most lobbies never show a list.
+    if (any && !listMode_ && !grid_) {
+        grid_ = new GameListGridview(this);
+        grid_->resize(0, 0);
+    }
+    if (any && listMode_ && !list_) {
         list_ = new GameListListView(this);
         list_->resize(0, 0);
     }
-    const bool any = !platforms_.isEmpty();
     makerBar_->setVisible(!listMode_);
     searchButton_->setVisible(any);
-    grid_->setVisible(any && !listMode_);
-    if (list_)
+    if (grid_) {
+        grid_->setVisible(any && !listMode_);
+        grid_->setGames(any && !listMode_ ? platforms_.first().gamePlatformDetail : QList<Game>());
+    }
+    if (list_) {
         list_->setVisible(any && listMode_);
-    if (listMode_) {
-        list_->setPlatforms(platforms_);
-        grid_->setGames({});
-    } else {
-        if (list_)
-            list_->setPlatforms({});
-        grid_->setGames(any ? platforms_.first().gamePlatformDetail : QList<Game>());
+        list_->setPlatforms(listMode_ ? platforms_ : QList<GameCatagory>());
     }
     layoutChildren();
     update();
@@ -105,7 +106,7 @@ void MySlotPage::choosePlatform(int position)
     if (position < 0 || position >= platforms_.size())
         return;
     chosen_ = position;
-    if (!listMode_)
+    if (!listMode_ && grid_)
         grid_->setGames(platforms_.at(position).gamePlatformDetail);
 }
 
@@ -150,7 +151,8 @@ void MySlotPage::layoutChildren()
     // The provider bar takes the height above the buttons.
     makerBar_->setGeometry(0, 0, sd::width, qMax(0, columnTop));
     const QRect right(sd::width, 0, qMax(0, width() - sd::width), height());
-    grid_->setGeometry(right);
+    if (grid_)
+        grid_->setGeometry(right);
     if (list_)
         list_->setGeometry(right);
 }

@@ -29,8 +29,8 @@ public:
     int chosenPlatform() const { return chosen_; }
 
     MakerBar* makerBar() const { return makerBar_; }
+    // None until a hall first shows its games as a grid, or as a list.
     GameListGridview* grid() const { return grid_; }
-    // None until a hall is first shown as a list.
     GameListListView* list() const { return list_; }
     QWidget* searchButton() const { return searchButton_; }
     QWidget* bulletinButton() const { return bulletinButton_; }
@@ -58,6 +58,6 @@ private:
     QWidget* searchButton_;
     QWidget* bulletinButton_;
     MyIndexMoreBtn* moreButton_;
-    GameListGridview* grid_;
+    GameListGridview* grid_ = nullptr;
     GameListListView* list_ = nullptr;
 };
