@@ -25,6 +25,11 @@ QString figurePattern(const QString& figure, int decimals, QChar digit)
 
 }  // namespace
 
+QString figureShape(const QString& figure, int decimals)
+{
+    return figurePattern(figure, decimals, QLatin1Char('0'));
+}
+
 QString widestFigure(const QFont& font, const QString& figure, int decimals)
 {
     const QFontMetricsF metrics(font);
@@ -44,7 +49,7 @@ int fittedFigureSize(const QString& figure, int wanted, qreal width, const FontA
 {
     // Read and written on the GUI thread only; a handful of counters ask, so it stays small.
     static QHash<QString, int> kept;
-    const QString key = fontAt(wanted).key() + QLatin1Char('|') + figurePattern(figure, 2, QLatin1Char('0'))
+    const QString key = fontAt(wanted).key() + QLatin1Char('|') + figureShape(figure)
                         + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + QString::number(wanted)
                         + QLatin1Char('|') + QString::number(least);
     if (const auto it = kept.constFind(key); it != kept.cend())

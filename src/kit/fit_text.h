@@ -23,6 +23,10 @@ int fittedPixelSize(int wanted, qreal width, const WidthAtSize& widthAt, int lea
 // gains a place.
 QString widestFigure(const QFont& font, const QString& figure, int decimals = 2);
 
+// A figure's places: each digit written as '0' and the decimals filled up to `decimals` places.
+// Figures of one shape have one widestFigure, so a measure of it holds for all of them.
+QString figureShape(const QString& figure, int decimals = 2);
+
 // The font a caller draws its figure in at a pixel size.
 using FontAtSize = std::function<QFont(int pixelSize)>;
 

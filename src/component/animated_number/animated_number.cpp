@@ -230,6 +230,11 @@ void AnimatedNumber::openWinners()
 
 QSize AnimatedNumber::sizeHint() const
 {
+    const QString key = QString::number(int(fitted_)) + QString::number(int(bannerMode_))
+                        + QString::number(int(counter_->hasFigure())) + QLatin1Char('|') + QString::number(textSize())
+                        + QLatin1Char('|') + counter_->prefix() + QLatin1Char('|') + kit::figureShape(counter_->digits());
+    if (key == measuredFor_)
+        return measured_;
     int height = jp::areaHeight;
     if (!fitted_ && counter_->hasFigure()) {
         // A large figure (banner mode's 34 and 54) reaches below the area: down to its lowest
@@ -239,7 +244,9 @@ QSize AnimatedNumber::sizeHint() const
         const qreal below = qMax(QFontMetricsF(font).descent(), digits.descent());
         height = qMax(height, figureTop() + qCeil(animated_number::baselineOf(font, font) + below));
     }
-    return {(bannerMode_ ? 0 : jp::crownSize) + figureRoom(), height};
+    measured_ = {(bannerMode_ ? 0 : jp::crownSize) + figureRoom(), height};
+    measuredFor_ = key;
+    return measured_;
 }
 
 QSize AnimatedNumber::minimumSizeHint() const

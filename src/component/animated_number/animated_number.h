@@ -89,6 +89,10 @@ private:
     bool bannerMode_;
     bool fitted_ = false;
     QSize room_;  // sizeHint() when last asked for
+    // sizeHint() as last measured, and what it was measured for: the counter asks at every frame
+    // of its count, and the answer changes only with the figure's shape, its size or the mode.
+    mutable QString measuredFor_;
+    mutable QSize measured_;
     kit::JackpotCounter* counter_;
     QWidget* figure_;
     QAbstractButton* crown_;
