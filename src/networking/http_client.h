@@ -41,8 +41,9 @@ struct HttpRequest {
     HeaderList headers;                  // for this request only, over the session's
     // Goes out once at most: the network layer, which sends a request again by itself when the
     // connection closes before any reply (it takes that for a kept connection the server had
-    // dropped), fails it instead. For a money order, which a site that read it and then lost
-    // the connection would otherwise place twice.
+    // dropped), fails it instead. For a request the site acts on (a money order, a transfer, a
+    // claim, a sign-up), which a site that read it and then lost the connection would otherwise
+    // act on twice.
     bool once = false;
 };
 

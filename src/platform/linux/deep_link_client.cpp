@@ -36,14 +36,19 @@ QString defaultInstanceName()
     return QStringLiteral("pellorin-client-%1").arg(::getuid());
 }
 
+QString instanceFolder()
+{
+    // Not the shared temporary folder: another account could take the name there first and
+    // swallow every launch, and its link. Qt makes the runtime folder (mode 0700) when the
+    // session names none, and refuses one that another user owns.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
 QString instanceSocketPath(const QString& name)
 {
     if (QDir::isAbsolutePath(name))
         return name;
-    // Not the shared temporary folder: another account could take the name there first and
-    // swallow every launch, and its link. Qt makes the runtime folder (mode 0700) when the
-    // session names none, and refuses one that another user owns.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = instanceFolder();
     if (folder.isEmpty())
         return QString();
     return folder + QLatin1Char('/') + name;

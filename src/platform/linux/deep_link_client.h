@@ -21,6 +21,8 @@ QString defaultInstanceName();
 // of that name in the user's runtime folder (QStandardPaths::RuntimeLocation, which only the user
 // may enter). Empty when there is no such folder.
 QString instanceSocketPath(const QString& name);
+// The user's own runtime folder the socket of a plain name is made in; empty when there is none.
+QString instanceFolder();
 
 // The user whose processes may hand links to this client or take them from a launch: the one
 // this process runs as. Tests name another user to make every peer a stranger.

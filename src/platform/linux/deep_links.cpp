@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace platform::desktop {
@@ -51,7 +50,7 @@ bool DesktopDeepLinks::listen(const QString& instanceName)
     // whatever its own mode. A socket named elsewhere is made this user's alone, which Qt does by
     // making it in a temporary folder of its own and moving it into place: a cost the start-up
     // is spared in the runtime folder.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = instanceFolder();
     const bool privateFolder =
         !runtime.isEmpty() && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(runtime);
     server_.setSocketOptions(privateFolder ? QLocalServer::NoOptions : QLocalServer::UserAccessOption);
