@@ -393,8 +393,10 @@ namespace {
 
 // A parser grows its buffers (and the padded copy of the input it makes when the caller's bytes
 // have no room past their end) to the largest reply it has read. Each thread keeps one spare
-// parser for its next reply, so a reply costs no new parse buffers; a parser grown past
-// kKeptParserCapacity (a few hall lists' worth) is let go instead.
+// parser for its next reply, so a reply costs no new parse buffers. A spare grown past
+// kKeptParserCapacity (a few hall lists' worth) is kept only for a reply that needs as much: the
+// first reply that fits in the kept capacity lets it go and starts a parser of its own size, so
+// a thread holds a large parser's memory only until it reads an ordinary reply again.
 constexpr size_t kKeptParserCapacity = size_t(4) << 20;
 
 struct ParseWorkspace {
@@ -423,7 +425,7 @@ ParseWorkspace* workspace() {
 
 void JsonDocument::ParserRelease::operator()(simdjson::dom::parser* parser) const {
     std::unique_ptr<simdjson::dom::parser> owned(parser);
-    if (workspaceState != WorkspaceState::Alive || parser->capacity() > kKeptParserCapacity) return;
+    if (workspaceState != WorkspaceState::Alive) return;
     ParseWorkspace* w = workspace();
     if (!w->spare) w->spare = std::move(owned);
 }
@@ -431,6 +433,7 @@ void JsonDocument::ParserRelease::operator()(simdjson::dom::parser* parser) cons
 JsonDocument JsonDocument::parsePadded(const char* bytes, size_t size, bool padded) {
     ParseWorkspace* w = workspace();
     JsonDocument doc;
+    if (w && w->spare && w->spare->capacity() > kKeptParserCapacity && size <= kKeptParserCapacity) w->spare.reset();
     doc.parser_.reset(w && w->spare ? w->spare.release() : new simdjson::dom::parser());
     simdjson::dom::element root;
     // simdjson reads up to SIMDJSON_PADDING bytes past the end (never taking them as part of the

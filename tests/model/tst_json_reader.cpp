@@ -1,5 +1,6 @@
 // The reading layer's key rules, tested once through a probe record that uses every rule kind.
 #include <QtTest>
+#include <unistd.h>
 
 #include "model/json_data.h"
 #include "model/json_reader.h"
@@ -242,6 +243,41 @@ private slots:
         QCOMPARE(moved.root().toObject("R").whole("n"), 1);
         QCOMPARE(third.root().toObject("R").text("v"), QStringLiteral("third"));
         QCOMPARE(fourth.root().toObject("R").text("v"), QStringLiteral("fourth"));
+    }
+
+    // A parser grown for a very large reply is kept for the next one, but an ordinary reply
+    // after it gives its memory back: a thread does not hold tens of megabytes for good because
+    // it once read a huge list.
+    void aHugeReplysParserIsLetGoByAnOrdinaryOne() {
+        auto residentMb = [] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            if (!statm.open(QIODevice::ReadOnly)) return -1.0;
+            const QList<QByteArray> fields = statm.readAll().split(' ');
+            return fields.size() > 1 ? fields.at(1).toDouble() * double(getpagesize()) / (1 << 20) : -1.0;
+        };
+        const QByteArray ordinary("{\"code\":0,\"data\":{\"balance\":\"12.50\"}}");
+        QByteArray huge("[");
+        for (int i = 0; i < 400000; ++i) huge += "{\"id\":" + QByteArray::number(i) + ",\"title\":\"game title " + QByteArray::number(i) + "\"},";
+        huge += "{}]";
+        { JsonDocument doc = JsonDocument::parse(ordinary); }
+        const double before = residentMb();
+        if (before < 0) QSKIP("no resident size to read here");
+        {
+            JsonDocument doc = JsonDocument::parse(huge);
+            QCOMPARE(doc.root().toArray("R").size(), 400001);
+        }
+        const double held = residentMb() - before;
+        QVERIFY2(held > 16, qPrintable(QStringLiteral("the huge reply's parser is kept for the next (%1 MB held)").arg(held)));
+        {
+            JsonDocument doc = JsonDocument::parse(huge);  // read again with the parser kept
+            QCOMPARE((*doc.root().toArray("R").begin()).toObject("R").whole("id"), 0);
+        }
+        {
+            JsonDocument doc = JsonDocument::parse(ordinary);
+            QCOMPARE(doc.root().toObject("R").whole("code"), 0);
+        }
+        const double after = residentMb() - before;
+        QVERIFY2(after < 4, qPrintable(QStringLiteral("%1 MB still held after an ordinary reply").arg(after)));
     }
 
     // Kept maps share the text of their keys between replies; each key must still read as
