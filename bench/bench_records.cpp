@@ -85,15 +85,23 @@ QList<GameCatagory> readHall(const QByteArray& bytes)
     return readRecordList<GameCatagory>(data, "data");
 }
 
-// Hands the new list over and releases the one before it, with the allocator's merging of the
-// freed blocks, which it does at the next request of a large block: one asked and given back here.
-void release(QList<GameCatagory>& shown, QList<GameCatagory>&& next)
+// Has the allocator merge the blocks freed so far, which it does at the next request of a large
+// block: one asked and given back here. Without it, that merging of what one path freed would be
+// paid by the next path to ask for a large block.
+void settleAllocator()
 {
-    shown = std::move(next);
     constexpr size_t kLarge = 64 * 1024;  // past the small-block sizes, short of a mapping of its own
     void* block = std::malloc(kLarge);
     benchmark::DoNotOptimize(block);
     std::free(block);
+}
+
+// Hands the new list over and releases the one before it, with the allocator's merging of the
+// freed blocks.
+void release(QList<GameCatagory>& shown, QList<GameCatagory>&& next)
+{
+    shown = std::move(next);
+    settleAllocator();
 }
 
 bool wholeHall(const QList<GameCatagory>& platforms, int games)
@@ -188,9 +196,14 @@ void BM_RecordsBeside(benchmark::State& state)
         if (!wholeHall(platforms, games))
             state.SkipWithError("wrong count");
         const double f = timedMs([&] { release(shown, std::move(platforms)); });
+        // QJsonDocument's own freeing, merging included: the records read next would otherwise
+        // pay for merging its tens of thousands of freed blocks.
         const double q = timedMs([&] {
-            QJsonDocument doc = QJsonDocument::fromJson(bytes);
-            benchmark::DoNotOptimize(doc);
+            {
+                QJsonDocument doc = QJsonDocument::fromJson(bytes);
+                benchmark::DoNotOptimize(doc);
+            }
+            settleAllocator();
         });
         parse.push_back(p);
         records.push_back(r);
