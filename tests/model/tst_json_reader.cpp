@@ -1,6 +1,9 @@
 // The reading layer's key rules, tested once through a probe record that uses every rule kind.
 #include <QtTest>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "model/json_data.h"
 #include "model/json_reader.h"
@@ -250,6 +253,9 @@ private slots:
     // it once read a huge list.
     void aHugeReplysParserIsLetGoByAnOrdinaryOne() {
         auto residentMb = [] {
+#ifdef __GLIBC__
+            malloc_trim(0);  // what was freed goes back to the system, wherever it lay
+#endif
             QFile statm(QStringLiteral("/proc/self/statm"));
             if (!statm.open(QIODevice::ReadOnly)) return -1.0;
             const QList<QByteArray> fields = statm.readAll().split(' ');
