@@ -1,10 +1,12 @@
 #include "font_warm_up.h"
 
+#include "beside.h"
+
 #include <fontconfig/fontconfig.h>
 
 namespace host {
 
-FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
+FontWarmUp::FontWarmUp() : thread_(startBeside([] { FcInit(); })) {}
 
 FontWarmUp::~FontWarmUp()
 {
