@@ -1,6 +1,6 @@
 #include "networking/http_client.h"
 
-#include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QNetworkAccessManager>
@@ -261,7 +261,8 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
                                    deadline_ - std::chrono::milliseconds(sinceSent.elapsed()));
         QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, left);
 
-        co_await qCoro(reply).waitForFinished();
+        if (!reply->isFinished())
+            co_await qCoro(reply, &QNetworkReply::finished);
 
         reply->deleteLater();
         timedOut = watch && watch->timedOut();
