@@ -74,6 +74,12 @@ public:
             sent_ = sent_ || received > 0;
             enterReceive();
         });
+        // A finished reply is in hand, whatever time it is when the request's coroutine gets back
+        // to it (one turn of the event loop later): no time-out may take its place.
+        QObject::connect(reply, &QNetworkReply::finished, this, [this] {
+            silence_.stop();
+            deadline_.stop();
+        });
         silence_.start(connect);
         deadline_.start(deadline);
     }

@@ -75,6 +75,7 @@ private slots:
     void refusedSuccessReplies();
     void plainTextForm();
     void sessionHeadersAreReadWhenSent();
+    void aReplyInHandWhenItsDeadlinePassesIsNotATimeOut();
     void requestHeadersWinWhateverTheirCase();
     void queryIsEncodedInOrder();
     void postWithoutBodySendsNoContentType();
@@ -283,6 +284,29 @@ void TstRestFailures::plainTextForm()
 {
     QCOMPARE(PlainException(QStringLiteral("No gamecode")).text(), QStringLiteral("Exception: No gamecode"));
     QCOMPARE(PlainException(std::nullopt).text(), QStringLiteral("Exception"));
+}
+
+void TstRestFailures::aReplyInHandWhenItsDeadlinePassesIsNotATimeOut()
+{
+    // The whole reply reaches the client, then the GUI thread is busy past the deadline: the reply
+    // is handed over and the deadline passes in the same turn of the event loop, before the
+    // request's coroutine resumes. The reply is complete: a money order the site carried out must
+    // not come back as "no complete reply".
+    test_support::ScriptedSite server;
+    server.answer("/op", test_support::Reply::json(R"({"code":0,"message":"","data":"done"})"));
+    server.hold("/op");
+    HttpClient client(engine::sharedNetworkAccessManager(), server.baseUrl());
+    client.setDeadline(300ms);
+    auto task = restCall<QString>(client, HttpRequest{HttpVerb::Post, QStringLiteral("/op"), {}, QByteArray("{}"), {}},
+                                  shape::moneyOrder, [](const Envelope& envelope) { return envelope.data().toText("data"); });
+    QTRY_COMPARE(server.waiting("/op"), 1);
+    server.release("/op");
+    QThread::msleep(600);
+    try {
+        QCOMPARE(test_await::awaitTask(std::move(task)), QStringLiteral("done"));
+    } catch (const std::exception& failure) {
+        QFAIL(qPrintable(QStringLiteral("the completed reply ended in a failure: %1").arg(QString::fromUtf8(failure.what()))));
+    }
 }
 
 void TstRestFailures::sessionHeadersAreReadWhenSent()

@@ -230,7 +230,9 @@ void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
     case Reply::Delivery::Stall:
         break;
     case Reply::Delivery::Whole:
+        // On its way at once, not at the event loop's next turn: a test may keep that from coming.
         socket->write(head(reply) + reply.body);
+        socket->flush();
         break;
     case Reply::Delivery::BreakOff:
         socket->write(head(reply) + reply.body.left(reply.sentBytes));
