@@ -69,16 +69,20 @@ private slots:
         if (usable_.size() < 2)
             QSKIP("needs two processors");
         const int here = usable_.at(0), other = usable_.at(1);
-        // On `here` for sure, then allowed `other` as well: the starter stays where it runs.
+        // On `here` for sure, then allowed `other` as well: the starter stays where it runs, but
+        // the scheduler may still move it, so which of the two the thread gets is not fixed.
         QVERIFY(allowSelf(only({here})));
         QVERIFY(allowSelf(only({here, other})));
-        QCOMPARE(sched_getcpu(), here);
+        const int before = sched_getcpu();
 
         const Seen seen = runBeside();
 
-        const cpu_set_t expected = only({other});
-        QVERIFY(CPU_EQUAL(&seen.allowed, &expected));
-        QCOMPARE(seen.cpu, other);
+        // One processor of the two, the one the starter was not on, and the thread ran there.
+        QCOMPARE(CPU_COUNT(&seen.allowed), 1);
+        QVERIFY(CPU_ISSET(here, &seen.allowed) || CPU_ISSET(other, &seen.allowed));
+        QVERIFY(CPU_ISSET(seen.cpu, &seen.allowed));
+        if (before == sched_getcpu())
+            QVERIFY(!CPU_ISSET(before, &seen.allowed));
         // The starter keeps both.
         cpu_set_t mine;
         QVERIFY(sched_getaffinity(0, sizeof mine, &mine) == 0);
