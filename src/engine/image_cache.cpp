@@ -1,6 +1,7 @@
 #include "engine/image_cache.h"
 
 #include "engine/image_decode.h"
+#include "engine/image_index.h"
 #include "engine/network_access.h"
 #include "platform/registry.h"
 
@@ -15,8 +16,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -52,8 +51,6 @@ public:
 };
 
 namespace {
-
-const QString kTable = QStringLiteral("cached_files");
 
 bool alive(const QPointer<QObject>& context, bool hasContext)
 {
@@ -112,8 +109,8 @@ ImageCache::~ImageCache()
         delete d;
     }
     downloads_.clear();
-    if (db_.isValid()) {
-        db_ = QSqlDatabase();
+    if (index_) {
+        index_.reset();
         platform::services().sqlite().close(options_.connectionName);
     }
 }
@@ -177,20 +174,13 @@ qint64 ImageCache::now() const
 
 void ImageCache::openDatabase()
 {
-    db_ = platform::services().sqlite().open(options_.databaseFile, options_.connectionName);
-    if (!db_.isValid() || !db_.isOpen()) {
+    if (!platform::services().sqlite().open(options_.databaseFile, options_.connectionName)) {
         qWarning() << "image cache: no database, images will not be kept on disk";
-        db_ = QSqlDatabase();
         return;
     }
-    QSqlQuery q(db_);
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (url TEXT PRIMARY KEY, file TEXT NOT NULL, "
-                               "stored_at INTEGER NOT NULL, last_use INTEGER NOT NULL, size INTEGER NOT NULL)")
-                    .arg(kTable))) {
-        qWarning() << "image cache: cannot create the index:" << q.lastError().text();
-        db_ = QSqlDatabase();
+    index_ = openImageIndex(options_.connectionName);
+    if (!index_) {
+        qWarning() << "image cache: no index, images will not be kept on disk";
         platform::services().sqlite().close(options_.connectionName);
     }
 }
@@ -199,18 +189,10 @@ void ImageCache::loadIndex()
 {
     if (!hasDatabase())
         return;
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT url, file, stored_at, last_use, size FROM %1").arg(kTable)))
-        return;
-    while (q.next()) {
-        Entry e;
-        e.file = q.value(1).toString();
-        e.storedAt = q.value(2).toLongLong();
-        e.lastUse = q.value(3).toLongLong();
-        e.size = q.value(4).toLongLong();
-        entries_.insert(q.value(0).toString(), e);
-        nextUse_ = qMax(nextUse_, e.lastUse + 1);
+    const QList<ImageIndexRow> rows = index_->rows();
+    for (const ImageIndexRow& row : rows) {
+        entries_.insert(row.url, Entry{row.file, row.storedAt, row.lastUse, row.size});
+        nextUse_ = qMax(nextUse_, row.lastUse + 1);
     }
 }
 
@@ -250,12 +232,8 @@ void ImageCache::dropEntry(const QString& k)
     const QString file = it->file;
     // The row goes first: a crash in between leaves a file without a row, which the next start
     // sweeps, never a row that points at nothing.
-    if (hasDatabase()) {
-        QSqlQuery q(db_);
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE url = ?").arg(kTable));
-        q.addBindValue(k);
-        q.exec();
-    }
+    if (hasDatabase())
+        index_->remove(k);
     entries_.remove(k);
     pendingUses_.remove(k);
     QFile::remove(QDir(options_.directory).filePath(file));
@@ -285,15 +263,7 @@ void ImageCache::flush()
     flushTimer_.stop();
     if (pendingUses_.isEmpty() || !hasDatabase())
         return;
-    db_.transaction();
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("UPDATE %1 SET last_use = ? WHERE url = ?").arg(kTable));
-    for (auto it = pendingUses_.cbegin(); it != pendingUses_.cend(); ++it) {
-        q.addBindValue(it.value());
-        q.addBindValue(it.key());
-        q.exec();
-    }
-    db_.commit();
+    index_->markUses(pendingUses_);
     pendingUses_.clear();
 }
 
@@ -305,9 +275,7 @@ void ImageCache::flushForExit()
     // The index is never closed, and only closing it empties its log: every run's marks of use
     // would otherwise pile up in the log, which the next start reads back whole before its first
     // lookup (megabytes after a few hundred starts).
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
-        qWarning() << "image cache: the index log could not be emptied:" << q.lastError().text();
+    index_->emptyLog();
 }
 
 std::optional<QString> ImageCache::lookup(const QUrl& url)
@@ -472,15 +440,7 @@ void ImageCache::store(const QString& k, const QString& tempPath, qint64 size)
     if (!QFile::rename(tempPath, path))
         return;
     Entry e{file, now(), nextUse_++, size};
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (url, file, stored_at, last_use, size) VALUES (?, ?, ?, ?, ?)")
-                  .arg(kTable));
-    q.addBindValue(k);
-    q.addBindValue(e.file);
-    q.addBindValue(e.storedAt);
-    q.addBindValue(e.lastUse);
-    q.addBindValue(e.size);
-    if (!q.exec()) {
+    if (!hasDatabase() || !index_->put({k, e.file, e.storedAt, e.lastUse, e.size})) {
         QFile::remove(path);
         return;
     }

@@ -2,10 +2,10 @@
 // The on-disk cache of network images that every NetworkImage view draws from.
 //
 // Files live in one folder under the app's cache directory, named by the SHA-256 of their URL
-// (never by anything taken from the URL itself), and are indexed in one SQLite table reached
-// through the platform's SQLite service over a single connection. At most maxFiles files are
-// kept (the least recently used goes first) and none longer than maxAge after it was
-// downloaded. A download is written to a temporary file and kept only when it decodes as an
+// (never by anything taken from the URL itself), and are indexed in one SQLite table
+// (image_index.h) over a single connection that the platform's SQLite service opens. At most
+// maxFiles files are kept (the least recently used goes first) and none longer than maxAge after
+// it was downloaded. A download is written to a temporary file and kept only when it decodes as an
 // image, so an HTML error page or a cut-off body never enters the cache. One download runs per
 // URL at a time; every view asking for that URL meanwhile waits for the same one. A download is
 // decoded off the GUI thread (engine/image_decode.h).
@@ -13,15 +13,14 @@
 // The in-memory copy of the index answers lookups without touching the database; marks of use
 // are written back in one transaction shortly after, and when the cache is destroyed.
 //
-// Opening the index loads the database driver and reads the table, which a first frame should
-// not wait for: start-up holds the opening of the process's cache (holdIndex) until its first
-// frame is drawn. Meanwhile the cache answers no lookup, and requests wait for the index.
+// Opening the index loads QtSql, its SQLite driver and SQLite, and reads the table, which a first
+// frame should not wait for: start-up holds the opening of the process's cache (holdIndex) until
+// its first frame is drawn. Meanwhile the cache answers no lookup, and requests wait for the index.
 
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QSqlDatabase>
 #include <QTimer>
 #include <QUrl>
 #include <QCoroTask>
@@ -33,6 +32,8 @@
 class QNetworkAccessManager;
 
 namespace engine {
+
+class ImageIndex;
 
 struct ImageResult {
     QImage image;   // null when the image could not be had
@@ -94,7 +95,7 @@ public:
     void remove(const QUrl& url);
     int fileCount() const { return int(entries_.size()); }
     bool contains(const QUrl& url) const { return entries_.contains(key(url)); }
-    bool hasDatabase() const { return db_.isValid() && db_.isOpen(); }
+    bool hasDatabase() const { return index_ != nullptr; }
     QString directory() const { return options_.directory; }
     int downloadsInFlight() const { return int(downloads_.size()); }
     // Writes the pending marks of use now.
@@ -149,7 +150,7 @@ private:
     Options options_;
     bool indexHeld_ = false;
     QList<Held> heldRequests_;
-    QSqlDatabase db_;
+    std::unique_ptr<ImageIndex> index_;  // null without a database
     QHash<QString, Entry> entries_;
     QHash<QString, qint64> pendingUses_;
     qint64 nextUse_ = 1;

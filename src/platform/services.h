@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QMap>
 #include <QObject>
-#include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -94,12 +93,18 @@ public:
 };
 
 // 7. SQLite.
+// The database is handed over through QtSql's own list of connections: after a successful open,
+// QSqlDatabase::database(connectionName) is the open database. Nothing here names a QtSql type,
+// so neither the services nor App load QtSql before their first database (the image index,
+// opened after the first frame).
 class SqliteService {
 public:
     virtual ~SqliteService() = default;
-    // Opens (creating if needed) the database file under the app's directories and returns
-    // it under the given connection name. Invalid database on failure.
-    virtual QSqlDatabase open(const QString& fileName, const QString& connectionName) = 0;
+    // Opens (creating if needed) the database file `fileName` (a plain file name) under the app's
+    // directories, as QtSql's connection `connectionName`. False when it cannot be opened: no
+    // connection of that name is left then.
+    virtual bool open(const QString& fileName, const QString& connectionName) = 0;
+    // Closes the connection and takes it off QtSql's list; nothing when there is none.
     virtual void close(const QString& connectionName) = 0;
 };
 

@@ -150,26 +150,26 @@ FakeSqlite::~FakeSqlite()
         close(name);
 }
 
-QSqlDatabase FakeSqlite::open(const QString& fileName, const QString& connectionName)
+bool FakeSqlite::open(const QString& fileName, const QString& connectionName)
 {
     opened.append(fileName);
     if (failOpen)
-        return {};
+        return false;
     if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase existing = QSqlDatabase::database(connectionName);
-        if (existing.isOpen())
-            return existing;
+        if (QSqlDatabase::database(connectionName).isOpen())
+            return true;
         QSqlDatabase::removeDatabase(connectionName);
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(QDir(dir_.path()).filePath(fileName));
-    if (!db.open()) {
-        db = {};
-        QSqlDatabase::removeDatabase(connectionName);
-        return {};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(QDir(dir_.path()).filePath(fileName));
+        if (db.open()) {
+            connections_.insert(connectionName);
+            return true;
+        }
     }
-    connections_.insert(connectionName);
-    return db;
+    QSqlDatabase::removeDatabase(connectionName);
+    return false;
 }
 
 void FakeSqlite::close(const QString& connectionName)

@@ -138,7 +138,7 @@ class FakeSqlite : public platform::SqliteService {
 public:
     FakeSqlite();
     ~FakeSqlite() override;
-    QSqlDatabase open(const QString& fileName, const QString& connectionName) override;
+    bool open(const QString& fileName, const QString& connectionName) override;
     void close(const QString& connectionName) override;
     QString directory() const { return dir_.path(); }
     QStringList opened;  // file names, in order

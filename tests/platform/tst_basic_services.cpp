@@ -1,9 +1,12 @@
 #include "platform/linux/basic_services.h"
+#include "platform/linux/sqlite_loader.h"
+#include "platform/linux/sqlite_service.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -96,24 +99,62 @@ private slots:
     {
         QTemporaryDir dir;
         DesktopSqlite sqlite(dir.path());
+        QVERIFY(sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1")));
         {
-            QSqlDatabase db = sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1"));
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("t1"), false);
             QVERIFY(db.isOpen());
             QSqlQuery q(db);
             QVERIFY(q.exec(QStringLiteral("create table t(x)")));
             QVERIFY(q.exec(QStringLiteral("insert into t values (42)")));
         }
+        // Opening an open connection again hands over the same one.
+        QVERIFY(sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1")));
         sqlite.close(QStringLiteral("t1"));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("t1")));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cache.db"))));
+        QVERIFY(sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1")));
         {
-            QSqlDatabase db = sqlite.open(QStringLiteral("cache.db"), QStringLiteral("t1"));
-            QSqlQuery q(QStringLiteral("select x from t"), db);
+            QSqlQuery q(QStringLiteral("select x from t"), QSqlDatabase::database(QStringLiteral("t1"), false));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toInt(), 42);
         }
         sqlite.close(QStringLiteral("t1"));
-        QVERIFY(!sqlite.open(QStringLiteral("../outside.db"), QStringLiteral("t2")).isValid());
+        sqlite.close(QStringLiteral("never opened"));
+        for (const QString& name : {QStringLiteral("../outside.db"), QStringLiteral(".."), QStringLiteral("."), QString()}) {
+            QVERIFY2(!sqlite.open(name, QStringLiteral("t2")), qPrintable(name));
+            QVERIFY(!QSqlDatabase::contains(QStringLiteral("t2")));
+        }
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("../outside.db"))));
+    }
+
+    // The registered service loads QtSql with the first database, not with the services.
+    void sqliteLibraryLoadsWithTheFirstDatabase()
+    {
+        QTemporaryDir dir;
+        ModuleSqlite sqlite(dir.path());
+        sqlite.close(QStringLiteral("m1"));
+        QVERIFY(!sqlite.isLoaded());
+        QVERIFY2(sqlite.open(QStringLiteral("index.db"), QStringLiteral("m1")), qPrintable(sqlite.loadError()));
+        QVERIFY(sqlite.isLoaded());
+        QVERIFY(QSqlDatabase::database(QStringLiteral("m1"), false).isOpen());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("index.db"))));
+        QVERIFY(!sqlite.open(QStringLiteral("../index.db"), QStringLiteral("m2")));
+        sqlite.close(QStringLiteral("m1"));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("m1")));
+    }
+
+    // Without its library no database opens, and nothing else breaks.
+    void sqliteWithoutItsLibraryOpensNothing()
+    {
+        QTemporaryDir dir;
+        ModuleSqlite sqlite(dir.path(), {dir.filePath(QStringLiteral("libnothing.so"))});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be loaded")));
+        QVERIFY(!sqlite.open(QStringLiteral("index.db"), QStringLiteral("m3")));
+        QVERIFY(!sqlite.isLoaded());
+        QVERIFY(!sqlite.loadError().isEmpty());
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("m3")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("index.db"))));
+        sqlite.close(QStringLiteral("m3"));
     }
 
     void shareCopiesToClipboardAndSaysSo()

@@ -97,18 +97,27 @@ private slots:
             QVERIFY2(!libraries.contains(library), library);
     }
 
-    // App itself links no key store or WebSocket library: they load with their first use (a
-    // stored session read, the push channel's first connection), not with the first page.
-    void appLinksNoLibraryOfALaterUse()
+    // Neither App nor the services link a key store, database or WebSocket library: they load
+    // with their first use (a stored session read, the image index opened after the first frame,
+    // the push channel's first connection), not with the first page.
+    void appAndServicesLinkNoLibraryOfALaterUse_data()
     {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("App") << QStringLiteral(PELLORIN_APP_LIBRARY);
+        QTest::newRow("services") << QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY);
+    }
+
+    void appAndServicesLinkNoLibraryOfALaterUse()
+    {
+        QFETCH(QString, library);
         QProcess readelf;
-        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PELLORIN_APP_LIBRARY)});
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), library});
         QVERIFY(readelf.waitForFinished(30000));
         QCOMPARE(readelf.exitCode(), 0);
         const QByteArray needed = readelf.readAllStandardOutput();
         QVERIFY2(needed.contains("libQt6Widgets"), needed.constData());  // the list was read
-        for (const char* library : {"libqt6keychain", "libQt6DBus", "libQt6WebSockets", "libQt6WebEngine"})
-            QVERIFY2(!needed.contains(library), library);
+        for (const char* later : {"libqt6keychain", "libQt6DBus", "libQt6Sql", "libQt6WebSockets", "libQt6WebEngine"})
+            QVERIFY2(!needed.contains(later), later);
     }
 
     void launchWithoutLinkHasNoInitialLink()

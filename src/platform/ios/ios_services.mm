@@ -211,23 +211,29 @@ public:
 // ---- 7. SQLite ----
 class IosSqlite : public SqliteService {
 public:
-    QSqlDatabase open(const QString& fileName, const QString& connectionName) override
+    bool open(const QString& fileName, const QString& connectionName) override
     {
         if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
-            return {};
-        if (QSqlDatabase::contains(connectionName))
-            return QSqlDatabase::database(connectionName);
-        IosAppDirectories dirs;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(QDir(dirs.applicationSupportDirectory()).filePath(fileName));
-        if (!db.open()) {
-            db = {};
+            return false;
+        if (QSqlDatabase::contains(connectionName)) {
+            if (QSqlDatabase::database(connectionName).isOpen())
+                return true;
             QSqlDatabase::removeDatabase(connectionName);
         }
-        return db;
+        IosAppDirectories dirs;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+            db.setDatabaseName(QDir(dirs.applicationSupportDirectory()).filePath(fileName));
+            if (db.open())
+                return true;
+        }
+        QSqlDatabase::removeDatabase(connectionName);
+        return false;
     }
     void close(const QString& connectionName) override
     {
+        if (!QSqlDatabase::contains(connectionName))
+            return;
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }

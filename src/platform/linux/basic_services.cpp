@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
-#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
@@ -257,44 +256,5 @@ bool DesktopPreferences::setBool(const QString& key, bool value) { return store(
 bool DesktopPreferences::setInt(const QString& key, qint64 value) { return store(key, QVariant::fromValue(value)); }
 bool DesktopPreferences::setDouble(const QString& key, double value) { return store(key, value); }
 bool DesktopPreferences::remove(const QString& key) { return store(key, QVariant()); }
-
-// ---- SQLite ----
-
-DesktopSqlite::DesktopSqlite(QString directory) : directory_(std::move(directory)) {}
-
-QSqlDatabase DesktopSqlite::open(const QString& fileName, const QString& connectionName)
-{
-    // A name with a path in it would reach outside the app's folder.
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String("..")
-        || fileName == QLatin1String("."))
-        return {};
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase existing = QSqlDatabase::database(connectionName, false);
-        if (existing.isOpen())
-            return existing;
-        existing = {};
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-    QDir().mkpath(directory_);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(QDir(directory_).filePath(fileName));
-        if (db.open())
-            return db;
-    }
-    QSqlDatabase::removeDatabase(connectionName);
-    return {};
-}
-
-void DesktopSqlite::close(const QString& connectionName)
-{
-    if (!QSqlDatabase::contains(connectionName))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName);
-}
 
 }  // namespace platform::desktop

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's simple services: device and package information, directories, the share
-// notice, preferences and SQLite.
+// notice and preferences.
 
 #include "platform/services.h"
 
@@ -88,16 +88,6 @@ private:
     QVariant typed(const QString& key, QMetaType::Type type) const;
     bool store(const QString& key, const QVariant& value);
     std::unique_ptr<QSettings> settings_;
-};
-
-class DesktopSqlite : public SqliteService {
-public:
-    explicit DesktopSqlite(QString directory);
-    QSqlDatabase open(const QString& fileName, const QString& connectionName) override;
-    void close(const QString& connectionName) override;
-
-private:
-    QString directory_;
 };
 
 }  // namespace platform::desktop

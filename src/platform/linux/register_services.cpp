@@ -2,6 +2,7 @@
 
 #include "platform/linux/basic_services.h"
 #include "platform/linux/secure_store_loader.h"
+#include "platform/linux/sqlite_loader.h"
 #include "platform/linux/url_launcher.h"
 #include "platform/linux/web_view_loader.h"
 #include "platform/registry.h"
@@ -25,7 +26,7 @@ Registered registerServices(std::optional<QUrl> initialLink)
     ok = ok && r.registerAppDirectories(std::move(dirs));
     ok = ok && r.registerShareSheet(std::make_unique<DesktopShareSheet>());
     ok = ok && r.registerPreferences(std::make_unique<DesktopPreferences>(QDir(dataDir).filePath(QStringLiteral("preferences.json"))));
-    ok = ok && r.registerSqlite(std::make_unique<DesktopSqlite>(dataDir));
+    ok = ok && r.registerSqlite(std::make_unique<ModuleSqlite>(dataDir));
     ok = ok && r.registerDeepLinks(std::move(links));
     ok = ok && r.registerUrlLauncher(std::make_unique<DesktopUrlLauncher>());
     ok = ok && r.registerWebView(std::make_unique<ModuleWebViewFactory>());
