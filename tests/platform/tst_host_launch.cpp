@@ -1,6 +1,8 @@
 // The real host program, run with a stand-in App: the launch URL reaches the deep-link service
 // unchanged, the services arrive in their fixed order, and a second launch's URL reaches the
 // running client as a later link while the second process ends.
+#include "support/loaded_libraries.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -87,11 +89,7 @@ private slots:
     // network, database, key store or WebSocket library (the services and App bring them later).
     void hostLinksOnlyWhatTheLaunchFrameNeeds()
     {
-        QProcess ldd;
-        ldd.start(QStringLiteral("ldd"), {QStringLiteral(PELLORIN_HOST)});
-        QVERIFY(ldd.waitForFinished(30000));
-        QCOMPARE(ldd.exitCode(), 0);
-        const QByteArray libraries = ldd.readAllStandardOutput();
+        const QByteArray libraries = loaded_libraries::linkedLibraries(QStringLiteral(PELLORIN_HOST), true);
         QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());  // ldd did list them
         for (const char* library : {"libQt6Network", "libQt6Sql", "libqt6keychain", "libQt6WebSockets", "libApp"})
             QVERIFY2(!libraries.contains(library), library);
@@ -110,11 +108,7 @@ private slots:
     void appAndServicesLinkNoLibraryOfALaterUse()
     {
         QFETCH(QString, library);
-        QProcess readelf;
-        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), library});
-        QVERIFY(readelf.waitForFinished(30000));
-        QCOMPARE(readelf.exitCode(), 0);
-        const QByteArray needed = readelf.readAllStandardOutput();
+        const QByteArray needed = loaded_libraries::linkedLibraries(library, false);
         QVERIFY2(needed.contains("libQt6Widgets"), needed.constData());  // the list was read
         for (const char* later : {"libqt6keychain", "libQt6DBus", "libQt6Sql", "libQt6WebSockets", "libQt6WebEngine"})
             QVERIFY2(!needed.contains(later), later);

@@ -129,11 +129,7 @@ private slots:
     void hostAndAppDoNotLinkWebEngine()
     {
         QFETCH(QString, binary);
-        QProcess ldd;
-        ldd.start(QStringLiteral("ldd"), {binary});
-        QVERIFY(ldd.waitForFinished(30000));
-        QCOMPARE(ldd.exitCode(), 0);
-        const QByteArray libraries = ldd.readAllStandardOutput();
+        const QByteArray libraries = loaded_libraries::linkedLibraries(binary, true);
         QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());  // ldd did list them
         QVERIFY2(!libraries.contains("libQt6WebEngine"), libraries.constData());
     }

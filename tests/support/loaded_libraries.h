@@ -1,10 +1,12 @@
 #pragma once
 // What this process has loaded so far, read from its own memory map: which image-format plugins
 // (a picture read by the decoder its format names loads no other plugin, and some load none at
-// all), and whether a library is in (those loaded with their first use are not, before it).
+// all), and whether a library is in (those loaded with their first use are not, before it). And
+// what a program or library of the build links.
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 namespace loaded_libraries {
@@ -43,6 +45,20 @@ inline QStringList imagePlugins()
     }
     plugins.sort();
     return plugins;
+}
+
+// The libraries `binary` links, as the tool prints them: with `withTheirs`, every library loaded
+// with it (ldd), else only those it names itself (readelf -d). Empty when the tool failed.
+inline QByteArray linkedLibraries(const QString& binary, bool withTheirs)
+{
+    QProcess tool;
+    if (withTheirs)
+        tool.start(QStringLiteral("ldd"), {binary});
+    else
+        tool.start(QStringLiteral("readelf"), {QStringLiteral("-d"), binary});
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return {};
+    return tool.readAllStandardOutput();
 }
 
 }  // namespace loaded_libraries
