@@ -18,10 +18,7 @@ platform::ModuleLoader& library()
 
 std::unique_ptr<ImageIndex> openImageIndex(const QString& connectionName)
 {
-    const auto entry = reinterpret_cast<ImageIndexEntry>(library().entry(imageIndexEntryName));
-    if (!entry)
-        return nullptr;
-    return std::unique_ptr<ImageIndex>(entry(&connectionName));
+    return library().make<ImageIndexEntry>(imageIndexEntryName, connectionName);
 }
 
 }  // namespace engine

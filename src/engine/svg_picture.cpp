@@ -25,10 +25,9 @@ platform::ModuleLoader& library()
 
 std::unique_ptr<SvgPicture> readSvg(const QString& path)
 {
-    const auto entry = reinterpret_cast<SvgEntry>(library().entry(svgEntryName));
-    if (!entry)
-        return std::make_unique<NoPicture>();
-    return std::unique_ptr<SvgPicture>(entry(&path));
+    if (std::unique_ptr<SvgPicture> picture = library().make<SvgEntry>(svgEntryName, path))
+        return picture;
+    return std::make_unique<NoPicture>();
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <type_traits>
 
 namespace platform {
 
@@ -26,6 +28,17 @@ public:
 
     // The entry of that name, loading the library on the first call; null when it cannot be had.
     QFunctionPointer entry(const char* name);
+
+    // What the entry `name` makes: the entry is a function of type Entry that takes a pointer to
+    // each of `args` and returns a new object. Null when the library cannot be had or the entry
+    // made nothing.
+    template <class Entry, class... Args>
+    auto make(const char* name, const Args&... args)
+    {
+        using Made = std::remove_pointer_t<std::invoke_result_t<Entry, const Args*...>>;
+        const auto made = reinterpret_cast<Entry>(entry(name));
+        return std::unique_ptr<Made>(made ? made(&args...) : nullptr);
+    }
 
     // Binds the library, and the libraries it brings with it, to those libraries before the ones the
     // program started with (call before the first entry()). Each function or table such a library

@@ -25,10 +25,8 @@ QStringList ModuleSecureStore::defaultCandidates()
 
 SecureStore* ModuleSecureStore::store()
 {
-    if (!store_) {
-        if (const auto entry = reinterpret_cast<SecureStoreEntry>(library_.entry(secureStoreEntryName)))
-            store_.reset(entry(&service_));
-    }
+    if (!store_)
+        store_ = library_.make<SecureStoreEntry>(secureStoreEntryName, service_);
     return store_.get();
 }
 

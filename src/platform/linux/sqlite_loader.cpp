@@ -17,10 +17,8 @@ QStringList ModuleSqlite::defaultCandidates()
 
 SqliteService* ModuleSqlite::service()
 {
-    if (!service_) {
-        if (const auto entry = reinterpret_cast<SqliteEntry>(library_.entry(sqliteEntryName)))
-            service_.reset(entry(&directory_));
-    }
+    if (!service_)
+        service_ = library_.make<SqliteEntry>(sqliteEntryName, directory_);
     return service_.get();
 }
 
