@@ -10,7 +10,6 @@
 #include <QMutex>
 #include <QPixmapCache>
 #include <QSet>
-#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -52,7 +51,7 @@ QImage decodeSized(const DecodeJob& job)
         return kept;
     QImage decoded = decodeNow(job);
     if (!decoded.isNull())
-        imageDecodePool().start([path = job.path, decoded] { sized_pictures::write(path, decoded); });
+        startDecoding([path = job.path, decoded] { sized_pictures::write(path, decoded); });
     return decoded;
 }
 
@@ -115,7 +114,7 @@ void startAhead(const QString& path, const QString& key, DecodeJob job)
     auto decode = std::make_shared<Prepared>();
     decode->job = std::move(job);
     prepared().insert(key, decode);
-    imageDecodePool().start([decode] {
+    startDecoding([decode] {
         if (!decode->claimed.exchange(true))
             decode->run();
     });

@@ -1,6 +1,7 @@
 #include "engine/image_decode.h"
 
 #include "engine/network_image.h"
+#include "platform/processors.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -270,8 +271,8 @@ DecodeHandle decodeInBackground(DecodeJob job, QObject* context, std::function<v
     DecodeHandle handle;
     handle.state_ = std::make_shared<DecodeHandle::State>();
     Relay& back = relay();
-    imageDecodePool().start([&back, state = handle.state_, job = std::move(job), guard = QPointer<QObject>(context),
-                             done = std::move(done)]() mutable {
+    startDecoding([&back, state = handle.state_, job = std::move(job), guard = QPointer<QObject>(context),
+                   done = std::move(done)]() mutable {
         // Cancelled while queued: the tile it was for has gone, so it costs nothing at all.
         if (state->cancelled.load(std::memory_order_relaxed))
             return;
@@ -297,6 +298,14 @@ DecodeHandle decodeInBackground(DecodeJob job, QObject* context, std::function<v
 quint64 backgroundDecodeCount()
 {
     return decodesRun.load(std::memory_order_relaxed);
+}
+
+void startDecoding(std::function<void()> work)
+{
+    imageDecodePool().start([asker = platform::processors::current(), work = std::move(work)] {
+        platform::processors::keepSelfOff(asker);
+        work();
+    });
 }
 
 QThreadPool& imageDecodePool()

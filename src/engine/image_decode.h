@@ -86,4 +86,9 @@ quint64 backgroundDecodeCount();
 // Two threads: decoding competes with the GUI thread for the cores, and a phone has few.
 QThreadPool& imageDecodePool();
 
+// Runs `work` on imageDecodePool(), beside the thread that asks for it (platform/processors.h):
+// the kernel mostly woke a decoding thread on the asking GUI thread's own processor, where it held
+// the GUI thread off for the whole decode.
+void startDecoding(std::function<void()> work);
+
 }  // namespace engine

@@ -1,8 +1,11 @@
-// The host's start-up helper threads run beside the GUI thread, on another processor, and leave
-// the thread that starts them all of its own processors.
+// Helper threads run beside the GUI thread, on another processor, and leave the thread that
+// starts them all of its own processors: the host's start-up helper, and the picture decoding
+// threads, whose every decode follows the processor of the thread that asked for it.
 
+#include "engine/image_decode.h"
 #include "host/beside.h"
 
+#include <QSemaphore>
 #include <QtTest>
 #include <pthread.h>
 #include <sched.h>
@@ -14,18 +17,30 @@ struct Seen {
     int cpu = -1;
 };
 
+enum class Helper { StartUp, Decoding };
+
 // What the started thread may run on and where it ran.
-Seen runBeside()
+Seen runBeside(Helper helper)
 {
     Seen seen;
     CPU_ZERO(&seen.allowed);
-    std::thread thread = host::startBeside([&seen] {
-        // Moved (if it has to be) by the time it runs here: the mask was set before join.
+    const auto look = [&seen] {
+        // Moved (if it has to be) by the time it runs here.
         sched_yield();
         sched_getaffinity(0, sizeof seen.allowed, &seen.allowed);
         seen.cpu = sched_getcpu();
-    });
-    thread.join();
+    };
+    if (helper == Helper::StartUp) {
+        std::thread thread = host::startBeside(look);
+        thread.join();
+    } else {
+        QSemaphore done;
+        engine::startDecoding([&look, &done] {
+            look();
+            done.release();
+        });
+        done.acquire();
+    }
     return seen;
 }
 
@@ -44,6 +59,8 @@ bool allowSelf(const cpu_set_t& set)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Helper)
 
 class TstStartBeside : public QObject {
     Q_OBJECT
@@ -64,8 +81,16 @@ private slots:
 
     void cleanup() { QVERIFY(allowSelf(original_)); }
 
+    void runsOnAnotherProcessorThanItsStarter_data()
+    {
+        QTest::addColumn<Helper>("helper");
+        QTest::newRow("start-up helper") << Helper::StartUp;
+        QTest::newRow("decoding thread") << Helper::Decoding;
+    }
+
     void runsOnAnotherProcessorThanItsStarter()
     {
+        QFETCH(Helper, helper);
         if (usable_.size() < 2)
             QSKIP("needs two processors");
         const int here = usable_.at(0), other = usable_.at(1);
@@ -75,7 +100,7 @@ private slots:
         QVERIFY(allowSelf(only({here, other})));
         const int before = sched_getcpu();
 
-        const Seen seen = runBeside();
+        const Seen seen = runBeside(helper);
 
         // One processor of the two, the one the starter was not on, and the thread ran there.
         QCOMPARE(CPU_COUNT(&seen.allowed), 1);
@@ -90,16 +115,41 @@ private slots:
         QVERIFY(CPU_EQUAL(&mine, &both));
     }
 
+    void runsWhereTheStarterDoesWithOneProcessor_data() { runsOnAnotherProcessorThanItsStarter_data(); }
+
     void runsWhereTheStarterDoesWithOneProcessor()
     {
+        QFETCH(Helper, helper);
         const int here = usable_.at(0);
         QVERIFY(allowSelf(only({here})));
 
-        const Seen seen = runBeside();
+        const Seen seen = runBeside(helper);
 
         const cpu_set_t expected = only({here});
         QVERIFY(CPU_EQUAL(&seen.allowed, &expected));
         QCOMPARE(seen.cpu, here);
+    }
+
+    // A decoding thread is kept off the processor its asker is on at each decode, not off the one
+    // of an earlier decode: two decodes asked from two processors in turn get the other one each.
+    void decodesFollowTheirAsker()
+    {
+        if (usable_.size() < 2)
+            QSKIP("needs two processors");
+        const int first = usable_.at(0), second = usable_.at(1);
+        engine::imageDecodePool().setMaxThreadCount(1);  // both decodes on the same thread
+        for (const int asker : {first, second, first}) {
+            QVERIFY(allowSelf(only({asker})));
+            QVERIFY(allowSelf(only({first, second})));
+            const int before = sched_getcpu();
+            const Seen seen = runBeside(Helper::Decoding);
+            if (before != asker)
+                continue;  // the scheduler moved the asker already: nothing to compare
+            const cpu_set_t other = only({asker == first ? second : first});
+            QVERIFY2(CPU_EQUAL(&seen.allowed, &other), qPrintable(QStringLiteral("asked on %1").arg(asker)));
+            QVERIFY(CPU_ISSET(seen.cpu, &other));
+        }
+        engine::imageDecodePool().setMaxThreadCount(2);
     }
 };
 

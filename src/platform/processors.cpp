@@ -1,0 +1,57 @@
+#include "platform/processors.h"
+
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#include <unistd.h>
+#endif
+
+namespace platform::processors {
+
+#if defined(__linux__)
+
+int current()
+{
+    return sched_getcpu();
+}
+
+bool keepOff(std::thread::native_handle_type thread, int busy)
+{
+    // The processors of the process's main thread, the GUI thread, which keeps all of them: a
+    // helper's own mask may already lack one.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(getpid(), sizeof allowed, &allowed) != 0)
+        return false;
+    const bool beside = busy >= 0 && busy < CPU_SETSIZE && CPU_ISSET(busy, &allowed) && CPU_COUNT(&allowed) > 1;
+    if (beside)
+        CPU_CLR(busy, &allowed);
+    return pthread_setaffinity_np(thread, sizeof allowed, &allowed) == 0 && beside;
+}
+
+bool keepSelfOff(int busy)
+{
+    return keepOff(pthread_self(), busy);
+}
+
+#else
+
+// Elsewhere the system places the threads.
+int current()
+{
+    return -1;
+}
+
+bool keepOff(std::thread::native_handle_type, int)
+{
+    return false;
+}
+
+bool keepSelfOff(int)
+{
+    return false;
+}
+
+#endif
+
+}  // namespace platform::processors
