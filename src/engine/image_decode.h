@@ -87,7 +87,7 @@ quint64 backgroundDecodeCount();
 QThreadPool& imageDecodePool();
 
 // Runs `work` on imageDecodePool(), beside the thread that asks for it (platform/processors.h):
-// the kernel mostly woke a decoding thread on the asking GUI thread's own processor, where it held
+// the kernel often woke a decoding thread on the asking GUI thread's own processor, where it held
 // the GUI thread off for the whole decode.
 void startDecoding(std::function<void()> work);
 

@@ -15,23 +15,22 @@ int current()
     return sched_getcpu();
 }
 
-bool keepOff(std::thread::native_handle_type thread, int busy)
+void keepOff(std::thread::native_handle_type thread, int busy)
 {
     // The processors of the process's main thread, the GUI thread, which keeps all of them: a
     // helper's own mask may already lack one.
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(getpid(), sizeof allowed, &allowed) != 0)
-        return false;
-    const bool beside = busy >= 0 && busy < CPU_SETSIZE && CPU_ISSET(busy, &allowed) && CPU_COUNT(&allowed) > 1;
-    if (beside)
+        return;
+    if (busy >= 0 && busy < CPU_SETSIZE && CPU_ISSET(busy, &allowed) && CPU_COUNT(&allowed) > 1)
         CPU_CLR(busy, &allowed);
-    return pthread_setaffinity_np(thread, sizeof allowed, &allowed) == 0 && beside;
+    pthread_setaffinity_np(thread, sizeof allowed, &allowed);
 }
 
-bool keepSelfOff(int busy)
+void keepSelfOff(int busy)
 {
-    return keepOff(pthread_self(), busy);
+    keepOff(pthread_self(), busy);
 }
 
 #else
@@ -42,15 +41,9 @@ int current()
     return -1;
 }
 
-bool keepOff(std::thread::native_handle_type, int)
-{
-    return false;
-}
+void keepOff(std::thread::native_handle_type, int) {}
 
-bool keepSelfOff(int)
-{
-    return false;
-}
+void keepSelfOff(int) {}
 
 #endif
 

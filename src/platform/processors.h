@@ -2,8 +2,8 @@
 // Helper threads that run beside the GUI thread, on another processor, instead of taking turns
 // with it on the same one.
 //
-// The kernel puts a thread it starts or wakes on the processor of the thread that started or woke
-// it more often than not, even with the others idle. There the helper holds the GUI thread off for
+// The kernel often puts a thread it starts or wakes on the processor of the thread that started or
+// woke it, even with the others idle. There the helper holds the GUI thread off for
 // its whole run: at most launches the font configuration thread stopped the GUI thread for some
 // 3 ms in the middle of loading App, and in about one launch in three the first pictures decoded
 // ahead stopped it for 0.5 to 1.7 ms while it set up the first page.
@@ -21,11 +21,10 @@ namespace platform::processors {
 int current();
 
 // Lets `thread` run on every processor the process's main thread may use but `busy`. When `busy`
-// is -1, not one of them or the only one, on all of them (and false): a helper that ran beside an
-// earlier asker is not held to the processors left to it then. A thread already queued on `busy`
-// moves.
-bool keepOff(std::thread::native_handle_type thread, int busy);
+// is -1, not one of them or the only one, on all of them: a helper that ran beside an earlier
+// asker is not held to the processors left to it then. A thread already queued on `busy` moves.
+void keepOff(std::thread::native_handle_type thread, int busy);
 // The same for the calling thread.
-bool keepSelfOff(int busy);
+void keepSelfOff(int busy);
 
 }  // namespace platform::processors

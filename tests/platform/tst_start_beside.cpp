@@ -68,18 +68,24 @@ class TstStartBeside : public QObject {
 private:
     cpu_set_t original_;
     QList<int> usable_;
+    int decodingThreads_ = 0;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(sched_getaffinity(0, sizeof original_, &original_) == 0);
+        decodingThreads_ = engine::imageDecodePool().maxThreadCount();
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
             if (CPU_ISSET(cpu, &original_))
                 usable_ << cpu;
         }
     }
 
-    void cleanup() { QVERIFY(allowSelf(original_)); }
+    void cleanup()
+    {
+        engine::imageDecodePool().setMaxThreadCount(decodingThreads_);
+        QVERIFY(allowSelf(original_));
+    }
 
     void runsOnAnotherProcessorThanItsStarter_data()
     {
@@ -149,7 +155,6 @@ private slots:
             QVERIFY2(CPU_EQUAL(&seen.allowed, &other), qPrintable(QStringLiteral("asked on %1").arg(asker)));
             QVERIFY(CPU_ISSET(seen.cpu, &other));
         }
-        engine::imageDecodePool().setMaxThreadCount(2);
     }
 };
 
