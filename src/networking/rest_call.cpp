@@ -94,6 +94,13 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
         throw AuthFailedException();
 
     if (reply) {
+        // An order the site may have placed all the same: the site broke down while working on it
+        // (500), a gateway in front of it gave up waiting or got no proper answer from it (502,
+        // 504), or the site sent it on elsewhere, which is not followed (a redirect: after a post
+        // it usually says where to read the result).
+        const int status = reply->status;
+        const bool mayBePlaced = shape.order && (status == 500 || status == 502 || status == 504 ||
+                                                 (status >= 300 && status < 400));
         // 3. Envelope test: an error body that is a JSON object whose "code" is not 0.
         if (shape.envelopeTest && reply->isJsonType() && !reply->body.isEmpty()) {
             std::optional<Envelope> envelope;
@@ -102,12 +109,13 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
             } catch (const JsonReadError&) {
                 // Not an object: falls through to the later steps.
             }
-            if (envelope && !envelope->codeIsZero())
+            // Only the site's own "code" refuses such an order: a gateway or a server framework
+            // answers with an object of its own, which says nothing of what the site did.
+            const bool siteRefusal = envelope && envelope->code();
+            if (envelope && !envelope->codeIsZero() && (!mayBePlaced || siteRefusal))
                 throwRefusal(*envelope, shape.envelope);
         }
-        // A gateway that gave up waiting, or got no proper answer, from the site behind it: the
-        // site may have placed the order all the same.
-        if (shape.order && (reply->status == 502 || reply->status == 504))
+        if (mayBePlaced)
             throw OutcomeUnknownException(shape.pageTest && isHtmlPage(reply->body) ? failureText("unexpectedError")
                                                                                      : failure.message());
         // 4. Page test: an HTML page where JSON was expected (a proxy or server error page).
