@@ -392,6 +392,7 @@ QCoro::Task<std::optional<UserInfo>> HttpConnect::info()
     // envelope at all (a maintenance page served with status 200, an empty or cut-off body)
     // says nothing about the session, so it fails: a restore must not take it for a refusal and
     // delete the kept token.
+    const std::optional<QString> askedWith = AuthManager::instance().token();
     const std::optional<UserInfo> user = co_await restCall<std::optional<UserInfo>>(
         client(), get(QStringLiteral("/Me/View")), shape::noPageTest, [](const Envelope& envelope) {
             try {
@@ -400,7 +401,8 @@ QCoro::Task<std::optional<UserInfo>> HttpConnect::info()
                 return std::optional<UserInfo>();
             }
         });
-    if (user)
+    // An answer about a session that has ended since (a log-out, another log-in) raises nothing.
+    if (user && AuthManager::instance().token() == askedWith)
         AuthManager::instance().chOdw(user->onlineDepositWithdrawal);
     co_return user;
 }

@@ -98,12 +98,10 @@ QCoro::Task<void> HomeFlow::restoreKept()
 QCoro::Task<void> HomeFlow::getUserInfo()
 {
     // A failure leaves the session as it is.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().info());
+    const auto answer = co_await kit::guarded(this, session_flow::refreshUser());
     if (answer.dropped || answer.error || !answer.value)
         co_return;
-    if (*answer.value)
-        AuthManager::instance().setUser(User::info(**answer.value));
-    else
+    if (*answer.value == session_flow::Refresh::Empty)
         rebuild();
 }
 

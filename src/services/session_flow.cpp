@@ -104,7 +104,9 @@ QCoro::Task<QString> logIn(QString account, QString password, Keep keep)
     QCoro::Task<QString> asking = HttpConnect::instance().login(account, password);
     const Settled<QString> answer = co_await settled(std::move(asking));
     if (!answer.value) {
-        AuthManager::instance().setUser(std::nullopt);
+        // A session restored while the form was open is not this attempt's to end.
+        if (!AuthManager::instance().isLogin())
+            AuthManager::instance().setUser(std::nullopt);
         std::rethrow_exception(answer.error);
     }
     if (!keep.awaitUser) {
@@ -115,6 +117,10 @@ QCoro::Task<QString> logIn(QString account, QString password, Keep keep)
     AuthManager& auth = AuthManager::instance();
     const QString token = *answer.value;
     auth.setToken(token);
+    // A user held now is an earlier session's (one restored while the form was open), not this
+    // token's: the session never pairs the two.
+    if (auth.user())
+        auth.setUser(std::nullopt);
     QCoro::Task<std::optional<UserInfo>> asking2 = HttpConnect::instance().info();
     const Settled<std::optional<UserInfo>> member = co_await settled(std::move(asking2));
     if (member.error) {
@@ -174,6 +180,34 @@ QCoro::Task<Restore> restore()
     }
     auth.logout();  // also deletes the stored token
     co_return Restore::Refused;
+}
+
+QCoro::Task<Refresh> refreshUser()
+{
+    AuthManager& auth = AuthManager::instance();
+    const std::optional<QString> token = auth.token();
+    QCoro::Task<std::optional<UserInfo>> asking = HttpConnect::instance().info();
+    const std::optional<UserInfo> answer = co_await std::move(asking);
+    if (auth.token() != token)
+        co_return Refresh::Superseded;
+    if (!answer)
+        co_return Refresh::Empty;
+    auth.setUser(User::info(*answer));
+    co_return Refresh::Taken;
+}
+
+QCoro::Task<Refresh> refreshAvatar()
+{
+    AuthManager& auth = AuthManager::instance();
+    const std::optional<QString> token = auth.token();
+    QCoro::Task<std::optional<QString>> asking = HttpConnect::instance().getAvatar();
+    const std::optional<QString> code = co_await std::move(asking);
+    if (auth.token() != token)
+        co_return Refresh::Superseded;
+    if (!code || code->isEmpty())
+        co_return Refresh::Empty;
+    auth.avaCode(*code);
+    co_return Refresh::Taken;
 }
 
 void logOut() { AuthManager::instance().logout(); }

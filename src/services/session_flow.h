@@ -36,7 +36,8 @@ struct Keep {
 // nothing), asks the site, and completes the session: the token and an empty user (a fresh
 // log-in until the user is fetched) in AuthManager, then the writes `keep` asks for. Answers the
 // token. A refusal (LoginFailedException with the server's words) or any other failure reaches
-// the caller and leaves no user in the session.
+// the caller and leaves no user in the session, unless a whole session was held when the answer
+// came (a restore that finished while the form was open): that session stays as it was.
 QCoro::Task<QString> logIn(QString account, QString password, Keep keep);
 
 struct SignUpForm {
@@ -67,6 +68,22 @@ enum class Restore {
 // Restores the session kept on the device: reads "token", puts it in the session and asks the
 // site for its user ("/Me/View").
 QCoro::Task<Restore> restore();
+
+enum class Refresh {
+    Taken,     // the answer's user is the session's now
+    Empty,     // the site answered without one (no user, no code): the session is left as it is
+    Superseded // the session changed while the question was out (a log-out, another log-in):
+               // an answer about the earlier token is not the current session's, and was dropped
+};
+
+// Asks the site for the session's user again ("/Me/View") and puts it in the session, as long as
+// the session still holds the token the question went out with. A failure reaches the caller and
+// changes nothing.
+QCoro::Task<Refresh> refreshUser();
+
+// Asks the site for the player's picture code ("/Me/getPhoto") and puts it in the session, on the
+// same terms. A failure reaches the caller and changes nothing.
+QCoro::Task<Refresh> refreshAvatar();
 
 // Ends the session (AuthManager::logout); calling it again changes nothing more.
 void logOut();

@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(session_flow::Keep)
 Q_DECLARE_METATYPE(session_flow::Restore)
+Q_DECLARE_METATYPE(session_flow::Refresh)
 Q_DECLARE_METATYPE(test_support::Reply)
 
 namespace {
@@ -162,6 +163,96 @@ private slots:
             QVERIFY(!auth().token());
             QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
             QCOMPARE(app->doubles.secureStore->count(Op::Write), 0);
+        }
+    }
+
+    // A session held when a log-in answers: a restore that finished while the form was open.
+    // Fault: a refused log-in took the user away and left the token, so the bar still showed the
+    // wallet while the client counted the player logged out; a log-in whose user could not be
+    // read kept the earlier player's user beside the new token.
+    void aSessionHeldWhenALogInAnswers_data()
+    {
+        QTest::addColumn<bool>("awaitUser");
+        QTest::addColumn<Reply>("login");
+        QTest::addColumn<bool>("earlierStays");
+        const Reply refused = Reply::envelope(QJsonValue(), 3, QStringLiteral("Wrong password"));
+        QTest::newRow("refused") << false << refused << true;
+        QTest::newRow("refused, the form waits for the user") << true << refused << true;
+        QTest::newRow("accepted, its user unreadable") << true << loginOk("tok-B") << false;
+    }
+    void aSessionHeldWhenALogInAnswers()
+    {
+        QFETCH(bool, awaitUser);
+        QFETCH(Reply, login);
+        QFETCH(bool, earlierStays);
+        app->site.answer("/Auth/Login", login);
+        app->site.answer("/Me/View", Reply::text("text/html", "<!DOCTYPE html><p>maintenance</p>", 200));
+        test_support::logIn(QStringLiteral("tok-A"), QStringLiteral("alice"));
+        try {
+            test_await::awaitTask(session_flow::logIn(
+                "bob", "pw", {.rememberPair = true, .keepSession = true, .awaitUser = awaitUser}));
+            QFAIL("the log-in should have failed");
+        } catch (const AppException&) {
+        }
+        if (earlierStays) {
+            QVERIFY(auth().isLogin());
+            QCOMPARE(auth().token(), std::optional<QString>("tok-A"));
+            QCOMPARE(auth().user()->account, QStringLiteral("alice"));
+        } else {
+            QVERIFY(!auth().token());
+            QVERIFY(!auth().user());
+        }
+    }
+
+    // Fault: the user or the picture code asked for before a log-out (or before another player's
+    // log-in) came back into the session afterwards: the logged-out client held a user and had
+    // its money screens raised to the earlier player's, and a new player was shown the earlier
+    // one's account and picture.
+    void answersAskedForByAnEndedSessionAreDropped_data()
+    {
+        QTest::addColumn<bool>("avatar");
+        QTest::addColumn<bool>("anotherLogIn");
+        QTest::newRow("user, logged out") << false << false;
+        QTest::newRow("user, another player logged in") << false << true;
+        QTest::newRow("picture, logged out") << true << false;
+        QTest::newRow("picture, another player logged in") << true << true;
+    }
+    void answersAskedForByAnEndedSessionAreDropped()
+    {
+        QFETCH(bool, avatar);
+        QFETCH(bool, anotherLogIn);
+        const QByteArray path = avatar ? "/Me/getPhoto" : "/Me/View";
+        const auto ask = [avatar] { return avatar ? session_flow::refreshAvatar() : session_flow::refreshUser(); };
+        app->site.answer("/Me/View", Reply::envelope(QJsonObject{{"account", "alice"},
+                                                                 {"withdrawal_flag", "0"},
+                                                                 {"online_deposit_withdrawal", 1},
+                                                                 {"role", QJsonObject{{"type", "member"}}}}));
+        app->site.answer("/Me/getPhoto", Reply::envelope(QJsonObject{{"code", "M-07"}}));
+        app->site.hold(path);
+        test_support::logIn(QStringLiteral("tok-A"), QStringLiteral("alice"));
+        auth().app().siteVersion = SiteVersion::version1;
+        QCoro::Task<session_flow::Refresh> asking = ask();
+        QTRY_COMPARE(app->site.count(path), 1);
+        session_flow::logOut();
+        if (anotherLogIn)
+            test_support::logIn(QStringLiteral("tok-B"), QStringLiteral("bob"));
+        app->site.release(path);
+        QCOMPARE(test_await::awaitTask(std::move(asking)), session_flow::Refresh::Superseded);
+        if (anotherLogIn)
+            QCOMPARE(auth().user()->account, QStringLiteral("bob"));
+        else
+            QVERIFY(!auth().user());
+        QCOMPARE(auth().avatarCode(), std::optional<QString>());
+        QCOMPARE(auth().app().siteVersion, SiteVersion::version1);
+
+        // The same question answered within its session is taken.
+        test_support::logIn(QStringLiteral("tok-C"), QStringLiteral("carol"));
+        QCOMPARE(test_await::awaitTask(ask()), session_flow::Refresh::Taken);
+        if (avatar) {
+            QCOMPARE(auth().avatarCode(), std::optional<QString>("M-07"));
+        } else {
+            QCOMPARE(auth().user()->account, QStringLiteral("alice"));
+            QCOMPARE(auth().app().siteVersion, SiteVersion::version2);
         }
     }
 

@@ -504,10 +504,8 @@ QCoro::Task<void> MalaysiaHomePage::getUserInfo()
 {
     QPointer<MalaysiaHomePage> self = this;
     try {
-        const std::optional<UserInfo> user = co_await HttpConnect::instance().info();
-        if (user)
-            AuthManager::instance().setUser(User::info(*user));
-        else if (self)
+        const session_flow::Refresh taken = co_await session_flow::refreshUser();
+        if (taken == session_flow::Refresh::Empty && self)
             self->rebuild();
     } catch (...) {
         // A failed second look at the user changes nothing.

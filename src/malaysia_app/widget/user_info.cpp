@@ -14,6 +14,7 @@
 #include "malaysia_app/widget/tap_label.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
 #include "util/formatter.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
@@ -92,9 +93,7 @@ const User* sessionUser()
 QCoro::Task<bool> fetchUserIntoSession()
 {
     try {
-        const std::optional<UserInfo> answer = co_await HttpConnect::instance().info();
-        if (answer)
-            AuthManager::instance().setUser(User::info(*answer));
+        co_await session_flow::refreshUser();
         co_return true;
     } catch (...) {
         // The button keeps what it shows.
@@ -105,9 +104,7 @@ QCoro::Task<bool> fetchUserIntoSession()
 QCoro::Task<void> fetchAvatarCode()
 {
     try {
-        const std::optional<QString> code = co_await HttpConnect::instance().getAvatar();
-        if (code && !code->isEmpty())
-            AuthManager::instance().avaCode(*code);
+        co_await session_flow::refreshAvatar();
     } catch (...) {
     }
 }
