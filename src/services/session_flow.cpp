@@ -210,6 +210,17 @@ QCoro::Task<Refresh> refreshAvatar()
     co_return Refresh::Taken;
 }
 
+QCoro::Task<bool> changeAvatar(QString code)
+{
+    AuthManager& auth = AuthManager::instance();
+    const std::optional<QString> token = auth.token();
+    QCoro::Task<bool> sending = HttpConnect::instance().chAvatar(code);
+    const bool taken = co_await std::move(sending);
+    if (taken && auth.token() == token)
+        auth.avaCode(code);
+    co_return taken;
+}
+
 void logOut() { AuthManager::instance().logout(); }
 
 void resetForTesting() { toldSessionNotKept() = false; }

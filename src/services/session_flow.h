@@ -85,6 +85,11 @@ QCoro::Task<Refresh> refreshUser();
 // same terms. A failure reaches the caller and changes nothing.
 QCoro::Task<Refresh> refreshAvatar();
 
+// Sends the player's new picture code ("/Me/setPhoto") and, once the site has taken it, puts it
+// in the session, as long as the session still holds the token it went out with. Answers whether
+// the site took it.
+QCoro::Task<bool> changeAvatar(QString code);
+
 // Ends the session (AuthManager::logout); calling it again changes nothing more.
 void logOut();
 

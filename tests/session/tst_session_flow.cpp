@@ -256,6 +256,25 @@ private slots:
         }
     }
 
+    // Fault: a picture change the site took after a log-out went into the ended session, where the
+    // next player to log in was shown it.
+    void aPictureChangeTakenAfterALogOutStaysOutOfTheSession()
+    {
+        app->site.answer("/Me/setPhoto", Reply::envelope(QJsonValue()));
+        app->site.hold("/Me/setPhoto");
+        test_support::logIn(QStringLiteral("tok-A"), QStringLiteral("alice"));
+        QCoro::Task<bool> sending = session_flow::changeAvatar(QStringLiteral("M-07"));
+        QTRY_COMPARE(app->site.count("/Me/setPhoto"), 1);
+        session_flow::logOut();
+        test_support::logIn(QStringLiteral("tok-B"), QStringLiteral("bob"));
+        app->site.release("/Me/setPhoto");
+        QVERIFY(test_await::awaitTask(std::move(sending)));
+        QCOMPARE(auth().avatarCode(), std::optional<QString>());
+
+        QVERIFY(test_await::awaitTask(session_flow::changeAvatar(QStringLiteral("M-08"))));
+        QCOMPARE(auth().avatarCode(), std::optional<QString>("M-08"));
+    }
+
     void signUpRegistersThenLogsInAndKeepsOnlyTheToken()
     {
         app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};

@@ -509,13 +509,11 @@ QCoro::Task<void> SelectAvatar::send(QString code)
     QPointer<SelectAvatar> self = this;
     bool ok = false;
     try {
-        ok = co_await HttpConnect::instance().chAvatar(code);
+        // The avatar changes even when the sheet was closed meanwhile.
+        ok = co_await session_flow::changeAvatar(code);
     } catch (...) {
         ok = false;
     }
-    // The avatar changes even when the sheet was closed meanwhile.
-    if (ok)
-        AuthManager::instance().avaCode(code);
     if (!self)
         co_return;
     self->sending_ = false;
