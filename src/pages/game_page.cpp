@@ -204,7 +204,9 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
     buildBar();
 
     const std::optional<QString> address = apiResult_.gameUrl();
-    const QUrl url = address ? QUrl(*address, QUrl::StrictMode) : QUrl();
+    // Read as every other server-given address is: providers' addresses often carry characters a
+    // strict reading refuses (braces or a bar in the query, a space, a line end after it).
+    const QUrl url = address ? url_policy::fromServer(*address) : QUrl();
     if (address && url_policy::isWebAddress(url)) {
         webView_ = platform::services().webView().create(this);
         webView_->setObjectName(QStringLiteral("gameWebView"));

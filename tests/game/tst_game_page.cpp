@@ -191,6 +191,28 @@ private slots:
         QCOMPARE(read->text(QAccessible::Name), text);
     }
 
+    // Fault: the screen read the game address strictly and showed "URL 錯誤" for ordinary provider
+    // addresses, with the credit already moved in; the other openers took the same addresses.
+    void providerAddressesAsProvidersWriteThem_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("braces in the query") << QStringLiteral(R"(https://p.example/play?cfg={"lang":"en"})");
+        QTest::newRow("a bar in the query") << QStringLiteral("https://p.example/play?l=en|zh");
+        QTest::newRow("a space in the query") << QStringLiteral("https://p.example/play?name=Big Win");
+        QTest::newRow("a line end after it") << QStringLiteral("https://p.example/play?gt=9\n");
+    }
+    void providerAddressesAsProvidersWriteThem()
+    {
+        QFETCH(QString, address);
+        GamePage* page = open(game(), launched(address));
+        QVERIFY(!page->findChild<QLabel*>("urlError"));
+        test_doubles::FakeWebView* view = app_->doubles.webView->last();
+        QVERIFY(view);
+        QCOMPARE(view->urlLoads.size(), 1);
+        QCOMPARE(view->urlLoads.first().url.host(), QStringLiteral("p.example"));
+        QCOMPARE(view->urlLoads.first().url.path(), QStringLiteral("/play"));
+    }
+
     void noUsableAddressShowsUrlError_data()
     {
         QTest::addColumn<QVariant>("url");  // invalid: no launch answer at all
