@@ -19,6 +19,7 @@ namespace {
 QLabel* label(const QString& text, qreal size, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);  // players' accounts and games, as the site sends them
     QFont font = l->font();
     font.setPixelSize(qRound(size));
     l->setFont(font);

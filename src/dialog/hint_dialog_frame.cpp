@@ -67,6 +67,7 @@ HintDialogFrame::HintDialogFrame(const QString& title, const QString& message, c
 
     message_ = new QLabel(message, this);
     message_->setObjectName(QStringLiteral("hintMessage"));
+    message_->setTextFormat(Qt::PlainText);  // the site's words, never markup
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setMinimumHeight(int(hb::bodyHeight));

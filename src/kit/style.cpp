@@ -1,6 +1,7 @@
 #include "kit/style.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QWidget>
 
 namespace kit {
@@ -28,6 +29,11 @@ void applyText(QWidget* widget, const TextStyle& style)
 {
     if (!widget)
         return;
+    // A label drawn in a kit style shows its text as it is, unless its maker asked for markup:
+    // much of what labels show comes from the site, and Qt would read a text that looks like
+    // markup as markup (pictures it would load, links, layout).
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->textFormat() == Qt::AutoText)
+        label->setTextFormat(Qt::PlainText);
     widget->setFont(style.font());
     QPalette palette = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

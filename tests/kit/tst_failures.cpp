@@ -9,6 +9,8 @@
 #include "util/failure_text.h"
 #include "util/used_exception.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QProcess>
 #include <QtTest>
 #include <stdexcept>
@@ -114,6 +116,42 @@ private slots:
         QVERIFY(box && box->isActive());
         QTest::mouseClick(shown->ok, Qt::LeftButton);
         QCOMPARE(app_->routeNames(), QStringList{"/"});
+    }
+
+    // Fault: the default layout's message box read the site's words as markup: a message could
+    // draw pictures (a local file, read to its end: "/dev/zero" froze the client), links or
+    // another layout into the box.
+    void aSitesWordsAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("words");
+        // The Malaysia box draws its words itself, as plain text.
+        for (const auto& [name, layout] : {std::pair{"default", AppVersion::origin}, std::pair{"template-5", AppVersion::t5}}) {
+            QTest::addRow("%s, bold and a picture", name) << int(layout) << QStringLiteral("<b>Busy</b> <img src='x.png'>");
+            QTest::addRow("%s, a link", name) << int(layout) << QStringLiteral("<a href='https://evil.example'>claim</a>");
+            QTest::addRow("%s, a heading", name) << int(layout) << QStringLiteral("<h1>Provider</h1> down");
+        }
+    }
+    void aSitesWordsAreShownAsTheyAre()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, words);
+        useLayout(AppVersion(layout));
+        engine::Navigator* nav = openWindow(*app_);
+        Q_UNUSED(nav);
+        const QString text = QStringLiteral("Exception: ") + words;
+        QPointer<engine::Route> box = kit::handleFailure(app_->top(), caught([&] { throw PlainException(words); }));
+        QVERIFY(boxOf(box));
+        QCOMPARE(boxOf(box)->text, text);
+        QLabel* shown = nullptr;
+        for (QLabel* label : box->content()->findChildren<QLabel*>())
+            if (label->text() == text)
+                shown = label;
+        QVERIFY(shown);
+        // What is read out is what is drawn: the words with their tags.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), text);
     }
 
     // Regression: the log-out that ends the session let screens rebuild, and one deleted the very
