@@ -35,18 +35,38 @@ public:
     std::unique_ptr<QTemporaryFile> file;
     QByteArray memory;  // used when no temporary file could be made: such a download is never stored
     qint64 received = 0;
+    qint64 maxBytes = 0;
+    bool tooLarge = false;
     bool writeFailed = false;
     DecodeHandle decode;  // the check that the download is a picture
 
     void append(const QByteArray& bytes)
     {
+        if (tooLarge)
+            return;
         received += bytes.size();
+        if (received > maxBytes) {
+            breakOff();
+            return;
+        }
         if (!file) {
             memory.append(bytes);
             return;
         }
         if (file->write(bytes) != bytes.size())
             writeFailed = true;
+    }
+
+    // Past the size a picture may have: what came is dropped and the reply broken off (its end
+    // is then handled as any other).
+    void breakOff()
+    {
+        tooLarge = true;
+        memory.clear();
+        if (file)
+            file->resize(0);
+        if (reply)
+            reply->abort();
     }
 };
 
@@ -352,6 +372,7 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
     d->key = k;
     d->store = storeIt;
     d->waiters.append(std::move(waiter));
+    d->maxBytes = options_.maxBytes;
     if (!options_.directory.isEmpty()) {
         d->file = std::make_unique<QTemporaryFile>(
             QDir(options_.directory).filePath(QStringLiteral("download-XXXXXX.part")));
@@ -366,6 +387,11 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
     d->reply = nam.get(req);
     downloads_.insert(k, d);
 
+    connect(d->reply, &QNetworkReply::metaDataChanged, d, [d] {
+        const QVariant length = d->reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > d->maxBytes)
+            d->breakOff();
+    });
     connect(d->reply, &QNetworkReply::readyRead, d, [d] { d->append(d->reply->readAll()); });
     connect(d->reply, &QNetworkReply::downloadProgress, d, [d](qint64 received, qint64 total) {
         const QList<Waiter> waiters = d->waiters;
@@ -380,7 +406,9 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
         QString error;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->error() != QNetworkReply::NoError) {
+        if (d->tooLarge) {
+            error = QStringLiteral("the picture is larger than the %1 bytes a picture may take").arg(d->maxBytes);
+        } else if (reply->error() != QNetworkReply::NoError) {
             error = reply->errorString();
         } else if (status != 0 && (status < 200 || status > 299)) {
             error = QStringLiteral("HTTP status %1").arg(status);

@@ -57,6 +57,10 @@ public:
         Clock clock;                                // the system clock when empty
         QNetworkAccessManager* network = nullptr;   // the shared manager when null
         std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
+        // The most a picture's download may take; a larger one (announced or as it comes) is
+        // broken off and fails. The time-out above only measures silence: a reply that never
+        // ends would otherwise fill the disk, or the memory, a few bytes at a time.
+        qint64 maxBytes = 16LL * 1024 * 1024;
     };
 
     explicit ImageCache(Options options, QObject* parent = nullptr);

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cmath>
 
 namespace engine {
 
@@ -34,6 +35,15 @@ bool DecodeHandle::isCancelled() const
     return state_ && state_->cancelled.load(std::memory_order_relaxed);
 }
 
+QSize withinPixelLimit(const QSize& size)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.isEmpty() || pixels <= kMaxDecodedPixels)
+        return size;
+    const double factor = std::sqrt(double(kMaxDecodedPixels) / double(pixels));
+    return QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor)));
+}
+
 namespace {
 
 std::atomic<quint64> decodesRun{0};
@@ -41,8 +51,9 @@ std::atomic<quint64> decodesRun{0};
 QSize targetSize(const DecodeJob& job, const QSize& source)
 {
     if (job.box.isEmpty() || source.isEmpty())
-        return source;
-    return fittedRect(job.fit, QSizeF(source), QRectF(QPointF(0, 0), QSizeF(job.box))).size().toSize().expandedTo({1, 1});
+        return withinPixelLimit(source);
+    return withinPixelLimit(
+        fittedRect(job.fit, QSizeF(source), QRectF(QPointF(0, 0), QSizeF(job.box))).size().toSize().expandedTo({1, 1}));
 }
 
 // Cover (and the other fits that may reach past the box) are cut to the box, centred.
@@ -191,6 +202,9 @@ QImage readImageFile(const QString& path)
     QImageReader reader(path);
     setKnownFormat(reader, imageFormatOfFile(path));
     reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (const QSize allowed = withinPixelLimit(stored); allowed != stored)
+        reader.setScaledSize(allowed);
     return reader.read();
 }
 

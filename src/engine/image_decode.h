@@ -56,8 +56,16 @@ QSize imageSizeOfFile(const QString& path);
 // to find.
 void setKnownFormat(QImageReader& reader, const QByteArray& format);
 
-// A picture file (or resource) read at its own size, turned by its EXIF orientation, by the
-// decoder its first bytes name; a null image when it is not a picture.
+// The most pixels a picture is decoded at (4096 × 4096): a few kilobytes of a downloaded file can
+// describe a picture of gigabytes. A larger one is decoded scaled down to that many, keeping its
+// shape; Qt's reader still refuses what would take more memory than its own limit.
+inline constexpr qint64 kMaxDecodedPixels = 4096LL * 4096LL;
+// `size` scaled down, shape kept, to at most kMaxDecodedPixels; as it is when within them.
+QSize withinPixelLimit(const QSize& size);
+
+// A picture file (or resource) read at its own size (within the pixel limit above), turned by
+// its EXIF orientation, by the decoder its first bytes name; a null image when it is not a
+// picture.
 QImage readImageFile(const QString& path);
 
 class DecodeHandle {

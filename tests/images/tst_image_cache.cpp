@@ -3,6 +3,7 @@
 // start and a restart. Also the network image view's fits and error states.
 
 #include "engine/image_cache.h"
+#include "engine/image_decode.h"
 #include "engine/network_image.h"
 #include "doubles/test_doubles.h"
 
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QtTest>
 
@@ -123,6 +126,21 @@ private slots:
         server_.route("/broken/<arg>", [=](const QString& id) {
             count(QStringLiteral("/broken/") + id);
             return QHttpServerResponse("image/png", red, QHttpServerResponder::StatusCode::InternalServerError);
+        });
+        server_.route("/large/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/large/") + id);
+            return QHttpServerResponse("image/png", red + QByteArray(200 * 1024, '\0'));
+        });
+        server_.route("/vast/<arg>", [=](const QString& id) {
+            count(QStringLiteral("/vast/") + id);
+            // Tens of megapixels in a few kilobytes.
+            QImage vast(6000, 4000, QImage::Format_Mono);
+            vast.fill(1);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            vast.save(&buffer, "PNG");
+            return QHttpServerResponse("image/png", bytes);
         });
         port_ = server_.listen(QHostAddress::LocalHost);
         QVERIFY(port_ != 0);
@@ -287,6 +305,60 @@ private slots:
         QVERIFY(!result.ok());
         QCOMPARE(cache.fileCount(), 0);
         QVERIFY(filesOnDisk().isEmpty());
+    }
+
+    // Fault: nothing bounded a picture's download but silence: a reply that never ended was
+    // written to the disk a few bytes at a time until it was full (then kept in memory).
+    void aDownloadPastTheLimitIsBrokenOff_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("its length announced") << true;
+        QTest::newRow("a reply that never ends") << false;
+    }
+    void aDownloadPastTheLimitIsBrokenOff()
+    {
+        QFETCH(bool, announced);
+        ImageCache::Options o = options();
+        o.maxBytes = 64 * 1024;
+        ImageCache cache(o);
+        QTcpServer raw;
+        QTimer drip;
+        QPointer<QTcpSocket> client;
+        if (!announced) {
+            QVERIFY(raw.listen(QHostAddress::LocalHost));
+            connect(&raw, &QTcpServer::newConnection, this, [&] {
+                client = raw.nextPendingConnection();
+                client->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n" + pngBytes(Qt::red));
+            });
+            connect(&drip, &QTimer::timeout, this, [&] {
+                if (client)
+                    client->write(QByteArray(8 * 1024, '\0'));
+            });
+            drip.start(5);
+        }
+        const QUrl target = announced ? url(QStringLiteral("/large/x"))
+                                      : QUrl(QStringLiteral("http://127.0.0.1:%1/endless.png").arg(raw.serverPort()));
+        const ImageResult result = fetch(cache, target);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(QLatin1String("larger")), qPrintable(result.error));
+        QCOMPARE(cache.fileCount(), 0);
+        QVERIFY2(filesOnDisk().isEmpty(), qPrintable(filesOnDisk().join(u',')));
+    }
+
+    // Fault: a small file of tens of megapixels was decoded at its full size, once per view, and
+    // each view kept it: a few of them and the client was out of memory.
+    void aVastPictureIsDecodedWithinThePixelLimit()
+    {
+        ImageCache cache(options());
+        for (int pass = 0; pass < 2; ++pass) {  // downloaded, then read from the disk
+            const ImageResult result = fetch(cache, url(QStringLiteral("/vast/x")));
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            const QSize size = result.image.size();
+            QVERIFY2(qint64(size.width()) * size.height() <= engine::kMaxDecodedPixels, qPrintable(QString::number(size.width())));
+            QVERIFY(size.width() > 4000);
+            QCOMPARE(qRound(size.width() * 2.0 / size.height()), 3);  // its shape kept
+        }
+        QCOMPARE(hits(QStringLiteral("/vast/x")), 1);
     }
 
     void aDamagedFileIsFetchedAgain_data()
