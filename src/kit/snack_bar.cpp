@@ -1,14 +1,28 @@
 #include "kit/snack_bar.h"
 
+#include "kit/lines_label.h"
+
 #include <QEvent>
 #include <QTimer>
 
 namespace kit {
 
-SnackBar::SnackBar(QWidget* host, const QString& text, const SnackBarStyle& style) : QLabel(host)
+namespace {
+
+// A bar holds a few lines; what a page or the server sends may be of any length, and laying out
+// megabytes of it would hold the GUI thread.
+constexpr int kMaxLines = 4;
+constexpr qsizetype kMaxCharacters = 600;
+
+}  // namespace
+
+SnackBar::SnackBar(QWidget* host, const QString& text, const SnackBarStyle& style)
+    : QLabel(host), full_(text.size() > kMaxCharacters ? text.left(kMaxCharacters) + QChar(0x2026) : text)
 {
     setTextFormat(Qt::PlainText);
-    setText(text);
+    setText(full_);
+    // Taps go to what is beneath: the bar is never the one thing standing over a control.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setWordWrap(true);
     setContentsMargins(style.padding, style.padding, style.padding, style.padding);
     applyText(this, style.text);
@@ -62,7 +76,14 @@ void SnackBar::place()
     auto* host = parentWidget();
     if (!host)
         return;
-    const int measured = heightForWidth(host->width());
+    setText(full_);
+    int measured = heightForWidth(host->width());
+    const QMargins margins = contentsMargins();
+    const int tallest = kMaxLines * fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+    if (measured > tallest) {
+        setText(linesWithin(full_, font(), host->width() - margins.left() - margins.right(), kMaxLines));
+        measured = heightForWidth(host->width());
+    }
     const int height = measured > 0 ? measured : sizeHint().height();
     setGeometry(0, host->height() - height, host->width(), height);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The snack bar: a short text in a bar across the bottom of a host widget that goes by itself
 // after its time. A host shows one at a time: a new bar replaces the one on show. The text is
-// shown as it stands, never read as markup (it may come from a game page or the server). The bar
-// follows the host's size while it shows.
+// shown as it stands, never read as markup (it may come from a game page or the server), in a few
+// lines at most (a longer one is cut, its last line ending in an ellipsis). The bar follows the
+// host's size while it shows, and lets taps through to what is beneath it.
 //
 // The game screen shows a game page's messages and the launch error in one (over the screen);
 // the report centre its "copied" notes and paging warnings (over the window, above its dialogs).
@@ -28,6 +29,8 @@ protected:
 private:
     SnackBar(QWidget* host, const QString& text, const SnackBarStyle& style);
     void place();
+
+    QString full_;
 };
 
 }  // namespace kit

@@ -213,6 +213,30 @@ private slots:
         QCOMPARE(view->urlLoads.first().url.path(), QStringLiteral("/play"));
     }
 
+    // Fault: a page's message of a few thousand characters grew the snack bar over the whole
+    // screen, and a tap on the close control went to the bar: the player could not leave the game,
+    // nor have the credit moved back.
+    void aLongPageMessageLeavesTheCloseControlWithinReach()
+    {
+        GamePage* page = open(game(), launched("https://provider.example/play"));
+        const QString message = QStringLiteral("Big win ").repeated(5000);
+        QVERIFY(app_->doubles.webView->last()->emitMessage("Toaster", message));
+        auto* snack = page->findChild<QLabel*>("toastSnack");
+        QVERIFY(snack && snack->isVisible());
+        QVERIFY(snack->height() < page->height() / 3);
+        QVERIFY(message.startsWith(page->snackText().section(QLatin1Char('\n'), 0, 0)));
+        auto* close = page->findChild<QAbstractButton*>("closeControl");
+        QVERIFY(close);
+        QWidget* window = page->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint at = close->mapTo(window, close->rect().center());
+        QWidget* hit = window->childAt(at);
+        QVERIFY(hit == close || close->isAncestorOf(hit));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(nav_->depth(), 1);
+        QCOMPARE(site_->paths(), leavePaths());
+    }
+
     void noUsableAddressShowsUrlError_data()
     {
         QTest::addColumn<QVariant>("url");  // invalid: no launch answer at all
