@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -263,6 +264,27 @@ void ImageCache::remove(const QUrl& url)
 {
     openHeldIndex();
     dropEntry(key(url));
+}
+
+bool ImageCache::clear()
+{
+    openHeldIndex();
+    const QStringList keys = entries_.keys();
+    for (const QString& k : keys)
+        dropEntry(k);
+    flush();
+    if (options_.directory.isEmpty())
+        return true;
+    // A kept picture's file is named by its address's hash (one without a row too: a crash
+    // between the two); the index and downloads under way have names of their own.
+    static const QRegularExpression keptName(QStringLiteral("^[0-9a-f]{64}$"));
+    const QDir dir(options_.directory);
+    bool allGone = true;
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (keptName.match(f).hasMatch() && !QFile::remove(dir.filePath(f)))
+            allGone = false;
+    }
+    return allGone;
 }
 
 void ImageCache::touch(const QString& k, Entry& e)

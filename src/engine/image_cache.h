@@ -97,6 +97,9 @@ public:
 
     // Forgets url's entry and deletes its file.
     void remove(const QUrl& url);
+    // Forgets every entry and deletes its file (the settings' cache cleaning). True when no kept
+    // picture is left on the disk; downloads on their way are kept when they end, as usual.
+    bool clear();
     int fileCount() const { return int(entries_.size()); }
     bool contains(const QUrl& url) const { return entries_.contains(key(url)); }
     bool hasDatabase() const { return index_ != nullptr; }

@@ -8,6 +8,7 @@
 #include "dialog/feedback_dialog.h"
 #include "dialog/model_dialog.h"
 #include "dialog/origin_layout_kit.h"
+#include "engine/image_cache.h"
 #include "engine/asset_paint.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -537,7 +538,11 @@ void SettingsPage::openAppDownload()
 
 void SettingsPage::cleanCache()
 {
-    if (!temporary_files::clearContents()) {
+    // Both are cleaned, whatever becomes of the first: the temporary folder and the pictures
+    // kept from the network (served for a month without asking the site again otherwise).
+    const bool temporaryCleared = temporary_files::clearContents();
+    const bool picturesCleared = engine::ImageCache::shared().clear();
+    if (!temporaryCleared || !picturesCleared) {
         // Never "cleared" while files are left.
         kit::layoutKit().message(this, i18n("cleanCacheIncomplete"), {});
         return;

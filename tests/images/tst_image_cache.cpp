@@ -361,6 +361,30 @@ private slots:
         QCOMPARE(hits(QStringLiteral("/vast/x")), 1);
     }
 
+    // The settings' cache cleaning: every kept picture goes, with its row; the next request
+    // downloads again.
+    void clearingForgetsEveryPicture()
+    {
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url(QStringLiteral("/png/a"))).ok());
+        QVERIFY(fetch(cache, url(QStringLiteral("/wide/b"))).ok());
+        QCOMPARE(cache.fileCount(), 2);
+        // A file of the cache's naming without a row (a crash between the two) goes too.
+        const QString stray = QDir(options().directory).filePath(ImageCache::fileNameFor(url(QStringLiteral("/png/stray"))));
+        QFile file(stray);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes(Qt::blue));
+        file.close();
+
+        QVERIFY(cache.clear());
+        QCOMPARE(cache.fileCount(), 0);
+        QVERIFY(!QFile::exists(stray));
+        for (const QString& f : filesOnDisk())
+            QVERIFY2(f.startsWith(QLatin1String("image_cache.db")), qPrintable(f));
+        QVERIFY(fetch(cache, url(QStringLiteral("/png/a"))).ok());
+        QCOMPARE(hits(QStringLiteral("/png/a")), 2);
+    }
+
     void aDamagedFileIsFetchedAgain_data()
     {
         QTest::addColumn<bool>("keepLength");

@@ -8,6 +8,7 @@
 #include "dialog/contactus_dialog.h"
 #include "dialog/feedback_dialog.h"
 #include "dialog/model_dialog.h"
+#include "engine/image_cache.h"
 #include "pages/origin_routes.h"
 #include "pages/settings_page.h"
 #include "services/app_preference.h"
@@ -310,9 +311,16 @@ private slots:
         touch(tmp + "/nested/deeper/b.json");
         QVERIFY(QFile::link(outside.path(), tmp + "/link"));
 
+        // A picture kept from the network goes too: it would be served for a month.
+        const QUrl picture(QStringLiteral("https://site.example/storage/logo/loading.png"));
+        const QString kept = QDir(engine::ImageCache::shared().directory()).filePath(engine::ImageCache::fileNameFor(picture));
+        QVERIFY(QDir().mkpath(engine::ImageCache::shared().directory()));
+        touch(kept);
+
         HomePage* home = openHome();
         QPointer<SettingsPage> drawer = openDrawer(home);
         drawer->row(Row::cleanCache)->click();
+        QVERIFY(!QFile::exists(kept));
         QVERIFY(QDir(tmp).exists());
         QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList());
         QVERIFY(QFile::exists(outside.filePath("keep.txt")));
