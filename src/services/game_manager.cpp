@@ -1,5 +1,6 @@
 #include "services/game_manager.h"
 
+#include "engine/localization.h"
 #include "kit/layout_kit.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
@@ -168,8 +169,12 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
         // No game opens: the credit moved in for it goes back before the player, back in the
         // lobby, is told, still inside this entry's turn; and the jackpot figures move again.
         endEntry(watch);
-        if (transferSent)
-            co_await returnQuietly(platformId, ReturnReason::launchFailed);
+        if (transferSent) {
+            const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed);
+            // The player, told only that the game did not open, would see the main wallet short.
+            if (!back)
+                throw CreditLeftException(failure_text::of(second.error), i18n("creditLeftInGameWalletHint"));
+        }
         std::rethrow_exception(second.error);
     }
     co_return ApiResult{failure, std::move(*second.value)};
@@ -209,7 +214,7 @@ QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId)
         co_await http.transferOut(platformId, balance);
 }
 
-QCoro::Task<void> GameManager::returnQuietly(qint64 platformId, ReturnReason reason)
+QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason reason)
 {
     const Settled<bool> back = co_await settled(moveBalanceBack(platformId));
     if (back.error) {
@@ -219,6 +224,7 @@ QCoro::Task<void> GameManager::returnQuietly(qint64 platformId, ReturnReason rea
                                      << "until it is collected:" << failure_text::of(back.error);
     }
     AuthManager::instance().setAmtNeedReload();
+    co_return !back.error;
 }
 
 QCoro::Task<void> GameManager::leaveGame(Game game)

@@ -135,7 +135,8 @@ private:
     // Moves back what an entry that opens no game (its screen gone, or both launches failed) left
     // in the provider wallet; a failure is logged, nobody is told.
     enum class ReturnReason { abandoned, launchFailed };
-    static QCoro::Task<void> returnQuietly(qint64 platformId, ReturnReason reason);
+    // True when the credit is back (or there was none to move).
+    static QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason);
 
     // Tickets of the moves in each wallet's line, the running one first.
     QHash<qint64, QList<quint64>> lines_;

@@ -59,6 +59,20 @@ private:
     QString message_;
 };
 
+// A failure after which credit moved for it was left where the player does not see it (a game's
+// provider wallet, when moving it back failed too): the failure's own text, then a line that says
+// where the credit is.
+class CreditLeftException : public AppException {
+public:
+    CreditLeftException(QString failureText, QString whereItIs)
+        : failureText_(std::move(failureText)), whereItIs_(std::move(whereItIs)) {}
+    QString text() const override { return failureText_ + QLatin1Char('\n') + whereItIs_; }
+
+private:
+    QString failureText_;
+    QString whereItIs_;
+};
+
 // The main-wallet request was refused with envelope code 255.
 class KickOutException : public AppException {
 public:

@@ -1,6 +1,7 @@
 // The game session against a scripted site: what is transferred before a launch, what is sent
 // when a game is left, what a reload moves, and the order in which the moves of one provider
 // wallet reach the site.
+#include "engine/localization.h"
 #include "dialog/set_trans_dialog.h"
 #include "engine/navigator.h"
 #include "support/await_task.h"
@@ -283,7 +284,8 @@ private slots:
             << 200.0 << "refused" << false << false << QStringList{in, launch} + readOnly << 0.0;
         QTest::newRow("nothing moved in: nothing to move back")
             << -5.0 << "" << false << false << QStringList{launch, launch} << 0.0;
-        QTest::newRow("return refused: logged, the credit stays to be collected")
+        // Fault: the player was told only that the game did not open, and saw the main wallet short.
+        QTest::newRow("return refused: logged, the player told where the credit is")
             << 200.0 << "" << false << true << QStringList{in, launch, launch} + back << 200.0;
         QTest::newRow("session expired at the second launch: no return")
             << 200.0 << "" << true << false << QStringList{in, launch, launch} << 200.0;
@@ -325,8 +327,9 @@ private slots:
             try {
                 test_await::awaitTask(std::move(task));
                 QFAIL("entering should fail");
-            } catch (const PlainException& e) {
-                QCOMPARE(e.text(), QStringLiteral("Exception: Game closed"));
+            } catch (const AppException& e) {
+                QCOMPARE(e.text(), returnRefused ? "Exception: Game closed\n" + i18n("creditLeftInGameWalletHint")
+                                                 : QStringLiteral("Exception: Game closed"));
             }
             QVERIFY(!GameManager::instance().inGame);
             QVERIFY(AuthManager::instance().amtNeedReload());

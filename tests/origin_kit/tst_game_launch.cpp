@@ -160,6 +160,9 @@ private slots:
         auto* tile = new QWidget(app->top());
         app->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "250.00"}}));
         app->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
+        // A refused launch moves the credit back: the provider wallet is found empty.
+        app->site.answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
+        app->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "0"}}}}));
         if (road == QLatin1String("refused"))
             app->site.answer(mobile, Reply::envelope(QJsonValue(), 2, QStringLiteral("X")));
         else
