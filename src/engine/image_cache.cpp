@@ -272,7 +272,6 @@ bool ImageCache::clear()
     const QStringList keys = entries_.keys();
     for (const QString& k : keys)
         dropEntry(k);
-    flush();
     if (options_.directory.isEmpty())
         return true;
     // A kept picture's file is named by its address's hash (one without a row too: a crash
