@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git mold
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev libqt6sql6-sqlite
   qt6-websockets-dev qt6-svg-dev qt6-webengine-dev qt6-webchannel-dev qt6-httpserver-dev
   qcoro-qt6-dev qtkeychain-qt6-dev libqrencode-dev libsimdjson-dev libbenchmark-dev libfontconfig-dev

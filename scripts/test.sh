@@ -6,10 +6,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 build="${PELLORIN_BUILD_DIR:-$here/build}"
 jobs="$(nproc)"
+# A build folder made here goes without debug information, which no test reads and which took
+# much of the build's time; one configured before keeps its choice (PELLORIN_DEBUG_INFO).
+fresh=()
+if [ ! -f "$build/CMakeCache.txt" ]; then fresh=(-DPELLORIN_DEBUG_INFO=OFF); fi
 # Every layout is built (the configured one, Malaysia unless PELLORIN_LAYOUT names another, as
 # App and Pellorin; the two others beside it) and started by the tests.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_OTHER_LAYOUTS=ON \
-  ${PELLORIN_LAYOUT:+-DPELLORIN_LAYOUT="$PELLORIN_LAYOUT"} >/dev/null
+  ${PELLORIN_LAYOUT:+-DPELLORIN_LAYOUT="$PELLORIN_LAYOUT"} "${fresh[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0
