@@ -19,6 +19,7 @@
 #include "model/game.h"
 #include "util/api_result.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <functional>
