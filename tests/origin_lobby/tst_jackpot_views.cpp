@@ -15,6 +15,7 @@
 #include "support/client_requests.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QtTest>
 
 using test_support::Reply;
