@@ -9,13 +9,12 @@
 #include "platform/linux/desktop_services_module.h"
 #include "platform/module_loader.h"
 #include "platform/registry.h"
+#include "first_paint.h"
 #include "font_warm_up.h"
 #include "launch_look.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QEventLoop>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 
@@ -23,29 +22,13 @@ using AppMain = int (*)(int, char**);
 
 namespace {
 
-// With PELLORIN_REPORT_FIRST_FRAME set (start-up benchmark), "launch-frame <µs since the epoch>"
-// once the launch frame is drawn; App reports the later marks.
+// "launch-frame <µs since the epoch>" (start-up benchmark); App reports the later marks.
 void reportLaunchFrame()
 {
-    if (!qEnvironmentVariableIsSet("PELLORIN_REPORT_FIRST_FRAME"))
-        return;
     const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now().time_since_epoch());
     std::printf("launch-frame %lld\n", static_cast<long long>(now.count()));
     std::fflush(stdout);
-}
-
-// Lets the frame be painted before the libraries are loaded; a window system that does not show
-// the window in time does not hold the start-up longer than that.
-void waitForFirstPaint(platform::LaunchFrame& frame)
-{
-    constexpr std::chrono::milliseconds kLongest{300};
-    if (frame.hasPainted())
-        return;
-    QEventLoop loop;
-    QObject::connect(&frame, &platform::LaunchFrame::firstFramePainted, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kLongest, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 }  // namespace
@@ -69,8 +52,12 @@ int main(int argc, char** argv)
     const host::FontWarmUp fonts;
     platform::LaunchFrame frame(launch_look::configured());
     frame.show();
-    waitForFirstPaint(frame);
-    reportLaunchFrame();
+    // Lets the frame be painted before the libraries are loaded.
+    host::waitForFirstPaint(frame, std::chrono::milliseconds(300));
+    // With PELLORIN_REPORT_FIRST_FRAME set, the moment the frame was drawn, even when that was
+    // after the wait gave up.
+    if (qEnvironmentVariableIsSet("PELLORIN_REPORT_FIRST_FRAME"))
+        host::whenFirstPainted(frame, reportLaunchFrame);
 
     platform::ModuleLoader services(QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_NAME),
                                     QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_FILE));
