@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git mold
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-tools-dev libqt6sql6-sqlite
   qt6-websockets-dev qt6-svg-dev qt6-webengine-dev qt6-webchannel-dev qt6-httpserver-dev
   qcoro-qt6-dev qtkeychain-qt6-dev libqrencode-dev libsimdjson-dev libbenchmark-dev libfontconfig-dev
   clang libclang-rt-14-dev
@@ -15,7 +15,7 @@ packages=(
   gnome-keyring dbus dbus-x11 libglib2.0-bin libsecret-tools libsecret-1-0 xdg-utils
   zbar-tools libzbar-dev
   fonts-dejavu-core fonts-noto-cjk fonts-allerta
-  xvfb
+  xvfb libgl1-mesa-dri
 )
 
 missing=()

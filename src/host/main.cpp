@@ -35,9 +35,8 @@ void reportLaunchFrame()
 
 int main(int argc, char** argv)
 {
-    // QtWebEngine comes in with the first web view, long after the application exists; it can
-    // only share its GL contexts with ours if this is set before the application is made.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts: it would load the OpenGL driver before the launch frame.
+    // The web-view loader makes the share context QtWebEngine needs (shared_gl_context.h).
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pellorin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.pellorin.app"));

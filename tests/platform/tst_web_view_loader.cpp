@@ -137,8 +137,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // As the host does: QtWebEngine arrives after the application is made.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the host does: no Qt::AA_ShareOpenGLContexts; the loader makes the share context
+    // QtWebEngine needs when it loads it, after the application is made.
     QApplication app(argc, argv);
     WebViewLoaderTest test;
     QTEST_SET_MAIN_SOURCE_PATH

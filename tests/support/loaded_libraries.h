@@ -47,6 +47,28 @@ inline QStringList imagePlugins()
     return plugins;
 }
 
+// The OpenGL driver's libraries loaded so far (file names, sorted): Mesa's GLX and EGL vendor
+// libraries, its GL API table, the DRI drivers and Qt's GL integration plugins. The vendor-neutral
+// dispatch libraries (libGLX, libEGL, libOpenGL) come with Qt GUI itself and are not counted:
+// the driver behind them is loaded with the first OpenGL context.
+inline QStringList openGlDriverLibraries()
+{
+    static const char* const kDriverMarks[] = {"/libGLX_", "/libEGL_", "/libglapi", "_dri.so", "/libgallium",
+                                              "/xcbglintegrations/", "/egldeviceintegrations/"};
+    QStringList found;
+    for (const QByteArray& line : memoryMap()) {
+        for (const char* mark : kDriverMarks) {
+            if (!line.contains(mark))
+                continue;
+            const QString name = QFileInfo(QString::fromUtf8(line.mid(line.indexOf('/')))).fileName();
+            if (!found.contains(name))
+                found << name;
+        }
+    }
+    found.sort();
+    return found;
+}
+
 // The libraries `binary` links, as the tool prints them: with `withTheirs`, every library loaded
 // with it (ldd), else only those it names itself (readelf -d). Empty when the tool failed.
 inline QByteArray linkedLibraries(const QString& binary, bool withTheirs)

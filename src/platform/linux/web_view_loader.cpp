@@ -1,4 +1,5 @@
 #include "platform/linux/web_view_loader.h"
+#include "platform/linux/shared_gl_context.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -17,6 +18,8 @@ QStringList ModuleWebViewFactory::defaultCandidates()
 
 WebView* ModuleWebViewFactory::create(QWidget* parent)
 {
+    // QtWebEngine needs the global share context from the moment it is loaded.
+    ensureGlobalShareContext();
     // A library that failed once fails again: it is looked for once per run.
     if (const auto entry = reinterpret_cast<WebViewEntry>(library_.entry(webViewEntryName))) {
         if (WebView* view = entry(parent))
