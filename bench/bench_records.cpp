@@ -7,7 +7,8 @@
 // medians over the iterations: records_ms,
 // parse_ms, qjson_ms, records_per_parse (the cost of the records over the parse),
 // qjson_per_records (how many times faster than QJsonDocument's parse the records are) and
-// release_ms (releasing the list read before, which is not part of records_ms). The
+// release_ms (releasing the list read before, which is not part of records_ms).
+// BM_LargeAfterSmall reads the 50,000-game list after a small one, each turn. The
 // plain BM_Records, BM_SimdjsonRawParse and BM_QJsonDocument are there for profiling one path.
 //
 // A reply's list replaces the one read before it, as a screen's list does; that list is released
@@ -220,6 +221,36 @@ void BM_RecordsBeside(benchmark::State& state)
     state.counters["qjson_per_records"] = bench_stats::median(qjsonPer);
 }
 BENCHMARK(BM_RecordsBeside)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// A large reply read after a small one, as a 50,000-game hall list comes after the site's
+// ordinary replies: the thread's parser kept for large replies must survive the small one, or
+// the large read grows a parser anew. Counters: large_ms and small_ms (medians).
+void BM_LargeAfterSmall(benchmark::State& state)
+{
+    const QByteArray& large = reply(int(state.range(0)));
+    const QByteArray& small = reply(500);
+    std::vector<double> largeMs, smallMs;
+    QList<GameCatagory> shown;
+    for (auto _ : state) {
+        QList<GameCatagory> ordinary;
+        smallMs.push_back(timedMs([&] {
+            ordinary = readHall(small);
+            benchmark::DoNotOptimize(ordinary);
+        }));
+        release(shown, std::move(ordinary));
+        QList<GameCatagory> platforms;
+        largeMs.push_back(timedMs([&] {
+            platforms = readHall(large);
+            benchmark::DoNotOptimize(platforms);
+        }));
+        if (!wholeHall(platforms, int(state.range(0))))
+            state.SkipWithError("wrong count");
+        release(shown, std::move(platforms));
+    }
+    state.counters["large_ms"] = bench_stats::median(largeMs);
+    state.counters["small_ms"] = bench_stats::median(smallMs);
+}
+BENCHMARK(BM_LargeAfterSmall)->Arg(50000)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

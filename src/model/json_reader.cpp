@@ -1,4 +1,5 @@
 #include "model/json_reader.h"
+#include "model/json_parsers.h"
 
 #include <QStringDecoder>
 
@@ -392,15 +393,28 @@ std::optional<double> parseDecimalText(QStringView text) {
 namespace {
 
 // A parser grows its buffers (and the padded copy of the input it makes when the caller's bytes
-// have no room past their end) to the largest reply it has read. Each thread keeps one spare
-// parser for its next reply, so a reply costs no new parse buffers. A spare grown past
-// kKeptParserCapacity (a few hall lists' worth) is kept only for a reply that needs as much: the
-// first reply that fits in the kept capacity lets it go and starts a parser of its own size, so
-// a thread holds a large parser's memory only until it reads an ordinary reply again.
-constexpr size_t kKeptParserCapacity = size_t(4) << 20;
+// have no room past their end) to the largest reply it has read, and a parser grown anew pays
+// for every page of them: a 17.7 MB hall list read with a fresh parser took 50 times as long as
+// with one grown before. Each thread keeps a spare parser for ordinary replies (up to
+// kOrdinaryReplyBytes) and, apart from it, one for large replies (up to 32 MB), so an ordinary
+// reply between two large ones neither makes the large one start from nothing nor holds a large
+// parser's memory for itself. A reply past 32 MB gets a parser of its own that goes with its
+// document. What a thread keeps is bounded by the largest kept parser: simdjson sizes its
+// buffers at about 14 bytes per byte of reply, of which the pages the largest reply used stay
+// resident.
+constexpr size_t kOrdinaryReplyBytes = size_t(4) << 20;
+constexpr size_t kLargestKeptReplyBytes = json_parsers::kLargestKeptReplyBytes;
 
 struct ParseWorkspace {
-    std::unique_ptr<simdjson::dom::parser> spare;
+    std::unique_ptr<simdjson::dom::parser> ordinary;  // capacity up to kOrdinaryReplyBytes
+    std::unique_ptr<simdjson::dom::parser> large;     // above that, up to kLargestKeptReplyBytes
+
+    // The spare for a reply of `size` bytes, null when it is past the largest kept.
+    std::unique_ptr<simdjson::dom::parser>* spareFor(size_t size) {
+        if (size <= kOrdinaryReplyBytes) return &ordinary;
+        if (size <= kLargestKeptReplyBytes) return &large;
+        return nullptr;
+    }
 };
 
 // The workspace is a thread-local object with a destructor; a document destroyed after it (a
@@ -426,15 +440,25 @@ ParseWorkspace* workspace() {
 void JsonDocument::ParserRelease::operator()(simdjson::dom::parser* parser) const {
     std::unique_ptr<simdjson::dom::parser> owned(parser);
     if (workspaceState != WorkspaceState::Alive) return;
-    ParseWorkspace* w = workspace();
-    if (!w->spare) w->spare = std::move(owned);
+    // A parser goes back to the spare place of the replies it can read without growing; while
+    // that place is taken (two documents alive at once), it is let go.
+    if (std::unique_ptr<simdjson::dom::parser>* spare = workspace()->spareFor(owned->capacity()); spare && !*spare)
+        *spare = std::move(owned);
+}
+
+json_parsers::Kept json_parsers::kept() {
+    const ParseWorkspace* w = workspace();
+    Kept spares;
+    if (w && w->ordinary) spares.ordinary = w->ordinary->capacity();
+    if (w && w->large) spares.large = w->large->capacity();
+    return spares;
 }
 
 JsonDocument JsonDocument::parsePadded(const char* bytes, size_t size, bool padded) {
     ParseWorkspace* w = workspace();
     JsonDocument doc;
-    if (w && w->spare && w->spare->capacity() > kKeptParserCapacity && size <= kKeptParserCapacity) w->spare.reset();
-    doc.parser_.reset(w && w->spare ? w->spare.release() : new simdjson::dom::parser());
+    std::unique_ptr<simdjson::dom::parser>* spare = w ? w->spareFor(size) : nullptr;
+    doc.parser_.reset(spare && *spare ? spare->release() : new simdjson::dom::parser());
     simdjson::dom::element root;
     // simdjson reads up to SIMDJSON_PADDING bytes past the end (never taking them as part of the
     // reply). Bytes without that room are copied into the parser's own padded buffer first. The

@@ -6,6 +6,7 @@
 #endif
 
 #include "model/json_data.h"
+#include "model/json_parsers.h"
 #include "model/json_reader.h"
 #include "record_test_util.h"
 
@@ -248,10 +249,40 @@ private slots:
         QCOMPARE(fourth.root().toObject("R").text("v"), QStringLiteral("fourth"));
     }
 
-    // A parser grown for a very large reply is kept for the next one, but an ordinary reply
-    // after it gives its memory back: a thread does not hold tens of megabytes for good because
-    // it once read a huge list.
-    void aHugeReplysParserIsLetGoByAnOrdinaryOne() {
+    // A parser grown for a large reply (a hall list of tens of thousands of games) is kept apart
+    // for the next large one: ordinary replies read in between have a parser of their own, and
+    // reading the large reply again does not grow a parser anew (which cost 50 times the read).
+    void aLargeReplysParserOutlivesOrdinaryReplies() {
+        const QByteArray ordinary("{\"code\":0,\"data\":{\"balance\":\"12.50\"}}");
+        QByteArray large("[");
+        for (int i = 0; i < 400000; ++i) large += "{\"id\":" + QByteArray::number(i) + ",\"title\":\"game title " + QByteArray::number(i) + "\"},";
+        large += "{}]";
+        QVERIFY(size_t(large.size()) > (size_t(4) << 20) && size_t(large.size()) < json_parsers::kLargestKeptReplyBytes);
+        {
+            JsonDocument doc = JsonDocument::parse(large);
+            QCOMPARE(doc.root().toArray("R").size(), 400001);
+        }
+        const size_t grown = json_parsers::kept().large;
+        QVERIFY2(grown >= size_t(large.size()), qPrintable(QString::number(grown)));
+        for (int i = 0; i < 3; ++i) {
+            JsonDocument doc = JsonDocument::parse(ordinary);
+            QCOMPARE(doc.root().toObject("R").whole("code"), 0);
+        }
+        const json_parsers::Kept kept = json_parsers::kept();
+        QCOMPARE(kept.large, grown);
+        QVERIFY(kept.ordinary > 0 && kept.ordinary < (size_t(1) << 20));
+        {
+            JsonDocument doc = JsonDocument::parse(large);
+            QCOMPARE((*doc.root().toArray("R").begin()).toObject("R").whole("id"), 0);
+            // In use by this document: not spare.
+            QCOMPARE(json_parsers::kept().large, size_t(0));
+        }
+        QCOMPARE(json_parsers::kept().large, grown);
+    }
+
+    // A reply past the largest kept size is read with a parser of its own, which goes with its
+    // document: its memory goes back to the system, and the parser kept for large replies stays.
+    void aReplyPastTheBoundKeepsNoParser() {
         auto residentMb = [] {
 #ifdef __GLIBC__
             malloc_trim(0);  // what was freed goes back to the system, wherever it lay
@@ -261,29 +292,21 @@ private slots:
             const QList<QByteArray> fields = statm.readAll().split(' ');
             return fields.size() > 1 ? fields.at(1).toDouble() * double(getpagesize()) / (1 << 20) : -1.0;
         };
-        const QByteArray ordinary("{\"code\":0,\"data\":{\"balance\":\"12.50\"}}");
-        QByteArray huge("[");
-        for (int i = 0; i < 400000; ++i) huge += "{\"id\":" + QByteArray::number(i) + ",\"title\":\"game title " + QByteArray::number(i) + "\"},";
-        huge += "{}]";
-        { JsonDocument doc = JsonDocument::parse(ordinary); }
+        { JsonDocument doc = JsonDocument::parse(QByteArray("[\"" + QByteArray(6 << 20, 'x') + "\"]")); }
+        const size_t keptLarge = json_parsers::kept().large;
+        QVERIFY(keptLarge > 0);
+        // Mostly blanks, which the parser reads but stores nothing for: its buffers are what it holds.
         const double before = residentMb();
         if (before < 0) QSKIP("no resident size to read here");
         {
+            const QByteArray huge = "[\"" + QByteArray(1 << 20, 'y') + "\"," +
+                                    QByteArray(qsizetype(json_parsers::kLargestKeptReplyBytes), ' ') + "1]";
             JsonDocument doc = JsonDocument::parse(huge);
-            QCOMPARE(doc.root().toArray("R").size(), 400001);
-        }
-        const double held = residentMb() - before;
-        QVERIFY2(held > 16, qPrintable(QStringLiteral("the huge reply's parser is kept for the next (%1 MB held)").arg(held)));
-        {
-            JsonDocument doc = JsonDocument::parse(huge);  // read again with the parser kept
-            QCOMPARE((*doc.root().toArray("R").begin()).toObject("R").whole("id"), 0);
-        }
-        {
-            JsonDocument doc = JsonDocument::parse(ordinary);
-            QCOMPARE(doc.root().toObject("R").whole("code"), 0);
+            QCOMPARE(doc.root().toArray("R").size(), 2);
         }
         const double after = residentMb() - before;
-        QVERIFY2(after < 4, qPrintable(QStringLiteral("%1 MB still held after an ordinary reply").arg(after)));
+        QVERIFY2(after < 4, qPrintable(QStringLiteral("%1 MB still held after a reply past the bound").arg(after)));
+        QCOMPARE(json_parsers::kept().large, keptLarge);
     }
 
     // Kept maps share the text of their keys between replies; each key must still read as
