@@ -6,9 +6,10 @@
 // processor time), so the ratios compare runs made under the same conditions; its counters are
 // medians over the iterations: records_ms,
 // parse_ms, qjson_ms, records_per_parse (the cost of the records over the parse),
-// qjson_per_records (how many times faster than QJsonDocument's parse the records are) and
-// release_ms (releasing the list read before, which is not part of records_ms).
-// BM_LargeAfterSmall reads the 50,000-game list after a small one, each turn. The
+// qjson_per_records (how many times faster than QJsonDocument's parse the records are),
+// release_ms and qjson_release_ms (releasing the list read before and the document, neither
+// part of records_ms or qjson_ms). BM_LargeAfterSmall reads the 50,000-game list after a small
+// one, each turn. The
 // plain BM_Records, BM_SimdjsonRawParse and BM_QJsonDocument are there for profiling one path.
 //
 // A reply's list replaces the one read before it, as a screen's list does; that list is released
@@ -180,8 +181,14 @@ void BM_RecordsBeside(benchmark::State& state)
     const QByteArray& bytes = reply(games);
     simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
     simdjson::dom::parser parser;
-    std::vector<double> parse, records, freed, qjson, perParse, qjsonPer;
+    std::vector<double> parse, records, freed, qjson, qjsonFreed, perParse, qjsonPer;
     QList<GameCatagory> shown;
+    // Once untimed: the first reading of a size grows the parsers, which the others do not pay.
+    if (parser.parse(padded).error())
+        state.SkipWithError("parse failed");
+    release(shown, readHall(bytes));
+    benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    settleAllocator();
     for (auto _ : state) {
         const double p = timedMs([&] {
             simdjson::dom::element root;
@@ -197,19 +204,24 @@ void BM_RecordsBeside(benchmark::State& state)
         if (!wholeHall(platforms, games))
             state.SkipWithError("wrong count");
         const double f = timedMs([&] { release(shown, std::move(platforms)); });
-        // QJsonDocument's own freeing, merging included: the records read next would otherwise
-        // pay for merging its tens of thousands of freed blocks.
+        // QJsonDocument timed as the records are: its parse, then apart its freeing with the
+        // allocator's merging (which the records read next would otherwise pay for).
+        QJsonDocument doc;
         const double q = timedMs([&] {
-            {
-                QJsonDocument doc = QJsonDocument::fromJson(bytes);
-                benchmark::DoNotOptimize(doc);
-            }
+            doc = QJsonDocument::fromJson(bytes);
+            benchmark::DoNotOptimize(doc);
+        });
+        if (doc.isNull())
+            state.SkipWithError("parse failed");
+        const double qf = timedMs([&] {
+            doc = QJsonDocument();
             settleAllocator();
         });
         parse.push_back(p);
         records.push_back(r);
         freed.push_back(f);
         qjson.push_back(q);
+        qjsonFreed.push_back(qf);
         perParse.push_back(r / p);
         qjsonPer.push_back(q / r);
     }
@@ -217,10 +229,12 @@ void BM_RecordsBeside(benchmark::State& state)
     state.counters["records_ms"] = bench_stats::median(records);
     state.counters["release_ms"] = bench_stats::median(freed);
     state.counters["qjson_ms"] = bench_stats::median(qjson);
+    state.counters["qjson_release_ms"] = bench_stats::median(qjsonFreed);
     state.counters["records_per_parse"] = bench_stats::median(perParse);
     state.counters["qjson_per_records"] = bench_stats::median(qjsonPer);
 }
-BENCHMARK(BM_RecordsBeside)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsBeside)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsBeside)->Arg(50000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A large reply read after a small one, as a 50,000-game hall list comes after the site's
 // ordinary replies: the thread's parser kept for large replies must survive the small one, or
