@@ -9,12 +9,22 @@
 //    search over every game, the results grid laid out again, the frame painted);
 //  - BM_WideGridBuild/games and BM_WideGridScrollFrame: the same for the wide form
 //    (BigExpandableGridView, alone in the frame's web form, with its slider and footer) in a
-//    window 1280 wide.
+//    window 1280 wide;
+//  - BM_T5GridBuild/games and BM_T5GridScrollFrame: the same for the template-5 lobby's grid
+//    (T5ExpandableGridView in the template-5 category frame) at phone size.
+// The builds are timed over 15 iterations in each of 3 repetitions (mean, median and spread
+// across them), after two untimed builds; between builds the pictures asked for are decoded
+// and taken in untimed, so no build shares the processors with the one before it. Counter
+// median_us: the median build of a repetition.
 // Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start.
 
 #include "bench_pictures.h"
+#include "bench_stats.h"
 #include "component/big_expandable_grid_view.h"
 #include "pages/gsp/category_page_frame.h"
+#include "template5_app/components/t5_expandable_gridview.h"
+#include "template5_app/components/t5_lobby_style.h"
+#include "template5_app/page/gsp/t5_category_frame.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,22 +67,32 @@ struct Page {
 
 constexpr QSize kWide{1280, 800};
 
-Page makePage(const QList<GameCatagory>& platforms, GridForm form = GridForm::narrow)
+// Which lobby grid: the default layout's narrow or wide form, or template-5's (a default grid
+// with the template-5 look in the template-5 category frame).
+enum class Lobby { narrow, wide, template5 };
+
+Page makePage(const QList<GameCatagory>& platforms, Lobby lobby = Lobby::narrow)
 {
-    const QSize size = form == GridForm::wide ? kWide : kPhone;
+    const QSize size = lobby == Lobby::wide ? kWide : kPhone;
     host()->resize(size);
-    auto* frame = new CategoryPageFrame(1, {}, host());
+    auto* frame = lobby == Lobby::template5
+        ? new CategoryPageFrame(t5_category_frame::parts(t5_lobby_style::category_page::footerGap), 1, {}, host())
+        : new CategoryPageFrame(1, {}, host());
     frame->setGeometry(QRect(QPoint(0, 0), size));
     ExpandableGridView* grid = nullptr;
     frame->setContent(
-        [&grid, platforms, form](LayoutType) {
-            grid = new ExpandableGridView(
-                QString(), 1, ListStyle::normal, nullptr,
-                {[platforms](qint64) { return ready(platforms); }, [](qint64) { return noJackpot(); }}, form);
+        [&grid, platforms, lobby](LayoutType) {
+            const ExpandableGridView::Sources sources{[platforms](qint64) { return ready(platforms); },
+                                                      [](qint64) { return noJackpot(); }};
+            if (lobby == Lobby::template5)
+                grid = new T5ExpandableGridView(QString(), 1, ListStyle::normal, nullptr, sources);
+            else
+                grid = new ExpandableGridView(QString(), 1, ListStyle::normal, nullptr, sources,
+                                              lobby == Lobby::wide ? GridForm::wide : GridForm::narrow);
             grid->setImageCache(cache);
             return grid;
         },
-        form == GridForm::wide);
+        lobby == Lobby::wide);
     frame->show();
     return {frame, grid};
 }
@@ -92,44 +112,80 @@ bool settle(Page page)
     return loading() == 0;
 }
 
-void gridBuild(benchmark::State& state, GridForm form)
+// Makes and paints the page once, untimed: the first build of a run pays for what stays (the
+// fonts, the style's pictures, the allocator's pools) and swung the figures by three times.
+void buildOnce(const QList<GameCatagory>& platforms, Lobby lobby)
+{
+    Page page = makePage(platforms, lobby);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    page.frame->repaint();
+    settle(page);
+    delete page.frame;
+    flushFrame();
+}
+
+void gridBuild(benchmark::State& state, Lobby lobby)
 {
     setUpPictures();
     host();
     const QList<GameCatagory> platforms = hallOf(int(state.range(0)));
+    for (int i = 0; i < 2; ++i)
+        buildOnce(platforms, lobby);
     state.counters["load"] = loadAverage();
+    std::vector<double> builds;
     for (auto _ : state) {
-        Page page = makePage(platforms, form);
+        QElapsedTimer timer;
+        timer.start();
+        Page page = makePage(platforms, lobby);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         page.frame->repaint();
         // Right after the frame: the pictures of the tiles on screen start loading.
         QCoreApplication::sendPostedEvents(&page.grid->mainGrid()->images(), QEvent::MetaCall);
+        builds.push_back(double(timer.nsecsElapsed()) / 1e3);
         state.PauseTiming();
+        // The pictures asked for are decoded and taken in before the next build, which would
+        // otherwise share the processors with them.
+        settle(page);
         delete page.frame;
         flushFrame();
+        engine::imageDecodePool().waitForDone();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["median_us"] = bench_stats::median(builds);
     engine::imageDecodePool().waitForDone();
     QCoreApplication::processEvents();
 }
 
 void BM_OriginGridBuild(benchmark::State& state)
 {
-    gridBuild(state, GridForm::narrow);
+    gridBuild(state, Lobby::narrow);
 }
-BENCHMARK(BM_OriginGridBuild)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OriginGridBuild)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WideGridBuild(benchmark::State& state)
 {
-    gridBuild(state, GridForm::wide);
+    gridBuild(state, Lobby::wide);
 }
-BENCHMARK(BM_WideGridBuild)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WideGridBuild)->Arg(500)->Arg(5000)->Iterations(15)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
-void gridScrollFrame(benchmark::State& state, GridForm form)
+void BM_T5GridBuild(benchmark::State& state)
+{
+    gridBuild(state, Lobby::template5);
+}
+BENCHMARK(BM_T5GridBuild)->Arg(5000)->Arg(50000)->Iterations(15)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+void gridScrollFrame(benchmark::State& state, Lobby lobby)
 {
     setUpPictures();
     host();
-    Page page = makePage(hallOf(kHall), form);
+    Page page = makePage(hallOf(kHall), lobby);
     QScrollBar* bar = page.frame->scrollArea()->verticalScrollBar();
     // Both ends of the back-and-forth drag have their pictures decoded.
     settle(page);
@@ -156,15 +212,21 @@ void gridScrollFrame(benchmark::State& state, GridForm form)
 
 void BM_OriginGridScrollFrame(benchmark::State& state)
 {
-    gridScrollFrame(state, GridForm::narrow);
+    gridScrollFrame(state, Lobby::narrow);
 }
 BENCHMARK(BM_OriginGridScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WideGridScrollFrame(benchmark::State& state)
 {
-    gridScrollFrame(state, GridForm::wide);
+    gridScrollFrame(state, Lobby::wide);
 }
 BENCHMARK(BM_WideGridScrollFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_T5GridScrollFrame(benchmark::State& state)
+{
+    gridScrollFrame(state, Lobby::template5);
+}
+BENCHMARK(BM_T5GridScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_OriginSearchKeystroke(benchmark::State& state)
 {
