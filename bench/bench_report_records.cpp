@@ -1,18 +1,28 @@
-// One page of 200 records of each kind in the report centre's record tabs, offscreen at phone size:
+// One page of 200 records of each kind in the record tabs and pages of each layout, offscreen
+// at phone size:
 //  - BM_ReadPage/kind: the reply's bytes read into the page (the record readers);
-//  - BM_ShowPage/kind: the same page read, taken by the tab's controller (the rows reset, the
-//    frame shows its cards and pager) and the frame's first picture painted, as a player sees it
-//    after a page arrives. Only the cards on screen are painted; the list measures every row.
-// kind 0 is the inquiry's order cards, 1 the transactions, 2 the bets. The aim is under 16 ms
-// for BM_ShowPage (one frame at 60 Hz). Counter: the load average at the start.
+//  - BM_ShowPage/kind/layout: the same page read, taken by the controller (the rows reset, the
+//    frame shows its cards and pager) and the window's first picture painted, as a player sees
+//    it after a page arrives. Only the cards on screen are painted; the list measures every row.
+// kind 0 is the order cards (the inquiry), 1 the transactions, 2 the bets. layout 0 is the
+// Malaysia report centre's tabs, 1 the default layout's record pages, 2 template-5's (the
+// default pages in the template-5 frame); a page is handed its records directly, the request
+// its own controller would send first left out. The aim is under 16 ms for BM_ShowPage (one
+// frame at 60 Hz). Counter: the load average at the start.
 
+#include "component/bet_record_card.h"
+#include "component/record_page_style.h"
+#include "component/transaction_card.h"
 #include "kit/list_view.h"
+#include "kit/page_scaffold.h"
 #include "kit/records/record_frame.h"
 #include "kit/records/record_list.h"
 #include "kit/records/record_rows.h"
 #include "malaysia_app/style/my_style.h"
 #include "model/json_reader.h"
 #include "model/money/records.h"
+#include "pages/record_list_page.h"
+#include "template5_app/components/setting/t5_sub_page.h"
 
 #include <QApplication>
 #include <QImage>
@@ -105,7 +115,28 @@ struct Arrival : Controller {
     void arrive(Page page) { this->receive(ready(std::move(page))); }
 };
 
-// A tab's frame in a window of phone size, with its controller.
+// A default-layout record page (the page frame, its app bar and the kit's record frame) over a
+// controller the benchmark hands pages to; in the template-5 frame for template-5.
+class DefaultRecordPage : public RecordListPage {
+public:
+    DefaultRecordPage(const QString& title, kit::RecordFetch& fetch, QAbstractItemModel* rows, QAbstractItemDelegate* card,
+                      kit::RecordFrame::Tab tab, const kit::RecordStyle& style, bool template5)
+        : RecordListPage(title, fetch, rows, card, std::move(tab), style, nullptr)
+    {
+        if (template5)
+            t5_sub_page::frame(scaffold(), title);
+    }
+    ~DefaultRecordPage() override { dropFrame(); }
+};
+
+enum Layout { malaysia, origin, template5 };
+
+int phoneWidth()
+{
+    return kPhone.width();
+}
+
+// A tab's frame (Malaysia) or a record page in a window of phone size, with its controller.
 template <typename Controller, typename Rows>
 struct Tab {
     Arrival<Controller> records;
@@ -113,12 +144,22 @@ struct Tab {
     kit::RecordFrame* frame;
     QImage picture{kPhone, QImage::Format_ARGB32_Premultiplied};
 
-    explicit Tab(QAbstractItemDelegate* (*card)(QObject*))
+    // `look` gives the frame's card and style for the layout.
+    template <typename LookOf>
+    Tab(Layout layout, LookOf look)
     {
-        const kit::RecordStyle& style = my_style::styleSet().record;
         auto* column = new QVBoxLayout(&window);
-        frame = new kit::RecordFrame(records, new Rows(records), card(nullptr), {}, style);
-        column->addWidget(frame);
+        const auto [card, style, tab] = look(layout, records);
+        if (layout == malaysia) {
+            frame = new kit::RecordFrame(records, new Rows(records), card, {}, style);
+            column->addWidget(frame);
+        } else {
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* page = new DefaultRecordPage(QStringLiteral("Records"), records, new Rows(records), card, tab, style,
+                                               layout == template5);
+            frame = page->frame();
+            column->addWidget(page);
+        }
         window.resize(kPhone);
         window.show();
         QCoreApplication::processEvents();
@@ -128,6 +169,8 @@ struct Tab {
     void show(Page page)
     {
         records.arrive(std::move(page));
+        // Every layout the page's arrival changed, the nested ones too, as the next frame has them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         window.layout()->activate();
         picture.fill(Qt::transparent);
         QPainter p(&picture);
@@ -135,9 +178,37 @@ struct Tab {
     }
 };
 
-QAbstractItemDelegate* pointCard(QObject* parent) { return my_style::styleSet().record.pointCard(parent); }
-QAbstractItemDelegate* transCard(QObject* parent) { return my_style::styleSet().record.transCard(parent); }
-QAbstractItemDelegate* betCard(QObject* parent) { return my_style::styleSet().record.betCard(parent); }
+struct Look {
+    QAbstractItemDelegate* card;
+    kit::RecordStyle style;
+    kit::RecordFrame::Tab tab;
+};
+
+// The looks of each kind as the layouts' own tabs and pages give them.
+Look orderLook(Layout layout, kit::PointRecords&)
+{
+    if (layout == malaysia)
+        return {my_style::styleSet().record.pointCard(nullptr), my_style::styleSet().record, {}};
+    return {record_page_style::orders().pointCard(nullptr), record_page_style::orders(),
+            {.emptyChipsHeight = 380, .chipsScroll = true}};
+}
+
+Look transLook(Layout layout, kit::TransRecords& records)
+{
+    if (layout == malaysia)
+        return {my_style::styleSet().record.transCard(nullptr), my_style::styleSet().record, {}};
+    return {new TransCard,
+            record_page_style::transactions(phoneWidth,
+                                            [filter = &records.filter()] { return filter->customRange().has_value(); }),
+            {.emptyChipsHeight = 380, .chipsScroll = true, .foldOnFailure = true}};
+}
+
+Look betLook(Layout layout, kit::BetRecords&)
+{
+    if (layout == malaysia)
+        return {my_style::styleSet().record.betCard(nullptr), my_style::styleSet().record, {}};
+    return {new BetRecordCard, record_page_style::bets(phoneWidth), {.emptyChipsHeight = 400, .chipsScroll = true}};
+}
 
 void BM_ReadPage(benchmark::State& state)
 {
@@ -162,29 +233,33 @@ BENCHMARK(BM_ReadPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_ShowPage(benchmark::State& state)
 {
     const int kind = int(state.range(0));
+    const auto layout = Layout(state.range(1));
     const QByteArray& bytes = reply(kind);
     state.counters["load"] = loadAverage();
     if (kind == 0) {
-        Tab<kit::PointRecords, kit::PointRows> tab(pointCard);
+        Tab<kit::PointRecords, kit::PointRows> tab(layout, orderLook);
         for (auto _ : state)
             tab.show(readPage<PointBookmark>(bytes));
         if (tab.frame->list()->model()->rowCount() != kRecords)
             state.SkipWithError("wrong count");
     } else if (kind == 1) {
-        Tab<kit::TransRecords, kit::TransRows> tab(transCard);
+        Tab<kit::TransRecords, kit::TransRows> tab(layout, transLook);
         for (auto _ : state)
             tab.show(readPage<TransBookmark>(bytes));
         if (tab.frame->list()->model()->rowCount() != kRecords)
             state.SkipWithError("wrong count");
     } else {
-        Tab<kit::BetRecords, kit::BetRows> tab(betCard);
+        Tab<kit::BetRecords, kit::BetRows> tab(layout, betLook);
         for (auto _ : state)
             tab.show(readPage<BetRecordBookMark>(bytes));
         if (tab.frame->list()->model()->rowCount() != kRecords)
             state.SkipWithError("wrong count");
     }
 }
-BENCHMARK(BM_ShowPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowPage)
+    ->ArgsProduct({{0, 1, 2}, {malaysia, origin, template5}})
+    ->ArgNames({"kind", "layout"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
