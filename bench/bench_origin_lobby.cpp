@@ -14,8 +14,9 @@
 //    (T5ExpandableGridView in the template-5 category frame) at phone size.
 // The builds are timed over 15 iterations in each of 3 repetitions (mean, median and spread
 // across them), after two untimed builds; between builds the pictures asked for are decoded
-// and taken in untimed, so no build shares the processors with the one before it. Counter
-// median_us: the median build of a repetition.
+// and taken in untimed, so no build shares the processors with the one before it; the
+// allocator's threshold for mapping large blocks is fixed (see main()). Counter median_us: the
+// median build of a repetition.
 // Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start.
 
 #include "bench_pictures.h"
@@ -31,6 +32,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -260,6 +264,12 @@ BENCHMARK(BM_OriginSearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // glibc raises its threshold for giving large blocks their own mappings as such blocks are
+    // freed; when it did, in the middle of a run, the builds after it took a third of the time
+    // of those before. Fixed for the whole run, every build is made under the same rule.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
