@@ -1,5 +1,6 @@
 // The engine-facing entry of App: a plain C function that the host resolves after loading
 // the library. The host has already created the Qt application and registered the services.
+#include "engine/system_chrome.h"
 #include "main.h"
 #include "my_app.h"
 #include "services/auth_manager.h"
@@ -64,6 +65,13 @@ private:
 };
 
 }  // namespace
+
+// A phone host hands in the system chrome of its platform before it runs the main routine; App
+// takes it over. Without it the desktop's is used.
+extern "C" Q_DECL_EXPORT void pellorin_set_system_chrome(engine::SystemChrome* chrome)
+{
+    engine::setSystemChrome(std::unique_ptr<engine::SystemChrome>(chrome));
+}
 
 extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
 {

@@ -1,5 +1,7 @@
 #include "test_doubles.h"
 
+#include "doubles/recording_chrome.h"
+
 #include <QCoroSignal>
 #include <QCoreApplication>
 #include <QDir>
@@ -288,6 +290,9 @@ Doubles installAll()
     d.webView = web.get();
     registry.registerWebView(std::move(web));
     Q_ASSERT(registry.isComplete());
+    // Not a service, but no test should turn its window by opening a page that asks for an
+    // orientation: a recording chrome comes with every set (RecordingChrome::current()).
+    engine::setSystemChrome(std::make_unique<RecordingChrome>());
     return d;
 }
 

@@ -1,6 +1,8 @@
 // The iOS host's main routine. Qt for iOS runs UIApplicationMain itself and calls this once the
 // application has finished launching (AppDelegate has registered the services by then). It loads
-// the application library from the bundle's Frameworks folder and runs its main routine.
+// the application library from the bundle's Frameworks folder, hands it the system chrome of iOS
+// and runs its main routine.
+#include "ios_system_chrome.h"
 #include "platform/registry.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QLibrary>
 
 using AppMain = int (*)(int, char**);
+using SetSystemChrome = void (*)(engine::SystemChrome*);
 
 int main(int argc, char** argv)
 {
@@ -25,6 +28,9 @@ int main(int argc, char** argv)
         qCritical().noquote() << "cannot load the application library:" << app.errorString();
         return 0;
     }
+    // App takes the chrome over.
+    if (auto setChrome = reinterpret_cast<SetSystemChrome>(app.resolve("pellorin_set_system_chrome")))
+        setChrome(new host::ios::IosSystemChrome);
     entry(argc, argv);
     return 0;
 }
