@@ -4,6 +4,7 @@
 #include "engine/image_cache.h"
 #include "engine/localization.h"
 #include "engine/sized_pictures.h"
+#include "engine/system_chrome.h"
 #include "kit/layout_kit.h"
 #include "launch_look.h"
 #include "my_app.h"
@@ -29,6 +30,9 @@
 namespace main_routine {
 
 namespace {
+
+// The system navigation bar under every page: the dark of the pages' own backgrounds.
+constexpr QRgb kNavigationBarColor = 0xFF262626;
 
 struct State {
     std::optional<QString> startCode;
@@ -231,6 +235,14 @@ QCoro::Task<void> main()
             co_return;
     }
 
+    // 10-11. The system bar's colour and the orientations start-up allows, before the first page
+    // is built rather than after it: the Malaysia home page locks portrait while it lives, and the
+    // start-up set asked for after it was built undid that lock. The launch frame has long been
+    // drawn by now, so its frame does not wait for them; neither is awaited.
+    engine::SystemChrome& chrome = engine::systemChrome();
+    chrome.setNavigationBarColor(QColor::fromRgba(kNavigationBarColor));
+    chrome.setPreferredOrientations(engine::startupOrientations());
+
     // 8. The UI: the root with its first route, in the launch frame's place.
     MyApp* app = ensureRoot();
     app->start();
@@ -239,9 +251,6 @@ QCoro::Task<void> main()
     auto& category = const_cast<QLoggingCategory&>(lcLocalization());
     category.setEnabled(QtDebugMsg, false);
     category.setEnabled(QtInfoMsg, false);
-
-    // 10-11. System bar colour and orientations belong to phone hosts; a desktop window has
-    // neither, and the host is free to apply them.
 
     // 12. The grid-or-list choice.
     settings.isGameDisplayGrid();

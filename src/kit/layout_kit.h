@@ -8,6 +8,7 @@
 // Every method that opens something pushes one modal route on the navigator holding `context`
 // and answers its handle at once (keep it in a QPointer: the handle dies with its route).
 
+#include "engine/system_chrome.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "util/constants.h"
@@ -71,6 +72,9 @@ public:
         bool tinted = false;
     };
     virtual GameCloseIcon gameCloseIcon() const = 0;
+    // The orientations the game screen asks for when it closes (it allows the start-up ones while
+    // it is open); none keeps those. A layout whose pages are portrait-only asks for that back.
+    virtual std::optional<engine::Orientations> orientationsAfterGame() const { return std::nullopt; }
 
     virtual const StyleSet& styles() const = 0;
 

@@ -74,6 +74,11 @@ public:
     }
 
     GameCloseIcon gameCloseIcon() const override { return {QStringLiteral(":/assets/menu/homebtn.png"), false}; }
+    // The home page under the game is portrait-only.
+    std::optional<engine::Orientations> orientationsAfterGame() const override
+    {
+        return engine::Orientations{engine::DeviceOrientation::portraitUp};
+    }
 
     const kit::StyleSet& styles() const override { return my_style::styleSet(); }
 

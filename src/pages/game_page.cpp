@@ -5,6 +5,7 @@
 #include "engine/image_decode.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "engine/system_chrome.h"
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
@@ -194,8 +195,13 @@ GamePage::Timings& GamePage::timings()
 }
 
 GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
-    : QWidget(parent), game_(std::move(game)), apiResult_(std::move(apiResult))
+    : QWidget(parent),
+      game_(std::move(game)),
+      apiResult_(std::move(apiResult)),
+      orientationsAfter_(kit::layoutKit().orientationsAfterGame())
 {
+    // Games may be played turned.
+    engine::systemChrome().setPreferredOrientations(engine::startupOrientations());
     setObjectName(QStringLiteral("gamePage"));
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
@@ -235,6 +241,8 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
 
 GamePage::~GamePage()
 {
+    if (orientationsAfter_)
+        engine::systemChrome().setPreferredOrientations(*orientationsAfter_);
     if (watchedWindow_)
         watchedWindow_->removeEventFilter(this);
     if (!leaving_) {

@@ -8,9 +8,14 @@
 // a return that fails is shown to the player on the screen below. The session token goes to
 // the site's own origin only, on the top-level load only: never to a provider's host.
 //
+// While it is open the start-up orientations are allowed (a game may be played turned); when it
+// has gone the layout says what to ask for (the Malaysia layout, portrait again).
+//
 // Partners: GameManager (reload and leave), AuthManager (balance, token, site currency),
-// SocketIOConnect (the reconnect link), ProgressDialog, route_util (messages after leaving).
+// SocketIOConnect (the reconnect link), ProgressDialog, route_util (messages after leaving),
+// the system chrome (orientations).
 
+#include "engine/system_chrome.h"
 #include "model/game.h"
 #include "util/api_result.h"
 
@@ -96,6 +101,8 @@ private:
 
     Game game_;
     ApiResult apiResult_;
+    // What the layout asks for once the screen has gone (kit::LayoutKit::orientationsAfterGame).
+    std::optional<engine::Orientations> orientationsAfter_;
     bool reloading_ = false;
     bool leaving_ = false;
     bool left_ = false;

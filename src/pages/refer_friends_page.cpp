@@ -4,6 +4,7 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/qr_view.h"
+#include "engine/system_chrome.h"
 #include "kit/button.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
@@ -129,6 +130,8 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
 {
     if (model)
         model->setParent(this);
+    // Portrait only; nothing is asked back when the page closes, so this outlives it.
+    engine::systemChrome().setPreferredOrientations({engine::DeviceOrientation::portraitUp});
     const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
         s.appBar.fill = c(st::background);
         s.background = c(st::background);

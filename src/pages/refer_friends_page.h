@@ -4,10 +4,10 @@
 // code, over the page's picture. Nothing is offered before the code has come (a link without it
 // would invite nobody to this player): the box says it is loading, and after a failure it says
 // why with a retry. Copy puts the link on the clipboard and says so in a snack bar; share hands it
-// to the share sheet.
+// to the share sheet. Opening it restricts the screen to portrait, which outlives the page.
 //
 // Partners: kit::ReferralModel (the code, the one link builder, copy and share), engine::QrView,
-// kit::SnackBar, kit::PageScaffold.
+// kit::SnackBar, kit::PageScaffold, the system chrome (orientations).
 
 #include <QWidget>
 

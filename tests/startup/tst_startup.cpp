@@ -1,5 +1,7 @@
 // Start-up: the launch frame, the order of the main routine, the first route, the start-up failure
-// and its retry.
+// and its retry, and what it asks of the system chrome.
+#include "doubles/recording_chrome.h"
+#include "malaysia_app/pages/malaysia_home_page.h"
 #include "support/app_fixture.h"
 #include "engine/localization.h"
 #include "main.h"
@@ -66,6 +68,14 @@ engine::PageBuilder testBranch(const engine::RouteSettings& s)
         page->setObjectName(name);
         return page;
     };
+}
+
+// The Malaysia home page, which locks portrait while it lives, as the first page.
+engine::PageBuilder malaysiaHome(const engine::RouteSettings& s)
+{
+    if (s.name != QLatin1String("/"))
+        return {};
+    return [] { return new MalaysiaHomePage(false, std::nullopt, std::nullopt, false, false); };
 }
 
 engine::PageBuilder branchWithoutShare(const engine::RouteSettings& s)
@@ -324,6 +334,25 @@ private slots:
         main_routine::setSteps({&instantFetch});
         startMain();
         QCOMPARE(main_routine::root()->navigator()->routeNames(), QStringList{"/"});
+    }
+
+    // The bar colour and the start-up orientations are asked for once the site has answered
+    // (the launch frame is drawn long before) and before the first page is built: asked after
+    // it, they undid the Malaysia home page's portrait lock.
+    void systemChromeIsSetBeforeTheFirstPageLocksPortrait()
+    {
+        route_table::setBranch(AppVersion::my, &malaysiaHome);
+        main_routine::setSteps({&gatedFetch});
+        startMain();
+        test_doubles::RecordingChrome* chrome = test_doubles::RecordingChrome::current();
+        QVERIFY(chrome);
+        QTRY_VERIFY(platform::LaunchFrame::instance()->hasPainted());
+        QVERIFY(chrome->requests.isEmpty());
+        emit gate->open(true);
+        QTRY_COMPARE(stage(), Stage::Running);
+        QTRY_VERIFY(main_routine::root()->navigator()->current());
+        QVERIFY(qobject_cast<MalaysiaHomePage*>(main_routine::root()->navigator()->current()->content()));
+        QCOMPARE(chrome->all(), (QStringList{"bar #ff262626", "landscapeRight landscapeLeft portraitUp", "portraitUp"}));
     }
 
     void savedThemes_data()

@@ -5,6 +5,7 @@
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "engine/system_chrome.h"
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "main.h"
@@ -34,6 +35,14 @@
 namespace ab = home_style::appbar;
 
 namespace {
+
+// The home pages that exist: after a log-in a new one lies over the old, and a forced log-out
+// builds the new one before the old ones are destroyed.
+int& livingPages()
+{
+    static int count = 0;
+    return count;
+}
 
 MalaysiaHomeParts& registeredParts()
 {
@@ -282,6 +291,9 @@ MalaysiaHomePage::MalaysiaHomePage(bool isRegister, std::optional<QString> code,
 {
     // The system back action never leaves the home page.
     setProperty(engine::Route::kRefusesBack, true);
+    // Portrait only, while a home page lives.
+    ++livingPages();
+    engine::systemChrome().setPreferredOrientations({engine::DeviceOrientation::portraitUp});
 
     if (const auto& lobby = registeredParts().lobby)
         lobby_ = lobby();
@@ -308,7 +320,14 @@ MalaysiaHomePage::MalaysiaHomePage(bool isRegister, std::optional<QString> code,
     QTimer::singleShot(0, this, &MalaysiaHomePage::start);
 }
 
-MalaysiaHomePage::~MalaysiaHomePage() = default;
+MalaysiaHomePage::~MalaysiaHomePage()
+{
+    // The start-up orientations come back with the last home page only: the old pages a forced
+    // log-out removes are destroyed after the new one has locked portrait, which their going
+    // must not undo.
+    if (--livingPages() == 0)
+        engine::systemChrome().setPreferredOrientations(engine::startupOrientations());
+}
 
 UserInfoButton* MalaysiaHomePage::userButton() const
 {

@@ -4,10 +4,12 @@
 // the app bar (logo or user button, log-in buttons or wallet card, news and menu icons, jackpot
 // banner) over the lobby on the themed background. While it starts it restores the session from
 // the stored token and shows the promotion slides once a session exists; while it lives it
-// listens for links that reach the running application (sign-up code or share code).
+// listens for links that reach the running application (sign-up code or share code), and keeps
+// the screen in portrait.
 //
 // Partners: AuthManager and Settings (session, stored token), HttpConnect (user, slides),
-// the deep-link service, the log-in and sign-up dialogs, UserInfoButton, MyAmountCard, SharePage.
+// the deep-link service, the system chrome (orientations), the log-in and sign-up dialogs,
+// UserInfoButton, MyAmountCard, SharePage.
 // The lobby, the slide carousel, the jackpot ticker, the report centre, the pop menu and the
 // live chat are screens of their own; they plug in through MalaysiaHomeParts, and a part that is
 // not registered is left out (an empty body, a tap that does nothing).
