@@ -7,6 +7,8 @@
 // Files go to $PELLORIN_GALLERY_DIR, else to "gallery" beside the test program.
 
 #include "engine/navigator.h"
+#include "kit/leader_board.h"
+#include "malaysia_app/lobby/rank_detail_dialog.h"
 #include "malaysia_app/widget/blank_pop.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/border_text.h"
@@ -109,6 +111,34 @@ bool near(const QColor& a, const QColor& b, int tol = 3) {
 
 QString sizeName(QSize s) { return s.width() < 600 ? QStringLiteral("phone") : QStringLiteral("tablet"); }
 
+// A day's board without a site: three platforms (none with a logo) and twelve winners.
+QCoro::Task<QList<LeaderBoardGame>> boardPlatforms()
+{
+    QList<LeaderBoardGame> platforms;
+    for (const char* title : {"JILI", "Evolution", "Pragmatic"}) {
+        LeaderBoardGame platform;
+        platform.gameId = 90 + platforms.size();
+        platform.title.en = QString::fromLatin1(title);
+        platforms.append(platform);
+    }
+    co_return platforms;
+}
+
+QCoro::Task<QList<LeaderBoard>> boardWinners(qint64)
+{
+    QList<LeaderBoard> rows;
+    const QStringList names{"dragon88", "lucky", "ah", "kelvin_tan", "siti", "wong", "j", "meiling",
+                            "boss", "rich", "x9", "tiger"};
+    for (int i = 0; i < names.size(); ++i) {
+        LeaderBoard row;
+        row.userAccount = names[i];
+        row.payout = QString::number(98765.43 - i * 4321.5, 'f', 2);
+        row.openday = QStringLiteral("2024-06-%1").arg(18 - i % 3);
+        rows.append(row);
+    }
+    co_return rows;
+}
+
 }  // namespace
 
 class TestGallery : public QObject {
@@ -116,6 +146,7 @@ class TestGallery : public QObject {
 private slots:
     void dialogs_data();
     void dialogs();
+    void rankDetail();
     void controls();
 };
 
@@ -222,6 +253,34 @@ void TestGallery::dialogs() {
         // And it fits in the window.
         const QRect r(panel->mapTo(w.nav.get(), QPoint(0, 0)), panel->size());
         QVERIFY(QRect(QPoint(0, 0), size).contains(r));
+    }
+}
+
+// The leader board's detail view: a bare panel resting on the bottom edge over the dimmed page.
+void TestGallery::rankDetail() {
+    for (QSize size : {QSize(390, 844), QSize(820, 1180)}) {
+        Window w(size);
+        engine::Route* route =
+            RankDetailDialog::open(w.page, new kit::LeaderBoardModel(&boardPlatforms, &boardWinners));
+        QVERIFY(route);
+        auto* detail = w.nav->findChild<RankDetailDialog*>();
+        QVERIFY(detail);
+        QTRY_COMPARE(detail->rows().size(), 12);
+        my_dialog::slideOf(route)->setCurrentTime(125);
+        QVERIFY(w.nav->grab().save(
+            QDir(galleryDir()).filePath(QStringLiteral("rank_detail_%1_halfway.png").arg(sizeName(size)))));
+        my_dialog::slideOf(route)->setCurrentTime(250);
+        QCoreApplication::processEvents();
+        const QImage img = w.nav->grab().toImage();
+        QVERIFY(img.save(QDir(galleryDir()).filePath(QStringLiteral("rank_detail_%1.png").arg(sizeName(size)))));
+
+        const QRect panel(detail->panel()->mapTo(w.nav.get(), QPoint(0, 0)), detail->panel()->size());
+        QCOMPARE(panel.bottom(), size.height() - 1);
+        QVERIFY(QRect(QPoint(0, 0), size).contains(panel));
+        QVERIFY(panel.width() <= 400);
+        // Above the panel the page is dimmed by the barrier.
+        const QColor above = img.pixelColor(size.width() - 3, panel.top() / 2);
+        QVERIFY2(near(above, blended(pageColour, 0x42000000)), qPrintable(above.name()));
     }
 }
 

@@ -1,9 +1,12 @@
 // The Malaysia leader board against a scripted site: the first platform's tab chosen and its
 // winners shown, every name masked, the medal of each place with the number from the fourth
-// on, a platform without a logo, and a tab tapped again asking again.
+// on, a platform without a logo, and a tab tapped again asking again. Its detail view: the same
+// lines with their dates, sliding in from the bottom.
 
 #include "malaysia_app/lobby/more_button.h"
+#include "malaysia_app/lobby/rank_detail_dialog.h"
 #include "malaysia_app/lobby/rank_dialog.h"
+#include "malaysia_app/widget/my_dialog.h"
 #include "platform/registry.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
@@ -11,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QVariantAnimation>
 #include <QtTest>
 
 using test_support::Reply;
@@ -22,8 +26,11 @@ QJsonArray winners(int count)
 {
     QJsonArray rows;
     for (int i = 0; i < count; ++i) {
-        QJsonObject row{{"openday", "2024-01-01"}, {"game_name", "Game"}, {"payout", QString::number(1000 - i)},
-                        {"game_platform_id", 1}, {"reward_time", 1700000000}};
+        QJsonObject row{{"game_name", "Game"}, {"payout", QString::number(1000 - i)}, {"game_platform_id", 1},
+                        {"reward_time", 1700000000}};
+        // A date of its own on every line but the last.
+        if (i != count - 1)
+            row.insert("openday", QString("2024-01-%1").arg(i + 1, 2, 10, QChar('0')));
         // Every length of name, an absent one among them.
         if (i != 2)
             row.insert("user_account", QString("player").left(i % 7));
@@ -135,6 +142,39 @@ private slots:
         QTRY_VERIFY(!pop);
         QVERIFY(f->onTop<RankDialog>());
         QCOMPARE(f->routeNames(), (QStringList{"/", "lobby", "<modal>"}));
+    }
+
+    // The detail view: the same lines, masked as the dialog masks them, each with its own date
+    // (none for a line without one), under the same tabs; it rests on the bottom edge.
+    void detailShowsTheLinesWithTheirDates()
+    {
+        engine::Route* route = RankDetailDialog::open(f->nav->current()->content());
+        QVERIFY(route);
+        auto* detail = f->onTop<RankDetailDialog>();
+        QVERIFY(detail);
+        QTRY_COMPARE(detail->rows().size(), 12);
+        QCOMPARE(detail->tabs().size(), 2);
+        QVERIFY(detail->tabs()[0]->isSelected());
+        QCOMPARE(detail->tabs()[1]->title(), QStringLiteral("Five"));
+        const QStringList expected{"*", "*", "*", "pl*", "pla**", "pla***", "pla***", "*", "*", "pl*", "pl*", "pla**"};
+        for (int i = 0; i < detail->rows().size(); ++i) {
+            RankRow* row = detail->rows()[i];
+            QCOMPARE(row->rank(), i + 1);
+            QCOMPARE(row->shownName(), expected[i]);
+            QCOMPARE(row->payout(), QString::number(1000 - i));
+            QCOMPARE(row->shownDate(), i == 11 ? QString() : QString("2024-01-%1").arg(i + 1, 2, 10, QChar('0')));
+        }
+        if (QVariantAnimation* slide = my_dialog::slideOf(route))
+            slide->setCurrentTime(250);
+        QCoreApplication::processEvents();
+        const QRect panel(detail->panel()->mapTo(f->nav.get(), QPoint(0, 0)), detail->panel()->size());
+        QCOMPARE(panel.bottom(), f->nav->height() - 1);
+        QVERIFY(panel.top() > 0);
+
+        // The dialog's lines carry no date.
+        RankDialog* dialog = open();
+        QTRY_COMPARE(dialog->rows().size(), 12);
+        QCOMPARE(dialog->rows()[0]->shownDate(), QString());
     }
 
     void failedBoardShowsNothing()

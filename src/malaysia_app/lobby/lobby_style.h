@@ -164,6 +164,16 @@ inline constexpr QRgb rowAlternate = my_palette::rankRowAlternate;
 inline constexpr QRgb tab = my_palette::rankTab;
 inline constexpr QRgb tabSelected = my_palette::rankTabSelected;
 inline constexpr QRgb payout = my_palette::amountFill;
+// A line with its date: the name over the date.
+inline constexpr int datedRowHeight = 48;
+inline constexpr int dateSize = 11;
+inline constexpr QRgb date = my_palette::lilac;
+// The detail view: a bare panel along the bottom edge, as wide as the dialog at most, this share
+// of the window high (its lines scroll).
+inline constexpr qreal detailHeightShare = 0.75;
+inline constexpr int detailPadding = 10;
+inline constexpr qreal detailRadius = 8;
+inline constexpr qreal detailBorder = 2;
 }  // namespace rank
 
 namespace notice {

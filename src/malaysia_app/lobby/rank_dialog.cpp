@@ -68,15 +68,17 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-RankRow::RankRow(int rank, const LeaderBoard& entry, bool alternate, QWidget* parent)
+RankRow::RankRow(int rank, const LeaderBoard& entry, bool alternate, bool withDate, QWidget* parent)
     : QWidget(parent),
       rank_(rank),
       // An absent account is masked like an empty one.
       name_(rank_util::secretName(entry.userAccount.value_or(QString()))),
       payout_(entry.payout.value_or(QString())),
-      alternate_(alternate)
+      date_(withDate ? entry.openday.value_or(QString()) : QString()),
+      alternate_(alternate),
+      withDate_(withDate)
 {
-    setFixedHeight(rs::rowHeight);
+    setFixedHeight(withDate_ ? rs::datedRowHeight : rs::rowHeight);
 }
 
 QString RankRow::medalAsset() const
@@ -91,7 +93,7 @@ QString RankRow::medalNumber() const
 
 QSize RankRow::sizeHint() const
 {
-    return QSize(rs::width, rs::rowHeight);
+    return QSize(rs::width, withDate_ ? rs::datedRowHeight : rs::rowHeight);
 }
 
 void RankRow::paintEvent(QPaintEvent*)
@@ -127,8 +129,18 @@ void RankRow::paintEvent(QPaintEvent*)
     p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, payoutMetrics.elidedText(payout_, Qt::ElideLeft, payoutWidth));
     p.setFont(pixelFont(rs::nameSize));
     p.setPen(QColor::fromRgba(my_palette::white));
-    p.drawText(text.adjusted(0, 0, -payoutWidth - rs::medalGap, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               nameMetrics.elidedText(name_, Qt::ElideRight, text.width() - payoutWidth - rs::medalGap));
+    const QRect left = text.adjusted(0, 0, -payoutWidth - rs::medalGap, 0);
+    const QString name = nameMetrics.elidedText(name_, Qt::ElideRight, left.width());
+    if (!withDate_) {
+        p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, name);
+        return;
+    }
+    // The name just above the middle, the date just under it.
+    p.drawText(left.adjusted(0, 0, 0, -height() / 2), Qt::AlignLeft | Qt::AlignBottom, name);
+    p.setFont(pixelFont(rs::dateSize));
+    p.setPen(QColor::fromRgba(rs::date));
+    p.drawText(left.adjusted(0, height() / 2 + 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               QFontMetrics(p.font()).elidedText(date_, Qt::ElideRight, left.width()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,16 +188,16 @@ void RankTab::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------------
 
-RankDialog::Parts RankDialog::makeParts()
+RankBoard::RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* parent)
+    : QWidget(parent), model_(model), withDates_(withDates)
 {
-    auto* card = new QWidget;
-    auto* column = new QVBoxLayout(card);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(rs::sectionGap);
-    column->addWidget(new Band(card));
+    column->addWidget(new Band(this));
 
     // The tabs scroll sideways when they do not fit.
-    auto* strip = new QScrollArea(card);
+    auto* strip = new QScrollArea(this);
     strip->setFrameShape(QFrame::NoFrame);
     strip->setWidgetResizable(true);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -194,41 +206,28 @@ RankDialog::Parts RankDialog::makeParts()
     strip->viewport()->setAutoFillBackground(false);
     auto* tabs = new QWidget;
     tabs->setAutoFillBackground(false);
-    auto* tabRow = new QHBoxLayout(tabs);
-    tabRow->setContentsMargins(0, 0, 0, 0);
-    tabRow->setSpacing(rs::tabGap);
-    tabRow->addStretch(1);
+    tabRow_ = new QHBoxLayout(tabs);
+    tabRow_->setContentsMargins(0, 0, 0, 0);
+    tabRow_->setSpacing(rs::tabGap);
+    tabRow_->addStretch(1);
     strip->setWidget(tabs);
     tabs->setAutoFillBackground(false);  // setWidget() turned it on
     HoriScrollBehavior::apply(strip);
     column->addWidget(strip);
 
-    auto* rows = new QWidget(card);
-    auto* rowColumn = new QVBoxLayout(rows);
-    rowColumn->setContentsMargins(0, 0, 0, 0);
-    rowColumn->setSpacing(0);
+    auto* rows = new QWidget(this);
+    rowColumn_ = new QVBoxLayout(rows);
+    rowColumn_->setContentsMargins(0, 0, 0, 0);
+    rowColumn_->setSpacing(0);
     column->addWidget(rows);
     column->addStretch(1);
-    return {card, tabRow, rowColumn};
+
+    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, &RankBoard::showPlatforms);
+    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, &RankBoard::showSelection);
+    connect(model_, &kit::LeaderBoardModel::rowsChanged, this, &RankBoard::showRows);
 }
 
-RankDialog::RankDialog(kit::LeaderBoardModel* model, QWidget* parent) : RankDialog(makeParts(), model, parent) {}
-
-RankDialog::RankDialog(Parts parts, kit::LeaderBoardModel* model, QWidget* parent)
-    : DialogLable(i18n("brulRankTitle"), parts.card, rs::width, QStringLiteral("assets/brul/menu/rank/rank_fire.png"),
-                  std::nullopt, parent),
-      model_(model ? model : new kit::LeaderBoardModel),
-      tabRow_(parts.tabRow),
-      rowColumn_(parts.rowColumn)
-{
-    model_->setParent(this);
-    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, &RankDialog::showPlatforms);
-    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, &RankDialog::showSelection);
-    connect(model_, &kit::LeaderBoardModel::rowsChanged, this, &RankDialog::showRows);
-    model_->load();
-}
-
-void RankDialog::showPlatforms()
+void RankBoard::showPlatforms()
 {
     qDeleteAll(tabs_);
     tabs_.clear();
@@ -241,21 +240,37 @@ void RankDialog::showPlatforms()
     showSelection();
 }
 
-void RankDialog::showSelection()
+void RankBoard::showSelection()
 {
     const QList<LeaderBoardGame>& platforms = model_->platforms();
     for (int i = 0; i < tabs_.size() && i < platforms.size(); ++i)
         tabs_[i]->setSelected(model_->isSelected(platforms[i]));
 }
 
-void RankDialog::showRows()
+void RankBoard::showRows()
 {
     qDeleteAll(rows_);
     rows_.clear();
     const QList<LeaderBoard>& entries = model_->rows();
     for (int i = 0; i < entries.size(); ++i) {
-        auto* row = new RankRow(i + 1, entries[i], i % 2 == 1);
+        auto* row = new RankRow(i + 1, entries[i], i % 2 == 1, withDates_);
         rowColumn_->addWidget(row);
         rows_.append(row);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RankDialog::RankDialog(kit::LeaderBoardModel* model, QWidget* parent)
+    : RankDialog(new RankBoard(model ? model : new kit::LeaderBoardModel, false), parent)
+{
+}
+
+RankDialog::RankDialog(RankBoard* board, QWidget* parent)
+    : DialogLable(i18n("brulRankTitle"), board, rs::width, QStringLiteral("assets/brul/menu/rank/rank_fire.png"),
+                  std::nullopt, parent),
+      board_(board)
+{
+    board_->model()->setParent(this);
+    board_->model()->load();
 }
