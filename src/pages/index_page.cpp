@@ -132,16 +132,28 @@ void IndexPage::addSubPages(const QList<GameHall>& halls)
         if (!hall)
             continue;
         categories_.append(TopGameCatagory{hall->code, gameHall.title, hall->color});
-        QWidget* page = hall->page ? hall->page(gameHall.id, siteFloats_) : nullptr;
-        if (!page) {
-            auto* empty = new CategoryPageFrame(gameHall.id, siteFloats_);
-            page = empty;
-        }
-        page->setParent(stage_);
-        page->hide();
-        stage_->layout()->addWidget(page);
-        pages_.append(page);
+        makers_.append({gameHall.id, hall->page});
+        pages_.append(nullptr);
     }
+}
+
+QWidget* IndexPage::makePage(int position)
+{
+    if (QWidget* made = pages_.at(position))
+        return made;
+    const auto& [hallId, make] = makers_.at(position);
+    QWidget* page = make ? make(hallId, siteFloats_) : nullptr;
+    if (!page)
+        page = new CategoryPageFrame(hallId, siteFloats_);
+    page->setParent(stage_);
+    page->hide();
+    // In the stage's order, whatever order the pages are made in.
+    int at = 0;
+    for (int i = 0; i < position; ++i)
+        at += pages_.at(i) ? 1 : 0;
+    static_cast<QVBoxLayout*>(stage_->layout())->insertWidget(at, page);
+    pages_[position] = page;
+    return page;
 }
 
 void IndexPage::selectTab(int position)
@@ -172,8 +184,14 @@ void IndexPage::showTabs()
 void IndexPage::rebuild()
 {
     showTabs();
+    // A hall's page is made when its tab is first chosen: each one starts its own requests and
+    // pictures (its slider's banners, its grid, its footer's logos), which a hall the player never
+    // opens would otherwise hold from the start.
+    if (selected_ >= 0 && selected_ < pages_.size())
+        makePage(selected_);
     for (int i = 0; i < pages_.size(); ++i)
-        pages_[i]->setVisible(i == selected_);
+        if (pages_[i])
+            pages_[i]->setVisible(i == selected_);
     update();
 }
 

@@ -3,7 +3,8 @@
 // site's halls once, then (the hall game list asked for too, its answer unused and a failure of
 // it ignored) for the site floats, and makes one tab and one page for each hall the layout
 // knows, in the site's order; the other halls are left out. Every page but the recent games'
-// gets the one list of site floats. Only the chosen page shows; the others keep their state.
+// gets the one list of site floats. A hall's page is made when its tab is first chosen; only the
+// chosen page shows, and the others keep their state.
 //
 // The halls of the lists (live, sport, cockfight), the hot games and the recent games have pages
 // of their own; a hall whose page is not plugged in shows an empty category frame.
@@ -20,6 +21,7 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <optional>
 
 class QLabel;
@@ -45,6 +47,8 @@ public:
 
     int selectedTab() const { return selected_; }
     const QList<TopGameCatagory>& categories() const { return categories_; }
+    // One entry per tab, in the tabs' order: the hall's page, or null while its tab has never
+    // been chosen.
     const QList<QWidget*>& pages() const { return pages_; }
     const QList<GameHall>& halls() const { return halls_; }
     const QList<SiteFloat>& siteFloats() const { return siteFloats_; }
@@ -82,12 +86,14 @@ protected:
 private:
     QCoro::Task<void> start();
     void addSubPages(const QList<GameHall>& halls);
+    QWidget* makePage(int position);
 
     Look look_;
     int selected_;
     bool started_ = false;
     QList<TopGameCatagory> categories_;
     QList<QWidget*> pages_;
+    QList<std::pair<qint64, PageMaker>> makers_;  // the hall and its page's maker, per tab
     QList<GameHall> halls_;
     QList<SiteFloat> siteFloats_;
     QWidget* strip_;

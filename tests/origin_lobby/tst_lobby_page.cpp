@@ -13,8 +13,11 @@
 #include "pages/index_page.h"
 #include "platform/registry.h"
 #include "support/app_fixture.h"
+#include "template5_app/page/t5_index_page.h"
 
 #include <QAbstractButton>
+#include <QLayout>
+#include <algorithm>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -126,16 +129,66 @@ private slots:
         f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9})));
         IndexPage* lobby = openLobby();
         auto* slot = qobject_cast<SlotGamePage*>(lobby->pages().at(0));
-        auto* fish = qobject_cast<FishGamePage*>(lobby->pages().at(1));
-        QVERIFY(slot && fish);
+        QVERIFY(slot);
         QTest::mouseClick(lobby->tabs().at(1), Qt::LeftButton);
         QCOMPARE(lobby->selectedTab(), 1);
+        auto* fish = qobject_cast<FishGamePage*>(lobby->pages().at(1));
+        QVERIFY(fish);
         QVERIFY(!slot->isVisibleTo(lobby));
         QVERIFY(fish->isVisibleTo(lobby));
         QVERIFY(lobby->tabs().at(1)->isSelected() && !lobby->tabs().at(0)->isSelected());
         lobby->rebuild();
         QCOMPARE(lobby->pages().at(0), slot);
         QCOMPARE(lobby->selectedTab(), 1);
+        QTest::mouseClick(lobby->tabs().at(0), Qt::LeftButton);
+        QCOMPARE(lobby->pages().at(1), fish);
+        QVERIFY(slot->isVisibleTo(lobby) && !fish->isVisibleTo(lobby));
+    }
+
+    // A hall's page is made when its tab is first chosen, not when the halls arrive: every page
+    // holds its own slider, grid and footer, with their requests and pictures, from the start.
+    void hallPagesAreMadeWhenTheirTabIsFirstChosen_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("origin") << "origin";
+        QTest::newRow("t5") << "t5";
+    }
+    void hallPagesAreMadeWhenTheirTabIsFirstChosen()
+    {
+        QFETCH(QString, layout);
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9, 4})));
+        f->nav->resize(390, 844);
+        IndexPage* lobby = layout == u"t5" ? new T5IndexPage(0) : new IndexPage(0);
+        QSignalSpy loaded(lobby, &IndexPage::loaded);
+        f->nav->openPage(lobby, QStringLiteral("lobby"));
+        QVERIFY(lobby->started() || loaded.wait(5000));
+        QCOMPARE(lobby->pages().size(), 3);
+        QVERIFY(lobby->pages().at(0) && lobby->pages().at(0)->isVisibleTo(lobby));
+        QVERIFY(!lobby->pages().at(1));
+        QVERIFY(!lobby->pages().at(2));
+
+        lobby->selectTab(2);
+        QWidget* lottery = lobby->pages().at(2);
+        QVERIFY(qobject_cast<GridCategoryPage*>(lottery));
+        QVERIFY(lottery->isVisibleTo(lobby));
+        QVERIFY(!lobby->pages().at(0)->isVisibleTo(lobby));
+        QVERIFY(!lobby->pages().at(1));
+        QTRY_VERIFY(std::ranges::any_of(f->site.requestsTo("/Game/platformList"), [](const auto& request) {
+            return lobby_site::asked(request, "hall_id") == 4;
+        }));
+        for (const auto& request : f->site.requestsTo("/Game/platformList"))
+            QVERIFY(lobby_site::asked(request, "hall_id") != 9);
+
+        // Made once: the page keeps its state when its tab is chosen again.
+        lobby->selectTab(1);
+        QVERIFY(lobby->pages().at(1));
+        lobby->selectTab(2);
+        QCOMPARE(lobby->pages().at(2), lottery);
+        // The stage keeps the tabs' order, whatever order the pages were made in.
+        const auto* stage = lottery->parentWidget()->layout();
+        QCOMPARE(stage->indexOf(lobby->pages().at(0)), 0);
+        QCOMPARE(stage->indexOf(lobby->pages().at(1)), 1);
+        QCOMPARE(stage->indexOf(lottery), 2);
     }
 
     // An initial tab past the pages shows none until a tab is tapped.
@@ -144,7 +197,7 @@ private slots:
         f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9, 10, 11})));
         IndexPage* lobby = openLobby(6);
         for (QWidget* page : lobby->pages())
-            QVERIFY(!page->isVisibleTo(lobby));
+            QVERIFY(!page);
         for (TopTabsItem* tab : lobby->tabs())
             QVERIFY(!tab->isSelected());
         lobby->selectTab(2);

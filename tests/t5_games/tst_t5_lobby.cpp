@@ -59,8 +59,10 @@ private slots:
                                    "T5BoardGamePage",  "T5CockFightPage",  "T5ArcadeGamePage", "T5FishGamePage",
                                    "T5HotGamePage",    "T5RecentGamePage"};
         QStringList pages;
-        for (QWidget* page : lobby->pages())
-            pages.append(QString::fromLatin1(page->metaObject()->className()));
+        for (int i = 0; i < lobby->pages().size(); ++i) {
+            lobby->selectTab(i);
+            pages.append(QString::fromLatin1(lobby->pages().at(i)->metaObject()->className()));
+        }
         QCOMPARE(pages, expected);  // hall 6 is none the layout knows
         QCOMPARE(lobby->t5Tabs().size(), 10);
         QCOMPARE(lobby->t5Tabs().at(4)->catagory().code, QStringLiteral("rngtable"));
