@@ -57,10 +57,10 @@ engine::NetworkImage* makeLogo(GameMaker maker, const QString& address, kit::Wra
     size(fixed ? st::fixedLogoWidth : 0);
     if (!fixed) {
         QObject::connect(logo, &engine::NetworkImage::loaded, slot, [logo, wall, size] {
-            const QImage image = logo->image();
-            if (image.isNull() || image.height() <= 0)
+            const QSize picture = logo->pictureSize();
+            if (picture.isEmpty())
                 return;
-            size(qRound(st::logoHeight * qreal(image.width()) / image.height()));
+            size(qRound(st::logoHeight * qreal(picture.width()) / picture.height()));
             wall->relayout();
         });
     }

@@ -102,8 +102,7 @@ void ImageCache::openHeldIndex()
     const QList<Held> held = std::exchange(heldRequests_, {});
     for (const Held& h : held) {
         if (alive(h.waiter.context, h.waiter.hasContext))
-            request(h.url, h.waiter.hasContext ? h.waiter.context.data() : nullptr, h.waiter.done, h.waiter.progress,
-                    h.store);
+            enqueue(h.url, h.waiter, h.store);
     }
 }
 
@@ -365,7 +364,18 @@ void ImageCache::deliverLater(const QUrl& url, Waiter waiter, ImageResult result
 
 void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress progress, bool storeIt)
 {
-    Waiter waiter{QPointer<QObject>(context), context != nullptr, std::move(done), std::move(progress)};
+    enqueue(url, Waiter{QPointer<QObject>(context), context != nullptr, std::move(done), std::move(progress), false},
+            storeIt);
+}
+
+void ImageCache::requestSource(const QUrl& url, QObject* context, Done done, Progress progress, bool storeIt)
+{
+    enqueue(url, Waiter{QPointer<QObject>(context), context != nullptr, std::move(done), std::move(progress), true},
+            storeIt);
+}
+
+void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
+{
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
         deliverLater(url, std::move(waiter), {QImage(), QStringLiteral("not an image address")});
@@ -376,7 +386,12 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
         return;
     }
     const QString k = key(url);
-    if (storeIt) {
+    if (storeIt && waiter.fileOnly) {
+        if (auto path = lookup(url)) {
+            deliverLater(url, std::move(waiter), {QImage(), {}, *path});
+            return;
+        }
+    } else if (storeIt) {
         if (auto image = cachedImage(url)) {
             deliverLater(url, std::move(waiter), {*image, {}});
             return;
@@ -465,20 +480,21 @@ void ImageCache::request(const QUrl& url, QObject* context, Done done, Progress 
 void ImageCache::finishDownload(Download* d, const ImageResult& result)
 {
     downloads_.remove(d->key);
+    ImageResult answer = result;
     if (result.ok() && d->store && d->file && hasDatabase()) {
         d->file->close();
-        store(d->key, d->file->fileName(), d->received);
+        answer.file = store(d->key, d->file->fileName(), d->received);
     }
     d->file.reset();  // removes the temporary file unless it was moved into the cache
     const QList<Waiter> waiters = std::move(d->waiters);
     d->deleteLater();
     for (const Waiter& w : waiters) {
         if (w.done && alive(w.context, w.hasContext))
-            w.done(result);
+            w.done(answer);
     }
 }
 
-void ImageCache::store(const QString& k, const QString& tempPath, qint64 size)
+QString ImageCache::store(const QString& k, const QString& tempPath, qint64 size)
 {
     const QString file = QString::fromLatin1(
         QCryptographicHash::hash(k.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -487,14 +503,15 @@ void ImageCache::store(const QString& k, const QString& tempPath, qint64 size)
         dropEntry(k);
     QFile::remove(path);
     if (!QFile::rename(tempPath, path))
-        return;
+        return {};
     Entry e{file, now(), nextUse_++, size};
     if (!hasDatabase() || !index_->put({k, e.file, e.storedAt, e.lastUse, e.size})) {
         QFile::remove(path);
-        return;
+        return {};
     }
     entries_.insert(k, e);
     evictOverflow(k);
+    return entries_.contains(k) ? path : QString();
 }
 
 void ImageCache::evictOverflow(const QString& keep)

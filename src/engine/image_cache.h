@@ -36,9 +36,10 @@ namespace engine {
 class ImageIndex;
 
 struct ImageResult {
-    QImage image;   // null when the image could not be had
+    QImage image;   // null when the image could not be had, or when it is answered by its file
     QString error;  // why, when it could not
-    bool ok() const { return !image.isNull(); }
+    QString file;   // the kept file of the picture, when it is in the disk cache
+    bool ok() const { return !image.isNull() || !file.isEmpty(); }
 };
 
 class ImageCache : public QObject {
@@ -92,6 +93,11 @@ public:
     // has been destroyed by then. With store false the image is downloaded (or taken from a
     // download already running) but never written to the cache.
     void request(const QUrl& url, QObject* context, Done done, Progress progress = {}, bool store = true);
+    // The same for a view that decodes the picture itself, at the size it draws it
+    // (engine/drawn_pictures.h): a kept picture is answered with its file alone, nothing decoded
+    // here (request() decodes it on this thread, at its own size, once for each asker); a
+    // download with the picture decoded to check it, and its file once kept.
+    void requestSource(const QUrl& url, QObject* context, Done done, Progress progress = {}, bool store = true);
     // The same as a coroutine; the cache must outlive the await.
     QCoro::Task<ImageResult> load(QUrl url);
 
@@ -130,6 +136,7 @@ private:
         bool hasContext = false;
         Done done;
         Progress progress;
+        bool fileOnly = false;  // a kept picture is answered with its file
     };
     class Download;
 
@@ -141,7 +148,9 @@ private:
     bool isFresh(const Entry& e) const;
     void dropEntry(const QString& key);
     void touch(const QString& key, Entry& e);
-    void store(const QString& key, const QString& tempPath, qint64 size);
+    void enqueue(const QUrl& url, Waiter waiter, bool store);
+    // The path of the kept file; empty when it could not be kept.
+    QString store(const QString& key, const QString& tempPath, qint64 size);
     void evictOverflow(const QString& keep);
     void scheduleFlush();
     void finishDownload(Download* download, const ImageResult& result);

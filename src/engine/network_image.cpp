@@ -2,6 +2,7 @@
 
 #include "engine/image_decode.h"
 
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,6 +60,8 @@ NetworkImage::ErrorState NetworkImage::ErrorState::message(const QString& text, 
 NetworkImage::NetworkImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    drawTimer_.setSingleShot(true);
+    connect(&drawTimer_, &QTimer::timeout, this, &NetworkImage::requestDrawn);
 }
 
 NetworkImage::NetworkImage(const QUrl& url, BoxFit fit, QWidget* parent) : NetworkImage(parent)
@@ -86,6 +89,7 @@ void NetworkImage::setFit(BoxFit fit)
 {
     fit_ = fit;
     updateGeometry();
+    scheduleDrawn();
     update();
 }
 
@@ -112,47 +116,61 @@ void NetworkImage::setCornerRadius(qreal radius)
 void NetworkImage::start()
 {
     ++generation_;
-    image_ = QImage();
-    pixmap_ = QPixmap();
+    sourceFile_.clear();
+    sourceImage_ = QImage();
+    natural_ = QSize();
+    drawn_ = QImage();
+    drawnKey_ = {};
+    wanted_ = {};
+    drawTimer_.stop();
+    announced_ = false;
+    retried_ = false;
     errorText_.clear();
     progress_ = -1;
     stopSpinner();
-
-    // A cached picture shows in the very first paint, without a placeholder flash.
-    if (diskCache_ && url_.isValid() && !url_.isEmpty()) {
-        if (auto image = cache().cachedImage(url_)) {
-            finish(url_, {*image, {}});
-            return;
-        }
-    }
     state_ = State::Loading;
-    if (placeholder_ == Placeholder::Progress) {
-        spinner_ = new QVariantAnimation(this);
-        spinner_->setStartValue(0.0);
-        spinner_->setEndValue(360.0);
-        spinner_->setDuration(1000);
-        spinner_->setLoopCount(-1);
-        connect(spinner_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            spinAngle_ = v.toReal();
-            update();
-        });
-        spinner_->start();
-    }
     update();
+    askForSource();
+}
 
+void NetworkImage::askForSource()
+{
     const quint64 generation = generation_;
-    const QUrl requested = url_;
-    cache().request(
+    cache().requestSource(
         url_, this,
-        [this, generation, requested](const ImageResult& result) {
+        [this, generation](const ImageResult& result) {
             if (generation == generation_)
-                finish(requested, result);
+                takeSource(result);
         },
         [this, generation](qint64 received, qint64 total) {
             if (generation == generation_)
                 setProgress(received, total);
         },
         diskCache_);
+    // A kept picture answers in the next turn of the event loop; the ring turns only for one
+    // that takes longer (a download, a cache still opening).
+    if (placeholder_ == Placeholder::Progress) {
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == generation_ && state_ == State::Loading && !hasSource())
+                startSpinner();
+        });
+    }
+}
+
+void NetworkImage::startSpinner()
+{
+    if (spinner_)
+        return;
+    spinner_ = new QVariantAnimation(this);
+    spinner_->setStartValue(0.0);
+    spinner_->setEndValue(360.0);
+    spinner_->setDuration(1000);
+    spinner_->setLoopCount(-1);
+    connect(spinner_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        spinAngle_ = v.toReal();
+        update();
+    });
+    spinner_->start();
 }
 
 void NetworkImage::setProgress(qint64 received, qint64 total)
@@ -170,42 +188,170 @@ void NetworkImage::stopSpinner()
     }
 }
 
-void NetworkImage::finish(const QUrl& forUrl, const ImageResult& result)
+namespace {
+
+// The size a picture file shows at: from its header (turned by its EXIF orientation when a
+// reader has to be asked).
+QSize shownSizeOfFile(const QString& path)
 {
-    Q_UNUSED(forUrl);
+    const QSize stored = imageSizeOfFile(path);
+    if (stored.isValid() && imageFormatOfFile(path) != "jpeg")
+        return stored;
+    QImageReader reader(path);
+    setKnownFormat(reader, imageFormatOfFile(path));
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    return size.isValid() ? size : stored;
+}
+
+}  // namespace
+
+void NetworkImage::takeSource(const ImageResult& result)
+{
     stopSpinner();
-    if (result.ok()) {
-        image_ = result.image;
-        pixmap_ = QPixmap::fromImage(image_);
-        state_ = State::Loaded;
-        updateGeometry();
-        update();
-        emit loaded();
-    } else {
-        state_ = State::Failed;
-        errorText_ = result.error;
-        update();
-        emit failed(result.error);
+    if (!result.ok()) {
+        fail(result.error);
+        return;
     }
+    sourceFile_ = result.file;
+    // A download's picture comes decoded: the copy to draw is scaled from it, nothing is read
+    // again. It is let go once that copy is asked for, unless there is no kept file.
+    sourceImage_ = result.image;
+    natural_ = !result.image.isNull() ? result.image.size() : shownSizeOfFile(result.file);
+    if (natural_.isEmpty()) {
+        fail(QStringLiteral("the picture could not be read"));
+        return;
+    }
+    updateGeometry();
+    update();
+    // The view takes its size from the picture's: the copy is asked for once it is placed.
+    drawTimer_.start(0);
+}
+
+void NetworkImage::fail(const QString& error)
+{
+    stopSpinner();
+    state_ = State::Failed;
+    errorText_ = error;
+    update();
+    emit failed(error);
+}
+
+void NetworkImage::announce()
+{
+    state_ = State::Loaded;
+    if (!announced_) {
+        announced_ = true;
+        emit loaded();
+    }
+}
+
+DrawnPictures::Key NetworkImage::drawnKey() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {url_.toString(QUrl::FullyEncoded), QSize(qRound(width() * ratio), qRound(height() * ratio)), fit_};
+}
+
+void NetworkImage::scheduleDrawn()
+{
+    if (!hasSource())
+        return;
+    // While a view is being resized (a slide that grows as it turns in), the copy it has is
+    // drawn scaled; the one at its new size is asked for once the size holds.
+    drawTimer_.start(drawn_.isNull() ? 0 : 150);
+}
+
+void NetworkImage::requestDrawn()
+{
+    if (!hasSource() || state_ == State::Failed)
+        return;
+    const DrawnPictures::Key key = drawnKey();
+    if (!isVisible() || key.isEmpty()) {
+        // Nothing to draw yet: the picture has come all the same.
+        if (!sourceFile_.isEmpty())
+            sourceImage_ = QImage();
+        if (drawn_.isNull() && wanted_.isEmpty())
+            announce();
+        return;
+    }
+    if (key == drawnKey_ && !drawn_.isNull()) {
+        announce();
+        return;
+    }
+    if (key == wanted_)
+        return;
+    DrawnPictures& pictures = DrawnPictures::shared();
+    if (const QImage ready = pictures.find(key); !ready.isNull()) {
+        setDrawn(key, ready);
+        return;
+    }
+    wanted_ = key;
+    if (drawn_.isNull())
+        state_ = State::Loading;
+    const quint64 generation = generation_;
+    pictures.request(key, sourceFile_, sourceImage_, this, [this, generation, key](const QImage& image) {
+        if (generation != generation_ || !(key == wanted_))
+            return;
+        wanted_ = {};
+        if (!image.isNull()) {
+            setDrawn(key, image);
+            // The view may have been resized meanwhile.
+            if (!(drawnKey() == key))
+                scheduleDrawn();
+            return;
+        }
+        if (!sourceFile_.isEmpty() && !retried_ && diskCache_) {
+            // A damaged kept file: dropped, and the picture fetched again.
+            cache().remove(url_);
+            start();
+            retried_ = true;
+            return;
+        }
+        fail(QStringLiteral("the reply is not an image"));
+    });
+    if (!sourceFile_.isEmpty())
+        sourceImage_ = QImage();
+}
+
+void NetworkImage::setDrawn(const DrawnPictures::Key& key, const QImage& image)
+{
+    drawn_ = image;
+    drawnKey_ = key;
+    update();
+    announce();
+}
+
+void NetworkImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scheduleDrawn();
+}
+
+void NetworkImage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (hasSource() && drawn_.isNull())
+        state_ = State::Loading;
+    scheduleDrawn();
 }
 
 QSize NetworkImage::sizeHint() const
 {
-    if (!pixmap_.isNull())
-        return (QSizeF(pixmap_.size()) / pixmap_.devicePixelRatio()).toSize();
-    return QSize(0, 0);
+    return hasSource() ? natural_ : QSize(0, 0);
 }
 
 bool NetworkImage::hasHeightForWidth() const
 {
-    return fit_ == BoxFit::fitWidth && !pixmap_.isNull();
+    return fit_ == BoxFit::fitWidth && hasSource();
 }
 
 int NetworkImage::heightForWidth(int width) const
 {
-    if (pixmap_.isNull() || pixmap_.width() == 0)
+    if (!hasSource())
         return QWidget::heightForWidth(width);
-    return qRound(qreal(width) * pixmap_.height() / pixmap_.width());
+    return qRound(qreal(width) * natural_.height() / natural_.width());
 }
 
 void NetworkImage::paintEvent(QPaintEvent*)
@@ -229,10 +375,14 @@ void NetworkImage::paintEvent(QPaintEvent*)
 
     switch (state_) {
     case State::Loaded:
-        drawPicture(pixmap_);
-        break;
     case State::Loading:
-        if (placeholder_ == Placeholder::Progress) {
+        if (!drawn_.isNull()) {
+            // The copy is made at the view's size, already fitted and cut to it.
+            p.drawImage(fittedRect(fit_, QSizeF(natural_), box).intersected(box), drawn_);
+            break;
+        }
+        if (state_ == State::Loading && !hasSource() && placeholder_ == Placeholder::Progress &&
+            (spinner_ || progress_ >= 0)) {
             const qreal side = qMax<qreal>(8, qMin<qreal>(36, qMin(box.width(), box.height()) - strokeWidth_ * 2));
             QRectF ring(0, 0, side, side);
             ring.moveCenter(box.center());

@@ -4,12 +4,19 @@
 // share downloaded and turns while the size is unknown); when the picture cannot be had it
 // shows the caller's error state (nothing, a fallback picture, or a text on a background).
 // The picture is drawn with one of the box fits and optional rounded corners.
+//
+// Only the picture at the size it is drawn is kept (engine/drawn_pictures.h): decoded off the GUI
+// thread from the disk cache's file once the view is shown at its size, and shared with every
+// other view drawing the same address at that size. A view that is resized draws its copy scaled
+// until the one at the new size has come. A view never shown decodes nothing.
 
 #include "engine/image_cache.h"
 #include "engine/box_fit.h"
+#include "engine/drawn_pictures.h"
 
 #include <QColor>
 #include <QPixmap>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -60,8 +67,14 @@ public:
     // Tests and benchmarks: the cache to use instead of the shared one.
     void setCache(ImageCache* cache) { cache_ = cache; }
 
+    // Loading: the picture is on its way, or the view is shown and its picture at that size is
+    // being decoded; Loaded: the picture has come (and, when the view is shown, is drawn).
     State state() const { return state_; }
-    QImage image() const { return image_; }
+    // The picture's own size (empty until it has come).
+    QSize pictureSize() const { return natural_; }
+    // The picture as it is drawn (null while there is none): the copy shared by the views that
+    // draw it at this size.
+    QImage drawnImage() const { return drawn_; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override;
@@ -73,13 +86,25 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ImageCache& cache() const;
     void start();
-    void finish(const QUrl& forUrl, const ImageResult& result);
+    void askForSource();
+    void takeSource(const ImageResult& result);
+    void fail(const QString& error);
     void setProgress(qint64 received, qint64 total);
+    void startSpinner();
     void stopSpinner();
+    bool hasSource() const { return !natural_.isEmpty(); }
+    DrawnPictures::Key drawnKey() const;
+    // Asks for the picture at the view's size after the layout has placed it (soon: at once).
+    void scheduleDrawn();
+    void requestDrawn();
+    void setDrawn(const DrawnPictures::Key& key, const QImage& image);
+    void announce();
 
     QUrl url_;
     BoxFit fit_ = BoxFit::contain;
@@ -92,8 +117,15 @@ private:
     bool diskCache_ = true;
     ImageCache* cache_ = nullptr;
     State state_ = State::Empty;
-    QImage image_;
-    QPixmap pixmap_;
+    bool announced_ = false;     // loaded() sent for this address
+    bool retried_ = false;       // a kept file that did not decode was dropped and fetched again
+    QString sourceFile_;         // the picture's kept file
+    QImage sourceImage_;         // the picture at its own size, only while there is no kept file
+    QSize natural_;              // the picture's own size
+    QImage drawn_;               // at drawnKey_'s size
+    DrawnPictures::Key drawnKey_;
+    DrawnPictures::Key wanted_;  // the decode under way
+    QTimer drawTimer_;
     qreal progress_ = -1;  // 0..1, or -1 while the size is unknown
     qreal spinAngle_ = 0;
     QVariantAnimation* spinner_ = nullptr;

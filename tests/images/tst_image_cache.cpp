@@ -4,6 +4,7 @@
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
+#include "engine/drawn_pictures.h"
 #include "engine/network_image.h"
 #include "doubles/test_doubles.h"
 
@@ -241,6 +242,56 @@ private slots:
         QTRY_COMPARE(b.state(), NetworkImage::State::Loaded);
         QCOMPARE(hits("/png/shared"), 1);
         QCOMPARE(started.count(), 1);
+    }
+
+    // Views of one picture draw one copy of it, decoded once at the size they draw it (each view
+    // decoded the whole picture for itself, and kept it twice: a hall page's slider held 4 MB for
+    // each 720 x 720 banner); a view that is never shown decodes nothing.
+    void viewsOfOnePictureShareOneCopyAtTheDrawnSize()
+    {
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url("/wide/shared")).ok());  // kept on disk, as on a later start
+        engine::DrawnPictures& pictures = engine::DrawnPictures::shared();
+        const quint64 decodesBefore = pictures.decodesStarted();
+        QWidget panel;
+        panel.resize(390, 300);
+        const auto view = [&](QRect geometry) {
+            auto* v = new NetworkImage(&panel);
+            v->setCache(&cache);
+            v->setFit(BoxFit::contain);
+            v->setGeometry(geometry);
+            v->setUrl(url("/wide/shared"));
+            return v;
+        };
+        NetworkImage* a = view({0, 0, 60, 60});
+        NetworkImage* b = view({100, 0, 60, 60});
+        NetworkImage* hidden = view({200, 0, 60, 60});
+        hidden->hide();
+        panel.show();
+        QTRY_VERIFY(!a->drawnImage().isNull() && !b->drawnImage().isNull());
+        QCOMPARE(a->state(), NetworkImage::State::Loaded);
+        QCOMPARE(a->pictureSize(), QSize(160, 80));
+        QCOMPARE(a->drawnImage().size(), QSize(60, 30));
+        QCOMPARE(a->drawnImage().constBits(), b->drawnImage().constBits());
+        QCOMPARE(pictures.decodesStarted(), decodesBefore + 1);
+        QTRY_COMPARE(hidden->state(), NetworkImage::State::Loaded);
+        QVERIFY(hidden->drawnImage().isNull());
+        QCOMPARE(pictures.decodesStarted(), decodesBefore + 1);
+        // What the views show: the picture, whole, in the middle of each.
+        const QImage shot = panel.grab().toImage();
+        QCOMPARE(shot.pixelColor(130, 30), a->drawnImage().pixelColor(30, 15));
+
+        // Another size is another copy; the first stays shared.
+        b->resize(120, 120);
+        QTRY_COMPARE(b->drawnImage().size(), QSize(120, 60));
+        QCOMPARE(pictures.decodesStarted(), decodesBefore + 2);
+        QCOMPARE(a->drawnImage().size(), QSize(60, 30));
+        // Shown, the hidden view takes the copy on hand at its size.
+        hidden->show();
+        QTRY_VERIFY(!hidden->drawnImage().isNull());
+        QCOMPARE(hidden->drawnImage().constBits(), a->drawnImage().constBits());
+        QCOMPARE(pictures.decodesStarted(), decodesBefore + 2);
+        QCOMPARE(hits("/wide/shared"), 1);
     }
 
     void aViewGoneBeforeTheReplyIsNotCalled()

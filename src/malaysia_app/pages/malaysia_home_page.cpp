@@ -247,8 +247,8 @@ private:
     {
         if (dynamic_cast<JackpotBanner*>(banner_))
             return JackpotBanner::pictureRect(QRectF(box));
-        if (auto* logo = qobject_cast<engine::NetworkImage*>(banner_); logo && !logo->image().isNull()) {
-            QRectF fitted = engine::fittedRect(BoxFit::contain, QSizeF(logo->image().size()), QRectF(box));
+        if (auto* logo = qobject_cast<engine::NetworkImage*>(banner_); logo && !logo->pictureSize().isEmpty()) {
+            QRectF fitted = engine::fittedRect(BoxFit::contain, QSizeF(logo->pictureSize()), QRectF(box));
             fitted.moveCenter(QRectF(box).center());
             return fitted;
         }
