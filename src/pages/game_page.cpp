@@ -9,6 +9,7 @@
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
+#include "kit/outcome_place.h"
 #include "kit/snack_bar.h"
 #include "kit/style.h"
 #include "networking/session_headers.h"
@@ -175,13 +176,16 @@ struct LeaveInFlight {
 };
 
 // The transfer back for a screen that went away without its own leave flow (removed by a
-// forced log-out, or the navigator torn down). A failure is shown only while the session lasts.
-QCoro::Task<void> leaveDetached(Game game)
+// forced log-out, or the navigator torn down). A failure is shown only while the session lasts,
+// and only on the navigator the screen was on: one torn down meanwhile shows nothing.
+QCoro::Task<void> leaveDetached(Game game, kit::OutcomePlace place)
 {
     LeaveInFlight counted;
     const std::exception_ptr error = (co_await settled(GameManager::instance().leaveGame(game))).error;
-    if (error && AuthManager::instance().isLogin())
-        route_util::showFailure(engine::Navigator::root(), failure_text::of(error));
+    if (!error || !AuthManager::instance().isLogin())
+        co_return;
+    if (QWidget* where = place.context())
+        route_util::showFailure(where, failure_text::of(error));
 }
 
 }  // namespace
@@ -247,7 +251,9 @@ GamePage::~GamePage()
         watchedWindow_->removeEventFilter(this);
     if (!leaving_) {
         leaving_ = true;
-        kit::detach(leaveDetached(game_), "game leave after the screen went");
+        // This screen is going: its navigator, if it still stands, tells a failed return.
+        kit::detach(leaveDetached(game_, kit::OutcomePlace(engine::Navigator::of(parentWidget()))),
+                    "game leave after the screen went");
     }
 }
 
@@ -409,7 +415,8 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
     QPointer<GamePage> self(this);
     QPointer<engine::Route> progress = ProgressDialog::show(this);
     QPointer<engine::Route> page = route_util::routeOf(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
+    // The screen closes before the answer is told: it is told on the navigator, while that stands.
+    const kit::OutcomePlace place(engine::Navigator::of(this));
     QPointer<QWidget> window = watchedWindow_;
     const Game game = game_;
 
@@ -426,8 +433,8 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
         progress->close();
     if (page)
         page->close();
-    if (error)
-        kit::handleFailure(navigator, error);
+    if (QWidget* where = place.context(); error && where)
+        kit::handleFailure(where, error);
     if (closeWindowAfter && window)
         window->close();
 }
