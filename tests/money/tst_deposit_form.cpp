@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(int(answer.kind), kind);
         QCOMPARE(answer.paymentPage.toString(), page);
         QCOMPARE(answer.order.has_value(), kind == int(DepositAnswer::Kind::order));
-        // A reply without order data is an order dialog with an empty card.
-        QCOMPARE(DepositAnswer::read(std::nullopt).kind, DepositAnswer::Kind::order);
+        // A reply without order data has neither a page nor an order to show.
+        QCOMPARE(DepositAnswer::read(std::nullopt).kind, DepositAnswer::Kind::notOpened);
     }
 };
 

@@ -212,7 +212,9 @@ private slots:
         f.site.release("/Withdrawal/apply");
         QTRY_VERIFY(page->submitButton()->isEnabled());
         QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-        QVERIFY(!f.messageOnTop());  // the answer of a page that has gone shows nothing
+        // The answer of a page that has gone is told over the page opened since.
+        QTRY_COMPARE(f.messageOnTop(), std::optional<QString>(i18n("successHint")));
+        f.nav->pop();
         QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
         page->submit();
         QVERIFY(settled.wait());

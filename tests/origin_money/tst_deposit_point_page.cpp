@@ -1,9 +1,9 @@
 // The default deposit page against a scripted site: the form each payment type gets, the exact
 // body of a bank transfer and of a channel deposit, what the amount fields accept, how the site's
 // answers show (a payment page opened outside or a device that opens none, an order in the panel
-// until it is confirmed, a deposit placed without an order, a refusal that keeps the form, no
-// answer in time), types that cannot be loaded, one deposit at a time, a late answer after the
-// page closed, the page opened while logged out, the tile sizes and the ways in.
+// until it is confirmed, a deposit placed without an order that can be read, a refusal that keeps
+// the form, no answer in time), types that cannot be loaded, one deposit at a time, a late answer
+// after the page closed, the page opened while logged out, the tile sizes and the ways in.
 
 #include "money_fixture.h"
 
@@ -214,13 +214,13 @@ private slots:
         QVERIFY(f.submitAnswered(page, R"({"code":0,"message":"","data":""})"));
         QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
                  QByteArray(R"({"amount":300,"channel_id":7,"bank_id":2,"pay_id":9,"bank_name":null,"bank_no":null,"first":true})"));
-        // No order data: the tiles with none chosen, and the deposit said done. Regression: the
-        // form vanished without a word, which invited a second deposit.
+        // No order data: the tiles with none chosen, and the player told that the order could not
+        // be opened (never "done": no payment page opened).
         QVERIFY(!page->order());
         QVERIFY(!page->typeWidget());
         auto* box = f.onTop<ModelDialog>();
         QVERIFY(box);
-        QCOMPARE(box->message(), i18n("successHint"));
+        QCOMPARE(box->message(), i18n("depositOrderNotOpenedHint"));
     }
 
     void bonusWithoutMinimumHasNoWarning()
@@ -309,9 +309,10 @@ private slots:
         QTest::newRow("address that is no web page")
             << Reply::json(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})")
             << true << "" << i18n(kit::refusedPaymentAddressKey()) << false;
-        // Regression: a deposit placed without order data made the form vanish without a word.
+        // Regression: a deposit placed without order data made the form vanish without a word,
+        // and then was said done although no payment page had opened.
         QTest::newRow("placed without order data")
-            << Reply::json(R"({"code":0,"message":"","data":null})") << true << "" << i18n("successHint") << false;
+            << Reply::json(R"({"code":0,"message":"","data":null})") << true << "" << i18n("depositOrderNotOpenedHint") << false;
         // A refusal is never read as a placed deposit.
         QTest::newRow("refused") << Reply::json(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true;
         // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
@@ -323,9 +324,10 @@ private slots:
         // Regression: so was a connection that closed once the deposit had gone out.
         QTest::newRow("the connection closed after the request")
             << Reply::hangUp() << true << "" << i18n("mayHaveGoneThroughHint") << false;
-        // The site says it placed it: its details unread, it is placed all the same.
+        // The site says it placed it: its details unread, it is placed all the same, and the player
+        // told to check the records.
         QTest::newRow("placed, its details unreadable")
-            << Reply::json(R"({"code":0,"message":"","data":"D4"})") << true << "" << i18n("successHint") << false;
+            << Reply::json(R"({"code":0,"message":"","data":"D4"})") << true << "" << i18n("depositOrderNotOpenedHint") << false;
     }
     void answers()
     {
@@ -432,9 +434,9 @@ private slots:
         QCOMPARE(f.site.count("/Deposit/apply"), 1);
     }
 
-    // An answer after the page closed shows nothing. Regression: the guard of a deposit went with
-    // its page, so that the page opened again meanwhile sent a second deposit before the first had
-    // its answer; it sends nothing until then.
+    // An answer after the page closed is told over the page opened since. Regression: the guard of
+    // a deposit went with its page, so that the page opened again meanwhile sent a second deposit
+    // before the first had its answer; it sends nothing until then.
     void aDepositOnItsWayWhenThePageClosed()
     {
         DepositFixture f;
@@ -461,7 +463,10 @@ private slots:
         f.site.release("/Deposit/apply");
         QTRY_COMPARE(replies.count, 1);
         QTRY_VERIFY(canPress(page));
-        QCOMPARE(f.top(), page);  // no box of the first deposit
+        QTRY_VERIFY(f.onTop<ModelDialog>());  // the first deposit's refusal
+        QCOMPARE(f.onTop<ModelDialog>()->message(), QStringLiteral("Exception: late"));
+        f.nav->pop();
+        QCOMPARE(f.top(), page);
         QVERIFY(f.doubles.urlLauncher->launchedUrls().isEmpty());
         QCOMPARE(f.site.count("/Deposit/apply"), 1);
         QVERIFY(f.submitAnswered(page, R"({"code":0,"message":"","data":""})"));

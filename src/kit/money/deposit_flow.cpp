@@ -6,8 +6,12 @@
 #include "kit/layout_kit.h"
 #include "kit/money/money_requests.h"
 #include "kit/open_outside.h"
+#include "kit/outcome_place.h"
 #include "networking/http_connect.h"
 #include "util/settled_task.h"
+
+#include <QPointer>
+#include <QStringList>
 
 namespace kit {
 
@@ -67,16 +71,25 @@ QCoro::Task<void> DepositFlow::apply()
 {
     if (!form_.isComplete())
         co_return;  // an incomplete form sends nothing
-    const auto answer =
-        co_await guardedSubmit(applying_, this, [this] { return HttpConnect::instance().depositApply(form_.map()); });
-    if (!answer || answer->dropped)
-        co_return;  // one is on its way, or the screen has gone
-    if (isOutcomeUnknown(answer->error))
+    std::optional<InFlight::Hold> hold = applying_.tryHold();
+    if (!hold)
+        co_return;  // one is on its way, from this screen or from one closed since
+    // The outcome is told whatever becomes of the screen: closing it does not undo the order.
+    const QPointer<DepositFlow> self(this);
+    const OutcomePlace place(screen_);
+    const Settled<std::optional<ApplyData>> outcome =
+        co_await settled(HttpConnect::instance().depositApply(form_.map()));
+    hold.reset();
+    if (!self) {
+        tellLate(place.context(), outcome);
+        co_return;
+    }
+    if (isOutcomeUnknown(outcome.error))
         unanswered();
-    else if (answer->error)
-        handleFailure(screen_, answer->error);  // the type and the entries stay for another try
+    else if (outcome.error)
+        handleFailure(screen_, outcome.error);  // the type and the entries stay for another try
     else
-        answered(*answer->value);
+        answered(*outcome.value);
     emit submitSettled();
 }
 
@@ -95,19 +108,63 @@ void DepositFlow::answered(const std::optional<ApplyData>& answer)
     form_.reset();
     const DepositAnswer read = DepositAnswer::read(answer);
     emit placed(read);
-    switch (read.kind) {
+    if (read.kind != DepositAnswer::Kind::order)
+        tellAnswer(screen_, read);  // the screen shows an order itself
+}
+
+void DepositFlow::tellAnswer(QWidget* where, const DepositAnswer& answer)
+{
+    switch (answer.kind) {
     case DepositAnswer::Kind::paymentPage:
         // Told to go on there only when the page has opened; otherwise the box says why not.
-        if (openOutside(screen_, read.paymentPage, url_policy::Schemes::WebOnly))
-            layoutKit().message(screen_, i18n("forwardingHint"));
+        if (openOutside(where, answer.paymentPage, url_policy::Schemes::WebOnly))
+            layoutKit().message(where, i18n("forwardingHint"));
         break;
     case DepositAnswer::Kind::refusedAddress:
-        layoutKit().message(screen_, i18n(refusedPaymentAddressKey()));
+        layoutKit().message(where, i18n(refusedPaymentAddressKey()));
+        break;
+    case DepositAnswer::Kind::notOpened:
+        // Placed, but with neither a page to pay at nor an order to show: "done" would have the
+        // player wait for money that no payment will ever bring.
+        layoutKit().message(where, i18n(notOpenedKey()));
         break;
     case DepositAnswer::Kind::order:
+        // The screen that showed it has gone: the order in a box, to pay into all the same.
+        layoutKit().message(where, orderText(*answer.order));
+        break;
     case DepositAnswer::Kind::unanswered:
+        money_requests::tellMayHaveGoneThrough(where);
         break;
     }
+}
+
+void DepositFlow::tellLate(QWidget* where, const Settled<std::optional<ApplyData>>& outcome)
+{
+    if (!where)
+        return;  // the navigator has gone too: nobody is left to tell
+    if (isOutcomeUnknown(outcome.error))
+        tellAnswer(where, DepositAnswer{.kind = DepositAnswer::Kind::unanswered});
+    else if (outcome.error)
+        handleFailure(where, outcome.error);
+    else
+        tellAnswer(where, DepositAnswer::read(*outcome.value));
+}
+
+QString DepositFlow::notOpenedKey() { return QLatin1String(tk("depositOrderNotOpenedHint")); }
+
+QString DepositFlow::orderText(const ApplyData& order)
+{
+    QStringList lines{i18n("submitHint"), QString()};
+    const auto line = [&lines](const char* key, const QString& value) {
+        if (!value.isEmpty())
+            lines.append(i18n(key) + QStringLiteral(": ") + value);
+    };
+    line(tk("orderNumber"), order.orderId);
+    line(tk("payee"), order.bankAccount);
+    line(tk("bankName"), order.bankName);
+    line(tk("accountNumber"), order.bankNo);
+    line(tk("requestedDepositAmount"), QString::number(order.amount));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace kit

@@ -11,15 +11,23 @@
 // device that opens nothing says "deviceNotSupport"). A placed deposit ends the form (the next
 // type chosen starts afresh) and is handed to the screen, which shows its order. A deposit that
 // got no answer it can read may have been placed: it ends the form the same way (handed to the
-// screen as `unanswered`) and the player is told to check the records before trying again.
+// screen as `unanswered`) and the player is told to check the records before trying again; so is
+// one the site placed without an order that can be read ("depositOrderNotOpenedHint": no page
+// opened, no order shown).
+//
+// A deposit whose screen has closed while it was on its way is told all the same, over the
+// navigator the screen was on (kit::OutcomePlace): a refusal with its text, a payment page opened
+// as above, an order in a box with its details, the unsure outcomes as above; nothing once that
+// navigator has gone too.
 // What a screen does when the payment types cannot be loaded is its own (typesFailed).
 //
 // Partners: the screen that owns it (its boxes stand over that screen), DepositForm and
 // DepositAnswer, HttpConnect::depositChannel and ::depositApply, kit::InFlight, kit::guarded,
-// kit::handleFailure, kit::openOutside.
+// kit::OutcomePlace, kit::handleFailure, kit::openOutside.
 
 #include "kit/in_flight.h"
 #include "kit/money/deposit_form.h"
+#include "util/settled_task.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -73,6 +81,11 @@ private:
     QCoro::Task<void> apply();
     void answered(const std::optional<ApplyData>& answer);
     void unanswered();
+    // What the flow tells of an answer, over `where` (the screen, or the navigator it was on).
+    static void tellAnswer(QWidget* where, const DepositAnswer& answer);
+    static void tellLate(QWidget* where, const Settled<std::optional<ApplyData>>& outcome);
+    static QString notOpenedKey();
+    static QString orderText(const ApplyData& order);
 
     QWidget* screen_;  // the parent: it outlives the flow
     DepositForm form_;

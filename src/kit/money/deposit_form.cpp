@@ -178,7 +178,11 @@ QString DepositForm::amountLabel(const QString& currency) const
 DepositAnswer DepositAnswer::read(const std::optional<ApplyData>& answer)
 {
     DepositAnswer read;
-    if (!answer || answer->url.isEmpty()) {
+    if (!answer) {
+        read.kind = Kind::notOpened;
+        return read;
+    }
+    if (answer->url.isEmpty()) {
         read.kind = Kind::order;
         read.order = answer;
         return read;

@@ -10,7 +10,8 @@
 // DepositFormRules.
 //
 // DepositAnswer reads what the site answered: a payment page to open outside the app (a web
-// address by url_policy), or a deposit order to show.
+// address by url_policy), a deposit order to show, or an order placed whose details could not be
+// read (neither a page nor an order to show: the player checks the records).
 
 #include "model/json_data.h"
 #include "model/money/p_apply.h"
@@ -123,10 +124,10 @@ private:
 // all the same, and the player is told that the page cannot be opened. A deposit that got no
 // answer it can read (`unanswered`) may have been placed: its form is done as well.
 struct DepositAnswer {
-    enum class Kind { paymentPage, order, refusedAddress, unanswered };
+    enum class Kind { paymentPage, order, refusedAddress, notOpened, unanswered };
     Kind kind = Kind::order;
     QUrl paymentPage;
-    std::optional<ApplyData> order;  // for an order (none: the reply held no order data)
+    std::optional<ApplyData> order;  // for an order, always set
 
     static DepositAnswer read(const std::optional<ApplyData>& answer);
 };

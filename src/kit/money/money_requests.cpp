@@ -5,6 +5,7 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/money/currency.h"
+#include "kit/outcome_place.h"
 #include "networking/http_connect.h"
 #include "util/settled_task.h"
 
@@ -86,22 +87,35 @@ QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawFo
 {
     if (!form.isComplete())
         co_return Sent::none;
-    const auto answer = co_await guardedSubmit(applying, owner, [&form] { return HttpConnect::instance().withdrawalApply(form.map()); });
-    if (!answer || answer->dropped)
+    std::optional<InFlight::Hold> hold = applying.tryHold();
+    if (!hold)
         co_return Sent::none;
-    if (isOutcomeUnknown(answer->error)) {
-        form.answered(true);
-        tellMayHaveGoneThrough(owner);
-        co_return Sent::unsure;
+    // The outcome is told whatever becomes of the screen (closing it does not undo the order);
+    // the form is the screen's and is touched only while the screen lives.
+    const OutcomePlace place(owner);
+    const Settled<std::optional<ApplyData>> outcome =
+        co_await settled(HttpConnect::instance().withdrawalApply(form.map()));
+    hold.reset();
+    const bool screenLives = place.screenLives();
+    QWidget* const where = place.context();
+    if (isOutcomeUnknown(outcome.error)) {
+        if (screenLives)
+            form.answered(true);
+        if (where)
+            tellMayHaveGoneThrough(where);
+        co_return screenLives ? Sent::unsure : Sent::none;
     }
-    const bool done = !answer->error;
-    form.answered(done);
+    const bool done = !outcome.error;
+    if (screenLives)
+        form.answered(done);
     if (!done) {
-        handleFailure(owner, answer->error);
-        co_return Sent::failed;
+        if (where)
+            handleFailure(where, outcome.error);
+        co_return screenLives ? Sent::failed : Sent::none;
     }
-    layoutKit().message(owner, i18n("successHint"));
-    co_return Sent::done;
+    if (where)
+        layoutKit().message(where, i18n("successHint"));
+    co_return screenLives ? Sent::done : Sent::none;
 }
 
 void tellMayHaveGoneThrough(QWidget* owner)

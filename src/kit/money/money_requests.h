@@ -1,7 +1,7 @@
 #pragma once
 // The requests of the money screens of every layout, each awaited for a widget (`owner`) and
 // settled the same way wherever it is shown: an answer after the owner has gone changes nothing
-// and shows nothing; a submit runs one at a time (a tap while one runs sends nothing); a failure
+// and shows nothing, but that of a money order, which is told over the owner's navigator; a submit runs one at a time (a tap while one runs sends nothing); a failure
 // is shown in the layout's message box (an expired session ends the session); a refusal is never
 // reported as done, and an order without an answer it can read is never taken for refused. What a
 // screen does next with a done request (reload, close, clear fields) is its own and follows from
@@ -42,8 +42,8 @@ QCoro::Task<Sent> saveProfile(InFlight& saving, QWidget* owner, const ProfileFor
 
 // ---- The one guard of each money order for the whole process
 // The screens' guards of an order are made over these: a screen closed while its order is on its
-// way, and opened again, sends none until the first has its answer (which, the screen gone, shows
-// nothing), however the answer ends.
+// way, and opened again, sends none until the first has its answer (which, the screen gone, is
+// told over the navigator it was on), however the answer ends.
 const InFlight::Shared& withdrawalOrders();
 const InFlight::Shared& depositOrders();
 
@@ -59,7 +59,8 @@ struct BindLoad {
 QCoro::Task<BindLoad> loadWithdrawal(QWidget* owner, WithdrawForm& form);
 // Sends the withdrawal `form` holds once it is complete; the form is told the answer (the PIN is
 // dropped either way). A done one is said done ("successHint"); one that got no answer it can read is
-// `unsure`.
+// `unsure`. When `owner` has gone meanwhile, the outcome is told all the same over the navigator
+// it was on (nothing once that has gone too), `form` is not touched, and the result is `none`.
 QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawForm& form);
 
 // ---- Binding a new bank account

@@ -8,7 +8,8 @@
 // The PIN never outlives an answer. A withdrawal the site accepted says so and clears the chosen
 // account, the amount and the PIN; a refused or failed one is shown and keeps the account and the
 // amount. One that got no answer it can read may have gone through: it is cleared as a done one, the
-// set-up is loaded again and the player is told to check the records before trying again.
+// set-up is loaded again and the player is told to check the records before trying again. One whose
+// screen closed while it was on its way is told over the navigator the screen was on.
 //
 // The set-up (accounts, limits, turnover) loads when the screen asks (getBind: once made, and
 // again when the add-bank card binds an account, or after a withdrawal without an answer); any

@@ -266,14 +266,9 @@ void DepositPointPage::placed(const kit::DepositAnswer& answer)
 {
     showTypes();
     showForm();
+    // Every other answer is told by the flow; the tiles stay, with nothing chosen.
     if (answer.kind != kit::DepositAnswer::Kind::order)
         return;
-    if (!answer.order) {
-        // Placed without order data: the form is gone, and without a word the player would take
-        // it for lost and deposit again.
-        kit::layoutKit().message(this, i18n("successHint"));
-        return;
-    }
     order_ = answer.order;
     showOrder();
 }
