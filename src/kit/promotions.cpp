@@ -4,12 +4,15 @@
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
+#include "kit/outcome_place.h"
 #include "networking/http_connect.h"
 #include "util/route_util.h"
+#include "util/settled_task.h"
 #include "util/type_util.h"
 
 #include <QDateTime>
 #include <algorithm>
+#include <map>
 
 namespace kit {
 
@@ -29,6 +32,22 @@ int dayCount(const std::optional<QString>& allDays)
     const int days = allDays->trimmed().toInt(&ok);
     return ok && days >= 0 && days <= DailySignIn::maxDays ? days : 0;
 }
+
+// The claims on their way, for the whole process: a view closed while its claim is out and opened
+// again shares the guard of the one before, so the claim cannot go out twice.
+const InFlight::Shared& joinClaims(const std::optional<qint64>& promotionId)
+{
+    static std::map<std::optional<qint64>, InFlight::Shared> claims;
+    return claims[promotionId];
+}
+
+const InFlight::Shared& signInClaims(const QString& day)
+{
+    static std::map<QString, InFlight::Shared> claims;
+    return claims[day];
+}
+
+QString today() { return type_util::intToDayStr(QDateTime::currentSecsSinceEpoch()); }
 
 }  // namespace
 
@@ -56,7 +75,7 @@ bool offersJoin(const Promotion& promotion)
 // ---- Join -----------------------------------------------------------------------------------------
 
 PromotionJoin::PromotionJoin(Promotion promotion, QWidget* view)
-    : QObject(view), promotion_(std::move(promotion)), view_(view)
+    : QObject(view), promotion_(std::move(promotion)), view_(view), guard_(joinClaims(promotion_.id))
 {
 }
 
@@ -67,26 +86,31 @@ void PromotionJoin::join()
 
 QCoro::Task<void> PromotionJoin::run()
 {
-    const auto answer = co_await guardedSubmit(guard_, this, [this] {
-        return HttpConnect::instance().promotionApply(promotion_);
-    });
-    if (!answer)
-        co_return;  // one runs: this tap sent nothing
-    if (answer->dropped || !view_)
-        co_return;
-    if (answer->error) {
-        // The detail stays open to join again; an expired session ends the session.
-        handleFailure(view_, answer->error);
-    } else {
-        QPointer<QWidget> view = view_;
-        MessageOptions options;
-        options.onOk = [view] {
-            if (engine::Route* route = view ? route_util::routeOf(view) : nullptr)
-                route->close();
-        };
-        layoutKit().message(view_, answer->value->value_or(QString()), std::move(options));
+    std::optional<InFlight::Hold> hold = guard_.tryHold();
+    if (!hold)
+        co_return;  // one runs, from this view or from one closed since: this tap sent nothing
+    // The answer is told whatever becomes of the view: closing it does not undo the claim.
+    const QPointer<PromotionJoin> self(this);
+    const OutcomePlace place(view_);
+    const Settled<std::optional<QString>> outcome =
+        co_await settled(HttpConnect::instance().promotionApply(promotion_));
+    hold.reset();
+    if (QWidget* where = place.context()) {
+        if (outcome.error) {
+            // The detail stays open to join again; an expired session ends the session.
+            handleFailure(where, outcome.error);
+        } else {
+            const QPointer<QWidget> view = self ? view_ : nullptr;
+            MessageOptions options;
+            options.onOk = [view] {
+                if (engine::Route* route = view ? route_util::routeOf(view) : nullptr)
+                    route->close();
+            };
+            layoutKit().message(where, outcome.value->value_or(QString()), std::move(options));
+        }
     }
-    emit ended();
+    if (self)
+        emit ended();
 }
 
 // ---- Daily sign-in -----------------------------------------------------------------------------
@@ -165,19 +189,32 @@ QCoro::Task<void> DailySignIn::runSignIn()
 {
     if (!canSignIn())
         co_return;  // today is taken: the grey button does nothing
-    std::optional<InFlight::Hold> hold = guard_.tryHold();
+    InFlight claim(signInClaims(today()));
+    std::optional<InFlight::Hold> hold = claim.tryHold();
     if (!hold)
-        co_return;  // one runs: this tap sends nothing
-    const auto answer = co_await guarded(this, HttpConnect::instance().dailyBonusLogin(promotion_));
-    if (answer.dropped || !view_)
-        co_return;
-    if (answer.error) {
+        co_return;  // one runs, from this view or from one closed since: this tap sends nothing
+    // The answer is told whatever becomes of the view: closing it does not undo the sign-in.
+    const QPointer<DailySignIn> self(this);
+    const OutcomePlace place(view_);
+    const Settled<std::optional<QString>> outcome =
+        co_await settled(HttpConnect::instance().dailyBonusLogin(promotion_));
+    if (!self) {
         hold.reset();
-        handleFailure(view_, answer.error);
+        if (QWidget* where = place.context()) {
+            if (outcome.error)
+                handleFailure(where, outcome.error);
+            else if (const QString message = outcome.value->value_or(QString()); !message.isEmpty())
+                layoutKit().message(where, message);
+        }
+        co_return;
+    }
+    if (outcome.error) {
+        hold.reset();
+        handleFailure(view_, outcome.error);
         emit signInEnded();
         co_return;
     }
-    const QString message = answer.value->value_or(QString());
+    const QString message = outcome.value->value_or(QString());
     if (message.isEmpty()) {
         emit signInEnded();
         co_return;
@@ -185,7 +222,6 @@ QCoro::Task<void> DailySignIn::runSignIn()
     // The server's answer first; once the player has closed it, the state again, so the button
     // greys when the server counts today. No second sign-in meanwhile.
     QPointer<engine::Route> box = layoutKit().message(view_, message);
-    QPointer<DailySignIn> self = this;
     if (box)
         co_await box->result();
     if (!self)

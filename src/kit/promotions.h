@@ -3,13 +3,16 @@
 // tab, the default layout's promotion list and its dialogs): which dialog a promotion opens, what
 // its detail shows of it, joining it, and the daily log-in bonus with its sign-in.
 //
-// A join or a sign-in runs one at a time (a tap while one runs sends nothing). The server's
+// A claim goes out once: one join of a promotion and one sign-in of a day at a time in the whole
+// process (a tap while one runs sends nothing, also in a view opened again after the view that
+// sent it was closed). Its answer is told whatever becomes of the view, over the navigator the
+// view was on once the view has gone (kit::OutcomePlace). The server's
 // answer is shown in the layout's message box; a failure, a refusal among them, is shown there
 // with its text and is never taken for done; an expired session ends the session. The views
 // only draw: they hand their taps here and follow the signals.
 //
 // Partners: HttpConnect (promotionApply, loginInfo, dailyBonusLogin), kit::InFlight,
-// kit::guarded, kit::handleFailure, the layout kit's message box.
+// kit::OutcomePlace, kit::guarded, kit::handleFailure, the layout kit's message box.
 
 #include "kit/in_flight.h"
 #include "model/promotion.h"
@@ -109,7 +112,6 @@ private:
     Promotion promotion_;
     QPointer<QWidget> view_;
     std::optional<DailyLoginInfo> info_;
-    InFlight guard_;
 };
 
 }  // namespace kit

@@ -1,10 +1,18 @@
 // Outcomes that outlive the screen that asked for them, in every layout, against the scripted
 // site: the game credit going back after the game screen went (told on its navigator while that
-// stands, nowhere once it has gone).
+// stands, nowhere once it has gone), and the promotion claims, which go out once however often
+// their view is closed and opened again.
+#include "component/activity/daily_award_view.h"
+#include "component/activity/promo_detail_card.h"
+#include "dialog/daily_login_award_dialog.h"
 #include "engine/localization.h"
+#include "kit/promotions.h"
 #include "kit_fixture.h"
+#include "malaysia_app/components/report/report_promotion_detail.h"
+#include "malaysia_app/widget/my_daily_award_page.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
+#include "support/client_requests.h"
 #include "util/route_util.h"
 
 #include <QAbstractButton>
@@ -35,6 +43,16 @@ ApiResult launched()
     GameResponse response;
     response.gameUrl = QStringLiteral("https://provider.example/play");
     return ApiResult{std::nullopt, response};
+}
+
+Promotion aPromotion(qint64 id, qint64 type)
+{
+    Promotion p;
+    p.id = id;
+    p.type = type;
+    p.title = QStringLiteral("Welcome bonus");
+    p.distributionType = 1;
+    return p;
 }
 
 }  // namespace
@@ -115,6 +133,75 @@ private slots:
         }
         QVERIFY(AuthManager::instance().isLogin());
         QCOMPARE(site.count("/PluginApi/transferOut"), 1);
+    }
+
+    // Regression: the guard of a claim belonged to its view, so closing the view while the claim
+    // was out and opening it again let a second claim go out. One join of a promotion and one
+    // sign-in of a day go out at a time, from whichever view; the first one's answer is still told.
+    void aClaimGoesOutOnceAcrossItsViews_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("signIn");
+        for (const char* layout : {"my", "origin", "t5"}) {
+            QTest::addRow("%s: join", layout) << QString::fromLatin1(layout) << false;
+            QTest::addRow("%s: daily sign-in", layout) << QString::fromLatin1(layout) << true;
+        }
+    }
+    void aClaimGoesOutOnceAcrossItsViews()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, signIn);
+        engine::Navigator* nav = start(layout);
+        const bool my = layoutOf(layout) == AppVersion::my;
+        const QByteArray path = signIn ? "/Promotion/login" : "/Promotion/apply";
+        const Promotion promotion = aPromotion(signIn ? 41 : 42, signIn ? kit::dailyBonusType : 1);
+        app_->site.answer("/Promotion/loginInfo", Reply::envelope(QJsonObject{{"all_days", "7"}, {"login_days", 0}}));
+        app_->site.answer(path, Reply::envelope(QJsonValue(), 0, QStringLiteral("Claimed")));
+        app_->site.hold(path);
+
+        // Opens the layout's view of the promotion in a dialog and taps its claim.
+        const auto openAndTap = [&]() -> QWidget* {
+            QWidget* view = nullptr;
+            if (signIn) {
+                QWidget* shown = my ? static_cast<QWidget*>(new MyDailyAwardPage(promotion))
+                                    : new DailyLoginAwardDialog(promotion);
+                nav->openModal(shown);
+                auto* award = qobject_cast<DailyAwardView*>(shown);
+                if (!award)
+                    award = shown->findChild<DailyAwardView*>();
+                if (award)
+                    award->signInTapped();
+                view = shown;
+            } else if (my) {
+                auto* detail = new ReportPromotionDetail(promotion);
+                nav->openModal(detail);
+                detail->joinTapped();
+                view = detail;
+            } else {
+                auto* card = new PromoDetailCard(promotion);
+                nav->openModal(card);
+                card->joinTapped();
+                view = card;
+            }
+            QCoreApplication::processEvents();
+            return view;
+        };
+
+        QPointer<QWidget> first = openAndTap();
+        QTRY_COMPARE(app_->site.waiting(path), 1);
+        engine::Route* firstRoute = route_util::routeOf(first);
+        QVERIFY(firstRoute && firstRoute->close());
+        QTRY_VERIFY(!first);
+
+        QPointer<QWidget> second = openAndTap();
+        QVERIFY(second);
+        QTest::qWait(50);
+        QCOMPARE(test_support::requestsUnderWay(QString::fromLatin1(path)), 1);
+
+        app_->site.release(path);
+        const std::optional<QString> text = boxText();
+        QCOMPARE(text, QStringLiteral("Claimed"));  // the first claim's answer, told on the navigator
+        QCOMPARE(app_->site.count(path), 1);
     }
 };
 
