@@ -21,6 +21,8 @@
 #include "util/type_util.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>

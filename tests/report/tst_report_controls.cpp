@@ -9,6 +9,7 @@
 #include "malaysia_app/widget/my_page_navigator.h"
 #include "networking/socket_io_connect.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

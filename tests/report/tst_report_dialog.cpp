@@ -14,6 +14,7 @@
 #include "support/await_task.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
