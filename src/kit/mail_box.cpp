@@ -123,6 +123,11 @@ QCoro::Task<void> MailBox::fetchText(InboxMail mail)
     QCoro::connect(fetchList(false), this, [] {});
 }
 
+QString MailBox::listFailureText() const
+{
+    return listError_ ? failure_text::of(listError_) : QString();
+}
+
 QCoro::Task<void> MailBox::fetchList(bool showLoading)
 {
     if (showLoading && !loading_) {
@@ -133,8 +138,10 @@ QCoro::Task<void> MailBox::fetchList(bool showLoading)
     const auto answer = co_await lists_.await(listRequest_());
     if (answer.dropped)
         co_return;
+    listError_ = answer.error;
     if (answer.value) {
         mails_ = *answer.value;
+        listRead_ = true;
         emit listChanged();
     }
     if (loading_) {

@@ -8,8 +8,9 @@
 // The first opening of a mail asks the site for its text, which marks it read there; once the
 // text has arrived the list is asked for again, quietly, so the unread dot follows the server.
 // A text is asked for at most once at a time and kept while the box lives; one that failed to
-// arrive is asked for again by the next opening or by retry(). Failures of the list keep what
-// is shown.
+// arrive is asked for again by the next opening or by retry(). A failure of the list keeps a list
+// read before; one that failed before any list was read leaves nothing true to show (an empty box
+// would read as no mail): the screen shows the failure with a way to load again (listFailed).
 
 #include "kit/guarded.h"
 #include "model/announcement.h"
@@ -46,6 +47,9 @@ public:
     // Loads the list, showing the loading state until the answer (or failure) arrives.
     void load();
     bool loading() const { return loading_; }
+    // The last list request failed and no list has been read yet; what the failure says.
+    bool listFailed() const { return !loading_ && listError_ && !listRead_; }
+    QString listFailureText() const;
     const QList<InboxMail>& mails() const { return mails_; }
     // The mail of an id in the current list; none when the list has no such mail.
     std::optional<InboxMail> mail(qint64 id) const;
@@ -91,6 +95,8 @@ private:
     QList<InboxMail> mails_;
     QHash<qint64, Item> items_;
     bool loading_ = false;
+    bool listRead_ = false;
+    std::exception_ptr listError_;  // of the last list request that ended
     Purpose lists_{this};
 };
 

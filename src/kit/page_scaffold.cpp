@@ -352,6 +352,16 @@ void PageScaffold::placeOverlays()
     place(bottomRight_, w - m - width(bottomRight_), h - m - height(bottomRight_));
 }
 
+PageScaffold* PageScaffold::forPart(const PageStyle& style, QWidget* parent)
+{
+    return new PageScaffold(variant(style, [](PageStyle& s) {
+                                s.appBar.height = 0;
+                                s.background = Qt::NoBrush;
+                                s.bodyPadding = QMargins();
+                            }),
+                            parent);
+}
+
 void PageScaffold::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

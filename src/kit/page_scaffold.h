@@ -42,6 +42,11 @@ public:
     explicit PageScaffold(const PageStyle& style, QWidget* parent = nullptr);
     ~PageScaffold() override;
 
+    // A scaffold for a part of a screen rather than a whole page (a tab, a list in a dialog): no
+    // bar, none of the style's ground or padding, so the part's own ground shows; its states
+    // (a failed load with its retry above all) stand in for that part alone.
+    static PageScaffold* forPart(const PageStyle& style, QWidget* parent = nullptr);
+
     const PageStyle& look() const { return style_; }
 
     // ---- App bar

@@ -322,6 +322,10 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
     list_->setModel(model_);
     connect(list_, &kit::ListView::tapped, this, [this](const QModelIndex& index) { openEntry(index.row()); });
     column->addWidget(list_);
+    failed_ = kit::PageScaffold::forPart(look);
+    failed_->setMinimumHeight(st::loadingHeight);
+    failed_->hide();
+    column->addWidget(failed_);
     column->addStretch(1);
     page_->setBody(body);
 
@@ -405,8 +409,12 @@ QCoro::Task<void> MailBoxPage::fetchAnnouncements()
 void MailBoxPage::refresh()
 {
     const bool busy = loading();
+    const bool failed = !busy && kind_ == MailType::mail && mails_->listFailed();
     loadingView_->setVisible(busy);
-    list_->setVisible(!busy);
+    list_->setVisible(!busy && !failed);
+    failed_->setVisible(failed);
+    if (failed)
+        failed_->showFailed(mails_->listFailureText(), [this] { selectTab(MailType::mail); });
     QList<Row> rows;
     for (const InboxMail& entry : entries())
         rows.append(rowOf(entry));

@@ -4,8 +4,9 @@
 // (behind the waiting box), shown in the same dialog, and the list, which marks each mail read or
 // not, follows the site once the text has come. Each tab tap loads that tab's list again; only
 // the answer of the tab shown is drawn, so a slow answer of the other tab never lands under this
-// one. A failed list keeps what the tab showed; a mail whose text cannot be had is told, and the
-// waiting box never stays.
+// one. A failed list keeps what the tab showed, but a personal list that failed before any was read
+// shows the failure with a retry in place of the list (never an empty box that was not read). A
+// mail whose text cannot be had is told, and the waiting box never stays.
 //
 // Partners: HttpConnect::announcementlist, kit::MailBox (the personal mails), MailContentDialog,
 // the layout kit's waiting box, kit::ListView, kit::PageScaffold.
@@ -51,6 +52,8 @@ public:
     kit::MailBox* mailBox() const { return mails_; }
     kit::ListView* list() const { return list_; }
     kit::PageScaffold* scaffold() const { return page_; }
+    // Stands in for the personal list while a failed load has left none to show.
+    kit::PageScaffold* failedState() const { return failed_; }
     QWidget* tab(MailType kind) const;
 
     // What a tap on a tab, and on a row, does.
@@ -91,6 +94,7 @@ private:
     TabLabel* mailTab_;
     QWidget* loadingView_;
     kit::ListView* list_;
+    kit::PageScaffold* failed_;
     Model* model_;
     kit::Purpose announceLoads_{this};
 };

@@ -311,6 +311,12 @@ void WalletPage::showFigures()
     collect_->setBusy(overview_->isCollecting());
     spinner_->setVisible(overview_->isLoading());
     grid_->setVisible(!overview_->isLoading());
+    // A load that failed before any figure was read leaves nothing true to show: an empty wallet
+    // would read as money gone.
+    if (overview_->loadFailed())
+        page_->showFailed(overview_->failureText(), [this] { overview_->load(); });
+    else if (page_->state() != kit::PageScaffold::State::Content)
+        page_->showContent();
 }
 
 void WalletPage::showProviders()

@@ -1,13 +1,14 @@
 // The default wallet page against a scripted site: the order of its two loads, what it shows (the
 // centre amount in plain decimals, a provider without a balance as an empty cell, the grid's
-// columns by width), what a failed load does (an expired session ends the session, anything else
-// keeps the figures), one collect at a time and its quiet failures (the wallets read again after
+// columns by width), what a failed load does (an expired session ends the session; nothing read
+// shows the failure), one collect at a time and its quiet failures (the wallets read again after
 // a collect that may have moved credit unseen), the deposit and withdrawal buttons by site
 // version, a late answer after the page closed, and the ways in.
 
 #include "money_fixture.h"
 
 #include "dialog/model_dialog.h"
+#include "kit/page_scaffold.h"
 #include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/origin_routes.h"
@@ -193,6 +194,8 @@ private slots:
         QVERIFY(settled.wait());
         QVERIFY(!page->isLoading());
         QVERIFY(page->centreAmountText().isEmpty());
+        // Nothing was read: the failure stands in for the figures, with a retry.
+        QCOMPARE(page->scaffold()->state(), kit::PageScaffold::State::Failed);
         QCOMPARE(bool(f.onTop<ModelDialog>()), sessionEnds);
         if (sessionEnds)
             QVERIFY(f.onTop<ModelDialog>()->sessionExpired());

@@ -1,10 +1,12 @@
 // The wallet tab: the figures of the provider wallets and the main wallet, what a failed load
-// does (an expired session ends the session, anything else keeps the figures), one collect at a
-// time and its failures, the tab kept while chosen again, and the promotion path that shows it.
+// does (an expired session ends the session, anything else shows the failure, never a figure it
+// did not read), one collect at a time and its failures, the tab kept while chosen again, and the
+// promotion path that shows it.
 
 #include "report/report_fixture.h"
 
 #include "engine/localization.h"
+#include "kit/page_scaffold.h"
 #include "malaysia_app/components/report/report_centre.h"
 #include "malaysia_app/components/report/report_wallet.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
@@ -118,14 +120,14 @@ private slots:
         QCOMPARE(f.site.count("/Me/wallet"), 0);
     }
 
-    void otherLoadFailuresKeepTheFiguresQuietly_data()
+    void otherLoadFailuresShowNoFiguresQuietly_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::newRow("time-out") << "timeout";
         QTest::newRow("server message") << "refused";
         QTest::newRow("main wallet kicked out") << "kick";
     }
-    void otherLoadFailuresKeepTheFiguresQuietly()
+    void otherLoadFailuresShowNoFiguresQuietly()
     {
         QFETCH(QString, failure);
         WalletFixture f;
@@ -142,9 +144,14 @@ private slots:
         QVERIFY(!wallet->isLoading());
         QVERIFY(AuthManager::instance().isLogin());
         QVERIFY(!f.onTop<DialogBunnyGirl>());
-        QCOMPARE(wallet->totalText(), QStringLiteral("$  "));
-        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  0"));
+        // Regression: the figures never read showed as zeros ("$  0"), read as money gone. The
+        // failure shows in place of the rows, with a retry.
+        QCOMPARE(wallet->totalText(), QStringLiteral("$ -- "));
+        QCOMPARE(wallet->walletBalanceText(), QStringLiteral("$  --"));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  --"));
         QVERIFY(wallet->providerRows().isEmpty());
+        QVERIFY(wallet->failedState()->isVisibleTo(wallet));
+        QCOMPARE(wallet->failedState()->state(), kit::PageScaffold::State::Failed);
     }
 
     // Fault: a second tap while a collect ran started another collect.

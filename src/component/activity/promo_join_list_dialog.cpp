@@ -7,8 +7,11 @@
 #include "engine/navigator.h"
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "networking/http_connect.h"
+#include "util/failure_text.h"
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
@@ -24,6 +27,10 @@ PromotionJoinListDialog::PromotionJoinListDialog(QWidget* parent) : QWidget(pare
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(ds::padding, ds::padding, ds::padding, 0);
     column_->setSpacing(ds::gap);
+    failed_ = kit::PageScaffold::forPart(kit::layoutKit().styles().page);
+    failed_->setMinimumHeight(st::failedHeight);
+    failed_->hide();
+    column_->addWidget(failed_);
     column_->addSpacing(st::endSpace + ds::button.height() + st::backBottom);
     column_->addStretch(1);
 
@@ -58,7 +65,12 @@ QCoro::Task<void> PromotionJoinListDialog::fetchData()
     const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionDetailList());
     if (answer.dropped)
         co_return;
-    // A failed load leaves the list empty.
+    failed_->setVisible(bool(answer.error));
+    if (answer.error)
+        failed_->showFailed(failure_text::of(answer.error), [this] {
+            failed_->hide();
+            kit::detach(fetchData(), "promotion records load");
+        });
     if (answer.value) {
         records_ = *answer.value;
         int at = 0;

@@ -1,10 +1,11 @@
 #pragma once
 // The player's promotion records as the default layout shows them: a dialog of its own on the
 // near-black frame, one record card each in the site's order, and a green back button over the
-// lower edge that closes it. It loads once when it opens; a failed load leaves it empty.
+// lower edge that closes it. It loads once when it opens; a failed load shows the failure with a
+// retry (an empty dialog would read as no records).
 //
 // Partners: HttpConnect::promotionDetailList, PromoRecordListItem, PromoDialogFrame,
-// kit::guarded, CustomButton.
+// kit::guarded, kit::PageScaffold (the failed state), CustomButton.
 
 #include "model/promotion.h"
 
@@ -19,6 +20,9 @@ class QVBoxLayout;
 namespace engine {
 class Route;
 }
+namespace kit {
+class PageScaffold;
+}
 
 class PromotionJoinListDialog : public QWidget {
     Q_OBJECT
@@ -30,6 +34,8 @@ public:
     const QList<PromotionDetail>& records() const { return records_; }
     QList<PromoRecordListItem*> cards() const { return cards_; }
     CustomButton* backButton() const { return back_; }
+    // Stands in for the records while a failed load has left none to show.
+    kit::PageScaffold* failedState() const { return failed_; }
 
 signals:
     // The load has ended (whatever its outcome).
@@ -41,6 +47,7 @@ private:
     QList<PromotionDetail> records_;
     QList<PromoRecordListItem*> cards_;
     QVBoxLayout* column_;
+    kit::PageScaffold* failed_;
     CustomButton* back_;
     PromoDialogFrame* frame_;
 };

@@ -55,6 +55,7 @@ namespace records {
 inline constexpr int endSpace = 40;
 inline constexpr int backBottom = 20;
 inline constexpr qreal minHeightShare = 2.0 / 3.0;  // of the window
+inline constexpr int failedHeight = 200;  // the failed load's text and retry
 }  // namespace records
 
 // ---- One promotion record ---------------------------------------------------------------------

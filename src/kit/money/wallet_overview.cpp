@@ -3,6 +3,7 @@
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
+#include "util/failure_text.h"
 #include "util/settled_task.h"
 
 namespace kit {
@@ -24,6 +25,11 @@ bool newer(quint64 sent, quint64& shownFrom)
 WalletOverview::WalletOverview(QWidget* screen, Options options) : QObject(screen), options_(options)
 {
     collect_.setOnBusyChanged([this](bool) { emit changed(); });
+}
+
+QString WalletOverview::failureText() const
+{
+    return loadError_ ? failure_text::of(loadError_) : QString();
 }
 
 QWidget* WalletOverview::screen() const
@@ -60,6 +66,7 @@ QCoro::Task<void> WalletOverview::getWalletInfo()
             }
         }
     }
+    loadError_ = error;
     --loadsRunning_;
     emit changed();
     // A failed load keeps the figures; an expired session ends the session.

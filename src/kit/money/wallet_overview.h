@@ -7,7 +7,9 @@
 // ends, and a figure is only ever replaced by the answer of a request sent after the one it came
 // from (the load's provider balances, asked before the collect, never undo what it moved).
 //
-// A failed load keeps what the screen shows, except an expired session, which ends the session.
+// A failed load keeps the figures a load has read before, except an expired session, which ends
+// the session. One that failed before any figure was read leaves none to show: the screen shows
+// the failure with a way to try again (loadFailed, failureText), never figures that were not read.
 // Whether a failed collect says so is the layout's choice (Options). A collect that fails (it may
 // have moved money all the same when it got no answer in time), or whose main wallet cannot be
 // read right after, loads the wallets again, as the screen's opening does; until then the
@@ -23,7 +25,9 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QWidget>
+#include <exception>
 #include <optional>
 
 namespace kit {
@@ -44,6 +48,10 @@ public:
     std::optional<double> mainAmount() const { return mainAmount_; }
     bool isLoading() const { return loadsRunning_ > 0; }
     bool isCollecting() const { return collect_.busy(); }
+    // The last load failed and no figure has ever been read: there is nothing true to show.
+    bool loadFailed() const { return !isLoading() && loadError_ && !mainAmount_; }
+    // What the failure says (failure_text::of), for the screen's failed state.
+    QString failureText() const;
 
     // Loads the wallets (see above).
     void load();
@@ -69,6 +77,7 @@ private:
     QList<PluginWallet> wallets_;
     std::optional<double> mainAmount_;
     int loadsRunning_ = 0;  // a collect that failed during a load starts another
+    std::exception_ptr loadError_;  // of the last load that ended (none when it read)
     InFlight collect_;
     // Requests are numbered as they are sent; each figure keeps the number it came from.
     quint64 sent_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "kit/page_scaffold.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
 #include "malaysia_app/menu/menu_style.h"
@@ -283,6 +284,8 @@ MsgDialog::MsgDialog(kit::MailBox* box, QWidget* parent)
     list_->addStretch(1);
     area_ = kit::verticalScroller(listBody, my_style::styleSet().scrollBar);
     cardFill->addWidget(area_);
+    failed_ = kit::PageScaffold::forPart(my_style::styleSet().page);
+    cardFill->addWidget(failed_);
     column->addWidget(card);
 
     hint_ = new QLabel(i18n("brulMailBoxHint"));
@@ -312,8 +315,13 @@ bool MsgDialog::showsLoading() const
 
 void MsgDialog::showLoading(bool loading)
 {
+    // A list that could not be read is not an empty box: the failure, and a way to load again.
+    const bool failed = !loading && box_->listFailed();
     loading_->setVisible(loading);
-    area_->setVisible(!loading);
+    area_->setVisible(!loading && !failed);
+    failed_->setVisible(failed);
+    if (failed)
+        failed_->showFailed(box_->listFailureText(), [this] { box_->load(); });
 }
 
 void MsgDialog::showList()

@@ -21,6 +21,7 @@ class QVBoxLayout;
 class BorderText;
 class CustomButton;
 namespace kit {
+class PageScaffold;
 class Spinner;
 }
 
@@ -84,6 +85,8 @@ public:
     QList<MsgExpandable*> items() const;
     MsgExpandable* item(qint64 id) const { return items_.value(id); }
     bool showsLoading() const;
+    // Stands in for the list while a failed load has left none to show.
+    kit::PageScaffold* failedState() const { return failed_; }
 
 private:
     void showList();
@@ -91,6 +94,7 @@ private:
 
     kit::MailBox* box_;
     QWidget* loading_;
+    kit::PageScaffold* failed_;
     QScrollArea* area_;
     QVBoxLayout* list_;
     QHash<qint64, QPointer<MsgExpandable>> items_;

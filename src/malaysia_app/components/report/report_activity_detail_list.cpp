@@ -2,9 +2,12 @@
 
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
+#include "kit/page_scaffold.h"
 #include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/promotion_record_card.h"
 #include "networking/http_connect.h"
+#include "util/failure_text.h"
 
 #include <QVBoxLayout>
 
@@ -15,6 +18,9 @@ ReportActivityDetailList::ReportActivityDetailList(QWidget* parent) : QWidget(pa
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(st::spacing);
+    failed_ = kit::PageScaffold::forPart(my_style::styleSet().page);
+    failed_->hide();
+    column_->addWidget(failed_, 1);
     column_->addStretch(1);
     kit::detach(fetchData(), "promotion records load");
 }
@@ -32,12 +38,17 @@ QCoro::Task<void> ReportActivityDetailList::fetchData()
     const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionDetailList());
     if (answer.dropped)
         co_return;
-    // A failed load leaves the list empty.
+    failed_->setVisible(bool(answer.error));
+    if (answer.error)
+        failed_->showFailed(failure_text::of(answer.error), [this] {
+            failed_->hide();
+            kit::detach(fetchData(), "promotion records load");
+        });
     if (answer.value) {
         records_ = *answer.value;
         for (const PromotionDetail& record : std::as_const(records_))
-            column_->insertWidget(column_->count() - 1, new PromotionRecordCard(record));
-        updateGeometry();
+            column_->insertWidget(column_->indexOf(failed_), new PromotionRecordCard(record));
     }
+    updateGeometry();
     emit loaded();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The player's promotion records, one card each in the server's order, shown from the activity
-// tab in the square frame. It loads once; a failed load leaves the list empty.
+// tab in the square frame. It loads once; a failed load shows the failure with a retry (an empty
+// list would read as no records).
 //
-// Partners: HttpConnect::promotionDetailList, PromotionRecordCard, kit::guarded.
+// Partners: HttpConnect::promotionDetailList, PromotionRecordCard, kit::guarded,
+// kit::PageScaffold (the failed state).
 
 #include "model/promotion.h"
 
@@ -11,6 +13,9 @@
 #include <QWidget>
 
 class QVBoxLayout;
+namespace kit {
+class PageScaffold;
+}
 
 class ReportActivityDetailList : public QWidget {
     Q_OBJECT
@@ -18,6 +23,8 @@ public:
     explicit ReportActivityDetailList(QWidget* parent = nullptr);
 
     const QList<PromotionDetail>& records() const { return records_; }
+    // Stands in for the records while a failed load has left none to show.
+    kit::PageScaffold* failedState() const { return failed_; }
 
     QSize minimumSizeHint() const override;
 
@@ -29,4 +36,5 @@ private:
 
     QList<PromotionDetail> records_;
     QVBoxLayout* column_;
+    kit::PageScaffold* failed_;
 };

@@ -6,6 +6,7 @@
 #include "kit/list_view.h"
 #include "kit/money/currency.h"
 #include "kit/money/wallet_overview.h"
+#include "kit/page_scaffold.h"
 #include "kit/spinner.h"
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
@@ -13,6 +14,7 @@
 #include "malaysia_app/components/report/report_style.h"
 #include "kit/dashed_line.h"
 #include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/my_style.h"
 #include "engine/localization.h"
 #include "networking/http_connect.h"
 #include "util/formatter.h"
@@ -287,6 +289,9 @@ ReportWallet::ReportWallet(QWidget* parent)
     providers_->setItemDelegate(new ProviderDelegate(images, providers_));
     connect(images, &kit::TileImages::changed, providers_, [this] { providers_->viewport()->update(); });
     below_->addWidget(providers_);
+    failed_ = kit::PageScaffold::forPart(my_style::styleSet().page);
+    failed_->setObjectName(QStringLiteral("walletLoadFailed"));
+    below_->addWidget(failed_);
     column->addWidget(below, 1);
 
     connect(overview_, &kit::WalletOverview::walletsChanged, this, [this] { model_->setWallets(overview_->wallets()); });
@@ -349,11 +354,20 @@ bool ReportWallet::isCollecting() const { return overview_->isCollecting(); }
 
 void ReportWallet::showFigures()
 {
+    card_->collect->setBusy(overview_->isCollecting());
+    if (overview_->loadFailed()) {
+        // Nothing was read: a zero here would read as money gone.
+        card_->total->setText(QStringLiteral("$ -- "));
+        card_->main->figure->setText(QStringLiteral("$  --"));
+        card_->game->figure->setText(QStringLiteral("$  --"));
+        failed_->showFailed(overview_->failureText(), [this] { overview_->load(); });
+        below_->setCurrentWidget(failed_);
+        return;
+    }
     const std::optional<double> main = overview_->mainAmount();
     card_->total->setText(QStringLiteral("$ ") + formatter::formatAmountToStr(main) + QLatin1Char(' '));
     card_->main->figure->setText(balanceText(main));
     card_->game->figure->setText(balanceText(gameTotal()));
-    card_->collect->setBusy(overview_->isCollecting());
     below_->setCurrentIndex(overview_->isLoading() ? 0 : 1);
 }
 

@@ -4,8 +4,9 @@
 // balance back into the main wallet. The same view shows alone in the square frame when a
 // promotion's in-app path "wallet" is followed.
 //
-// It loads once when made. A failed load keeps what it shows, except an expired session, which
-// ends the session. A collect runs one at a time (a tap while one runs sends nothing); its failure
+// It loads once when made. A failed load keeps the figures read before, except an expired session,
+// which ends the session; one that failed before any was read shows the failure with a retry in
+// place of the rows, and no figure on the card (never a zero that was not read). A collect runs one at a time (a tap while one runs sends nothing); its failure
 // is shown, and an expired session ends the session.
 //
 // Partners: kit::WalletOverview (the loads and the collect), kit::ListView, kit::DashedLine,
@@ -21,6 +22,7 @@ class QLabel;
 class QStackedLayout;
 namespace kit {
 class ListView;
+class PageScaffold;
 class Spinner;
 class WalletOverview;
 }
@@ -47,6 +49,8 @@ public:
     // The provider rows shown, top down: title and amount ("10.0").
     QList<QPair<QString, QString>> providerRows() const;
     QWidget* collectButton() const;
+    // Stands in for the provider rows while a failed load has left nothing to show.
+    kit::PageScaffold* failedState() const { return failed_; }
 
     // The sum of the wallets' amounts, a missing amount counting 0.
     static double getAllGameAmount(const QList<PluginWallet>& wallets);
@@ -68,5 +72,6 @@ private:
     QStackedLayout* below_;
     kit::Spinner* loadingSpinner_;
     kit::ListView* providers_;
+    kit::PageScaffold* failed_;
     ProviderModel* model_;
 };
