@@ -1,0 +1,337 @@
+#include "support/text_faults.h"
+
+#include "kit/lines_label.h"
+#include "malaysia_app/widget/border_text.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <optional>
+
+namespace test_support {
+
+namespace {
+
+// A hair of slack for the rounding of advances and boxes.
+constexpr qreal kSlack = 1.0;
+// Pixels a cover must share with a text's letters before it counts: a smoothed edge of a badge
+// that just touches a letter's ink is not a text lost.
+constexpr int kCoveredPixels = 6;
+// Alpha from which a pixel counts as painted.
+constexpr int kInk = 96;
+
+const QChar kEllipsis(0x2026);
+
+struct TextBox {
+    QString full;   // the text the widget was given
+    QString shown;  // the text it draws, lines joined by '\n'
+    QFont font;
+    QRectF room;    // where the text may go, in the widget
+    bool wraps = false;
+    std::optional<int> maxLines;
+    bool elides = false;  // draws an ellipsis where the text does not fit, rather than cutting it
+};
+
+bool isRich(const QLabel* label)
+{
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+bool hasTextChild(const QWidget* w)
+{
+    for (const QObject* child : w->children()) {
+        const auto* cw = qobject_cast<const QWidget*>(child);
+        if (cw && !cw->isHidden() && (qobject_cast<const QLabel*>(cw) || qobject_cast<const BorderText*>(cw)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<TextBox> readText(const QWidget* w)
+{
+    if (const auto* lines = qobject_cast<const kit::LinesLabel*>(w)) {
+        if (lines->fullText().trimmed().isEmpty())
+            return std::nullopt;
+        return TextBox{lines->fullText(), lines->text(), lines->font(), QRectF(lines->contentsRect()), true, {}};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty() || isRich(label))
+            return std::nullopt;
+        const int m = label->margin();
+        const QRectF room = QRectF(label->contentsRect()).adjusted(m, m, -m, -m);
+        return TextBox{label->text(), label->text(), label->font(), room, label->wordWrap(), {}};
+    }
+    if (const auto* outlined = qobject_cast<const BorderText*>(w)) {
+        if (outlined->text().trimmed().isEmpty())
+            return std::nullopt;
+        const qreal pad = outlined->padding();
+        const QRectF room = QRectF(outlined->rect()).adjusted(pad, pad, -pad, -pad);
+        return TextBox{outlined->text(), outlined->text(), outlined->options().style.font(), room, true,
+                       outlined->options().maxLines, outlined->options().overflow == TextOverflow::ellipsis};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        if (button->text().trimmed().isEmpty() || qobject_cast<const QCheckBox*>(button) ||
+            qobject_cast<const QRadioButton*>(button) || hasTextChild(button))
+            return std::nullopt;
+        return TextBox{button->text(), button->text(), button->font(), QRectF(button->rect()), false, {}};
+    }
+    return std::nullopt;
+}
+
+// The lines a word-wrapping box breaks `text` into at `width` (between words only; a word wider
+// than the box stays whole on its line).
+int wrappedLines(const QString& text, const QFont& font, qreal width)
+{
+    int count = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+    }
+    return qMax(1, count);
+}
+
+// Where the lines of `shown` were cut from `full`: a break between two letters of one word.
+bool brokenInsideWord(const QString& full, const QString& shown)
+{
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        while (at < full.size() && full.at(at).isSpace())
+            ++at;
+        const QString line = lines[i].trimmed();
+        if (full.mid(at, line.size()) != line)
+            return false;  // not a plain cut of the text (an ellipsis ends it)
+        at += line.size();
+        if (i + 1 < lines.size() && at > 0 && at < full.size()) {
+            const QChar before = full.at(at - 1), after = full.at(at);
+            const bool between = before.isSpace() || after.isSpace() || before == QLatin1Char('-') ||
+                                 before == QLatin1Char('/') || before.unicode() >= 0x2E80 || after.unicode() >= 0x2E80;
+            if (!between)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage inkOf(QWidget* w)
+{
+    QImage image(w->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (w->size().isEmpty())
+        return image;
+    QPainter p(&image);
+    w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    p.end();
+    return image;
+}
+
+QString nameOf(const QWidget* w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    return name;
+}
+
+class Reader {
+public:
+    Reader(QWidget* root, const TextFaultOptions& options) : root_(root), options_(options) {}
+
+    QList<TextFault> run()
+    {
+        visit(root_);
+        return faults_;
+    }
+
+private:
+    void visit(QWidget* w)
+    {
+        if (w != root_ && (w->isWindow() || w->isHidden()))
+            return;
+        if (options_.skipped && options_.skipped(w))
+            return;
+        // A text its parents clip away altogether (a folded panel) shows nothing to read.
+        std::optional<TextBox> box = readText(w);
+        if (box && !w->visibleRegion().isEmpty()) {
+            measure(w, *box);
+            covered(w);
+        }
+        for (QObject* child : w->children())
+            if (auto* cw = qobject_cast<QWidget*>(child))
+                visit(cw);
+    }
+
+    void add(TextFault::Kind kind, const QWidget* w, const QString& text, const QString& why)
+    {
+        faults_.append({kind, text, widgetPath(w, root_), why, QRect(w->mapTo(root_, QPoint(0, 0)), w->size())});
+    }
+
+    void measure(const QWidget* w, const TextBox& box)
+    {
+        const QFontMetricsF fm(box.font);
+        const bool mayElide = options_.ellipsisAllowed && options_.ellipsisAllowed(w);
+        const qreal roomW = box.room.width();
+        // Width: a line (or, where the box wraps, a word) that does not fit is cut at the edge.
+        const QStringList lines = box.shown.split(QLatin1Char('\n'));
+        const QStringList pieces = box.wraps ? box.shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                                             : lines;
+        for (const QString& piece : pieces) {
+            const qreal need = fm.horizontalAdvance(piece);
+            if (need > roomW + kSlack) {
+                if (mayElide && box.elides)
+                    return;
+                add(box.elides ? TextFault::Kind::Elided : TextFault::Kind::Cut, w, box.full,
+                    QStringLiteral("\"%1\" needs %2 px, the box gives %3").arg(piece).arg(need, 0, 'f', 1).arg(roomW, 0, 'f', 1));
+                return;
+            }
+        }
+        // Height: the lines it takes at its width, against the box's height.
+        const int lineCount = box.wraps ? wrappedLines(box.shown, box.font, roomW) : int(lines.size());
+        if (box.maxLines && lineCount > *box.maxLines) {
+            if (!mayElide)
+                add(TextFault::Kind::Elided, w, box.full,
+                    QStringLiteral("%1 lines at %2 px, %3 shown").arg(lineCount).arg(roomW, 0, 'f', 1).arg(*box.maxLines));
+            return;
+        }
+        const qreal needH = lineCount == 1 ? fm.height() : (lineCount - 1) * fm.lineSpacing() + fm.height();
+        // A box a little lower than its line keeps the letters (the line's leading and descent
+        // are mostly empty); a third of a line lost cuts them.
+        if (needH - box.room.height() > qMax<qreal>(3, fm.height() / 3)) {
+            add(TextFault::Kind::Cut, w, box.full,
+                QStringLiteral("%1 lines need %2 px high, the box gives %3")
+                    .arg(lineCount)
+                    .arg(needH, 0, 'f', 1)
+                    .arg(box.room.height(), 0, 'f', 1));
+            return;
+        }
+        if (mayElide)
+            return;
+        const bool ellipsisShown = box.shown.contains(kEllipsis) || box.shown.trimmed().endsWith(QStringLiteral("..."));
+        const bool ellipsisGiven = box.full.contains(kEllipsis) || box.full.trimmed().endsWith(QStringLiteral("..."));
+        if (ellipsisShown && (!ellipsisGiven || box.full != box.shown)) {
+            add(TextFault::Kind::Elided, w, box.full, QStringLiteral("shown as \"%1\"").arg(box.shown));
+            return;
+        }
+        if (ellipsisShown && box.full == box.shown) {
+            add(TextFault::Kind::Elided, w, box.full, QStringLiteral("the text itself ends in an ellipsis"));
+            return;
+        }
+        if (box.full != box.shown && brokenInsideWord(box.full, box.shown))
+            add(TextFault::Kind::Broken, w, box.full, QStringLiteral("shown as \"%1\"").arg(QString(box.shown).replace(QLatin1Char('\n'), QLatin1Char('/'))));
+    }
+
+    const QImage& drawn(QWidget* w)
+    {
+        auto it = ink_.find(w);
+        if (it == ink_.end())
+            it = ink_.insert(w, inkOf(w));
+        return *it;
+    }
+
+    // A later sibling of the text widget, or of any of its parents below the root, that paints
+    // over the text's letters.
+    void covered(QWidget* w)
+    {
+        const QImage& letters = drawn(w);
+        const QRect textBox(w->mapTo(root_, QPoint(0, 0)), w->size());
+        for (QWidget* up = w; up && up != root_; up = up->parentWidget()) {
+            QWidget* parent = up->parentWidget();
+            if (!parent)
+                break;
+            // What floats over a scrolling list (a save bar over its foot) covers a row only
+            // until the player scrolls it out from under it.
+            if (qobject_cast<QAbstractScrollArea*>(up))
+                break;
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(up) + 1; i < siblings.size(); ++i) {
+                auto* above = qobject_cast<QWidget*>(siblings.at(i));
+                if (!above || above->isHidden() || above->isWindow())
+                    continue;
+                const QRect aboveBox(above->mapTo(root_, QPoint(0, 0)), above->size());
+                const QRect shared = textBox & aboveBox;
+                if (shared.isEmpty())
+                    continue;
+                const QImage& cover = drawn(above);
+                int count = 0;
+                for (int y = shared.top(); y <= shared.bottom() && count < kCoveredPixels; ++y)
+                    for (int x = shared.left(); x <= shared.right() && count < kCoveredPixels; ++x) {
+                        const QPoint inText(x - textBox.left(), y - textBox.top());
+                        const QPoint inCover(x - aboveBox.left(), y - aboveBox.top());
+                        if (qAlpha(letters.pixel(inText)) >= kInk && qAlpha(cover.pixel(inCover)) >= kInk)
+                            ++count;
+                    }
+                if (count >= kCoveredPixels) {
+                    add(TextFault::Kind::Covered, w, readText(w)->full,
+                        QStringLiteral("under %1").arg(widgetPath(above, root_)));
+                    return;
+                }
+            }
+        }
+    }
+
+    QWidget* root_;
+    const TextFaultOptions& options_;
+    QList<TextFault> faults_;
+    QHash<QWidget*, QImage> ink_;
+};
+
+}  // namespace
+
+QString kindName(TextFault::Kind kind)
+{
+    switch (kind) {
+    case TextFault::Kind::Cut:
+        return QStringLiteral("cut");
+    case TextFault::Kind::Elided:
+        return QStringLiteral("elided");
+    case TextFault::Kind::Broken:
+        return QStringLiteral("broken");
+    case TextFault::Kind::Covered:
+        return QStringLiteral("covered");
+    }
+    return {};
+}
+
+QString describe(const TextFault& fault)
+{
+    return QStringLiteral("%1 \"%2\" at %3 (%4,%5 %6x%7): %8")
+        .arg(kindName(fault.kind), fault.text, fault.where)
+        .arg(fault.box.x())
+        .arg(fault.box.y())
+        .arg(fault.box.width())
+        .arg(fault.box.height())
+        .arg(fault.why);
+}
+
+QString widgetPath(const QWidget* widget, const QWidget* root)
+{
+    QStringList names;
+    for (const QWidget* w = widget; w && w != root; w = w->parentWidget())
+        names.prepend(nameOf(w));
+    return names.join(QLatin1Char('/'));
+}
+
+QList<TextFault> textFaults(QWidget* root, const TextFaultOptions& options)
+{
+    return Reader(root, options).run();
+}
+
+}  // namespace test_support

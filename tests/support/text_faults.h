@@ -1,0 +1,58 @@
+#pragma once
+// What a screen does wrong with its texts, found the way a player would see it: a text wider or
+// taller than its box (cut at the box's edge), a text that ends in an ellipsis or was broken inside
+// a word to fit, and a text that a widget stacked above it paints over (a badge, a picture, a
+// neighbour that grew into it).
+//
+// It reads the labels (QLabel and the kit's LinesLabel), the outlined texts of the Malaysia layout
+// and the buttons that draw their own text, measures each text in the font it is drawn in against
+// the room its widget gives it, and for the covering compares what the text widget draws with what
+// each later sibling (of it or of one of its parents, up to the root) draws on the same pixels;
+// a bar floating over a scrolling list does not count (the rows scroll out from under it), nor does
+// a text its parents clip away altogether (a folded panel).
+// Texts the screen's description cuts on purpose are let through by the caller's `allowed`.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace test_support {
+
+struct TextFault {
+    enum class Kind {
+        Cut,      // wider or taller than its box: the edge cuts it
+        Elided,   // shown with an ellipsis instead of its whole text
+        Broken,   // broken onto another line inside a word
+        Covered,  // a widget stacked above paints over its letters
+    };
+    Kind kind;
+    QString text;   // the whole text the widget was given
+    QString where;  // the widget's chain of classes and object names, from the root
+    QString why;    // measures, or the widget that covers it
+    QRect box;      // the widget, in the root's coordinates
+};
+
+QString kindName(TextFault::Kind kind);
+// One line for a message: kind, text, where and why.
+QString describe(const TextFault& fault);
+
+struct TextFaultOptions {
+    // Whether a widget may cut its text with an ellipsis (a Part that asks for one); it is still
+    // checked for covering.
+    std::function<bool(const QWidget*)> ellipsisAllowed;
+    // Widgets (with everything inside them) that are not read at all: another engineer's panel, a
+    // web view, a field the player types into.
+    std::function<bool(const QWidget*)> skipped;
+};
+
+// Every fault of the visible texts inside `root` (its children at every depth; `root` itself is
+// read too when it holds a text).
+QList<TextFault> textFaults(QWidget* root, const TextFaultOptions& options = {});
+
+// The widget's place for a message: "Class#name/Class#name", from below `root`.
+QString widgetPath(const QWidget* widget, const QWidget* root);
+
+}  // namespace test_support
