@@ -78,24 +78,36 @@ ChoiceTile::ChoiceTile(const Look& look, const QString& title, std::optional<QUr
     setFixedSize(size);
     auto* column = new QVBoxLayout(this);
     const int frame = look_.frameWidth;
-    column->setContentsMargins(look_.content.value_or(QMargins(frame, frame, frame, frame)));
+    QMargins inset = look_.content.value_or(QMargins(frame, frame, frame, frame));
+    // The title: between words, smaller before it is cut (a long channel name, a Vietnamese type).
+    auto* label = new QLabel(this);
+    applyText(label, titleText(look_));
+    const int room = size.width() - inset.left() - inset.right() - 4;
+    label->setFont(fittingFont(title, label->font(), room, 2));
+    label->setText(linesWithin(title, label->font(), room, 2));
+    const QFontMetrics metrics(label->font());
+    const int titleHeight = (label->text().count(QLatin1Char('\n')) + 1) * metrics.lineSpacing();
+    // The chosen tile's badge sits in its lower right corner: the content keeps above it, so the
+    // tick never lies over the title, and the picture gives way when the room runs short.
+    if (look_.badgeSize > 0)
+        inset.setBottom(qMax(inset.bottom(), look_.badgeSize));
+    column->setContentsMargins(inset);
     column->setSpacing(look_.pictureGap);
     column->addStretch(1);
     if (picture) {
-        picture_ = new engine::NetworkImage(*picture, BoxFit::fitWidth, this);
+        const int roomLeft = size.height() - inset.top() - inset.bottom() - look_.pictureGap - titleHeight;
+        const int pictureHeight = qBound(qMax(1, pictureWidth / 4), roomLeft, qMax(1, qMin(pictureWidth, size.height() / 2)));
+        // Contained rather than fitted to the width: a box made lower for the title shrinks the
+        // picture instead of cropping it; a box tall enough shows it at the full width.
+        picture_ = new engine::NetworkImage(*picture, BoxFit::contain, this);
         picture_->setFixedWidth(qMax(1, pictureWidth));
-        picture_->setFixedHeight(qMax(1, qMin(pictureWidth, size.height() / 2)));
+        picture_->setFixedHeight(pictureHeight);
         picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(picture_, 0, Qt::AlignHCenter);
     }
-    auto* label = new QLabel(this);
-    applyText(label, titleText(look_));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    const QFontMetrics metrics(label->font());
-    const QMargins inset = column->contentsMargins();
-    label->setText(linesWithin(title, label->font(), size.width() - inset.left() - inset.right() - 4, 2));
-    label->setMaximumHeight(2 * metrics.lineSpacing() + 2);
+    label->setFixedHeight(titleHeight + 2);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(label);
     column->addStretch(1);

@@ -3,7 +3,8 @@
 //
 // - ChoiceTile: one tile of the deposit forms (a payment type, or a channel of the channel form):
 //   a light rounded box with the picture (fitted to a width) and the title under it in at most two
-//   lines; the chosen tile wears a gradient frame and a round tick badge at its lower right. A
+//   lines, broken between words and smaller before it is cut; the chosen tile wears a gradient
+//   frame and a round tick badge at its lower right, which the content keeps above. A
 //   look may fill the whole chosen tile with the gradient instead, and leave the badge out (the
 //   template-5 deposit page's pills).
 // - ChoiceFrame: the frame around a bank card in the card rows of the deposit and withdrawal

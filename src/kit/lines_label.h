@@ -1,8 +1,9 @@
 #pragma once
-// Text held to a number of lines of the width it gets, as a phone writes it: broken between words,
-// and inside a word too long for a line, with the last line cut by an ellipsis when the text goes
-// on. A plain word-wrapped label breaks between words only, so a long name ("Microgaming" in a
-// narrow card) ran past both sides of its box and lost its first and last letters.
+// Text held to a number of lines of the width it gets, as a phone writes a title: broken between
+// words only, and a little smaller when a word is too long for the line or the words need more
+// lines than there are; only a text that does not go in even at the least size ends in an
+// ellipsis. A plain word-wrapped label ran a long name ("Microgaming" in a narrow card) past both
+// sides of its box, and a label broken inside words read "Microgami / ng".
 
 #include <QFont>
 #include <QLabel>
@@ -10,12 +11,25 @@
 
 namespace kit {
 
-// The text in at most `maxLines` lines of `width` in `font`, the lines joined by '\n'. A width or
-// a line count of 0 or less leaves the text as it is.
+// How far a title may shrink to go whole into its lines before it is cut with an ellipsis.
+inline constexpr qreal kLeastTextScale = 0.7;
+
+// The text in at most `maxLines` lines of `width` in `font`, broken between words, the lines
+// joined by '\n'; a line that still does not fit (a word wider than the width, or the rest of a
+// text that needs more lines) ends in an ellipsis. A width or a line count of 0 or less leaves the
+// text as it is.
 QString linesWithin(const QString& text, const QFont& font, int width, int maxLines);
 
-// A label whose text is linesWithin its own width: it follows its width (and says how high it is
-// at a width), so a layout may give it any width.
+// Whether the text goes whole into `maxLines` lines of `width` in `font`, broken between words.
+bool fitsWithin(const QString& text, const QFont& font, int width, int maxLines);
+
+// The font in which the text goes whole into `maxLines` lines of `width`: `font` when it does, else
+// `font` made smaller step by step, down to `leastScale` of its size (that least size when even
+// it does not do).
+QFont fittingFont(const QString& text, const QFont& font, int width, int maxLines, qreal leastScale = kLeastTextScale);
+
+// A label whose text is linesWithin its own width in the fittingFont of the font it was given: it
+// follows its width (and says how high it is at a width), so a layout may give it any width.
 class LinesLabel : public QLabel {
     Q_OBJECT
 public:
@@ -37,9 +51,12 @@ protected:
 
 private:
     void refit();
+    QFont fitted(int width) const;
 
     QString full_;
     int maxLines_;
+    QFont base_;  // the font given; the label draws in a smaller one when the text needs it
+    bool fitting_ = false;
 };
 
 }  // namespace kit

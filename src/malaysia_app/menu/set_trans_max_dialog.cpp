@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "kit/flow_layout.h"
 #include "kit/form_field.h"
+#include "kit/lines_label.h"
 #include "kit/trans_max.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
@@ -77,7 +78,8 @@ TranSetCard::TranSetCard(kit::TransMaxModel* model, int index, QWidget* parent) 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(tx::cardInset, tx::cardInset, tx::cardInset, tx::cardInset);
     column->setSpacing(tx::cardInset);
-    title_ = new QLabel(model->cardTitle(index));
+    // One line, smaller for a long name ("B2B Sportsbook") rather than cut at the card's edge.
+    title_ = new kit::LinesLabel(model->cardTitle(index), 1);
     kit::applyText(title_, {.fontSize = tx::cardTitleSize, .color = QColor::fromRgba(my_palette::cream)});
     column->addWidget(title_);
     field_ = amountField(kit::TransMaxModel::cardRule, tx::cardFieldHeight);
@@ -92,7 +94,7 @@ TranSetCard::TranSetCard(kit::TransMaxModel* model, int index, QWidget* parent) 
 
 QString TranSetCard::title() const
 {
-    return title_->text();
+    return title_->fullText();
 }
 
 QLineEdit* TranSetCard::field() const

@@ -14,6 +14,7 @@ class QLineEdit;
 class CustomButton;
 namespace kit {
 class FormField;
+class LinesLabel;
 class TileLayout;
 class TransMaxModel;
 }  // namespace kit
@@ -29,7 +30,7 @@ public:
     QLineEdit* field() const;
 
 private:
-    QLabel* title_;
+    kit::LinesLabel* title_;
     kit::FormField* field_;
 };
 
