@@ -7,6 +7,10 @@
 
 namespace kit {
 
+namespace {
+constexpr int kSideRoom = 6;
+}  // namespace
+
 Button::Button(const QString& text, const ButtonStyle& style, std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent)
 {
@@ -22,20 +26,37 @@ void Button::setLook(const ButtonStyle& style)
 {
     look_ = style;
     setFont(look_.text.font());
-    // A fixed side keeps its measure; the other follows the text.
-    setMinimumSize(look_.size.width() > 0 ? look_.size.width() : 0, look_.size.height() > 0 ? look_.size.height() : 0);
-    setMaximumSize(look_.size.width() > 0 ? look_.size.width() : QWIDGETSIZE_MAX,
+    fitSize();
+    update();
+}
+
+void Button::setText(const QString& text)
+{
+    QAbstractButton::setText(text);
+    fitSize();
+}
+
+void Button::fitSize()
+{
+    // A fixed height keeps its measure; a fixed width is a least one, which a text longer than
+    // the style foresaw (a translation) widens.
+    const QSize hint = sizeHint();
+    setMinimumSize(look_.size.width() > 0 ? hint.width() : 0, look_.size.height() > 0 ? look_.size.height() : 0);
+    setMaximumSize(look_.size.width() > 0 ? hint.width() : QWIDGETSIZE_MAX,
                    look_.size.height() > 0 ? look_.size.height() : QWIDGETSIZE_MAX);
     updateGeometry();
-    update();
 }
 
 QSize Button::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const QSize text = QSize(metrics.horizontalAdvance(this->text()), metrics.height()).grownBy(look_.padding);
-    return {look_.size.width() > 0 ? look_.size.width() : text.width(),
-            look_.size.height() > 0 ? look_.size.height() : text.height()};
+    const int height = look_.size.height() > 0 ? look_.size.height() : text.height();
+    if (look_.size.width() <= 0)
+        return {text.width(), height};
+    // Widened past its width, a face without side padding still keeps the text off its ends.
+    const int sides = look_.padding.left() + look_.padding.right() > 0 ? 0 : 2 * kSideRoom;
+    return {qMax(look_.size.width(), text.width() + sides), height};
 }
 
 QSize Button::minimumSizeHint() const { return sizeHint(); }

@@ -2,7 +2,8 @@
 // A button drawn from a ButtonStyle: a rounded (or pill) face filled with the style's colour or
 // gradient, an optional outline, the text centred in the style's text look, a shade while it is
 // pressed and the disabled fill while it cannot be used. A tap (a release over it) emits clicked()
-// and runs the handler given at construction.
+// and runs the handler given at construction. A width the style fixes is a least width: a longer
+// text widens the button rather than ending in an ellipsis.
 
 #include "kit/style.h"
 
@@ -18,6 +19,8 @@ public:
 
     const ButtonStyle& look() const { return look_; }
     void setLook(const ButtonStyle& style);
+    // The text, and the width again where the style fixes a least one.
+    void setText(const QString& text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,6 +30,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitSize();
+
     ButtonStyle look_;
 };
 

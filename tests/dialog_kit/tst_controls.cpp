@@ -9,6 +9,7 @@
 #include "malaysia_app/widget/custom_check_box.h"
 #include "malaysia_app/widget/custom_switch.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void buttonEveryLookRunsHandler();
     void buttonOccupiesExactlyItsSize();
     void button2WithoutWidthFillsParent();
+    void button2WidensForALongerText();
     void button2WithoutColoursIsPurple();
     void borderTextPadding_data();
     void borderTextPadding();
@@ -56,12 +58,17 @@ void TestControls::buttonEveryLookRunsHandler() {
 }
 
 void TestControls::buttonOccupiesExactlyItsSize() {
+    // The width given is a least one: a short label keeps it, a long one (a translation) widens
+    // the face and shows whole on one line, where it ended in an ellipsis ("Tetapk…").
+    CustomButton shortButton(QStringLiteral("Set all"), [] {}, 28, 120, 14, QFont::Bold, 0, CustomButtonType::gold);
+    QCOMPARE(shortButton.size(), QSize(120, 28));
+    QCOMPARE(shortButton.sizeHint(), QSize(120, 28));
     CustomButton button(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14, QFont::Bold,
                         0, CustomButtonType::gold);
-    QCOMPARE(button.size(), QSize(120, 28));
-    QCOMPARE(button.sizeHint(), QSize(120, 28));
-    // The label stays inside the face, before it is shown and after, and its text needs no
-    // more room than it got: one line that ends in an ellipsis.
+    QCOMPARE(button.height(), 28);
+    QVERIFY(button.width() > 120);
+    QCOMPARE(button.sizeHint(), button.size());
+    // The label stays inside the face, before it is shown and after, whole on one line.
     for (bool shown : {false, true}) {
         if (shown) {
             button.show();
@@ -69,8 +76,13 @@ void TestControls::buttonOccupiesExactlyItsSize() {
         }
         BorderText* label = button.label();
         QVERIFY2(button.rect().contains(label->geometry()), shown ? "shown" : "hidden");
+        QCOMPARE(label->width(), label->sizeHint().width());
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
     }
+    // A label changed later widens it too.
+    shortButton.setLabelText(QStringLiteral("Đặt tất cả các trò chơi"));
+    QVERIFY(shortButton.width() > 120);
+    QCOMPARE(shortButton.label()->width(), shortButton.label()->sizeHint().width());
 }
 
 void TestControls::button2WithoutWidthFillsParent() {
@@ -86,6 +98,16 @@ void TestControls::button2WithoutWidthFillsParent() {
 
     CustomButton2 fixed(QStringLiteral("Go"), [] {}, 36, 90.0, 14, 18);
     QCOMPARE(fixed.size(), QSize(90, 36));
+}
+
+// The copy button of the bank cards is 50 wide: "Copy" keeps that width, "Sao chép" widens it
+// rather than losing its last letters at the edge.
+void TestControls::button2WidensForALongerText() {
+    CustomButton2 copy(QStringLiteral("Copy"), [] {}, 25, 50.0, 12, 5);
+    QCOMPARE(copy.size(), QSize(50, 25));
+    CustomButton2 longer(QStringLiteral("Sao chép"), [] {}, 25, 50.0, 12, 5);
+    QCOMPARE(longer.height(), 25);
+    QVERIFY(QFontMetricsF(longer.font()).horizontalAdvance(longer.text()) < longer.width() - 8);
 }
 
 void TestControls::button2WithoutColoursIsPurple() {

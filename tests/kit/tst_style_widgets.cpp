@@ -132,6 +132,21 @@ private slots:
         QCOMPARE(longButton.sizeHint().height(), metrics.height() + 20);
         QVERIFY(shortButton.sizeHint().width() < longButton.sizeHint().width());
     }
+
+    // A width the style fixes is a least one: a longer text (a translation) widens the button
+    // instead of ending in an ellipsis; the height stays, and so does a short text's width.
+    void aFixedWidthGivesWayToALongerText()
+    {
+        const kit::ButtonStyle style{.size = QSize(50, 25), .text = {.fontSize = 12}};
+        kit::Button copy(QStringLiteral("Copy"), style);
+        QCOMPARE(copy.size(), QSize(50, 25));
+        kit::Button longer(QStringLiteral("Sao chép"), style);
+        const QFontMetrics metrics(style.text.font());
+        QCOMPARE(longer.height(), 25);
+        QVERIFY(longer.width() >= metrics.horizontalAdvance(QStringLiteral("Sao chép")) + 8);
+        copy.setText(QStringLiteral("Salin semua"));
+        QVERIFY(copy.width() >= metrics.horizontalAdvance(QStringLiteral("Salin semua")) + 8);
+    }
 };
 
 QTEST_MAIN(TstStyleWidgets)

@@ -135,6 +135,8 @@ inline constexpr qreal cornerRadius = 5;
 inline constexpr qreal borderWidth = 1;
 inline constexpr qreal lineHeight = 1.2;
 inline constexpr QRgb pressedOverlay = my_palette::pressShade;
+// Room beside a label that has widened its button past the width the caller gave.
+inline constexpr int sideRoom = 6;
 }  // namespace button
 
 // ---- CustomButton2 -------------------------------------------------------
@@ -142,6 +144,7 @@ namespace button2 {
 inline constexpr QRgb text = my_palette::cream;
 inline constexpr qreal lineHeight = 1.2;
 inline constexpr qreal elevation = 1;
+inline constexpr int sideRoom = 6;  // as the gradient button's
 inline QList<QColor> defaultColors() { return my_palette::softButtonFill(); }
 }  // namespace button2
 

@@ -31,7 +31,7 @@ CustomButton::CustomButton(const QString& text, std::function<void()> onTap, qre
                            QWidget* parent)
     : QAbstractButton(parent), m_onTap(std::move(onTap)), m_type(type), m_size(width, height) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(qCeil(width), qCeil(height));
+    setFixedHeight(qCeil(height));
     setCursor(Qt::PointingHandCursor);
     setText(text);
 
@@ -44,12 +44,13 @@ CustomButton::CustomButton(const QString& text, std::function<void()> onTap, qre
     opt.style.letterSpacing = letterSpacing;
     opt.style.height = my_style::button::lineHeight;
     opt.alignment = Qt::AlignCenter;
-    // The face has a fixed size: a label too long for it keeps to the lines that fit and ends
-    // in an ellipsis rather than spilling over the border.
+    // The face has a fixed height: a label of several lines keeps to the lines that fit and ends
+    // in an ellipsis rather than spilling over the border. Its width is a least one (leastWidth).
     opt.maxLines = qMax(1, int((height - 2 * my_style::border_text::colourOutlinePadding) / opt.style.lineAdvance()));
     opt.overflow = TextOverflow::ellipsis;
     m_label = new BorderText(text, opt, this);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedWidth(leastWidth());
     placeLabel();
 
     // There is no disabled state: the look is only a colour.
@@ -74,10 +75,18 @@ void CustomButton::setType(CustomButtonType type) {
 void CustomButton::setLabelText(const QString& text) {
     setText(text);
     m_label->setText(text);
+    setFixedWidth(leastWidth());
     placeLabel();
 }
 
-QSize CustomButton::sizeHint() const { return QSize(qCeil(m_size.width()), qCeil(m_size.height())); }
+// The width the caller gave, or the label's on one line with some room beside it when that is
+// wider: a translation longer than the English ("Đặt tất cả", "Sao chép") widens the face rather
+// than losing its end.
+int CustomButton::leastWidth() const {
+    return qMax(qCeil(m_size.width()), m_label->sizeHint().width() + 2 * my_style::button::sideRoom);
+}
+
+QSize CustomButton::sizeHint() const { return QSize(leastWidth(), qCeil(m_size.height())); }
 
 void CustomButton::resizeEvent(QResizeEvent*) { placeLabel(); }
 
@@ -94,7 +103,7 @@ void CustomButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Look look = lookOf(m_type);
-    const QRectF r(QPointF(0, 0), m_size);
+    const QRectF r(QPointF(0, 0), QSizeF(width(), m_size.height()));
     const qreal radius = my_style::button::cornerRadius;
     QPainterPath face;
     face.addRoundedRect(r, radius, radius);

@@ -2,7 +2,8 @@
 // The gradient button of the Malaysia layout in five looks. A look only
 // colours the button: every look, gray included, runs its handler on every tap
 // (the handler decides whether a tap does anything). The report centre and the
-// default layout borrow it.
+// default layout borrow it. Its height is the caller's; the caller's width is a
+// least one, which a longer label widens.
 
 #include "util/constants.h"
 
@@ -34,6 +35,7 @@ public:
     void setLabelText(const QString& text);
 
     QSize sizeHint() const override;
+    int leastWidth() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -22,8 +22,13 @@ CustomButton2::CustomButton2(const QString& text, std::function<void()> onTap, q
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setText(text);
+    kit::TextStyle style;
+    style.fontSize = m_fontSize;
+    style.height = my_style::button2::lineHeight;
+    setFont(style.font());
     if (m_width) {
-        setFixedSize(qCeil(*m_width), qCeil(height));
+        // The width given is a least one: a longer text (a translation) widens the button.
+        setFixedSize(sizeHint());
     } else {
         setFixedHeight(qCeil(height));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -40,14 +45,11 @@ CustomButton2::CustomButton2(const QString& text, std::function<void()> onTap, q
 }
 
 QSize CustomButton2::sizeHint() const {
+    const int natural = m_labelWidget ? m_labelWidget->sizeHint().width()
+                                      : qCeil(QFontMetricsF(font()).horizontalAdvance(text()));
     if (m_width)
-        return QSize(qCeil(*m_width), qCeil(m_height));
-    int natural = m_labelWidget ? m_labelWidget->sizeHint().width() : 0;
-    if (!m_labelWidget) {
-        kit::TextStyle style;
-        style.fontSize = m_fontSize;
-        natural = qCeil(QFontMetricsF(style.font()).horizontalAdvance(text()));
-    }
+        return QSize(qMax(qCeil(*m_width), natural + 2 * qMax(my_style::button2::sideRoom, qCeil(m_radius))),
+                     qCeil(m_height));
     return QSize(natural + qCeil(2 * m_radius), qCeil(m_height));
 }
 
@@ -76,10 +78,7 @@ void CustomButton2::paintEvent(QPaintEvent*) {
         p.fillPath(face, QColor::fromRgba(my_style::button::pressedOverlay));
     if (m_labelWidget)
         return;
-    kit::TextStyle style;
-    style.fontSize = m_fontSize;
-    style.height = my_style::button2::lineHeight;
-    p.setFont(style.font());
+    p.setFont(font());
     p.setPen(QColor::fromRgba(my_style::button2::text));
     p.drawText(r, Qt::AlignCenter, text());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The plainer gradient button of the Malaysia layout: a fixed height, a fixed
-// width or all the width its parent offers, and either a text or a label
+// The plainer gradient button of the Malaysia layout: a fixed height, a least
+// width (that a longer text widens) or all the width its parent offers, and either a text or a label
 // control of the caller's. Like CustomButton it has no disabled state.
 
 #include <QAbstractButton>
