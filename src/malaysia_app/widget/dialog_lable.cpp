@@ -127,13 +127,14 @@ void DialogLable::relayout() {
     int letterH = 0;
     for (auto* l : m_letters)
         letterH = qMax(letterH, l->sizeHint().height());
-    const int bandW = qRound(st::titleBandWidth);
-    const int bandH = letterH + 2 * qRound(st::titleVerticalPadding);
-    m_band->setGeometry(panelRect.left() + (panelRect.width() - bandW) / 2, panelRect.top(), bandW, bandH);
-    // Equal space around each letter.
+    // Equal space around each letter, in a band of its width, or wider for a title whose letters
+    // need more (a translation: "Bảng xếp hạng" laid its letters over each other).
     int lettersW = 0;
     for (auto* l : m_letters)
         lettersW += l->sizeHint().width();
+    const int bandW = qMin(panelRect.width(), qMax(qRound(st::titleBandWidth), lettersW));
+    const int bandH = letterH + 2 * qRound(st::titleVerticalPadding);
+    m_band->setGeometry(panelRect.left() + (panelRect.width() - bandW) / 2, panelRect.top(), bandW, bandH);
     const qreal around = m_letters.isEmpty() ? 0 : qreal(bandW - lettersW) / m_letters.size();
     qreal x = around / 2;
     for (auto* l : m_letters) {
@@ -147,6 +148,9 @@ void DialogLable::relayout() {
         m_picture->setGeometry(
             QRectF(QPointF(areaTop.x() + (area.width() - ps.width()) / 2, areaTop.y()), ps).toRect());
         m_picture->raise();
+        // The picture reaches down over the tab (the rank dialog's trophy): the title is written
+        // over it, or the picture would hide it.
+        m_band->raise();
     }
     m_close->move(qRound(areaTop.x() + area.width() - m_close->width()), qRound(areaTop.y() + st::closeTop));
     m_close->raise();
