@@ -140,7 +140,14 @@ QSize SetTransPage::sizeHint() const
     // The cards wrap: the body's height is the one it takes at the dialog's width.
     const QWidget* body = content_->widget();
     const int wanted = !body ? 0 : body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
-    return {qMax(1, width), qMax(1, qMin(wanted, screenHeight - 2 * st::screenInsetY))};
+    // Centred in the window, it ends above a bar kept clear at the foot.
+    return {qMax(1, width), qMax(1, qMin(wanted, screenHeight - 2 * (st::screenInsetY + keptClearBelow_)))};
+}
+
+void SetTransPage::setKeptClearBelow(int height)
+{
+    keptClearBelow_ = qMax(0, height);
+    updateGeometry();
 }
 
 void SetTransPage::showCards()

@@ -38,6 +38,10 @@ public:
     CustomButton* saveButton() const { return save_; }
     QList<TranSetCard*> cards() const { return cards_; }
 
+    // The height at the foot of the window the dialog keeps clear of (a bar of the page under it
+    // that stays in sight); 0 unless a layout says.
+    void setKeptClearBelow(int height);
+
     QSize sizeHint() const override;
 
 signals:
@@ -58,6 +62,7 @@ private:
     CustomButton* save_;
     kit::WrapRow* cardsRow_;
     QList<TranSetCard*> cards_;
+    int keptClearBelow_ = 0;
     QScrollArea* content_;
     SaveBar* bar_;
 };

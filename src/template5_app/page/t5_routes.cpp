@@ -3,8 +3,10 @@
 #include "main.h"
 #include "my_app.h"
 #include "pages/origin_routes.h"
+#include "pages/set_trans_page.h"
 #include "pages/share_page.h"
 #include "services/auth_manager.h"
+#include "template5_app/page/t5_shell_style.h"
 
 #include <QHash>
 #include <utility>
@@ -79,8 +81,14 @@ bool usesDefaultPage(Page page)
 
 QWidget* makePage(Page page)
 {
-    if (usesDefaultPage(page))
-        return origin_routes::makePage(page);
+    if (usesDefaultPage(page)) {
+        QWidget* made = origin_routes::makePage(page);
+        // The transfer settings open over the home page's bottom bar: the dialog keeps above it,
+        // or its save button lay over the bar's entries.
+        if (auto* settings = qobject_cast<SetTransPage*>(made))
+            settings->setKeptClearBelow(t5_shell_style::bottom_bar::height);
+        return made;
+    }
     const std::function<QWidget*()> make = pluggedPages().value(int(page));
     return make ? make() : nullptr;
 }
