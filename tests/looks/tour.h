@@ -1,0 +1,192 @@
+#pragma once
+// What the screen tours of the three layouts share: the demo site, the four languages at a phone
+// and a tablet size, a screen read once it has come to rest (textFaults of tests/support: no
+// text of the client's cut, elided, broken inside a word or covered), its picture kept in the
+// build folder ("screens/looks" beside the test), and the faults known and left for later, each
+// of which must still be there (a row whose fault has gone fails the tour, so the list stays
+// true).
+
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "kit/layout_kit.h"
+#include "networking/http_connect.h"
+#include "platform/registry.h"
+#include "services/auth_manager.h"
+#include "support/app_fixture.h"
+#include "support/await_task.h"
+#include "support/client_requests.h"
+#include "support/demo_site.h"
+#include "support/screens.h"
+#include "support/text_faults.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTest>
+#include <chrono>
+
+namespace looks_tour {
+
+using test_support::TextFault;
+
+inline const QList<QSize> kSizes{{390, 844}, {768, 1024}};
+inline const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("vi"),
+                                    QStringLiteral("ms_MY")};
+
+// The rows of a tour: every language at every size.
+inline void addRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const QString& language : kLanguages)
+        for (QSize size : kSizes)
+            QTest::addRow("%s %dx%d", qPrintable(language), size.width(), size.height()) << language << size;
+}
+
+inline void useLayout(AppVersion layout)
+{
+    AuthManager::instance().app().appVersion = layout;
+    kit::resetLayoutKitForTesting();
+}
+
+// Whether `w` is, or lies inside, a widget of the class named.
+inline bool within(const QWidget* w, const char* className)
+{
+    for (const QWidget* up = w; up; up = up->parentWidget())
+        if (up->inherits(className))
+            return true;
+    return false;
+}
+
+// A fault found and left for later: on which screen, the text, and its kind.
+struct Pending {
+    QString screen;
+    QString text;
+    TextFault::Kind kind;
+    QString language;  // empty: any
+    int width = 0;     // of the window; 0: any
+};
+
+// Waits until the client has no request on its way and the window has come to rest.
+inline void quiet(QWidget* window)
+{
+    for (int round = 0; round < 3; ++round) {
+        QTest::qWaitFor([] { return test_support::pathsUnderWay().isEmpty(); }, 8000);
+        test_support::settle(window, 4000);
+    }
+}
+
+// The widget of the top route: its layer (a dialog's frame and barrier) or its content.
+inline QWidget* topOf(engine::Navigator* nav)
+{
+    engine::Route* route = nav->current();
+    if (!route)
+        return nullptr;
+    return route->layer() ? route->layer() : route->content();
+}
+
+// The top-most route that shows a T (in its content or its layer); nullptr when none does.
+template <typename T>
+engine::Route* routeShowing(engine::Navigator* nav)
+{
+    const QList<engine::Route*> routes = nav->routes();
+    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+        QWidget* holder = (*it)->layer() ? (*it)->layer() : (*it)->content();
+        if (holder && (qobject_cast<T*>(holder) || holder->findChild<T*>()))
+            return *it;
+    }
+    return nullptr;
+}
+
+// Closes the routes over `route` (pop-ups that opened over a new page are other screens').
+inline void closeOver(engine::Navigator* nav, engine::Route* route)
+{
+    for (int i = 0; i < 10 && nav->current() && nav->current() != route; ++i) {
+        nav->pop();
+        quiet(nav);
+    }
+}
+
+inline void closeTop(engine::Navigator* nav)
+{
+    nav->pop();
+    quiet(nav);
+}
+
+class Tour {
+public:
+    Tour(QString layout, QString language, QSize size, QList<Pending> pending = {})
+        : layout_(std::move(layout)), language_(std::move(language)), size_(size), pending_(std::move(pending))
+    {
+        folder_ = test_support::screensFolder();
+        folder_.mkpath(QStringLiteral("looks"));
+        folder_.cd(QStringLiteral("looks"));
+    }
+
+    // Reads the screen `root` shows (once the window has come to rest) and keeps its picture.
+    void look(const QString& screen, engine::Navigator* nav, QWidget* root, const test_support::TextFaultOptions& options = {})
+    {
+        quiet(nav);
+        const QString name = QStringLiteral("%1_%2_%3_%4x%5").arg(layout_, screen, language_).arg(size_.width()).arg(size_.height());
+        nav->grab().save(folder_.filePath(name + QStringLiteral(".png")));
+        if (!root) {
+            unexpected_.append(QStringLiteral("%1: nothing to read").arg(screen));
+            return;
+        }
+        for (const TextFault& fault : test_support::textFaults(root, options)) {
+            const qsizetype row = pendingRow(screen, fault);
+            if (row >= 0)
+                pendingSeen_.insert(row);
+            else
+                unexpected_.append(QStringLiteral("%1: %2").arg(screen, test_support::describe(fault)));
+        }
+        looked_.insert(screen);
+    }
+
+    // Every fault found that is not known, and every known one of a screen looked at that has
+    // gone; empty when the tour is as it should be.
+    QStringList verdict() const
+    {
+        QStringList out = unexpected_;
+        for (qsizetype i = 0; i < pending_.size(); ++i) {
+            const Pending& p = pending_[i];
+            const bool applies = looked_.contains(p.screen) && (p.language.isEmpty() || p.language == language_) &&
+                                 (p.width == 0 || p.width == size_.width());
+            if (applies && !pendingSeen_.contains(i))
+                out.append(QStringLiteral("%1: the known fault %2 \"%3\" has gone: take it off the list")
+                               .arg(p.screen, test_support::kindName(p.kind), p.text));
+        }
+        return out;
+    }
+
+    // The verdict, each line of it told as a warning; true when it is empty.
+    bool passes() const
+    {
+        const QStringList lines = verdict();
+        for (const QString& line : lines)
+            qWarning().noquote() << line;
+        return lines.isEmpty();
+    }
+
+private:
+    qsizetype pendingRow(const QString& screen, const TextFault& fault) const
+    {
+        for (qsizetype i = 0; i < pending_.size(); ++i) {
+            const Pending& p = pending_[i];
+            if (p.screen == screen && p.kind == fault.kind && fault.text == p.text &&
+                (p.language.isEmpty() || p.language == language_) && (p.width == 0 || p.width == size_.width()))
+                return i;
+        }
+        return -1;
+    }
+
+    QString layout_;
+    QString language_;
+    QSize size_;
+    QList<Pending> pending_;
+    QDir folder_;
+    QStringList unexpected_;
+    QSet<qsizetype> pendingSeen_;
+    QSet<QString> looked_;
+};
+
+}  // namespace looks_tour
