@@ -177,17 +177,26 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("figure");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("phone 500") << QSize(390, 844) << 500.0 << "500";
-        QTest::newRow("phone 123,456.78") << QSize(390, 844) << 123456.78 << "123,456.78";
-        QTest::newRow("phone 12,345,678.9") << QSize(390, 844) << 12345678.9 << "12,345,678.9";
-        QTest::newRow("tablet 12,345,678.9") << QSize(1024, 768) << 12345678.9 << "12,345,678.9";
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("phone 500") << QSize(390, 844) << 500.0 << "500" << false;
+        QTest::newRow("phone 123,456.78") << QSize(390, 844) << 123456.78 << "123,456.78" << false;
+        QTest::newRow("phone 12,345,678.9") << QSize(390, 844) << 12345678.9 << "12,345,678.9" << false;
+        QTest::newRow("tablet 12,345,678.9") << QSize(1024, 768) << 12345678.9 << "12,345,678.9" << false;
+        // Logged in, the wallet card narrows the banner: its picture is smaller.
+        QTest::newRow("phone logged in 500") << QSize(390, 844) << 500.0 << "500" << true;
+        QTest::newRow("phone logged in 1,234,567.89") << QSize(390, 844) << 1234567.89 << "1,234,567.89" << true;
+        QTest::newRow("phone logged in 123,456,789.99") << QSize(390, 844) << 123456789.99 << "123,456,789.99" << true;
+        QTest::newRow("tablet logged in 123,456,789.99") << QSize(768, 1024) << 123456789.99 << "123,456,789.99" << true;
     }
     void tickerFigureStaysOnTheBanner()
     {
         QFETCH(QSize, size);
         QFETCH(double, figure);
         QFETCH(QString, shown);
+        QFETCH(bool, loggedIn);
         Fixture f(size);
+        if (loggedIn)
+            f.storeToken(QStringLiteral("T"));
         test_doubles::ManualClock clock;
         App& app = AuthManager::instance().app();
         app.showJpBanner = true;
@@ -200,10 +209,14 @@ private slots:
         f.site.handler = [figures](const Request& r) {
             if (r.path() == "/Game/jackpot")
                 return figures;
+            if (r.path() == "/Me/View")
+                return Reply::json(userReply());
             return Reply::json(R"({"code":0,"message":"","data":null})");
         };
         MalaysiaHomePage* page = f.open();
         QVERIFY(page);
+        if (loggedIn)
+            QTRY_VERIFY(page->showsLoggedInBar());
         auto* ticker = page->findChild<AniNumber*>();
         QVERIFY(ticker);
         clock.advance(0);
