@@ -5,7 +5,9 @@
 
 #include "tour.h"
 
+#include "kit/money/deposit_type_view.h"
 #include "my_app.h"
+#include "pages/game_point_center/deposit_point_page.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "template5_app/components/home/t5_login_widget.h"
 #include "template5_app/components/home/t5_register_widget.h"
@@ -57,6 +59,21 @@ class TstT5Tour : public QObject {
         closeOver(nav, form);
         tour.look(screen, nav, topOf(nav), kOptions);
         closeTop(nav);
+    }
+
+    // The bank-transfer form (its account cards and copy buttons) and the channel form with its
+    // last channel chosen (the longest names: "USDT (TRC20)").
+    static void lookAtDepositForms(Tour& tour, engine::Navigator* nav, DepositPointPage* deposit)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!deposit->isLoading(), 10000);
+        deposit->chooseType(0);
+        tour.look(QStringLiteral("deposit_bank"), nav, topOf(nav), kOptions);
+        deposit->chooseType(1);
+        quiet(nav);
+        auto* channels = qobject_cast<kit::DepositTypeView*>(deposit->typeWidget());
+        QVERIFY(channels && !channels->tiles().isEmpty());
+        channels->choose(int(channels->tiles().size()) - 1);
+        tour.look(QStringLiteral("deposit_channel"), nav, topOf(nav), kOptions);
     }
 
 private slots:
@@ -118,6 +135,8 @@ private slots:
             QVERIFY(content);
             nav->openPage(content);
             tour.look(screen, nav, topOf(nav), kOptions);
+            if (auto* deposit = qobject_cast<DepositPointPage*>(content))
+                lookAtDepositForms(tour, nav, deposit);
             closeTop(nav);
         }
 
