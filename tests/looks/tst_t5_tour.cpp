@@ -146,6 +146,14 @@ private slots:
         QVERIFY(transfer && transfer->action);
         transfer->action();
         tour.look(QStringLiteral("transfer_settings"), nav, topOf(nav), kOptions);
+        // The dialog ends above the bar, which stays in sight under it (its save button lay over
+        // the bar's entries).
+        QWidget* dialog = nav->current()->content();
+        const int dialogFoot = dialog->mapTo(nav, QPoint(0, dialog->height())).y();
+        const int barTop = home->bottomBar()->mapTo(nav, QPoint(0, 0)).y();
+        QVERIFY2(dialogFoot <= barTop, qPrintable(QStringLiteral("the dialog ends at %1, the bar begins at %2")
+                                                      .arg(dialogFoot)
+                                                      .arg(barTop)));
         closeTop(nav);
 
         QVERIFY(tour.passes());
