@@ -757,8 +757,19 @@ namespace {
 
 // The answer to a money order: refused, or placed with the order's details. An order the site
 // says it placed (code 0) whose details cannot be read is placed all the same, without them.
+// Only the site's own refusal, a whole "code" other than 0, says that no order was placed; an
+// answer that says neither (a "code" of 0.0 or "1" as text, none at all) is an outcome unknown:
+// taken for a refusal, it would leave the form filled in for a second order.
 std::optional<ApplyData> orderPlaced(const Envelope& envelope)
 {
+    std::optional<qint64> code;
+    try {
+        code = envelope.code();
+    } catch (const JsonReadError&) {
+        // A whole number too large for any code the site uses.
+    }
+    if (!code)
+        throw OutcomeUnknownException(envelope.message());
     throwIfRefused(envelope);
     try {
         return PApply::fromJson(envelope.root()).data;
@@ -773,7 +784,7 @@ QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form
 {
     requireSendableAmount(form);
     co_return co_await restCall<std::optional<ApplyData>>(
-        client(), post(QStringLiteral("/Deposit/apply"), getDataValues(form)), shape::moneyOrder, orderPlaced);
+        client(), postOnce(QStringLiteral("/Deposit/apply"), getDataValues(form)), shape::moneyOrder, orderPlaced);
 }
 
 QCoro::Task<PBind> HttpConnect::withdrawalBind()
@@ -786,7 +797,7 @@ QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap f
 {
     requireSendableAmount(form);
     co_return co_await restCall<std::optional<ApplyData>>(
-        client(), post(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::moneyOrder, orderPlaced);
+        client(), postOnce(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::moneyOrder, orderPlaced);
 }
 
 QCoro::Task<std::optional<QList<BankData>>> HttpConnect::getBank()

@@ -139,6 +139,9 @@ public:
     // --- money and promotions -------------------------------------------------------------
     QCoro::Task<QList<PTypeData>> depositChannel();
     QCoro::Task<std::optional<ApplyData>> depositApply(QVariantMap form);
+    // A deposit or withdrawal order is placed only by a reply whose "code" is the whole number 0,
+    // and refused only by another whole number; any other reply of success (a "code" of 0.0,
+    // text, none) raises OutcomeUnknownException, as a reply that never came does.
     // The deposit body built from the form (one of three key sets).
     static JsonData getDataValues(const QVariantMap& form);
     // A refusal raises EnvelopeException carrying the envelope's "code" and "message".

@@ -3,6 +3,8 @@
 // message, a success that breaks off before its declared length. Whatever the site does, every
 // operation ends within its deadline, reports the failure (or the refusal its screen shows), and
 // its money request reaches the site once. The figures of the whole table are printed at the end.
+// A second table holds hostile cases that must each end within a deadline, with the outcome the
+// player must be told, and with each request seen by the site at most once.
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -14,6 +16,7 @@
 #include "support/await_task.h"
 #include "util/used_exception.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -126,6 +129,80 @@ QMap<QString, std::function<Reply(const QByteArray& path)>> hostileReplies()
     };
 }
 
+// The short deadline the second table runs with.
+constexpr std::chrono::milliseconds kDeadline = 1000ms;
+// What the event loop of a busy test machine may add to a deadline.
+constexpr std::chrono::milliseconds kLatency = 250ms;
+
+// What the test has at hand to run a case.
+struct Rig {
+    AppFixture& app;
+};
+
+// One case of the second table: what the site does, what runs against it, and what must come of
+// it: the outcome, the longest it may take (in deadlines) and the requests the site saw.
+struct Hostile {
+    std::function<void(Rig&)> script;
+    std::function<QCoro::Task<QString>(Rig&)> run;
+    QString outcome;
+    double deadlines = 1.0;
+    QMap<QByteArray, int> seen;
+};
+
+QCoro::Task<QString> deposit(Rig&)
+{
+    const QVariantMap form{{"amount", 100}, {"channel_id", 1}, {"bank_id", 2}, {"pay_id", 3}};
+    co_await api().depositApply(form);
+    co_return QStringLiteral("placed");
+}
+
+QCoro::Task<QString> withdraw(Rig&)
+{
+    const QVariantMap form{{"id", 5}, {"amount", 100}, {"password", "1234"}};
+    co_await api().withdrawalApply(form);
+    co_return QStringLiteral("placed");
+}
+
+// The outcome of a case as the table names it.
+QString caseOutcome(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const CreditLeftException& e) {
+        return e.text().endsWith(i18n("creditLeftInGameWalletHint")) ? QStringLiteral("credit left") : e.text();
+    } catch (const OutcomeUnknownException&) {
+        return QStringLiteral("unknown");
+    } catch (const AppException& e) {
+        return QStringLiteral("failed: ") + e.text();
+    } catch (const test_await::TaskStillRunning&) {
+        return QStringLiteral("did not end");
+    } catch (...) {
+        return QStringLiteral("failed");
+    }
+}
+
+QMap<QString, Hostile> hostileTable()
+{
+    const QByteArray depositPath = "/Deposit/apply", withdrawalPath = "/Withdrawal/apply";
+    const auto reply = [](QByteArray path, Reply r) { return [path, r](Rig& rig) { rig.app.site.answer(path, r); }; };
+
+    QMap<QString, Hostile> cases;
+    // Fault: a money order answered neither yes nor no was read as refused, and the form stayed
+    // filled in for a second order.
+    const auto unclear = [&](QByteArray path, QByteArray body) { return reply(path, Reply::json(body)); };
+    const QByteArray zeroPointZero = R"({"code":0.0,"message":"Received","data":{"url":"https://pay.example/1"}})";
+    const QByteArray noCode = R"({"message":"Received","data":{"url":"https://pay.example/1"}})";
+    cases.insert("deposit: code 0.0", {unclear(depositPath, zeroPointZero), deposit, "unknown", 1.0, {{depositPath, 1}}});
+    cases.insert("deposit: data without a code", {unclear(depositPath, noCode), deposit, "unknown", 1.0, {{depositPath, 1}}});
+    cases.insert("deposit: code as text",
+                 {unclear(depositPath, R"({"code":"1","message":"Received"})"), deposit, "unknown", 1.0, {{depositPath, 1}}});
+    cases.insert("withdrawal: code 0.0",
+                 {unclear(withdrawalPath, zeroPointZero), withdraw, "unknown", 1.0, {{withdrawalPath, 1}}});
+    cases.insert("withdrawal: data without a code",
+                 {unclear(withdrawalPath, noCode), withdraw, "unknown", 1.0, {{withdrawalPath, 1}}});
+    return cases;
+}
+
 // The table's figures, over every row.
 struct Figures {
     int rows = 0;
@@ -208,6 +285,43 @@ private slots:
         QCOMPARE(reached, followed ? 1 + networking::HttpClient::maxRedirects : 1);
         if (hostile == QLatin1String("drip") && !shown)
             QCOMPARE(failure, i18nTimeOut(operation));
+    }
+
+    // Each case ends by its deadline with the outcome the player must be told, and the site sees
+    // each request at most once (the faults are named with the cases).
+    void hostileCases_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : hostileTable().keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void hostileCases()
+    {
+        QFETCH(QString, name);
+        const Hostile hostile = hostileTable().value(name);
+        api().setDeadline(kDeadline);
+        Rig rig{*app};
+        hostile.script(rig);
+
+        QElapsedTimer clock;
+        clock.start();
+        QString outcome;
+        try {
+            outcome = test_await::awaitTask(hostile.run(rig), 4 * kDeadline);
+        } catch (...) {
+            outcome = caseOutcome(std::current_exception());
+        }
+        const qint64 elapsed = clock.elapsed();
+
+        QCOMPARE(outcome, hostile.outcome);
+        const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count())) + kLatency.count();
+        QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms, more than %2 ms").arg(elapsed).arg(bound)));
+        for (auto it = hostile.seen.cbegin(); it != hostile.seen.cend(); ++it)
+            QVERIFY2(app->site.count(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("%1 seen %2 times, not %3")
+                                    .arg(QString::fromLatin1(it.key()))
+                                    .arg(app->site.count(it.key()))
+                                    .arg(it.value())));
     }
 
     // A GET follows a few hops on the same origin to its answer.
