@@ -1,5 +1,7 @@
 #include "networking/http_client.h"
 
+#include "engine/localization.h"
+
 #include <QCoroSignal>
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -31,13 +33,13 @@ QString TransportException::text() const { return QStringLiteral("Exception: ") 
 
 namespace {
 
-// Aborts a reply that stays silent too long, or that is not complete by its deadline, and
-// remembers which phase it was in. Lives as a child of the reply, so it goes when the reply is
-// deleted.
+// Aborts a reply that stays silent too long, that is not complete by its deadline, or whose body
+// grows past the size a reply may have, and remembers which phase it was in. Lives as a child of
+// the reply, so it goes when the reply is deleted.
 class ReplyWatch : public QObject {
 public:
     ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connect, std::chrono::milliseconds receive,
-               std::chrono::milliseconds deadline)
+               std::chrono::milliseconds deadline, qint64 maxBody)
         : QObject(reply), receive_(receive)
     {
         silence_.setSingleShot(true);
@@ -66,13 +68,19 @@ public:
         });
         // A reply's status or bytes also say the request got there (both signals come on a failure
         // to connect as well, without either).
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, maxBody] {
             sent_ = sent_ || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
             enterReceive();
+            bool known = false;
+            const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && declared > maxBody)
+                breakOff(reply);
         });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, maxBody](qint64 received, qint64) {
             sent_ = sent_ || received > 0;
             enterReceive();
+            if (received > maxBody)
+                breakOff(reply);
         });
         // A finished reply is in hand, whatever time it is when the request's coroutine gets back
         // to it (one turn of the event loop later): no time-out may take its place.
@@ -85,6 +93,7 @@ public:
     }
 
     bool timedOut() const { return timedOut_; }
+    bool tooLarge() const { return tooLarge_; }
     bool pastDeadline() const { return pastDeadline_; }
     bool connected() const { return connected_; }
     // The whole request was written to the connection (not merely connected, nor part of a body
@@ -92,8 +101,21 @@ public:
     bool sent() const { return sent_; }
 
 private:
+    // Past the size a reply may have: what came is dropped with the reply.
+    void breakOff(QNetworkReply* reply)
+    {
+        if (tooLarge_)
+            return;
+        tooLarge_ = true;
+        silence_.stop();
+        deadline_.stop();
+        reply->abort();
+    }
+
     void enterReceive()
     {
+        if (tooLarge_)
+            return;
         connected_ = true;
         silence_.start(receive_);
     }
@@ -105,6 +127,7 @@ private:
     bool sent_ = false;
     bool timedOut_ = false;
     bool pastDeadline_ = false;
+    bool tooLarge_ = false;
 };
 
 // A request body that cannot be read a second time: the network layer rewinds the body to send a
@@ -245,6 +268,7 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
     QNetworkReply* reply = nullptr;
     bool timedOut = false;
     bool pastDeadline = false;
+    bool tooLarge = false;
     bool connected = false;
     bool sent = false;
     if (request.once && request.verb == HttpVerb::Post) {
@@ -265,7 +289,7 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         // The deadline counts from the first send, over every hop.
         const auto left = std::max(std::chrono::milliseconds(0),
                                    deadline_ - std::chrono::milliseconds(sinceSent.elapsed()));
-        QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, left);
+        QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, left, maxBodyBytes_);
 
         if (!reply->isFinished())
             co_await qCoro(reply, &QNetworkReply::finished);
@@ -273,12 +297,13 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         reply->deleteLater();
         timedOut = watch && watch->timedOut();
         pastDeadline = watch && watch->pastDeadline();
+        tooLarge = watch && watch->tooLarge();
         connected = watch && watch->connected();
         sent = watch && watch->sent();
         delete watch.data();
 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (timedOut || !isRedirect(status))
+        if (timedOut || tooLarge || !isRedirect(status))
             break;
         if (request.verb != HttpVerb::Get) {
             redirectRefused = QStringLiteral("it sent the request elsewhere, and it was not sent again");
@@ -297,6 +322,10 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         networkRequest.setUrl(target);
     }
 
+    if (tooLarge) {
+        // The request got there (the reply's head came): an order may have been placed.
+        throw TransportException(TransportException::Kind::TooLarge, std::nullopt, i18n("replyTooLargeError"), true);
+    }
     if (timedOut) {
         const auto kind = connected ? TransportException::Kind::ReceiveTimeout : TransportException::Kind::ConnectionTimeout;
         if (pastDeadline) {

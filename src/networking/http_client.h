@@ -71,6 +71,7 @@ public:
         Cancelled,
         BadCertificate,
         ConnectionError,
+        TooLarge,  // a reply's body past the size a reply may have (declared, or as it came)
         Unknown,
     };
 
@@ -98,6 +99,9 @@ public:
     // From the send to the last byte of the reply: twice the silence limit, so a server that
     // keeps a request alive with a byte now and then cannot hold it for ever.
     static constexpr std::chrono::milliseconds defaultDeadline{30000};
+    // The largest body a reply may have: room for the longest game lists (some 18 MB for 50,000
+    // games). A reply declared larger, or growing past it, is broken off and fails.
+    static constexpr qint64 defaultMaxBodyBytes = 64LL * 1024 * 1024;
     // Same-origin hops a GET may follow.
     static constexpr int maxRedirects = 3;
 
@@ -117,6 +121,9 @@ public:
     void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
     std::chrono::milliseconds deadline() const { return deadline_; }
 
+    void setMaxBodyBytes(qint64 bytes) { maxBodyBytes_ = bytes; }
+    qint64 maxBodyBytes() const { return maxBodyBytes_; }
+
     void setSessionHeaders(SessionHeaders headers) { sessionHeaders_ = std::move(headers); }
 
     // The full address of a request: base URL, path and query.
@@ -134,6 +141,7 @@ private:
     std::chrono::milliseconds connectTimeout_{defaultTimeout};
     std::chrono::milliseconds receiveTimeout_{defaultTimeout};
     std::chrono::milliseconds deadline_{defaultDeadline};
+    qint64 maxBodyBytes_ = defaultMaxBodyBytes;
 };
 
 }  // namespace networking

@@ -179,6 +179,8 @@ void HttpConnect::initClient()
         client_->setTimeouts(timeouts_->first, timeouts_->second);
     if (deadline_)
         client_->setDeadline(*deadline_);
+    if (maxReplyBytes_)
+        client_->setMaxBodyBytes(*maxReplyBytes_);
     client_->setSessionHeaders(&HttpConnect::sessionHeaders);
 }
 
@@ -218,15 +220,24 @@ void HttpConnect::setDeadline(std::chrono::milliseconds deadline)
         client_->setDeadline(deadline);
 }
 
+void HttpConnect::setMaxReplyBytes(qint64 bytes)
+{
+    maxReplyBytes_ = bytes;
+    if (client_)
+        client_->setMaxBodyBytes(bytes);
+}
+
 void HttpConnect::resetForTesting()
 {
     baseUrl_.reset();
     timeouts_.reset();
     deadline_.reset();
+    maxReplyBytes_.reset();
     if (client_) {
         client_->setBaseUrl(QUrl(Constants::apiDomain()));
         client_->setTimeouts(HttpClient::defaultTimeout, HttpClient::defaultTimeout);
         client_->setDeadline(HttpClient::defaultDeadline);
+        client_->setMaxBodyBytes(HttpClient::defaultMaxBodyBytes);
     }
 }
 

@@ -60,11 +60,13 @@ public:
     // The "lang" of a game launch: "zh_CN" for the Chinese languages, else "en_US".
     static QString getLocale();
 
-    // Where the client points and how long it waits (tests and tooling; the build's origin, 15 s
-    // of silence and 30 s in all otherwise). Take effect on the existing client as well.
+    // Where the client points, how long it waits and how large a reply may be (tests and
+    // tooling; the build's origin, 15 s of silence, 30 s in all and 64 MB otherwise). Take
+    // effect on the existing client as well.
     void setBaseUrl(const QUrl& url);
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive);
     void setDeadline(std::chrono::milliseconds deadline);
+    void setMaxReplyBytes(qint64 bytes);
     // Back to the build's origin and the default time-outs.
     void resetForTesting();
 
@@ -182,4 +184,5 @@ private:
     std::optional<QUrl> baseUrl_;
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> timeouts_;
     std::optional<std::chrono::milliseconds> deadline_;
+    std::optional<qint64> maxReplyBytes_;
 };

@@ -149,6 +149,19 @@ struct Hostile {
     QMap<QByteArray, int> seen;
 };
 
+// An envelope of success made larger than `bytes` with a field nobody reads.
+QByteArray paddedWallet(qsizetype bytes)
+{
+    return R"({"code":0,"message":"","data":{"amount":"12.50"},"pad":")" + QByteArray(bytes, 'x') + R"("})";
+}
+
+QByteArray paddedOrder(qsizetype bytes)
+{
+    return R"({"code":0,"message":"ok","data":{"url":"https://pay.example/1"},"pad":")" + QByteArray(bytes, 'x') + R"("})";
+}
+
+constexpr qint64 kReplyCap = 64 * 1024;
+
 QCoro::Task<QString> deposit(Rig&)
 {
     const QVariantMap form{{"amount", 100}, {"channel_id", 1}, {"bank_id", 2}, {"pay_id", 3}};
@@ -163,6 +176,12 @@ QCoro::Task<QString> withdraw(Rig&)
     co_return QStringLiteral("placed");
 }
 
+QCoro::Task<QString> mainWallet(Rig&)
+{
+    const double balance = co_await api().wallet();
+    co_return QString::number(balance);
+}
+
 // The outcome of a case as the table names it.
 QString caseOutcome(std::exception_ptr error)
 {
@@ -173,6 +192,8 @@ QString caseOutcome(std::exception_ptr error)
     } catch (const OutcomeUnknownException&) {
         return QStringLiteral("unknown");
     } catch (const AppException& e) {
+        if (e.text() == PlainException(i18n("replyTooLargeError")).text())
+            return QStringLiteral("too large");
         return QStringLiteral("failed: ") + e.text();
     } catch (const test_await::TaskStillRunning&) {
         return QStringLiteral("did not end");
@@ -183,7 +204,7 @@ QString caseOutcome(std::exception_ptr error)
 
 QMap<QString, Hostile> hostileTable()
 {
-    const QByteArray depositPath = "/Deposit/apply", withdrawalPath = "/Withdrawal/apply";
+    const QByteArray depositPath = "/Deposit/apply", withdrawalPath = "/Withdrawal/apply", wallet = "/Me/wallet";
     const auto reply = [](QByteArray path, Reply r) { return [path, r](Rig& rig) { rig.app.site.answer(path, r); }; };
 
     QMap<QString, Hostile> cases;
@@ -200,6 +221,13 @@ QMap<QString, Hostile> hostileTable()
                  {unclear(withdrawalPath, zeroPointZero), withdraw, "unknown", 1.0, {{withdrawalPath, 1}}});
     cases.insert("withdrawal: data without a code",
                  {unclear(withdrawalPath, noCode), withdraw, "unknown", 1.0, {{withdrawalPath, 1}}});
+    // Fault: a reply of any size was read whole.
+    cases.insert("main wallet: declared past the cap",
+                 {reply(wallet, Reply::json(paddedWallet(2 * kReplyCap))), mainWallet, "too large", 1.0, {{wallet, 1}}});
+    cases.insert("main wallet: growing past the cap, no length declared",
+                 {reply(wallet, Reply::unsized(paddedWallet(2 * kReplyCap))), mainWallet, "too large", 1.0, {{wallet, 1}}});
+    cases.insert("deposit: answered past the cap",
+                 {reply(depositPath, Reply::json(paddedOrder(2 * kReplyCap))), deposit, "unknown", 1.0, {{depositPath, 1}}});
     return cases;
 }
 
@@ -300,6 +328,7 @@ private slots:
         QFETCH(QString, name);
         const Hostile hostile = hostileTable().value(name);
         api().setDeadline(kDeadline);
+        api().setMaxReplyBytes(kReplyCap);
         Rig rig{*app};
         hostile.script(rig);
 

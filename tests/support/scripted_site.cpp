@@ -67,6 +67,13 @@ Reply Reply::hangUp()
     return reply;
 }
 
+Reply Reply::unsized(QByteArray body)
+{
+    Reply reply = json(std::move(body));
+    reply.delivery = Delivery::Unsized;
+    return reply;
+}
+
 Reply Reply::redirect(int status, QByteArray location)
 {
     Reply reply;
@@ -120,6 +127,8 @@ QByteArray head(const Reply& reply)
         out += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
+    if (reply.delivery == Reply::Delivery::Unsized)
+        return out + "Connection: close\r\n\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: keep-alive\r\n\r\n";
     return out;
@@ -218,7 +227,7 @@ void ScriptedSite::attach(QTcpSocket* socket)
             }
             deliver(socket, reply);
             if (reply.delivery == Reply::Delivery::BreakOff || reply.delivery == Reply::Delivery::Drip
-                || reply.delivery == Reply::Delivery::HangUp)
+                || reply.delivery == Reply::Delivery::HangUp || reply.delivery == Reply::Delivery::Unsized)
                 return;  // this connection is closing, or busy for good
         }
     });
@@ -240,6 +249,10 @@ void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
         socket->disconnectFromHost();
         break;
     case Reply::Delivery::HangUp:
+        socket->disconnectFromHost();
+        break;
+    case Reply::Delivery::Unsized:
+        socket->write(head(reply) + reply.body);
         socket->disconnectFromHost();
         break;
     case Reply::Delivery::Drip: {

@@ -36,6 +36,7 @@ struct Reply {
         Drip,       // the headers of a long body, then one byte of it every `dripEvery`
         BreakOff,   // the whole body declared, `sentBytes` of it sent, then the connection closed
         HangUp,     // the request read, then the connection closed without a byte of reply
+        Unsized,    // no length declared: the body, then the connection closed to end it
     };
 
     int status = 200;
@@ -54,6 +55,7 @@ struct Reply {
     static Reply dripping(std::chrono::milliseconds every = std::chrono::milliseconds(50));
     static Reply brokenOff(QByteArray body, qsizetype sentBytes);
     static Reply hangUp();
+    static Reply unsized(QByteArray body);
     static Reply redirect(int status, QByteArray location);
 };
 
