@@ -38,6 +38,8 @@ public:
     qint64 received = 0;
     qint64 maxBytes = 0;
     bool tooLarge = false;
+    bool late = false;  // broken off at the deadline
+    QTimer deadline;
     bool writeFailed = false;
     DecodeHandle decode;  // the check that the download is a picture
 
@@ -423,6 +425,15 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     d->reply = nam.get(req);
     downloads_.insert(k, d);
 
+    d->deadline.setSingleShot(true);
+    d->deadline.setTimerType(Qt::PreciseTimer);
+    connect(&d->deadline, &QTimer::timeout, d, [d] {
+        d->late = true;
+        if (d->reply)
+            d->reply->abort();
+    });
+    d->deadline.start(options_.deadline);
+
     connect(d->reply, &QNetworkReply::metaDataChanged, d, [d] {
         const QVariant length = d->reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > d->maxBytes)
@@ -437,6 +448,7 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
         }
     });
     connect(d->reply, &QNetworkReply::finished, d, [this, d] {
+        d->deadline.stop();
         QNetworkReply* reply = d->reply;
         d->append(reply->readAll());
         QString error;
@@ -444,6 +456,9 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (d->tooLarge) {
             error = QStringLiteral("the picture is larger than the %1 bytes a picture may take").arg(d->maxBytes);
+        } else if (d->late) {
+            error = QStringLiteral("the picture did not arrive within %1 s")
+                        .arg(QString::number(double(options_.deadline.count()) / 1000.0, 'g', 6));
         } else if (reply->error() != QNetworkReply::NoError) {
             error = reply->errorString();
         } else if (status != 0 && (status < 200 || status > 299)) {

@@ -58,6 +58,9 @@ public:
         Clock clock;                                // the system clock when empty
         QNetworkAccessManager* network = nullptr;   // the shared manager when null
         std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
+        // The longest a picture's whole download may take: the time-out above only measures
+        // silence, and a server that sends a byte now and then would hold a picture for ever.
+        std::chrono::milliseconds deadline = std::chrono::seconds(60);
         // The most a picture's download may take; a larger one (announced or as it comes) is
         // broken off and fails. The time-out above only measures silence: a reply that never
         // ends would otherwise fill the disk, or the memory, a few bytes at a time.

@@ -6,6 +6,7 @@
 // A second table holds hostile cases that must each end within a deadline, with the outcome the
 // player must be told, and with each request seen by the site at most once.
 
+#include "engine/image_cache.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "networking/http_client.h"
@@ -16,6 +17,7 @@
 #include "support/await_task.h"
 #include "util/used_exception.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -137,6 +139,7 @@ constexpr std::chrono::milliseconds kLatency = 250ms;
 // What the test has at hand to run a case.
 struct Rig {
     AppFixture& app;
+    std::unique_ptr<engine::ImageCache>& pictures;
 };
 
 // One case of the second table: what the site does, what runs against it, and what must come of
@@ -182,6 +185,17 @@ QCoro::Task<QString> mainWallet(Rig&)
     co_return QString::number(balance);
 }
 
+QCoro::Task<QString> picture(Rig& rig)
+{
+    engine::ImageCache::Options options;
+    options.directory = QDir(rig.app.doubles.appDirectories->cacheDirectory()).filePath(QStringLiteral("images"));
+    options.transferTimeout = 60s;
+    options.deadline = kDeadline;
+    rig.pictures = std::make_unique<engine::ImageCache>(options);
+    const engine::ImageResult result = co_await rig.pictures->load(QUrl(rig.app.site.origin() + "/pictures/banner.png"));
+    co_return result.ok() ? QStringLiteral("picture") : QStringLiteral("no picture");
+}
+
 // The outcome of a case as the table names it.
 QString caseOutcome(std::exception_ptr error)
 {
@@ -208,6 +222,10 @@ QMap<QString, Hostile> hostileTable()
     const auto reply = [](QByteArray path, Reply r) { return [path, r](Rig& rig) { rig.app.site.answer(path, r); }; };
 
     QMap<QString, Hostile> cases;
+    // Fault: only silence was timed on a picture, so one that dripped was never given up.
+    cases.insert("picture dripping for ever",
+                 {reply("/pictures/banner.png", Reply::dripping(50ms)), picture, "no picture", 1.0,
+                  {{"/pictures/banner.png", 1}}});
     // Fault: a money order answered neither yes nor no was read as refused, and the form stayed
     // filled in for a second order.
     const auto unclear = [&](QByteArray path, QByteArray body) { return reply(path, Reply::json(body)); };
@@ -329,7 +347,8 @@ private slots:
         const Hostile hostile = hostileTable().value(name);
         api().setDeadline(kDeadline);
         api().setMaxReplyBytes(kReplyCap);
-        Rig rig{*app};
+        std::unique_ptr<engine::ImageCache> pictures;
+        Rig rig{*app, pictures};
         hostile.script(rig);
 
         QElapsedTimer clock;
