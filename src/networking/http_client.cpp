@@ -42,6 +42,10 @@ public:
                std::chrono::milliseconds deadline, qint64 maxBody)
         : QObject(reply), receive_(receive)
     {
+        // A coarse timer may fire a few per cent early or late: a flow's last request would end
+        // after the flow, or a reply in time be cut off.
+        silence_.setTimerType(Qt::PreciseTimer);
+        deadline_.setTimerType(Qt::PreciseTimer);
         silence_.setSingleShot(true);
         QObject::connect(&silence_, &QTimer::timeout, this, [this, reply] {
             timedOut_ = true;
@@ -159,6 +163,12 @@ QString seconds(std::chrono::milliseconds value)
     return QString::number(double(value.count()) / 1000.0, 'g', 6);
 }
 
+// The time a request had, said the way a person reads it: to the tenth of a second.
+QString roundSeconds(std::chrono::milliseconds value)
+{
+    return QString::number(double(std::max<qint64>(100, (value.count() + 50) / 100 * 100)) / 1000.0, 'g', 6);
+}
+
 TransportException::Kind kindOf(QNetworkReply::NetworkError error)
 {
     using E = QNetworkReply::NetworkError;
@@ -261,6 +271,16 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
     if (request.jsonBody && !hasContentType)
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
 
+    // The request's whole time: the client's deadline, or what is left of its flow when that ends
+    // sooner. A flow that has already ended sends nothing more.
+    std::chrono::milliseconds window = deadline_;
+    if (!request.until.isForever()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(request.until.remainingTimeAsDuration());
+        if (left <= std::chrono::milliseconds(0))
+            throw TransportException(TransportException::Kind::ConnectionTimeout, std::nullopt,
+                                     QStringLiteral("No time was left to send the request"));
+        window = std::min(window, left);
+    }
     QElapsedTimer sinceSent;
     sinceSent.start();
     int hops = 0;
@@ -288,7 +308,7 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         }
         // The deadline counts from the first send, over every hop.
         const auto left = std::max(std::chrono::milliseconds(0),
-                                   deadline_ - std::chrono::milliseconds(sinceSent.elapsed()));
+                                   window - std::chrono::milliseconds(sinceSent.elapsed()));
         QPointer<ReplyWatch> watch = new ReplyWatch(reply, connectTimeout_, receiveTimeout_, left, maxBodyBytes_);
 
         if (!reply->isFinished())
@@ -330,7 +350,9 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         const auto kind = connected ? TransportException::Kind::ReceiveTimeout : TransportException::Kind::ConnectionTimeout;
         if (pastDeadline) {
             throw TransportException(kind, std::nullopt,
-                                     QStringLiteral("No complete reply from the server within %1 s").arg(seconds(deadline_)), sent);
+                                     QStringLiteral("No complete reply from the server within %1 s")
+                                         .arg(window == deadline_ ? seconds(deadline_) : roundSeconds(window)),
+                                     sent);
         }
         if (connected) {
             throw TransportException(kind, std::nullopt,

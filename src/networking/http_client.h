@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -45,6 +46,10 @@ struct HttpRequest {
     // claim, a sign-up), which a site that read it and then lost the connection would otherwise
     // act on twice.
     bool once = false;
+    // The end of the flow the request belongs to (a game entry, a leave): the request ends by
+    // then, or by the client's own deadline when that comes first; once it has passed, the
+    // request is not sent at all.
+    QDeadlineTimer until{QDeadlineTimer::Forever};
 };
 
 struct HttpReply {
@@ -131,7 +136,8 @@ public:
 
     // Sends the request with the session's headers of this moment (the request's own headers
     // win; names compare without regard to case) and waits for it. Answers the reply of a 2xx
-    // status whose body arrived whole; throws TransportException for anything else.
+    // status whose body arrived whole; throws TransportException for anything else (a
+    // connection time-out, not sent, when the request's `until` has already passed).
     QCoro::Task<HttpReply> send(HttpRequest request);
 
 private:

@@ -46,6 +46,13 @@ HttpRequest postOnce(QString path, const std::optional<JsonData>& body)
     return request;
 }
 
+// The request as part of a flow that ends at `until`.
+HttpRequest within(HttpRequest request, QDeadlineTimer until)
+{
+    request.until = until;
+    return request;
+}
+
 JsonData text(const QString& value) { return JsonData::fromText(value); }
 JsonData whole(qint64 value) { return JsonData::fromWhole(value); }
 JsonData optWhole(const std::optional<qint64>& value) { return value ? JsonData::fromWhole(*value) : JsonData(); }
@@ -663,7 +670,7 @@ QCoro::Task<QList<LeaderBoardGame>> HttpConnect::leaderBoardPlatform()
 
 // --- game wallets --------------------------------------------------------------------------
 
-QCoro::Task<GameResponse> HttpConnect::launchGame(Game game, bool bigScreen)
+QCoro::Task<GameResponse> HttpConnect::launchGame(Game game, bool bigScreen, QDeadlineTimer until)
 {
     if (!game.code)
         throw PlainException(QStringLiteral("No gamecode"));
@@ -675,7 +682,7 @@ QCoro::Task<GameResponse> HttpConnect::launchGame(Game game, bool bigScreen)
         {QStringLiteral("lang"), text(getLocale())},
     });
     const QString path = bigScreen ? QStringLiteral("/PluginApi/launchGame") : QStringLiteral("/PluginApi/launchGameMobile");
-    co_return co_await restCall<GameResponse>(client(), post(path, body), shape::allSteps, [](const Envelope& envelope) {
+    co_return co_await restCall<GameResponse>(client(), within(post(path, body), until), shape::allSteps, [](const Envelope& envelope) {
         throwIfRefused(envelope);
         return GameResponse::fromJson(envelope.data());
     });
@@ -690,24 +697,26 @@ JsonData transferBody(qint64 platformId, double amount)
 JsonData gameTypeBody(qint64 platformId) { return JsonData::fromMap({{QStringLiteral("gameType"), whole(platformId)}}); }
 }  // namespace
 
-QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount)
+QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount, QDeadlineTimer until)
 {
     requireSendableAmount(amount);
-    co_await restCall<Done>(client(), postOnce(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)),
+    co_await restCall<Done>(client(),
+                            within(postOnce(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)), until),
                             shape::noTimeOutText, refusalIsFailure);
 }
 
-QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount)
+QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount, QDeadlineTimer until)
 {
     requireSendableAmount(amount);
-    co_await restCall<Done>(client(), postOnce(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)),
+    co_await restCall<Done>(client(),
+                            within(postOnce(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)), until),
                             shape::allSteps, refusalIsFailure);
 }
 
-QCoro::Task<double> HttpConnect::userBalance(qint64 platformId)
+QCoro::Task<double> HttpConnect::userBalance(qint64 platformId, QDeadlineTimer until)
 {
     co_return co_await restCall<double>(
-        client(), post(QStringLiteral("/PluginApi/userBalance"), gameTypeBody(platformId)), shape::allSteps,
+        client(), within(post(QStringLiteral("/PluginApi/userBalance"), gameTypeBody(platformId)), until), shape::allSteps,
         [](const Envelope& envelope) -> double {
             throwIfRefused(envelope);
             const JsonObject inner = envelope.data().toObject("balance reply").map("data", "balance");
@@ -722,15 +731,15 @@ QCoro::Task<double> HttpConnect::userBalance(qint64 platformId)
         });
 }
 
-QCoro::Task<void> HttpConnect::logoutGame(qint64 platformId)
+QCoro::Task<void> HttpConnect::logoutGame(qint64 platformId, QDeadlineTimer until)
 {
-    co_await restCall<Done>(client(), post(QStringLiteral("/PluginApi/logoutGame"), gameTypeBody(platformId)), shape::refusalOrPageOnly,
-                            refusalIsFailure);
+    co_await restCall<Done>(client(), within(post(QStringLiteral("/PluginApi/logoutGame"), gameTypeBody(platformId)), until),
+                            shape::refusalOrPageOnly, refusalIsFailure);
 }
 
-QCoro::Task<double> HttpConnect::wallet()
+QCoro::Task<double> HttpConnect::wallet(QDeadlineTimer until)
 {
-    co_return co_await restCall<double>(client(), get(QStringLiteral("/Me/wallet")), shape::walletRefusal,
+    co_return co_await restCall<double>(client(), within(get(QStringLiteral("/Me/wallet")), until), shape::walletRefusal,
                                         [](const Envelope& envelope) -> double {
                                             throwIfRefused(envelope, FailureShape::EnvelopeVariant::Wallet);
                                             const QString amount = envelope.data().toObject("wallet").text("amount");

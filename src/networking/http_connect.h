@@ -39,6 +39,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -127,14 +128,15 @@ public:
     // transfer that the server refused never counts as done, nor a collect that answered an
     // empty list with its refusal. An amount that is not finite and above 0 is refused before
     // anything is sent (PlainException with "notValidNumber"), here and in the deposit and
-    // withdrawal forms.
-    QCoro::Task<GameResponse> launchGame(Game game, bool bigScreen = false);
-    QCoro::Task<void> transferIn(qint64 platformId, double amount);
-    QCoro::Task<void> transferOut(qint64 platformId, double amount);
-    QCoro::Task<double> userBalance(qint64 platformId);
-    QCoro::Task<void> logoutGame(qint64 platformId);
+    // withdrawal forms. `until` is the end of the game flow a request belongs to (see
+    // HttpRequest::until): past it, nothing is sent and the request fails as timed out.
+    QCoro::Task<GameResponse> launchGame(Game game, bool bigScreen = false, QDeadlineTimer until = QDeadlineTimer::Forever);
+    QCoro::Task<void> transferIn(qint64 platformId, double amount, QDeadlineTimer until = QDeadlineTimer::Forever);
+    QCoro::Task<void> transferOut(qint64 platformId, double amount, QDeadlineTimer until = QDeadlineTimer::Forever);
+    QCoro::Task<double> userBalance(qint64 platformId, QDeadlineTimer until = QDeadlineTimer::Forever);
+    QCoro::Task<void> logoutGame(qint64 platformId, QDeadlineTimer until = QDeadlineTimer::Forever);
     // The main wallet; a refusal with "code" 255 raises KickOutException.
-    QCoro::Task<double> wallet();
+    QCoro::Task<double> wallet(QDeadlineTimer until = QDeadlineTimer::Forever);
     QCoro::Task<QList<PluginWallet>> pluginWallet();
     QCoro::Task<QList<PluginWallet>> walletCollect();
 

@@ -23,7 +23,26 @@ qint64 requirePlatformId(const Game& game)
     return *game.gamePlatformId;
 }
 
+// A failure that leaves open where the credit is: no answer in time, or the flow's time gone
+// before the step was sent.
+bool leftOpen(const std::exception_ptr& error)
+{
+    return isOutcomeUnknown(error);
+}
+
 }  // namespace
+
+GameManager::Flow GameManager::Flow::fromNow()
+{
+    // As long as one request may take: the player waits no longer for a whole flow.
+    const std::chrono::milliseconds length = HttpConnect::instance().client().deadline();
+    return Flow{QDeadlineTimer(length, Qt::PreciseTimer), length};
+}
+
+QDeadlineTimer GameManager::Flow::forRead() const
+{
+    return std::min(end, QDeadlineTimer(length / 3, Qt::PreciseTimer));
+}
 
 QString GameManager::failureText(std::exception_ptr error)
 {
@@ -97,26 +116,26 @@ std::optional<double> GameManager::amountToMove(std::optional<double> held)
 }
 
 QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
-                                                         EntryWatch watch, bool bigScreen, bool& transferSent)
+                                                         EntryWatch watch, bool bigScreen, Flow flow, bool& transferSent)
 {
     auto& http = HttpConnect::instance();
     if (amount) {
         // A negative amount moves nothing.
         if (*amount > 0) {
             transferSent = true;
-            co_await http.transferIn(platformId, *amount);
+            co_await http.transferIn(platformId, *amount, flow.end);
             watch.check();
         }
     } else {
-        const double balance = co_await http.wallet();
+        const double balance = co_await http.wallet(flow.forRead());
         watch.check();
         if (balance > 0) {
             transferSent = true;
-            co_await http.transferIn(platformId, balance);
+            co_await http.transferIn(platformId, balance, flow.end);
             watch.check();
         }
     }
-    co_return co_await http.launchGame(game, bigScreen);
+    co_return co_await http.launchGame(game, bigScreen, flow.end);
 }
 
 QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool bigScreen)
@@ -139,13 +158,14 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
     // Gone while the moves before it ran: nothing was sent for it.
     if (watch.abandoned())
         co_await abandon(watch, std::nullopt);
+    const Flow flow = Flow::fromNow();
 
     bool transferSent = false;
     Settled<GameResponse> first;
     if (amount.error)
         first.error = amount.error;
     else
-        first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, transferSent));
+        first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, flow, transferSent));
 
     // The session is gone: launching anyway would only fail again at the provider, and so would
     // a return. The caller logs out and shows the session-expired message.
@@ -160,7 +180,7 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
 
     // One more launch with the first failure's text; if this one fails too, that failure is
     // the caller's.
-    Settled<GameResponse> second = co_await settled(HttpConnect::instance().launchGame(game, bigScreen));
+    Settled<GameResponse> second = co_await settled(HttpConnect::instance().launchGame(game, bigScreen, flow.end));
     if (isSessionExpiry(second.error))
         std::rethrow_exception(second.error);
     if (watch.abandoned())
@@ -170,7 +190,7 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool 
         // lobby, is told, still inside this entry's turn; and the jackpot figures move again.
         endEntry(watch);
         if (transferSent) {
-            const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed);
+            const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed, flow);
             // The player, told only that the game did not open, would see the main wallet short.
             if (!back)
                 throw CreditLeftException(failure_text::of(second.error), i18n("creditLeftInGameWalletHint"));
@@ -185,8 +205,10 @@ QCoro::Task<void> GameManager::abandon(EntryWatch watch, std::optional<qint64> m
     endEntry(watch);
     // Still inside the entry's turn: a later move of the wallet (the player tapping the game
     // again at once) starts after the credit is back, and cannot have its own pulled out.
+    // Nobody waits for it any more: the return has a flow's time of its own, not what is left of
+    // the entry's.
     if (moveBackFrom)
-        co_await returnQuietly(*moveBackFrom, ReturnReason::abandoned);
+        co_await returnQuietly(*moveBackFrom, ReturnReason::abandoned, Flow::fromNow());
     throw GameEntryAbandoned();
 }
 
@@ -203,20 +225,20 @@ void GameManager::EntryWatch::check() const
         throw GameEntryAbandoned();
 }
 
-QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId)
+QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId, Flow flow)
 {
     auto& http = HttpConnect::instance();
     // The provider session may still be open when its log-out fails, but the credit must come
     // back regardless: go on to read the balance and move it.
-    co_await settled(http.logoutGame(platformId));
-    const double balance = co_await http.userBalance(platformId);
+    co_await settled(http.logoutGame(platformId, flow.forRead()));
+    const double balance = co_await http.userBalance(platformId, flow.forRead());
     if (balance > 0)
-        co_await http.transferOut(platformId, balance);
+        co_await http.transferOut(platformId, balance, flow.end);
 }
 
-QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason reason)
+QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason reason, Flow flow)
 {
-    const Settled<bool> back = co_await settled(moveBalanceBack(platformId));
+    const Settled<bool> back = co_await settled(moveBalanceBack(platformId, flow));
     if (back.error) {
         const char* entry =
             reason == ReturnReason::abandoned ? "an abandoned game entry" : "a game entry whose launch failed";
@@ -235,9 +257,15 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     // is read and stay in the provider wallet: the leave goes once they have ended.
     const Turn turn(this, platformId);
     co_await waitForTurn(platformId, turn.ticket());
-    co_await moveBalanceBack(platformId);
+    const Settled<bool> back = co_await settled(moveBalanceBack(platformId, Flow::fromNow()));
     // The amounts on show changed (or may have): the lists reload them.
     AuthManager::instance().setAmtNeedReload();
+    // Cut off by its time, the leave cannot say whether the credit came back: the player is told
+    // where to find it.
+    if (leftOpen(back.error))
+        throw CreditLeftException(failure_text::of(back.error), i18n("creditLeftInGameWalletHint"));
+    if (back.error)
+        std::rethrow_exception(back.error);
 }
 
 QCoro::Task<void> GameManager::reTransPoints(Game game)
@@ -247,19 +275,30 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
     const std::optional<double> amount = amountToMove(heldAmount(game.maker));
     const Turn turn(this, platformId);
     co_await waitForTurn(platformId, turn.ticket());
-    co_await transferInAgain(platformId, amount);
+    bool transferSent = false;
+    const Settled<bool> moved = co_await settled(transferInAgain(platformId, amount, Flow::fromNow(), transferSent));
+    // A transfer cut off by the flow's time may have moved the credit: the player is told where.
+    if (transferSent && leftOpen(moved.error))
+        throw CreditLeftException(failure_text::of(moved.error), i18n("creditLeftInGameWalletHint"));
+    if (moved.error)
+        std::rethrow_exception(moved.error);
 }
 
-QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount)
+QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow,
+                                               bool& transferSent)
 {
     auto& http = HttpConnect::instance();
     if (amount) {
-        if (*amount > 0)
-            co_await http.transferIn(platformId, *amount);
+        if (*amount > 0) {
+            transferSent = true;
+            co_await http.transferIn(platformId, *amount, flow.end);
+        }
         co_return;
     }
-    const double balance = co_await http.wallet();
+    const double balance = co_await http.wallet(flow.forRead());
     // An empty (or overdrawn) main wallet has nothing to move.
-    if (balance > 0)
-        co_await http.transferIn(platformId, balance);
+    if (balance > 0) {
+        transferSent = true;
+        co_await http.transferIn(platformId, balance, flow.end);
+    }
 }

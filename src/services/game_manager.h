@@ -11,6 +11,14 @@
 // or a reload landed and leave it behind, or pull out the credit of an entry asked for after it.
 // Moves of different providers do not wait for each other.
 //
+// Each flow (an entry, a leave, a reload) takes at most the time one request may take, counted
+// from its turn: its requests share that time instead of each having it whole, and a read before
+// a money move (the main wallet, the provider log-out, the provider balance) takes at most a third
+// of it, so that the move keeps time to be answered. Once it has passed nothing more is sent. A
+// flow cut off by it after a transfer went out, or before the credit came back, ends by telling
+// the player where the credit is (CreditLeftException); the return of an entry whose screen went
+// away is a flow of its own, with time of its own.
+//
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
 // transfer amount per provider), AuthManager (the build configuration and the amount-reload
 // flag), the layout kit (asks for an amount when none is held), GamePage (the game screen).
@@ -19,10 +27,12 @@
 #include "util/api_result.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <exception>
 #include <optional>
 
@@ -61,12 +71,14 @@ public:
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
     // back is attempted even when the provider log-out fails; a failure to read the balance or
-    // to move it back reaches the caller, who shows it. Moves of the same provider asked for
+    // to move it back reaches the caller, who shows it: one that left the outcome open (no
+    // answer in time) as a CreditLeftException. Moves of the same provider asked for
     // earlier (an entry, a reload) end first, so the credit they move in comes back too.
     QCoro::Task<void> leaveGame(Game game);
 
     // Moves credit in again for a running game: the held amount, or the whole main wallet. Never
-    // sends a transfer of 0 or less.
+    // sends a transfer of 0 or less. A transfer left without an answer in time fails as a
+    // CreditLeftException.
     QCoro::Task<void> reTransPoints(Game game);
 
     // Money moves of the provider wallet running or waiting for their turn.
@@ -101,6 +113,14 @@ private:
         qint64 platformId_;
         quint64 ticket_;
     };
+    // The time of one flow, from its turn on.
+    struct Flow {
+        QDeadlineTimer end;
+        std::chrono::milliseconds length;
+        // The time a read before a money move may take.
+        QDeadlineTimer forRead() const;
+        static Flow fromNow();
+    };
     // Completes once every move asked for before the ticket has ended.
     QCoro::Task<void> waitForTurn(qint64 platformId, quint64 ticket);
     void leaveLine(qint64 platformId, quint64 ticket);
@@ -119,24 +139,26 @@ private:
     // The transfer into the provider wallet and the launch, failing at the first step that
     // fails. `transferSent` is set once a transfer in has gone out, whatever its answer.
     static QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
-                                                       EntryWatch watch, bool bigScreen, bool& transferSent);
+                                                       EntryWatch watch, bool bigScreen, Flow flow, bool& transferSent);
     // Ends an entry whose screen has gone (GameEntryAbandoned), first moving back the balance of
     // the provider wallet it may have moved credit into.
     QCoro::Task<void> abandon(EntryWatch watch, std::optional<qint64> moveBackFrom);
     // The amount an entry or a reload moves in: the held one, or none for the whole wallet (a held
     // -1 or 0).
     static std::optional<double> amountToMove(std::optional<double> held);
-    // The transfer of a reload: the amount, or the whole main wallet when none.
-    static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount);
+    // The transfer of a reload: the amount, or the whole main wallet when none. `transferSent` is
+    // set once the transfer has gone out, whatever its answer.
+    static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow,
+                                             bool& transferSent);
     // The leave's steps: provider log-out, balance read and transfer out.
-    static QCoro::Task<void> moveBalanceBack(qint64 platformId);
+    static QCoro::Task<void> moveBalanceBack(qint64 platformId, Flow flow);
     // Clears inGame for an entry that opens no game, unless a later entry has set it since.
     void endEntry(const EntryWatch& watch);
     // Moves back what an entry that opens no game (its screen gone, or both launches failed) left
     // in the provider wallet; a failure is logged, nobody is told.
     enum class ReturnReason { abandoned, launchFailed };
     // True when the credit is back (or there was none to move).
-    static QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason);
+    static QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason, Flow flow);
 
     // Tickets of the moves in each wallet's line, the running one first.
     QHash<qint64, QList<quint64>> lines_;

@@ -152,6 +152,13 @@ struct Hostile {
     QMap<QByteArray, int> seen;
 };
 
+// A reply the site keeps back until `after` has passed.
+void answerLate(Rig& rig, const QByteArray& path, std::chrono::milliseconds after)
+{
+    rig.app.site.hold(path);
+    QTimer::singleShot(after, rig.app.nav.get(), [site = &rig.app.site, path] { site->release(path); });
+}
+
 // An envelope of success made larger than `bytes` with a field nobody reads.
 QByteArray paddedWallet(qsizetype bytes)
 {
@@ -164,6 +171,24 @@ QByteArray paddedOrder(qsizetype bytes)
 }
 
 constexpr qint64 kReplyCap = 64 * 1024;
+
+QCoro::Task<QString> enter(Rig& rig)
+{
+    const ApiResult result = co_await GameManager::instance().enterGame(game(), rig.app.nav.get());
+    co_return result.message ? QStringLiteral("launched with a failure") : QStringLiteral("launched");
+}
+
+QCoro::Task<QString> leave(Rig&)
+{
+    co_await GameManager::instance().leaveGame(game());
+    co_return QStringLiteral("left");
+}
+
+QCoro::Task<QString> reload(Rig&)
+{
+    co_await GameManager::instance().reTransPoints(game());
+    co_return QStringLiteral("reloaded");
+}
 
 QCoro::Task<QString> deposit(Rig&)
 {
@@ -219,9 +244,44 @@ QString caseOutcome(std::exception_ptr error)
 QMap<QString, Hostile> hostileTable()
 {
     const QByteArray depositPath = "/Deposit/apply", withdrawalPath = "/Withdrawal/apply", wallet = "/Me/wallet";
+    const QByteArray in = "/PluginApi/transferIn", out = "/PluginApi/transferOut", launch = "/PluginApi/launchGameMobile";
+    const QByteArray logout = "/PluginApi/logoutGame", balance = "/PluginApi/userBalance";
+    const auto late = [](QByteArray path, double deadlines) {
+        return [path, deadlines](Rig& rig) {
+            answerLate(rig, path, std::chrono::milliseconds(qint64(deadlines * kDeadline.count())));
+        };
+    };
+    const auto never = [](QByteArrayList paths) {
+        return [paths](Rig& rig) {
+            for (const QByteArray& path : paths)
+                rig.app.site.answer(path, Reply::stalled());
+        };
+    };
+    const auto both = [](std::function<void(Rig&)> a, std::function<void(Rig&)> b) {
+        return [a, b](Rig& rig) {
+            a(rig);
+            b(rig);
+        };
+    };
     const auto reply = [](QByteArray path, Reply r) { return [path, r](Rig& rig) { rig.app.site.answer(path, r); }; };
 
     QMap<QString, Hostile> cases;
+    // Fault: each request of a game flow had the whole deadline, so entering or leaving a game
+    // could keep the player a minute. A flow has one deadline, a read before a money move a third.
+    cases.insert("enter: transfer in answered late, launch never",
+                 {both(late(in, 0.7), never({launch})), enter, "credit left", 1.0,
+                  {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
+    cases.insert("enter: transfer in never answered",
+                 {never({in}), enter, "credit left", 1.0, {{wallet, 1}, {in, 1}, {launch, 0}, {out, 0}}});
+    cases.insert("enter: main wallet slower than its share",
+                 {late(wallet, 0.6), enter, "launched with a failure", 1.0, {{wallet, 1}, {in, 0}, {launch, 1}}});
+    cases.insert("leave: log-out and balance never answered",
+                 {never({logout, balance}), leave, "credit left", 1.0, {{logout, 1}, {balance, 1}, {out, 0}}});
+    cases.insert("leave: balance answered late, transfer out never",
+                 {both(late(balance, 0.25), never({out})), leave, "credit left", 1.0,
+                  {{logout, 1}, {balance, 1}, {out, 1}}});
+    cases.insert("reload: main wallet slower than its share",
+                 {both(late(wallet, 0.6), never({in})), reload, "unknown", 0.5, {{wallet, 1}, {in, 0}}});
     // Fault: only silence was timed on a picture, so one that dripped was never given up.
     cases.insert("picture dripping for ever",
                  {reply("/pictures/banner.png", Reply::dripping(50ms)), picture, "no picture", 1.0,
@@ -421,6 +481,9 @@ private:
     {
         if (operation == QLatin1String("transfer-in") || operation == QLatin1String("wallet"))
             return PlainException(QStringLiteral("No complete reply from the server within 0.6 s")).text();
+        // A game flow cut off by its time says where the credit is.
+        if (operation.startsWith(QLatin1String("game ")))
+            return CreditLeftException(PlainException(i18n("timeOutError")).text(), i18n("creditLeftInGameWalletHint")).text();
         return PlainException(i18n("timeOutError")).text();
     }
 };
