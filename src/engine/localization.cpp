@@ -2,7 +2,10 @@
 
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <simdjson.h>
@@ -35,6 +38,30 @@ std::optional<QHash<QString, QString>> readTable(const QByteArray& bytes, QStrin
     }
     return table;
 }
+
+// Qt's translate() for the floors under this one (the desktop device services), which cannot
+// call i18n: a text whose disambiguation names a key of the tables reads that key's text in the
+// current language; any other keeps its source text.
+class TableTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(sourceText);
+        Q_UNUSED(n);
+        if (!disambiguation || !*disambiguation)
+            return {};
+        const QString key = QString::fromUtf8(disambiguation);
+        const Localization& tables = Localization::instance();
+        if (!tables.contains(tables.currentCode(), key) && !tables.contains(Localization::fallbackLocale().code(), key))
+            return {};
+        return tables.translate(key);
+    }
+};
 
 }  // namespace
 
@@ -124,8 +151,21 @@ QHash<QString, QString> Localization::table(const QString& localeCode) const
     return *tables_.insert(localeCode, std::move(table));
 }
 
+void Localization::installQtTranslator()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    static QPointer<QTranslator> installed;
+    if (installed && installed->parent() == app)
+        return;
+    installed = new TableTranslator(app);
+    QCoreApplication::installTranslator(installed);
+}
+
 void Localization::initialise(const QString& startLocale)
 {
+    installQtTranslator();
     std::optional<LocaleId> chosen;
     auto& prefs = platform::services().preferences();
     if (auto remembered = prefs.getString(kRememberedLocaleKey))

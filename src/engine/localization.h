@@ -56,6 +56,9 @@ public:
     // Start-up: the locale remembered under "locale" when it is supported, else the start
     // locale when supported, else English.
     void initialise(const QString& startLocale);
+    // Lets QCoreApplication::translate(context, text, key) of the floors that cannot call i18n read
+    // the tables: the disambiguation names the key (initialise does this; once per application).
+    void installQtTranslator();
 
     LocaleId currentLocale() const { return current_; }
     QString currentCode() const { return current_.code(); }

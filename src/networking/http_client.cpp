@@ -326,16 +326,16 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         if (timedOut || tooLarge || !isRedirect(status))
             break;
         if (request.verb != HttpVerb::Get) {
-            redirectRefused = QStringLiteral("it sent the request elsewhere, and it was not sent again");
+            redirectRefused = i18n("transportRedirectNotResent");
             break;
         }
         const QUrl target = networkRequest.url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         if (!sameOrigin(target, networkRequest.url())) {
-            redirectRefused = QStringLiteral("it sent the request to another site, which is not followed");
+            redirectRefused = i18n("transportRedirectOtherSite");
             break;
         }
         if (hops == maxRedirects) {
-            redirectRefused = QStringLiteral("it sent the request elsewhere too many times");
+            redirectRefused = i18n("transportRedirectTooMany");
             break;
         }
         ++hops;
@@ -350,16 +350,16 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         const auto kind = connected ? TransportException::Kind::ReceiveTimeout : TransportException::Kind::ConnectionTimeout;
         if (pastDeadline) {
             throw TransportException(kind, std::nullopt,
-                                     QStringLiteral("No complete reply from the server within %1 s")
-                                         .arg(window == deadline_ ? seconds(deadline_) : roundSeconds(window)),
+                                     i18n("transportNoCompleteReply",
+                                          {window == deadline_ ? seconds(deadline_) : roundSeconds(window)}),
                                      sent);
         }
         if (connected) {
             throw TransportException(kind, std::nullopt,
-                                     QStringLiteral("No reply from the server within %1 s").arg(seconds(receiveTimeout_)), sent);
+                                     i18n("transportNoReply", {seconds(receiveTimeout_)}), sent);
         }
         throw TransportException(kind, std::nullopt,
-                                 QStringLiteral("Could not reach the server within %1 s").arg(seconds(connectTimeout_)));
+                                 i18n("transportUnreachable", {seconds(connectTimeout_)}));
     }
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -376,8 +376,8 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         } else if (!success) {
             const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             QString message = reason.isEmpty()
-                ? QStringLiteral("The server answered with status %1").arg(answer.status)
-                : QStringLiteral("The server answered with status %1 (%2)").arg(answer.status).arg(reason);
+                ? i18n("transportStatus", {QString::number(answer.status)})
+                : i18n("transportStatusReason", {QString::number(answer.status), reason});
             if (!redirectRefused.isEmpty())
                 message += QStringLiteral(": ") + redirectRefused;
             throw TransportException(TransportException::Kind::BadStatus, std::move(answer), message);
@@ -385,41 +385,41 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request)
         // A 2xx whose body broke off: nothing trustworthy arrived, but the request got there.
         if (error == QNetworkReply::NoError)
             throw TransportException(TransportException::Kind::ConnectionError, std::nullopt,
-                                     QStringLiteral("The reply from the server broke off before its end"), true);
+                                     i18n("transportBrokeOff"), true);
         sent = true;
     }
     if (error == QNetworkReply::TimeoutError) {
         throw TransportException(connected ? TransportException::Kind::ReceiveTimeout
                                            : TransportException::Kind::ConnectionTimeout,
-                                 std::nullopt, QStringLiteral("The connection timed out"), sent);
+                                 std::nullopt, i18n("transportTimedOut"), sent);
     }
     const TransportException::Kind kind = kindOf(error);
     QString message;
     switch (kind) {
     case TransportException::Kind::Cancelled:
-        message = QStringLiteral("The request was cancelled");
+        message = i18n("transportCancelled");
         break;
     case TransportException::Kind::BadCertificate:
-        message = QStringLiteral("The server's certificate was not accepted");
+        message = i18n("transportBadCertificate");
         break;
     case TransportException::Kind::ConnectionError:
         switch (error) {
         case QNetworkReply::ConnectionRefusedError:
-            message = QStringLiteral("The server refused the connection");
+            message = i18n("transportRefused");
             break;
         case QNetworkReply::HostNotFoundError:
-            message = QStringLiteral("The server's host was not found");
+            message = i18n("transportHostNotFound");
             break;
         case QNetworkReply::ContentReSendError:
-            message = QStringLiteral("The connection to the server failed before its reply");
+            message = i18n("transportFailedBeforeReply");
             break;
         default:
-            message = QStringLiteral("The connection to the server failed");
+            message = i18n("transportFailed");
             break;
         }
         break;
     default:
-        message = QStringLiteral("The request failed (network error %1)").arg(int(error));
+        message = i18n("transportNetworkError", {QString::number(int(error))});
         break;
     }
     throw TransportException(kind, std::nullopt, message, sent);

@@ -62,8 +62,9 @@ struct HttpReply {
 };
 
 // A failure of the transport: a time-out, no connection, a cancelled request, or a reply whose
-// status is not 2xx (then reply() holds it). message() is the client's own description; it never
-// holds headers or request bodies. wasSent() tells a failure after the whole request went out (the
+// status is not 2xx (then reply() holds it). message() is the client's own description, in the
+// player's language (the translation tables' "transport..." keys); it never holds headers or
+// request bodies. wasSent() tells a failure after the whole request went out (the
 // site may have acted on it: the connection closed before the reply, or a reply broke off) from
 // one before (no connection, host not found, nothing written).
 class TransportException : public AppException {

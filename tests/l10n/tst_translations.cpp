@@ -45,6 +45,9 @@ QMap<QString, QString> keysUsedInSources()
 {
     static const QRegularExpression use(QStringLiteral(
         "\\b(?:i18n|i18nNamed|tk|failureText)\\(\\s*(?:QStringLiteral\\(|QLatin1String\\(|u)?\\s*\"([^\"\\\\]+)\""));
+    // The floors under the tables name the key as the disambiguation of Qt's translate().
+    static const QRegularExpression qtUse(
+        QStringLiteral("\\btranslate\\(\\s*\"[^\"]*\"\\s*,\\s*\"[^\"]*\"\\s*,\\s*\"([^\"\\\\]+)\""));
     QMap<QString, QString> keys;  // key -> first place used
     QDirIterator it(sourceDir() + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -55,9 +58,9 @@ QMap<QString, QString> keysUsedInSources()
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(f.readAll());
-        auto m = use.globalMatch(text);
-        while (m.hasNext()) {
-            const auto match = m.next();
+        for (auto m = use.globalMatch(text), q = qtUse.globalMatch(text); m.hasNext() || q.hasNext();) {
+            auto& next = m.hasNext() ? m : q;
+            const auto match = next.next();
             const QString key = match.captured(1);
             if (!keys.contains(key)) {
                 const int line = int(text.left(match.capturedStart()).count('\n')) + 1;
@@ -268,6 +271,23 @@ private slots:
         QVERIFY(l10n.setLocale("vi"));  // its table is missing here
         QCOMPARE(i18n("hello"), QStringLiteral("Hello"));
         QVERIFY(!l10n.loadErrors().isEmpty());
+    }
+
+    // Fault: the desktop share notice, written through Qt's translate() by a floor that cannot
+    // reach the tables, read "Copied to the clipboard" in every language.
+    void qtTranslateReadsTheTablesByKey()
+    {
+        auto& l10n = Localization::instance();
+        l10n.installQtTranslator();
+        l10n.installQtTranslator();  // once is enough; a second call adds nothing
+        QVERIFY(l10n.setLocale("zh_CN"));
+        QCOMPARE(QCoreApplication::translate("Share", "Hello there", "hello"), QStringLiteral("你好(CN)"));
+        QCOMPARE(QCoreApplication::translate("Share", "English", "onlyEn"), QStringLiteral("English only"));
+        // No key, or one the tables lack: the source text.
+        QCOMPARE(QCoreApplication::translate("Share", "Hello there"), QStringLiteral("Hello there"));
+        QCOMPARE(QCoreApplication::translate("Share", "Hello there", "noSuchKey"), QStringLiteral("Hello there"));
+        QVERIFY(l10n.setLocale("en"));
+        QCOMPARE(QCoreApplication::translate("Share", "Hello there", "hello"), QStringLiteral("Hello"));
     }
 
     void switchIsRememberedAndSignalled()

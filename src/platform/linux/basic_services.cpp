@@ -133,7 +133,7 @@ void DesktopShareSheet::share(const QString& text, const QString& subject)
     }
     if (!anchor)
         return;
-    auto* notice = new Notice(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard"), anchor);
+    auto* notice = new Notice(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard", "copiedToClipboard"), anchor);
     notice->setObjectName(QStringLiteral("shareNotice"));
     notice->adjustSize();
     notice->move((anchor->width() - notice->width()) / 2, anchor->height() - notice->height() - 48);
