@@ -155,6 +155,36 @@ private slots:
         QVERIFY(lobby->t5Tabs().at(2)->isPulsing());
     }
 
+    // Fault: nothing told the chosen hall from the others but a pulse of a hundredth of its
+    // size, which no player sees.
+    void theChosenTabCanBeSeen_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("phone") << T5TopTabsItem::boxWidth(390);
+        QTest::newRow("tablet") << T5TopTabsItem::boxWidth(768);
+    }
+    void theChosenTabCanBeSeen()
+    {
+        QFETCH(int, side);
+        const TopGameCatagory live{QStringLiteral("live"), QStringLiteral("LIVE"), Qt::red};
+        T5TopTabsItem chosen(true, live, {});
+        T5TopTabsItem other(false, live, {});
+        QImage shots[2];
+        int i = 0;
+        for (T5TopTabsItem* tab : {&chosen, &other}) {
+            tab->setFixedSize(side, side);
+            shots[i++] = tab->grab().toImage();
+        }
+        // Around the picture, on every side, the chosen tab is marked and the other is not.
+        const int mid = side / 2;
+        for (const QPoint at : {QPoint(1, mid), QPoint(side - 2, mid), QPoint(mid, 1), QPoint(mid, side - 2)}) {
+            QCOMPARE(shots[0].pixelColor(at).rgb(), QColor(Qt::white).rgb());
+            QVERIFY(shots[1].pixelColor(at) != shots[0].pixelColor(at));
+        }
+        // Inside the ring the two draw the same picture.
+        QCOMPARE(shots[0].copy(side / 4, side / 4, side / 2, side / 2), shots[1].copy(side / 4, side / 4, side / 2, side / 2));
+    }
+
     void aTabWithoutCodeTakesNoRoom()
     {
         T5TopTabsItem tab(false, TopGameCatagory{}, {});

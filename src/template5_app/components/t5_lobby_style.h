@@ -86,6 +86,10 @@ inline constexpr int tabFifthLess = 20;  // ... below it, a fifth of the screen 
 inline constexpr qreal pulseScale = 1.01;
 inline constexpr int pulseMs = 1100;
 inline constexpr int pulseDelayMs = 500;
+// The chosen tab's ring: the pulse alone (a hundredth of its size) could not be seen.
+inline constexpr QRgb chosenRing = 0xFFFFFFFF;
+inline constexpr qreal chosenRingWidth = 2;
+inline constexpr qreal chosenRingRadius = 12;
 inline constexpr const char* tabAssetPrefix = "assets/template5/toptabs/";
 }  // namespace lobby
 

@@ -73,6 +73,16 @@ void T5TopTabsItem::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = QRectF(rect()).adjusted(st::tabMargin, st::tabMargin, -st::tabMargin, -st::tabMargin);
+    if (selected_) {
+        // In the margin around the picture, so the pictures keep their size and place.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal half = st::chosenRingWidth / 2;
+        p.setPen(QPen(QColor::fromRgba(st::chosenRing), st::chosenRingWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), st::chosenRingRadius, st::chosenRingRadius);
+        p.restore();
+    }
     p.translate(box.center());
     p.scale(scale_, scale_);
     p.translate(-box.center());

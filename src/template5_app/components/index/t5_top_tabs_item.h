@@ -1,7 +1,8 @@
 #pragma once
 // A hall tab of the template-5 lobby: the hall's picture ("assets/template5/toptabs/<code>.png")
 // in a square box, 70 wide, or a fifth of the screen less 20 where that fifth is 90 or less;
-// a tap anywhere on it reports the tap. The selected tab's picture pulses gently in size. A
+// a tap anywhere on it reports the tap. The selected tab's picture pulses gently in size, and a
+// ring in the margin around it marks it. A
 // category without a code shows nothing and takes no room.
 
 #include "model/game_catagory.h"
