@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 HomeFlow::HomeFlow(QWidget* page, Options options) : QObject(page), page_(page), options_(std::move(options))
 {
@@ -128,7 +129,7 @@ QCoro::Task<void> HomeFlow::showPopups()
     const auto answer = co_await kit::guarded(this, HttpConnect::instance().popupList());
     if (answer.dropped || !answer.value || answer.value->isEmpty())
         co_return;
-    PopupDialog::show(page_, *answer.value);
+    whenOnTop([this, list = *answer.value] { PopupDialog::show(page_, list); });
 }
 
 QCoro::Task<void> HomeFlow::readRemembered()
@@ -144,7 +145,34 @@ QCoro::Task<void> HomeFlow::checkVersion()
     const auto answer = co_await kit::guarded(this, VersionUpdater::instance().shouldUpdate());
     if (answer.dropped || !answer.value || !*answer.value)
         co_return;
-    UpdateDialog::show(page_);
+    whenOnTop([this] { UpdateDialog::show(page_); });
+}
+
+bool HomeFlow::isOnTop() const
+{
+    engine::Navigator* navigator = engine::Navigator::of(page_);
+    return navigator && navigator->current() && navigator->current()->content() == page_;
+}
+
+void HomeFlow::whenOnTop(std::function<void()> show)
+{
+    engine::Navigator* navigator = engine::Navigator::of(page_);
+    if (!navigator)
+        return;
+    if (isOnTop()) {
+        show();
+        return;
+    }
+    // The wait ends with the flow (its context) or at the first time the page is on top.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(navigator, &engine::Navigator::stackChanged, this,
+                          [this, connection, show = std::move(show)]() mutable {
+                              if (!isOnTop())
+                                  return;
+                              QObject::disconnect(*connection);
+                              const std::function<void()> run = std::move(show);
+                              run();
+                          });
 }
 
 void HomeFlow::streamListen(const QUrl& link)

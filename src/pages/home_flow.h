@@ -2,7 +2,8 @@
 // What a home page does besides drawing itself, the same in every layout that has one (the
 // default and template-5 home pages each run one): when the page opens, it fetches the user of
 // a running session or restores the one kept on the device (or, logged out, opens the form the
-// page was opened for instead), shows the site's pop-up announcements once per process, reads
+// page was opened for instead), shows the site's pop-up announcements once per process (as the
+// update prompt, once nothing lies over the page any more), reads
 // the remembered account for the bar, loads the marquee (twice after a language change) and
 // asks whether a newer app exists; "/me" pushes the member page, or "/login" while logged out.
 // While the page lives, links that reach the running app open sign-up (a referral code) or the
@@ -71,6 +72,12 @@ private:
     QCoro::Task<void> readRemembered();
     QCoro::Task<void> checkVersion();
     void rebuild();
+    // Whether nothing lies over the page.
+    bool isOnTop() const;
+    // Runs `show` now when nothing lies over the page, else once what does has closed: a form
+    // the player came for (a link's sign-up opened at start) stays over the page's own
+    // announcements and update prompt until the player leaves it.
+    void whenOnTop(std::function<void()> show);
 
     QWidget* page_;
     Options options_;

@@ -13,6 +13,7 @@
 #include "util/theme/t5_theme_manager.h"
 #include "t5_shell_fixture.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -89,6 +90,28 @@ private slots:
         QVERIFY(!read.contains(QStringLiteral("acc")));
         QVERIFY(!read.contains(QStringLiteral("pwd")));
         QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // Fault: the sign-up form a start link opened lay under the pop-up announcements and the
+    // update prompt, which arrived after it. They wait until the form has closed.
+    void theLinksFormStaysOverThePopUps()
+    {
+        T5HomePage::setParts(t5->saved);  // the real form
+        app().doubles.deepLinks->initial = QUrl(QStringLiteral("pellorin://open?code=R42"));
+        main_routine::getUrlSchemeCode();
+        app().site.answer("/Site/popup", ok(QJsonArray{QJsonObject{{"title", "Hello"}, {"content", "First"}}}));
+        T5HomePage* home = t5->openHome(QStringLiteral("/register"));
+        QVERIFY(home);
+        QTRY_COMPARE(app().nav->depth(), 2);
+        engine::Route* form = app().nav->current();
+        QVERIFY(form->content() != home);
+        QTRY_COMPARE(app().site.count("/Site/popup"), 1);
+        QVERIFY(!QTest::qWaitFor([this] { return app().onTop<PopupDialog>() != nullptr; }, 500));
+        QVERIFY(app().nav->grab().save(QDir::temp().filePath(QStringLiteral("t5_link_form_on_top.png"))));
+        QCOMPARE(app().nav->current(), form);
+        form->close();
+        QTRY_VERIFY(app().onTop<PopupDialog>());
+        QCOMPARE(app().nav->depth(), 2);
     }
 
     void linksWhileRunning()
