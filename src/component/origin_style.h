@@ -96,7 +96,6 @@ inline constexpr qreal transTextSize = 14;
 // The order card of the deposit/withdrawal inquiry.
 inline constexpr qreal orderRadius = 10;
 inline constexpr QMargins orderPadding{10, 10, 10, 10};
-inline constexpr const char* currencySign = "\u20B1 ";  // the peso sign and a blank, whatever the site's currency
 }  // namespace record_card
 
 // ---- Record pages ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "component/record/record_paint.h"
 #include "engine/asset_paint.h"
 #include "engine/localization.h"
+#include "kit/money/currency.h"
 #include "kit/records/record_text.h"
 
 #include <QPainter>
@@ -22,7 +23,7 @@ QList<TransCard::Line> TransCard::contentOf(const TransRecord& record)
     if (!value(record.remarkKeyLang).isEmpty())
         lines.append({*record.remarkKeyLang, {}, {}, ink});
     lines.append({i18n("accountAmtTitle"), value(record.afterAmount), {}, ink});
-    lines.append({i18n("tranAmtTitle"), value(record.amount), QString::fromUtf8(rc::currencySign), amtColor(record.amount)});
+    lines.append({i18n("tranAmtTitle"), value(record.amount), kit::currencyPrefix(), amtColor(record.amount)});
     return lines;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One transaction on the default layout's transaction record page (and the template-5 one): its
-// date, its kind, the remark when it has one, the balance after it and its amount after a peso
-// sign, coloured by its sign, on the record cards' light picture ground. 100 high and as wide as
+// date, its kind, the remark when it has one, the balance after it and its amount after the site's
+// currency, coloured by its sign, on the record cards' light picture ground. 100 high and as wide as
 // the screen, at most 700; its texts keep a share of the screen's width from its edges.
 // A delegate of the page's record list: it paints the record of its row (kit::TransRows).
 

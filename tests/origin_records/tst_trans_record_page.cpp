@@ -9,6 +9,7 @@
 #include "kit/records/record_rows.h"
 #include "networking/http_connect.h"
 #include "pages/trans_record_page.h"
+#include "services/auth_manager.h"
 #include "util/route_util.h"
 
 #include <QSignalSpy>
@@ -328,8 +329,33 @@ private slots:
             shownLefts << line.left;
         QCOMPARE(shownLefts, lefts);
         const TransCard::Line& amount = lines.last();
-        QCOMPARE(amount.sign, QStringLiteral("\u20B1 "));  // whatever the site's currency
         QCOMPARE(c(amount.rightColor), amountColor);
+    }
+
+    // Fault: the amount stood after a peso sign whatever the site's currency, so a ringgit
+    // site's player read their deposit as pesos.
+    void amountFollowsTheSiteCurrency_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("ringgit") << "MYR" << "MYR ";
+        QTest::newRow("peso") << "PHP" << "PHP ";
+        QTest::newRow("no currency named: the amount alone") << "" << "";
+    }
+    void amountFollowsTheSiteCurrency()
+    {
+        QFETCH(QString, currency);
+        QFETCH(QString, sign);
+        Fixture f;
+        SiteInfo info;
+        if (!currency.isEmpty())
+            info.currency = currency;
+        AuthManager::instance().setSiteInfo(info);
+        TransRecord record;
+        record.amount = QStringLiteral("60.00");
+        const TransCard::Line amount = TransCard::contentOf(record).last();
+        QCOMPARE(amount.sign, sign);
+        QCOMPARE(amount.right, QStringLiteral("60.00"));
     }
 
     void cardGeometry_data()

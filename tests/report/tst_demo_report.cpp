@@ -114,7 +114,7 @@ private slots:
         QVERIFY(settled.wait(10000));
         QCOMPARE(wallet->gameTotal(), 0.0);
         QCOMPARE(wallet->mainAmount(), std::optional<double>(before));
-        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  0"));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("MYR  0"));
     }
 
     void activityJoinsAndSignsIn()

@@ -49,6 +49,9 @@ struct WalletFixture : Fixture {
         site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("10,null,2.5")));
         site.answer("/Me/wallet", Reply::json(mainReply("1234.5")));
         site.answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
     }
 
     ReportWallet* openWallet()
@@ -74,13 +77,21 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("wallet");
+        QTest::addColumn<QString>("currency");
         QTest::newRow("a wallet without a balance shows nothing")
             << QByteArray("10,null,2.5") << QByteArray("1234.5")
-            << Rows{{"PG Soft", "10.0"}, {"Evolution", "2.5"}} << "$  12.5" << "$ 1,234.5 ";
-        QTest::newRow("no provider wallets") << QByteArray() << QByteArray("0") << Rows{} << "$  0" << "$ 0 ";
+            << Rows{{"PG Soft", "10.0"}, {"Evolution", "2.5"}} << "MYR  12.5" << "MYR 1,234.5 " << "MYR  1,234.5" << "MYR";
+        QTest::newRow("no provider wallets") << QByteArray() << QByteArray("0") << Rows{} << "MYR  0" << "MYR 0 "
+                                             << "MYR  0" << "MYR";
         QTest::newRow("whole and long amounts")
             << QByteArray("100,0.1,3") << QByteArray("1000000") << Rows{{"PG Soft", "100.0"}, {"Joker", "0.1"}, {"Evolution", "3.0"}}
-            << "$  103.1" << "$ 1,000,000 ";
+            << "MYR  103.1" << "MYR 1,000,000 " << "MYR  1,000,000" << "MYR";
+        // Fault: a dollar sign stood before the balances whatever the site's currency.
+        QTest::newRow("the site's own currency") << QByteArray("5") << QByteArray("1011") << Rows{{"PG Soft", "5.0"}}
+                                                 << "THB  5" << "THB 1,011 " << "THB  1,011" << "THB";
+        QTest::newRow("a site without a currency shows the figures alone")
+            << QByteArray("5") << QByteArray("1011") << Rows{{"PG Soft", "5.0"}} << "5" << "1,011 " << "1,011" << "";
     }
     void figures()
     {
@@ -89,18 +100,24 @@ private slots:
         QFETCH(Rows, rows);
         QFETCH(QString, game);
         QFETCH(QString, total);
+        QFETCH(QString, wallet);
+        QFETCH(QString, currency);
         WalletFixture f;
+        SiteInfo info;
+        if (!currency.isEmpty())
+            info.currency = currency;
+        AuthManager::instance().setSiteInfo(info);
         f.site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply(balances)));
         f.site.answer("/Me/wallet", Reply::json(mainReply(main)));
-        ReportWallet* wallet = f.openWallet();
-        QVERIFY(wallet->isLoading());
-        QSignalSpy settled(wallet, &ReportWallet::settled);
+        ReportWallet* tab = f.openWallet();
+        QVERIFY(tab->isLoading());
+        QSignalSpy settled(tab, &ReportWallet::settled);
         QVERIFY(settled.wait());
-        QVERIFY(!wallet->isLoading());
-        QCOMPARE(wallet->providerRows(), rows);
-        QCOMPARE(wallet->gameBalanceText(), game);
-        QCOMPARE(wallet->totalText(), total);
-        QCOMPARE(wallet->walletBalanceText(), QStringLiteral("$  ") + total.mid(2).trimmed());
+        QVERIFY(!tab->isLoading());
+        QCOMPARE(tab->providerRows(), rows);
+        QCOMPARE(tab->gameBalanceText(), game);
+        QCOMPARE(tab->totalText(), total);
+        QCOMPARE(tab->walletBalanceText(), wallet);
     }
 
     void expiredSessionWhileLoadingEndsTheSession()
@@ -144,11 +161,11 @@ private slots:
         QVERIFY(!wallet->isLoading());
         QVERIFY(AuthManager::instance().isLogin());
         QVERIFY(!f.onTop<DialogBunnyGirl>());
-        // Regression: the figures never read showed as zeros ("$  0"), read as money gone. The
+        // Regression: the figures never read showed as zeros ("MYR  0"), read as money gone. The
         // failure shows in place of the rows, with a retry.
-        QCOMPARE(wallet->totalText(), QStringLiteral("$ -- "));
-        QCOMPARE(wallet->walletBalanceText(), QStringLiteral("$  --"));
-        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  --"));
+        QCOMPARE(wallet->totalText(), QStringLiteral("MYR -- "));
+        QCOMPARE(wallet->walletBalanceText(), QStringLiteral("MYR  --"));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("MYR  --"));
         QVERIFY(wallet->providerRows().isEmpty());
         QVERIFY(wallet->failedState()->isVisibleTo(wallet));
         QCOMPARE(wallet->failedState()->state(), kit::PageScaffold::State::Failed);
@@ -174,8 +191,8 @@ private slots:
         QCOMPARE(f.site.requestsTo("/PluginApi/walletCollect").first().method, QByteArray("POST"));
         QVERIFY(!wallet->isCollecting());
         // The figures of the answers.
-        QCOMPARE(wallet->totalText(), QStringLiteral("$ 1,247 "));
-        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  0"));
+        QCOMPARE(wallet->totalText(), QStringLiteral("MYR 1,247 "));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("MYR  0"));
         QCOMPARE(wallet->providerRows(), (Rows{{"PG Soft", "0.0"}, {"Evolution", "0.0"}}));
         // Once it has ended, the next tap collects again.
         QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
@@ -213,8 +230,8 @@ private slots:
         QCOMPARE(box->message(), message);
         QCOMPARE(AuthManager::instance().isLogin(), loggedIn);
         QVERIFY(!wallet->isCollecting());
-        QCOMPARE(wallet->totalText(), QStringLiteral("$ 1,234.5 "));
-        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("$  12.5"));
+        QCOMPARE(wallet->totalText(), QStringLiteral("MYR 1,234.5 "));
+        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("MYR  12.5"));
     }
 
     void anAnswerAfterTheTabClosedChangesNothing()

@@ -314,7 +314,7 @@ double ReportWallet::getAllGameAmount(const QList<PluginWallet>& wallets)
 QString ReportWallet::balanceText(std::optional<double> amount)
 {
     const QString figure = formatter::formatAmountToStr(amount.value_or(0));
-    return QStringLiteral("$  ") + (figure.isEmpty() ? QStringLiteral("0") : figure);
+    return kit::currencyPrefix(QStringLiteral("  ")) + (figure.isEmpty() ? QStringLiteral("0") : figure);
 }
 
 QString ReportWallet::totalText() const
@@ -357,15 +357,15 @@ void ReportWallet::showFigures()
     card_->collect->setBusy(overview_->isCollecting());
     if (overview_->loadFailed()) {
         // Nothing was read: a zero here would read as money gone.
-        card_->total->setText(QStringLiteral("$ -- "));
-        card_->main->figure->setText(QStringLiteral("$  --"));
-        card_->game->figure->setText(QStringLiteral("$  --"));
+        card_->total->setText(kit::currencyPrefix() + QStringLiteral("-- "));
+        card_->main->figure->setText(kit::currencyPrefix(QStringLiteral("  ")) + QStringLiteral("--"));
+        card_->game->figure->setText(kit::currencyPrefix(QStringLiteral("  ")) + QStringLiteral("--"));
         failed_->showFailed(overview_->failureText(), [this] { overview_->load(); });
         below_->setCurrentWidget(failed_);
         return;
     }
     const std::optional<double> main = overview_->mainAmount();
-    card_->total->setText(QStringLiteral("$ ") + formatter::formatAmountToStr(main) + QLatin1Char(' '));
+    card_->total->setText(kit::currencyPrefix() + formatter::formatAmountToStr(main) + QLatin1Char(' '));
     card_->main->figure->setText(balanceText(main));
     card_->game->figure->setText(balanceText(gameTotal()));
     below_->setCurrentIndex(overview_->isLoading() ? 0 : 1);

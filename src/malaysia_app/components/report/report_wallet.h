@@ -42,7 +42,8 @@ public:
     bool isLoading() const;
     bool isCollecting() const;
 
-    // What the card shows: the total line ("$ 1,234.5 ") and the two balance rows ("$  12.5").
+    // What the card shows: the total line ("MYR 1,234.5 ") and the two balance rows ("MYR  12.5"),
+    // each after the site's currency.
     QString totalText() const;
     QString walletBalanceText() const;
     QString gameBalanceText() const;
@@ -54,7 +55,7 @@ public:
 
     // The sum of the wallets' amounts, a missing amount counting 0.
     static double getAllGameAmount(const QList<PluginWallet>& wallets);
-    // A balance row's figure: "$  " and the amount (none counts 0).
+    // A balance row's figure: the currency, two blanks and the amount (none counts 0).
     static QString balanceText(std::optional<double> amount);
 
 signals:
