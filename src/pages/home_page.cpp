@@ -376,7 +376,9 @@ void HomePage::layoutChildren()
         y += hs::stripHeight;
     }
     if (marquee_) {
-        const int h = marquee_->sizeHint().height();
+        // A row of a fixed height hints at its children's height: the page under it started
+        // that much lower and the row covered the lobby's tabs.
+        const int h = qBound(marquee_->minimumHeight(), marquee_->sizeHint().height(), marquee_->maximumHeight());
         marquee_->setGeometry(0, y, width(), h);
         y += h;
     }

@@ -15,6 +15,7 @@
 #include "shell_fixture.h"
 #include "support/push_server.h"
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -274,6 +275,30 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(home->tabPage())->text(), QStringLiteral("lobby"));
         QVERIFY(home->tabPage()->isVisible());
         QVERIFY(home->tabPage()->geometry().top() >= home->topBar()->geometry().bottom());
+    }
+
+    // Fault: the marquee row keeps a fixed height but hinted at its children's few pixels, so
+    // the tab page began under the bar and the row hid the top of the lobby's hall tabs.
+    void theTabPageStartsUnderTheMarqueeRow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("tablet") << QSize(768, 1024);
+    }
+    void theTabPageStartsUnderTheMarqueeRow()
+    {
+        QFETCH(QSize, size);
+        app->nav->resize(size);
+        HomePage::setParts(saved);  // the layout's own marquee row
+        HomePage* home = openHome();
+        QVERIFY(home);
+        QVERIFY(home->marquee() && home->tabPage());
+        QTRY_VERIFY(home->marquee()->isVisible());
+        QVERIFY(home->marquee()->geometry().top() > home->topBar()->geometry().bottom());
+        QCOMPARE(home->tabPage()->geometry().top(), home->marquee()->geometry().bottom() + 1);
+        QVERIFY(home->marquee()->height() > 0);
+        QVERIFY(app->nav->grab().save(QDir::temp().filePath(
+            QStringLiteral("home_under_marquee_%1x%2.png").arg(size.width()).arg(size.height()))));
     }
 
     void theDrawerRefreshesTheTabWhenItCloses()
