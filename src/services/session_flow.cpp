@@ -143,6 +143,14 @@ QCoro::Task<QString> signUp(SignUpForm form)
     QCoro::Task<QString> loggingIn = HttpConnect::instance().login(form.account, form.password);
     const QString token = co_await std::move(loggingIn);
     complete(token, form.account, form.password, Keep{.rememberPair = false, .keepSession = true});
+    // The new player's name for the screens that stay where they are (the template-5 wallet
+    // card greeted "Hi" and nobody). The player is signed up and logged in whatever this
+    // answers: a failure leaves the fresh session as it is.
+    try {
+        QCoro::Task<Refresh> asking = refreshUser();
+        co_await std::move(asking);
+    } catch (const std::exception&) {
+    }
     co_return message;
 }
 

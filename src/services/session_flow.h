@@ -50,8 +50,10 @@ struct SignUpForm {
 };
 
 // Registers the account, then logs in with it and completes the session as a sign-up does (the
-// token kept, no pair remembered). Answers the server's message of the registration. A failure
-// of either step reaches the caller; after a failed log-in the account exists without a session.
+// token kept, no pair remembered), then fetches the new player's user; a failure of that last
+// fetch changes nothing (the player is signed up and logged in). Answers the server's message of
+// the registration. A failure of either first step reaches the caller; after a failed log-in the
+// account exists without a session.
 QCoro::Task<QString> signUp(SignUpForm form);
 
 enum class Restore {

@@ -275,15 +275,34 @@ private slots:
         QCOMPARE(auth().avatarCode(), std::optional<QString>("M-08"));
     }
 
+    // Fault: after a sign-up the session held an empty user, and a screen that stayed where it
+    // was (the template-5 wallet card) greeted "Hi" and nobody. The user is fetched; when that
+    // fails, the player is still signed up and logged in.
+    void signUpRegistersThenLogsInAndKeepsOnlyTheToken_data()
+    {
+        QTest::addColumn<Reply>("user");
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("the new player") << Reply::envelope(QJsonObject{{"account", "newbie"},
+                                                                    {"nickname", "Newbie N"},
+                                                                    {"withdrawal_flag", "0"},
+                                                                    {"role", QJsonObject{{"type", "member"}}}})
+                                        << "Newbie N";
+        QTest::newRow("the user fetch fails") << Reply::envelope(QJsonValue(), 1, "busy", 500) << "";
+    }
     void signUpRegistersThenLogsInAndKeepsOnlyTheToken()
     {
+        QFETCH(Reply, user);
+        QFETCH(QString, nickname);
         app->doubles.secureStore->values = {{"acc", "old"}, {"pwd", "oldpw"}};
         app->site.answer("/index/register", Reply::envelope(QJsonValue(), 0, QStringLiteral("Welcome")));
         app->site.answer("/Auth/Login", loginOk("tok-new"));
+        app->site.answer("/Me/View", user);
         const QString message =
             test_await::awaitTask(session_flow::signUp({"newbie", "", "Pw~1", "Pw~1", "R1", "60123"}));
         QCOMPARE(message, QStringLiteral("Welcome"));
-        QCOMPARE(app->site.paths(), (QStringList{"/index/register", "/Auth/Login"}));
+        QCOMPARE(app->site.paths(), (QStringList{"/index/register", "/Auth/Login", "/Me/View"}));
+        QVERIFY(auth().user());
+        QCOMPARE(auth().user()->siteNickname(), nickname);
         // An empty nickname is the account.
         QCOMPARE(app->site.requests.first().json().value("nickname").toString(), QStringLiteral("newbie"));
         QCOMPARE(auth().token(), std::optional<QString>("tok-new"));
