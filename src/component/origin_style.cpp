@@ -103,6 +103,25 @@ kit::StyleSet make()
     };
 
     s.snackBar = {.text = {.fontSize = 14, .color = c(op::white)}, .fill = c(op::snack), .padding = 14, .showMs = 4000};
+
+    // The brand's content gradient (its content colour when it has none) in a grey frame that
+    // darkens towards the lower right.
+    QLinearGradient frame(0, 0, 1, 1);
+    frame.setCoordinateMode(QGradient::ObjectMode);
+    frame.setColorAt(0, c(popup::edgeLight));
+    frame.setColorAt(1, c(popup::edgeDark));
+    s.panel = {
+        .fill = [](const QRectF& box) -> QBrush {
+            const ThemeManager& theme = ThemeManager::instance();
+            if (theme.indexContentLg())
+                return theme.indexContentLg()->brush(box);
+            return theme.indexContentBgColor();
+        },
+        .frame = QBrush(frame),
+        .frameWidth = popup::edgeWidth,
+        .radius = popup::edgeRadius,
+        .padding = QMargins(popup::padding, popup::padding, popup::padding, popup::padding),
+    };
     s.record = record_page_style::base();
     return s;
 }

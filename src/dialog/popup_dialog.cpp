@@ -6,10 +6,11 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "kit/button.h"
+#include "kit/layout_kit.h"
 #include "kit/page_cycle.h"
+#include "kit/panel.h"
 #include "kit/scroll_bars.h"
 #include "util/layout_util.h"
-#include "util/theme/theme_manager.h"
 #include "util/url_policy.h"
 
 #include <QMouseEvent>
@@ -58,33 +59,6 @@ QString shownText(const std::optional<QString>& text)
     return QTextDocumentFragment::fromHtml(raw).toPlainText().trimmed();
 }
 
-// A page without a picture: the theme's content gradient inside a grey gradient frame.
-class TextPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(pp::edgeWidth / 2, pp::edgeWidth / 2, -pp::edgeWidth / 2,
-                                                   -pp::edgeWidth / 2);
-        const ThemeManager& theme = ThemeManager::instance();
-        QBrush fill;
-        if (theme.indexContentLg())
-            fill = theme.indexContentLg()->brush(box);
-        else
-            fill = theme.indexContentBgColor();
-        QLinearGradient edge(box.topLeft(), box.bottomRight());
-        edge.setColorAt(0, QColor::fromRgba(pp::edgeLight));
-        edge.setColorAt(1, QColor::fromRgba(pp::edgeDark));
-        p.setBrush(fill);
-        p.setPen(QPen(QBrush(edge), pp::edgeWidth));
-        p.drawRoundedRect(box, pp::edgeRadius, pp::edgeRadius);
-    }
-};
-
 }  // namespace
 
 // ---- OutlinedText -----------------------------------------------------------------------------
@@ -129,7 +103,14 @@ PopupDialog::PopupDialog(QList<PopupAnnouncement> announcements, QSize screen, e
     : QWidget(parent), announcements_(std::move(announcements))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* column = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // Pages and button lie on the layout's panel: over the lobby's tiles and texts the outlined
+    // words could not be read.
+    panel_ = new kit::Panel(kit::layoutKit().styles().panel, this);
+    panel_->setObjectName(QStringLiteral("popupPanel"));
+    outer->addWidget(panel_, 0, Qt::AlignCenter);
+    auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(pp::padding);
 
@@ -137,7 +118,7 @@ PopupDialog::PopupDialog(QList<PopupAnnouncement> announcements, QSize screen, e
     if (!announcements_.isEmpty()) {
         const QSize carousel(qMin(pp::maxWidth, qRound(screen.width() * pp::share)),
                              qBound(pp::minHeight, qRound(screen.height() * pp::share), pp::maxHeight));
-        stack_ = new QStackedWidget(this);
+        stack_ = new QStackedWidget(panel_);
         stack_->setFixedSize(carousel);
         for (const PopupAnnouncement& announcement : announcements_)
             stack_->addWidget(buildAnnounce(announcement, carousel, screen));
@@ -155,7 +136,7 @@ PopupDialog::PopupDialog(QList<PopupAnnouncement> announcements, QSize screen, e
         if (engine::Route* route = engine::Navigator::of(this) ? engine::Navigator::of(this)->current() : nullptr)
             if (route->content() == this)
                 route->close();
-    }, this);
+    }, panel_);
     column->addWidget(ok_, 0, Qt::AlignHCenter);
 }
 
@@ -235,8 +216,9 @@ QWidget* PopupDialog::buildAnnounce(const PopupAnnouncement& announcement, QSize
         centre->addWidget(image, 0, Qt::AlignHCenter);
     }
 
-    QWidget* texts = withPicture ? new QWidget(holder) : new TextPanel(holder);
-    texts->setObjectName(withPicture ? QStringLiteral("popupTexts") : QStringLiteral("popupTextPanel"));
+    // The panel under the whole dialog is the ground of a page without a picture too.
+    auto* texts = new QWidget(holder);
+    texts->setObjectName(QStringLiteral("popupTexts"));
     texts->setFixedWidth(contentWidth);
     texts->setMinimumHeight(withPicture ? pp::textBoxWithPicture : screen.height() / 2);
     auto* lines = new QVBoxLayout(texts);
@@ -250,7 +232,7 @@ QWidget* PopupDialog::buildAnnounce(const PopupAnnouncement& announcement, QSize
     centre->addWidget(texts, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     scroll->setWidget(holder);
-    // The page has no background of its own: the dimmed window shows around its content.
+    // The page has no background of its own: the dialog's panel shows around its content.
     holder->setAutoFillBackground(false);
     scroll->viewport()->installEventFilter(this);
     return scroll;

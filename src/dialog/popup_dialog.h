@@ -3,7 +3,8 @@
 // start of the process when the site has any: a carousel of one page per announcement (the
 // picture, which opens the announcement's address when tapped, over its title and text) that
 // turns by itself every 5 seconds, wraps from the last page to the first and follows a swipe,
-// and an OK button under it. A tap beside it closes it too.
+// and an OK button under it, all on the layout's dialog panel (kit::PanelStyle). A tap beside it
+// closes it too.
 
 #include "engine/clock.h"
 #include "model/announcement.h"
@@ -18,6 +19,7 @@ class Route;
 }
 namespace kit {
 class PageCycle;
+class Panel;
 }
 
 class PopupDialog : public QWidget {
@@ -38,6 +40,8 @@ public:
     QWidget* page(int index) const;
     kit::PageCycle* cycle() const { return cycle_; }
     QAbstractButton* okButton() const { return ok_; }
+    // The layout's panel that pages and button lie on.
+    kit::Panel* panel() const { return panel_; }
 
     // A swipe: towards the next page (`forward`) or the one before.
     void swipe(bool forward);
@@ -49,6 +53,7 @@ private:
     QWidget* buildAnnounce(const PopupAnnouncement& announcement, QSize carousel, QSize screen);
 
     QList<PopupAnnouncement> announcements_;
+    kit::Panel* panel_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     kit::PageCycle* cycle_ = nullptr;
     QAbstractButton* ok_ = nullptr;

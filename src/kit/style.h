@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMargins>
+#include <QRectF>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -127,6 +128,17 @@ struct CardStyle {
     QBrush fill;
     QColor border = Qt::transparent;
     qreal borderWidth = 0;
+    qreal radius = 0;
+    QMargins padding;
+};
+
+// The panel a floating dialog's content lies on, over the dimmed page (kit/panel.h): a fill
+// inside a rounded frame. The fill is asked for at each paint, so a brand-themed one follows the
+// theme the player chooses.
+struct PanelStyle {
+    std::function<QBrush(const QRectF& box)> fill;  // none: no fill
+    QBrush frame = Qt::NoBrush;  // a gradient in object mode spans the panel
+    qreal frameWidth = 0;
     qreal radius = 0;
     QMargins padding;
 };
@@ -323,6 +335,7 @@ struct StyleSet {
     ListRowStyle listRow;
     ScrollBarStyle scrollBar;  // dialogs' and lists' scroll areas
     SnackBarStyle snackBar;    // a short note ("copied")
+    PanelStyle panel;          // floating dialogs' content (the pop-up announcements)
     RecordStyle record;        // the record pages and tabs
 };
 

@@ -11,9 +11,11 @@
 #include "engine/qr_view.h"
 #include "kit/button.h"
 #include "kit/page_cycle.h"
+#include "kit/panel.h"
 #include "services/version_updater.h"
 #include "shell_fixture.h"
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 
@@ -208,6 +210,42 @@ private slots:
         QCOMPARE(shown, (QStringList{"Bonus <5%>", "Double your deposit"}));
     }
 
+    // Fault: the announcement had no ground: its picture, its outlined words and its OK lay
+    // straight on the lobby's tiles and could not be read.
+    void theAnnouncementLiesOnAPanel_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("with a picture") << true;
+        QTest::newRow("words only") << false;
+    }
+    void theAnnouncementLiesOnAPanel()
+    {
+        QFETCH(bool, picture);
+        PopupAnnouncement a;
+        a.title = QStringLiteral("Welcome Bonus");
+        a.content = QStringLiteral("Double your first deposit today!");
+        if (picture)
+            a.imagePath = QStringLiteral("https://img.example/a.png");
+        engine::Route* route = PopupDialog::show(app->firstPage, {a});
+        auto* popup = qobject_cast<PopupDialog*>(route->content());
+        QVERIFY(popup);
+        kit::Panel* panel = popup->panel();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(panel->look().fill);
+        QCoreApplication::processEvents();
+        const auto box = [this](const QWidget* w) { return QRect(w->mapTo(app->nav.get(), QPoint(0, 0)), w->size()); };
+        for (const QWidget* part : {static_cast<const QWidget*>(popup->page(0)), static_cast<const QWidget*>(popup->okButton())})
+            QVERIFY2(box(panel).contains(box(part)), part->metaObject()->className());
+        // Its ground is opaque beside the words and between them and the button.
+        const QImage shot = panel->grab().toImage();
+        const QRect page = QRect(popup->page(0)->mapTo(panel, QPoint(0, 0)), popup->page(0)->size());
+        for (const QPoint at : {QPoint(page.left() + 2, page.center().y()), QPoint(page.center().x(), page.bottom() + 4)})
+            QCOMPARE(shot.pixelColor(at).alpha(), 255);
+        QVERIFY(app->nav->grab().save(QDir::temp().filePath(QStringLiteral("popup_panel_%1.png").arg(picture))));
+        route->close();
+        QTRY_COMPARE(app->nav->depth(), 1);
+    }
+
     void aPictureOpensItsAddress()
     {
         PopupAnnouncement withLink;
@@ -220,7 +258,6 @@ private slots:
         QWidget* picture = popup->page(0)->findChild<QWidget*>(QStringLiteral("popupPicture"));
         QVERIFY(picture);
         QVERIFY(!popup->page(1)->findChild<QWidget*>(QStringLiteral("popupPicture")));
-        QVERIFY(popup->page(1)->findChild<QWidget*>(QStringLiteral("popupTextPanel")));
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         QCOMPARE(app->doubles.urlLauncher->launchedUrls(), QList<QUrl>{QUrl("https://promo.example/")});
     }
