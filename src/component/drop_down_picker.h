@@ -1,9 +1,9 @@
 #pragma once
 // A drop-down choice of the default layout (the settings drawer's language and theme lists): a
-// box outlined in white showing the current entry and a small arrow; a tap opens the entries in
-// a list under the box, over the window, on the colour its owner gives. A tap on an entry closes
-// the list and tells the owner which one was chosen (also the current one); a tap beside the
-// list closes it without a choice. The entries are drawn by the owner.
+// rounded box showing the current entry and a small arrow; a tap opens the entries in the kit's
+// picker (a list in the layout's dialog, kit::pickChoice). A tap on an entry closes the list and
+// tells the owner which one was chosen (also the current one); a tap beside the list closes it
+// without a choice. The entries are drawn by the owner, in the ink of where they are drawn.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -17,15 +17,13 @@ class Route;
 class DropDownPicker : public QAbstractButton {
     Q_OBJECT
 public:
-    // Draws entry `index` into `box` (the white texts, a flag, a swatch).
-    using PaintEntry = std::function<void(QPainter& painter, const QRectF& box, int index)>;
+    // Draws entry `index` into `box` (a flag, a swatch, the texts in `ink`).
+    using PaintEntry = std::function<void(QPainter& painter, const QRectF& box, int index, const QColor& ink)>;
 
     struct Look {
-        QSize size;          // the box
-        int entryHeight = 0;  // a line of the opened list
-        int menuWidth = 0;    // the opened list, at least the box's width
-        QColor menuFill;
-        QColor outline = Qt::white;
+        QSize size;           // the box
+        QColor boxFill;       // the box's ground (a rounded pill)
+        QColor ink = Qt::white;  // the box's entry and arrow
     };
 
     DropDownPicker(int count, PaintEntry paint, Look look, std::function<void(int index)> onChoose,
@@ -35,12 +33,12 @@ public:
     // The entry the box shows; -1 for none.
     int current() const { return current_; }
     void setCurrent(int index);
-    void setMenuFill(const QColor& fill);
+    void setBoxFill(const QColor& fill);
 
     // Opens the list (the box's tap); nullptr without a navigator.
     engine::Route* open();
     // The list while it is open.
-    QWidget* menu() const { return menu_; }
+    QWidget* menu() const;
     // A tap on entry `index` of the open list.
     void choose(int index);
 
@@ -55,6 +53,5 @@ private:
     Look look_;
     std::function<void(int)> onChoose_;
     int current_ = -1;
-    QPointer<QWidget> menu_;
     QPointer<engine::Route> route_;
 };

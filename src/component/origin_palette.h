@@ -37,6 +37,7 @@ inline constexpr QRgb leafGreen = 0xFF72C370; // the message of the success shee
 // ---- Blues ----------------------------------------------------------------------------------
 inline constexpr QRgb sky = 0xFF53ACFF;         // gradient button, left
 inline constexpr QRgb royal = 0xFF3D72FA;       // gradient button, right; plain buttons
+inline constexpr QRgb pickerChosen = 0x1F3D72FA;  // the royal, faint: the current entry of a picker
 inline constexpr QRgb navy = 0xFF273D81;        // back-to-top button
 inline constexpr QRgb bandBlue = 0xC4057BD9;    // the message band's ends
 inline constexpr QRgb bandIndigo = 0xC41429E8;  // the message band's middle

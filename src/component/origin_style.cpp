@@ -123,6 +123,30 @@ kit::StyleSet make()
         .padding = QMargins(popup::padding, popup::padding, popup::padding, popup::padding),
     };
     s.record = record_page_style::base();
+
+    // White rows in the dialog frame, the current one tinted with the buttons' blue; the box is
+    // the outlined field.
+    s.picker = {
+        .row = kit::variant(s.listRow, [](kit::ListRowStyle& r) {
+            r.height = 44;
+            r.padding = QMargins(16, 0, 16, 0);
+            r.iconSize = 24;
+            r.selectedFill = c(op::pickerChosen);
+            r.title = {.fontSize = 15, .color = c(op::charcoal)};
+        }),
+        .selectedText = c(op::royal),
+        .title = {.fontSize = 16, .weight = QFont::Bold, .color = c(op::charcoal)},
+        .width = 300,
+        .visibleRows = 7,
+        .scrollBar = s.scrollBar,
+        .boxFill = c(op::white),
+        .boxBorder = c(op::outline),
+        .boxBorderWidth = 1,
+        .boxRadius = 4,
+        .boxText = {.fontSize = 16, .color = c(op::charcoal)},
+        .boxArrow = c(op::bodyGrey),
+        .boxInset = 8,
+    };
     return s;
 }
 

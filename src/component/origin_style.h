@@ -260,11 +260,8 @@ inline constexpr int scrollBarWidth = 3;
 
 // ---- Drop-down lists (the settings drawer's language and theme) ---------------------------------
 namespace drop_down {
-inline constexpr int inset = 6;        // the entry inside the box and inside a line of the list
+inline constexpr int inset = 6;        // between the entry and the arrow
 inline constexpr qreal arrowSize = 8;
-inline constexpr int menuPadding = 6;  // above the first and below the last line
-inline constexpr qreal menuRadius = 4;
-inline constexpr int menuMargin = 8;   // kept free under the list
 }  // namespace drop_down
 
 // ---- Mail and announcement dialog ---------------------------------------------------------------
@@ -712,9 +709,6 @@ inline constexpr int headerTrail = 12;
 inline constexpr int headerBottom = 8;
 inline constexpr QSize languageList{139, 30};
 inline constexpr QSize themeList{100, 30};
-inline constexpr int languageMenuWidth = 160;
-inline constexpr int themeMenuWidth = 110;
-inline constexpr int listLine = 36;         // a line of an opened list
 inline constexpr QSize flag{18, 12};
 inline constexpr int flagGap = 6;
 inline constexpr qreal listTextSize = 12;

@@ -1,12 +1,12 @@
 #include "kit/add_bank_card.h"
 
 #include "engine/localization.h"
+#include "kit/choice_picker.h"
 #include "kit/failure_handler.h"
 #include "kit/form.h"
 #include "kit/money/money_requests.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,12 +54,10 @@ AddBankCard::AddBankCard(Look look, std::function<void()> bankAddedCallback, QWi
     bankLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     applyText(bankLabel, look_.bankLabel);
     bankColumn->addWidget(bankLabel);
-    dropDown_ = new QComboBox(bankRow_);
-    dropDown_->setFrame(false);
+    dropDown_ = new ChoiceBox(look_.dropDown, bankRow_);
+    dropDown_->setTitle(i18n("bankTitle"));
     dropDown_->setFixedHeight(look_.dropDownHeight);
-    if (look_.styleDropDown)
-        look_.styleDropDown(dropDown_);
-    connect(dropDown_, &QComboBox::activated, this, [this](int index) {
+    connect(dropDown_, &ChoiceBox::activated, this, [this](int index) {
         if (index >= 0 && index < form_.banks().size())
             form_.chooseBank(form_.banks().at(index).title);
     });

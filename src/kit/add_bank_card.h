@@ -2,7 +2,7 @@
 // The collapsible card through which a player binds a new bank account, in each layout's look
 // (the report centre's withdrawal tab, the default withdrawal page). Collapsed it is one line
 // ("add bank account"); a tap on it beside its controls opens the card with the banks the site
-// accepts, the payee, branch and account-number fields, and the cancel and add buttons.
+// accepts (a box that opens the kit's picker), the payee, branch and account-number fields, and the cancel and add buttons.
 //
 // The bank list loads once, when the card is made. An add is sent only with a bank and the three
 // fields filled (blanks count), and one at a time (a tap while it runs sends nothing). An account
@@ -11,7 +11,7 @@
 // bank list ends the session when it expired and is shown otherwise.
 //
 // Partners: kit::BankBindingForm and kit::money_requests (what is sent and how), kit::InFlight,
-// the layout's Look (its fields, buttons, drop-down and the card's ground).
+// the layout's Look (its fields, buttons, the bank's box and the card's ground), kit::ChoiceBox.
 
 #include "kit/form_field.h"
 #include "kit/in_flight.h"
@@ -25,12 +25,13 @@
 #include <functional>
 
 class QAbstractButton;
-class QComboBox;
 class QLabel;
 class QPainter;
 class QVariantAnimation;
 
 namespace kit {
+
+class ChoiceBox;
 
 class AddBankCard : public QWidget {
     Q_OBJECT
@@ -52,7 +53,8 @@ public:
         std::function<QPixmap(bool open, QSize size, qreal devicePixelRatio)> plus;
         std::function<TextStyle(bool open)> title;
         TextStyle bankLabel;
-        std::function<void(QComboBox*)> styleDropDown;
+        // The bank's box and the picker it opens.
+        PickerStyle dropDown;
         std::function<FormField*(FormField::Options options, QWidget* parent)> field;
         // The cancel button, or (`add`) the add button.
         std::function<QAbstractButton*(const QString& text, std::function<void()> onTap, bool add, QWidget* parent)> button;
@@ -76,7 +78,7 @@ public:
     void cancel();
 
     QLabel* title() const { return title_; }
-    QComboBox* bankDropDown() const { return dropDown_; }
+    ChoiceBox* bankDropDown() const { return dropDown_; }
     FormField* payee() const { return payee_; }
     FormField* branch() const { return branch_; }
     FormField* number() const { return number_; }
@@ -111,7 +113,7 @@ private:
     QLabel* plus_;
     QLabel* title_;
     QWidget* bankRow_;
-    QComboBox* dropDown_;
+    ChoiceBox* dropDown_;
     FormField* payee_;
     FormField* branch_;
     FormField* number_;

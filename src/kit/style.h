@@ -166,6 +166,26 @@ struct ListRowStyle {
     TextStyle trailing;
 };
 
+// The kit's one picker (kit/choice_picker.h): the entries of a choice as a list in the layout's
+// dialog frame, and the box on a form that shows the chosen entry and opens that list.
+struct PickerStyle {
+    ListRowStyle row;       // an entry; selectedFill and selectedText mark the current one
+    QColor selectedText;    // invalid: the row's title colour
+    TextStyle title;        // over the list, when the choice has one
+    int titleGap = 8;
+    int width = 300;        // the list, at most (narrower windows give it less)
+    int visibleRows = 7;    // a longer list scrolls
+    ScrollBarStyle scrollBar;
+    // The box: its ground, outline, text and the small arrow at its end.
+    QBrush boxFill = Qt::NoBrush;
+    QColor boxBorder = Qt::transparent;
+    qreal boxBorderWidth = 0;
+    qreal boxRadius = 0;
+    TextStyle boxText;
+    QColor boxArrow;
+    int boxInset = 10;
+};
+
 struct AppBarStyle {
     int height = 56;
     QBrush fill;
@@ -336,6 +356,7 @@ struct StyleSet {
     ScrollBarStyle scrollBar;  // dialogs' and lists' scroll areas
     SnackBarStyle snackBar;    // a short note ("copied")
     PanelStyle panel;          // floating dialogs' content (the pop-up announcements)
+    PickerStyle picker;        // every choice a form offers (a bank, a day, a language)
     RecordStyle record;        // the record pages and tabs
 };
 

@@ -82,9 +82,9 @@ const Language kLanguages[] = {
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 
-void drawListText(QPainter& p, const QRectF& box, const QString& text)
+void drawListText(QPainter& p, const QRectF& box, const QString& text, const QColor& ink)
 {
-    const kit::TextStyle style{.fontSize = sd::listTextSize, .color = Qt::white};
+    const kit::TextStyle style{.fontSize = sd::listTextSize, .color = ink};
     p.setFont(style.font());
     p.setPen(style.color);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
@@ -92,7 +92,7 @@ void drawListText(QPainter& p, const QRectF& box, const QString& text)
 }
 
 // An entry of the language list: the flag, then the language's own name.
-void paintLanguage(QPainter& p, const QRectF& box, int index)
+void paintLanguage(QPainter& p, const QRectF& box, int index, const QColor& ink)
 {
     const Language& language = kLanguages[index];
     QRectF text = box;
@@ -101,7 +101,7 @@ void paintLanguage(QPainter& p, const QRectF& box, int index)
         engine::assets::paintCentred(p, QStringLiteral("assets/menu/%1.png").arg(QLatin1String(language.flag)), flag);
         text.setLeft(flag.right() + sd::flagGap);
     }
-    drawListText(p, text, QString::fromUtf8(language.label));
+    drawListText(p, text, QString::fromUtf8(language.label), ink);
 }
 
 // The colours of a theme's swatch: white, then the app bar's, the menu button's and the top
@@ -123,10 +123,10 @@ QList<QColor> swatchColours(const AppTheme& theme)
 }
 
 // An entry of the theme list: a round swatch sweeping through the theme's colours, its label.
-void paintTheme(QPainter& p, const QRectF& box, int index)
+void paintTheme(QPainter& p, const QRectF& box, int index, const QColor& ink)
 {
     if (const AppTheme* theme = allThemes().value(index))
-        SettingsPage::paintThemeEntry(p, box, swatchColours(*theme), SettingsPage::themeLabel(index));
+        SettingsPage::paintThemeEntry(p, box, swatchColours(*theme), SettingsPage::themeLabel(index), ink);
 }
 
 }  // namespace
@@ -188,7 +188,8 @@ void SettingsPage::paintBadge(QPainter& p, const QRectF& icon, qint64 unread)
     p.drawText(box, Qt::AlignCenter, number);
 }
 
-void SettingsPage::paintThemeEntry(QPainter& p, const QRectF& box, const QList<QColor>& colours, const QString& label)
+void SettingsPage::paintThemeEntry(QPainter& p, const QRectF& box, const QList<QColor>& colours, const QString& label,
+                                   const QColor& ink)
 {
     // A round swatch sweeping through the colours, then the label.
     const QRectF swatch(box.left(), box.center().y() - sd::swatch / 2.0, sd::swatch, sd::swatch);
@@ -199,7 +200,7 @@ void SettingsPage::paintThemeEntry(QPainter& p, const QRectF& box, const QList<Q
     QPainterPath round;
     round.addRoundedRect(swatch, sd::swatch / 2.0, sd::swatch / 2.0);
     p.fillPath(round, sweep);
-    drawListText(p, box.adjusted(sd::swatch + sd::swatchGap, 0, 0, 0), label);
+    drawListText(p, box.adjusted(sd::swatch + sd::swatchGap, 0, 0, 0), label, ink);
 }
 
 QList<SettingsPage::Row> SettingsPage::rowsFor(bool loggedIn, const App& app)
@@ -312,15 +313,13 @@ void SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
     header->setContentsMargins(sd::headerLead, sd::headerTop, sd::headerTrail, sd::headerBottom);
     header->setSpacing(sd::headerGap);
     languageList_ = new DropDownPicker(int(std::size(kLanguages)), paintLanguage,
-                                       {.size = sd::languageList, .entryHeight = sd::listLine,
-                                        .menuWidth = sd::languageMenuWidth, .menuFill = menuFill()},
+                                       {.size = sd::languageList, .boxFill = menuFill()},
                                        [this](int index) { chooseLanguage(languages().at(index)); }, body);
     languageList_->setObjectName(QStringLiteral("languageList"));
     header->addWidget(languageList_);
     if (!AuthManager::instance().app().fixedTheme) {
         themeList_ = new DropDownPicker(int(allThemes().size()), paintTheme,
-                                        {.size = sd::themeList, .entryHeight = sd::listLine,
-                                         .menuWidth = sd::themeMenuWidth, .menuFill = menuFill()},
+                                        {.size = sd::themeList, .boxFill = menuFill()},
                                         [this](int index) { chooseTheme(index); }, body);
         themeList_->setObjectName(QStringLiteral("themeList"));
         header->addWidget(themeList_);
@@ -416,11 +415,11 @@ void SettingsPage::showChoices()
 {
     const QString stored = Settings::instance().currentLocale();
     languageList_->setCurrent(languages().indexOf(stored.isEmpty() ? QStringLiteral("en") : stored));
-    languageList_->setMenuFill(menuFill());
+    languageList_->setBoxFill(menuFill());
     if (themeList_) {
         const AppTheme* current = ThemeManager::instance().currentTheme();
         themeList_->setCurrent(current ? int(allThemes().indexOf(current)) : 0);
-        themeList_->setMenuFill(menuFill());
+        themeList_->setBoxFill(menuFill());
     }
 }
 

@@ -85,9 +85,9 @@ public:
 
     // The unread badge on the upper right corner of a row's `icon`.
     static void paintBadge(QPainter& painter, const QRectF& icon, qint64 unread);
-    // An entry of a theme list: a round swatch sweeping through `colours`, then `label`.
+    // An entry of a theme list: a round swatch sweeping through `colours`, then `label` in `ink`.
     static void paintThemeEntry(QPainter& painter, const QRectF& box, const QList<QColor>& colours,
-                                const QString& label);
+                                const QString& label, const QColor& ink);
 
     // `onRefresh`: the home page's refresh (balances fetched again, the page drawn again).
     explicit SettingsPage(std::function<void()> onRefresh, QWidget* parent = nullptr);

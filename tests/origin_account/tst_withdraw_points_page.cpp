@@ -4,6 +4,7 @@
 // sent to the account binding page, the balance card, the add-bank card, and the
 // "/withdrawPoints" route.
 
+#include "kit/choice_picker.h"
 #include "origin_account/account_fixture.h"
 
 #include "component/flow_card.h"
@@ -18,7 +19,6 @@
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/login_page.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>

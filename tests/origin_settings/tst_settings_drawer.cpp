@@ -9,6 +9,7 @@
 #include "dialog/feedback_dialog.h"
 #include "dialog/model_dialog.h"
 #include "engine/image_cache.h"
+#include "kit/list_view.h"
 #include "pages/origin_routes.h"
 #include "pages/settings_page.h"
 #include "services/app_preference.h"
@@ -379,8 +380,12 @@ private slots:
         HomePage* home = openHome();
         SettingsPage* drawer = openDrawer(home);
         QVERIFY(drawer->languageList()->open());
-        QVERIFY(drawer->languageList()->menu());
-        drawer->languageList()->choose(entry);
+        // Fault: the list dropped down as a desktop combo box's. It is the kit's picker: a list in
+        // the layout's dialog, where one tap chooses.
+        auto* list = qobject_cast<kit::ListView*>(drawer->languageList()->menu());
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), 3);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(entry, 0)).center());
         QTRY_COMPARE(homePages(*app).size(), 1);
         QTRY_VERIFY(homePages(*app).first() != home);
         QCOMPARE(app->nav->depth(), 1);

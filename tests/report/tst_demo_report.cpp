@@ -5,6 +5,7 @@
 // pictures of the tabs, the promotion's detail, the daily sign-in and the money forms at a phone
 // and a tablet size, in the build folder ("screens" beside the test).
 
+#include "kit/choice_picker.h"
 #include "report/report_fixture.h"
 
 #include "component/activity/daily_bonus_card.h"
@@ -32,7 +33,6 @@
 #include "support/await_task.h"
 #include "support/demo_site.h"
 
-#include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -3,6 +3,7 @@
 // serial filled in, and its order; the withdrawal tab empty, filled, and with the add-bank card
 // open; the account binding tab of an unbound and of a bound player.
 
+#include "kit/choice_picker.h"
 #include "report/report_fixture.h"
 
 #include "engine/network_image.h"
@@ -21,7 +22,6 @@
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>

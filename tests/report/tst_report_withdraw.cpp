@@ -4,6 +4,9 @@
 
 #include "report/report_fixture.h"
 
+#include "kit/choice_picker.h"
+#include "kit/list_view.h"
+
 #include "component/flow_card.h"
 #include "engine/localization.h"
 #include "kit/card_pager.h"
@@ -16,7 +19,10 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
 
-#include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -313,6 +319,52 @@ private slots:
         }
         QCOMPARE(boxes, 1);
         QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), i18n("authOutOfDate"));
+    }
+
+    // Fault: the bank was a desktop combo box: the mouse wheel over it changed the bank instead
+    // of scrolling the form. The wheel scrolls the form; a tap opens the kit's picker, where one
+    // tap chooses.
+    void theWheelOverTheBankScrollsTheForm()
+    {
+        WithdrawFixture f;
+        AddUserBankWidget* add = f.openAddBank();
+        QVERIFY(add);
+        kit::ChoiceBox* bank = add->bankDropDown();
+        QTRY_VERIFY(bank->isVisible() && bank->height() > 0);
+        QScrollArea* form = nullptr;
+        for (QWidget* up = bank->parentWidget(); up && !form; up = up->parentWidget())
+            form = qobject_cast<QScrollArea*>(up);
+        QVERIFY(form);
+        QScrollBar* bar = form->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        form->ensureWidgetVisible(bank);
+        const int before = bar->value();
+        const int chosen = bank->currentIndex();
+        const QPoint at(bank->width() / 2, bank->height() / 2);
+        // Towards whichever end the form can still go.
+        const bool up = before > 0;
+        QWheelEvent turn(at, bank->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bank, &turn);
+        // Left to the widgets under the box (the window system hands it on to the form), the
+        // choice as it was.
+        QVERIFY(!turn.isAccepted());
+        QCOMPARE(bank->currentIndex(), chosen);
+        // Handed on, it scrolls the form.
+        QWheelEvent onForm(at, bank->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->viewport(), &onForm);
+        QTRY_VERIFY(up ? bar->value() < before : bar->value() > before);
+
+        QTest::mouseClick(bank, Qt::LeftButton);
+        kit::ListView* list = kit::pickerList(f.nav->current());
+        QVERIFY(list);
+        QVERIFY(f.nav->grab().save(QDir::temp().filePath(QStringLiteral("my_bank_picker.png"))));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        QTRY_VERIFY(!kit::pickerList(f.nav->current()));
+        QCOMPARE(bank->currentText(), QStringLiteral("B"));
+        QCOMPARE(add->form().chosenBank(), std::optional<QString>(QStringLiteral("B")));
     }
 
     void addBankBodyAndRefusal()

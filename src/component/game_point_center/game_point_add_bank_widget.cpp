@@ -6,7 +6,6 @@
 #include "component/origin_style.h"
 #include "engine/assets.h"
 
-#include <QComboBox>
 #include <QPainter>
 
 namespace ab = origin_style::add_bank;
@@ -14,20 +13,6 @@ namespace pc = origin_style::point_centre;
 namespace op = origin_palette;
 
 namespace {
-
-// The drop-down: a white box and menu, the items in the default text colour.
-void styleDropDown(QComboBox* box)
-{
-    const kit::FieldStyle field = game_point_style::field();
-    box->setFont(field.text.font());
-    QPalette palette = box->palette();
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
-        palette.setColor(role, pc::colour(op::white));
-    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::HighlightedText})
-        palette.setColor(role, field.text.color);
-    palette.setColor(QPalette::Highlight, pc::colour(op::goldMiddle));
-    box->setPalette(palette);
-}
 
 kit::AddBankCard::Look look()
 {
@@ -53,7 +38,8 @@ kit::AddBankCard::Look look()
                               .color = pc::colour(open ? ab::lineOpen : ab::lineClosed)};
     };
     l.bankLabel = {.fontSize = pc::labelSize, .color = pc::colour(op::white)};
-    l.styleDropDown = styleDropDown;
+    l.dropDown = kit::variant(origin_style::styleSet().picker,
+                              [](kit::PickerStyle& box) { box.boxText = game_point_style::field().text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new GamePointTextFeild(std::move(options), parent);
     };

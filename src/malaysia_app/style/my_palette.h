@@ -31,6 +31,7 @@ inline constexpr QRgb panelGlow = 0xFF726990;   // glow under a panel
 inline constexpr QRgb panelEdgeTop = 0xFF897DA8;
 inline constexpr QRgb panelEdgeUpper = 0xFF9387B4;
 inline constexpr QRgb lilac = 0xFFB5A4DE;       // a panel's bright edge, the sign-up hint of the log-in
+inline constexpr QRgb pickerChosen = 0x40B5A4DE;  // the lilac, see-through: the current entry of a picker
 inline constexpr QRgb panelEdgeBottom = 0xFF4C466C;
 inline constexpr QRgb closeFill = 0xFF4C3960;   // round close button
 inline constexpr QRgb lavender = 0xFF8E80AC;    // close button ring, field outline and divider

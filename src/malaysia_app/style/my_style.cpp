@@ -152,6 +152,30 @@ kit::StyleSet make()
 
     s.snackBar = {.text = {.fontSize = 14, .color = c(mp::white)}, .fill = c(mp::snackBar), .padding = 14, .showMs = 4000};
     s.record = recordStyle(s);
+
+    // On the purple dialog: the rows on its ground, the current one in the lilac's shade with
+    // gold text; the box is the forms' field.
+    s.picker = {
+        .row = kit::variant(s.listRow, [](kit::ListRowStyle& r) {
+            r.height = 44;
+            r.padding = QMargins(16, 0, 16, 0);
+            r.iconSize = 24;
+            r.selectedFill = c(mp::pickerChosen);
+            r.title = {.fontSize = 15, .color = c(mp::white)};
+        }),
+        .selectedText = c(mp::goldTop),
+        .title = {.fontSize = 16, .weight = QFont::Bold, .color = c(mp::cream)},
+        .width = 300,
+        .visibleRows = 7,
+        .scrollBar = s.scrollBar,
+        .boxFill = c(mp::fieldFill),
+        .boxBorder = c(mp::lavender),
+        .boxBorderWidth = 1,
+        .boxRadius = 5,
+        .boxText = {.fontSize = 15, .color = c(mp::white)},
+        .boxArrow = c(mp::cream),
+        .boxInset = 10,
+    };
     return s;
 }
 

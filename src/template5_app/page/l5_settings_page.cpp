@@ -99,14 +99,14 @@ void drawWhite(QPainter& p, const QRectF& box, const QString& text, qreal size)
 
 // An entry of the theme list: a swatch sweeping through the theme's marquee, primary (twice)
 // and secondary colours, then its label.
-void paintT5Theme(QPainter& p, const QRectF& box, int index)
+void paintT5Theme(QPainter& p, const QRectF& box, int index, const QColor& ink)
 {
     const T5AppTheme* theme = t5AllThemes().value(index);
     if (!theme)
         return;
     SettingsPage::paintThemeEntry(p, box,
                                   {theme->marqueeColor, theme->primaryColor, theme->primaryColor, theme->secondaryColor},
-                                  SettingsPage::themeLabel(index));
+                                  SettingsPage::themeLabel(index), ink);
 }
 
 // An entry of the language list: its flag and its own name, no splash on a tap.
@@ -273,8 +273,7 @@ void L5SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
     themeRow->setContentsMargins(ds::themeRowMargin, 0, ds::themeRowMargin, 0);
     themeRow->addStretch(1);
     auto* themes = new DropDownPicker(int(t5AllThemes().size()), paintT5Theme,
-                                      {.size = ds::themeList, .entryHeight = ds::listLine,
-                                       .menuWidth = ds::themeMenuWidth, .menuFill = QColor::fromRgba(ds::themeMenuFill)},
+                                      {.size = ds::themeList, .boxFill = QColor::fromRgba(ds::themeMenuFill)},
                                       [this](int index) { chooseTheme(index); }, body);
     themes->setObjectName(QStringLiteral("themeList"));
     themeRow->addWidget(themes);

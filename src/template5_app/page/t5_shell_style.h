@@ -36,9 +36,7 @@ inline constexpr int closeSize = 30;
 inline constexpr qreal closeStroke = 3.5;
 inline constexpr int themeRowMargin = 16;
 inline constexpr QSize themeList{100, 30};
-inline constexpr int themeMenuWidth = 110;
-inline constexpr int listLine = 30;
-inline constexpr QRgb themeMenuFill = 0xDE000000;  // black at 87 %
+inline constexpr QRgb themeMenuFill = 0xDE000000;  // black at 87 %: the theme box's ground
 inline constexpr int panelMargin = 15;
 inline constexpr qreal panelRadius = 15;
 inline constexpr QRgb panelFill = 0x1FFFFFFF;      // white at 12 %

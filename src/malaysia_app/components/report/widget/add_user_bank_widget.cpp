@@ -3,9 +3,9 @@
 #include "engine/assets.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/custom_button.h"
 
-#include <QComboBox>
 #include <QPainter>
 
 namespace fs = report_form_style;
@@ -18,23 +18,6 @@ QEasingCurve changeCurve()
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
     return curve;
-}
-
-// The drop-down in the forms' box look.
-void styleDropDown(QComboBox* box)
-{
-    const kit::FieldStyle field = fs::field();
-    box->setFont(field.text.font());
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Button, fs::colour(my_palette::formFieldTop));
-    palette.setColor(QPalette::ButtonText, field.text.color);
-    palette.setColor(QPalette::Window, fs::colour(my_palette::formFieldBottom));
-    palette.setColor(QPalette::WindowText, field.text.color);
-    palette.setColor(QPalette::Base, fs::colour(my_palette::formFieldBottom));
-    palette.setColor(QPalette::Text, field.text.color);
-    palette.setColor(QPalette::Highlight, fs::colour(my_palette::addBankTop));
-    palette.setColor(QPalette::HighlightedText, field.text.color);
-    box->setPalette(palette);
 }
 
 kit::AddBankCard::Look look()
@@ -59,7 +42,7 @@ kit::AddBankCard::Look look()
         return kit::TextStyle{.fontSize = ab::titleSize, .weight = QFont::DemiBold, .color = fs::colour(my_palette::goldTop)};
     };
     l.bankLabel = {.fontSize = 14, .color = fs::colour(my_palette::lilac)};
-    l.styleDropDown = styleDropDown;
+    l.dropDown = kit::variant(my_style::styleSet().picker, [](kit::PickerStyle& box) { box.boxText = fs::field().text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new ReportDepositPointsTextFeild(std::move(options), parent);
     };
