@@ -163,10 +163,12 @@ RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* pare
         arrangeAsForm(body);
     refreshHead();
 
-    // A code that came with the page is used as it is, even empty, and cannot be changed.
+    // A code that came with the page is used as it is and cannot be changed. An empty one (a
+    // link whose "code" is blank) gives nothing to keep: the player types one, and where a code
+    // is required a locked empty field would stop the form for good.
     if (code_) {
         referral_->edit()->setText(*code_);
-        referral_->edit()->setEnabled(false);
+        referral_->edit()->setEnabled(code_->isEmpty());
         referralReady_ = true;
     } else {
         kit::detach(fillSiteReferral(), "site referral code");

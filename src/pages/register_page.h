@@ -9,8 +9,9 @@
 // under a heading, without the page's frame, its own buttons and boxes, and its own stricter
 // checks (the mobile and the referral code always asked for). The steps stay the same.
 //
-// A code given to the page, even an empty one, fills the referral field and locks it; without
-// one the site's default referral code fills it, when the site has one.
+// A code given to the page fills the referral field and locks it; an empty one leaves the field
+// empty for the player to fill. Without one the site's default referral code fills it, when the
+// site has one.
 //
 // Partners: session_flow::signUp (the requests and what is kept), the site information
 // (AuthManager, fetched when missing), ModelDialog (check failures, failures, the success).

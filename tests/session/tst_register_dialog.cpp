@@ -74,8 +74,9 @@ private slots:
         const QByteArray withCode = envelope(0, "", QJsonObject{{"referral_default_code", "SITE9"}});
         QTest::newRow("code from a link") << std::optional<QString>("LINK7") << false << "" << QByteArray() << "LINK7"
                                           << false << 0;
+        // An empty code from a link leaves the field open: the player types one.
         QTest::newRow("empty code from a link") << std::optional<QString>("") << false << "" << QByteArray() << ""
-                                                << false << 0;
+                                                << true << 0;
         QTest::newRow("no code, site information fetched")
             << std::optional<QString>() << false << "" << withCode << "SITE9" << true << 1;
         QTest::newRow("no code, held default") << std::optional<QString>() << true << "HELD3" << QByteArray()

@@ -145,7 +145,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("locked");
         QTest::newRow("a code") << std::optional<QString>(QStringLiteral("R9")) << "R9" << true;
-        QTest::newRow("an empty code") << std::optional<QString>(QString()) << "" << true;
+        QTest::newRow("an empty code: open, for the player to fill") << std::optional<QString>(QString()) << "" << false;
         QTest::newRow("none: the site's") << std::optional<QString>() << "SITE1" << false;
     }
     void aGivenCodeFillsAndLocksTheField()

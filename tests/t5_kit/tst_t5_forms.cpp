@@ -256,18 +256,6 @@ private slots:
         QCOMPARE(app->site.count("/index/register"), 0);
     }
 
-    // A link's empty code locks an empty referral field: the form can never be sent.
-    void anEmptyGivenCodeCannotPass()
-    {
-        T5RegisterWidget* form = openSignUp(QString());
-        QVERIFY(form);
-        QCOMPARE(form->codeField()->text(), QString());
-        QVERIFY(!form->codeField()->edit()->isEnabled());
-        fill(form, QStringLiteral("0123"));
-        QVERIFY(!submitted(form));
-        QCOMPARE(messageOnTop()->message(), i18n("codeControllerChekNull"));
-    }
-
     // A sign-up logs the player in and says so; the form stays under the message with what was
     // typed, and the message's OK closes the message alone.
     void signUpSucceeds()

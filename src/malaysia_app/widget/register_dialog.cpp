@@ -132,9 +132,10 @@ QCoro::Task<void> RegisterDialog::fillReferral()
 {
     QLineEdit* referral = m_fields[Referral]->edit();
     if (m_code) {
-        // A code that came with a link is the one used; the player cannot change it.
+        // A code that came with a link is the one used; the player cannot change it. A link
+        // whose code is empty gives none to keep: the player types one (the form asks for it).
         referral->setText(*m_code);
-        referral->setEnabled(false);
+        referral->setEnabled(m_code->isEmpty());
         emit referralReady();
         co_return;
     }

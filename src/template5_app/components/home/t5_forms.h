@@ -14,8 +14,8 @@ class Route;
 namespace t5_forms {
 
 engine::Route* openLogIn(QWidget* context);
-// Without a code the referral field starts from the site's default code; a code given, even
-// empty, fills the field and locks it.
+// Without a code the referral field starts from the site's default code; a code given fills
+// the field and locks it, an empty one leaves the field empty and open.
 engine::Route* openSignUp(QWidget* context, std::optional<QString> referralCode = std::nullopt);
 
 }  // namespace t5_forms
