@@ -72,9 +72,9 @@ bool isSiteHost(const QUrl& link)
     return link.host().compare(QUrl(Constants::originDomain()).host(), Qt::CaseInsensitive) == 0;
 }
 
-void follow(const QUrl& link)
+void follow(const QUrl& link, deep_link::Arrival arrival)
 {
-    const deep_link::Codes codes = deep_link::codesOf(link);
+    const deep_link::Codes codes = deep_link::codesOf(link, arrival);
     if (codes.any() && link.scheme().compare(QLatin1String(deep_link::kScheme), Qt::CaseInsensitive) != 0
         && !isSiteHost(link))
         fail("a foreign link gave a code", link.toString());
@@ -94,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     // As the desktop service reads a link (encoded bytes, strict) and as text handed over by the
     // system (tolerant).
-    follow(QUrl::fromEncoded(bytes, QUrl::StrictMode));
-    follow(QUrl(QString::fromUtf8(bytes), QUrl::TolerantMode));
+    for (const auto arrival : {deep_link::Arrival::atStart, deep_link::Arrival::whileRunning}) {
+        follow(QUrl::fromEncoded(bytes, QUrl::StrictMode), arrival);
+        follow(QUrl(QString::fromUtf8(bytes), QUrl::TolerantMode), arrival);
+    }
     return 0;
 }

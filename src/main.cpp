@@ -121,7 +121,8 @@ const std::optional<QString>& startShareCode()
 
 void getUrlSchemeCode()
 {
-    const deep_link::Codes codes = deep_link::codesOf(platform::services().deepLinks().initialLink());
+    const deep_link::Codes codes =
+        deep_link::codesOf(platform::services().deepLinks().initialLink(), deep_link::Arrival::atStart);
     state().startCode = codes.code;
     state().startShareCode = codes.shareCode;
 }

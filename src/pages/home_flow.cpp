@@ -177,7 +177,8 @@ void HomeFlow::whenOnTop(std::function<void()> show)
 
 void HomeFlow::streamListen(const QUrl& link)
 {
-    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
+    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link),
+                                                      deep_link::Arrival::whileRunning);
     if (!codes.any())
         return;
     engine::Navigator* navigator = engine::Navigator::of(page_);

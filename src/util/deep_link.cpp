@@ -31,7 +31,7 @@ bool isOwnLink(const QUrl& link)
         && (path.isEmpty() || path == QLatin1String("/"));
 }
 
-Codes codesOf(const std::optional<QUrl>& link)
+Codes codesOf(const std::optional<QUrl>& link, Arrival arrival)
 {
     Codes codes;
     if (!link || !isOwnLink(*link))
@@ -39,7 +39,7 @@ Codes codesOf(const std::optional<QUrl>& link)
     const QUrlQuery query(*link);
     if (query.hasQueryItem(QStringLiteral("code"))) {
         QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-        if (const auto mark = code.lastIndexOf(QLatin1Char('#')); mark >= 0)
+        if (const auto mark = code.lastIndexOf(QLatin1Char('#')); mark >= 0 && arrival == Arrival::atStart)
             code = code.left(mark);
         codes.code = code;
     }

@@ -21,17 +21,22 @@ namespace deep_link {
 inline constexpr char kScheme[] = "pellorin";
 
 struct Codes {
-    std::optional<QString> code;       // "code", cut before its last "#"
+    std::optional<QString> code;       // "code"
     std::optional<QString> shareCode;  // "shareCode"
     bool any() const { return code || shareCode; }
 };
+
+// When a link reached the client. The start link's referral code is cut before its last "#"
+// (a code "a#b#c" counts as "a#b"), as the client has always read it; a link that reaches the
+// running client keeps its code whole: "#" is a character of the code there like any other.
+enum class Arrival { atStart, whileRunning };
 
 // Whether the link is the client's own: its scheme, or the site's own address (the origin's
 // scheme, host and port, with no path beyond "/").
 bool isOwnLink(const QUrl& link);
 
 // The codes of an own link, decoded; none for any other link or no link.
-Codes codesOf(const std::optional<QUrl>& link);
+Codes codesOf(const std::optional<QUrl>& link, Arrival arrival);
 
 // `origin` with the one query item key=value; the value is percent-encoded whatever it holds
 // ("&", "=", "#", "+", "%" included), so the address carries exactly that item.

@@ -1,12 +1,14 @@
 // The referral code every layout's sign-up form starts from. A link with an empty code leaves the
 // field empty and open: the player types a code and the form sends it (where the layout asks for
-// a code, the form still stops while the field is empty).
+// a code, the form still stops while the field is empty). A link that reaches the running client
+// gives its code whole, "#" and all.
 
 #include "../kit/kit_fixture.h"
 #include "session_fixture.h"
 
 #include "kit/form_field.h"
 #include "malaysia_app/widget/register_dialog.h"
+#include "my_app.h"
 #include "pages/register_page.h"
 #include "platform/registry.h"
 #include "support/client_requests.h"
@@ -165,6 +167,42 @@ private slots:
         QVERIFY(signUp.referral());
         QCOMPARE(signUp.referral()->text(), QStringLiteral("LINK7"));
         QVERIFY(!signUp.referral()->isEnabled());
+    }
+
+    void aRunningLinkKeepsItsWholeCode_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("code");
+        for (const auto& [name, layout] :
+             {std::pair{"my", AppVersion::my}, std::pair{"origin", AppVersion::origin}, std::pair{"t5", AppVersion::t5}}) {
+            QTest::addRow("%s, a #", name) << layout << "pellorin://open?code=a%23b" << "a#b";
+            QTest::addRow("%s, two #", name) << layout << "pellorin://open?code=a%23b%23c" << "a#b#c";
+            QTest::addRow("%s, plain", name) << layout << "pellorin://open?code=C1" << "C1";
+        }
+    }
+    // Fault: a link that reached the running client lost its code from the last "#" on, as only
+    // the link that starts the client does.
+    void aRunningLinkKeepsItsWholeCode()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, link);
+        QFETCH(QString, code);
+        kit_tests::useLayout(layout);
+        app->openWindow(&MyApp::setRoutes);
+        QVERIFY(app->nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none()));
+        QCoreApplication::processEvents();  // the home page's start
+        app->doubles.deepLinks->emitLink(QUrl(link));
+        // The code the sign-up form on top was opened with.
+        const auto given = [this]() -> std::optional<QString> {
+            if (auto* dialog = app->onTop<RegisterDialog>())
+                return dialog->referralCode();
+            if (auto* page = app->onTop<RegisterPage>())
+                return page->code();
+            return std::nullopt;
+        };
+        QTRY_VERIFY(given());
+        QCOMPARE(*given(), code);
     }
 };
 

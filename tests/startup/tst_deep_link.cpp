@@ -68,10 +68,32 @@ private slots:
         QFETCH(QString, link);
         QFETCH(OptText, code);
         QFETCH(OptText, shareCode);
-        const deep_link::Codes codes =
-            deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional<QUrl>(QUrl(link)));
+        const deep_link::Codes codes = deep_link::codesOf(
+            link.isEmpty() ? std::nullopt : std::optional<QUrl>(QUrl(link)), deep_link::Arrival::atStart);
         QCOMPARE(codes.code, code);
         QCOMPARE(codes.shareCode, shareCode);
+    }
+
+    void onlyTheStartLinkIsCutAtItsLastHash_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<deep_link::Arrival>("arrival");
+        QTest::addColumn<OptText>("code");
+        using A = deep_link::Arrival;
+        QTest::newRow("start, two #") << "pellorin://open?code=a%23b%23c" << A::atStart << OptText("a#b");
+        QTest::newRow("running, two #") << "pellorin://open?code=a%23b%23c" << A::whileRunning << OptText("a#b#c");
+        QTest::newRow("start, one #") << "pellorin://open?code=a%23b" << A::atStart << OptText("a");
+        QTest::newRow("running, one #") << "pellorin://open?code=a%23b" << A::whileRunning << OptText("a#b");
+        QTest::newRow("running, # alone") << "pellorin://open?code=%23" << A::whileRunning << OptText("#");
+        QTest::newRow("running, another host") << "https://evil.example/?code=a%23b" << A::whileRunning << OptText();
+    }
+    // Fault: a link that reached the running client had its code cut before its last "#" too.
+    void onlyTheStartLinkIsCutAtItsLastHash()
+    {
+        QFETCH(QString, link);
+        QFETCH(deep_link::Arrival, arrival);
+        QFETCH(OptText, code);
+        QCOMPARE(deep_link::codesOf(QUrl(link), arrival).code, code);
     }
 
     // Regression: a code went into the address as it was, so "a&b=c" made the address carry

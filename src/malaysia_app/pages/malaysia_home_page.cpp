@@ -552,7 +552,8 @@ QCoro::Task<void> MalaysiaHomePage::fetchSlides()
 
 void MalaysiaHomePage::streamListen(const QUrl& link)
 {
-    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link));
+    const deep_link::Codes codes = deep_link::codesOf(link.isEmpty() ? std::nullopt : std::optional(link),
+                                                      deep_link::Arrival::whileRunning);
     if (!codes.any())
         return;
     if (AuthManager::instance().app().appName.toLower() == QStringLiteral("nubrel"))
