@@ -257,7 +257,7 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
     m_edit->setEchoMode(m_options.obscured ? QLineEdit::Password : QLineEdit::Normal);
     m_edit->setReadOnly(m_options.readOnly);
     m_edit->setAlignment(m_style.textAlignment);
-    m_edit->setInputMethodHints(m_options.inputHints);
+    applyInputHints();
     m_edit->setFont(m_style.text.font());
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -307,8 +307,23 @@ bool FormField::revealed() const { return m_edit->echoMode() == QLineEdit::Norma
 void FormField::setRevealed(bool shown)
 {
     m_edit->setEchoMode(shown || !m_options.obscured ? QLineEdit::Normal : QLineEdit::Password);
+    applyInputHints();
     if (m_eye && m_options.reveal)
         m_eye->setPath(revealed() ? m_options.reveal->whileShown : m_options.reveal->whileHidden);
+}
+
+void FormField::applyInputHints()
+{
+    // The echo mode sets the hints of a secret and a shown text takes them all away again, while
+    // the field's own hints would replace them: a secret field keeps both, so that no keyboard
+    // suggests, capitalises or learns it, shown or hidden.
+    Qt::InputMethodHints hints = m_options.inputHints;
+    if (m_options.obscured) {
+        hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+        if (!revealed())
+            hints |= Qt::ImhHiddenText;
+    }
+    m_edit->setInputMethodHints(hints);
 }
 
 QString FormField::error() const { return m_error && !m_error->isHidden() ? m_error->text() : QString(); }

@@ -67,6 +67,7 @@ public:
         std::optional<Reveal> reveal;
         bool required = false;  // a mark before a label over the box
         bool readOnly = false;  // selectable, never editable
+        // The field's own hints; an obscured field adds those of a secret to them.
         Qt::InputMethodHints inputHints = Qt::ImhNone;
     };
 
@@ -123,6 +124,9 @@ private:
     class InsideLabel;
     class Hint;
     class Icon;
+    // The field's own input-method hints, and for a secret those that keep it out of the
+    // keyboard's suggestions and memory (hidden text only while it is hidden).
+    void applyInputHints();
     std::optional<QString> messageFor(const QString& text) const;
     void showCheck(const std::optional<QString>& message);
     QString labelText() const;

@@ -1,14 +1,18 @@
 // The form kit: a field's hint that fits its box, the field's check shown by its message or by
 // its outline alone, and a form that checks every field, hands its values to one controller run
-// at a time and moves through its fields with Return.
+// at a time and moves through its fields with Return; what a field tells the keyboard.
 
 #include "kit/form.h"
+#include "kit/money/money_fields.h"
 
+#include <QAbstractButton>
 #include <QCoroSignal>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(kit::FormField::Options)
 
 namespace {
 
@@ -199,6 +203,55 @@ private slots:
         box.setReadOnly(false);
         QTest::keyClicks(box.edit(), "c");
         QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
+
+    void secretFieldsTellTheKeyboard_data()
+    {
+        QTest::addColumn<kit::FormField::Options>("options");
+        QTest::addColumn<bool>("shown");  // the eye tapped, the text shown
+        QTest::addColumn<int>("hints");
+        const kit::FormField::Options::Reveal eye{QStringLiteral("assets/login/pwd_show.png"),
+                                                  QStringLiteral("assets/login/pwd_hidden.png")};
+        const Qt::InputMethodHints secret = Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+        const Qt::InputMethodHints hidden = secret | Qt::ImhHiddenText;
+        QTest::newRow("password") << kit::FormField::Options{.obscured = true} << false << int(hidden);
+        QTest::newRow("password with an eye, hidden")
+            << kit::FormField::Options{.obscured = true, .reveal = eye} << false << int(hidden);
+        QTest::newRow("password with an eye, shown")
+            << kit::FormField::Options{.obscured = true, .reveal = eye} << true << int(secret);
+        QTest::newRow("password of a form with its own hints")
+            << kit::FormField::Options{.obscured = true, .inputHints = Qt::ImhPreferLatin} << false
+            << int(hidden | Qt::ImhPreferLatin);
+        QTest::newRow("PIN") << kit::money_fields::pin(false) << false << int(hidden | Qt::ImhDigitsOnly);
+        QTest::newRow("PIN that may stay empty") << kit::money_fields::pin(true) << false
+                                                 << int(hidden | Qt::ImhDigitsOnly);
+        QTest::newRow("plain text") << kit::FormField::Options{} << false << int(Qt::ImhNone);
+        QTest::newRow("a number") << kit::FormField::Options{.inputHints = Qt::ImhDigitsOnly} << false
+                                  << int(Qt::ImhDigitsOnly);
+    }
+    // Fault: a secret field's own hints replaced those its hidden text gives, so the keyboard was
+    // not told that the text is secret and might suggest or learn it.
+    void secretFieldsTellTheKeyboard()
+    {
+        QFETCH(kit::FormField::Options, options);
+        QFETCH(bool, shown);
+        QFETCH(int, hints);
+        kit::FormField field(options, plainStyle(0));
+        field.show();
+        if (shown) {
+            QVERIFY(field.revealButton());
+            QTest::mouseClick(field.revealButton(), Qt::LeftButton);
+            QVERIFY(field.revealed());
+        }
+        QCOMPARE(int(field.edit()->inputMethodHints()), hints);
+        QCOMPARE(field.edit()->inputMethodQuery(Qt::ImHints).toInt(), hints);
+        if (!field.revealButton())
+            return;
+        // Hidden again, and shown again: the hints follow.
+        QTest::mouseClick(field.revealButton(), Qt::LeftButton);
+        QCOMPARE(int(field.edit()->inputMethodHints()), shown ? hints | int(Qt::ImhHiddenText) : hints & ~int(Qt::ImhHiddenText));
+        QTest::mouseClick(field.revealButton(), Qt::LeftButton);
+        QCOMPARE(int(field.edit()->inputMethodHints()), hints);
     }
 };
 
