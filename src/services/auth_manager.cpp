@@ -1,6 +1,7 @@
 #include "services/auth_manager.h"
 
 #include "networking/http_connect.h"
+#include "services/session_notice.h"
 #include "services/settings.h"
 #include "util/used_exception.h"
 
@@ -18,8 +19,11 @@ QCoro::Task<> deleteStoredToken()
         deleted = co_await Settings::instance().delToken();
     } catch (const std::exception&) {
     }
-    if (!deleted)
-        qWarning() << "log-out: the session kept on this device could not be removed";
+    if (deleted)
+        co_return;
+    qWarning() << "log-out: the session kept on this device could not be removed";
+    // The next start could restore it: the player, who asked to leave, is told.
+    session_notice::tellOnce(session_notice::Failure::notRemoved);
 }
 
 QCoro::Task<> tellServerLogout(QString closingToken)

@@ -1,19 +1,15 @@
 #include "services/session_flow.h"
 
-#include "engine/localization.h"
-#include "engine/navigator.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "services/session_notice.h"
 #include "services/settings.h"
-#include "util/route_util.h"
 #include "util/settled_task.h"
 #include "util/used_exception.h"
 #include "util/user.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTimer>
 #include <utility>
 
 namespace session_flow {
@@ -38,25 +34,6 @@ void dropOwnTemporaryDirectory()
 // Every call below is made before it is awaited: GCC 12 destroys the argument temporaries of a
 // call inside a co_await expression twice.
 
-bool& toldSessionNotKept()
-{
-    static bool told = false;
-    return told;
-}
-
-// The player learns once, in the layout's message box, that the next start will ask for a log-in
-// again (no Secret Service, a locked one, a refusal). Shown from the event loop: a log-in moves to
-// its new home page right after it has started the write, and the box belongs on that page.
-void tellSessionNotKept()
-{
-    if (std::exchange(toldSessionNotKept(), true))
-        return;
-    QTimer::singleShot(0, qApp, [] {
-        if (engine::Navigator* navigator = engine::Navigator::root())
-            route_util::showFailure(navigator, i18n("sessionNotKeptWarning"));
-    });
-}
-
 QCoro::Task<void> keepToken(QString token)
 {
     QCoro::Task<bool> writing = Settings::instance().addToken(std::move(token));
@@ -64,7 +41,7 @@ QCoro::Task<void> keepToken(QString token)
     if (kept.value.value_or(false))
         co_return;
     qWarning() << "the session could not be kept on this device";
-    tellSessionNotKept();
+    session_notice::tellOnce(session_notice::Failure::notKept);
 }
 
 QCoro::Task<void> forgetToken()
@@ -157,8 +134,12 @@ QCoro::Task<QString> signUp(SignUpForm form)
 QCoro::Task<Restore> restore()
 {
     const Settled<SecureValue<QString>> read = co_await settled(Settings::instance().readToken());
-    if (!read.value || read.value->failed())
+    if (!read.value || read.value->failed()) {
+        // The player, shown logged out, learns why rather than taking the session for lost.
+        qWarning() << "the session kept on this device could not be read";
+        session_notice::tellOnce(session_notice::Failure::notRead);
         co_return Restore::StoreFailed;
+    }
     const SecureValue<QString>& stored = *read.value;
     if (!stored.found() || !stored.value || stored.value->isEmpty())
         co_return Restore::NothingKept;
@@ -231,6 +212,6 @@ QCoro::Task<bool> changeAvatar(QString code)
 
 void logOut() { AuthManager::instance().logout(); }
 
-void resetForTesting() { toldSessionNotKept() = false; }
+void resetForTesting() { session_notice::resetForTesting(); }
 
 }  // namespace session_flow

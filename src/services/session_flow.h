@@ -10,8 +10,8 @@
 //     their keep-me switch is on (off deletes one kept before);
 //   - sign-up, in every layout, keeps the token and remembers no pair.
 // Writes to the device are started, not awaited: the session stands whatever the store answers.
-// When the token cannot be kept, the player is told once per run, in the layout's message box,
-// that the next start will ask for a log-in again.
+// When the token cannot be kept, or the kept one cannot be read at start, the player is told once
+// per run, in the layout's message box (session_notice).
 //
 // Partners: HttpConnect (log-in, sign-up, the user), AuthManager (the one owner of the session),
 // Settings (the secure store), the platform's temporary directory.
@@ -63,7 +63,8 @@ enum class Restore {
     Unreachable,   // no answer the client can read (time-out, transport failure, a reply that
                    // is no envelope, such as a maintenance page): the kept token stays on the
                    // device for next time, and the session holds none (no request carries it)
-    StoreFailed,   // the device's store could not be read: nothing changed, nothing deleted
+    StoreFailed,   // the device's store could not be read: nothing changed, nothing deleted,
+                   // the player told (once per run)
     Superseded,    // a log-in made meanwhile owns the session: this restore changed nothing
 };
 
