@@ -99,6 +99,18 @@ Done refusalIsFailure(const Envelope& envelope)
 
 bool codeIsZero(const Envelope& envelope) { return envelope.codeIsZero(); }
 
+// Whether the site took a change; its refusal with a reason (a code other than 0 and words
+// beyond blanks) fails with those words, which tell the player more than any text of ours.
+bool takenOrRefusalWithReason(const Envelope& envelope)
+{
+    if (envelope.codeIsZero())
+        return true;
+    const std::optional<QString> reason = envelope.message();
+    if (envelope.code() && reason && !reason->trimmed().isEmpty())
+        throw PlainException(reason);
+    return false;
+}
+
 // The message of a claim the site granted (a join, a sign-in, a red packet); a refusal, which
 // comes with a reply of 200 and its reason as the message, is a failure and never reads as done.
 std::optional<QString> refusedOrMessage(const Envelope& envelope)
@@ -446,7 +458,7 @@ QCoro::Task<bool> HttpConnect::updatePassword(QString oldPassword, QString newPa
     const JsonData body = JsonData::fromMap({{QStringLiteral("old_password"), text(oldPassword)},
                                              {QStringLiteral("new_password"), text(newPassword)}});
     co_return co_await restCall<bool>(client(), postOnce(QStringLiteral("/Me/updatePassword"), body), shape::timeOutOrRefusalOnly,
-                                      codeIsZero);
+                                      takenOrRefusalWithReason);
 }
 
 QCoro::Task<std::optional<QString>> HttpConnect::getAvatar()

@@ -87,6 +87,8 @@ public:
     QCoro::Task<std::optional<UserInfo>> info();
     QCoro::Task<std::optional<MeView>> meView();
     QCoro::Task<bool> setUserInfo(QVariantMap form);
+    // True when the site took the new password. A refusal that says why (a wrong old password)
+    // fails with the site's words (PlainException); one without words answers false.
     QCoro::Task<bool> updatePassword(QString oldPassword, QString newPassword);
     QCoro::Task<std::optional<QString>> getAvatar();
     QCoro::Task<bool> chAvatar(QString code);

@@ -122,6 +122,13 @@ private slots:
             << Reply::json(R"({"code":1,"message":"M"})", 400) << Status::failed << "Exception: M";
         QTest::newRow("false without a transport failure")
             << Reply::json(R"({"code":1})") << Status::refused << i18n("requestRefusedError");
+        // Fault: the site's reason for refusing with a reply of 200 was dropped for the client's
+        // "try again later".
+        QTest::newRow("refused with the site's reason, status 200")
+            << Reply::json(R"({"code":1,"message":"the old password is wrong","data":null})") << Status::failed
+            << "Exception: the old password is wrong";
+        QTest::newRow("refused with blank words")
+            << Reply::json(R"({"code":1,"message":" ","data":null})") << Status::refused << i18n("requestRefusedError");
     }
     void answersOtherThanAcceptedAreTold()
     {
