@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace shell_tests;
 using Row = SettingsPage::Row;
