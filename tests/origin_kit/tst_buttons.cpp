@@ -112,8 +112,10 @@ private slots:
     {
         QCOMPARE(BorderButton(QStringLiteral("Log in"), {}, {}).size(), QSize(72, 27));
         QCOMPARE(BorderButton(QStringLiteral("Log in"), {}, {.width = 100, .height = 40}).size(), QSize(100, 40));
-        // A long text never widens the box.
-        QCOMPARE(BorderButton(QStringLiteral("A text far longer than the box"), {}, {}).sizeHint(), QSize(72, 27));
+        // The width is a least width: a longer text widens the box rather than being cut.
+        const QSize longHint = BorderButton(QStringLiteral("A text far longer than the box"), {}, {}).sizeHint();
+        QVERIFY2(longHint.width() > 72, qPrintable(QString::number(longHint.width())));
+        QCOMPARE(longHint.height(), 27);
     }
 
     void buttonsRunTheirTap_data()

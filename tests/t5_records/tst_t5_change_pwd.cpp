@@ -125,7 +125,9 @@ private slots:
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<QString>("told");
         QTest::newRow("refused with 200") << Reply::json(R"({"code":1,"message":"Wrong password"})")
-                                          << i18n("requestRefusedError");
+                                          << "Exception: Wrong password";
+        QTest::newRow("refused with 200, no words") << Reply::json(R"({"code":1,"message":" "})")
+                                                    << i18n("requestRefusedError");
         QTest::newRow("an error status") << Reply::json(R"({"code":1,"message":"Wrong password"})", 400)
                                          << "Exception: Wrong password";
         QTest::newRow("session expired") << Reply::json(R"({"code":401,"message":"Please log in"})", 401)
