@@ -29,6 +29,7 @@
 // the build's own layout), PELLORIN_BARE_EXE the yardstick.
 #include <benchmark/benchmark.h>
 
+#include "bench_launch.h"
 #include "bench_stats.h"
 
 #include <QCoreApplication>
@@ -56,42 +57,10 @@ qint64 nowMicros()
         .count();
 }
 
-QString sourceDir()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
-}
-
-QString program(const char* variable, const char* builtIn)
-{
-    const QString fromEnv = qEnvironmentVariable(variable);
-    return fromEnv.isEmpty() ? QString::fromUtf8(builtIn) : fromEnv;
-}
-
-bool siteAnswers()
-{
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), 8765);
-    return socket.waitForConnected(300);
-}
-
-std::unique_ptr<QProcess> demoSite;
-
-bool ensureDemoSite()
-{
-    if (siteAnswers())
-        return true;
-    demoSite = std::make_unique<QProcess>();
-    demoSite->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    demoSite->start(QStringLiteral("/usr/bin/python3"), {sourceDir() + QStringLiteral("/demo/server.py")});
-    for (int i = 0; i < 100; ++i) {
-        if (siteAnswers())
-            return true;
-        demoSite->waitForFinished(100);
-        if (demoSite->state() == QProcess::NotRunning)
-            return false;
-    }
-    return false;
-}
+using bench_launch::demoSite;
+using bench_launch::ensureDemoSite;
+using bench_launch::program;
+using bench_launch::sourceDir;
 
 // The marks one launch printed, in ms from its start; absent marks are missing from the map.
 using Marks = std::map<QByteArray, double>;
