@@ -19,7 +19,9 @@ void drawText(QPainter& p, const QRectF& box, const QString& text, const QFont& 
     p.setFont(font);
     p.setPen(color);
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-    p.drawText(box, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    // What is shown fits the box by its advance; a last letter that reaches past its advance
+    // (a bold "k") would lose its tail to the painter's clip.
+    p.drawText(box, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip), shown);
 }
 
 void drawRow(QPainter& p, const QRectF& line, const QString& left, const QFont& leftFont, const QColor& leftColor,
