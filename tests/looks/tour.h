@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QSet>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <chrono>
 
 namespace looks_tour {
@@ -55,6 +56,22 @@ inline bool within(const QWidget* w, const char* className)
         if (up->inherits(className))
             return true;
     return false;
+}
+
+// Texts the rows of a list cut with an ellipsis on purpose, in every layout: a game tile's title
+// (one line), the mail list's preview (the first nine characters of the text and "…") and, in the
+// Malaysia wallet, a provider's title (at most two lines).
+inline bool rowEllipsisByDesign(const QWidget* view, const QString& text)
+{
+    if (view->inherits("kit::GameGrid") || within(view, "ReportWallet"))
+        return true;
+    if (!within(view, "MailBoxPage") || !text.endsWith(QChar(0x2026)))
+        return false;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.chopped(1));
+    int count = 0;
+    while (characters.toNextBoundary() != -1)
+        ++count;
+    return count == 9;
 }
 
 // A fault found and left for later: on which screen, the text, and its kind.

@@ -30,7 +30,8 @@ bool ellipsisByDesign(const QWidget* w)
 // What is read on no screen: the fields the player types into.
 bool skipped(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) != nullptr; }
 
-const test_support::TextFaultOptions kOptions{.ellipsisAllowed = ellipsisByDesign, .skipped = skipped};
+const test_support::TextFaultOptions kOptions{.ellipsisAllowed = ellipsisByDesign, .skipped = skipped,
+                                              .rowEllipsisAllowed = rowEllipsisByDesign};
 
 // Faults found and left for later (see the report of the change that made the tour).
 const QList<Pending> kPending{};

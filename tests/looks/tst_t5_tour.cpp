@@ -33,7 +33,8 @@ bool ellipsisByDesign(const QWidget* w)
 // What is read on no screen: the fields the player types into.
 bool skipped(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) != nullptr; }
 
-const test_support::TextFaultOptions kOptions{.ellipsisAllowed = ellipsisByDesign, .skipped = skipped};
+const test_support::TextFaultOptions kOptions{.ellipsisAllowed = ellipsisByDesign, .skipped = skipped,
+                                              .rowEllipsisAllowed = rowEllipsisByDesign};
 
 // The bottom bar's built-in entry that opens the transfer settings.
 constexpr int kTransferSettingsEntry = 8;

@@ -1,11 +1,15 @@
-// The check the screen tours rely on (tests/support/text_faults) finds what a player sees wrong
+// The check the screen tour relies on (tests/support/text_faults) finds what a player sees wrong
 // with a text, and nothing on a screen whose texts are whole: a label or a button narrower than
 // its text, a text ending in an ellipsis, a title broken inside a word, a badge stacked over a
-// title; a text let through where the screen cuts it on purpose.
+// title, and the same in the rows a list paints (no widget per row); a text let through where the
+// screen cuts it on purpose.
 
 #include "kit/lines_label.h"
+#include "kit/list_view.h"
 #include "support/text_faults.h"
 
+#include <QAbstractItemDelegate>
+#include <QStringListModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -47,6 +51,38 @@ QLabel* label(const QString& text, QWidget* parent, QRect box, bool wrap = false
     l->setWordWrap(wrap);
     l->setGeometry(box);
     return l;
+}
+
+// A list of three rows 40 high whose delegate paints each row as `paint` says.
+using PaintRow = std::function<void(QPainter* p, const QRect& cell)>;
+
+class RowPainter : public QAbstractItemDelegate {
+public:
+    RowPainter(PaintRow paint, QObject* parent) : QAbstractItemDelegate(parent), paint_(std::move(paint)) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        p->save();
+        p->setFont(font12());
+        paint_(p, option.rect);
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), 40};
+    }
+
+private:
+    PaintRow paint_;
+};
+
+kit::ListView* list(QWidget* parent, PaintRow paint)
+{
+    auto* view = new kit::ListView(parent);
+    view->setObjectName(QStringLiteral("rows"));
+    view->setModel(new QStringListModel({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, view));
+    view->setItemDelegate(new RowPainter(std::move(paint), view));
+    view->setGeometry(0, 0, 300, 200);
+    return view;
 }
 
 struct Screen {
@@ -131,6 +167,51 @@ private slots:
             label(QStringLiteral("Rank"), band, QRect(10, 10, 100, 20));
             (new Dot(r))->setGeometry(0, 0, 60, 40);
         }) << 1 << TextFault::Kind::Covered << QStringLiteral("Rank");
+
+        QTest::newRow("a row's texts whole") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                p->drawText(cell.adjusted(10, 0, -150, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Số tiền"));
+                p->drawText(cell.adjusted(150, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1,000.00"));
+            });
+        }) << 0 << none << QString();
+        QTest::newRow("a row's text cut at its box") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                p->drawText(QRect(cell.left() + 10, cell.top(), advance(QStringLiteral("Bank Tra")), cell.height()),
+                            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Bank Transfer"));
+            });
+        }) << 3 << TextFault::Kind::Cut << QStringLiteral("Bank Transfer");
+        QTest::newRow("a row's text past the view's edge") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                p->drawText(QRect(cell.right() - advance(QStringLiteral("Bank Tra")), cell.top(), 300, cell.height()),
+                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, QStringLiteral("Bank Transfer"));
+            });
+        }) << 3 << TextFault::Kind::Cut << QStringLiteral("Bank Transfer");
+        QTest::newRow("a row's text elided") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                const QRect box(cell.left() + 10, cell.top(), advance(QStringLiteral("Touch 'n")), cell.height());
+                p->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                            p->fontMetrics().elidedText(QStringLiteral("Touch 'n Go eWallet"), Qt::ElideRight, box.width()));
+            });
+        }) << 3 << TextFault::Kind::Elided << QStringLiteral("Touch\u2026");
+        QTest::newRow("a row's amount painted over its title") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                p->drawText(cell.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Số tiền thực tế"));
+                p->drawText(cell.adjusted(10 + advance(QStringLiteral("Số tiền")), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                            QStringLiteral("1,000.00"));
+            });
+        }) << 3 << TextFault::Kind::Covered << QStringLiteral("1,000.00");
+        QTest::newRow("a row's title wrapped between words") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                p->drawText(QRect(cell.left() + 10, cell.top(), advance(QStringLiteral("Pragmatic ")), cell.height()),
+                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, QStringLiteral("Pragmatic Play"));
+            });
+        }) << 0 << none << QString();
+        QTest::newRow("a row's Chinese title on two lines") << Build([](QWidget* r) {
+            list(r, [](QPainter* p, const QRect& cell) {
+                p->drawText(QRect(cell.left() + 10, cell.top(), advance(QStringLiteral("银行转账")), cell.height()),
+                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, QStringLiteral("银行转账银行"));
+            });
+        }) << 0 << none << QString();
     }
     void finds()
     {
@@ -171,6 +252,23 @@ private slots:
         const QList<TextFault> found = test_support::textFaults(&screen.root, options);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().kind, TextFault::Kind::Covered);
+    }
+
+    // A list whose screen cuts a row's text on purpose names it, and the text is let through.
+    void aRowEllipsisByDesignIsLetThrough()
+    {
+        Screen screen;
+        list(&screen.root, [](QPainter* p, const QRect& cell) {
+            p->drawText(cell.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Welcome t…"));
+        });
+        screen.root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.root));
+        QCOMPARE(test_support::textFaults(&screen.root).size(), 3);
+        test_support::TextFaultOptions options;
+        options.rowEllipsisAllowed = [](const QWidget* view, const QString& text) {
+            return view->objectName() == QLatin1String("rows") && text == QStringLiteral("Welcome t…");
+        };
+        QVERIFY(test_support::textFaults(&screen.root, options).isEmpty());
     }
 
     // A widget left out is not read, nor anything inside it.

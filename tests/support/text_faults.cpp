@@ -4,17 +4,20 @@
 #include "malaysia_app/widget/border_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <optional>
 
 namespace test_support {
@@ -151,6 +154,109 @@ QString nameOf(const QWidget* w)
     return name;
 }
 
+
+// ---- The texts a list's rows paint ----------------------------------------------------------------
+// An item view makes no widget per row: its delegate paints each row's texts on the view. To read
+// them the view is painted on a device that keeps, for each text it is given, the text, its font,
+// where it went and the clip it was painted under (a painter that cuts a text at its box clips it
+// there).
+
+struct PaintedText {
+    QString text;
+    QFont font;
+    QRectF box;   // from the ascent to the descent, in the view's coordinates
+    QRectF ink;   // what its letters cover (without the room beside the first and last)
+    QRectF clip;  // null when nothing clips it
+};
+
+class TextKeeper : public QPaintEngine {
+public:
+    TextKeeper() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        if (item.text().trimmed().isEmpty())
+            return;
+        const QTransform toView = painter()->deviceTransform();
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        const QRectF letters = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at);
+        QRectF clip;
+        if (painter()->hasClipping())
+            clip = toView.mapRect(painter()->clipBoundingRect());
+        texts.append({item.text(), item.font(), toView.mapRect(box), toView.mapRect(letters), clip});
+    }
+
+    QList<PaintedText> texts;
+};
+
+class TextDevice : public QPaintDevice {
+public:
+    explicit TextDevice(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &keeper_; }
+    QList<PaintedText> texts() const { return keeper_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    QSize size_;
+    mutable TextKeeper keeper_;
+};
+
+// The runs of text a view's rows paint: the pieces one line was painted in (a change of script
+// or font starts another) joined again.
+QList<PaintedText> paintedTexts(QAbstractItemView* view)
+{
+    QWidget* surface = view->viewport();
+    TextDevice device(surface->size().expandedTo(QSize(1, 1)));
+    surface->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    QList<PaintedText> runs;
+    for (const PaintedText& piece : device.texts()) {
+        if (!runs.isEmpty()) {
+            PaintedText& last = runs.last();
+            const bool sameLine = qAbs(last.box.bottom() - piece.box.bottom()) < 2.0 && last.clip == piece.clip;
+            if (sameLine && qAbs(piece.box.left() - last.box.right()) <= 1.5) {
+                last.text += piece.text;
+                last.box = last.box.united(piece.box);
+                last.ink = last.ink.united(piece.ink);
+                continue;
+            }
+        }
+        runs.append(piece);
+    }
+    return runs;
+}
+
 class Reader {
 public:
     Reader(QWidget* root, const TextFaultOptions& options) : root_(root), options_(options) {}
@@ -174,6 +280,8 @@ private:
             measure(w, *box);
             covered(w);
         }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !view->viewport()->visibleRegion().isEmpty())
+            readRows(view);
         for (QObject* child : w->children())
             if (auto* cw = qobject_cast<QWidget*>(child))
                 visit(cw);
@@ -236,6 +344,63 @@ private:
         }
         if (box.full != box.shown && brokenInsideWord(box.full, box.shown))
             add(TextFault::Kind::Broken, w, box.full, QStringLiteral("shown as \"%1\"").arg(QString(box.shown).replace(QLatin1Char('\n'), QLatin1Char('/'))));
+    }
+
+    void addRow(TextFault::Kind kind, QAbstractItemView* view, const PaintedText& run, const QString& why)
+    {
+        const QModelIndex index = view->indexAt(run.box.center().toPoint());
+        const QString where = widgetPath(view, root_) + QStringLiteral("/row %1").arg(index.isValid() ? index.row() : -1);
+        const QRect box = run.box.toAlignedRect().translated(view->viewport()->mapTo(root_, QPoint(0, 0)));
+        faults_.append({kind, run.text.trimmed(), where, why, box});
+    }
+
+    // What the rows of a view paint: a text cut at its clip, at the edge of its row or of the
+    // view, a text ending in an ellipsis, and two texts painted over each other. A break inside a
+    // word cannot be told here: the painter is given each line without the text it came from.
+    void readRows(QAbstractItemView* view)
+    {
+        const QList<PaintedText> runs = paintedTexts(view);
+        const QRectF shown(view->viewport()->rect());
+        QList<const PaintedText*> seen;
+        for (const PaintedText& run : runs) {
+            if (!run.box.intersects(shown))
+                continue;
+            const QModelIndex index = view->indexAt(run.box.center().toPoint());
+            const QRectF cell = index.isValid() ? QRectF(view->visualRect(index)) : shown;
+            const QString text = run.text.trimmed();
+            const qreal lineHeight = QFontMetricsF(run.font).height();
+            // Its room: the clip it was painted under, or else its row across the view; a line a
+            // little taller than its room keeps its letters (its leading and descent are mostly
+            // empty), as with a label.
+            const QRectF room = run.clip.isNull() ? cell.intersected(QRectF(shown.left(), cell.top(), shown.width(), cell.height()))
+                                                  : run.clip.intersected(cell);
+            // Letters cut: their ink past the room's sides, or the line past its top or foot.
+            const qreal over = qMax(room.left() - run.ink.left(), run.ink.right() - room.right());
+            const qreal overV = qMax(room.top() - run.box.top(), run.box.bottom() - room.bottom());
+            if (over > kSlack || overV > qMax<qreal>(3, lineHeight / 3)) {
+                addRow(TextFault::Kind::Cut, view, run,
+                       QStringLiteral("letters %1 to %2 across, the line %3 to %4 down; its room %7 to %8 across, %5 to %6 down")
+                           .arg(run.ink.left(), 0, 'f', 1).arg(run.ink.right(), 0, 'f', 1)
+                           .arg(run.box.top(), 0, 'f', 1).arg(run.box.bottom(), 0, 'f', 1)
+                           .arg(room.top(), 0, 'f', 1).arg(room.bottom(), 0, 'f', 1)
+                           .arg(room.left(), 0, 'f', 1).arg(room.right(), 0, 'f', 1));
+                continue;
+            }
+            if ((text.contains(kEllipsis) || text.endsWith(QStringLiteral("..."))) &&
+                !(options_.rowEllipsisAllowed && options_.rowEllipsisAllowed(view, text))) {
+                addRow(TextFault::Kind::Elided, view, run, QStringLiteral("painted with an ellipsis"));
+                continue;
+            }
+            // Letters over letters (lines of one paragraph only touch).
+            const auto under = std::find_if(seen.cbegin(), seen.cend(), [&](const PaintedText* other) {
+                const QRectF shared = other->ink.intersected(run.ink);
+                return shared.width() > 2 && shared.height() > 2;
+            });
+            if (under != seen.cend())
+                addRow(TextFault::Kind::Covered, view, run, QStringLiteral("painted over \"%1\"").arg((*under)->text.trimmed()));
+            else
+                seen.append(&run);
+        }
     }
 
     const QImage& drawn(QWidget* w)

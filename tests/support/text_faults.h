@@ -10,6 +10,8 @@
 // each later sibling (of it or of one of its parents, up to the root) draws on the same pixels;
 // a bar floating over a scrolling list does not count (the rows scroll out from under it), nor does
 // a text its parents clip away altogether (a folded panel).
+// A list or grid (an item view) makes no widget per row: the texts its delegate paints are read as
+// they are painted, each against its clip and its row, and against the other texts of the view.
 // Texts the screen's description cuts on purpose are let through by the caller's `allowed`.
 
 #include <QList>
@@ -46,6 +48,9 @@ struct TextFaultOptions {
     // Widgets (with everything inside them) that are not read at all: another engineer's panel, a
     // web view, a field the player types into.
     std::function<bool(const QWidget*)> skipped;
+    // Whether the rows of an item view (a list or a grid painted by its delegate, no widget per
+    // row) may show `text` with an ellipsis.
+    std::function<bool(const QWidget* view, const QString& text)> rowEllipsisAllowed;
 };
 
 // Every fault of the visible texts inside `root` (its children at every depth; `root` itself is
