@@ -1,14 +1,19 @@
 #pragma once
-// What the screen tours of the three layouts share: the demo site, the four languages at a phone
-// and a tablet size, a screen read once it has come to rest (textFaults of tests/support: no
-// text of the client's cut, elided, broken inside a word or covered), its picture kept in the
-// build folder ("screens/looks" beside the test), and the faults known and left for later, each
-// of which must still be there (a row whose fault has gone fails the tour, so the list stays
-// true).
+// The screen tour's walker: one window of a layout, a language and a size against the demo site,
+// kept while the rows of that walk follow one another (the tour's rows are ordered so), which
+// logs in when a screen first needs a session and brings the window back to its base page after
+// each screen. A screen is read once it has come to rest (textFaults of tests/support: no text of
+// the client's cut, elided, broken inside a word or covered, the rows of its lists included), its
+// picture kept in the build folder ("screens/looks" beside the test), and the faults known and
+// left for later each must still be there (a row whose fault has gone fails the tour, so the list
+// stays true).
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
+#include "kit/list_view.h"
+#include "kit/records/record_frame.h"
+#include "my_app.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
@@ -18,12 +23,16 @@
 #include "support/demo_site.h"
 #include "support/screens.h"
 #include "support/text_faults.h"
+#include "util/theme/t5_theme_manager.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QSet>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace looks_tour {
 
@@ -32,22 +41,6 @@ using test_support::TextFault;
 inline const QList<QSize> kSizes{{390, 844}, {768, 1024}};
 inline const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("vi"),
                                     QStringLiteral("ms_MY")};
-
-// The rows of a tour: every language at every size.
-inline void addRows()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QSize>("size");
-    for (const QString& language : kLanguages)
-        for (QSize size : kSizes)
-            QTest::addRow("%s %dx%d", qPrintable(language), size.width(), size.height()) << language << size;
-}
-
-inline void useLayout(AppVersion layout)
-{
-    AuthManager::instance().app().appVersion = layout;
-    kit::resetLayoutKitForTesting();
-}
 
 // Whether `w` is, or lies inside, a widget of the class named.
 inline bool within(const QWidget* w, const char* className)
@@ -123,12 +116,101 @@ inline void closeOver(engine::Navigator* nav, engine::Route* route)
     }
 }
 
-inline void closeTop(engine::Navigator* nav)
+// The rows of the first record list inside `screen` once it has asked for its first page, as a
+// player does with the filter it opens with (the list's frame opens with its panel and waits for
+// Apply); the number of rows listed.
+inline int applyRecords(QWidget* screen)
 {
-    nav->pop();
-    quiet(nav);
+    auto* frame = screen ? screen->findChild<kit::RecordFrame*>() : nullptr;
+    if (!frame)
+        return -1;
+    frame->tapApply();
+    quiet(screen->window());
+    return frame->list()->model() ? frame->list()->model()->rowCount() : -1;
 }
 
+// How one layout is walked: its routes, how it logs in and finds its home page.
+struct Layout {
+    QString name;  // "my", "origin", "t5"
+    AppVersion version;
+    // Opens the home page of a logged-in player and gives its route (pop-ups still over it).
+    std::function<engine::Route*(engine::Navigator*)> openHome;
+    test_support::TextFaultOptions options;
+    QList<Pending> pending;
+};
+
+// One window of a layout, a language and a size.
+class Walk {
+public:
+    Walk(const Layout& layout, const QString& origin, const QString& language, QSize size)
+        : layout_(layout), origin_(origin), language_(language), size_(size),
+          fixture_(test_support::AppFixture::Options{.timeout = std::chrono::seconds(10)})
+    {
+        AuthManager::instance().app().appVersion = layout.version;
+        kit::resetLayoutKitForTesting();
+        T5ThemeManager::instance().clearForTesting();
+        ready_ = engine::Localization::instance().setLocale(language);
+        HttpConnect::instance().setBaseUrl(QUrl(origin));
+        AuthManager::instance().setSiteInfo(test_await::awaitTask(HttpConnect::instance().getSiteInfo()));
+        fixture_.openWindow(&MyApp::setRoutes, size);
+        first_ = new QWidget;
+        nav()->openPage(first_, QStringLiteral("/"));
+        base_ = nav()->current();
+    }
+
+    bool ready() const { return ready_; }
+    bool matches(const QString& layout, const QString& language, QSize size) const
+    {
+        return layout_.name == layout && language_ == language && size_ == size;
+    }
+    bool loggedIn() const { return home_ != nullptr; }
+    const QString& language() const { return language_; }
+    QSize size() const { return size_; }
+    engine::Navigator* nav() const { return fixture_.nav.get(); }
+    test_support::AppFixture& fixture() { return fixture_; }
+
+    // The home page of the logged-in player, with nothing over it; logs in the first time.
+    QWidget* home()
+    {
+        if (!home_) {
+            if (!test_support::logInToDemo(origin_))
+                return nullptr;
+            AuthManager::instance().app().transferSettingsOn = true;
+            engine::Route* route = layout_.openHome(nav());
+            if (!route)
+                return nullptr;
+            quiet(nav());
+            home_ = route->content();
+            base_ = route;
+        }
+        // The slides and announcements that open over a new home page are other screens.
+        closeOver(nav(), base_);
+        return home_;
+    }
+
+    // The home page once logged in, as it is (whatever is over it stays).
+    QWidget* homePage() const { return home_; }
+
+    // Closes whatever the last screen left over the base page.
+    void back()
+    {
+        if (base_)
+            closeOver(nav(), base_);
+    }
+
+private:
+    const Layout& layout_;
+    QString origin_;
+    QString language_;
+    QSize size_;
+    bool ready_ = false;
+    test_support::AppFixture fixture_;
+    QPointer<QWidget> first_;
+    QPointer<QWidget> home_;
+    QPointer<engine::Route> base_;
+};
+
+// What a tour finds on the screens it reads against the faults known on them.
 class Tour {
 public:
     Tour(QString layout, QString language, QSize size, QList<Pending> pending = {})
