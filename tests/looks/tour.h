@@ -118,12 +118,18 @@ inline void closeOver(engine::Navigator* nav, engine::Route* route)
 
 // The rows of the first record list inside `screen` once it has asked for its first page, as a
 // player does with the filter it opens with (the list's frame opens with its panel and waits for
-// Apply); the number of rows listed.
-inline int applyRecords(QWidget* screen)
+// Apply), of the kind of chip `kind` when one is given; the number of rows listed.
+inline int applyRecords(QWidget* screen, int kind = -1)
 {
     auto* frame = screen ? screen->findChild<kit::RecordFrame*>() : nullptr;
     if (!frame)
         return -1;
+    if (kind >= 0) {
+        const kit::FilterPanel& panel = frame->fetch().filter().panel();
+        if (!panel.isOpen() || panel.chipType() != kit::BetChipType::platform)
+            frame->tapKindButton();
+        frame->tapChip(kind);
+    }
     frame->tapApply();
     quiet(screen->window());
     return frame->list()->model() ? frame->list()->model()->rowCount() : -1;

@@ -37,6 +37,9 @@ using default_routes::Page;
 
 namespace {
 
+// The deposit-order kind chip of the online channels (after the bank transfers).
+constexpr int kOnlineDeposits = 1;
+
 // What is read on no screen: the fields the player types into.
 bool skipped(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) != nullptr; }
 
@@ -75,12 +78,13 @@ QWidget* page(Walk& walk, QString& why, std::function<QWidget*(Page)> make, Page
     return topOf(walk.nav());
 }
 
-// A record list over the home page with the first page of what its filter names.
-Open records(std::function<QWidget*(Page)> make, Page which)
+// A record list over the home page with the first page of what its filter names (of the kind of
+// chip `kind` when one is given).
+Open records(std::function<QWidget*(Page)> make, Page which, int kind = -1)
 {
-    return [make, which](Walk& walk, QString& why) -> QWidget* {
+    return [make, which, kind](Walk& walk, QString& why) -> QWidget* {
         QWidget* shown = page(walk, why, make, which);
-        if (shown && applyRecords(shown) <= 0)
+        if (shown && applyRecords(shown, kind) <= 0)
             why = QStringLiteral("no record listed");
         return why.isEmpty() ? shown : nullptr;
     };
@@ -148,6 +152,7 @@ QList<Screen> defaultPages(std::function<QWidget*(Page)> make)
         {QStringLiteral("transactions"), records(make, Page::transRecord), {}},
         {QStringLiteral("bets"), records(make, Page::betRecord), {}},
         {QStringLiteral("orders"), records(make, Page::pointRecord), {}},
+        {QStringLiteral("orders_online"), records(make, Page::pointRecord, kOnlineDeposits), {}},
     };
 }
 
@@ -176,16 +181,17 @@ MalaysiaHomePage* myHome(Walk& walk, QString& why)
     return home;
 }
 
-// A tab of the report centre over the home page; a record tab with its first page.
-Open reportTab(int tab, bool listsRecords = false)
+// A tab of the report centre over the home page; a record tab with its first page (of the kind of
+// chip `kind` when one is given).
+Open reportTab(int tab, bool listsRecords = false, int kind = -1)
 {
-    return [tab, listsRecords](Walk& walk, QString& why) -> QWidget* {
+    return [tab, listsRecords, kind](Walk& walk, QString& why) -> QWidget* {
         MalaysiaHomePage* home = myHome(walk, why);
         if (!home)
             return nullptr;
         MyDialog::square(new ReportDialog(tab), home);
         QWidget* shown = topOf(walk.nav());
-        if (listsRecords && applyRecords(shown) <= 0)
+        if (listsRecords && applyRecords(shown, kind) <= 0)
             why = QStringLiteral("no record listed");
         return why.isEmpty() ? shown : nullptr;
     };
@@ -222,6 +228,7 @@ QList<Screen> myScreens()
         {QStringLiteral("transactions"), reportTab(report_tab::tradeRecord, true), {}},
         {QStringLiteral("bets"), reportTab(report_tab::betRecord, true), {}},
         {QStringLiteral("orders"), reportTab(report_tab::inquiry, true), {}},
+        {QStringLiteral("orders_online"), reportTab(report_tab::inquiry, true, kOnlineDeposits), {}},
         {QStringLiteral("transfer_settings"),
          [](Walk& walk, QString& why) -> QWidget* {
              MalaysiaHomePage* home = myHome(walk, why);
