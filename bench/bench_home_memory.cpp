@@ -9,6 +9,10 @@
 // (a temporary one), in which it was launched once before the turns, so its pictures are in its
 // disk cache and its sized pictures kept.
 //
+// BM_HomeMemory/offscreen runs the programs on Qt's offscreen platform; BM_HomeMemory/xcb on an
+// X server, an Xvfb the benchmark starts on a free display (a desktop loads the X libraries and
+// their connection's buffers, which offscreen never does). Skipped when Xvfb cannot be started.
+//
 // Counters (medians over the turns, in MB of 2^20 bytes): my_mb, origin_mb, t5_mb, label_mb,
 // and each layout's ratio to the bare window (my_ratio, ...: the median of one turn's ratios);
 // load1, the one-minute load average when the run began. PELLORIN_BENCH_TURNS sets the turns
@@ -31,6 +35,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifndef PELLORIN_HOST_MY
@@ -45,7 +50,7 @@
 
 namespace {
 
-using bench_launch::demoSite;
+using bench_launch::Display;
 using bench_launch::ensureDemoSite;
 using bench_launch::program;
 using bench_launch::sourceDir;
@@ -58,12 +63,11 @@ struct Program {
 };
 
 // The resident memory (MB) of `program` `atMs` after its launch; -1 when it ended before.
-double residentAfter(const Program& program, int atMs)
+double residentAfter(const Program& program, int atMs, const Display& display)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    display.applyTo(env);
     env.insert(QStringLiteral("HOME"), program.home);
     env.insert(QStringLiteral("XDG_CACHE_HOME"), program.home + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), program.home + QStringLiteral("/.config"));
@@ -108,12 +112,18 @@ int envInt(const char* name, int fallback)
     return value > 0 ? value : fallback;
 }
 
-void BM_HomeMemory(benchmark::State& state)
+void BM_HomeMemory(benchmark::State& state, bool onX)
 {
     if (!ensureDemoSite()) {
         state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
         return;
     }
+    const std::optional<Display> shown = bench_launch::display(onX);
+    if (!shown) {
+        state.SkipWithError("Xvfb could not be started");
+        return;
+    }
+    const Display& display = *shown;
     const int atMs = envInt("PELLORIN_MEMORY_AT_MS", 8000);
     const double load = loadAverage();
     QTemporaryDir homes;
@@ -131,7 +141,7 @@ void BM_HomeMemory(benchmark::State& state)
     add("label", program("PELLORIN_BARE_EXE", PELLORIN_BARE_WINDOW), {QStringLiteral("--label"), QStringLiteral("--stay")});
     // The first start of each fills its disk cache; the measured ones are later starts.
     for (const Program& p : programs)
-        residentAfter(p, atMs);
+        residentAfter(p, atMs, display);
 
     std::map<std::string, std::vector<double>> series;
     int turn = 0;
@@ -139,7 +149,7 @@ void BM_HomeMemory(benchmark::State& state)
         std::map<std::string, double> mb;
         for (size_t i = 0; i < programs.size(); ++i) {
             const Program& p = programs[(turn + i) % programs.size()];
-            mb[p.name] = residentAfter(p, atMs);
+            mb[p.name] = residentAfter(p, atMs, display);
         }
         ++turn;
         for (const auto& [name, value] : mb) {
@@ -164,14 +174,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("BM_HomeMemory", &BM_HomeMemory)
-        ->UseManualTime()
-        ->Iterations(envInt("PELLORIN_BENCH_TURNS", 5));
+    for (const bool onX : {false, true}) {
+        benchmark::RegisterBenchmark(onX ? "BM_HomeMemory/xcb" : "BM_HomeMemory/offscreen", &BM_HomeMemory, onX)
+            ->UseManualTime()
+            ->Iterations(envInt("PELLORIN_BENCH_TURNS", 5));
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (demoSite) {
-        demoSite->terminate();
-        demoSite->waitForFinished(3000);
-    }
+    bench_launch::stopServers();
     return 0;
 }

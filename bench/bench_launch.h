@@ -1,13 +1,19 @@
 #pragma once
 // What the benchmarks that launch the client's programs share: the checkout's folder, a program
-// chosen by an environment variable over the one the build names, and the demo site, started
-// when nothing answers on its port yet (and stopped by the benchmark that started it).
+// chosen by an environment variable over the one the build names, the demo site, started when
+// nothing answers on its port yet, and an X server of their own (each stopped by the benchmark
+// that started it, stopServers()).
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTcpSocket>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <poll.h>
+#include <unistd.h>
 
 namespace bench_launch {
 
@@ -47,6 +53,81 @@ inline bool ensureDemoSite()
             return false;
     }
     return false;
+}
+
+// Where the programs are shown: Qt's platform and, for xcb, the X display.
+struct Display {
+    QString platform;
+    QString name;  // ":<n>" for xcb
+
+    void applyTo(QProcessEnvironment& env) const
+    {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!name.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), name);
+    }
+};
+
+// The X server this process started, if it started one.
+inline std::unique_ptr<QProcess> xServer;
+
+// An Xvfb on the first free display, started once: its display (":<n>"), empty when it could
+// not be started.
+inline QString startXServer()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    xServer = std::make_unique<QProcess>();
+    xServer->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    xServer->setStandardErrorFile(QProcess::nullDevice());
+    // The server writes its display number to the pipe once it takes connections.
+    xServer->setChildProcessModifier([fd = fds[1]] {
+        if (fd == 3)
+            fcntl(fd, F_SETFD, 0);
+        else
+            dup2(fd, 3);
+    });
+    xServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    close(fds[1]);
+    QByteArray number;
+    if (xServer->waitForStarted(5000)) {
+        pollfd readable{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&readable, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+    }
+    close(fds[0]);
+    if (number.isEmpty()) {
+        xServer.reset();
+        return {};
+    }
+    return QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+// The display for a run: offscreen, or the X server (started on first use); nullopt when the X
+// server cannot be started.
+inline std::optional<Display> display(bool onX)
+{
+    if (!onX)
+        return Display{QStringLiteral("offscreen"), {}};
+    static const QString xDisplay = startXServer();
+    if (xDisplay.isEmpty())
+        return std::nullopt;
+    return Display{QStringLiteral("xcb"), xDisplay};
+}
+
+// Stops the demo site and the X server this process started.
+inline void stopServers()
+{
+    for (auto* server : {demoSite.get(), xServer.get()}) {
+        if (server) {
+            server->terminate();
+            server->waitForFinished(3000);
+        }
+    }
 }
 
 }  // namespace bench_launch

@@ -43,10 +43,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <fcntl.h>
-#include <poll.h>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -57,7 +55,6 @@ qint64 nowMicros()
         .count();
 }
 
-using bench_launch::demoSite;
 using bench_launch::ensureDemoSite;
 using bench_launch::program;
 using bench_launch::sourceDir;
@@ -65,20 +62,14 @@ using bench_launch::sourceDir;
 // The marks one launch printed, in ms from its start; absent marks are missing from the map.
 using Marks = std::map<QByteArray, double>;
 
-// Where the programs are shown: Qt's platform and, for xcb, the X display.
-struct Display {
-    QString platform;
-    QString name;  // ":<n>" for xcb
-};
+using bench_launch::Display;
 
 Marks launch(const QString& path, const QStringList& args, const Display& display)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PELLORIN_REPORT_FIRST_FRAME"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), display.platform);
-    if (!display.name.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display.name);
+    display.applyTo(env);
     // A client already running for this user would take the launch over (single client); the
     // measured one gets an instance name of its own.
     env.insert(QStringLiteral("PELLORIN_INSTANCE_NAME"),
@@ -100,43 +91,6 @@ Marks launch(const QString& path, const QStringList& args, const Display& displa
         process.waitForFinished();
     }
     return marks;
-}
-
-// An X server of the benchmark's own, on the first free display; stopped at exit.
-std::unique_ptr<QProcess> xServer;
-
-QString startXServer()
-{
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return {};
-    xServer = std::make_unique<QProcess>();
-    xServer->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    xServer->setStandardErrorFile(QProcess::nullDevice());
-    // The server writes its display number to the pipe once it takes connections.
-    xServer->setChildProcessModifier([fd = fds[1]] {
-        if (fd == 3)
-            fcntl(fd, F_SETFD, 0);
-        else
-            dup2(fd, 3);
-    });
-    xServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    close(fds[1]);
-    QByteArray number;
-    if (xServer->waitForStarted(5000)) {
-        pollfd readable{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&readable, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-    }
-    close(fds[0]);
-    if (number.isEmpty()) {
-        xServer.reset();
-        return {};
-    }
-    return QStringLiteral(":") + QString::fromLatin1(number);
 }
 
 struct Client {
@@ -172,15 +126,12 @@ void BM_ColdStart(benchmark::State& state, bool onX)
         state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
         return;
     }
-    Display display{QStringLiteral("offscreen"), {}};
-    if (onX) {
-        static const QString xDisplay = startXServer();
-        if (xDisplay.isEmpty()) {
-            state.SkipWithError("Xvfb could not be started");
-            return;
-        }
-        display = {QStringLiteral("xcb"), xDisplay};
+    const std::optional<Display> shown = bench_launch::display(onX);
+    if (!shown) {
+        state.SkipWithError("Xvfb could not be started");
+        return;
     }
+    const Display& display = *shown;
     const QString bare = program("PELLORIN_BARE_EXE", PELLORIN_BARE_WINDOW);
     const std::vector<Client> layouts = clients();
     const double load = loadAverage();
@@ -255,11 +206,6 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (auto* server : {demoSite.get(), xServer.get()}) {
-        if (server) {
-            server->terminate();
-            server->waitForFinished(3000);
-        }
-    }
+    bench_launch::stopServers();
     return 0;
 }
