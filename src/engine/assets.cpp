@@ -134,21 +134,33 @@ bool exists(const QString& assetPath)
     return QFile::exists(resourcePath(assetPath));
 }
 
-QPixmap pixmap(const QString& assetPath)
+namespace {
+
+// The picture at its own size: the one in the cache, else decoded (the decode asked ahead by
+// prepare() taken, done or not, instead of decoding a second time); `keep` puts a decoded one in
+// the cache.
+QPixmap ownSize(const QString& assetPath, bool keep)
 {
     const QString path = resourcePath(assetPath);
     QPixmap result;
     if (QPixmapCache::find(path, &result))
         return result;
-    // A decode asked ahead (prepare()) is taken, done or not, instead of decoding a second time.
     const std::shared_ptr<Prepared> ahead = prepared().take(ownSizeKey(path));
     result = QPixmap::fromImage(ahead ? ahead->take() : readImageFile(path));
     if (result.isNull()) {
         reportMissing(assetPath);
         return {};
     }
-    QPixmapCache::insert(path, result);
+    if (keep)
+        QPixmapCache::insert(path, result);
     return result;
+}
+
+}  // namespace
+
+QPixmap pixmap(const QString& assetPath)
+{
+    return ownSize(assetPath, true);
 }
 
 QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRatio)
@@ -165,7 +177,9 @@ QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRat
     QPixmap scaled;
     if (QPixmapCache::find(key, &scaled))
         return scaled;
-    const QPixmap source = pixmap(assetPath);
+    // The picture at its own size is not kept beside the size drawn: a page ground of a few
+    // hundred kilobytes at its own size stayed in memory for a copy a fraction of it.
+    const QPixmap source = ownSize(assetPath, false);
     if (source.isNull())
         return source;
     scaled = source.scaled(size * devicePixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -15,7 +15,7 @@ bool exists(const QString& assetPath);
 // The picture, cached; an empty pixmap when there is no such asset.
 QPixmap pixmap(const QString& assetPath);
 // The picture scaled to fit the size (keeping its aspect ratio) for the given device pixel ratio;
-// cached at each size.
+// cached at each size, without keeping the picture at its own size for it.
 QPixmap pixmap(const QString& assetPath, const QSize& size, qreal devicePixelRatio = 1.0);
 
 // The size the picture is stored at, read from its header without decoding it; invalid when

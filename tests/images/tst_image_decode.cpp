@@ -352,6 +352,22 @@ private slots:
         QVERIFY(other.width() == 40 || other.height() == 30);
     }
 
+    // Only the size drawn stays in memory: the ground of a jackpot banner, drawn at a fraction of
+    // its own size, kept its own size as well for as long as the cache had room.
+    void aScaledPictureKeepsNotItsOwnSize()
+    {
+        const QString asset = QStringLiteral("assets/brul/index/jp_banner_bg.png");
+        QPixmapCache::clear();
+        const QPixmap scaled = engine::assets::pixmap(asset, QSize(60, 20), 1);
+        QVERIFY(!scaled.isNull());
+        QPixmap ownSize;
+        QVERIFY(!QPixmapCache::find(engine::assets::resourcePath(asset), &ownSize));
+        // Asked for itself, it is kept.
+        const QPixmap whole = engine::assets::pixmap(asset);
+        QVERIFY(QPixmapCache::find(engine::assets::resourcePath(asset), &ownSize));
+        QCOMPARE(ownSize.cacheKey(), whole.cacheKey());
+    }
+
     void aMissingAssetIsNothing()
     {
         const QString missing = QStringLiteral("assets/brul/index/none.jpg");
