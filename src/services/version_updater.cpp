@@ -2,7 +2,7 @@
 
 #include "networking/http_connect.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 VersionUpdater& VersionUpdater::instance()
 {
@@ -14,9 +14,10 @@ std::optional<QList<QString>> VersionUpdater::versionParts(const QString& text)
 {
     QString core = text.trimmed();
     // Build metadata ("+4") and pre-release tags ("-beta") do not take part in the comparison.
-    const qsizetype cut = core.indexOf(QRegularExpression(QStringLiteral("[-+]")));
-    if (cut >= 0)
-        core.truncate(cut);
+    // Looked for character by character: a pattern for two characters compiled the expression
+    // engine's machine code (and paged in its compiler) at every start.
+    const auto cut = std::find_if(core.cbegin(), core.cend(), [](QChar c) { return c == u'-' || c == u'+'; });
+    core.truncate(cut - core.cbegin());
     if (core.isEmpty())
         return std::nullopt;
     QList<QString> parts;
