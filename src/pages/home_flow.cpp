@@ -3,6 +3,7 @@
 #include "dialog/origin_layout_kit.h"
 #include "dialog/popup_dialog.h"
 #include "dialog/update_dialog.h"
+#include "engine/after_paint.h"
 #include "engine/navigator.h"
 #include "kit/failure_handler.h"
 #include "kit/guarded.h"
@@ -53,18 +54,27 @@ void HomeFlow::start()
     AuthManager& auth = AuthManager::instance();
     if (options_.tab == 4)
         onTapped();
+    // Reading the key store loads its library (and the desktop's secret-service client behind
+    // it): the kept session and the remembered pair are read once the page is drawn, which
+    // neither of them can be shown on anyway, as the store answers later than that frame.
+    const bool restore = !auth.isLogin() && !options_.openForm;
+    // The first home page of the process.
+    const bool first = auth.appFirstLoad();
+    const bool remembered = first && options_.prefill;
     if (auth.isLogin())
         kit::detach(getUserInfo(), "user fetch");
     else if (options_.openForm)
         // A page opened to show a form makes no restore.
         options_.openForm();
-    else
-        kit::detach(restoreKept(), "session restore");
-    // The first home page of the process.
-    if (auth.appFirstLoad()) {
+    if (first)
         kit::detach(showPopups(), "pop-up announcements");
-        if (options_.prefill)
-            kit::detach(readRemembered(), "remembered account");
+    if (restore || remembered) {
+        engine::afterNextPaint(page_, [self = QPointer<HomeFlow>(this), restore, remembered] {
+            if (self && restore)
+                kit::detach(self->restoreKept(), "session restore");
+            if (self && remembered)
+                kit::detach(self->readRemembered(), "remembered account");
+        });
     }
     kit::detach(getMarquee(Settings::instance().localeChanged()), "marquee");
     kit::detach(checkVersion(), "version check");

@@ -33,6 +33,21 @@ QWidget* marqueeRow(const QString& text)
     return row;
 }
 
+// Calls `seen` at each paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> seen) : seen(std::move(seen)) {}
+    std::function<void()> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class TstHomeShell : public QObject {
@@ -97,6 +112,32 @@ private slots:
             QTRY_COMPARE(home->inlineAccount()->text(), QStringLiteral("demo"));
             QCOMPARE(home->inlinePassword()->text(), QStringLiteral("pw9"));
         }
+    }
+
+    // Reading the key store loads its library, and the restore and the remembered pair read it
+    // before the page's first frame, which waited for the library: the page is drawn first.
+    void theKeyStoreIsReadOnceThePageIsDrawn()
+    {
+        wide();
+        app->doubles.secureStore->values = {{"token", "T"}, {"acc", "demo"}, {"pwd", "pw9"}};
+        app->site.answer("/Me/View", member(QStringLiteral("alice")));
+        QVERIFY(QTest::qWaitForWindowExposed(app->nav.get()));
+        int readsAtFirstPaint = -1;
+        PaintWatch watch([&] {
+            if (readsAtFirstPaint < 0)
+                readsAtFirstPaint = app->doubles.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Read);
+        });
+        HomePage* home = openHome();
+        QVERIFY(home);
+        home->installEventFilter(&watch);
+        QSignalSpy restored(home, &HomePage::restoreFinished);
+        QVERIFY(restored.wait(5000));
+        QCOMPARE(restored.first().first().toBool(), true);
+        QCOMPARE(readsAtFirstPaint, 0);
+        const QStringList read = app->doubles.secureStore->keysOf(test_doubles::FakeSecureStore::Call::Op::Read);
+        QVERIFY(read.contains(QStringLiteral("token")));
+        QTRY_VERIFY(app->doubles.secureStore->keysOf(test_doubles::FakeSecureStore::Call::Op::Read).contains(
+            QStringLiteral("acc")));
     }
 
     void theBarFollowsTheWidth()
