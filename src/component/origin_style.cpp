@@ -146,6 +146,12 @@ kit::StyleSet make()
         .boxText = {.fontSize = 16, .color = c(op::charcoal)},
         .boxArrow = c(op::bodyGrey),
         .boxInset = 8,
+        // The dialogs' pill, and a plain text in its blue beside it.
+        .confirm = s.button,
+        .dismiss = kit::variant(s.button, [](kit::ButtonStyle& b) {
+            b.fill = Qt::NoBrush;
+            b.text.color = c(op::royal);
+        }),
     };
     return s;
 }

@@ -1,16 +1,15 @@
 #include "kit/birthday_picker.h"
 
+#include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/date_picker.h"
 #include "kit/form_field.h"
 #include "kit/layout_kit.h"
 #include "kit/tappable.h"
 #include "kit/money/profile_form.h"
-#include "services/settings.h"
 
-#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace kit {
 
@@ -45,24 +44,18 @@ QWidget* coverForTaps(FormField* field, std::function<void()> onTap)
 
 engine::Route* pickBirthday(QWidget* context, const QColor& highlight, std::function<void(QDate)> picked)
 {
-    auto* calendar = new QCalendarWidget;
-    calendar->setLocale(QLocale(Settings::instance().currentLocale()));
-    calendar->setDateRange(ProfileForm::firstBirthday(), QDate::currentDate());
-    calendar->setSelectedDate(QDate::currentDate());
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    QPalette palette = calendar->palette();
-    palette.setColor(QPalette::Highlight, highlight);
-    calendar->setPalette(palette);
-    QPointer<engine::Route> route = layoutKit().framed(calendar, context);
-    QPointer<QWidget> owner(context);
-    QObject::connect(calendar, &QCalendarWidget::activated, calendar, [owner, route, picked = std::move(picked)](QDate day) {
-        const std::function<void(QDate)> tell = picked;  // the frame may take the calendar with it
-        if (route)
-            route->close();
-        if (owner && tell)
-            tell(day);
+    const QDate today = QDate::currentDate();
+    const PickerStyle look = variant(layoutKit().styles().picker, [&highlight](PickerStyle& s) {
+        s.row.selectedFill = highlight;
+        s.selectedText = Qt::white;
     });
-    return route;
+    return pickDate(context,
+                    {.title = i18n("dateOfbirth"),
+                     .first = ProfileForm::firstBirthday(),
+                     .last = today,
+                     .initial = today,
+                     .locale = QLocale(engine::Localization::instance().currentCode())},
+                    look, std::move(picked));
 }
 
 }  // namespace kit

@@ -167,7 +167,8 @@ struct ListRowStyle {
 };
 
 // The kit's one picker (kit/choice_picker.h): the entries of a choice as a list in the layout's
-// dialog frame, and the box on a form that shows the chosen entry and opens that list.
+// dialog frame, and the box on a form that shows the chosen entry and opens that list. The day
+// picker (kit/date_picker.h) lays its columns out of the same rows, under the title's look.
 struct PickerStyle {
     ListRowStyle row;       // an entry; selectedFill and selectedText mark the current one
     QColor selectedText;    // invalid: the row's title colour
@@ -184,6 +185,9 @@ struct PickerStyle {
     TextStyle boxText;
     QColor boxArrow;
     int boxInset = 10;
+    // A picker that asks to be confirmed (the day picker): its OK and Cancel.
+    ButtonStyle confirm;
+    ButtonStyle dismiss;
 };
 
 struct AppBarStyle {

@@ -13,8 +13,8 @@
 #include "kit/snack_bar.h"
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/origin_routes.h"
+#include "support/day_taps.h"
 
-#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -225,17 +225,17 @@ private slots:
         QVERIFY(cover && cover != page->field(Field::birthday)->edit());
         QTest::mouseClick(cover, Qt::LeftButton);
         QCOMPARE(page->field(Field::birthday)->edit()->hasFocus(), false);
-        auto* picker = f.onTop<QCalendarWidget>();
+        kit::DatePicker* picker = kit::datePicker(f.nav->current());
         if (bindFlag) {
             QVERIFY(!picker);
             return;
         }
         QVERIFY(picker);
-        QCOMPARE(picker->minimumDate(), QDate(1900, 1, 1));
-        QCOMPARE(picker->maximumDate(), QDate::currentDate());
-        QCOMPARE(picker->selectedDate(), QDate::currentDate());
-        emit picker->activated(QDate(1990, 5, 7));
-        QTRY_VERIFY(!f.onTop<QCalendarWidget>());
+        QCOMPARE(picker->offer().first, QDate(1900, 1, 1));
+        QCOMPARE(picker->offer().last, QDate::currentDate());
+        QCOMPARE(picker->chosen(), QDate::currentDate());
+        QVERIFY(test_support::pickDay(picker, QDate(1990, 5, 7)));
+        QTRY_VERIFY(!kit::datePicker(f.nav->current()));
         QCOMPARE(page->field(Field::birthday)->text(), QStringLiteral("1990-05-07"));
         QCOMPARE(page->form().map().value("birthday"), QVariant(QStringLiteral("1990-05-07")));
     }

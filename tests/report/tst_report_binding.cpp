@@ -10,8 +10,8 @@
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_square.h"
+#include "support/day_taps.h"
 
-#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(tab->field(Field::wechat)->text(), QStringLiteral("2"));
         // The birthday opens no picker once bound.
         tab->setBirthday();
-        QVERIFY(!f.onTop<QCalendarWidget>());
+        QVERIFY(!kit::datePicker(f.nav->current()));
 
         f.site.answer("/Me/setUserInfo", Reply::json(R"({"code":0,"message":"","data":true})"));
         QSignalSpy saved(tab, &ReportAccountBinding::saveSettled);
@@ -206,12 +206,12 @@ private slots:
         ReportAccountBinding* tab = f.openTab();
         QVERIFY(tab);
         tab->setBirthday();
-        auto* picker = f.onTop<QCalendarWidget>();
+        kit::DatePicker* picker = kit::datePicker(f.nav->current());
         QVERIFY(picker);
-        QCOMPARE(picker->minimumDate(), QDate(1900, 1, 1));
-        QCOMPARE(picker->maximumDate(), QDate::currentDate());
-        emit picker->activated(QDate(1990, 3, 5));
-        QTRY_VERIFY(!f.onTop<QCalendarWidget>());
+        QCOMPARE(picker->offer().first, QDate(1900, 1, 1));
+        QCOMPARE(picker->offer().last, QDate::currentDate());
+        QVERIFY(test_support::pickDay(picker, QDate(1990, 3, 5)));
+        QTRY_VERIFY(!kit::datePicker(f.nav->current()));
         QCOMPARE(tab->field(Field::birthday)->text(), QStringLiteral("1990-03-05"));
         QCOMPARE(tab->form().map().value("birthday"), QVariant(QStringLiteral("1990-03-05")));
     }

@@ -175,6 +175,12 @@ kit::StyleSet make()
         .boxText = {.fontSize = 15, .color = c(mp::white)},
         .boxArrow = c(mp::cream),
         .boxInset = 10,
+        // The gold pill, and a plain text in the cream of the titles beside it.
+        .confirm = s.button,
+        .dismiss = kit::variant(s.button, [](kit::ButtonStyle& b) {
+            b.fill = Qt::NoBrush;
+            b.text.color = c(mp::cream);
+        }),
     };
     return s;
 }

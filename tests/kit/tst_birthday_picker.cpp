@@ -1,0 +1,339 @@
+// The birthday of every layout's account-binding screen (the Malaysia report tab, the default
+// page, the template-5 page) against the scripted site, and the kit's day picker it opens: a
+// phone's picker where the year, the month and the day are each chosen with one tap, today
+// chosen when it opens, no day that does not exist or lies past the last one, the day reaching
+// the field once OK is tapped and nothing when cancelled; the wheel over the field scrolls the
+// form.
+
+#include "engine/localization.h"
+#include "kit/button.h"
+#include "kit/date_picker.h"
+#include "kit/list_view.h"
+#include "kit/money/profile_view.h"
+#include "kit_fixture.h"
+#include "malaysia_app/components/report/report_account_binding.h"
+#include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/widget/my_dialog.h"
+#include "pages/game_point_center/account_bind_page.h"
+#include "support/day_taps.h"
+#include "support/screens.h"
+#include "template5_app/components/setting/game_point_center/t5_account_bind_page.h"
+#include "util/user.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest>
+
+using namespace kit_tests;
+using test_support::Reply;
+using Field = kit::ProfileForm::Field;
+using Column = kit::DatePicker::Column;
+
+Q_DECLARE_METATYPE(kit::DatePicker::Column)
+
+namespace {
+
+QByteArray profileReply(int bindFlag)
+{
+    return R"({"code":0,"message":"","data":{"account":"alice","bind_flag":)" + QByteArray::number(bindFlag)
+           + R"(,"real_name":"Alice Tan","birthday":"","nickname":"Ally","role":{"type":"member","name":"VIP 1"},)"
+             R"("create_time":1700000000,"last_login_time":1700000000,"contact":{"mobile":"0123"}}})";
+}
+
+// A layout's account-binding screen as the player meets it, once its profile has loaded.
+struct Screen {
+    kit::ProfileView* view = nullptr;
+    std::function<kit::FormField*(Field)> field;
+};
+
+template <typename View>
+Screen screenOf(View* view)
+{
+    if (!view || !QTest::qWaitFor([view] { return view->form().loaded(); }, 5000))
+        return {};
+    return {view, [view](Field which) -> kit::FormField* { return view->field(which); }};
+}
+
+Screen open(test_support::AppFixture& app, AppVersion layout)
+{
+    switch (layout) {
+    case AppVersion::my: {
+        // The report centre's tab, in its square frame.
+        UserInfo info;
+        info.account = QStringLiteral("alice");
+        info.onlineDepositWithdrawal = true;
+        info.withdrawalFlag = true;
+        AuthManager::instance().setUser(User::info(info));
+        AuthManager::instance().chOdw(true);
+        auto* dialog = new ReportDialog(report_tab::accountBinding);
+        MyDialog::square(dialog, app.nav.get());
+        QCoreApplication::processEvents();
+        return screenOf(qobject_cast<ReportAccountBinding*>(dialog->tabView()));
+    }
+    case AppVersion::origin: {
+        auto* page = new AccountBindPage;
+        app.nav->openPage(page);
+        return screenOf(page);
+    }
+    case AppVersion::t5: {
+        auto* page = new T5AccountBindPage;
+        app.nav->openPage(page);
+        return screenOf(page);
+    }
+    }
+    return {};
+}
+
+// The scroll area the widget lies in.
+QScrollArea* scrollerOf(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up))
+            return area;
+    return nullptr;
+}
+
+void tapBirthday(const Screen& screen)
+{
+    kit::FormField* birthday = screen.field(Field::birthday);
+    // The tap lands on the cover over the field, never in its text.
+    QWidget* cover = birthday->childAt(birthday->rect().center());
+    QTest::mouseClick(cover ? cover : birthday, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+const char* nameOf(AppVersion layout)
+{
+    return layout == AppVersion::my ? "my" : layout == AppVersion::origin ? "origin" : "t5";
+}
+
+const QList<AppVersion> kLayouts{AppVersion::my, AppVersion::origin, AppVersion::t5};
+
+}  // namespace
+
+class TstBirthdayPicker : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+
+    void layouts()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        for (AppVersion layout : kLayouts)
+            QTest::newRow(nameOf(layout)) << layout;
+    }
+
+    void start(AppVersion layout, QSize size = {390, 844})
+    {
+        useLayout(layout);
+        openWindow(*app, size);
+        app->site.answer("/Me/View", Reply::json(profileReply(0)));
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+    }
+
+    kit::DatePicker* pickerOnTop() const { return kit::datePicker(app->nav->current()); }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(2000)});
+    }
+    void cleanup()
+    {
+        app.reset();
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
+        kit::resetLayoutKitForTesting();
+    }
+
+    void aDayIsPickedWithATapInEachColumn_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("shown");
+        for (AppVersion layout : kLayouts) {
+            QTest::addRow("%s, 7 May 1990", nameOf(layout)) << layout << QDate(1990, 5, 7) << "1990-05-07";
+            QTest::addRow("%s, the first day", nameOf(layout)) << layout << QDate(1900, 1, 1) << "1900-01-01";
+            QTest::addRow("%s, 29 February 2000", nameOf(layout)) << layout << QDate(2000, 2, 29) << "2000-02-29";
+        }
+    }
+    // Fault: the birthday opened a desktop calendar whose year was typed and whose day took a
+    // second tap. Each column now takes one tap, and OK hands the day to the field.
+    void aDayIsPickedWithATapInEachColumn()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QDate, day);
+        QFETCH(QString, shown);
+        start(layout);
+        const Screen screen = open(*app, layout);
+        QVERIFY(screen.view);
+        tapBirthday(screen);
+        kit::DatePicker* picker = pickerOnTop();
+        QVERIFY(picker);
+        QVERIFY(!screen.field(Field::birthday)->edit()->hasFocus());
+        QVERIFY(test_support::pickDay(picker, day));
+        QTRY_VERIFY(!pickerOnTop());
+        QCOMPARE(screen.field(Field::birthday)->text(), shown);
+        QCOMPARE(screen.view->form().map().value("birthday"), QVariant(shown));
+    }
+
+    void cancellingLeavesTheFieldAsItWas_data() { layouts(); }
+    void cancellingLeavesTheFieldAsItWas()
+    {
+        QFETCH(AppVersion, layout);
+        start(layout);
+        const Screen screen = open(*app, layout);
+        QVERIFY(screen.view);
+        tapBirthday(screen);
+        kit::DatePicker* picker = pickerOnTop();
+        QVERIFY(picker);
+        QVERIFY(test_support::tapValue(picker, Column::year, 1985));
+        QTest::mouseClick(picker->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!pickerOnTop());
+        QCOMPARE(screen.field(Field::birthday)->text(), QString());
+        // Nor closed beside it.
+        tapBirthday(screen);
+        QVERIFY(pickerOnTop());
+        tapBeside(app->nav.get());
+        QTRY_VERIFY(!pickerOnTop());
+        QCOMPARE(screen.field(Field::birthday)->text(), QString());
+    }
+
+    void itOpensOnTodayAndFitsTheWindow_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (AppVersion layout : kLayouts)
+            for (const QSize size : {QSize(390, 844), QSize(768, 1024)})
+                for (const char* language : {"en", "vi"})
+                    QTest::addRow("%s, %dx%d, %s", nameOf(layout), size.width(), size.height(), language)
+                        << layout << size << QString::fromLatin1(language);
+    }
+    // Today chosen and in view in every column, nothing after it offered; the picker inside the
+    // window with every month's name whole in the player's language.
+    void itOpensOnTodayAndFitsTheWindow()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        engine::Localization::instance().setLocale(language);
+        start(layout, size);
+        const Screen screen = open(*app, layout);
+        QVERIFY(screen.view);
+        tapBirthday(screen);
+        kit::DatePicker* picker = pickerOnTop();
+        QVERIFY(picker);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(picker->chosen(), today);
+        QCOMPARE(picker->findChild<QLabel*>(QStringLiteral("chosenDay"))->text(), today.toString("yyyy-MM-dd"));
+        QCOMPARE(picker->offer().first, QDate(1900, 1, 1));
+        QVERIFY(!picker->rowOf(Column::year, today.year() + 1).isValid());
+        QCOMPARE(picker->rowOf(Column::month, today.month() + 1).isValid(), false);
+        QCOMPARE(picker->rowOf(Column::day, today.day() + 1).isValid(), false);
+        for (const auto& [column, value] : {std::pair{Column::year, today.year()}, std::pair{Column::month, today.month()},
+                                            std::pair{Column::day, today.day()}}) {
+            kit::ListView* list = picker->list(column);
+            QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(picker->rowOf(column, value))));
+        }
+        test_support::settle(app->nav.get());
+        const QRect box(picker->mapTo(app->nav.get(), QPoint(0, 0)), picker->size());
+        QVERIFY2(app->nav->rect().contains(box), qPrintable(QStringLiteral("the picker spans %1,%2 %3x%4")
+                                                                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        kit::ListView* months = picker->list(Column::month);
+        const QFontMetrics metrics(kit::layoutKit().styles().picker.row.title.font());
+        const QLocale locale(language);
+        for (int month = 1; month <= 12; ++month) {
+            const QString name = locale.standaloneMonthName(month, QLocale::ShortFormat);
+            QVERIFY2(metrics.horizontalAdvance(name) <= months->viewport()->width() - 4,
+                     qPrintable(name + QStringLiteral(" in ") + QString::number(months->viewport()->width())));
+        }
+        QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("birthday_picker_%1_%2").arg(nameOf(layout), language)));
+    }
+
+    void theWheelOverTheBirthdayScrollsTheForm_data() { layouts(); }
+    // The wheel over the field is the form's: it opens nothing and changes nothing.
+    void theWheelOverTheBirthdayScrollsTheForm()
+    {
+        QFETCH(AppVersion, layout);
+        start(layout, QSize(390, 500));
+        const Screen screen = open(*app, layout);
+        QVERIFY(screen.view);
+        kit::FormField* birthday = screen.field(Field::birthday);
+        QScrollArea* form = scrollerOf(birthday);
+        QVERIFY(form);
+        QScrollBar* bar = form->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        form->ensureWidgetVisible(birthday);
+        QWidget* cover = birthday->childAt(birthday->rect().center());
+        QVERIFY(cover);
+        const int before = bar->value();
+        const bool up = before > 0;
+        const QPoint at = cover->rect().center();
+        QWheelEvent turn(at, cover->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cover, &turn);
+        // Left to the widgets under the field (the window system hands it on to the form).
+        QVERIFY(!turn.isAccepted());
+        QVERIFY(!pickerOnTop());
+        QCOMPARE(birthday->text(), QString());
+        QWheelEvent onForm(at, cover->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->viewport(), &onForm);
+        QTRY_VERIFY(up ? bar->value() < before : bar->value() > before);
+    }
+
+    // ---- the picker itself, with a last day of its own
+
+    void daysThatDoNotExistAreNeverOffered_data()
+    {
+        QTest::addColumn<QDate>("initial");
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QDate>("chosen");
+        QTest::addColumn<int>("lastDayListed");
+        QTest::newRow("31 January, then February") << QDate(1990, 1, 31) << Column::month << 2 << QDate(1990, 2, 28) << 28;
+        QTest::newRow("29 February of a leap year, then a common one")
+            << QDate(2000, 2, 29) << Column::year << 2001 << QDate(2001, 2, 28) << 28;
+        QTest::newRow("28 February, then a leap year") << QDate(2001, 2, 28) << Column::year << 2004 << QDate(2004, 2, 28) << 29;
+        QTest::newRow("31 March, then April") << QDate(2010, 3, 31) << Column::month << 4 << QDate(2010, 4, 30) << 30;
+        // The last day offered is 15 March 2026: nothing after it.
+        QTest::newRow("31 December, then the last year")
+            << QDate(2025, 12, 31) << Column::year << 2026 << QDate(2026, 3, 15) << 15;
+        QTest::newRow("the last month's day past the last day")
+            << QDate(2026, 2, 20) << Column::month << 3 << QDate(2026, 3, 15) << 15;
+    }
+    void daysThatDoNotExistAreNeverOffered()
+    {
+        QFETCH(QDate, initial);
+        QFETCH(Column, column);
+        QFETCH(int, value);
+        QFETCH(QDate, chosen);
+        QFETCH(int, lastDayListed);
+        const kit::PickerStyle look;
+        kit::DatePicker picker({.first = QDate(1900, 1, 1), .last = QDate(2026, 3, 15), .initial = initial,
+                                .locale = QLocale(QLocale::English)},
+                               look, 300);
+        picker.resize(300, picker.sizeHint().height());
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(test_support::tapValue(&picker, column, value));
+        QCOMPARE(picker.chosen(), chosen);
+        QCOMPARE(picker.list(Column::day)->model()->rowCount(), lastDayListed);
+        QVERIFY(picker.rowOf(Column::day, lastDayListed).isValid());
+        QVERIFY(!picker.rowOf(Column::day, lastDayListed + 1).isValid());
+        // A day that is not listed cannot be chosen.
+        picker.choose(Column::day, lastDayListed + 1);
+        QCOMPARE(picker.chosen(), chosen);
+        if (chosen.year() == 2026)
+            QCOMPARE(picker.list(Column::month)->model()->rowCount(), 3);
+    }
+};
+
+QTEST_MAIN(TstBirthdayPicker)
+#include "tst_birthday_picker.moc"
