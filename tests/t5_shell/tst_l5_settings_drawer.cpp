@@ -1,14 +1,18 @@
 // The template-5 settings drawer on the template-5 home page, against a scripted site: its rows
 // (no promotion row), what they open (the template-5 pages, forms and sheet; the app download
-// as a page once the drawer has closed), the language section (its flag, the unfolding, a
-// choice of the language in force changing nothing) and the template-5 theme list.
+// as a page once the drawer has closed), the language row (its flag, the kit's picker it opens,
+// a choice of the language in force changing nothing) and the template-5 theme list.
 
 #include "component/drop_down_picker.h"
 #include "dialog/feedback_dialog.h"
 #include "engine/localization.h"
 #include "services/settings.h"
 #include "support/client_requests.h"
+#include "kit/choice_picker.h"
+#include "kit/list_view.h"
+#include "support/screens.h"
 #include "template5_app/page/l5_settings_page.h"
+#include "template5_app/t5_dialog/t5_box.h"
 #include "t5_shell_fixture.h"
 #include "util/theme/t5_theme_manager.h"
 
@@ -75,9 +79,9 @@ private slots:
         L5SettingsPage* drawer = openDrawer(t5->openHome());
         QVERIFY(drawer);
         QCOMPARE(drawer->rowsShown(), rows);
-        // The language section under the rows, folded.
+        // The language row under the rows, its picker closed.
         QVERIFY(drawer->languageHeader());
-        QVERIFY(!drawer->languagesOpen());
+        QVERIFY(!drawer->languagePicker());
         QVERIFY(!drawer->languageList());
     }
 
@@ -168,34 +172,43 @@ private slots:
         QCOMPARE(L5SettingsPage::flagOf(stored), flag);
     }
 
-    void theLanguageListUnfoldsAndScrollsIntoView()
+    // Fault: the languages folded open under their row, a list of the drawer's own. The row's tap
+    // offers them in the kit's picker, the language in force marked, in the template-5 dialog; a
+    // tap beside it closes it with nothing changed.
+    void theLanguagesOpenInTheKitsPicker()
     {
-        app().nav->resize(390, 420);
+        engine::Localization::instance().setLocale(QStringLiteral("vi"));
         test_support::logIn();
-        L5SettingsPage* drawer = openDrawer(t5->openHome());
+        T5HomePage* home = t5->openHome();
+        L5SettingsPage* drawer = openDrawer(home);
         QVERIFY(drawer);
-        QCOMPARE(drawer->languageEntries().size(), 4);
-        QCOMPARE(drawer->languageEntries().first()->height(), 36);
-        QWidget* list = drawer->languageEntries().first()->parentWidget();
-        QCOMPARE(list->height(), 0);
-        QSignalSpy shown(drawer, &L5SettingsPage::languagesShown);
-        drawer->languageHeader()->click();
-        QVERIFY(drawer->languagesOpen());
-        QVERIFY(shown.wait(5000));
-        QCOMPARE(list->height(), 4 * 36);
-        QScrollBar* bar = drawer->findChild<QScrollArea*>()->verticalScrollBar();
-        QVERIFY(bar->maximum() > 0);
-        QCOMPARE(bar->value(), bar->maximum());
-        drawer->openItem();
-        QVERIFY(!drawer->languagesOpen());
-        QTRY_COMPARE(list->height(), 0);
+        const int depth = app().nav->depth();
+        QTest::mouseClick(drawer->languageHeader(), Qt::LeftButton);
+        engine::Route* picker = drawer->languagePicker();
+        QVERIFY(picker);
+        QCOMPARE(app().nav->current(), picker);
+        QVERIFY(qobject_cast<T5Box*>(picker->content()) || picker->content()->findChild<T5Box*>());
+        kit::ListView* list = kit::pickerList(picker);
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), 4);
+        // The whole list in the window, the language in force on screen.
+        const QRect box(list->mapTo(app().nav.get(), QPoint(0, 0)), list->size());
+        QVERIFY(app().nav->rect().contains(box));
+        QCOMPARE(list->model()->rowCount() * list->visualRect(list->model()->index(0, 0)).height(), list->height());
+        // A second tap while it is open opens no second one.
+        QCOMPARE(drawer->openLanguages(), picker);
+        QVERIFY(test_support::grabScreen(app().nav.get(), QStringLiteral("t5_drawer_languages")));
+        kit_tests::tapBeside(app().nav.get());
+        QTRY_VERIFY(!drawer->languagePicker());
+        QCOMPARE(app().nav->depth(), depth);
+        QCOMPARE(t5->homePages(), QList<T5HomePage*>{home});
+        QCOMPARE(engine::Localization::instance().currentLocale().code(), QStringLiteral("vi"));
     }
 
-    void aHiddenDrawerDoesNotUnfold()
+    void aHiddenDrawerOpensNoPicker()
     {
         L5SettingsPage drawer({});
-        drawer.openItem();
-        QVERIFY(!drawer.languagesOpen());
+        QVERIFY(!drawer.openLanguages());
     }
 
     // The language in force changes nothing: no restart, nothing stored again.
@@ -220,13 +233,17 @@ private slots:
         QCOMPARE(Settings::instance().currentLocale(), stored);
         const int entry = L5SettingsPage::languages().indexOf(chosen);
         QVERIFY(entry >= 0);
-        drawer->languageEntries().at(entry)->click();
+        QTest::mouseClick(drawer->languageHeader(), Qt::LeftButton);
+        kit::ListView* list = kit::pickerList(drawer->languagePicker());
+        QVERIFY(list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(entry, 0)).center());
         if (restarts) {
             QTRY_COMPARE(t5->homePages().size(), 1);
             QTRY_VERIFY(t5->homePages().first() != home);
             QCOMPARE(app().nav->depth(), 1);
         } else {
             QCoreApplication::processEvents();
+            // The drawer left open over the home page.
             QCOMPARE(app().nav->depth(), 2);
             QCOMPARE(t5->homePages(), QList<T5HomePage*>{home});
         }

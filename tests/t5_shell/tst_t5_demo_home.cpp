@@ -130,10 +130,10 @@ private slots:
             QVERIFY(unread.wait(5000));
             QVERIFY(drawer->rowsShown().contains(SettingsPage::Row::logout));
             grab(QStringLiteral("drawer"));
-            QSignalSpy shown(drawer, &L5SettingsPage::languagesShown);
-            drawer->openItem();
-            QVERIFY(shown.wait(5000));
+            engine::Route* languages = drawer->openLanguages();
+            QVERIFY(languages);
             grab(QStringLiteral("drawer_languages"));
+            languages->close();
             route->close();
             QTRY_COMPARE(t5->app->nav->depth(), 1);
         }

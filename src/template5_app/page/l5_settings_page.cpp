@@ -5,6 +5,7 @@
 #include "engine/asset_paint.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/choice_picker.h"
 #include "engine/network_image.h"
 #include "kit/style.h"
 #include "services/app_preference.h"
@@ -15,16 +16,10 @@
 #include "template5_app/page/t5_shell_style.h"
 #include "util/theme/t5_theme_manager.h"
 
-#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace ds = t5_shell_style::drawer;
 using default_routes::Page;
@@ -66,14 +61,6 @@ QString flagPath(const QString& flag)
     return QStringLiteral("assets/menu/%1.png").arg(flag);
 }
 
-// The standard ease: slow start, quick middle, long gentle end.
-QEasingCurve standardEase()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
-    return curve;
-}
-
 // White at 12 %, with the bottom corners rounded by `radius` (0: square).
 void paintPanel(QPainter& p, const QRectF& box, qreal radius, bool topRounded)
 {
@@ -109,37 +96,25 @@ void paintT5Theme(QPainter& p, const QRectF& box, int index, const QColor& ink)
                                   SettingsPage::themeLabel(index), ink);
 }
 
-// An entry of the language list: its flag and its own name, no splash on a tap.
-class LanguageEntry : public QAbstractButton {
-public:
-    LanguageEntry(const Language& language, QWidget* parent)
-        : QAbstractButton(parent), flag_(QString::fromLatin1(language.flag))
-    {
-        setText(QString::fromUtf8(language.label));
-        setObjectName(QString::fromLatin1(language.code));
-        setFixedHeight(ds::entryHeight);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QRectF flag(ds::entryFlagSide, (height() - ds::entryFlag) / 2.0, ds::entryFlag, ds::entryFlag);
-        engine::assets::paintCentred(p, flagPath(flag_), flag);
-        drawWhite(p, QRectF(flag.right() + ds::entryFlagSide, 0, width() - flag.right() - ds::entryFlagSide, height()),
-                  text(), ds::titleSize);
-    }
-
-private:
-    QString flag_;
-};
+// An entry of the language picker: its flag, then its own name in the row's ink.
+void paintLanguage(QPainter& p, const QRectF& box, int index, const QColor& ink)
+{
+    const Language& language = kLanguages[index];
+    const QRectF flag(box.left(), box.center().y() - ds::entryFlag / 2.0, ds::entryFlag, ds::entryFlag);
+    engine::assets::paintCentred(p, flagPath(QString::fromLatin1(language.flag)), flag);
+    const kit::TextStyle style{.fontSize = ds::titleSize, .color = ink};
+    p.setFont(style.font());
+    p.setPen(ink);
+    const QRectF text(flag.right() + ds::entryFlagSide, box.top(), box.right() - flag.right() - ds::entryFlagSide,
+                      box.height());
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(QString::fromUtf8(language.label), Qt::ElideRight, int(text.width())));
+}
 
 }  // namespace
 
-// The section's header: the flag of the language in force and the section's title. Its bottom
-// corners are rounded while the list is closed.
+// The language row: the flag of the language in force and the section's title, on the panel's
+// ground with its lower corners rounded, and the small arrow that says a list opens here.
 class L5SettingsPage::LanguageHeader : public QAbstractButton {
 public:
     explicit LanguageHeader(QWidget* parent) : QAbstractButton(parent)
@@ -148,52 +123,28 @@ public:
         setFixedHeight(ds::languageHeader);
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
-        corners_ = new QVariantAnimation(this);
-        corners_->setStartValue(qreal(ds::panelRadius));
-        corners_->setEndValue(qreal(0));
-        connect(corners_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            radius_ = value.toReal();
-            update();
-        });
     }
-
-    // Square while the list is open; the change is quick when opening, slow when closing.
-    void setOpen(bool open)
-    {
-        corners_->stop();
-        corners_->setDuration(open ? 100 : 800);
-        corners_->setDirection(open ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
-        corners_->start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        paintPanel(p, rect(), radius_, false);
-        const QString flag = L5SettingsPage::flagOf(Settings::instance().currentLocale());
-        const QRectF flagBox(ds::iconSide, (height() - ds::headerFlag) / 2.0, ds::headerFlag, ds::headerFlag);
-        if (!flag.isEmpty())
-            engine::assets::paintCentred(p, flagPath(flag), flagBox);
-        drawWhite(p, QRectF(flagBox.right() + ds::iconSide, 0, width() - flagBox.right() - ds::iconSide, height()),
-                  text(), ds::titleSize);
-    }
-
-private:
-    QVariantAnimation* corners_ = nullptr;
-    qreal radius_ = ds::panelRadius;
-};
-
-// The list under the header, as high as the unfolding lets it be.
-class L5SettingsPage::LanguageList : public QWidget {
-public:
-    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         paintPanel(p, rect(), ds::panelRadius, false);
+        const QString flag = L5SettingsPage::flagOf(Settings::instance().currentLocale());
+        const QRectF flagBox(ds::iconSide, (height() - ds::headerFlag) / 2.0, ds::headerFlag, ds::headerFlag);
+        if (!flag.isEmpty())
+            engine::assets::paintCentred(p, flagPath(flag), flagBox);
+        const qreal arrow = ds::languageArrow;
+        const QRectF arrowBox(width() - ds::iconSide - arrow, (height() - arrow / 2) / 2, arrow, arrow / 2);
+        QPainterPath tip;
+        tip.moveTo(arrowBox.topLeft());
+        tip.lineTo(arrowBox.topRight());
+        tip.lineTo(arrowBox.center().x(), arrowBox.bottom());
+        tip.closeSubpath();
+        p.fillPath(tip, Qt::white);
+        drawWhite(p, QRectF(flagBox.right() + ds::iconSide, 0, arrowBox.left() - flagBox.right() - 2 * ds::iconSide,
+                            height()),
+                  text(), ds::titleSize);
     }
 };
 
@@ -310,67 +261,32 @@ void L5SettingsPage::buildBelowRows(QVBoxLayout* column, QWidget* body)
     section->setSpacing(0);
     languageHeader_ = new LanguageHeader(body);
     languageHeader_->setObjectName(QStringLiteral("languageHeader"));
-    connect(languageHeader_, &QAbstractButton::clicked, this, &L5SettingsPage::openItem);
+    connect(languageHeader_, &QAbstractButton::clicked, this, &L5SettingsPage::openLanguages);
     section->addWidget(languageHeader_);
-
-    languageList_ = new LanguageList(body);
-    auto* entries = new QVBoxLayout(languageList_);
-    entries->setContentsMargins(0, 0, 0, 0);
-    entries->setSpacing(0);
-    for (const Language& language : kLanguages) {
-        auto* entry = new LanguageEntry(language, languageList_);
-        const QString code = QString::fromLatin1(language.code);
-        connect(entry, &QAbstractButton::clicked, this, [this, code] { chooseLanguage(code); });
-        entries->addWidget(entry);
-        languageEntries_.append(entry);
-    }
-    // Folded at every opening of the drawer.
-    languageList_->setFixedHeight(0);
-    section->addWidget(languageList_);
     column->addLayout(section);
-
-    const int full = ds::entryHeight * int(std::size(kLanguages));
-    unfold_ = new QVariantAnimation(this);
-    unfold_->setStartValue(qreal(0));
-    unfold_->setEndValue(qreal(1));
-    unfold_->setDuration(ds::listOpenMs);
-    unfold_->setEasingCurve(standardEase());
-    connect(unfold_, &QVariantAnimation::valueChanged, this,
-            [this, full](const QVariant& value) { languageList_->setFixedHeight(qRound(full * value.toReal())); });
 }
 
-void L5SettingsPage::openItem()
+engine::Route* L5SettingsPage::openLanguages()
 {
-    // Nothing once the drawer has gone from the screen.
+    // Nothing once the drawer has gone from the screen; one picker at a time.
     if (!isVisible())
-        return;
-    languagesOpen_ = !languagesOpen_;
-    languageHeader_->setOpen(languagesOpen_);
-    unfold_->stop();
-    unfold_->setDirection(languagesOpen_ ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
-    unfold_->start();
-    if (languagesOpen_)
-        QTimer::singleShot(ds::listOpenMs, this, &L5SettingsPage::scrollToEnd);
-}
-
-void L5SettingsPage::scrollToEnd()
-{
-    if (!languagesOpen_ || !isVisible())
-        return;
-    QScrollBar* bar = scroller()->verticalScrollBar();
-    if (scrolling_)
-        scrolling_->stop();
-    auto* scroll = new QPropertyAnimation(bar, "value", this);
-    scroll->setDuration(ds::scrollMs);
-    scroll->setEasingCurve(standardEase());
-    scroll->setStartValue(bar->value());
-    scroll->setEndValue(bar->maximum());
-    // The wait ends with the unfolding, whose last height may be laid out after it: the scroll
-    // goes to the end the list has once it is laid out.
-    connect(bar, &QScrollBar::rangeChanged, scroll, [scroll](int, int maximum) { scroll->setEndValue(maximum); });
-    connect(scroll, &QAbstractAnimation::finished, this, &L5SettingsPage::languagesShown);
-    scrolling_ = scroll;
-    scroll->start(QAbstractAnimation::DeleteWhenStopped);
+        return nullptr;
+    if (languagePicker_)
+        return languagePicker_;
+    kit::PickOptions options;
+    for (int i = 0; i < int(std::size(kLanguages)); ++i)
+        options.entries.append(kit::PickEntry{QString::fromUtf8(kLanguages[i].label), {}});
+    const QString stored = Settings::instance().currentLocale();
+    // The older spelling of Malay stands for the entry it names.
+    options.current = languages().indexOf(stored.isEmpty() ? QStringLiteral("en")
+                                          : stored == QLatin1String("ms_My") ? QStringLiteral("ms_MY")
+                                                                             : stored);
+    options.paintEntry = paintLanguage;
+    languagePicker_ = kit::pickChoice(this, std::move(options), [self = QPointer<L5SettingsPage>(this)](int index) {
+        if (self && index >= 0 && index < int(std::size(kLanguages)))
+            self->chooseLanguage(QString::fromLatin1(kLanguages[index].code));
+    });
+    return languagePicker_;
 }
 
 void L5SettingsPage::showChoices()

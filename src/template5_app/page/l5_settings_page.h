@@ -2,9 +2,10 @@
 // The template-5 settings drawer, at the start edge of the template-5 home page: the default
 // drawer (SettingsPage) with this layout's rows, look and pages. On top the site's banner, the
 // template-5 theme list at the end of a row of its own and the close cross over the corner;
-// then the rows on a rounded panel, and under them the language section, a header with the
-// flag of the language in force that unfolds the four languages (and scrolls them into view).
-// The drawer is 600 wide on a screen wider than 800, else as wide as the screen.
+// then the rows on a rounded panel, and under them the language row, the flag of the language in
+// force, whose tap offers the four languages in the kit's picker (kit::pickChoice) in the
+// layout's picker style, where one tap chooses. The drawer is 600 wide on a screen wider than
+// 800, else as wide as the screen.
 //
 // What differs from the default drawer besides the look: no promotion row; the password row
 // opens the template-5 form, the contacts row the template-5 sheet (the home page's parts); the
@@ -18,10 +19,9 @@
 
 #include <QPointer>
 
-class QVariantAnimation;
-class QAbstractAnimation;
 namespace engine {
 class NetworkImage;
+class Route;
 }
 
 class L5SettingsPage : public SettingsPage {
@@ -37,19 +37,14 @@ public:
     explicit L5SettingsPage(std::function<void()> onRefresh, QWidget* parent = nullptr);
     ~L5SettingsPage() override;
 
-    // The language section's header, and its list (open or not).
+    // The language row, and the picker its tap opens while it is open.
     QAbstractButton* languageHeader() const;
-    bool languagesOpen() const { return languagesOpen_; }
-    QList<QAbstractButton*> languageEntries() const { return languageEntries_; }
+    engine::Route* languagePicker() const { return languagePicker_; }
     engine::NetworkImage* banner() const { return banner_; }
-    // Opens or closes the language list.
-    void openItem();
+    // Offers the languages (the row's tap); nullptr once the drawer has left the screen.
+    engine::Route* openLanguages();
 
     QSize sizeHint() const override;
-
-signals:
-    // The language list has unfolded and the drawer has scrolled to its end.
-    void languagesShown();
 
 protected:
     void buildHeader(QVBoxLayout* column, QWidget* body) override;
@@ -69,15 +64,9 @@ protected:
 
 private:
     class LanguageHeader;
-    class LanguageList;
-    void scrollToEnd();
     void sizeBanner();
 
     engine::NetworkImage* banner_ = nullptr;
     LanguageHeader* languageHeader_ = nullptr;
-    LanguageList* languageList_ = nullptr;
-    QList<QAbstractButton*> languageEntries_;
-    bool languagesOpen_ = false;
-    QVariantAnimation* unfold_ = nullptr;
-    QPointer<QAbstractAnimation> scrolling_;
+    QPointer<engine::Route> languagePicker_;
 };

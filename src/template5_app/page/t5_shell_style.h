@@ -49,14 +49,23 @@ inline constexpr qreal titleSize = 14;
 inline constexpr QRgb pressShade = 0x22FFFFFF;
 inline constexpr int languageHeader = 36;
 inline constexpr int headerFlag = 26;
-inline constexpr int entryHeight = 36;
+inline constexpr qreal languageArrow = 12;  // the language row's arrow, its width
 inline constexpr int entryFlag = 22;
 inline constexpr int entryFlagSide = 10;
-inline constexpr int listOpenMs = 400;             // the list's unfolding, and the wait before the scroll
-inline constexpr int scrollMs = 400;
 inline constexpr int swatch = 20;
 inline constexpr int swatchGap = 5;
 inline constexpr qreal listTextSize = 12;
 }  // namespace drawer
+
+// The kit's pickers (a choice's list, the day picker) in the template-5 dialog, whose ground and
+// outline are the theme's (dark in every theme): the rows on that ground in white, the current
+// one on a white veil, OK a white pill.
+namespace picker {
+inline constexpr QRgb ink = 0xFFFFFFFF;
+inline constexpr QRgb chosenFill = 0x33FFFFFF;  // white at 20 %
+inline constexpr QRgb divider = 0x1FFFFFFF;     // white at 12 %
+inline constexpr QRgb okFill = 0xFFFFFFFF;
+inline constexpr QRgb okText = 0xFF262626;
+}  // namespace picker
 
 }  // namespace t5_shell_style
