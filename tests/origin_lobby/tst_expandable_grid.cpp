@@ -6,6 +6,7 @@
 #include "component/big_expandable_grid_view.h"
 #include "component/expandable_grid_view.h"
 #include "component/provider_menus.h"
+#include "doubles/manual_clock.h"
 #include "engine/localization.h"
 #include "kit/kit_fixture.h"
 #include "kit/wrap_row.h"
@@ -30,18 +31,22 @@ class TstExpandableGrid : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test_support::AppFixture> f;
+    std::unique_ptr<test_doubles::ManualClock> clock;  // outlives the window
 
     void usePlatforms(const QJsonArray& platforms)
     {
         f->site.answer("/Game/platformList", Reply::envelope(platforms));
     }
 
-    // The grid of hall 1 in a window `width` wide, its platforms arrived.
+    // The grid of hall 1 in a window `width` wide (and 844 high unless told), its platforms arrived.
     template <typename Grid = ExpandableGridView>
-    ExpandableGridView* open(int width = 390, const QString& allTabIcon = {})
+    ExpandableGridView* open(int width = 390, const QString& allTabIcon = {}, int height = 844,
+                             engine::Clock* counting = nullptr)
     {
-        f->nav->resize(width, 844);
+        f->nav->resize(width, height);
         auto* grid = new Grid(allTabIcon, 1);
+        if (counting)
+            grid->setClock(*counting);
         QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
         f->nav->openPage(grid, QStringLiteral("grid"));
         if (!grid->platformsLoaded())
@@ -69,6 +74,7 @@ private slots:
     void cleanup()
     {
         f.reset();
+        clock.reset();
         kit::resetLayoutKitForTesting();
     }
 
@@ -340,35 +346,52 @@ private slots:
     }
 
     // A seven-place jackpot ran past the banner's right edge, on a phone and in the wide grid a
-    // tablet's lobby shows (the painter lays a figure out up to 500 wide): the banner keeps its
-    // size and the figure is written smaller, on its picture; a short figure keeps its size.
+    // tablet's lobby shows (the painter lays a figure out up to 500 wide); a nine-place one still
+    // leaned into the picture's frame at 1024x768, its last digit cut by the counter's edge. The
+    // banner keeps its size and the figure is written smaller, every digit of it inside the room
+    // the banner gives it; a short figure keeps its size.
     void theBannersFigureStaysOnItsPicture_data()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("figure");
-        QTest::newRow("phone, 1,234,567.89") << 390 << false << 1234567.89;
-        QTest::newRow("phone, 12.5") << 390 << false << 12.5;
-        QTest::newRow("wide grid at 1024, 1,234,567.89") << 1024 << true << 1234567.89;
-        QTest::newRow("wide grid at 1024, 12.5") << 1024 << true << 12.5;
+        QTest::addColumn<QString>("shown");
+        for (const QSize size : {QSize(390, 844), QSize(768, 1024), QSize(1024, 768)})
+            for (const auto& [figure, shown] :
+                 {std::pair{1234567.89, "1,234,567.89"}, std::pair{123456789.99, "123,456,789.99"}})
+                QTest::addRow("%dx%d, %s", size.width(), size.height(), shown) << size << figure << QString::fromLatin1(shown);
+        QTest::newRow("390x844, 12.5") << QSize(390, 844) << 12.5 << "12.5";
+        QTest::newRow("1024x768, 12.5") << QSize(1024, 768) << 12.5 << "12.5";
     }
     void theBannersFigureStaysOnItsPicture()
     {
-        QFETCH(int, width);
-        QFETCH(bool, wide);
+        QFETCH(QSize, size);
         QFETCH(double, figure);
+        QFETCH(QString, shown);
         f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, figure)}));
         usePlatforms(lobby_site::platforms(2, 4));
-        ExpandableGridView* grid = wide ? open<BigExpandableGridView>(width) : open(width);
+        // The lobby's rule: a page wider than 700 shows the wide grid.
+        const bool wide = size.width() > 700;
+        clock = std::make_unique<test_doubles::ManualClock>();
+        ExpandableGridView* grid = wide ? open<BigExpandableGridView>(size.width(), {}, size.height(), clock.get())
+                                        : open(size.width(), {}, size.height(), clock.get());
         QVERIFY(grid->platformsLoaded());
-        QTRY_VERIFY(grid->banner() && grid->banner()->number() && grid->banner()->number()->counter()->hasFigure());
+        QTRY_VERIFY(grid->banner() && grid->banner()->number());
+        // The banner's first request goes out at once, then it counts up to the figure.
+        clock->advance(0);
+        QTRY_VERIFY(grid->banner()->number()->counter()->hasFigure());
         JpBanner* banner = grid->banner();
+        clock->advance(15'000);
+        QTRY_VERIFY(!banner->number()->counter()->isCounting());
         test_support::settle(f->nav.get());
         QVERIFY(test_support::grabScreen(f->nav.get(), QStringLiteral("jp_banner_%1").arg(qint64(figure))));
+        AnimatedNumber* number = banner->number();
+        QCOMPARE(number->shownText(), shown);
         const QString outside = lobby_site::figureOutsideBanner(banner);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        const QString cut = lobby_site::figureCutByItsBox(number);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         if (figure < 100)
-            QCOMPARE(banner->number()->shownTextSize(), banner->number()->textSize());
+            QCOMPARE(number->shownTextSize(), number->textSize());
     }
 
     // ---- grid and list

@@ -73,11 +73,13 @@ class TstT5SliderGrid : public QObject {
         return slider;
     }
 
-    T5ExpandableGridView* openGrid(int width, const QJsonArray& platforms)
+    T5ExpandableGridView* openGrid(int width, const QJsonArray& platforms, engine::Clock* counting = nullptr)
     {
         app->site.answer("/Game/platformList", Reply::envelope(platforms));
         engine::Navigator* nav = app->openWindow({}, {width, 844});
         auto* grid = new T5ExpandableGridView(QString(), 1);
+        if (counting)
+            grid->setClock(*counting);
         QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
         nav->openPage(grid, QStringLiteral("grid"));
         if (!grid->platformsLoaded() && !arrived.wait(5000))
@@ -294,28 +296,40 @@ private slots:
     }
 
     // A seven-place jackpot ran past the banner's right edge on a phone: the banner keeps its
-    // size and the figure is written smaller, on its picture; a short figure keeps its size.
+    // size and the figure is written smaller, every digit of it inside the room the banner gives
+    // it (an italic figure's lean too); a short figure keeps its size.
     void theBannersFigureStaysOnItsPicture_data()
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<double>("figure");
-        QTest::newRow("phone, 1,234,567.89") << 390 << 1234567.89;
-        QTest::newRow("phone, 12.5") << 390 << 12.5;
-        QTest::newRow("tablet, 1,234,567.89") << 1024 << 1234567.89;
+        QTest::addColumn<QString>("shown");
+        for (const int screen : {390, 768, 1024})
+            for (const auto& [figure, shown] : {std::pair{1234567.89, "1,234,567.89"},
+                                                std::pair{123456789.99, "123,456,789.99"}, std::pair{12.5, "12.5"}})
+                QTest::addRow("%d, %s", screen, shown) << screen << figure << QString::fromLatin1(shown);
     }
     void theBannersFigureStaysOnItsPicture()
     {
         QFETCH(int, screen);
         QFETCH(double, figure);
+        QFETCH(QString, shown);
         app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, figure)}));
-        T5ExpandableGridView* grid = openGrid(screen, lobby_site::platforms(2, 4));
+        T5ExpandableGridView* grid = openGrid(screen, lobby_site::platforms(2, 4), clock.get());
         QVERIFY(grid);
-        QTRY_VERIFY(grid->banner() && grid->banner()->number() && grid->banner()->number()->counter()->hasFigure());
+        QTRY_VERIFY(grid->banner() && grid->banner()->number());
+        // The banner's first request goes out at once, then it counts up to the figure.
+        clock->advance(0);
+        QTRY_VERIFY(grid->banner()->number()->counter()->hasFigure());
         JpBanner* banner = grid->banner();
+        clock->advance(15'000);
+        QTRY_VERIFY(!banner->number()->counter()->isCounting());
         test_support::settle(app->nav.get());
         QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("t5_jp_banner_%1").arg(qint64(figure))));
+        QCOMPARE(banner->number()->shownText(), shown);
         const QString outside = lobby_site::figureOutsideBanner(banner);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        const QString cut = lobby_site::figureCutByItsBox(banner->number());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         if (figure < 100)
             QCOMPARE(banner->number()->shownTextSize(), banner->number()->textSize());
     }
