@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(list->model()->rowCount() * list->visualRect(list->model()->index(0, 0)).height(), list->height());
         // A second tap while it is open opens no second one.
         QCOMPARE(drawer->openLanguages(), picker);
-        QVERIFY(test_support::grabScreen(app().nav.get(), QStringLiteral("t5_drawer_languages")));
+        QVERIFY(test_support::grabScreen(app().nav.get(), QStringLiteral("t5_drawer_language_picker_vi")));
         kit_tests::tapBeside(app().nav.get());
         QTRY_VERIFY(!drawer->languagePicker());
         QCOMPARE(app().nav->depth(), depth);
