@@ -260,7 +260,13 @@ engine::Route* pickDate(QWidget* context, DateOffer offer, const PickerStyle& lo
         return nullptr;
     const int width = qMin(look.width, navigator->width() - 2 * kWindowMargin);
     auto* picker = new DatePicker(std::move(offer), look, width);
-    QPointer<engine::Route> route = layoutKit().framed(picker, context);
+    // In the middle of a frame that a layout makes wider than the picker (a tablet's).
+    auto* holder = new QWidget;
+    holder->setAttribute(Qt::WA_TranslucentBackground);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(picker, 0, Qt::AlignHCenter);
+    QPointer<engine::Route> route = layoutKit().framed(holder, context);
     if (!route)
         return nullptr;
     QPointer<QWidget> owner(context);
