@@ -11,7 +11,11 @@
 //    disk: each frame asks for the new tiles' pictures and takes in the decoded ones;
 //  - BM_LobbyGridBuild/games and BM_LobbyGridScrollFrame/warm: the same for the Malaysia
 //    lobby's grid (its column rule beside the side panel, its twinkles over every tile, running).
-// The aim is under 8 ms a frame (120 Hz). Counters: frames painted, load average at the start.
+// The aim is under 8 ms a frame (120 Hz). Counters: frames painted, load average at the start;
+// for the Malaysia lobby's drag also one repaint of the whole screen (repaint_us, what a twinkle's
+// next frame costs), the 95th percentile and slowest frame (p95_ms, max_ms) and the frames over
+// 8 ms (over_8ms); the slowest frames go to stderr with what they did and how much of them the
+// GUI thread ran (the rest it was preempted or waited: on a shared machine, most of a slow frame).
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
@@ -20,6 +24,7 @@
 #include "malaysia_app/lobby/game_views.h"
 #include "doubles/test_doubles.h"
 #include "bench_pictures.h"
+#include "bench_stats.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -27,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QMovie>
 #include <QPainter>
 #include <QScrollBar>
 #include <QThreadPool>
@@ -317,18 +323,42 @@ void BM_LobbyGridScrollFrame(benchmark::State& state)
         return;
     }
     state.counters["load"] = loadAverage();
+    // A twinkle's next frame repaints the whole screen: what such a repaint costs.
+    QElapsedTimer repaints;
+    repaints.start();
+    for (int i = 0; i < 100; ++i)
+        grid->viewport()->repaint();
+    state.counters["repaint_us"] = repaints.nsecsElapsed() / 1e3 / 100;
+    // What a frame did: the twinkles' frame it moved to, the pictures it took in.
+    const QList<QMovie*> twinkles = grid->findChildren<QMovie*>();
+    int pictures = 0;
+    QObject::connect(&grid->images(), &kit::TileImages::changed, grid.get(), [&pictures] { ++pictures; });
+    bench_stats::FrameLog frames;
     int step = 8;
     for (auto _ : state) {
+        frames.start();
+        const int twinkleBefore = twinkles.isEmpty() ? -1 : twinkles.first()->currentFrameNumber();
+        pictures = 0;
         if (bar->value() + step > 400 || bar->value() + step < 0)
             step = -step;
         bar->setValue(bar->value() + step);
         QCoreApplication::processEvents();  // the twinkles' next frame among what comes
         flushFrame();
+        const int twinkle = twinkles.isEmpty() ? -1 : twinkles.first()->currentFrameNumber();
+        std::string what = "at " + std::to_string(bar->value());
+        if (twinkle != twinkleBefore)
+            what += ", twinkle frame " + std::to_string(twinkle);
+        if (pictures > 0)
+            what += ", " + std::to_string(pictures) + " pictures taken in";
+        frames.add(std::move(what));
     }
+    frames.report(state, "BM_LobbyGridScrollFrame");
     engine::imageDecodePool().waitForDone();
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_LobbyGridScrollFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames in one run, so that the first frames after the build are among them
+// (a run Google Benchmark sizes itself starts with a run of one frame, which it then drops).
+BENCHMARK(BM_LobbyGridScrollFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

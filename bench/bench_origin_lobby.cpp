@@ -17,7 +17,10 @@
 // and taken in untimed, so no build shares the processors with the one before it; the
 // allocator's threshold for mapping large blocks is fixed (see main()). Counter median_us: the
 // median build of a repetition.
-// Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start.
+// Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start;
+// for the drags (2,000 frames in one run, the first after the build among them) also the 95th
+// percentile and slowest frame (p95_ms, max_ms) and the frames over 8 ms (over_8ms), and the
+// slowest frames with what they did go to stderr.
 
 #include "bench_pictures.h"
 #include "bench_stats.h"
@@ -185,7 +188,7 @@ void BM_T5GridBuild(benchmark::State& state)
 }
 BENCHMARK(BM_T5GridBuild)->Arg(5000)->Arg(50000)->Iterations(15)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
-void gridScrollFrame(benchmark::State& state, Lobby lobby)
+void gridScrollFrame(benchmark::State& state, Lobby lobby, const char* name)
 {
     setUpPictures();
     host();
@@ -201,14 +204,25 @@ void gridScrollFrame(benchmark::State& state, Lobby lobby)
         return;
     }
     state.counters["load"] = loadAverage();
+    int pictures = 0;
+    for (kit::GameGrid* grid : {page.grid->mainGrid(), page.grid->resultsGrid()})
+        QObject::connect(&grid->images(), &kit::TileImages::changed, page.frame, [&pictures] { ++pictures; });
+    bench_stats::FrameLog frames;
     int step = 8;
     for (auto _ : state) {
+        frames.start();
+        pictures = 0;
         if (bar->value() + step > 600 || bar->value() + step < 200)
             step = -step;
         bar->setValue(bar->value() + step);
         QCoreApplication::processEvents();
         flushFrame();
+        std::string what = "at " + std::to_string(bar->value());
+        if (pictures > 0)
+            what += ", " + std::to_string(pictures) + " pictures taken in";
+        frames.add(std::move(what));
     }
+    frames.report(state, name);
     delete page.frame;
     engine::imageDecodePool().waitForDone();
     QCoreApplication::processEvents();
@@ -216,21 +230,21 @@ void gridScrollFrame(benchmark::State& state, Lobby lobby)
 
 void BM_OriginGridScrollFrame(benchmark::State& state)
 {
-    gridScrollFrame(state, Lobby::narrow);
+    gridScrollFrame(state, Lobby::narrow, "BM_OriginGridScrollFrame");
 }
-BENCHMARK(BM_OriginGridScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OriginGridScrollFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_WideGridScrollFrame(benchmark::State& state)
 {
-    gridScrollFrame(state, Lobby::wide);
+    gridScrollFrame(state, Lobby::wide, "BM_WideGridScrollFrame");
 }
-BENCHMARK(BM_WideGridScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WideGridScrollFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_T5GridScrollFrame(benchmark::State& state)
 {
-    gridScrollFrame(state, Lobby::template5);
+    gridScrollFrame(state, Lobby::template5, "BM_T5GridScrollFrame");
 }
-BENCHMARK(BM_T5GridScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_T5GridScrollFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_OriginSearchKeystroke(benchmark::State& state)
 {

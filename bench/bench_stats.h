@@ -1,7 +1,16 @@
 #pragma once
-// What the benchmarks that run two programs or two paths in turn report: the median of a series.
+// What the benchmarks report beside Google Benchmark's mean: the median of a series (two
+// programs or two paths run in turn), and the frames of a drag one by one, since a mean of
+// half a millisecond hides the one frame of 19 that the player sees stutter.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 namespace bench_stats {
 
@@ -11,5 +20,86 @@ inline double median(std::vector<double> values)
     const size_t n = values.size();
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+// The frames of a drag, each with what happened in it (pictures taken in, a twinkle's next
+// frame), so that a slow one can be told apart. On a shared machine a frame is also slow when the
+// GUI thread was not on a processor: each frame also says how much of it the thread ran (its
+// processor time) and how often it was put off one (preempted) or waited (blocked).
+class FrameLog {
+public:
+    // A 120 Hz frame.
+    static constexpr double kBudgetMs = 8.0;
+
+    // Call at the start of a frame.
+    void start()
+    {
+        clock_ = now(CLOCK_MONOTONIC);
+        cpu_ = now(CLOCK_THREAD_CPUTIME_ID);
+        switches(preempted_, blocked_);
+    }
+    // Call at its end, with what the frame did; answers the processor time it ran, in ms.
+    double add(std::string what)
+    {
+        const double ms = (now(CLOCK_MONOTONIC) - clock_) * 1e3;
+        const double cpu = (now(CLOCK_THREAD_CPUTIME_ID) - cpu_) * 1e3;
+        long preempted = 0, blocked = 0;
+        switches(preempted, blocked);
+        char ran[128];
+        std::snprintf(ran, sizeof ran, "ran %.2f ms, preempted %ld, blocked %ld", cpu, preempted - preempted_,
+                      blocked - blocked_);
+        what = what.empty() ? ran : std::string(ran) + "; " + what;
+        frames_.push_back({ms, int(frames_.size()), std::move(what)});
+        return cpu;
+    }
+
+    // Counters p95_ms, max_ms and over_8ms; the slowest frames go to stderr with what they did.
+    void report(benchmark::State& state, const char* name, size_t slowest = 5) const
+    {
+        if (frames_.empty())
+            return;
+        std::vector<Frame> sorted = frames_;
+        std::sort(sorted.begin(), sorted.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+        std::vector<double> ms;
+        ms.reserve(frames_.size());
+        for (const Frame& f : frames_)
+            ms.push_back(f.ms);
+        std::sort(ms.begin(), ms.end());
+        const double p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
+        const auto over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > kBudgetMs; });
+        state.counters["p95_ms"] = p95;
+        state.counters["max_ms"] = sorted.front().ms;
+        state.counters["over_8ms"] = double(over);
+        std::fprintf(stderr, "%s: %zu frames, p95 %.2f ms, max %.2f ms, %ld over %.0f ms; slowest:\n", name,
+                     frames_.size(), p95, sorted.front().ms, long(over), kBudgetMs);
+        for (size_t i = 0; i < std::min(slowest, sorted.size()); ++i)
+            std::fprintf(stderr, "  frame %5d  %7.2f ms  %s\n", sorted[i].index, sorted[i].ms, sorted[i].what.c_str());
+    }
+
+private:
+    static double now(clockid_t clock)
+    {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    static void switches(long& preempted, long& blocked)
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        preempted = usage.ru_nivcsw;
+        blocked = usage.ru_nvcsw;
+    }
+
+    double clock_ = 0;
+    double cpu_ = 0;
+    long preempted_ = 0;
+    long blocked_ = 0;
+    struct Frame {
+        double ms;
+        int index;
+        std::string what;
+    };
+    std::vector<Frame> frames_;
+};
 
 }  // namespace bench_stats
