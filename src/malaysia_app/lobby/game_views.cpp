@@ -48,17 +48,34 @@ void GameListGridview::paintSpark(QPainter& painter, const kit::TileInfo& tile)
     if (tile.display != kit::GameDisplay::grid)
         return;
     const bool blue = (tile.gridRow + tile.gridColumn) % 2 == 0;
-    // Frames are scaled once to the cell, not at every paint.
-    const QSize device = (QSizeF(tile.cell.size()) * painter.device()->devicePixelRatioF()).toSize();
-    if (device != scaledTo_) {
-        scaledTo_ = device;
-        blue_->setScaledSize(device);
-        red_->setScaledSize(device);
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    const QSize device = (QSizeF(tile.cell.size()) * dpr).toSize();
+    if (device.width() > scaledTo_.width() || device.height() > scaledTo_.height() || scaledTo_.isEmpty()) {
+        scaledTo_ = scaledTo_.expandedTo(device);
+        blueFrames_.clear();
+        redFrames_.clear();
+        // Frames not read yet come at that size; those read already are scaled once here.
+        blue_->setScaledSize(scaledTo_);
+        red_->setScaledSize(scaledTo_);
     }
-    const QPixmap frame = (blue ? blue_ : red_)->currentPixmap();
+    const QPixmap frame = blue ? sparkFrame(blue_, blueFrames_, scaledTo_) : sparkFrame(red_, redFrames_, scaledTo_);
     if (frame.isNull())
         return;
-    painter.drawPixmap(tile.cell, frame);
+    painter.drawPixmap(QRectF(tile.cell.topLeft(), QSizeF(device) / dpr), frame, QRectF(QPointF(0, 0), QSizeF(device)));
+}
+
+QPixmap GameListGridview::sparkFrame(QMovie* movie, QHash<int, QPixmap>& scaled, const QSize& size)
+{
+    const int number = movie->currentFrameNumber();
+    auto it = scaled.constFind(number);
+    if (it != scaled.cend())
+        return *it;
+    const QPixmap frame = movie->currentPixmap();
+    if (frame.isNull() || size.isEmpty())
+        return {};
+    QPixmap fitted = frame.size() == size ? frame : frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.insert(number, fitted);
+    return fitted;
 }
 
 void GameListGridview::showEvent(QShowEvent* event)

@@ -10,7 +10,9 @@
 #include "kit/game_grid.h"
 #include "model/game_catagory.h"
 
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 class QMovie;
@@ -34,10 +36,17 @@ protected:
 
 private:
     void paintSpark(QPainter& painter, const kit::TileInfo& tile);
+    // The twinkle's current frame at `size` (device pixels), scaled once per frame and size.
+    QPixmap sparkFrame(QMovie* movie, QHash<int, QPixmap>& scaled, const QSize& size);
 
     QMovie* blue_;
     QMovie* red_;
+    // The frames at the size of the largest cell drawn; a narrower cell (the columns' widths
+    // differ by a pixel) shows the frame's start. Drawing then copies pixels: a frame drawn at
+    // another size than its own was resampled at every repaint of the screen, once per tile.
     QSize scaledTo_;
+    QHash<int, QPixmap> blueFrames_;
+    QHash<int, QPixmap> redFrames_;
     kit::GameLauncher* launcher_;
 };
 
