@@ -16,7 +16,8 @@
 // across them), after two untimed builds; between builds the pictures asked for are decoded
 // and taken in untimed, so no build shares the processors with the one before it; the
 // allocator's threshold for mapping large blocks is fixed (see main()). Counter median_us: the
-// median build of a repetition.
+// median build of a repetition; first_build_us: the first build of the run, untimed above, which
+// pays for what stays (the fonts, the style's pictures), as a player's first visit does.
 // Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start;
 // for the drags (2,000 frames in one run, the first after the build among them) also the 95th
 // percentile and slowest frame (p95_ms, max_ms) and the frames over 8 ms (over_8ms), and the
@@ -121,14 +122,19 @@ bool settle(Page page)
 
 // Makes and paints the page once, untimed: the first build of a run pays for what stays (the
 // fonts, the style's pictures, the allocator's pools) and swung the figures by three times.
-void buildOnce(const QList<GameCatagory>& platforms, Lobby lobby)
+// Answers how long it took to make, lay out and paint, in microseconds.
+double buildOnce(const QList<GameCatagory>& platforms, Lobby lobby)
 {
+    QElapsedTimer timer;
+    timer.start();
     Page page = makePage(platforms, lobby);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     page.frame->repaint();
+    const double took = timer.nsecsElapsed() / 1e3;
     settle(page);
     delete page.frame;
     flushFrame();
+    return took;
 }
 
 void gridBuild(benchmark::State& state, Lobby lobby)
@@ -136,8 +142,11 @@ void gridBuild(benchmark::State& state, Lobby lobby)
     setUpPictures();
     host();
     const QList<GameCatagory> platforms = hallOf(int(state.range(0)));
-    for (int i = 0; i < 2; ++i)
-        buildOnce(platforms, lobby);
+    // The app opens the shared image cache's index after its first frame, long before a hall's
+    // page; here the first logo of the first build would (300 ms and more, most of that build).
+    engine::ImageCache::shared();
+    state.counters["first_build_us"] = buildOnce(platforms, lobby);
+    buildOnce(platforms, lobby);
     state.counters["load"] = loadAverage();
     std::vector<double> builds;
     for (auto _ : state) {
