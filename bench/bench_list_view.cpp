@@ -32,7 +32,6 @@
 #include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
-#include <QMovie>
 #include <QPainter>
 #include <QScrollBar>
 #include <QThreadPool>
@@ -330,21 +329,20 @@ void BM_LobbyGridScrollFrame(benchmark::State& state)
         grid->viewport()->repaint();
     state.counters["repaint_us"] = repaints.nsecsElapsed() / 1e3 / 100;
     // What a frame did: the twinkles' frame it moved to, the pictures it took in.
-    const QList<QMovie*> twinkles = grid->findChildren<QMovie*>();
     int pictures = 0;
     QObject::connect(&grid->images(), &kit::TileImages::changed, grid.get(), [&pictures] { ++pictures; });
     bench_stats::FrameLog frames;
     int step = 8;
     for (auto _ : state) {
         frames.start();
-        const int twinkleBefore = twinkles.isEmpty() ? -1 : twinkles.first()->currentFrameNumber();
+        const int twinkleBefore = grid->twinkleFrame();
         pictures = 0;
         if (bar->value() + step > 400 || bar->value() + step < 0)
             step = -step;
         bar->setValue(bar->value() + step);
         QCoreApplication::processEvents();  // the twinkles' next frame among what comes
         flushFrame();
-        const int twinkle = twinkles.isEmpty() ? -1 : twinkles.first()->currentFrameNumber();
+        const int twinkle = grid->twinkleFrame();
         std::string what = "at " + std::to_string(bar->value());
         if (twinkle != twinkleBefore)
             what += ", twinkle frame " + std::to_string(twinkle);

@@ -334,6 +334,41 @@ private slots:
         QVERIFY(engine::assets::exists(GameListGridview::sparkAt(1, columns)));
     }
 
+    // The twinkles' frames are decoded off the GUI thread; once they come every tile shows one,
+    // and the frame moves on while the grid is shown, and only then.
+    void twinklesAnimateOverTheTilesWhileShown()
+    {
+        QWidget window;
+        window.resize(335, 300);
+        auto* grid = new GameListGridview(&window);
+        QList<Game> games;
+        for (int i = 0; i < 6; ++i) {
+            Game g;
+            g.title = QStringLiteral("Game %1").arg(i);
+            games.append(g);
+        }
+        grid->setGames(games);
+        grid->setGeometry(window.rect());
+        window.show();
+        QTRY_VERIFY(grid->twinkleFrame() >= 0);
+        const int first = grid->twinkleFrame();
+        const QImage before = grid->viewport()->grab().toImage();
+        QTRY_VERIFY(grid->twinkleFrame() != first);
+        const QImage after = grid->viewport()->grab().toImage();
+        QVERIFY(before != after);
+        // Each tile shows a twinkle: its cell differs from a grid without them.
+        grid->setDecoration({});
+        const QImage bare = grid->viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+            QVERIFY2(after.copy(cell) != bare.copy(cell), qPrintable(QStringLiteral("tile %1").arg(row)));
+        }
+        window.hide();
+        const int hidden = grid->twinkleFrame();
+        QTest::qWait(400);
+        QCOMPARE(grid->twinkleFrame(), hidden);
+    }
+
     void brokenTilePictureShowsTheLostGame()
     {
         QCOMPARE(lobby_style::gridStyle().tile.failedAsset, QStringLiteral("assets/images/lost_new_game.png"));

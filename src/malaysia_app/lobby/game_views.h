@@ -15,7 +15,7 @@
 #include <QPixmap>
 #include <QPointer>
 
-class QMovie;
+class QTimer;
 namespace kit {
 class GameLauncher;
 }
@@ -29,6 +29,8 @@ public:
     // The twinkle over the tile at `position` in a grid of `columns`: blue where line + column is
     // even, red where it is odd.
     static QString sparkAt(int position, int columns);
+    // The twinkles' frame shown now; -1 until their frames are decoded.
+    int twinkleFrame() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,10 +39,13 @@ protected:
 private:
     void paintSpark(QPainter& painter, const kit::TileInfo& tile);
     // The twinkle's current frame at `size` (device pixels), scaled once per frame and size.
-    QPixmap sparkFrame(QMovie* movie, QHash<int, QPixmap>& scaled, const QSize& size);
+    QPixmap sparkFrame(bool blue, const QSize& size);
+    void nextTwinkle();
 
-    QMovie* blue_;
-    QMovie* red_;
+    // The twinkles' frames are decoded once for the process, off the GUI thread, and shared by
+    // every grid; each grid runs its own timer over them.
+    QTimer* twinkle_;
+    int frame_ = 0;
     // The frames at the size of the largest cell drawn; a narrower cell (the columns' widths
     // differ by a pixel) shows the frame's start. Drawing then copies pixels: a frame drawn at
     // another size than its own was resampled at every repaint of the screen, once per tile.
