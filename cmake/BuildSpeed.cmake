@@ -21,3 +21,34 @@ if(PELLORIN_MOLD)
     endif()
   endif()
 endif()
+
+# A unity build (which scripts/test.sh chooses for a build folder it makes) compiles App and the
+# tests of a program eight files at a time: parsing Qt's headers and making
+# the same templates once per batch instead of once per file is most of a clean build's time.
+# The batches are chosen so that each compiles as its files do alone (cmake/unity_groups.py); they
+# are chosen when the build is configured, so a name added to a file since may need a new
+# configure run to move that file out of its batch.
+option(PELLORIN_UNITY_BUILD "Compile App and the tests in batches of files" OFF)
+set(PELLORIN_UNITY_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/unity_groups.py)
+# pellorin_unity_groups(<prefix> <sources...>): sets each batched source's UNITY_GROUP (in the
+# calling directory) to <prefix>_u<n>, for a target with UNITY_BUILD ON and UNITY_BUILD_MODE GROUP.
+function(pellorin_unity_groups prefix)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(out ${CMAKE_BINARY_DIR}/unity_groups/${prefix}.cmake)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/unity_groups)
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  # Every header of the project: a source's own name that one of them declares as well stays
+  # out of the batches.
+  file(GLOB_RECURSE headers ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/tests/*.h)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PELLORIN_UNITY_GROUPS_SCRIPT} ${out} 8 GROUP
+    ${sources} ${headers}
+    RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "unity_groups.py failed for ${prefix}")
+  endif()
+  include(${out})
+  foreach(group ${GROUP_GROUPS})
+    set_source_files_properties(${GROUP_${group}} PROPERTIES UNITY_GROUP ${prefix}_${group})
+  endforeach()
+endfunction()

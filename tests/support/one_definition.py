@@ -9,7 +9,9 @@ ones: a global symbol defined by the objects of two test files that names a clas
 inline or template function both files define, in the global namespace or in a named namespace
 both open (an anonymous namespace's are the file's own: they give no global symbol).
 
-Usage: one_definition.py <source>=<object>[+<object>...] ...
+Usage: one_definition.py <source>[,<source>...]=<object>[+<object>...] ...
+Several sources before one "=" are compiled together (a unity batch): they are read as one file,
+since a name two of them both define would not have compiled.
 Prints each clash and exits 1 when there is one.
 """
 
@@ -80,7 +82,14 @@ def demangled(symbols):
 
 def clashes(tests):
     """tests: {source: [objects]}. Yields (name, source, source, symbol)."""
-    read_sources = {source: read(source) for source in tests}
+    read_sources = {}
+    for key in tests:
+        names, namespaces = set(), set()
+        for source in key.split(','):
+            n, ns = read(source)
+            names |= n
+            namespaces |= ns
+        read_sources[key] = (names, namespaces)
     symbols = {source: global_symbols(objects) for source, objects in tests.items()}
     defined_by = collections.defaultdict(list)
     for source, syms in symbols.items():

@@ -45,6 +45,18 @@ class OneDefinitionTest(unittest.TestCase):
         self.assertEqual(run('clash_a', 'apart'), (0, ''))
         self.assertEqual(run('clash_b', 'apart'), (0, ''))
 
+    def test_a_batch_compiled_together_is_read_as_one_file(self):
+        # clash_a.cpp and apart.cpp as one unity batch: its objects still share Helper with
+        # clash_b.cpp's.
+        batch = (f'{os.path.join(SOURCES, "clash_a.cpp")},{os.path.join(SOURCES, "apart.cpp")}'
+                 f'={OBJECTS["clash_a"]}+{OBJECTS["apart"]}')
+        err = io.StringIO()
+        with redirect_stderr(err):
+            status = one_definition.main(['one_definition.py', batch, arg('clash_b')])
+        self.assertEqual(status, 1)
+        self.assertIn('"Helper" is also defined by', err.getvalue())
+        self.assertEqual(run('apart', 'clash_b'), (0, ''))
+
     def test_definitions_in_comments_and_strings_are_not_read(self):
         self.assertEqual(one_definition.read(os.path.join(SOURCES, 'apart.cpp')),
                          ({'Helper', 'twice'}, set()))

@@ -6,7 +6,8 @@
 // own program ran it. A file with a main() of its own keeps a program of its own.
 //
 // All three macros expand to QTEST_MAIN_WRAPPER; its body below is Qt's own, but for the name
-// and linkage of the function.
+// and linkage of the function. The names carry the test class's, so that the files of a unity
+// batch, compiled as one, each keep their own.
 
 #include <QtTest/qtest.h>
 
@@ -24,7 +25,7 @@ bool listTest(const char* file, TestMain main);
 #endif
 #undef QTEST_MAIN_WRAPPER
 #define QTEST_MAIN_WRAPPER(TestObject, ...) \
-static int qtestListedMain(int argc, char *argv[]) \
+static int qtestListedMain_##TestObject(int argc, char *argv[]) \
 { \
     TESTLIB_SELFCOVERAGE_START(#TestObject) \
     QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
@@ -33,4 +34,5 @@ static int qtestListedMain(int argc, char *argv[]) \
     QTEST_SET_MAIN_SOURCE_PATH \
     return QTest::qExec(&tc, argc, argv); \
 } \
-[[maybe_unused]] static const bool qtestListed = test_support::listTest(__FILE__, qtestListedMain);
+[[maybe_unused]] static const bool qtestListed_##TestObject = \
+    test_support::listTest(__FILE__, qtestListedMain_##TestObject);
