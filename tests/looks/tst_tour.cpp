@@ -1,15 +1,20 @@
 // The main screens of the three layouts against the demo site, in every language at a phone and a
 // tablet size: log-in and sign-up, the home page, the drawer, the wallet, the deposit (its bank
 // and channel forms) and withdrawal, the transfer settings, the mail lists, the record lists
-// (transactions, bets, deposit and withdrawal orders) and the Malaysia rank list. No text of the
+// (transactions, bets, deposit and withdrawal orders), the Malaysia rank list, and the kit's
+// pickers: the birthday's day picker of each account-binding screen and the drawers' language
+// and theme lists. No text of the
 // client's may be cut, elided, broken inside a word or covered, in a widget or in a row a list
 // paints (see tour.h). A row is a layout, a screen, a language and a size; the rows of one
 // layout, language and size walk one window (and log in once).
 
 #include "tour.h"
 
+#include "component/drop_down_picker.h"
 #include "dialog/origin_layout_kit.h"
+#include "kit/date_picker.h"
 #include "kit/money/deposit_type_view.h"
+#include "kit/money/profile_view.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "malaysia_app/menu/menu_style.h"
@@ -23,10 +28,12 @@
 #include "pages/home_page.h"
 #include "pages/mail_box_page.h"
 #include "pages/origin_routes.h"
+#include "pages/settings_page.h"
 #include "support/demo_site.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "template5_app/components/home/t5_login_widget.h"
 #include "template5_app/components/home/t5_register_widget.h"
+#include "template5_app/page/l5_settings_page.h"
 #include "template5_app/page/t5_home_page.h"
 #include "template5_app/page/t5_routes.h"
 
@@ -135,10 +142,56 @@ Open personalMail(std::function<QWidget*(Page)> make)
     };
 }
 
+// The day picker the birthday of an account-binding screen (`screen`) opens, once the screen has
+// its profile (the demo player has bound nothing yet, so the birthday can be set).
+Open birthdayPicker(Open screen)
+{
+    return [screen](Walk& walk, QString& why) -> QWidget* {
+        QWidget* shown = screen(walk, why);
+        engine::Route* route = walk.nav()->current();
+        QWidget* holder = route ? (route->layer() ? route->layer() : route->content()) : nullptr;
+        auto* view = qobject_cast<kit::ProfileView*>(route ? route->content() : nullptr);
+        if (!view && holder)
+            view = holder->findChild<kit::ProfileView*>();
+        if (!shown || !view || !QTest::qWaitFor([view] { return view->form().loaded(); }, 10000)) {
+            if (why.isEmpty())
+                why = QStringLiteral("no account-binding screen");
+            return nullptr;
+        }
+        view->setBirthday();
+        if (!kit::datePicker(walk.nav()->current())) {
+            why = QStringLiteral("the birthday opened no day picker");
+            return nullptr;
+        }
+        return topOf(walk.nav());
+    };
+}
+
+// A picker the open drawer (`drawer`) offers: `open` opens it from the drawer the layout shows.
+template <typename Drawer>
+Open drawerPicker(Open drawer, std::function<engine::Route*(Drawer*)> open)
+{
+    return [drawer, open](Walk& walk, QString& why) -> QWidget* {
+        if (!drawer(walk, why))
+            return nullptr;
+        engine::Route* route = routeShowing<Drawer>(walk.nav());
+        QWidget* holder = route ? (route->layer() ? route->layer() : route->content()) : nullptr;
+        auto* shown = holder ? qobject_cast<Drawer*>(holder) : nullptr;
+        if (!shown && holder)
+            shown = holder->findChild<Drawer*>();
+        engine::Route* picker = shown ? open(shown) : nullptr;
+        if (!picker || walk.nav()->current() != picker) {
+            why = QStringLiteral("the drawer opened no list");
+            return nullptr;
+        }
+        return topOf(walk.nav());
+    };
+}
+
 // The screens the default and the template-5 layouts share, as their route tables make them.
 QList<Screen> defaultPages(std::function<QWidget*(Page)> make)
 {
-    const auto pushed = [make](Page which) {
+    const auto pushed = [make](Page which) -> Open {
         return [make, which](Walk& walk, QString& why) { return page(walk, why, make, which); };
     };
     return {
@@ -153,6 +206,7 @@ QList<Screen> defaultPages(std::function<QWidget*(Page)> make)
         {QStringLiteral("bets"), records(make, Page::betRecord), {}},
         {QStringLiteral("orders"), records(make, Page::pointRecord), {}},
         {QStringLiteral("orders_online"), records(make, Page::pointRecord, kOnlineDeposits), {}},
+        {QStringLiteral("birthday_picker"), birthdayPicker(pushed(Page::accountBinding)), {}},
     };
 }
 
@@ -229,6 +283,7 @@ QList<Screen> myScreens()
         {QStringLiteral("bets"), reportTab(report_tab::betRecord, true), {}},
         {QStringLiteral("orders"), reportTab(report_tab::inquiry, true), {}},
         {QStringLiteral("orders_online"), reportTab(report_tab::inquiry, true, kOnlineDeposits), {}},
+        {QStringLiteral("birthday_picker"), birthdayPicker(reportTab(report_tab::accountBinding)), {}},
         {QStringLiteral("transfer_settings"),
          [](Walk& walk, QString& why) -> QWidget* {
              MalaysiaHomePage* home = myHome(walk, why);
@@ -276,21 +331,28 @@ const Layout kOrigin{
     .pending = {},
 };
 
+QWidget* originDrawer(Walk& walk, QString& why)
+{
+    auto* home = qobject_cast<HomePage*>(walk.home());
+    if (!home || !home->openDrawer()) {
+        why = QStringLiteral("no drawer");
+        return nullptr;
+    }
+    return topOf(walk.nav());
+}
+
 QList<Screen> originScreens()
 {
     QList<Screen> screens{
         {QStringLiteral("login"), [](Walk& walk, QString&) { return named(walk, QStringLiteral("/login")); }, {}},
         {QStringLiteral("register"), [](Walk& walk, QString&) { return named(walk, QStringLiteral("/register")); }, {}},
         {QStringLiteral("home"), [](Walk& walk, QString&) { return walk.home(); }, {}},
-        {QStringLiteral("drawer"),
-         [](Walk& walk, QString& why) -> QWidget* {
-             auto* home = qobject_cast<HomePage*>(walk.home());
-             if (!home || !home->openDrawer()) {
-                 why = QStringLiteral("no drawer");
-                 return nullptr;
-             }
-             return topOf(walk.nav());
-         },
+        {QStringLiteral("drawer"), originDrawer, {}},
+        {QStringLiteral("drawer_languages"),
+         drawerPicker<SettingsPage>(originDrawer, [](SettingsPage* d) { return d->languageList() ? d->languageList()->open() : nullptr; }),
+         {}},
+        {QStringLiteral("drawer_themes"),
+         drawerPicker<SettingsPage>(originDrawer, [](SettingsPage* d) { return d->themeList() ? d->themeList()->open() : nullptr; }),
          {}},
     };
     screens += defaultPages(&origin_routes::makePage);
@@ -354,21 +416,27 @@ QString t5SettingsClearOfBar(Walk& walk)
     return {};
 }
 
+QWidget* t5Drawer(Walk& walk, QString& why)
+{
+    auto* home = qobject_cast<T5HomePage*>(walk.home());
+    if (!home || !home->openDrawer()) {
+        why = QStringLiteral("no drawer");
+        return nullptr;
+    }
+    return topOf(walk.nav());
+}
+
 QList<Screen> t5Screens()
 {
     QList<Screen> screens{
         {QStringLiteral("login"), t5Form<T5LoginWidget>(QStringLiteral("/login")), {}},
         {QStringLiteral("register"), t5Form<T5RegisterWidget>(QStringLiteral("/register")), {}},
         {QStringLiteral("home"), [](Walk& walk, QString&) { return walk.home(); }, {}},
-        {QStringLiteral("drawer"),
-         [](Walk& walk, QString& why) -> QWidget* {
-             auto* home = qobject_cast<T5HomePage*>(walk.home());
-             if (!home || !home->openDrawer()) {
-                 why = QStringLiteral("no drawer");
-                 return nullptr;
-             }
-             return topOf(walk.nav());
-         },
+        {QStringLiteral("drawer"), t5Drawer, {}},
+        {QStringLiteral("drawer_languages"),
+         drawerPicker<L5SettingsPage>(t5Drawer, [](L5SettingsPage* d) { return d->openLanguages(); }), {}},
+        {QStringLiteral("drawer_themes"),
+         drawerPicker<L5SettingsPage>(t5Drawer, [](L5SettingsPage* d) { return d->themeList() ? d->themeList()->open() : nullptr; }),
          {}},
     };
     screens += defaultPages(&t5_routes::makePage);
