@@ -1,21 +1,36 @@
 // Showing a screen of 500 game tiles whose pictures are all in the network image cache:
 //  - BM_Lookup: the cache lookup alone (index hit, file check, mark of use);
 //  - BM_RequestToPixmap: from asking for the address to a decoded pixmap, per picture size;
-//  - BM_Screen500Tiles: 500 NetworkImage views given their addresses, as a lobby grid does.
+//  - BM_Screen500Tiles: 500 NetworkImage views given their addresses, as a lobby grid does;
+//  - BM_OpenIndex: how long the GUI thread is held by opening the index of a cache folder of
+//    that many kept pictures, as the app does after its first frame (200 is the most the app's
+//    cache keeps), in parts: the database (database_ms: connection, table, reading the rows),
+//    the rest, mostly the sweep of the folder (sweep_ms), and, once a process, the load of the
+//    index library (module_ms) and of the SQLite driver (driver_ms); first_open_ms is all four.
+//    create_ms: making the table of a new database, the first start after an install. gone:1,
+//    the files are gone (the system emptied the cache folder) and the sweep drops every row.
+//    Run it first: a later benchmark finds the libraries loaded.
 // The pictures are served once by a local HTTP server to fill the cache before timing.
 
 #include "engine/image_cache.h"
+#include "engine/image_index.h"
 #include "engine/network_image.h"
 #include "doubles/test_doubles.h"
+#include "bench_stats.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using engine::ImageCache;
 
@@ -86,6 +101,118 @@ void setUp()
     for (int size : {64, 128, 256})
         fill(size);
 }
+
+// A cache folder `name` of `files` kept pictures (a few kilobytes each, as a game tile) and its
+// index, made once.
+ImageCache::Options keptFolder(int files, const QString& name)
+{
+    ImageCache::Options options;
+    options.directory = QDir(platform::services().appDirectories().cacheDirectory()).filePath(name);
+    options.databaseFile = name + QStringLiteral(".db");
+    options.connectionName = QStringLiteral("bench.") + name;
+    options.maxFiles = files;
+    if (QDir(options.directory).exists())
+        return options;
+    QDir().mkpath(options.directory);
+    platform::services().sqlite().open(options.databaseFile, options.connectionName);
+    std::unique_ptr<engine::ImageIndex> index = engine::openImageIndex(options.connectionName);
+    const QByteArray bytes(6 * 1024, 'x');
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (int i = 0; i < files; ++i) {
+        const QUrl url(QStringLiteral("https://cdn.example/kept/%1.png").arg(i));
+        const QString file = ImageCache::fileNameFor(url);
+        QFile f(QDir(options.directory).filePath(file));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        index->put({url.toString(QUrl::FullyEncoded), file, now, i + 1, bytes.size()});
+    }
+    index.reset();
+    platform::services().sqlite().close(options.connectionName);
+    return options;
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_OpenIndex(benchmark::State& state)
+{
+    static const bool installed = (test_doubles::installAll(), true);
+    Q_UNUSED(installed);
+    const int files = int(state.range(0));
+    // The first opening of the process also loads the index library and the SQLite driver, and
+    // the first start after an install makes the table: each timed once a process, on a
+    // connection of its own. QtSql itself is in already (the doubles bring it): in the app the
+    // SQLite service's library loads it with the first database, a few milliseconds more.
+    struct FirstOpening {
+        double driverMs = 0;  // the first connection of the process
+        double moduleMs = 0;  // the index library
+        double createMs = 0;  // a database without its table: the first start after an install
+    };
+    static const FirstOpening first = [] {
+        FirstOpening result;
+        QElapsedTimer timer;
+        timer.start();
+        // No such connection: the library is loaded and its entry answers at once.
+        std::unique_ptr<engine::ImageIndex> none = engine::openImageIndex(QStringLiteral("bench.none"));
+        result.moduleMs = msSince(timer);
+        const QString connection = QStringLiteral("bench.first");
+        timer.restart();
+        platform::services().sqlite().open(QStringLiteral("first.db"), connection);
+        result.driverMs = msSince(timer);
+        timer.restart();
+        std::unique_ptr<engine::ImageIndex> made = engine::openImageIndex(connection);
+        result.createMs = msSince(timer);
+        made.reset();
+        platform::services().sqlite().close(connection);
+        return result;
+    }();
+    // The files gone (the system emptied the cache folder): the sweep drops every row.
+    const bool gone = state.range(1) != 0;
+    std::vector<double> database, total;
+    int run = 0;
+    for (auto _ : state) {
+        const ImageCache::Options options =
+            keptFolder(files, gone ? QStringLiteral("gone-%1-%2").arg(files).arg(run++) : QStringLiteral("kept-%1").arg(files));
+        if (gone)
+            QDir(options.directory).removeRecursively();
+        QElapsedTimer timer;
+        timer.start();
+        platform::services().sqlite().open(options.databaseFile, options.connectionName);
+        std::unique_ptr<engine::ImageIndex> index = engine::openImageIndex(options.connectionName);
+        const qsizetype rows = index ? index->rows().size() : 0;
+        database.push_back(msSince(timer));
+        index.reset();
+        platform::services().sqlite().close(options.connectionName);
+        if (rows != files)
+            state.SkipWithError("the index lost rows");
+
+        auto held = std::make_unique<ImageCache>(options, ImageCache::HoldIndex{});
+        timer.restart();
+        held->openHeldIndex();
+        total.push_back(msSince(timer));
+        if (held->fileCount() != (gone ? 0 : files))
+            state.SkipWithError("the sweep did not keep the kept pictures and only them");
+        held.reset();
+    }
+    const double databaseMs = bench_stats::median(database);
+    const double totalMs = bench_stats::median(total);
+    state.counters["driver_ms"] = first.driverMs;
+    state.counters["module_ms"] = first.moduleMs;
+    state.counters["create_ms"] = first.createMs;
+    state.counters["database_ms"] = databaseMs;
+    state.counters["sweep_ms"] = totalMs - databaseMs;
+    state.counters["open_ms"] = totalMs;
+    state.counters["first_open_ms"] = totalMs + first.driverMs + first.moduleMs;
+}
+BENCHMARK(BM_OpenIndex)
+    ->Args({200, 0})
+    ->Args({2000, 0})
+    ->Args({200, 1})
+    ->ArgNames({"files", "gone"})
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Lookup(benchmark::State& state)
 {
