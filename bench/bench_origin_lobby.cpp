@@ -17,7 +17,8 @@
 // and taken in untimed, so no build shares the processors with the one before it; the
 // allocator's threshold for mapping large blocks is fixed (see main()). Counter median_us: the
 // median build of a repetition; first_build_us: the first build of the run, untimed above, which
-// pays for what stays (the fonts, the style's pictures), as a player's first visit does.
+// pays for what stays (the fonts, the style's pictures), as a player's first visit does;
+// index_open_us: the opening of the shared image cache's index before the process's first one.
 // Aims: a frame under 8 ms, a keystroke under 5 ms. Counters: the load average at the start;
 // for the drags (2,000 frames in one run, the first after the build among them) also the 95th
 // percentile and slowest frame (p95_ms, max_ms) and the frames over 8 ms (over_8ms), and the
@@ -143,8 +144,15 @@ void gridBuild(benchmark::State& state, Lobby lobby)
     host();
     const QList<GameCatagory> platforms = hallOf(int(state.range(0)));
     // The app opens the shared image cache's index after its first frame, long before a hall's
-    // page; here the first logo of the first build would (300 ms and more, most of that build).
-    engine::ImageCache::shared();
+    // page; here the first logo of the first build would. index_open_us: that opening, made by
+    // the process's first grid build (a new cache folder: its table is made too).
+    static const double indexOpenUs = [] {
+        QElapsedTimer timer;
+        timer.start();
+        engine::ImageCache::shared();
+        return timer.nsecsElapsed() / 1e3;
+    }();
+    state.counters["index_open_us"] = indexOpenUs;
     state.counters["first_build_us"] = buildOnce(platforms, lobby);
     buildOnce(platforms, lobby);
     state.counters["load"] = loadAverage();

@@ -120,6 +120,10 @@ inline void setUpPictures()
     engine::ImageCache::Options options;
     options.directory = QDir(platform::services().appDirectories().cacheDirectory()).filePath(QStringLiteral("grid"));
     options.maxFiles = kHall + 100;
+    // A database of its own: over the shared cache's, the shared cache's opening found every row
+    // pointing at a file of this folder, not its own, and deleted them one by one.
+    options.databaseFile = QStringLiteral("bench_pictures.db");
+    options.connectionName = QStringLiteral("bench.pictures");
     cache = new engine::ImageCache(options);
     int pending = kHall;
     for (int i = 0; i < kHall; ++i)
