@@ -3,6 +3,7 @@
 #include "engine/asset_paint.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "kit/lines_label.h"
 #include "kit/shapes.h"
 #include "malaysia_app/components/report/oval_border_painter.h"
 #include "malaysia_app/components/report/report_style.h"
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QtMath>
 
 namespace st = report_style::dialog;
 
@@ -37,17 +39,24 @@ QEasingCurve foldCurve()
     return curve;
 }
 
-BorderText* titleText(const QString& text, QWidget* parent)
+// The title's look at `scale` of its full size, in at most `lines` lines; the letters' spacing
+// shrinks with them.
+BorderText::Options titleOptions(qreal scale, int lines)
 {
     BorderText::Options options;
     options.fillGradient = my_paint::vertical(st::titleFill());
     options.outlineGradient = my_paint::vertical(st::titleOutline());
-    options.style.fontSize = st::titleSize;
-    options.style.letterSpacing = st::titleLetterSpacing;
+    options.style.fontSize = st::titleSize * scale;
+    options.style.letterSpacing = st::titleLetterSpacing * scale;
     options.alignment = Qt::AlignCenter;
-    options.maxLines = 1;
+    options.maxLines = lines;
     options.overflow = TextOverflow::ellipsis;
-    auto* label = new BorderText(text, options, parent);
+    return options;
+}
+
+BorderText* titleText(const QString& text, QWidget* parent)
+{
+    auto* label = new BorderText(text, titleOptions(1.0, 1), parent);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -73,13 +82,56 @@ public:
     {
     }
 
-    void setTitle(const QString& text) { title_->setText(text); }
+    void setTitle(const QString& text)
+    {
+        title_->setText(text);
+        fit();
+    }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { title_->setGeometry(rect().adjusted(st::titleSideInset, 0, -st::titleSideInset, 0)); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        title_->setGeometry(rect().adjusted(st::titleSideInset, 0, -st::titleSideInset, 0));
+        fit();
+    }
 
 private:
+    // A title longer than the strip ("Liên kết tài khoản" at the full size) is written smaller,
+    // down to the least size a title takes, and only then on two lines broken between words; only
+    // a text that goes in neither way ends in an ellipsis.
+    void fit()
+    {
+        const QRect box = title_->geometry();
+        const qreal padding = title_->padding();
+        const int room = qFloor(box.width() - 2 * padding);
+        if (room <= 0 || box.height() <= 0)
+            return;
+        qreal scale = kit::kLeastTextScale;
+        int lines = 2;
+        bool found = false;
+        for (int n = 1; n <= 2 && !found; ++n) {
+            for (qreal s = 1.0; s >= kit::kLeastTextScale - 0.001; s -= 0.05) {
+                const BorderText::Options options = titleOptions(s, n);
+                if (n * options.style.lineAdvance() + 2 * padding > box.height())
+                    continue;
+                if (kit::fitsWithin(title_->text(), options.style.font(), room, n)) {
+                    scale = s;
+                    lines = n;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (scale == scale_ && lines == lines_)
+            return;
+        scale_ = scale;
+        lines_ = lines;
+        title_->setOptions(titleOptions(scale, lines));
+    }
+
     BorderText* title_;
+    qreal scale_ = 1.0;
+    int lines_ = 1;
 };
 
 }  // namespace
