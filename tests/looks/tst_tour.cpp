@@ -236,8 +236,8 @@ MalaysiaHomePage* myHome(Walk& walk, QString& why)
 }
 
 // A tab of the report centre over the home page; a record tab with its first page (of the kind of
-// chip `kind` when one is given).
-Open reportTab(int tab, bool listsRecords = false, int kind = -1)
+// chip `kind` when one is given). Without a tab the centre opens with its list of tabs unfolded.
+Open reportTab(std::optional<int> tab, bool listsRecords = false, int kind = -1)
 {
     return [tab, listsRecords, kind](Walk& walk, QString& why) -> QWidget* {
         MalaysiaHomePage* home = myHome(walk, why);
@@ -276,6 +276,7 @@ QList<Screen> myScreens()
              return topOf(walk.nav());
          },
          {}},
+        {QStringLiteral("report_tabs"), reportTab(std::nullopt), {}},
         {QStringLiteral("wallet"), reportTab(report_tab::wallet), {}},
         {QStringLiteral("deposit"), reportTab(report_tab::deposit), {}},
         {QStringLiteral("withdrawal"), reportTab(report_tab::withdrawal), {}},
@@ -283,6 +284,8 @@ QList<Screen> myScreens()
         {QStringLiteral("bets"), reportTab(report_tab::betRecord, true), {}},
         {QStringLiteral("orders"), reportTab(report_tab::inquiry, true), {}},
         {QStringLiteral("orders_online"), reportTab(report_tab::inquiry, true, kOnlineDeposits), {}},
+        {QStringLiteral("account_binding"), reportTab(report_tab::accountBinding), {}},
+        {QStringLiteral("activity"), reportTab(report_tab::activity), {}},
         {QStringLiteral("birthday_picker"), birthdayPicker(reportTab(report_tab::accountBinding)), {}},
         {QStringLiteral("transfer_settings"),
          [](Walk& walk, QString& why) -> QWidget* {
