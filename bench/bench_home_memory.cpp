@@ -51,7 +51,7 @@
 namespace {
 
 using bench_launch::Display;
-using bench_launch::ensureDemoSite;
+using bench_launch::loadAverage;
 using bench_launch::program;
 using bench_launch::sourceDir;
 
@@ -100,11 +100,6 @@ double residentAfter(const Program& program, int atMs, const Display& display)
     return mb;
 }
 
-double loadAverage()
-{
-    double load[1] = {0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1;
-}
 
 int envInt(const char* name, int fallback)
 {
@@ -114,15 +109,9 @@ int envInt(const char* name, int fallback)
 
 void BM_HomeMemory(benchmark::State& state, bool onX)
 {
-    if (!ensureDemoSite()) {
-        state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
+    const std::optional<Display> shown = bench_launch::siteAndDisplay(state, onX);
+    if (!shown)
         return;
-    }
-    const std::optional<Display> shown = bench_launch::display(onX);
-    if (!shown) {
-        state.SkipWithError("Xvfb could not be started");
-        return;
-    }
     const Display& display = *shown;
     const int atMs = envInt("PELLORIN_MEMORY_AT_MS", 8000);
     const double load = loadAverage();

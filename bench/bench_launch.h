@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTcpSocket>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -117,6 +119,26 @@ inline std::optional<Display> display(bool onX)
     if (xDisplay.isEmpty())
         return std::nullopt;
     return Display{QStringLiteral("xcb"), xDisplay};
+}
+
+// The demo site and the display of a run; the run is skipped, saying why, when either is missing.
+inline std::optional<Display> siteAndDisplay(benchmark::State& state, bool onX)
+{
+    if (!ensureDemoSite()) {
+        state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
+        return std::nullopt;
+    }
+    std::optional<Display> shown = display(onX);
+    if (!shown)
+        state.SkipWithError("Xvfb could not be started");
+    return shown;
+}
+
+// The machine's load over the last minute, printed beside each figure; -1 when unknown.
+inline double loadAverage()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 // Stops the demo site and the X server this process started.

@@ -55,7 +55,7 @@ qint64 nowMicros()
         .count();
 }
 
-using bench_launch::ensureDemoSite;
+using bench_launch::loadAverage;
 using bench_launch::program;
 using bench_launch::sourceDir;
 
@@ -114,23 +114,12 @@ std::vector<Client> clients()
     return out;
 }
 
-double loadAverage()
-{
-    double load[1] = {0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1;
-}
 
 void BM_ColdStart(benchmark::State& state, bool onX)
 {
-    if (!ensureDemoSite()) {
-        state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
+    const std::optional<Display> shown = bench_launch::siteAndDisplay(state, onX);
+    if (!shown)
         return;
-    }
-    const std::optional<Display> shown = bench_launch::display(onX);
-    if (!shown) {
-        state.SkipWithError("Xvfb could not be started");
-        return;
-    }
     const Display& display = *shown;
     const QString bare = program("PELLORIN_BARE_EXE", PELLORIN_BARE_WINDOW);
     const std::vector<Client> layouts = clients();
