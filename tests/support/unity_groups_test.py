@@ -4,13 +4,12 @@
 Usage: unity_groups_test.py <path of unity_groups.py>
 """
 
-import importlib.util
 import os
 import sys
 import tempfile
 import unittest
 
-unity_groups = None
+unity_groups = None  # the script under test, loaded from the path given
 
 
 class UnityGroupsTest(unittest.TestCase):
@@ -80,7 +79,6 @@ class UnityGroupsTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    spec = importlib.util.spec_from_file_location('unity_groups', sys.argv[1])
-    unity_groups = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(unity_groups)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[1])))
+    import unity_groups  # noqa: E402
     unittest.main(argv=sys.argv[:1])
