@@ -5,6 +5,7 @@
 #include "home/home_fixture.h"
 #include "doubles/manual_clock.h"
 #include "malaysia_app/lobby/ani_number.h"
+#include "support/paint_watch.h"
 #include "support/screens.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
@@ -31,20 +32,7 @@ public:
     QString what;
 };
 
-// Calls `seen` at each paint of the widget it watches.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::function<void()> seen) : seen(std::move(seen)) {}
-    std::function<void()> seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen();
-        return QObject::eventFilter(watched, event);
-    }
-};
+using test_support::PaintWatch;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "pages/share_page.h"
 #include "services/version_updater.h"
 #include "shell_fixture.h"
+#include "support/paint_watch.h"
 #include "support/push_server.h"
 
 #include <QDir>
@@ -33,20 +34,7 @@ QWidget* marqueeRow(const QString& text)
     return row;
 }
 
-// Calls `seen` at each paint of the widget it watches.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::function<void()> seen) : seen(std::move(seen)) {}
-    std::function<void()> seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen();
-        return QObject::eventFilter(watched, event);
-    }
-};
+using test_support::PaintWatch;
 
 }  // namespace
 
