@@ -19,7 +19,7 @@
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 #include "kit/list_view.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "doubles/test_doubles.h"

@@ -6,9 +6,9 @@
 #include "engine/navigator.h"
 #include "engine/svg_view.h"
 #include "kit/asset_picture.h"
-#include "kit/balance_line.h"
+#include "flows/balance_line.h"
 #include "kit/spinner.h"
-#include "kit/wallet_card.h"
+#include "flows/wallet_card.h"
 #include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
 

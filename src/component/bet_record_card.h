@@ -8,7 +8,7 @@
 // What it shows is answered apart from the painting (contentOf), so the rules can be read
 // without a picture.
 
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 
 #include <QAbstractItemDelegate>
 #include <QRgb>

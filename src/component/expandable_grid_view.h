@@ -24,7 +24,7 @@
 // column and field, the chips' colour, its jackpot banner); the behaviour is the same.
 
 #include "engine/clock.h"
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 #include "model/game_catagory.h"
 #include "model/jackpot.h"
 #include "util/random_util.h"

@@ -7,7 +7,7 @@
 //
 // Partners: kit::TurnoverRows (the figures), origin_style::flow_card (the look).
 
-#include "kit/money/withdraw_form.h"
+#include "flows/money/withdraw_form.h"
 
 #include <QColor>
 #include <QWidget>

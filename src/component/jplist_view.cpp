@@ -2,7 +2,7 @@
 
 #include "component/origin_style.h"
 #include "engine/localization.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
 

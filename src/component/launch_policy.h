@@ -9,7 +9,7 @@
 // when the launch answer carries a game address (the game screen otherwise, which says that no
 // address came). They differ only in the big-screen launch.
 
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 
 namespace launch_policy {
 

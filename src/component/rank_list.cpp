@@ -4,7 +4,7 @@
 #include "component/prize_medal.h"
 #include "engine/network_image.h"
 #include "kit/asset_picture.h"
-#include "kit/leader_board.h"
+#include "flows/leader_board.h"
 #include "kit/style.h"
 #include "util/constants.h"
 #include "util/layout_util.h"

@@ -3,7 +3,7 @@
 #include "component/feed_style.h"
 #include "component/game_unit/recent_game_card.h"
 #include "component/launch_policy.h"
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // followed by another at the next trigger.
 
 #include "engine/clock.h"
-#include "kit/recent_games.h"
+#include "flows/recent_games.h"
 
 #include <QList>
 #include <QWidget>

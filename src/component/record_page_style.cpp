@@ -8,8 +8,8 @@
 #include "engine/localization.h"
 #include "kit/asset_picture.h"
 #include "kit/button.h"
-#include "kit/records/order_card.h"
-#include "kit/records/record_frame.h"
+#include "flows/records/order_card.h"
+#include "flows/records/record_frame.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 // The looks of the default layout's record pages (bets, transactions, deposit/withdrawal orders)
-// over the kit's record frame (kit/records/record_frame.h):
+// over the kit's record frame (flows/records/record_frame.h):
 //   - bets and transactions: gold chips in a row for the kind and the time (the time chip grey
 //     while "All" is chosen), the options on a white panel laid over the list with a grey
 //     backdrop, a second tap on an open chip leaving the panel open;

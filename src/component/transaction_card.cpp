@@ -4,7 +4,7 @@
 #include "component/record/record_paint.h"
 #include "engine/asset_paint.h"
 #include "engine/localization.h"
-#include "kit/money/currency.h"
+#include "flows/money/currency.h"
 #include "kit/records/record_text.h"
 
 #include <QPainter>

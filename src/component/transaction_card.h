@@ -5,7 +5,7 @@
 // the screen, at most 700; its texts keep a share of the screen's width from its edges.
 // A delegate of the page's record list: it paints the record of its row (kit::TransRows).
 
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 
 #include <QAbstractItemDelegate>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/button.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit/form_field.h"
 #include "kit/shapes.h"

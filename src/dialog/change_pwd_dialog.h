@@ -17,7 +17,7 @@
 // of its own.
 
 #include "kit/form_submit.h"
-#include "kit/password_change.h"
+#include "flows/password_change.h"
 #include "kit/style.h"
 
 #include <QCoroTask>

@@ -5,7 +5,7 @@
 #include "engine/navigator.h"
 #include "engine/qr_view.h"
 #include "kit/button.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"

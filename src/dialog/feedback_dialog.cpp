@@ -8,7 +8,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/button.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/flow_layout.h"
 #include "kit/form.h"
 #include "kit/form_field.h"

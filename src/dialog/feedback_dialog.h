@@ -11,7 +11,7 @@
 // "fbFailedTitle" and the form keeps everything. An answer that comes after the dialog closed
 // changes nothing.
 
-#include "kit/feedback_form.h"
+#include "flows/feedback_form.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "dialog/set_trans_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "services/auth_manager.h"
 #include "util/route_util.h"
 

@@ -4,8 +4,8 @@
 #include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
-#include "kit/update_prompt.h"
+#include "flows/failure_handler.h"
+#include "flows/update_prompt.h"
 #include "services/version_updater.h"
 #include "util/route_util.h"
 

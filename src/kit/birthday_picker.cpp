@@ -6,7 +6,7 @@
 #include "kit/form_field.h"
 #include "kit/layout_kit.h"
 #include "kit/tappable.h"
-#include "kit/money/profile_form.h"
+#include "flows/money/profile_form.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -16,7 +16,7 @@
 // GCC 12 lays out a coroutine that awaits inside a try block and holds a large value wrongly), so
 // the widget's coroutine needs no try block of its own.
 
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/in_flight.h"
 #include "util/settled_task.h"
 

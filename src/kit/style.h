@@ -277,7 +277,7 @@ struct PagerHandlers {
     std::function<void(qint64 page)> onJump;
 };
 
-// The record frame of every layout (kit/records/record_frame.h): the header with the kind and
+// The record frame of every layout (flows/records/record_frame.h): the header with the kind and
 // time buttons, the filter panel with its chips and Apply, the cards of the page on screen, the
 // pager and the notes. The frame holds the behaviour; a layout gives its look here, the widgets
 // that differ between layouts by factories (the header's buttons, the chips, the pager, the view
@@ -334,7 +334,7 @@ struct RecordStyle {
     std::function<QWidget*(PagePosition position, qint64 perPage, qint64 total, PagerHandlers handlers)> pager;
     std::function<void(QWidget* pager, PagePosition position, qint64 perPage, qint64 total)> updatePager;
 
-    // The cards, one delegate per kind of record (see kit/records/record_rows.h for what a
+    // The cards, one delegate per kind of record (see flows/records/record_rows.h for what a
     // delegate reads from the list's rows).
     std::function<QAbstractItemDelegate*(QObject* parent)> pointCard;
     std::function<QAbstractItemDelegate*(QObject* parent)> transCard;

@@ -5,7 +5,7 @@
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
 #include "engine/assets.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/open_outside.h"

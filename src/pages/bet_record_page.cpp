@@ -3,7 +3,7 @@
 #include "component/bet_record_card.h"
 #include "component/record_page_style.h"
 #include "engine/localization.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "pages/origin_routes.h"
 
 BetRecordPage::BetRecordPage(kit::WallClock clock, QWidget* parent)

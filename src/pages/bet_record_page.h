@@ -7,7 +7,7 @@
 // The flow is the kit's bet record (kit::BetRecords in a kit::RecordFrame); this page gives it the
 // default look: the chip row, the options over the list, the bet cards and the gold pager.
 
-#include "kit/records/record_list.h"
+#include "flows/records/record_list.h"
 #include "pages/record_list_page.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/system_chrome.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/outcome_place.h"

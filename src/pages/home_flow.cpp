@@ -5,7 +5,7 @@
 #include "dialog/update_dialog.h"
 #include "engine/after_paint.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
 #include "pages/share_page.h"

@@ -3,7 +3,7 @@
 #include "component/origin_style.h"
 #include "component/provider_menus.h"
 #include "engine/after_paint.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
 #include "pages/gsp/category_page_frame.h"

@@ -2,7 +2,7 @@
 
 #include "component/record_page_style.h"
 #include "engine/localization.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "pages/origin_routes.h"
 
 #include <QTimer>

@@ -8,7 +8,7 @@
 // default look: two gold buttons over a panel that unfolds under them, the order cards on the
 // record cards' picture ground and the gold pager.
 
-#include "kit/records/record_list.h"
+#include "flows/records/record_list.h"
 #include "pages/record_list_page.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // the page does not). The page owns its controller; the frame goes first when it closes, so an
 // answer arriving after that changes nothing.
 
-#include "kit/records/record_frame.h"
+#include "flows/records/record_frame.h"
 
 #include <QWidget>
 

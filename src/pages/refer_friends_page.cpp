@@ -8,7 +8,7 @@
 #include "kit/button.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
-#include "kit/referral.h"
+#include "flows/referral.h"
 #include "kit/shapes.h"
 #include "kit/snack_bar.h"
 #include "pages/origin_routes.h"

@@ -7,7 +7,7 @@
 #include "dialog/model_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"

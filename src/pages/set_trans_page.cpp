@@ -7,7 +7,7 @@
 #include "kit/layout_kit.h"
 #include "kit/scroll_bars.h"
 #include "kit/shapes.h"
-#include "kit/trans_max.h"
+#include "flows/trans_max.h"
 #include "kit/wrap_row.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
 #include "malaysia_app/widget/custom_button.h"

@@ -12,7 +12,7 @@
 #include "engine/asset_paint.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/scroll_bars.h"

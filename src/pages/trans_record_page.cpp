@@ -3,7 +3,7 @@
 #include "component/record_page_style.h"
 #include "component/transaction_card.h"
 #include "engine/localization.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "pages/origin_routes.h"
 
 TransRecordPage::TransRecordPage(kit::WallClock clock, QWidget* parent)

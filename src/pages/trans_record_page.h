@@ -9,7 +9,7 @@
 // gives it the default look: the chip row, the options over the list, the transaction cards and
 // the gold pager. A failed request folds the options.
 
-#include "kit/records/record_list.h"
+#include "flows/records/record_list.h"
 #include "pages/record_list_page.h"
 
 #include <memory>

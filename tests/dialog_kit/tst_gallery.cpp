@@ -7,7 +7,7 @@
 // Files go to $PELLORIN_GALLERY_DIR, else to "gallery" beside the test program.
 
 #include "engine/navigator.h"
-#include "kit/leader_board.h"
+#include "flows/leader_board.h"
 #include "malaysia_app/lobby/rank_detail_dialog.h"
 #include "malaysia_app/widget/blank_pop.h"
 #include "malaysia_app/widget/dialog_parts.h"

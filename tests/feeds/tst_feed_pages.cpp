@@ -10,7 +10,7 @@
 #include "component/rank_list.h"
 #include "component/recent_game_gridview.h"
 #include "engine/localization.h"
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/hot_game_page.h"

@@ -12,7 +12,7 @@
 #include "component/marquee/marquee_row.h"
 #include "component/page_footer.h"
 #include "component/rank_list.h"
-#include "kit/leader_board.h"
+#include "flows/leader_board.h"
 #include "kit/kit_fixture.h"
 #include "component/big_expandable_grid_view.h"
 #include "origin_lobby/lobby_site.h"

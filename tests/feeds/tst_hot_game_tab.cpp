@@ -6,7 +6,7 @@
 #include "component/hot_game_tab.h"
 #include "engine/assets.h"
 #include "engine/network_image.h"
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"

@@ -6,7 +6,7 @@
 #include "component/prize_medal.h"
 #include "component/rank_list.h"
 #include "engine/network_image.h"
-#include "kit/leader_board.h"
+#include "flows/leader_board.h"
 #include "support/app_fixture.h"
 #include "util/constants.h"
 

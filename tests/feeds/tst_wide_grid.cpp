@@ -7,7 +7,7 @@
 #include "component/image_slider.h"
 #include "component/page_footer.h"
 #include "kit/carousel.h"
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 #include "kit/kit_fixture.h"
 #include "origin_lobby/lobby_site.h"
 #include "pages/gsp/category_page_frame.h"

@@ -5,7 +5,7 @@
 
 #include "engine/network_image.h"
 #include "home/home_fixture.h"
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 #include "malaysia_app/lobby/announce_content.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/my_index_page.h"

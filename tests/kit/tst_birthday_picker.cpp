@@ -9,7 +9,7 @@
 #include "kit/button.h"
 #include "kit/date_picker.h"
 #include "kit/list_view.h"
-#include "kit/money/profile_view.h"
+#include "flows/money/profile_view.h"
 #include "kit_fixture.h"
 #include "malaysia_app/components/report/report_account_binding.h"
 #include "malaysia_app/components/report/report_dialog.h"

@@ -2,7 +2,7 @@
 // expired session ends the session behind the session-expired box; anything else is told in the
 // message box), and coroutines that nobody awaits, whose failures are reported, not dropped.
 #include "engine/localization.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit_fixture.h"
 #include "doubles/reply_gate.h"

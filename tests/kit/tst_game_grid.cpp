@@ -8,7 +8,7 @@
 #include "engine/assets.h"
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 #include "services/settings.h"
 #include "doubles/test_doubles.h"
 

@@ -6,7 +6,7 @@
 #include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "game/shots.h"
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 #include "kit_fixture.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"

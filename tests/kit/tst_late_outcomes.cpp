@@ -6,7 +6,7 @@
 #include "component/activity/promo_detail_card.h"
 #include "dialog/daily_login_award_dialog.h"
 #include "engine/localization.h"
-#include "kit/promotions.h"
+#include "flows/promotions.h"
 #include "kit_fixture.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
 #include "malaysia_app/widget/my_daily_award_page.h"

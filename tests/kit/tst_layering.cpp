@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("model includes template-5") << "model/sub/a.cpp" << "#include \"template5_app/x.h\"" << true;
         QTest::newRow("networking reaches a layout by a relative path")
             << "networking/a.cpp" << "#include \"../component/origin_style.h\"" << true;
-        QTest::newRow("platform includes the launcher") << "platform/a.cpp" << "#include \"kit/game_launcher.h\"" << true;
+        QTest::newRow("platform includes the launcher") << "platform/a.cpp" << "#include \"flows/game_launcher.h\"" << true;
         QTest::newRow("kit includes a Malaysia widget") << "kit/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
         QTest::newRow("kit includes another page") << "kit/a.cpp" << "#include \"pages/share_page.h\"" << true;
         QTest::newRow("kit includes the game screen") << "kit/a.cpp" << "#include \"pages/game_page.h\"" << false;

@@ -4,9 +4,9 @@
 // navigator the screen was on (and nowhere once that has gone too).
 #include "engine/localization.h"
 #include "kit/card_pager.h"
-#include "kit/money/deposit_flow.h"
-#include "kit/money/deposit_type_view.h"
-#include "kit/money/withdraw_view.h"
+#include "flows/money/deposit_flow.h"
+#include "flows/money/deposit_type_view.h"
+#include "flows/money/withdraw_view.h"
 #include "kit_fixture.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"

@@ -3,7 +3,7 @@
 // of platform or the end of the counter do, and the Malaysia ticker's turn through providers.
 #include "doubles/manual_clock.h"
 #include "doubles/reply_gate.h"
-#include "kit/jackpot_counter.h"
+#include "flows/jackpot_counter.h"
 #include "services/game_manager.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // the selected tab; an answer for a tab the player has left is dropped whatever order the
 // answers come in, and a failure leaves what is shown.
 #include "doubles/reply_gate.h"
-#include "kit/leader_board.h"
+#include "flows/leader_board.h"
 
 #include <QSignalSpy>
 #include <QtTest>

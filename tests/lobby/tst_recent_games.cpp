@@ -3,7 +3,7 @@
 // the providers last-first, and the session's "a game was played" flag.
 #include "doubles/manual_clock.h"
 #include "doubles/reply_gate.h"
-#include "kit/recent_games.h"
+#include "flows/recent_games.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
 

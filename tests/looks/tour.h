@@ -12,7 +12,7 @@
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
 #include "kit/list_view.h"
-#include "kit/records/record_frame.h"
+#include "flows/records/record_frame.h"
 #include "my_app.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"

@@ -2,7 +2,7 @@
 // answer but an accepted one told as a failure.
 #include "doubles/reply_gate.h"
 #include "engine/localization.h"
-#include "kit/feedback_form.h"
+#include "flows/feedback_form.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
 

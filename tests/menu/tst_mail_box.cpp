@@ -2,7 +2,7 @@
 // text request per mail and a quiet list reload after it, a text that failed tried again, and
 // the list asked for last shown whatever order the answers come in.
 #include "doubles/reply_gate.h"
-#include "kit/mail_box.h"
+#include "flows/mail_box.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
 #include "support/time_zone.h"

@@ -7,7 +7,7 @@
 
 #include "home/home_fixture.h"
 #include "engine/localization.h"
-#include "kit/trans_max.h"
+#include "flows/trans_max.h"
 #include "malaysia_app/menu/change_pwd_dialog.h"
 #include "malaysia_app/menu/contact_online_dialog.h"
 #include "malaysia_app/menu/msg_dialog.h"

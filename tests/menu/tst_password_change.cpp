@@ -2,7 +2,7 @@
 // every answer but an accepted one told, and the remembered password after a change.
 #include "doubles/reply_gate.h"
 #include "engine/localization.h"
-#include "kit/password_change.h"
+#include "flows/password_change.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"

@@ -1,6 +1,6 @@
 // The pop menu's entries for the session and the build configuration at the moment it opens.
 #include "engine/localization.h"
-#include "kit/pop_menu.h"
+#include "flows/pop_menu.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
 

@@ -2,7 +2,7 @@
 // share) only once the code has arrived, and a failure told and tried again.
 #include "doubles/reply_gate.h"
 #include "engine/localization.h"
-#include "kit/referral.h"
+#include "flows/referral.h"
 #include "support/app_fixture.h"
 #include "util/constants.h"
 #include "util/used_exception.h"

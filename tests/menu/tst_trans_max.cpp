@@ -2,7 +2,7 @@
 // stores, the amount given to every platform, and no cards (and nothing stored) when the
 // platforms or the saved maxima are missing.
 #include "engine/localization.h"
-#include "kit/trans_max.h"
+#include "flows/trans_max.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
 

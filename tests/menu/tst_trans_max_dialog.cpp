@@ -2,7 +2,7 @@
 // cards show when the dialog opens again, and no cards (the gold button doing nothing) without
 // the platforms.
 #include "engine/localization.h"
-#include "kit/trans_max.h"
+#include "flows/trans_max.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button.h"

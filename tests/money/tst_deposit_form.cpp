@@ -2,7 +2,7 @@
 // a form counts as complete, that a new type starts a new map, and how the site's answer is
 // read (only http and https payment pages are opened).
 
-#include "kit/money/deposit_form.h"
+#include "flows/money/deposit_form.h"
 #include "model/record_test_util.h"
 
 #include <QtTest>

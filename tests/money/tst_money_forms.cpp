@@ -2,8 +2,8 @@
 // may be sent, its exact body, and what an answer leaves behind.
 
 #include "kit/money/bank_binding_form.h"
-#include "kit/money/profile_form.h"
-#include "kit/money/withdraw_form.h"
+#include "flows/money/profile_form.h"
+#include "flows/money/withdraw_form.h"
 #include "util/used_exception.h"
 
 #include <QtTest>

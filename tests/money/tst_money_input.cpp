@@ -3,7 +3,7 @@
 
 #include "util/money_input.h"
 #include "util/money_text.h"
-#include "kit/money/withdraw_form.h"
+#include "flows/money/withdraw_form.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 
 #include "kit/in_flight.h"
 #include "kit/money/bank_binding_form.h"
-#include "kit/money/deposit_form.h"
-#include "kit/money/profile_form.h"
-#include "kit/money/withdraw_form.h"
+#include "flows/money/deposit_form.h"
+#include "flows/money/profile_form.h"
+#include "flows/money/withdraw_form.h"
 #include "support/await_task.h"
 #include "networking/http_connect.h"
 #include "support/app_fixture.h"

@@ -11,7 +11,7 @@
 #include "component/activity/promo_join_list_dialog.h"
 #include "dialog/daily_login_award_dialog.h"
 #include "engine/network_image.h"
-#include "kit/promotions.h"
+#include "flows/promotions.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/promotion_card.h"
 #include "pages/promotion_list_page.h"

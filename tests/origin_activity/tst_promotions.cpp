@@ -10,7 +10,7 @@
 #include "component/activity/promo_join_list_dialog.h"
 #include "component/activity/promo_record_list_item.h"
 #include "dialog/daily_login_award_dialog.h"
-#include "kit/promotions.h"
+#include "flows/promotions.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/promotion_card.h"
 #include "my_app.h"

@@ -6,7 +6,7 @@
 #include "component/launch_policy.h"
 #include "dialog/model_dialog.h"
 #include "engine/localization.h"
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"

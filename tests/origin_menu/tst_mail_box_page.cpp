@@ -6,7 +6,7 @@
 
 #include "dialog/mail_content_dialog.h"
 #include "kit/list_view.h"
-#include "kit/mail_box.h"
+#include "flows/mail_box.h"
 #include "pages/mail_box_page.h"
 #include "util/type_util.h"
 

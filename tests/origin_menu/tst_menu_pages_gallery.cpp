@@ -11,7 +11,7 @@
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
 #include "kit/list_view.h"
-#include "kit/referral.h"
+#include "flows/referral.h"
 #include "pages/app_dl_page.h"
 #include "pages/mail_box_page.h"
 #include "pages/refer_friends_page.h"

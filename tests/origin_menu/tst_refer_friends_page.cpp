@@ -5,7 +5,7 @@
 #include "support/origin_page_fixture.h"
 
 #include "engine/qr_view.h"
-#include "kit/referral.h"
+#include "flows/referral.h"
 #include "kit/snack_bar.h"
 #include "pages/refer_friends_page.h"
 #include "util/constants.h"

@@ -6,7 +6,7 @@
 #include "money_fixture.h"
 
 #include "dialog/origin_layout_kit.h"
-#include "kit/trans_max.h"
+#include "flows/trans_max.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "pages/origin_routes.h"

@@ -6,7 +6,7 @@
 
 #include "component/bet_record_card.h"
 #include "component/record/order_status_card.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
 #include "pages/bet_record_page.h"
 #include "pages/origin_routes.h"

@@ -5,8 +5,8 @@
 #include "origin_records/records_fixture.h"
 
 #include "component/record_page_style.h"
-#include "kit/records/order_card.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/order_card.h"
+#include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "pages/point_record_page.h"

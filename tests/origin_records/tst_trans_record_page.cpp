@@ -6,7 +6,7 @@
 
 #include "component/record_page_style.h"
 #include "component/transaction_card.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
 #include "pages/trans_record_page.h"
 #include "services/auth_manager.h"

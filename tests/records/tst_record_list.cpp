@@ -2,7 +2,7 @@
 // moment), one request at a time, the page and the panel on an answer, and the failures that
 // must leave the page on screen and the chosen filter as they were.
 
-#include "kit/records/record_list.h"
+#include "flows/records/record_list.h"
 #include "engine/network_access.h"
 #include "engine/localization.h"
 #include "networking/http_connect.h"

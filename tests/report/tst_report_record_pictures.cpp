@@ -5,7 +5,7 @@
 #include "report/report_fixture.h"
 
 #include "kit/records/date_range_picker.h"
-#include "kit/records/record_frame.h"
+#include "flows/records/record_frame.h"
 #include "malaysia_app/components/report/report_records.h"
 
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "engine/localization.h"
 #include "kit/button.h"
 #include "kit/list_view.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "kit/snack_bar.h"
 #include "malaysia_app/components/report/report_records.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"

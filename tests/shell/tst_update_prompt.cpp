@@ -1,7 +1,7 @@
 // The update prompt's text and its button: the store address opened outside the app only when
 // it is a web address or a store address the device can open, never a file or a script.
 #include "engine/localization.h"
-#include "kit/update_prompt.h"
+#include "flows/update_prompt.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/navigator.h"
 #include "engine/network_image.h"
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>

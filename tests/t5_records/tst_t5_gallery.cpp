@@ -6,8 +6,8 @@
 #include "t5_records/t5_fixture.h"
 
 #include "engine/qr_view.h"
-#include "kit/records/record_frame.h"
-#include "kit/referral.h"
+#include "flows/records/record_frame.h"
+#include "flows/referral.h"
 #include "origin_records/records_fixture.h"
 #include "pages/app_dl_page.h"
 #include "pages/bet_record_page.h"

@@ -8,7 +8,7 @@
 
 #include "kit/app_bar.h"
 #include "kit/page_scaffold.h"
-#include "kit/records/record_frame.h"
+#include "flows/records/record_frame.h"
 #include "pages/app_dl_page.h"
 #include "pages/bet_record_page.h"
 #include "pages/mail_box_page.h"

@@ -5,7 +5,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/flow_layout.h"
-#include "kit/promotions.h"
+#include "flows/promotions.h"
 #include "kit/style.h"
 #include "malaysia_app/widget/custom_button.h"
 #include "util/route_util.h"

@@ -5,7 +5,7 @@
 #include "component/activity/promo_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"

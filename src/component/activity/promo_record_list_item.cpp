@@ -3,7 +3,7 @@
 #include "component/activity/promo_style.h"
 #include "component/origin_style.h"
 #include "engine/localization.h"
-#include "kit/money/currency.h"
+#include "flows/money/currency.h"
 #include "kit/style.h"
 #include "util/record_text.h"
 #include "util/type_util.h"

@@ -19,7 +19,7 @@
 // keeps one width while it counts), and its row makes room for it.
 
 #include "engine/clock.h"
-#include "kit/jackpot_counter.h"
+#include "flows/jackpot_counter.h"
 
 #include <QWidget>
 

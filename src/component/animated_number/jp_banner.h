@@ -7,7 +7,7 @@
 // way (a subclass giving its Look and place()).
 
 #include "engine/clock.h"
-#include "kit/jackpot_counter.h"
+#include "flows/jackpot_counter.h"
 #include "model/game_catagory.h"
 
 #include <QWidget>

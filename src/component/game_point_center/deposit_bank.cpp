@@ -1,7 +1,7 @@
 #include "component/game_point_center/deposit_bank.h"
 
 #include "component/game_point_center/deposit_look.h"
-#include "kit/money/deposit_form.h"
+#include "flows/money/deposit_form.h"
 
 #include <QVBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "component/game_point_center/game_point_text.h"
 #include "engine/localization.h"
 #include "engine/svg_view.h"
-#include "kit/money/deposit_form.h"
+#include "flows/money/deposit_form.h"
 #include "malaysia_app/widget/custom_check_box.h"
 
 #include <QHBoxLayout>

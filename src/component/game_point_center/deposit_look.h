@@ -3,7 +3,7 @@
 // section titles and fields, the receiving accounts as bank cards framed in gold, the channels as
 // the point centre's picture tiles.
 
-#include "kit/money/deposit_type_view.h"
+#include "flows/money/deposit_type_view.h"
 
 namespace game_point_style {
 

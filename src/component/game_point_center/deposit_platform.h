@@ -11,7 +11,7 @@
 
 #include "component/game_point_center/deposit_bonus.h"
 #include "component/game_point_center/game_point_textfield.h"
-#include "kit/money/deposit_type_view.h"
+#include "flows/money/deposit_type_view.h"
 
 class DepositPlatform : public kit::DepositTypeView {
     Q_OBJECT

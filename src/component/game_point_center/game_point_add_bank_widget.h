@@ -6,7 +6,7 @@
 
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
-#include "kit/add_bank_card.h"
+#include "flows/add_bank_card.h"
 
 class GamePointAddBankWidget : public kit::AddBankCard {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "component/game_point_center/point_panel.h"
 
 #include "component/amt_level_progress.h"
-#include "kit/balance_line.h"
+#include "flows/balance_line.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

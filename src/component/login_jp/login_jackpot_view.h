@@ -5,7 +5,7 @@
 // The figures and the winners are the counters' and the winners list's own.
 
 #include "engine/clock.h"
-#include "kit/jackpot_counter.h"
+#include "flows/jackpot_counter.h"
 
 #include <QList>
 #include <QWidget>

@@ -11,7 +11,7 @@
 // the banner's edges.
 
 #include "engine/clock.h"
-#include "kit/jackpot_counter.h"
+#include "flows/jackpot_counter.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/image_decode.h"
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/my_launch.h"
 

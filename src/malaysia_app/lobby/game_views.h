@@ -7,7 +7,7 @@
 //   whose platforms are listed (live, sport, cockfight).
 // A tap launches the game through the layout's launch routine, in the tile's or the list's way.
 
-#include "kit/game_grid.h"
+#include "flows/game_grid.h"
 #include "model/game_catagory.h"
 
 #include <QHash>

@@ -10,7 +10,7 @@
 // Every address from the answer opens under the address policy; one it refuses, or that nothing
 // on the device opens, is told with "deviceNotSupport".
 
-#include "kit/game_launcher.h"
+#include "flows/game_launcher.h"
 #include "model/game.h"
 #include "util/api_result.h"
 #include "util/url_policy.h"

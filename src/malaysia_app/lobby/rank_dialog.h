@@ -7,7 +7,7 @@
 // The lines come from the kit's LeaderBoardModel: the platforms once per opening, a tab's lines at
 // each tap, an answer for a tab already left dropped, a failure leaving what is shown.
 
-#include "kit/leader_board.h"
+#include "flows/leader_board.h"
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/tap_label.h"
 

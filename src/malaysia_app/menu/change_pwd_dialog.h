@@ -10,7 +10,7 @@
 // was typed, the button back and the reason shown.
 
 #include "kit/form_submit.h"
-#include "kit/password_change.h"
+#include "flows/password_change.h"
 
 #include <QCoroTask>
 #include <QWidget>

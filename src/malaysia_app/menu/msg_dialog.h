@@ -8,7 +8,7 @@
 // marks the mail read) and then for the list again; a text that could not be had is told in the
 // item with a button that asks again.
 
-#include "kit/mail_box.h"
+#include "flows/mail_box.h"
 
 #include <QHash>
 #include <QPointer>

@@ -10,7 +10,7 @@
 // SetTransMaxDialog, MsgDialog, SuggestDialog, MyReferencePage, ContactOnlineDialog,
 // AppDlWidget), the session flow (log-out), ThemeManager (colours and icons).
 
-#include "kit/pop_menu.h"
+#include "flows/pop_menu.h"
 
 #include <QColor>
 #include <QList>

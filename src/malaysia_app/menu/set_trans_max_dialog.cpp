@@ -4,7 +4,7 @@
 #include "kit/flow_layout.h"
 #include "kit/form_field.h"
 #include "kit/lines_label.h"
-#include "kit/trans_max.h"
+#include "flows/trans_max.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"

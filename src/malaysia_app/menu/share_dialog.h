@@ -8,7 +8,7 @@
 // share do nothing, no QR code), the code is percent-encoded into the address, and a failure is
 // told in the card with a button that asks again.
 
-#include "kit/referral.h"
+#include "flows/referral.h"
 
 #include <QWidget>
 

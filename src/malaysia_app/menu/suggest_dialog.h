@@ -8,7 +8,7 @@
 // way sends nothing); sent closes the dialog and says so; a refusal or a failure is told and
 // leaves every typed text and the chosen kind in place.
 
-#include "kit/feedback_form.h"
+#include "flows/feedback_form.h"
 
 #include <QCoroTask>
 #include <QList>

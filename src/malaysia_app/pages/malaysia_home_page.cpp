@@ -6,7 +6,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "engine/system_chrome.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "main.h"
 #include "malaysia_app/lobby/more_button.h"

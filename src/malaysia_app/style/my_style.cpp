@@ -1,6 +1,6 @@
 #include "malaysia_app/style/my_style.h"
 
-#include "kit/records/record_frame.h"
+#include "flows/records/record_frame.h"
 #include "malaysia_app/components/report/report_records.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"

@@ -2,7 +2,7 @@
 
 #include "engine/localization.h"
 #include "engine/qr_view.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/form_field.h"
 #include "kit/guarded.h"
 #include "kit/open_outside.h"

@@ -4,7 +4,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
 #include "kit/wrap_row.h"

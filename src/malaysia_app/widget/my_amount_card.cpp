@@ -2,7 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/navigator.h"
-#include "kit/wallet_card.h"
+#include "flows/wallet_card.h"
 #include "kit/style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "services/auth_manager.h"

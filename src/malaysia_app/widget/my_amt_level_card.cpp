@@ -1,7 +1,7 @@
 #include "malaysia_app/widget/my_amt_level_card.h"
 
 #include "component/amt_level_progress.h"
-#include "kit/balance_line.h"
+#include "flows/balance_line.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "component/activity/promo_record_list_item.h"
 #include "engine/localization.h"
-#include "kit/money/currency.h"
+#include "flows/money/currency.h"
 #include "kit/style.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/type_util.h"

@@ -6,7 +6,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "kit/button.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button2.h"

@@ -10,7 +10,7 @@
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
-#include "kit/records/order_card.h"
+#include "flows/records/order_card.h"
 #include "pages/origin_routes.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"

@@ -12,7 +12,7 @@
 
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
-#include "kit/money/profile_view.h"
+#include "flows/money/profile_view.h"
 #include "kit/style.h"
 
 namespace kit {

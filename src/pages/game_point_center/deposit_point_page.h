@@ -21,7 +21,7 @@
 
 #include "component/game_point_center/point_panel.h"
 #include "kit/choice_tile.h"
-#include "kit/money/deposit_flow.h"
+#include "flows/money/deposit_flow.h"
 #include "kit/style.h"
 
 #include <QList>

@@ -9,7 +9,7 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/add_bank_card.h"
+#include "flows/add_bank_card.h"
 #include "kit/choice_tile.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"

@@ -15,7 +15,7 @@
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
 #include "component/game_point_center/point_panel.h"
-#include "kit/money/withdraw_view.h"
+#include "flows/money/withdraw_view.h"
 #include "kit/style.h"
 
 class BalancePanel;

@@ -5,7 +5,7 @@
 #include "component/image_slider.h"
 #include "component/page_footer.h"
 #include "component/rank_list.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
 #include "pages/gsp/category_page_frame.h"

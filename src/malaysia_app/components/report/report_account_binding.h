@@ -7,7 +7,7 @@
 // Partners: kit::ProfileView, report_kit::copy, ReportDepositPointsTextFeild, CustomButton.
 
 #include "kit/clip_box.h"
-#include "kit/money/profile_view.h"
+#include "flows/money/profile_view.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
 

@@ -1,9 +1,9 @@
 #include "malaysia_app/components/report/report_activity.h"
 
 #include "engine/localization.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/flow_layout.h"
-#include "kit/promotions.h"
+#include "flows/promotions.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"

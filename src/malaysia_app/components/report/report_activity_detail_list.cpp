@@ -1,6 +1,6 @@
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/page_scaffold.h"
 #include "malaysia_app/components/report/report_style.h"

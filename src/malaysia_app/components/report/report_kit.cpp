@@ -2,13 +2,13 @@
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
-#include "kit/records/order_card.h"
-#include "kit/records/record_frame.h"
+#include "flows/failure_handler.h"
+#include "flows/records/order_card.h"
+#include "flows/records/record_frame.h"
 #include "kit/snack_bar.h"
 #include "malaysia_app/style/my_palette.h"
 #include "malaysia_app/style/my_style.h"
-#include "kit/money/currency.h"
+#include "flows/money/currency.h"
 #include "util/money_text.h"
 #include "util/settled_task.h"
 

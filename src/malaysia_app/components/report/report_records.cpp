@@ -1,6 +1,6 @@
 #include "malaysia_app/components/report/report_records.h"
 
-#include "kit/records/record_rows.h"
+#include "flows/records/record_rows.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"

@@ -13,8 +13,8 @@
 // Partners: kit::RecordFrame and the record controllers, the record cards, ReportDialog (the
 // tabs register their factories there), TrianglePainter (the header's buttons).
 
-#include "kit/records/record_frame.h"
-#include "kit/records/record_list.h"
+#include "flows/records/record_frame.h"
+#include "flows/records/record_list.h"
 
 #include <QWidget>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "engine/assets.h"
 #include "engine/svg_view.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/list_view.h"
-#include "kit/money/currency.h"
-#include "kit/money/wallet_overview.h"
+#include "flows/money/currency.h"
+#include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
 #include "kit/tile_images.h"

@@ -7,7 +7,7 @@
 // Partners: kit::WithdrawView, ReportBankCard, ReportCardFrame, AddUserBankWidget, FlowCard,
 // MyAmtLevelCard.
 
-#include "kit/money/withdraw_view.h"
+#include "flows/money/withdraw_view.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"

@@ -4,7 +4,7 @@
 #include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"

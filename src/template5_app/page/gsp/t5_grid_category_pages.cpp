@@ -1,6 +1,6 @@
 #include "template5_app/page/gsp/t5_grid_category_pages.h"
 
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
 #include "template5_app/components/t5_expandable_gridview.h"

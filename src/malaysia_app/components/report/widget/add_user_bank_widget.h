@@ -4,7 +4,7 @@
 // line with the plus and the gold title, the lilac label over the purple drop-down, the forms'
 // fields, a red cancel and a green add button.
 
-#include "kit/add_bank_card.h"
+#include "flows/add_bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/custom_button.h"
 

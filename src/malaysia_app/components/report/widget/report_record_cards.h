@@ -8,8 +8,8 @@
 // Partners: kit::RecordRows (the records of the page), kit::records (texts and colour rules),
 // kit::OrderCard, kit::siteCurrency.
 
-#include "kit/records/order_card.h"
-#include "kit/records/record_rows.h"
+#include "flows/records/order_card.h"
+#include "flows/records/record_rows.h"
 #include "kit/style.h"
 #include "util/record_text.h"
 

@@ -5,7 +5,7 @@
 // amount takes any text (the limits judge it) and leaves room under the form; the channel form
 // leaves out its row's title for a type without channels.
 
-#include "kit/money/deposit_type_view.h"
+#include "flows/money/deposit_type_view.h"
 
 namespace report_form_style {
 

@@ -2,7 +2,7 @@
 
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "kit/failure_handler.h"
+#include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit/layout_kit.h"
 #include "kit/spinner.h"

@@ -14,7 +14,7 @@
 // Partners: kit::DepositFlow (the types, the form, the deposit and what every layout shows of
 // it), ReportDepositPointsBank, ReportDepositPointsPlatform, ReportBankCard, ReportDepositTile.
 
-#include "kit/money/deposit_flow.h"
+#include "flows/money/deposit_flow.h"
 
 #include <QCoroTask>
 #include <QList>

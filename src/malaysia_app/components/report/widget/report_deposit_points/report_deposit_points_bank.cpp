@@ -1,7 +1,7 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
 
 #include "engine/localization.h"
-#include "kit/money/deposit_form.h"
+#include "flows/money/deposit_form.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_look.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"

@@ -8,7 +8,7 @@
 // Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportBankCard,
 // ReportCardFrame, ReportDepositPointsTextFeild, ReportDepositPointsTitleText, CustomCheckBox.
 
-#include "kit/money/deposit_type_view.h"
+#include "flows/money/deposit_type_view.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 
 class CustomCheckBox;

@@ -1,0 +1,372 @@
+#include "flows/game_grid.h"
+
+#include "engine/assets.h"
+#include "engine/network_image.h"
+#include "services/settings.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+
+// ---- model ---------------------------------------------------------------------------------
+
+GameListModel::GameListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void GameListModel::setGames(QList<Game> games)
+{
+    beginResetModel();
+    games_ = std::move(games);
+    endResetModel();
+}
+
+int GameListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(games_.size());
+}
+
+QVariant GameListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= games_.size())
+        return {};
+    const Game& g = games_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole: return g.title.value_or(QString());
+    case ImageUrlRole: return g.imgUrl();
+    default: return {};
+    }
+}
+
+// ---- delegate ------------------------------------------------------------------------------
+
+namespace {
+
+QFont fontOf(int pixelSize, int weight)
+{
+    QFont f;
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+// `size` shrunk (never grown) to fit `room`, keeping its shape.
+QSize shrunkInto(const QSize& size, const QSize& room)
+{
+    if (size.isEmpty() || room.width() <= 0 || room.height() <= 0)
+        return {};
+    const qreal scale = std::min({1.0, qreal(room.width()) / size.width(), qreal(room.height()) / size.height()});
+    return QSize(int(size.width() * scale), int(size.height() * scale));
+}
+
+// On whole pixels, so a picture is copied rather than resampled.
+QRectF centredIn(const QRect& box, const QSizeF& size)
+{
+    return QRectF(QPointF(box.left() + std::floor((box.width() - size.width()) / 2),
+                          box.top() + std::floor((box.height() - size.height()) / 2)),
+                  size);
+}
+
+void fillRounded(QPainter& painter, const QRectF& box, qreal radius, const QColor& color)
+{
+    if (!color.isValid() || color.alpha() == 0)
+        return;
+    if (radius <= 0) {
+        painter.fillRect(box, color);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(box, radius, radius);
+    painter.restore();
+}
+
+}  // namespace
+
+GameTileDelegate::GameTileDelegate(TileImages* images, QObject* parent)
+    : QAbstractItemDelegate(parent), images_(images)
+{
+    setGridStyle(style_);
+}
+
+void GameTileDelegate::setGridStyle(const GameGridStyle& style)
+{
+    style_ = style;
+    tileFont_ = fontOf(style_.tile.titlePixelSize, style_.tile.titleWeight);
+    rowFont_ = fontOf(style_.row.titlePixelSize, style_.row.titleWeight);
+}
+
+QRect GameTileDelegate::tilePictureRect(const QRect& cell) const
+{
+    const GameTileStyle& t = style_.tile;
+    const int titleRoom = t.showTitle ? t.titleGap + QFontMetrics(tileFont_).height() : 0;
+    const QSize room(cell.width() - 2 * t.imageInset, cell.height() - 2 * t.imageInset - titleRoom);
+    const QSize side = shrunkInto(t.imageSize, room);
+    // The picture and its title are one block, centred across the cell.
+    const int top = t.verticalAlignment & Qt::AlignTop
+                        ? cell.top() + t.imageInset
+                        : cell.top() + (cell.height() - side.height() - titleRoom) / 2;
+    return QRect(cell.left() + (cell.width() - side.width()) / 2, top, side.width(), side.height());
+}
+
+QRect GameTileDelegate::rowCardRect(const QRect& cell) const
+{
+    return cell.marginsRemoved(style_.row.inset);
+}
+
+QRect GameTileDelegate::rowPictureRect(const QRect& cell) const
+{
+    const GameRowStyle& r = style_.row;
+    const QRect card = rowCardRect(cell);
+    if (r.shape == GameRowStyle::Shape::picture)
+        return card;
+    const QSize side = shrunkInto(r.imageSize, QSize(card.width() - r.imageGap, card.height()));
+    return QRect(card.left() + r.imageGap, card.top() + (card.height() - side.height()) / 2, side.width(), side.height());
+}
+
+QSize GameTileDelegate::pictureCardBox(int cardWidth) const
+{
+    // Cards of one height show their picture in the card; cards as high as their picture
+    // decode it at the card's width and the highest a card may be, whatever height it has now.
+    return style_.row.height > 0 ? QSize() : QSize(std::max(0, cardWidth), style_.row.maxHeight);
+}
+
+QPixmap GameTileDelegate::failedPixmap(const QString& asset, const QSize& size, qreal dpr) const
+{
+    const QString key = QStringLiteral("%1|%2x%3@%4").arg(asset).arg(size.width()).arg(size.height()).arg(dpr);
+    auto it = failedPixmaps_.constFind(key);
+    if (it != failedPixmaps_.cend())
+        return *it;
+    QPixmap p = engine::assets::pixmap(asset, size, dpr);
+    failedPixmaps_.insert(key, p);
+    return p;
+}
+
+bool GameTileDelegate::paintPicture(QPainter& painter, const QRect& box, const QString& url, BoxFit fit,
+                                    qreal radius, const QColor& loading, const QString& failedAsset, qreal dpr,
+                                    QSize decodeBox) const
+{
+    if (box.isEmpty())
+        return true;
+    const QSize devBox = (QSizeF(decodeBox.isEmpty() ? box.size() : decodeBox) * dpr).toSize();
+    const TileImages::Answer answer = images_->get({url, devBox, fit, radius * dpr});
+    switch (answer.status) {
+    case TileImages::Status::ready: {
+        // Decoded at this size: drawing copies pixels. A picture of another shape sits centred.
+        painter.drawImage(centredIn(box, QSizeF(answer.image.size()) / dpr), answer.image);
+        return true;
+    }
+    case TileImages::Status::loading:
+        fillRounded(painter, box, radius, loading);
+        return true;
+    case TileImages::Status::failed:
+        break;
+    }
+    if (failedAsset.isEmpty())
+        return false;
+    const QPixmap lost = failedPixmap(failedAsset, box.size(), dpr);
+    if (lost.isNull())
+        return false;
+    painter.drawPixmap(centredIn(box, QSizeF(lost.size()) / lost.devicePixelRatio()), lost, QRectF(lost.rect()));
+    return true;
+}
+
+void GameTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* model = qobject_cast<const GameListModel*>(index.model());
+    if (!model)
+        return;
+    const Game& game = model->game(index.row());
+    QRect picture;
+    painter->save();
+    if (display_ == GameDisplay::grid)
+        paintTile(*painter, option, game, picture);
+    else
+        paintRow(*painter, option, game, picture);
+    painter->restore();
+    if (decoration_) {
+        const auto* view = qobject_cast<const ListView*>(option.widget);
+        const int columns = view ? view->columnCount() : 1;
+        const int position = index.row();
+        painter->save();
+        decoration_(*painter, TileInfo{game, position, position / columns, position % columns, columns,
+                                       option.rect, picture, display_});
+        painter->restore();
+    }
+}
+
+void GameTileDelegate::paintTile(QPainter& painter, const QStyleOptionViewItem& option, const Game& game,
+                                 QRect& picture) const
+{
+    const GameTileStyle& t = style_.tile;
+    const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    picture = tilePictureRect(option.rect);
+    const QString url = game.imgUrl();
+    if (url.isEmpty() && t.noAddressFill.isValid()) {
+        fillRounded(painter, picture, t.imageRadius, t.noAddressFill);
+        return;  // and no title
+    }
+    paintPicture(painter, picture, url, t.imageFit, t.imageRadius, t.loadingColor, t.failedAsset, dpr);
+    if (!t.showTitle)
+        return;
+    const QFontMetrics fm(tileFont_);
+    const QRect title(option.rect.left(), picture.bottom() + 1 + t.titleGap, option.rect.width(), fm.height());
+    painter.setFont(tileFont_);
+    painter.setPen(t.titleColor);
+    painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop,
+                     fm.elidedText(game.title.value_or(QString()), Qt::ElideRight, title.width()));
+}
+
+void GameTileDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option, const Game& game,
+                                QRect& picture) const
+{
+    const GameRowStyle& r = style_.row;
+    const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    const QRect card = rowCardRect(option.rect);
+    const QString url = game.imgUrl();
+    const QString title = game.title.value_or(QString());
+    picture = rowPictureRect(option.rect);
+    painter.setFont(rowFont_);
+    painter.setPen(r.titleColor);
+    const QFontMetrics fm(rowFont_);
+
+    if (r.shape == GameRowStyle::Shape::picture) {
+        // A picture that cannot be had (or no address at all) leaves the name card: the title.
+        const bool shown = !url.isEmpty()
+                           && paintPicture(painter, card, url, BoxFit::contain, r.cardRadius, r.loadingColor,
+                                           r.failedAsset, dpr, pictureCardBox(card.width()));
+        if (!shown) {
+            fillRounded(painter, card, r.cardRadius, r.cardColor);
+            painter.drawText(card, Qt::AlignCenter, fm.elidedText(title, Qt::ElideRight, card.width()));
+        }
+        return;
+    }
+    fillRounded(painter, card, r.cardRadius, r.cardColor);
+    if (!url.isEmpty())
+        paintPicture(painter, picture, url, r.imageFit, r.imageRadius, r.loadingColor, r.failedAsset, dpr);
+    const int left = picture.right() + 1 + r.titleGap;
+    const QRect text(left, card.top() + r.titleTop, std::max(0, card.right() - left), fm.height());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(title, Qt::ElideRight, text.width()));
+}
+
+QSize GameTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const GameRowStyle& r = style_.row;
+    if (display_ == GameDisplay::grid || r.height > 0)
+        return QSize(option.rect.width(), display_ == GameDisplay::grid ? style_.tile.imageSize.height() : r.height);
+    // A picture card as high as its picture at the card's width, within the limits. Only a
+    // picture already on hand counts: measuring must not load the rows off screen.
+    const auto* model = qobject_cast<const GameListModel*>(index.model());
+    const int insets = r.inset.top() + r.inset.bottom();
+    int height = r.minHeight;
+    if (model) {
+        const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        const QSize box = pictureCardBox(option.rect.width() - r.inset.left() - r.inset.right());
+        const TileImages::Answer answer = images_->peek(
+            {model->game(index.row()).imgUrl(), (QSizeF(box) * dpr).toSize(), BoxFit::contain, r.cardRadius * dpr});
+        if (answer.status == TileImages::Status::ready)
+            height = std::clamp(int(std::ceil(answer.image.height() / dpr)), r.minHeight, r.maxHeight);
+    }
+    return QSize(option.rect.width(), height + insets);
+}
+
+// ---- grid ----------------------------------------------------------------------------------
+
+GameGrid::GameGrid(QWidget* parent)
+    : ListView(parent),
+      model_(new GameListModel(this)),
+      images_(new TileImages(this)),
+      delegate_(new GameTileDelegate(images_, this))
+{
+    setItemDelegate(delegate_);
+    setModel(model_);
+    connect(this, &ListView::tapped, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.row() < model_->games().size())
+            emit gameTapped(model_->game(index.row()));
+    });
+    connect(this, &ListView::visibleRowsChanged, this, &GameGrid::keepLoadsOnScreen);
+    connect(images_, &TileImages::changed, this, &GameGrid::pictureChanged);
+    setGridStyle(style_);
+}
+
+GameGrid::~GameGrid() = default;
+
+void GameGrid::setGames(QList<Game> games)
+{
+    model_->setGames(std::move(games));
+}
+
+void GameGrid::setGridStyle(const GameGridStyle& style)
+{
+    style_ = style;
+    delegate_->setGridStyle(style_);
+    setListStyle(style_.view);
+    applyDisplay();
+}
+
+void GameGrid::setDecoration(TileDecoration decoration)
+{
+    delegate_->setDecoration(std::move(decoration));
+    viewport()->update();
+}
+
+void GameGrid::setDisplay(GameDisplay display)
+{
+    if (display == delegate_->display())
+        return;
+    delegate_->setDisplay(display);
+    applyDisplay();
+}
+
+void GameGrid::applyDisplay()
+{
+    if (delegate_->display() == GameDisplay::grid) {
+        setGridGeometry(style_.grid);
+    } else {
+        GridGeometry rows;
+        rows.rowHeight = style_.row.height;  // 0: picture cards as high as their pictures
+        setGridGeometry(rows);
+    }
+}
+
+void GameGrid::followDisplaySetting()
+{
+    Settings& settings = Settings::instance();
+    setDisplay(settings.isGameDisplayGrid() ? GameDisplay::grid : GameDisplay::list);
+    if (followsSetting_)
+        return;
+    followsSetting_ = true;
+    connect(&settings, &Settings::gameDisplayGridChanged, this, [this](bool grid) {
+        setDisplay(grid ? GameDisplay::grid : GameDisplay::list);
+    });
+}
+
+void GameGrid::keepLoadsOnScreen(int first, int last)
+{
+    QSet<QString> urls;
+    for (int row = std::max(0, first); row >= 0 && row <= last && row < model_->games().size(); ++row)
+        urls.insert(model_->game(row).imgUrl());
+    images_->keepOnly(urls);
+}
+
+void GameGrid::pictureChanged(const QString& url)
+{
+    const QPair<int, int> rows = visibleRows();
+    const bool sized = delegate_->display() == GameDisplay::list && style_.row.height <= 0;
+    for (int row = std::max(0, rows.first); rows.first >= 0 && row <= rows.second; ++row) {
+        if (model_->game(row).imgUrl() != url)
+            continue;
+        const QModelIndex index = model_->index(row);
+        if (sized)
+            emit delegate_->sizeHintChanged(index);
+        else
+            viewport()->update(visualRect(index));
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,88 @@
+#include "flows/game_launcher.h"
+
+#include "dialog/forward_hint_dialog.h"
+#include "engine/localization.h"
+#include "engine/navigator.h"
+#include "flows/failure_handler.h"
+#include "kit/layout_kit.h"
+#include "pages/game_page.h"
+#include "services/auth_manager.h"
+#include "services/game_manager.h"
+#include "util/layout_util.h"
+#include "util/settled_task.h"
+#include "util/type_util.h"
+
+namespace kit {
+
+namespace {
+
+// Step 4: what the answer leads to.
+void openAnswer(QWidget* control, const Game& game, const ApiResult& result, const LaunchPolicy& policy)
+{
+    bool opened = policy.openAnswer && policy.openAnswer(control, game, result);
+    if (!opened && type_util::isOutsideProvider(game.maker)) {
+        if (const std::optional<QString> url = result.gameUrl()) {
+            ForwardHintDialog::show(control, type_util::getReloadHintText(game.maker), i18n("b2bHintTitle"), *url);
+            opened = true;
+        }
+    }
+    if (!opened) {
+        // The game screen shows a failed transfer's text itself.
+        GamePage::open(control, game, result);
+        return;
+    }
+    // Over the hint, so that the player reads it first.
+    if (result.message)
+        layoutKit().message(control, *result.message);
+}
+
+}  // namespace
+
+GameLauncher::GameLauncher(QWidget* control, LaunchPolicy policy)
+    : QObject(control), control_(control), policy_(std::move(policy))
+{
+}
+
+void GameLauncher::launch(Game game)
+{
+    if (running_ || !control_)
+        return;
+    running_ = true;
+    detach(run(this, control_, std::move(game), policy_), "game launch");
+}
+
+void GameLauncher::end()
+{
+    running_ = false;
+    emit finished();
+}
+
+QCoro::Task<void> GameLauncher::run(QPointer<GameLauncher> self, QPointer<QWidget> control, Game game,
+                                    LaunchPolicy policy)
+{
+    if (!AuthManager::instance().isLogin()) {
+        layoutKit().askToLogIn(control);
+        if (self)
+            self->end();
+        co_return;
+    }
+    QPointer<engine::Route> box = policy.waitingBox ? policy.waitingBox(control) : layoutKit().waiting(control);
+    const bool bigScreen = policy.bigScreen == LaunchPolicy::BigScreen::bySize
+                        && layout_util::isBiggerThanFive(control.data());
+
+    Settled<ApiResult> entry = co_await settled(GameManager::instance().enterGame(game, control, bigScreen));
+
+    closeWaiting(box);
+    if (self)
+        self->end();
+    // The control has gone: the entry sent nothing more after that, and there is no one to tell.
+    if (!control || failedWith<GameEntryAbandoned>(entry.error))
+        co_return;
+    if (entry.error) {
+        handleFailure(control, entry.error);
+        co_return;
+    }
+    openAnswer(control, game, *entry.value, policy);
+}
+
+}  // namespace kit
