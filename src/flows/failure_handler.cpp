@@ -10,8 +10,6 @@
 
 namespace kit {
 
-Q_LOGGING_CATEGORY(lcFailures, "pellorin.failures", QtWarningMsg)
-
 engine::Route* sessionEnded(QWidget* context)
 {
     // The box goes on the navigator of the screen that met the expired session, found before the
@@ -35,18 +33,11 @@ engine::Route* handleFailure(QWidget* context, std::exception_ptr error)
     return layoutKit().message(context, failure_text::of(error));
 }
 
-namespace detail {
+namespace {
 
-QCoro::Task<void> settleDetached(QCoro::Task<void> task, QPointer<QWidget> context, bool show, const char* what)
-{
-    const std::exception_ptr error = (co_await settled(std::move(task))).error;
-    if (!error)
-        co_return;
-    qCWarning(lcFailures).noquote() << what << QStringLiteral("failed:") << failure_text::of(error);
-    if (show && context)
-        handleFailure(context, error);
-}
+// The views start detached tasks (a form's submit) and show what escapes them through this.
+[[maybe_unused]] const bool shown = (setFailureShower(&handleFailure), true);
 
-}  // namespace detail
+}  // namespace
 
 }  // namespace kit

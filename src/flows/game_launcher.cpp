@@ -1,11 +1,9 @@
 #include "flows/game_launcher.h"
 
-#include "dialog/forward_hint_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
 #include "kit/layout_kit.h"
-#include "pages/game_page.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
 #include "util/layout_util.h"
@@ -19,19 +17,11 @@ namespace {
 // Step 4: what the answer leads to.
 void openAnswer(QWidget* control, const Game& game, const ApiResult& result, const LaunchPolicy& policy)
 {
-    bool opened = policy.openAnswer && policy.openAnswer(control, game, result);
-    if (!opened && type_util::isOutsideProvider(game.maker)) {
-        if (const std::optional<QString> url = result.gameUrl()) {
-            ForwardHintDialog::show(control, type_util::getReloadHintText(game.maker), i18n("b2bHintTitle"), *url);
-            opened = true;
-        }
-    }
-    if (!opened) {
-        // The game screen shows a failed transfer's text itself.
-        GamePage::open(control, game, result);
+    if (!policy.openAnswer || !policy.openAnswer(control, game, result)) {
+        layoutKit().openGame(control, game, result);
         return;
     }
-    // Over the hint, so that the player reads it first.
+    // Over what the policy opened, so that the player reads it first.
     if (result.message)
         layoutKit().message(control, *result.message);
 }
@@ -70,7 +60,7 @@ QCoro::Task<void> GameLauncher::run(QPointer<GameLauncher> self, QPointer<QWidge
     const bool bigScreen = policy.bigScreen == LaunchPolicy::BigScreen::bySize
                         && layout_util::isBiggerThanFive(control.data());
 
-    Settled<ApiResult> entry = co_await settled(GameManager::instance().enterGame(game, control, bigScreen));
+    Settled<ApiResult> entry = co_await settled(GameManager::instance().enterGame(game, AmountQuestion(control), bigScreen));
 
     closeWaiting(box);
     if (self)

@@ -5,10 +5,11 @@
 //   2. the waiting box, closed by its handle; it cannot be dismissed, a transfer is under way;
 //   3. GameManager::enterGame (which may ask the layout's amount question over the box) with the
 //      policy's big-screen flag;
-//   4. the answer: the policy's own opener if it takes it; else ForwardHintDialog for a provider
-//      offered outside the client whose answer has a game address; else GamePage. A transfer
-//      that failed before the launch (ApiResult::message) is told in the message box over the
-//      hint or the opener's dialog; GamePage tells it itself;
+//   4. the answer: the policy's own opener if it takes it; else the layout's game screen
+//      (LayoutSeam::openGame: the hint for a provider offered outside the client whose answer
+//      has a game address, else the game page). A transfer that failed before the launch
+//      (ApiResult::message) is told in the message box over the hint or the opener's dialog;
+//      the game page tells it itself;
 //   5. a failure: kit::handleFailure (401: logged out, then the session-expired box whose OK
 //      leaves "/" alone; otherwise the failure's text).
 // A tap while a launch of the same launcher runs does nothing, so no second transfer is sent.

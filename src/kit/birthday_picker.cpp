@@ -6,7 +6,6 @@
 #include "kit/form_field.h"
 #include "kit/layout_kit.h"
 #include "kit/tappable.h"
-#include "flows/money/profile_form.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -51,7 +50,7 @@ engine::Route* pickBirthday(QWidget* context, const QColor& highlight, std::func
     });
     return pickDate(context,
                     {.title = i18n("dateOfbirth"),
-                     .first = ProfileForm::firstBirthday(),
+                     .first = firstBirthday(),
                      .last = today,
                      .initial = today,
                      .locale = QLocale(engine::Localization::instance().currentCode())},

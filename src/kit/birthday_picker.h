@@ -17,6 +17,9 @@ namespace kit {
 
 class FormField;
 
+// The first day the picker offers.
+inline QDate firstBirthday() { return QDate(1900, 1, 1); }
+
 // Lays a cover over `field`: its text cannot be typed or focused, and a tap on it runs `onTap`.
 QWidget* coverForTaps(FormField* field, std::function<void()> onTap);
 

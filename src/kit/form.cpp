@@ -1,6 +1,6 @@
 #include "kit/form.h"
 
-#include "flows/failure_handler.h"
+#include "kit/detach.h"
 #include "util/settled_task.h"
 
 #include <QAbstractButton>

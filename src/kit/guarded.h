@@ -10,13 +10,13 @@
 //     const auto answer = co_await hallGames_.await(HttpConnect::instance().platformList(id));
 //     if (answer.dropped)
 //         co_return;
-//     if (answer.error) { ... keep what is shown, or kit::handleFailure(this, answer.error) ... }
+//     if (answer.error) { ... keep what is shown, or kit::handleFailure(this, answer.error) (flows/failure_handler.h) ... }
 //
 // The request is settled in a small coroutine that holds nothing but the task (util/settled_task.h:
 // GCC 12 lays out a coroutine that awaits inside a try block and holds a large value wrongly), so
 // the widget's coroutine needs no try block of its own.
 
-#include "flows/failure_handler.h"
+#include "kit/detach.h"
 #include "kit/in_flight.h"
 #include "util/settled_task.h"
 

@@ -1,9 +1,10 @@
 #pragma once
-// The seam between the shared screens and services and the layout that the build runs. Each
-// layout registers one LayoutKit, the way it registers its branch of the route table; services
-// and shared pages ask the kit for the layout's message box, waiting box, framed content,
-// session-expired box, the amount question of a game launch and the layout's styles, and never
-// test the build's layout themselves.
+// The layout's side of the screen kit: what the core asks of the layout (util/layout_seam.h: the
+// message, waiting and session-expired boxes, the amount question, the log-in request, the game
+// screen) and what the kit's views ask of it besides: its dialog frame, its styles, the window
+// colour and the first page's fonts. Each layout registers one LayoutKit, the way it registers
+// its branch of the route table; the shared screens ask kit::layoutKit() and never test the
+// build's layout themselves.
 //
 // Every method that opens something pushes one modal route on the navigator holding `context`
 // and answers its handle at once (keep it in a QPointer: the handle dies with its route).
@@ -12,6 +13,7 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "util/constants.h"
+#include "util/layout_seam.h"
 
 #include <QCoroTask>
 #include <QFont>
@@ -31,13 +33,7 @@ class Route;
 
 namespace kit {
 
-struct MessageOptions {
-    std::optional<QString> title;
-    // A tap beside the box (or a back request) closes it without running onOk.
-    bool dismissible = true;
-    // Runs after OK has closed the box.
-    std::function<void()> onOk;
-};
+using MessageOptions = LayoutSeam::MessageOptions;
 
 struct FrameOptions {
     std::optional<QMarginsF> padding;
@@ -45,25 +41,10 @@ struct FrameOptions {
     bool dismissible = true;
 };
 
-class LayoutKit {
+class LayoutKit : public LayoutSeam {
 public:
-    virtual ~LayoutKit() = default;
-
-    // The layout's message box with one OK button.
-    virtual engine::Route* message(QWidget* context, const QString& text, MessageOptions options = {}) = 0;
-    // The layout's waiting box; the player cannot close it, its opener closes it by the handle.
-    virtual engine::Route* waiting(QWidget* context) = 0;
     // `content` in the layout's dialog frame.
     virtual engine::Route* framed(QWidget* content, QWidget* context, FrameOptions options = {}) = 0;
-    // The session-expired box (not dismissible); its OK returns to "/" alone. The caller has
-    // ended the session already.
-    virtual engine::Route* sessionExpired(QWidget* context) = 0;
-    // Asks how much to move into the provider's wallet before `game` starts; none when the
-    // player closed the question without an amount.
-    virtual QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) = 0;
-    // Tells a logged-out player that the action needs a session ("noLoginWarning"), and then
-    // does what the layout does next (the default layouts open "/login" once the box has closed).
-    virtual engine::Route* askToLogIn(QWidget* context) = 0;
 
     // The close control of the game screen: its picture, and whether it is drawn in the screen's
     // foreground colour instead of its own.
@@ -98,7 +79,7 @@ public:
     virtual QList<QFont> firstPageFonts() const;
 };
 
-// Registers the kit of a layout when the library loads:
+// Registers the kit of a layout when the library loads (as the layout's seam too):
 // `static kit::LayoutKitRegistrar r(AppVersion::my, [] { return std::make_unique<MyLayoutKit>(); });`
 using LayoutKitFactory = std::function<std::unique_ptr<LayoutKit>()>;
 void setLayoutKit(AppVersion layout, LayoutKitFactory factory);
@@ -106,8 +87,9 @@ struct LayoutKitRegistrar {
     LayoutKitRegistrar(AppVersion layout, LayoutKitFactory factory) { setLayoutKit(layout, std::move(factory)); }
 };
 
-// The kit of the layout the build configuration selects (made at first use; the layout of a
-// process does not change). Tests that switch the configuration call resetForTesting() after.
+// The kit of the layout the build configuration selects (layout_seam::current(): made at first
+// use; the layout of a process does not change). Tests that switch the configuration call
+// resetLayoutKitForTesting() after.
 LayoutKit& layoutKit();
 // Whether a layout has registered a kit.
 bool hasLayoutKit(AppVersion layout);

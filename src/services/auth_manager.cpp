@@ -3,6 +3,7 @@
 #include "networking/http_connect.h"
 #include "services/session_notice.h"
 #include "services/settings.h"
+#include "util/layout_seam.h"
 #include "util/used_exception.h"
 
 #include <QCoroTask>
@@ -39,7 +40,11 @@ QCoro::Task<> tellServerLogout(QString closingToken)
 
 }  // namespace
 
-AuthManager::AuthManager() : app_(constants::getApp()) {}
+AuthManager::AuthManager() : app_(constants::getApp())
+{
+    // The layout that answers the seam is the one this record names (tests switch it here).
+    layout_seam::setLayoutChoice([this] { return app_.appVersion; });
+}
 
 AuthManager& AuthManager::instance()
 {

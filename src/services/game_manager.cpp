@@ -1,11 +1,11 @@
 #include "services/game_manager.h"
 
 #include "engine/localization.h"
-#include "kit/layout_kit.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "util/failure_text.h"
+#include "util/layout_seam.h"
 #include "util/log.h"
 #include "util/settled_task.h"
 #include "util/type_util.h"
@@ -101,7 +101,7 @@ QCoro::Task<std::optional<double>> GameManager::entryAmount(Game game, EntryWatc
         co_return std::nullopt;
     std::optional<double> amount = heldAmount(game.maker);
     if (!amount) {
-        amount = co_await kit::layoutKit().askTransferAmount(game, watch.context);
+        amount = co_await watch.question.ask(game);
         watch.check();
     }
     co_return amountToMove(amount);
@@ -138,11 +138,24 @@ QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platf
     co_return co_await http.launchGame(game, bigScreen, flow.end);
 }
 
-QCoro::Task<ApiResult> GameManager::enterGame(Game game, QWidget* context, bool bigScreen)
+AmountQuestion::AmountQuestion(QWidget* screen)
+    : AmountQuestion(screen, [screen = QPointer<QWidget>(screen)](Game game) {
+          return layout_seam::current().askTransferAmount(std::move(game), screen);
+      })
+{
+}
+
+AmountQuestion::AmountQuestion(const QPointer<QWidget>& screen) : AmountQuestion(screen.data()) {}
+
+AmountQuestion::AmountQuestion(QWidget* screen, Ask ask) : screen(screen), watching(screen != nullptr), ask(std::move(ask))
+{
+}
+
+QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question, bool bigScreen)
 {
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
-    const EntryWatch watch{QPointer<QWidget>(context), context != nullptr, ++entriesStarted_};
+    const EntryWatch watch{std::move(question), ++entriesStarted_};
 
     // The steps run in their own coroutines and their failure is caught in a small one (see
     // settled_task.h: no try block around co_await in a coroutine that holds the game).

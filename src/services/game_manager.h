@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,21 @@ class QWidget;
 class GameEntryAbandoned : public std::exception {
 public:
     const char* what() const noexcept override { return "the game entry was abandoned"; }
+};
+
+// What a game entry asks of the screen that launched it: how much to move into the provider
+// wallet, and whether the screen is still there (once it has gone the entry is abandoned). A
+// screen alone asks in its layout's question over it (LayoutSeam::askTransferAmount). An entry
+// without a screen is never taken for abandoned.
+struct AmountQuestion {
+    using Ask = std::function<QCoro::Task<std::optional<double>>(Game game)>;
+    AmountQuestion(QWidget* screen);
+    AmountQuestion(const QPointer<QWidget>& screen);
+    AmountQuestion(QWidget* screen, Ask ask);
+
+    QPointer<QWidget> screen;
+    bool watching = false;
+    Ask ask;
 };
 
 class GameManager : public QObject {
@@ -60,14 +76,14 @@ public:
     // is asked for once more; when that fails too, the provider balance is moved back (when a
     // transfer in had been sent) as for an abandoned entry below, inGame is cleared, and the
     // failure reaches the caller. An expired session (AuthFailedException) is never launched past:
-    // it reaches the caller, which ends the session. `context` is the launching screen: it places
-    // the transfer-amount question (asked before the entry takes its place in the wallet's line),
-    // and once it has gone nothing more is sent for the game (a request under way is let finish)
+    // it reaches the caller, which ends the session. `question` asks for the transfer amount
+    // (before the entry takes its place in the wallet's line) and names the launching screen:
+    // once it has gone nothing more is sent for the game (a request under way is let finish)
     // and the entry fails with GameEntryAbandoned. When a transfer in had been sent by then, the
     // provider balance is moved back as leaveGame does, before any later move of that wallet;
     // should that fail, the failure is logged and the credit stays in the provider wallet, from
     // where the wallet screens collect it.
-    QCoro::Task<ApiResult> enterGame(Game game, QWidget* context, bool bigScreen = false);
+    QCoro::Task<ApiResult> enterGame(Game game, AmountQuestion question, bool bigScreen = false);
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
     // back is attempted even when the provider log-out fails; a failure to read the balance or
@@ -127,10 +143,9 @@ private:
 
     // The launching screen of an entry, looked at between the steps.
     struct EntryWatch {
-        QPointer<QWidget> context;
-        bool watching = false;
+        AmountQuestion question;
         quint64 entry = 0;  // the entry's number among those started
-        bool abandoned() const { return watching && context.isNull(); }
+        bool abandoned() const { return question.watching && question.screen.isNull(); }
         // Throws GameEntryAbandoned once the screen has gone.
         void check() const;
     };

@@ -1,8 +1,8 @@
 #include "util/route_util.h"
 
 #include "engine/navigator.h"
-#include "kit/layout_kit.h"
 #include "services/auth_manager.h"
+#include "util/layout_seam.h"
 
 #include <QHash>
 
@@ -53,12 +53,12 @@ void promoPathRouteTo(QWidget* context, const std::optional<QString>& path)
 
 engine::Route* showFailure(QWidget* context, const QString& text)
 {
-    return kit::layoutKit().message(context, text);
+    return layout_seam::current().message(context, text);
 }
 
 engine::Route* showSessionExpired(QWidget* context)
 {
-    return kit::layoutKit().sessionExpired(context);
+    return layout_seam::current().sessionExpired(context);
 }
 
 engine::Route* routeOf(const QWidget* widget)

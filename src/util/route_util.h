@@ -38,9 +38,9 @@ struct PromoTargetRegistrar {
     }
 };
 
-// A failed user action, in the layout's message box (kit::layoutKit().message).
+// A failed user action, in the layout's message box (LayoutSeam::message).
 engine::Route* showFailure(QWidget* context, const QString& text);
-// The session-expired message of the layout (kit::layoutKit().sessionExpired); its OK runs
+// The session-expired message of the layout (LayoutSeam::sessionExpired); its OK runs
 // kickOutToIndex. The caller has logged out already.
 engine::Route* showSessionExpired(QWidget* context);
 

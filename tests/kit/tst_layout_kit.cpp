@@ -2,6 +2,7 @@
 // message box, the waiting box and the log-in request.
 #include "engine/localization.h"
 #include "kit_fixture.h"
+#include "util/layout_seam.h"
 #include "util/theme/t5_theme_manager.h"
 #include "util/theme/theme_manager.h"
 
@@ -26,6 +27,30 @@ private slots:
     void init() { app_ = std::make_unique<test_support::AppFixture>(); }
     void cleanup() { app_.reset(); }
     void cleanupTestCase() { kit::resetLayoutKitForTesting(); }
+
+    // The core asks the layout through the seam below the services: it answers with the kit of
+    // the layout that the session's record names, and follows the record when it changes.
+    void seamAnswersWithTheSessionsLayout_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("closeIcon");
+        QTest::newRow("default") << int(AppVersion::origin) << ":/assets/menu/close.png";
+        QTest::newRow("malaysia") << int(AppVersion::my) << ":/assets/menu/homebtn.png";
+        QTest::newRow("template-5") << int(AppVersion::t5) << ":/assets/menu/close.png";
+    }
+    void seamAnswersWithTheSessionsLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, closeIcon);
+        // Another layout's kit is made first: the seam must not keep it.
+        useLayout(AppVersion(layout) == AppVersion::my ? AppVersion::origin : AppVersion::my);
+        QVERIFY(dynamic_cast<kit::LayoutKit*>(&layout_seam::current()));
+        AuthManager::instance().app().appVersion = AppVersion(layout);
+        auto* seam = dynamic_cast<kit::LayoutKit*>(&layout_seam::current());
+        QVERIFY(seam);
+        QCOMPARE(seam, &kit::layoutKit());
+        QCOMPARE(seam->gameCloseIcon().path, closeIcon);
+    }
 
     // Regression: the session-expired box of both layouts closed at a tap beside it, leaving a
     // logged-out player on a screen of the old session.

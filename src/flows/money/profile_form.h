@@ -8,6 +8,7 @@
 // the four digits the withdrawal form asks for; a shorter one would lock the player out of
 // withdrawals.
 
+#include "kit/birthday_picker.h"
 #include "model/json_data.h"
 #include "model/me_view.h"
 
@@ -64,7 +65,7 @@ public:
     // The date picked for the birthday, as "yyyy-MM-dd".
     static QString birthdayText(QDate day);
     // The picker's days: from 1 January 1900 to today.
-    static QDate firstBirthday() { return QDate(1900, 1, 1); }
+    static QDate firstBirthday() { return kit::firstBirthday(); }
 
     // Save is on once the profile has loaded and the PIN, if typed, is four digits.
     bool canSave() const;
