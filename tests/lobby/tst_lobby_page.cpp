@@ -18,7 +18,9 @@
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 
+#include <QImageReader>
 #include <QJsonArray>
+#include <QPainter>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
@@ -367,6 +369,75 @@ private slots:
         const int hidden = grid->twinkleFrame();
         QTest::qWait(400);
         QCOMPARE(grid->twinkleFrame(), hidden);
+    }
+
+    // A tile's twinkle is the frame of its colour's GIF scaled once to the largest cell (device
+    // pixels) and copied over the tile from its corner; a second grid of the same size shows them
+    // at its first paint, from the frames the first one holds.
+    void twinklesAreTheirFramesScaledToTheCell_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(335, 300);
+        QTest::newRow("tablet") << QSize(700, 420);
+    }
+    void twinklesAreTheirFramesScaledToTheCell()
+    {
+        QFETCH(QSize, size);
+        QList<Game> games;
+        for (int i = 0; i < 8; ++i) {
+            Game g;
+            g.title = QStringLiteral("Game %1").arg(i);
+            games.append(g);
+        }
+        QWidget window;
+        window.resize(size);
+        auto* grid = new GameListGridview(&window);
+        grid->setGames(games);
+        grid->setGeometry(window.rect());
+        window.show();
+        QTRY_VERIFY(grid->twinkleFrame() >= 0);
+        window.hide();  // the frame stays
+        const int frame = grid->twinkleFrame();
+        const QImage shown = grid->viewport()->grab().toImage();
+
+        struct Cell {
+            QRect rect;
+            bool blue;
+        };
+        QList<Cell> cells;
+        QSize largest;
+        grid->setDecoration([&](QPainter&, const kit::TileInfo& tile) {
+            cells.append({tile.cell, (tile.gridRow + tile.gridColumn) % 2 == 0});
+            largest = largest.expandedTo(tile.cell.size());
+        });
+        QImage expected = grid->viewport()->grab().toImage();
+        QVERIFY(cells.size() >= 3);
+        const auto frameOf = [&](const QString& asset) {
+            QImageReader reader(engine::assets::resourcePath(asset));
+            QImage image;
+            for (int i = 0; i <= frame; ++i)
+                image = reader.read();
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(largest, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage blue = frameOf(QStringLiteral("assets/brul/index/spark_blue.gif"));
+        const QImage red = frameOf(QStringLiteral("assets/brul/index/spark_red.gif"));
+        QVERIFY(!blue.isNull() && !red.isNull());
+        QPainter painter(&expected);
+        for (const Cell& cell : cells)
+            painter.drawImage(cell.rect.topLeft(), cell.blue ? blue : red, QRect(QPoint(0, 0), cell.rect.size()));
+        painter.end();
+        QCOMPARE(shown, expected);
+
+        // Painted once, before any event could bring frames read for it.
+        QWidget second;
+        second.resize(size);
+        auto* other = new GameListGridview(&second);
+        other->setGames(games);
+        other->setGeometry(second.rect());
+        QCOMPARE(other->twinkleFrame(), -1);
+        other->viewport()->grab();
+        QCOMPARE(other->twinkleFrame(), 0);
     }
 
     void brokenTilePictureShowsTheLostGame()

@@ -11,75 +11,96 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+// The frames of the two twinkles at one size, as drawn: blue and red change frames together.
+struct TwinkleFrames {
+    QList<QImage> blue;
+    QList<QImage> red;
+    QList<int> delays;  // ms, the blue one's
+
+    int count() const { return int(std::min(blue.size(), red.size())); }
+    int delay(int frame) const { return std::max(20, delays.value(frame, 100)); }
+};
 
 namespace {
 
-// The two twinkle animations, decoded once for the process on the picture threads: reading a
-// frame of a GIF on the GUI thread made the frames that showed one several times slower.
+// The twinkles, decoded on the picture threads at the size a grid draws them (reading a frame of
+// a GIF on the GUI thread made the frames that showed one several times slower) and shared by
+// the grids that draw them at that size. Frames no grid holds any more are let go: the frames at
+// the GIFs' own size, or at a size no longer drawn, were memory the home page kept for nothing.
 class Twinkles : public QObject {
     Q_OBJECT
 public:
-    struct Animation {
-        QList<QImage> frames;
-        QList<int> delays;  // ms
-    };
-
     static Twinkles& shared()
     {
         static auto* twinkles = new Twinkles;  // never destroyed: grids may ask until the end
         return *twinkles;
     }
-    bool ready() const { return ready_; }
-    const Animation& blue() const { return blue_; }
-    const Animation& red() const { return red_; }
-    int frameCount() const { return int(std::min(blue_.frames.size(), red_.frames.size())); }
-    int delay(int frame) const { return std::max(20, blue_.delays.value(frame, 100)); }
 
-    // Starts the decode once; loaded() follows on this thread.
-    void load()
+    // The frames at `size` (device pixels) when a grid holds them already; otherwise null, and
+    // decoded() follows on this thread once they are read.
+    std::shared_ptr<const TwinkleFrames> at(const QSize& size)
     {
-        if (asked_)
-            return;
-        asked_ = true;
+        std::erase_if(sizes_, [](const Sized& sized) { return !sized.decoding && sized.frames.expired(); });
+        for (const Sized& sized : sizes_) {
+            if (sized.size == size)
+                return sized.frames.lock();  // null while decoding
+        }
+        sizes_.push_back({size, {}, true});
         const QString bluePath = engine::assets::resourcePath(QStringLiteral("assets/brul/index/spark_blue.gif"));
         const QString redPath = engine::assets::resourcePath(QStringLiteral("assets/brul/index/spark_red.gif"));
-        engine::startDecoding([this, bluePath, redPath] {
-            Animation blue = read(bluePath);
-            Animation red = read(redPath);
+        engine::startDecoding([this, bluePath, redPath, size] {
+            auto frames = std::make_shared<TwinkleFrames>();
+            frames->blue = read(bluePath, size, &frames->delays);
+            frames->red = read(redPath, size, nullptr);
             QMetaObject::invokeMethod(
                 this,
-                [this, blue = std::move(blue), red = std::move(red)]() mutable {
-                    blue_ = std::move(blue);
-                    red_ = std::move(red);
-                    ready_ = frameCount() > 0;
-                    emit loaded();
+                [this, size, frames = std::shared_ptr<const TwinkleFrames>(std::move(frames))] {
+                    for (Sized& sized : sizes_) {
+                        if (sized.size == size) {
+                            sized.decoding = false;
+                            sized.frames = frames;
+                        }
+                    }
+                    emit decoded(size, frames);
                 },
                 Qt::QueuedConnection);
         });
+        return {};
     }
 
 signals:
-    void loaded();
+    void decoded(const QSize& size, const std::shared_ptr<const TwinkleFrames>& frames);
 
 private:
-    static Animation read(const QString& path)
+    struct Sized {
+        QSize size;
+        std::weak_ptr<const TwinkleFrames> frames;
+        bool decoding = false;
+    };
+
+    // Every frame of the GIF at `path`, scaled to `size` as a frame drawn there is.
+    static QList<QImage> read(const QString& path, const QSize& size, QList<int>* delays)
     {
-        Animation animation;
+        QList<QImage> frames;
         QImageReader reader(path);
         while (reader.canRead()) {
             QImage frame = reader.read();
             if (frame.isNull())
                 break;
-            animation.frames.append(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-            animation.delays.append(reader.nextImageDelay());
+            frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (frame.size() != size)
+                frame = frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            frames.append(frame);
+            if (delays)
+                delays->append(reader.nextImageDelay());
         }
-        return animation;
+        return frames;
     }
 
-    Animation blue_;
-    Animation red_;
-    bool asked_ = false;
-    bool ready_ = false;
+    std::vector<Sized> sizes_;
 };
 
 }  // namespace
@@ -95,13 +116,7 @@ GameListGridview::GameListGridview(QWidget* parent)
     // Both twinkles change frames together; one repaint of what is on screen serves both.
     twinkle_->setSingleShot(true);
     connect(twinkle_, &QTimer::timeout, this, &GameListGridview::nextTwinkle);
-    Twinkles& twinkles = Twinkles::shared();
-    connect(&twinkles, &Twinkles::loaded, this, [this] {
-        if (isVisible())
-            twinkle_->start(Twinkles::shared().delay(frame_));
-        viewport()->update();
-    });
-    twinkles.load();
+    connect(&Twinkles::shared(), &Twinkles::decoded, this, &GameListGridview::twinklesDecoded);
 }
 
 GameListGridview::~GameListGridview() = default;
@@ -117,59 +132,60 @@ QString GameListGridview::sparkAt(int position, int columns)
 
 int GameListGridview::twinkleFrame() const
 {
-    return Twinkles::shared().ready() ? frame_ : -1;
+    return twinkles_ && twinkles_->count() > 0 ? frame_ : -1;
+}
+
+void GameListGridview::twinklesDecoded(const QSize& size, const std::shared_ptr<const TwinkleFrames>& frames)
+{
+    // Only the size this grid draws at now (a grid that has not drawn yet waits for its own).
+    if (size != scaledTo_)
+        return;
+    twinkles_ = frames;
+    if (twinkleFrame() < 0)
+        return;
+    frame_ %= twinkles_->count();
+    if (isVisible() && !twinkle_->isActive())
+        twinkle_->start(twinkles_->delay(frame_));
+    viewport()->update();
 }
 
 void GameListGridview::nextTwinkle()
 {
-    const Twinkles& twinkles = Twinkles::shared();
-    if (!twinkles.ready())
+    if (twinkleFrame() < 0)
         return;
-    frame_ = (frame_ + 1) % twinkles.frameCount();
+    frame_ = (frame_ + 1) % twinkles_->count();
     viewport()->update();
-    twinkle_->start(twinkles.delay(frame_));
+    twinkle_->start(twinkles_->delay(frame_));
 }
 
 void GameListGridview::paintSpark(QPainter& painter, const kit::TileInfo& tile)
 {
-    if (tile.display != kit::GameDisplay::grid || !Twinkles::shared().ready())
+    if (tile.display != kit::GameDisplay::grid)
         return;
     const bool blue = (tile.gridRow + tile.gridColumn) % 2 == 0;
     const qreal dpr = painter.device()->devicePixelRatioF();
     const QSize device = (QSizeF(tile.cell.size()) * dpr).toSize();
     if (device.width() > scaledTo_.width() || device.height() > scaledTo_.height() || scaledTo_.isEmpty()) {
         scaledTo_ = scaledTo_.expandedTo(device);
-        blueFrames_.clear();
-        redFrames_.clear();
+        if (scaledTo_.isEmpty())
+            return;
+        // Shared at once when another grid draws this size; decoded first otherwise.
+        if (std::shared_ptr<const TwinkleFrames> frames = Twinkles::shared().at(scaledTo_))
+            twinklesDecoded(scaledTo_, frames);
     }
-    const QPixmap frame = sparkFrame(blue, scaledTo_);
-    if (frame.isNull())
+    if (twinkleFrame() < 0)
         return;
-    painter.drawPixmap(QRectF(tile.cell.topLeft(), QSizeF(device) / dpr), frame, QRectF(QPointF(0, 0), QSizeF(device)));
-}
-
-QPixmap GameListGridview::sparkFrame(bool blue, const QSize& size)
-{
-    QHash<int, QPixmap>& scaled = blue ? blueFrames_ : redFrames_;
-    auto it = scaled.constFind(frame_);
-    if (it != scaled.cend())
-        return *it;
-    const Twinkles& twinkles = Twinkles::shared();
-    const QImage frame = (blue ? twinkles.blue() : twinkles.red()).frames.value(frame_);
-    if (frame.isNull() || size.isEmpty())
-        return {};
-    const QPixmap fitted = QPixmap::fromImage(
-        frame.size() == size ? frame : frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    scaled.insert(frame_, fitted);
-    return fitted;
+    const QImage& frame = (blue ? twinkles_->blue : twinkles_->red).at(frame_);
+    const QSize shown = device.boundedTo(frame.size());
+    painter.drawImage(QRectF(tile.cell.topLeft(), QSizeF(shown) / dpr), frame, QRectF(QPointF(0, 0), QSizeF(shown)));
 }
 
 void GameListGridview::showEvent(QShowEvent* event)
 {
     kit::GameGrid::showEvent(event);
     // Twinkling only while the grid can be seen.
-    if (Twinkles::shared().ready())
-        twinkle_->start(Twinkles::shared().delay(frame_));
+    if (twinkleFrame() >= 0)
+        twinkle_->start(twinkles_->delay(frame_));
 }
 
 void GameListGridview::hideEvent(QHideEvent* event)

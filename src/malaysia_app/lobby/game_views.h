@@ -10,12 +10,13 @@
 #include "flows/game_grid.h"
 #include "model/game_catagory.h"
 
-#include <QHash>
 #include <QList>
-#include <QPixmap>
 #include <QPointer>
 
+#include <memory>
+
 class QTimer;
+struct TwinkleFrames;
 namespace kit {
 class GameLauncher;
 }
@@ -38,20 +39,21 @@ protected:
 
 private:
     void paintSpark(QPainter& painter, const kit::TileInfo& tile);
-    // The twinkle's current frame at `size` (device pixels), scaled once per frame and size.
-    QPixmap sparkFrame(bool blue, const QSize& size);
     void nextTwinkle();
 
-    // The twinkles' frames are decoded once for the process, off the GUI thread, and shared by
-    // every grid; each grid runs its own timer over them.
+    // Takes the twinkles' frames decoded at `size` once they come.
+    void twinklesDecoded(const QSize& size, const std::shared_ptr<const TwinkleFrames>& frames);
+
+    // The twinkles' frames are decoded off the GUI thread at the size the cells are drawn at, and
+    // shared by every grid that draws them at that size; each grid runs its own timer over them.
     QTimer* twinkle_;
     int frame_ = 0;
-    // The frames at the size of the largest cell drawn; a narrower cell (the columns' widths
-    // differ by a pixel) shows the frame's start. Drawing then copies pixels: a frame drawn at
-    // another size than its own was resampled at every repaint of the screen, once per tile.
+    // The frames at the size of the largest cell drawn (device pixels); a narrower cell (the
+    // columns' widths differ by a pixel) shows the frame's start. Drawing then copies pixels: a
+    // frame drawn at another size than its own was resampled at every repaint of the screen, once
+    // per tile. Until the frames of a larger size come, those of the smaller one are drawn.
     QSize scaledTo_;
-    QHash<int, QPixmap> blueFrames_;
-    QHash<int, QPixmap> redFrames_;
+    std::shared_ptr<const TwinkleFrames> twinkles_;
     kit::GameLauncher* launcher_;
 };
 
