@@ -8,7 +8,6 @@
 #include "kit/tappable.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace kit {
 
@@ -18,6 +17,7 @@ class TapCover : public Tappable<QWidget> {
 public:
     TapCover(QWidget* field, std::function<void()> onTap) : Tappable<QWidget>(std::move(onTap), field)
     {
+        setTakesPresses(true);
         setGeometry(field->rect());
         field->installEventFilter(this);
         raise();
@@ -30,7 +30,6 @@ protected:
             setGeometry(static_cast<QWidget*>(watched)->rect());
         return QWidget::eventFilter(watched, event);
     }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
 }  // namespace

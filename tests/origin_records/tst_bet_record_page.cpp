@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(f.site.count("/History/list"), 0);
     }
 
+    // A press on the backdrop that slides off it before it is let go folds nothing (it folded
+    // the panel wherever the finger was lifted).
+    void aPressThatSlidesOffTheBackdropFoldsNothing()
+    {
+        Fixture f;
+        auto* page = f.open<BetRecordPage>();
+        kit::RecordFrame* frame = page->frame();
+        QTRY_VERIFY(page->records().filter().platforms().has_value());
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QWidget* body = frame->list()->parentWidget();
+        const QPoint low(body->width() / 2, body->height() - 10);
+        QWidget* backdrop = body->childAt(low);
+        QVERIFY(backdrop);
+        const QPoint pressed = backdrop->mapFrom(body, low);
+        const QPoint away = backdrop->mapFrom(frame, QPoint(frame->width() / 2, -20));  // above the frame
+        QTest::mousePress(backdrop, Qt::LeftButton, {}, pressed);
+        QTest::mouseMove(backdrop, away);
+        QTest::mouseRelease(backdrop, Qt::LeftButton, {}, away);
+        test_support::settle(f.nav.get());
+        QCOMPARE(frame->panelFraction(), 1.0);
+        QVERIFY(frame->fetch().filter().panel().isOpen());
+    }
+
     // The pager's moves on the last page of three, and a move after an unapplied choice: the
     // request carries the choice of that moment.
     void pagingFromTheLastPage()

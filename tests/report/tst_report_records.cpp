@@ -584,6 +584,25 @@ private slots:
         QVERIFY(!frame->fetch().filter().panel().isOpen());
     }
 
+    // A press beside the controls that slides off the card before it is let go folds nothing
+    // (it folded the panel wherever the finger was lifted).
+    void aPressThatSlidesOffTheCardFoldsNothing()
+    {
+        RecordsFixture f;
+        auto* tab = f.open<ReportTradeRecord>();
+        kit::RecordFrame* frame = tab->frame();
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        const QPoint beside(frame->width() - 4, frame->height() - 4);
+        const QPoint away(frame->width() - 4, frame->height() + 20);  // under the card
+        QTest::mousePress(frame, Qt::LeftButton, {}, beside);
+        QTest::mouseMove(frame, away);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, away);
+        test_support::settle(f.nav.get());
+        QCOMPARE(frame->panelFraction(), 1.0);
+        QVERIFY(frame->fetch().filter().panel().isOpen());
+    }
+
     // ---- the date-range picker ---------------------------------------------------------------
 
     void thePickerChoosesDaysWithinItsOffer()

@@ -26,13 +26,11 @@ namespace kit {
 
 FilterChipButton::FilterChipButton(const QString& text, bool selected, const ChipLook& look,
                                    std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent)
+    : Tappable<QWidget>(std::move(onTap), parent)
     , text_(text)
     , selected_(selected)
     , look_(look)
-    , onTap_(std::move(onTap))
 {
-    setCursor(Qt::PointingHandCursor);
     setFont(look.text.font());
     setFixedSize(sizeHint());
 }
@@ -65,12 +63,6 @@ void FilterChipButton::paintEvent(QPaintEvent*)
     p.setPen(selected_ ? look_.selectedText : look_.idleText);
     const QString shown = p.fontMetrics().elidedText(text_, Qt::ElideRight, width() - look_.padding);
     p.drawText(rect(), Qt::AlignCenter, shown);
-}
-
-void FilterChipButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
 }
 
 std::function<QWidget*(const QString&, bool, std::function<void()>)> chipMaker(ChipLook look)
@@ -179,14 +171,15 @@ protected:
 
 namespace {
 
-// Under the panel laid over the list: a tap folds the panel.
-class Backdrop : public QWidget {
+// Under the panel laid over the list: a tap folds the panel; the list under it sees no press.
+class Backdrop : public Tappable<QWidget> {
 public:
     Backdrop(QColor color, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent)
+        : Tappable<QWidget>(std::move(onTap), parent)
         , color_(color)
-        , onTap_(std::move(onTap))
     {
+        setTakesPresses(true);
+        unsetCursor();
     }
 
 protected:
@@ -195,30 +188,25 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), color_);
     }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        if (onTap_)
-            onTap_();
-    }
 
 private:
     QColor color_;
-    std::function<void()> onTap_;
 };
 
 }  // namespace
 
 RecordFrame::RecordFrame(RecordFetch& fetch, QAbstractItemModel* rows, QAbstractItemDelegate* card, Tab tab,
                          const RecordStyle& style, QWidget* parent)
-    : QWidget(parent)
+    : Tappable<QWidget>([this] { tapBeside(); }, parent)
     , fetch_(fetch)
     , style_(style)
     , tab_(std::move(tab))
     , pick_(DateRangePicker::defaultPick())
 {
     setObjectName(QStringLiteral("recordFrame"));
+    // A tap beside the controls folds the panel; the page behind sees no press.
+    setTakesPresses(true);
+    unsetCursor();
     if (style.height > 0)
         setFixedHeight(style.height);
     auto* column = new QVBoxLayout(this);
@@ -551,18 +539,6 @@ void RecordFrame::paintEvent(QPaintEvent*)
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), style_.radius, style_.radius);
     p.fillPath(box, style_.fill);
-}
-
-void RecordFrame::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();  // the release that follows is a tap beside the controls
-}
-
-void RecordFrame::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        tapBeside();
-    event->accept();
 }
 
 void RecordFrame::resizeEvent(QResizeEvent* event)

@@ -24,6 +24,7 @@
 #include "kit/records/date_range_picker.h"
 #include "flows/records/record_list.h"
 #include "kit/style.h"
+#include "kit/tappable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,7 +45,7 @@ class ListView;
 class WrapRow;
 
 // The standard chip drawn from a look, as RecordStyle::chip makes it.
-class FilterChipButton : public QWidget {
+class FilterChipButton : public Tappable<QWidget> {
     Q_OBJECT
 public:
     FilterChipButton(const QString& text, bool selected, const ChipLook& look, std::function<void()> onTap,
@@ -55,13 +56,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString text_;
     bool selected_;
     ChipLook look_;
-    std::function<void()> onTap_;
 };
 
 // A chip factory for RecordStyle::chip drawing every chip with `look`.
@@ -72,7 +71,7 @@ std::function<QWidget*(const QString&, bool, std::function<void()>)> chipMaker(C
 void showWarning(QWidget* context, const QString& key, const SnackBarStyle& style);
 void showWarning(QWidget* context, const QString& key);
 
-class RecordFrame : public QWidget {
+class RecordFrame : public Tappable<QWidget> {
     Q_OBJECT
 public:
     // What a tab or page gives the frame besides its controller, rows and card.
@@ -130,8 +129,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

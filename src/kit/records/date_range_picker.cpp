@@ -5,10 +5,10 @@
 #include "kit/button.h"
 #include "kit/layout_kit.h"
 #include "kit/scroll_bars.h"
+#include "kit/tappable.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -34,10 +34,15 @@ int columnOf(QDate day, Qt::DayOfWeek firstDay)
 
 // The months from the first day's to the last day's, one under the other, painted; a tap on a
 // day chooses it.
-class DateRangePicker::Months : public QWidget {
+class DateRangePicker::Months : public Tappable<QWidget> {
 public:
-    Months(DateRangePicker* picker) : QWidget(picker), picker_(picker)
+    Months(DateRangePicker* picker) : Tappable<QWidget>({}, picker), picker_(picker)
     {
+        unsetCursor();  // the days are painted, the gaps between them are not targets
+        setOnTapAt([this](QPoint, QPoint at) {
+            if (const QDate day = dayAt(at); day.isValid())
+                picker_->tapDay(day);
+        });
         const RangePicker& offer = picker->offer_;
         for (QDate month(offer.firstDay.year(), offer.firstDay.month(), 1); month <= offer.lastDay;
              month = month.addMonths(1))
@@ -115,13 +120,6 @@ protected:
             }
             top += height;
         }
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const QDate day = dayAt(event->position().toPoint());
-        if (day.isValid())
-            picker_->tapDay(day);
     }
 
 private:
