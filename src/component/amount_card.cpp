@@ -8,12 +8,12 @@
 #include "kit/asset_picture.h"
 #include "flows/balance_line.h"
 #include "kit/spinner.h"
+#include "kit/tappable.h"
 #include "flows/wallet_card.h"
 #include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -29,36 +29,25 @@ void openNamed(QWidget* context, const QString& name)
 }
 
 // A picture that runs an action on a tap.
-class TapPicture : public kit::AssetPicture {
+class TapPicture : public kit::Tappable<kit::AssetPicture> {
 public:
     TapPicture(const QString& asset, int width, std::function<void()> onTap, QWidget* parent)
-        : kit::AssetPicture(asset, BoxFit::fitWidth, parent), onTap_(std::move(onTap))
+        : kit::Tappable<kit::AssetPicture>(std::move(onTap), asset, BoxFit::fitWidth, parent)
     {
         setFixedWidth(width);
         setFixedHeight(qMax(width, heightForWidth(width)));
-        setCursor(Qt::PointingHandCursor);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 }  // namespace
 
 // The gift: it grows a little and back, slowly, without end.
-class AmountCard::Gift : public QWidget {
+class AmountCard::Gift : public kit::Tappable<QWidget> {
 public:
-    explicit Gift(QWidget* parent) : QWidget(parent)
+    explicit Gift(QWidget* parent)
+        : kit::Tappable<QWidget>([this] { openNamed(this, QStringLiteral("/promotion")); }, parent)
     {
         setFixedSize(qCeil(st::giftWidth * st::giftPulse), qCeil(st::giftWidth * st::giftPulse));
-        setCursor(Qt::PointingHandCursor);
         pulse_.setStartValue(1.0);
         pulse_.setKeyValueAt(0.5, st::giftPulse);
         pulse_.setEndValue(1.0);
@@ -70,11 +59,6 @@ public:
 protected:
     void showEvent(QShowEvent*) override { pulse_.start(); }
     void hideEvent(QHideEvent*) override { pulse_.stop(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            openNamed(this, QStringLiteral("/promotion"));
-    }
     void paintEvent(QPaintEvent*) override
     {
         const QPixmap gift = engine::assets::pixmap(QString::fromLatin1(st::giftAsset));
@@ -94,12 +78,11 @@ private:
 };
 
 // The refresh button: the arrows, or a small ring while a collection runs.
-class AmountCard::Refresh : public QWidget {
+class AmountCard::Refresh : public kit::Tappable<QWidget> {
 public:
-    explicit Refresh(AmountCard* card) : QWidget(card), card_(card)
+    explicit Refresh(AmountCard* card) : kit::Tappable<QWidget>([card] { card->reloadTapped(); }, card)
     {
         setFixedSize(st::refreshSize, st::refreshSize);
-        setCursor(Qt::PointingHandCursor);
         const QColor colour = ThemeManager::instance().refreshBtnColor();
         icon_ = new engine::SvgView(QString::fromLatin1(st::refreshAsset), this);
         icon_->setTint(colour);
@@ -121,11 +104,6 @@ public:
     bool spinning() const { return spinner_->isVisible(); }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            card_->reloadTapped();
-    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -137,7 +115,6 @@ protected:
     }
 
 private:
-    AmountCard* card_;
     engine::SvgView* icon_;
     kit::Spinner* spinner_;
 };

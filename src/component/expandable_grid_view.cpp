@@ -177,9 +177,16 @@ QString titleOf(const GameCatagory& platform)
 // ---- PlatformStrip ----------------------------------------------------------------------------
 
 PlatformStrip::PlatformStrip(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), orientation_(orientation), ground_(QColor::fromRgba(gg::band))
+    : kit::Tappable<QWidget>({}, parent), orientation_(orientation), ground_(QColor::fromRgba(gg::band))
 {
-    setCursor(Qt::PointingHandCursor);
+    setOnTapAt([this](QPoint, QPoint at) {
+        for (int i = 0; i < cells_.size(); ++i) {
+            if (cellRect(i).contains(at)) {
+                emit tapped(cells_[i].platform);
+                return;
+            }
+        }
+    });
 }
 
 void PlatformStrip::setCells(const QList<GameCatagory>& platforms, QList<Cell> cells, int selected)
@@ -273,17 +280,6 @@ void PlatformStrip::paintEvent(QPaintEvent*)
         } else if (!logos_.value(i)) {
             p.setPen(QColor::fromRgba(gg::stripTitle));
             p.drawText(cell, Qt::AlignCenter, p.fontMetrics().elidedText(titles_.value(i), Qt::ElideRight, cell.width()));
-        }
-    }
-}
-
-void PlatformStrip::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    for (int i = 0; i < cells_.size(); ++i) {
-        if (cellRect(i).contains(at)) {
-            emit tapped(cells_[i].platform);
-            return;
         }
     }
 }

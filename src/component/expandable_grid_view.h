@@ -25,6 +25,7 @@
 
 #include "engine/clock.h"
 #include "flows/game_grid.h"
+#include "kit/tappable.h"
 #include "model/game_catagory.h"
 #include "model/jackpot.h"
 #include "util/random_util.h"
@@ -64,7 +65,7 @@ enum class GridForm { narrow, wide };
 
 // A row or column of platform cells (the old style's tab row and side column): each cell shows
 // the platform's logo, or its title, white behind the selected one.
-class PlatformStrip : public QWidget {
+class PlatformStrip : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     struct Cell {
@@ -84,7 +85,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

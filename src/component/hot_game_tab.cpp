@@ -9,6 +9,7 @@
 #include "flows/jackpot_counter.h"
 #include "kit/shapes.h"
 #include "kit/style.h"
+#include "kit/tappable.h"
 #include "my_app.h"
 #include "services/settings.h"
 #include "util/constants.h"
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -58,26 +58,19 @@ QLabel* whiteText(const QString& text, qreal size, QWidget* parent)
 }
 
 // A game tile: a tap launches its game.
-class Tile : public QWidget {
+class Tile : public kit::Tappable<QWidget> {
 public:
     Tile(Game game, std::function<void(const Game&)> onTap, QWidget* parent = nullptr)
-        : QWidget(parent), game_(std::move(game)), onTap_(std::move(onTap))
+        : kit::Tappable<QWidget>({}, parent), game_(std::move(game))
     {
-        setCursor(Qt::PointingHandCursor);
+        if (onTap)
+            setOnTap([this, onTap = std::move(onTap)] { onTap(game_); });
         setObjectName(QStringLiteral("hotGameTile"));
     }
     const Game& game() const { return game_; }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_(game_);
-    }
-
 private:
     Game game_;
-    std::function<void(const Game&)> onTap_;
 };
 
 // The white arrow beside a line of tiles.

@@ -8,7 +8,6 @@
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -34,12 +33,11 @@ QFont boldFont(qreal pixelSize)
 }
 
 // A left or right chevron on a half-transparent strip.
-class ArrowButton : public QWidget {
+class ArrowButton : public kit::Tappable<QWidget> {
 public:
     ArrowButton(bool pointsLeft, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), left_(pointsLeft), onTap_(std::move(onTap))
+        : kit::Tappable<QWidget>(std::move(onTap), parent), left_(pointsLeft)
     {
-        setCursor(Qt::PointingHandCursor);
         setAccessibleName(pointsLeft ? QStringLiteral("left") : QStringLiteral("right"));
     }
 
@@ -55,23 +53,26 @@ protected:
         const qreal h = pm::arrowChevronSize / 2.0;
         p.drawPath(kit::chevron(QRectF(c.x() - h / 2, c.y() - h, h, 2 * h), left_));
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
 
 private:
     bool left_;
-    std::function<void()> onTap_;
 };
 
 }  // namespace
 
 // ---- GameMakerBar ---------------------------------------------------------------------------
 
-GameMakerBar::GameMakerBar(QWidget* parent) : QWidget(parent)
+GameMakerBar::GameMakerBar(QWidget* parent) : kit::Tappable<QWidget>({}, parent)
 {
+    unsetCursor();
+    setOnTapAt([this](QPoint, QPoint at) {
+        for (int i = 0; i < platforms_.size(); ++i) {
+            if (tileRect(i).contains(at)) {
+                emit tapped(i);
+                return;
+            }
+        }
+    });
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -179,22 +180,12 @@ void GameMakerBar::paintEvent(QPaintEvent*)
     }
 }
 
-void GameMakerBar::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    for (int i = 0; i < platforms_.size(); ++i) {
-        if (tileRect(i).contains(at)) {
-            emit tapped(i);
-            return;
-        }
-    }
-}
-
 // ---- AnimatedMenuItem -----------------------------------------------------------------------
 
 AnimatedMenuItem::AnimatedMenuItem(bool isSelected, int size, QWidget* child, QWidget* parent)
-    : QWidget(parent), selected_(isSelected), child_(child)
+    : kit::Tappable<QWidget>({}, parent), selected_(isSelected), child_(child)
 {
+    unsetCursor();  // until its row gives it a tap
     setFixedSize(qMax(pm::itemMin, size), qMax(pm::itemMin, size));
     if (child_) {
         child_->setParent(this);
@@ -316,7 +307,7 @@ void AnimatedGmRow::rebuild()
         logo->setGeometry((logoBox - side.width()) / 2, (logoBox - side.height()) / 2, side.width(), side.height());
         auto* item = new AnimatedMenuItem(selected, itemSize(), box, row_);
         item->setCursor(Qt::PointingHandCursor);
-        item->installEventFilter(this);
+        item->setOnTap([this, i] { tap(i); });
         line->addWidget(item);
         items_.append(item);
     }
@@ -386,26 +377,11 @@ void AnimatedGmRow::resizeEvent(QResizeEvent*)
     placeArrows();
 }
 
-bool AnimatedGmRow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const int position = items_.indexOf(static_cast<AnimatedMenuItem*>(watched));
-        if (position >= 0) {
-            auto* release = static_cast<QMouseEvent*>(event);
-            if (static_cast<QWidget*>(watched)->rect().contains(release->position().toPoint()))
-                tap(position);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // ---- TopTabsItem ----------------------------------------------------------------------------
 
 TopTabsItem::TopTabsItem(bool isSelected, TopGameCatagory catagory, QWidget* parent)
-    : QWidget(parent), selected_(isSelected), catagory_(std::move(catagory))
+    : kit::Tappable<QWidget>([this] { emit tapped(); }, parent), selected_(isSelected), catagory_(std::move(catagory))
 {
-    setCursor(Qt::PointingHandCursor);
     setAccessibleName(catagory_.code);
 }
 
@@ -466,10 +442,4 @@ void TopTabsItem::paintEvent(QPaintEvent*)
         p.setPen(QColor::fromRgba(pm::labelText));
         p.drawText(label, Qt::AlignCenter, catagory_.title);
     }
-}
-
-void TopTabsItem::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        emit tapped();
 }

@@ -8,6 +8,7 @@
 // - TopTabsItem: one hall tab of the lobby's strip.
 // They show what they are given and report taps; the grid or the lobby decides.
 
+#include "kit/tappable.h"
 #include "model/game_catagory.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ namespace engine {
 class NetworkImage;
 }
 
-class GameMakerBar : public QWidget {
+class GameMakerBar : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit GameMakerBar(QWidget* parent = nullptr);
@@ -46,7 +47,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -57,7 +57,7 @@ private:
     int selected_ = 0;
 };
 
-class AnimatedMenuItem : public QWidget {
+class AnimatedMenuItem : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     // `child` is centred over the background picture; the item is `size` square.
@@ -111,7 +111,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
@@ -131,7 +130,7 @@ private:
     QVariantAnimation* pulse_;
 };
 
-class TopTabsItem : public QWidget {
+class TopTabsItem : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     TopTabsItem(bool isSelected, TopGameCatagory catagory, QWidget* parent = nullptr);
@@ -153,7 +152,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool selected_;

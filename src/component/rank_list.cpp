@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -103,10 +102,9 @@ void RankListRow::paintEvent(QPaintEvent*)
 // ---- RankListTab ------------------------------------------------------------------------------
 
 RankListTab::RankListTab(const LeaderBoardGame& platform, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), onTap_(std::move(onTap))
+    : kit::Tappable<QWidget>(std::move(onTap), parent)
 {
     setFixedHeight(st::tabHeight);
-    setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(st::tabPadding, st::tabPadding / 2, st::tabPadding, st::tabPadding / 2);
     column->setSpacing(0);
@@ -181,12 +179,6 @@ void RankListTab::paintEvent(QPaintEvent*)
         fill.setColorAt(1, QColor::fromRgba(st::idleBottom));
     }
     p.fillPath(shape, fill);
-}
-
-void RankListTab::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
 }
 
 // ---- RankList ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // once, the first selected; a tab's rows at each tap; an answer for a tab already left dropped;
 // a failure leaving what is shown.
 
+#include "kit/tappable.h"
 #include "model/leader_board.h"
 
 #include <QList>
@@ -43,7 +44,7 @@ private:
 };
 
 // One platform's tab.
-class RankListTab : public QWidget {
+class RankListTab : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     RankListTab(const LeaderBoardGame& platform, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -55,12 +56,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void recolour();
 
-    std::function<void()> onTap_;
     QWidget* icon_ = nullptr;
     class QLabel* title_;
     class QLabel* note_;

@@ -2,12 +2,12 @@
 
 #include "component/origin_palette.h"
 #include "engine/network_image.h"
+#include "kit/tappable.h"
 #include "services/auth_manager.h"
 #include "util/in_app_path.h"
 #include "util/url_policy.h"
 
 #include <QAbstractButton>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -53,11 +53,10 @@ SiteFloatWidget::SiteFloatWidget(SiteFloat siteFloat, QWidget* parent)
     setFixedSize(kMaxSide + kCloseOverhang, kMaxSide + kCloseOverhang);
 
     const QString address = siteFloat_.imgUrl();
-    picture_ = new engine::NetworkImage(address.isEmpty() ? QUrl() : QUrl(address), BoxFit::contain, this);
+    picture_ = new kit::Tappable<engine::NetworkImage>([this] { open(); }, address.isEmpty() ? QUrl() : QUrl(address),
+                                                       BoxFit::contain, this);
     picture_->setObjectName(QStringLiteral("siteFloatPicture"));
     picture_->setErrorState(engine::NetworkImage::ErrorState::nothing());
-    picture_->setCursor(Qt::PointingHandCursor);
-    picture_->installEventFilter(this);
 
     close_ = new CloseDot(this);
     // Hidden, the float takes no space in its column.
@@ -70,17 +69,6 @@ void SiteFloatWidget::resizeEvent(QResizeEvent* event)
     picture_->setGeometry(0, kCloseOverhang, width() - kCloseOverhang, height() - kCloseOverhang);
     close_->move(width() - kCloseSide, 0);
     close_->raise();
-}
-
-bool SiteFloatWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && picture_->rect().contains(mouse->position().toPoint()))
-            open();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SiteFloatWidget::open()

@@ -12,6 +12,7 @@
 #include "kit/outcome_place.h"
 #include "kit/snack_bar.h"
 #include "kit/style.h"
+#include "kit/tappable.h"
 #include "networking/session_headers.h"
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
@@ -139,24 +140,12 @@ private:
 };
 
 // A text that reacts to a tap.
-class TapLabel : public QLabel {
+class TapLabel : public kit::Tappable<QLabel> {
 public:
     TapLabel(const QString& text, std::function<void()> onTap, QWidget* parent)
-        : QLabel(text, parent), onTap_(std::move(onTap))
+        : kit::Tappable<QLabel>(std::move(onTap), text, parent)
     {
-        setCursor(Qt::PointingHandCursor);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-        QLabel::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 int effectivePort(const QUrl& url)

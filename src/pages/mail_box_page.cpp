@@ -9,6 +9,7 @@
 #include "flows/mail_box.h"
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
+#include "kit/tappable.h"
 #include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "util/type_util.h"
@@ -16,7 +17,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -182,14 +182,13 @@ private:
 
 // ---- A tab --------------------------------------------------------------------------------------
 
-class MailBoxPage::TabLabel : public QLabel {
+class MailBoxPage::TabLabel : public kit::Tappable<QLabel> {
 public:
-    TabLabel(const QString& text, std::function<void()> onTap) : QLabel(text), onTap_(std::move(onTap))
+    TabLabel(const QString& text, std::function<void()> onTap) : kit::Tappable<QLabel>(std::move(onTap), text)
     {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
         setContentsMargins(st::tabPadding, 0, st::tabPadding, 0);
-        setCursor(Qt::PointingHandCursor);
         setSelected(false);
     }
 
@@ -210,14 +209,8 @@ protected:
         QPainter p(this);
         p.fillRect(QRect(0, height() - 1, width(), 1), c(st::tabSelected));
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
 
 private:
-    std::function<void()> onTap_;
     bool selected_ = false;
 };
 

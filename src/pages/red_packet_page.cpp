@@ -11,6 +11,7 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
+#include "kit/tappable.h"
 #include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
@@ -18,7 +19,6 @@
 #include "util/theme/theme_manager.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -89,20 +89,16 @@ protected:
 };
 
 // A tap on the logo returns to the home page alone.
-class Logo : public engine::NetworkImage {
+class Logo : public kit::Tappable<engine::NetworkImage> {
 public:
-    Logo() : engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::contain)
+    Logo()
+        : kit::Tappable<engine::NetworkImage>(
+              [this] {
+                  if (engine::Navigator* navigator = engine::Navigator::of(this))
+                      navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+              },
+              QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::contain)
     {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!rect().contains(event->position().toPoint()))
-            return;
-        if (engine::Navigator* navigator = engine::Navigator::of(this))
-            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
+#include "kit/tappable.h"
 #include "pages/game_point_center/point_pages.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
@@ -21,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -45,12 +45,11 @@ QLabel* text(const QString& content, qreal size, QWidget* parent, QFont::Weight 
 QString bracketedCurrency() { return QStringLiteral("(") + kit::siteCurrency() + QStringLiteral(")"); }
 
 // A picture over a caption that runs an action when tapped (the deposit and withdrawal buttons).
-class Shortcut : public QWidget {
+class Shortcut : public kit::Tappable<QWidget> {
 public:
     Shortcut(const QString& icon, const QString& caption, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), onTap_(std::move(onTap))
+        : kit::Tappable<QWidget>(std::move(onTap), parent)
     {
-        setCursor(Qt::PointingHandCursor);
         setFixedWidth(st::shortcutWidth);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -66,16 +65,6 @@ public:
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(label);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 // One provider wallet: its logo and title, its balance under them.
@@ -145,12 +134,11 @@ protected:
 };
 
 // The small square beside the centre wallet: the refresh mark, or a small ring while a collect runs.
-class WalletPage::CollectButton : public QWidget {
+class WalletPage::CollectButton : public kit::Tappable<QWidget> {
 public:
-    CollectButton(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap))
+    CollectButton(std::function<void()> onTap, QWidget* parent) : kit::Tappable<QWidget>(std::move(onTap), parent)
     {
         setFixedSize(st::iconSize, st::iconSize);
-        setCursor(Qt::PointingHandCursor);
         icon_ = new engine::SvgView(QString::fromLatin1(st::collectPicture), this);
         icon_->setTint(c(origin_palette::walletControl));
         icon_->setFixedSize(st::collectIcon, st::collectIcon);
@@ -176,14 +164,8 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::collectRadius, st::collectRadius);
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
 
 private:
-    std::function<void()> onTap_;
     engine::SvgView* icon_;
     kit::Spinner* spinner_;
 };

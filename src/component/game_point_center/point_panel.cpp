@@ -5,7 +5,6 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -21,7 +20,7 @@ constexpr qreal reconnectSize = 14;
 }  // namespace
 
 PointPanel::PointPanel(const Look& look, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), look_(look), onTap_(std::move(onTap))
+    : kit::Tappable<QWidget>(onTap, parent), look_(look)
 {
     setContentsMargins(look_.box.padding);
     auto* glow = new QGraphicsDropShadowEffect(this);
@@ -29,8 +28,8 @@ PointPanel::PointPanel(const Look& look, std::function<void()> onTap, QWidget* p
     glow->setOffset(0, 1);
     glow->setBlurRadius(2);
     setGraphicsEffect(glow);
-    if (onTap_)
-        setCursor(Qt::PointingHandCursor);
+    if (!onTap)
+        unsetCursor();
 }
 
 void PointPanel::paintEvent(QPaintEvent*)
@@ -43,12 +42,6 @@ void PointPanel::paintEvent(QPaintEvent*)
     p.setPen(edged ? QPen(box.border, box.borderWidth) : QPen(Qt::NoPen));
     p.setBrush(box.fill);
     p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), box.radius, box.radius);
-}
-
-void PointPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (onTap_ && rect().contains(event->position().toPoint()))
-        onTap_();
 }
 
 BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look, {}, parent)

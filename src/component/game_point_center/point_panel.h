@@ -13,6 +13,7 @@
 // Partners: the kit's balance line, AmtLevelProgress.
 
 #include "kit/style.h"
+#include "kit/tappable.h"
 
 #include <QColor>
 #include <QWidget>
@@ -23,7 +24,7 @@ namespace kit {
 class BalanceLine;
 }
 
-class PointPanel : public QWidget {
+class PointPanel : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     struct Look {
@@ -38,11 +39,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Look look_;
-    std::function<void()> onTap_;
 };
 
 class BalancePanel : public PointPanel {

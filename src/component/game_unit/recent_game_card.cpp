@@ -8,17 +8,15 @@
 #include "util/type_util.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace st = origin_style::recent;
 
 RecentGameCard::RecentGameCard(Game game, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), game_(std::move(game)), onTap_(std::move(onTap))
+    : kit::Tappable<QWidget>(std::move(onTap), parent), game_(std::move(game))
 {
     setObjectName(QStringLiteral("recentGameCard"));
     setFixedSize(st::card);
-    setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -51,10 +49,4 @@ QString RecentGameCard::logoAddress(GameMaker maker)
 {
     return Constants::imgDomain() + QStringLiteral("/static/game_maker/logo_") + type_util::gmLogoCode(maker)
          + QStringLiteral(".png");
-}
-
-void RecentGameCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
 }

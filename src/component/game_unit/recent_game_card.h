@@ -2,12 +2,13 @@
 // One recently played game: its picture with the provider's logo in a dark strip at the foot,
 // and the game's name under it. A tap runs the card's action.
 
+#include "kit/tappable.h"
 #include "model/game.h"
 
 #include <QWidget>
 #include <functional>
 
-class RecentGameCard : public QWidget {
+class RecentGameCard : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     RecentGameCard(Game game, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -16,10 +17,6 @@ public:
     // The provider logo's address.
     static QString logoAddress(GameMaker maker);
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     Game game_;
-    std::function<void()> onTap_;
 };

@@ -11,12 +11,12 @@
 #include "kit/guarded.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
+#include "kit/tappable.h"
 #include "networking/http_connect.h"
 #include "pages/gsp/category_page_frame.h"
 #include "util/layout_util.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -29,13 +29,14 @@ namespace {
 
 // A platform's card: the first game's picture, or its title where there is none; a tap launches
 // that game.
-class PlatformCard : public QWidget {
+class PlatformCard : public kit::Tappable<QWidget> {
 public:
     PlatformCard(Game game, std::function<void(const Game&)> onTap, bool web, QWidget* parent = nullptr)
-        : QWidget(parent), game_(std::move(game)), onTap_(std::move(onTap))
+        : kit::Tappable<QWidget>({}, parent), game_(std::move(game))
     {
+        if (onTap)
+            setOnTap([this, onTap = std::move(onTap)] { onTap(game_); });
         setObjectName(QStringLiteral("platformCard"));
-        setCursor(Qt::PointingHandCursor);
         auto* stack = new QStackedLayout(this);
         stack->setStackingMode(QStackedLayout::StackAll);
         auto* title = new QLabel(game_.title.value_or(QString()), this);
@@ -65,16 +66,8 @@ public:
 
     QSize sizeHint() const override { return QSize(st::listWideWidth, st::cardMinHeight); }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_(game_);
-    }
-
 private:
     Game game_;
-    std::function<void(const Game&)> onTap_;
 };
 
 // The narrow form's box: dark blue lightening downwards, rounded.
