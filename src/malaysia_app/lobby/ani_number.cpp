@@ -6,7 +6,6 @@
 #include "util/type_util.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -87,10 +86,9 @@ AniNumber::AniNumber(QWidget* parent)
 }
 
 AniNumber::AniNumber(kit::JackpotCounter::Request request, engine::Clock& clock, QWidget* parent)
-    : QWidget(parent),
+    : kit::Tappable<QWidget>([this] { changeType(); }, parent),
       counter_(new kit::JackpotCounter(kit::JackpotCounter::Settings::ticker(), std::move(request), clock, this))
 {
-    setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(counter_, &kit::JackpotCounter::figureChanged, this, [this] {
         place();
@@ -173,10 +171,4 @@ void AniNumber::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     painter_.paint(p, QRectF(figureRect()), text, textSize(), devicePixelRatioF());
-}
-
-void AniNumber::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        changeType();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/clock.h"
 #include "flows/jackpot_counter.h"
+#include "kit/tappable.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,7 +32,7 @@ private:
     QString shadowKey_;
 };
 
-class AniNumber : public QWidget {
+class AniNumber : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit AniNumber(QWidget* parent = nullptr);
@@ -57,7 +58,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showProvider();

@@ -16,7 +16,6 @@
 #include "util/url_policy.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -67,11 +66,14 @@ QPainterPath selectShape(const QSizeF& size)
 // ---------------------------------------------------------------------------------------------
 
 AnnounceButton::AnnounceButton(State state, const QString& text, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), state_(state), text_(text), onTap_(std::move(onTap))
+    // Only a title that is not the chosen one answers a tap.
+    : kit::Tappable<QWidget>(state == State::normal ? std::move(onTap) : std::function<void()>(), parent),
+      state_(state),
+      text_(text)
 {
     setFixedHeight(nt::buttonHeight + nt::typeRise);
-    if (state_ == State::normal)
-        setCursor(Qt::PointingHandCursor);
+    if (state_ != State::normal)
+        unsetCursor();
     if (state_ == State::selected) {
         BorderText::Options options;
         options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
@@ -169,13 +171,6 @@ void AnnounceButton::paintEvent(QPaintEvent*)
         p.fillPath(shape, my_paint::onBox(my_paint::vertical(my_palette::noticeTypeFill()), label));
         p.strokePath(shape, QPen(QBrush(my_paint::onBox(my_paint::vertical(my_palette::noticeTypeEdge()), label)), 2));
     }
-}
-
-void AnnounceButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    // Only a title that is not the chosen one answers a tap.
-    if (state_ == State::normal && rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
 }
 
 // ---------------------------------------------------------------------------------------------

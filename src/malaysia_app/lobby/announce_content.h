@@ -5,6 +5,7 @@
 // picture opens the announcement's link when the address policy allows it. The first
 // announcement is chosen when they arrive; a failed load shows the empty column.
 
+#include "kit/tappable.h"
 #include "model/announcement.h"
 
 #include <QCoroTask>
@@ -37,7 +38,7 @@ QPainterPath typeShape(const QSizeF& size);
 QPainterPath selectShape(const QSizeF& size);
 }  // namespace announce_shapes
 
-class AnnounceButton : public QWidget {
+class AnnounceButton : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     enum class State { normal = 1, selected = 2, empty = 3 };
@@ -50,14 +51,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRect face() const;
 
     State state_;
     QString text_;
-    std::function<void()> onTap_;
     BorderText* outlined_ = nullptr;  // the chosen button's title
     BorderText* type_ = nullptr;      // the type label
 };

@@ -8,14 +8,21 @@
 #include "malaysia_app/widget/border_text.h"
 #include "util/theme/theme_manager.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace hb = lobby_style::hall_bar;
 
-CatagoryTabBar::CatagoryTabBar(QWidget* parent) : QWidget(parent)
+CatagoryTabBar::CatagoryTabBar(QWidget* parent) : kit::Tappable<QWidget>({}, parent)
 {
+    unsetCursor();
+    setTakesPresses(true);
+    // A press that slides onto another tab chooses neither.
+    setOnTapAt([this](QPoint pressedAt, QPoint releasedAt) {
+        const int position = tabAt(releasedAt);
+        if (position >= 0 && position == tabAt(pressedAt))
+            emit hallChosen(halls_.at(position).id);
+    });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(hb::height);
 }
@@ -174,18 +181,4 @@ void CatagoryTabBar::paintEvent(QPaintEvent*)
                                   size.width(), size.height()),
                            picture, QRectF(picture.rect()));
     }
-}
-
-void CatagoryTabBar::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = tabAt(event->position().toPoint());
-}
-
-void CatagoryTabBar::mouseReleaseEvent(QMouseEvent* event)
-{
-    const int position = tabAt(event->position().toPoint());
-    const bool tapped = position >= 0 && position == pressed_;
-    pressed_ = -1;
-    if (tapped)
-        emit hallChosen(halls_.at(position).id);
 }

@@ -4,6 +4,7 @@
 // colour. A tap reports the hall; which tab shows as chosen is the lobby's to say
 // (setSelectedPosition), once the hall's games are there to show.
 
+#include "kit/tappable.h"
 #include "model/game_catagory.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@
 
 class BorderText;
 
-class CatagoryTabBar : public QWidget {
+class CatagoryTabBar : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit CatagoryTabBar(QWidget* parent = nullptr);
@@ -36,8 +37,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int tabAt(const QPoint& point) const;
@@ -50,7 +49,6 @@ private:
     QList<std::optional<TopGameCatagory>> looks_;
     QList<BorderText*> labels_;
     int selected_ = 0;
-    int pressed_ = -1;
     QImage glow_;  // the chosen tab's glow, made again when the tab or the size changes
     QPointF glowOrigin_;
     QString glowKey_;

@@ -87,9 +87,8 @@ protected:
 
 }  // namespace
 
-MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : QWidget(parent)
+MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : kit::Tappable<QWidget>([this] { openDialog(); }, parent)
 {
-    setCursor(Qt::PointingHandCursor);
     BorderText::Options options;
     options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
     options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
@@ -126,12 +125,6 @@ void MyIndexMoreBtn::paintEvent(QPaintEvent*)
     const QPixmap picture = engine::assets::pixmap(ThemeManager::instance().morebtnPath());
     if (!picture.isNull())
         p.drawPixmap(rect(), picture);
-}
-
-void MyIndexMoreBtn::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        openDialog();
 }
 
 engine::Route* MyIndexMoreBtn::openDialog()

@@ -4,6 +4,7 @@
 // rank dialog.
 
 #include "kit/style.h"
+#include "kit/tappable.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace engine {
 class Route;
 }
 
-class MyIndexMoreBtn : public QWidget {
+class MyIndexMoreBtn : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit MyIndexMoreBtn(QWidget* parent = nullptr);
@@ -24,7 +25,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

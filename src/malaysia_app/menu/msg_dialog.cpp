@@ -5,6 +5,7 @@
 #include "kit/page_scaffold.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
+#include "kit/tappable.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/border_text.h"
@@ -13,7 +14,6 @@
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -42,11 +42,10 @@ BorderText* goldLine(Qt::Alignment alignment)
 }  // namespace
 
 // The bar of an item: the unread dot, the date, a divider and the title; a tap opens or closes.
-class MsgExpandable::TitleBar : public QWidget {
+class MsgExpandable::TitleBar : public kit::Tappable<QWidget> {
 public:
-    explicit TitleBar(MsgExpandable* item) : QWidget(item), item_(item)
+    explicit TitleBar(MsgExpandable* item) : kit::Tappable<QWidget>([item] { item->tapTitle(); }, item)
     {
-        setCursor(Qt::PointingHandCursor);
         setFixedHeight(ml::barHeight);
         date_ = goldLine(Qt::AlignLeft);
         date_->setParent(this);
@@ -83,14 +82,6 @@ protected:
         }
         p.fillRect(QRect(dividerX_, ml::barPadding, 1, height() - 2 * ml::barPadding), QColor::fromRgba(ml::divider));
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()))
-            item_->tapTitle();
-    }
-
-private:
-    MsgExpandable* item_;
 };
 
 MsgExpandable::MsgExpandable(kit::MailBox* box, qint64 id, QWidget* parent)

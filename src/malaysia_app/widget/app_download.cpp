@@ -6,6 +6,7 @@
 #include "kit/form_field.h"
 #include "kit/guarded.h"
 #include "kit/open_outside.h"
+#include "kit/tappable.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/widget/border_text.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -60,9 +60,9 @@ QLabel* spacedLabel(const QString& text, int pixelSize, bool bold = false)
     return label;
 }
 
-class CopyLink : public QLabel {
+class CopyLink : public kit::Tappable<QLabel> {
 public:
-    CopyLink(const QString& address) : address_(address)
+    CopyLink(const QString& address) : kit::Tappable<QLabel>([address] { AppDlWidget::copyAddress(address); })
     {
         setText(i18n("brulCopyDlLinkTitle"));
         QFont f = font();
@@ -70,21 +70,10 @@ public:
         f.setPixelSize(ds::boxTextSize);
         setFont(f);
         setAlignment(Qt::AlignCenter);
-        setCursor(Qt::PointingHandCursor);
         QPalette palette = this->palette();
         palette.setColor(QPalette::WindowText, QColor::fromRgba(ds::link));
         setPalette(palette);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()))
-            AppDlWidget::copyAddress(address_);
-    }
-
-private:
-    QString address_;
 };
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
 CustomCheckBox::CustomCheckBox(std::function<void(bool)> onChanged, qreal size, const QColor& color, bool value,
                                QWidget* parent)
-    : QWidget(parent), m_onChanged(std::move(onChanged)), m_size(size), m_color(color), m_value(value) {
+    : kit::Tappable<QWidget>([this] { flip(); }, parent), m_onChanged(std::move(onChanged)), m_size(size),
+      m_color(color), m_value(value) {
+    setTakesPresses(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(qCeil(size), qCeil(size));
-    setCursor(Qt::PointingHandCursor);
 }
 
 void CustomCheckBox::setValue(bool value) {
@@ -31,19 +31,6 @@ void CustomCheckBox::flip() {
     emit changed(m_checked);
     if (m_onChanged)
         m_onChanged(m_checked);
-}
-
-void CustomCheckBox::mousePressEvent(QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void CustomCheckBox::mouseReleaseEvent(QMouseEvent* e) {
-    const bool tap = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    e->accept();
-    if (tap)
-        flip();
 }
 
 void CustomCheckBox::paintEvent(QPaintEvent*) {

@@ -7,11 +7,13 @@
 // its remembered flag in onChanged without rebuilding still sees the box follow
 // the taps.
 
+#include "kit/tappable.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
 
-class CustomCheckBox : public QWidget {
+class CustomCheckBox : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     CustomCheckBox(std::function<void(bool)> onChanged, qreal size, const QColor& color, bool value,
@@ -31,8 +33,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void flip();
@@ -42,5 +42,4 @@ private:
     QColor m_color;
     bool m_value;
     bool m_checked = false;
-    bool m_pressed = false;
 };

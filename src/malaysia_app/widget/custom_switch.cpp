@@ -6,7 +6,6 @@
 #include "malaysia_app/style/my_style.h"
 
 #include <QEasingCurve>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QtMath>
@@ -23,10 +22,10 @@ QEasingCurve easeInOut() {
 }  // namespace
 
 CustomSwitch::CustomSwitch(std::function<void(bool)> onChanged, QWidget* parent)
-    : QWidget(parent), m_onChanged(std::move(onChanged)) {
+    : kit::Tappable<QWidget>([this] { flip(); }, parent), m_onChanged(std::move(onChanged)) {
+    setTakesPresses(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(qCeil(st::width), qCeil(st::height));
-    setCursor(Qt::PointingHandCursor);
     m_anim = new QVariantAnimation(this);
     m_anim->setDuration(st::moveDurationMs);
     m_anim->setEasingCurve(easeInOut());
@@ -49,19 +48,6 @@ void CustomSwitch::flip() {
     emit changed(m_value);
     if (m_onChanged)
         m_onChanged(m_value);
-}
-
-void CustomSwitch::mousePressEvent(QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void CustomSwitch::mouseReleaseEvent(QMouseEvent* e) {
-    const bool tap = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    e->accept();
-    if (tap)
-        flip();
 }
 
 void CustomSwitch::paintHalf(QPainter& p, const QRectF& r, bool left, const QString& text, QRgb glow) {

@@ -3,12 +3,14 @@
 // knob that covers the half that is not in force. A tap anywhere flips the
 // value, moves the knob over 200 ms and then reports the new value.
 
+#include "kit/tappable.h"
+
 #include <QWidget>
 #include <functional>
 
 class QVariantAnimation;
 
-class CustomSwitch : public QWidget {
+class CustomSwitch : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit CustomSwitch(std::function<void(bool)> onChanged, QWidget* parent = nullptr);
@@ -25,8 +27,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void flip();
@@ -35,7 +35,6 @@ private:
 
     std::function<void(bool)> m_onChanged;
     bool m_value = false;
-    bool m_pressed = false;
     qreal m_knobLeft = 0;
     QVariantAnimation* m_anim;
 };

@@ -7,6 +7,7 @@
 #include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
+#include "kit/tappable.h"
 #include "kit/wrap_row.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
@@ -55,13 +56,13 @@ QLabel* textLabel(QWidget* parent, int pixelSize, QRgb color, bool underline = f
 }
 
 // One flag of the language row.
-class Flag : public QWidget {
+class Flag : public kit::Tappable<QWidget> {
 public:
-    Flag(const QString& label, QString code, QWidget* parent) : QWidget(parent), m_code(std::move(code))
+    Flag(const QString& label, const QString& code, QWidget* parent)
+        : kit::Tappable<QWidget>([code] { LoginDialog::chooseLanguage(code); }, parent)
     {
         setObjectName(label);
         setFixedSize(ls::flagWidth, ls::flagHeight);
-        setCursor(Qt::PointingHandCursor);
         m_picture = engine::assets::pixmap(QStringLiteral("assets/menu/") + label + QStringLiteral(".png"));
     }
 
@@ -72,14 +73,8 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), m_picture);
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()))
-            LoginDialog::chooseLanguage(m_code);
-    }
 
 private:
-    QString m_code;
     QPixmap m_picture;
 };
 
@@ -273,10 +268,9 @@ void LoginDialog::mousePressEvent(QMouseEvent* event)
 
 namespace lb = session_style::login_button;
 
-LoginButton::LoginButton(QWidget* parent) : QWidget(parent)
+LoginButton::LoginButton(QWidget* parent) : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent)
 {
     setFixedSize(lb::width, lb::height);
-    setCursor(Qt::PointingHandCursor);
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
             qOverload<>(&QWidget::update));
 }
@@ -295,20 +289,14 @@ void LoginButton::paintEvent(QPaintEvent*)
     p.drawText(rect().adjusted(0, 0, -lb::textRightInset, 0), Qt::AlignCenter, i18n("loginBtnTitle"));
 }
 
-void LoginButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        LoginDialog::open(this);
-}
-
 // ---- SmallLoginButton -----------------------------------------------------------------------
 
 namespace slb = session_style::small_login_button;
 
-SmallLoginButton::SmallLoginButton(QWidget* parent) : QWidget(parent)
+SmallLoginButton::SmallLoginButton(QWidget* parent)
+    : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent)
 {
     setFixedSize(slb::width, slb::height);
-    setCursor(Qt::PointingHandCursor);
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
             qOverload<>(&QWidget::update));
 }
@@ -331,10 +319,4 @@ void SmallLoginButton::paintEvent(QPaintEvent*)
     p.setFont(textFont(font()));
     p.setPen(ThemeManager::instance().myLoginTitleColor());
     p.drawText(rect(), Qt::AlignCenter, i18n("loginBtnTitle"));
-}
-
-void SmallLoginButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        LoginDialog::open(this);
 }

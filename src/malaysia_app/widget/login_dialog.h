@@ -10,6 +10,8 @@
 // Partners: HttpConnect::login, AuthManager (token, user), Settings (remembered pair, token,
 // language), SocketIOConnect (closed at a language switch), RegisterDialog, AppDlWidget.
 
+#include "kit/tappable.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -98,7 +100,7 @@ private:
 
 // The large log-in button at the left of the home page's app bar (80 x 62), in the outline and
 // colours of the current theme.
-class LoginButton : public QWidget {
+class LoginButton : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit LoginButton(QWidget* parent = nullptr);
@@ -106,11 +108,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // The small log-in button under the app bar (90 x 28).
-class SmallLoginButton : public QWidget {
+class SmallLoginButton : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     explicit SmallLoginButton(QWidget* parent = nullptr);
@@ -120,5 +121,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };

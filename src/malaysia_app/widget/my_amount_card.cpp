@@ -4,13 +4,13 @@
 #include "engine/navigator.h"
 #include "flows/wallet_card.h"
 #include "kit/style.h"
+#include "kit/tappable.h"
 #include "malaysia_app/pages/home_style.h"
 #include "services/auth_manager.h"
 #include "util/formatter.h"
 #include "util/theme/theme_manager.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -21,11 +21,10 @@
 namespace st = home_style::amount_card;
 
 // The tappable coin over the bar's left end; it turns while a collect runs.
-class MyAmountCard::Coin : public QWidget {
+class MyAmountCard::Coin : public kit::Tappable<QWidget> {
 public:
-    explicit Coin(MyAmountCard* card) : QWidget(card), card_(card)
+    explicit Coin(MyAmountCard* card) : kit::Tappable<QWidget>([card] { card->recycleTapped(); }, card)
     {
-        setCursor(Qt::PointingHandCursor);
         spin_.setStartValue(0.0);
         spin_.setEndValue(360.0);
         spin_.setDuration(st::spinPeriodMs);
@@ -43,12 +42,6 @@ public:
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()))
-            card_->recycleTapped();
-    }
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -70,7 +63,6 @@ protected:
     }
 
 private:
-    MyAmountCard* card_;
     QVariantAnimation spin_;
 };
 

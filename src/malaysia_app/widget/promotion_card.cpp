@@ -2,12 +2,12 @@
 
 #include "engine/network_image.h"
 #include "kit/style.h"
+#include "kit/tappable.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/route_util.h"
 #include "util/url_policy.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -63,19 +63,20 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
         column->addWidget(heading);
         column->addSpacing(st::titleGap);
     }
-    auto* picture = new engine::NetworkImage(QUrl(promotion_.imagesPath.value_or(QString())), BoxFit::fitHeight);
+    auto* picture = new kit::Tappable<engine::NetworkImage>(
+        [this] {
+            if (onImageTap_)
+                onImageTap_();
+        },
+        QUrl(promotion_.imagesPath.value_or(QString())), BoxFit::fitHeight);
     picture->setCornerRadius(st::radius);
     picture->setFixedHeight(st::pictureHeight);
-    picture->setCursor(Qt::PointingHandCursor);
-    picture->installEventFilter(this);
     picture_ = picture;
     column->addWidget(picture);
 
     // The area under the picture: one part of free space, the box, three parts of free space;
     // all of it answers a tap.
-    buttonArea_ = new QWidget;
-    buttonArea_->setCursor(Qt::PointingHandCursor);
-    buttonArea_->installEventFilter(this);
+    buttonArea_ = new kit::Tappable<QWidget>([this] { buttonTapped(); });
     auto* area = new QVBoxLayout(buttonArea_);
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
@@ -99,19 +100,4 @@ void PromotionCard::buttonTapped()
     case PromoButtonType::show:
         return;
     }
-}
-
-bool PromotionCard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* widget = static_cast<QWidget*>(watched);
-        const auto* release = static_cast<QMouseEvent*>(event);
-        if (widget->rect().contains(release->position().toPoint())) {
-            if (watched == picture_ && onImageTap_)
-                onImageTap_();
-            else if (watched == buttonArea_)
-                buttonTapped();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

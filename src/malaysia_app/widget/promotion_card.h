@@ -24,9 +24,6 @@ public:
     // What a tap on the button area does.
     void buttonTapped();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Promotion promotion_;
     std::function<void()> onImageTap_;

@@ -23,7 +23,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -114,13 +113,13 @@ QCoro::Task<void> fetchAvatarCode()
 // ---------------------------------------------------------------------------------------------
 
 AvatarView::AvatarView(int diameter, int ringWidth, QColor ringColor, QWidget* parent)
-    : QWidget(parent), diameter_(diameter), ringWidth_(ringWidth), ringColor_(ringColor),
+    : kit::Tappable<QWidget>([this] { emit tapped(); }, parent), diameter_(diameter), ringWidth_(ringWidth),
+      ringColor_(ringColor),
       image_(new engine::NetworkImage(this))
 {
     setFixedSize(diameter, diameter);
     image_->setFit(BoxFit::cover);
     image_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setCursor(Qt::PointingHandCursor);
     connect(&AuthManager::instance(), &AuthManager::avatarCodeChanged, this, [this](std::optional<QString> code) {
         if (!fixed_)
             show(code);
@@ -173,12 +172,6 @@ void AvatarView::paintEvent(QPaintEvent*)
         p.setPen(QPen(ringColor_, ringWidth_));
         p.drawEllipse(QRectF(rect()).adjusted(ringWidth_ / 2.0, ringWidth_ / 2.0, -ringWidth_ / 2.0, -ringWidth_ / 2.0));
     }
-}
-
-void AvatarView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        emit tapped();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // Partners: AuthManager (user, avatar code, balance), HttpConnect (info, getAvatar, chAvatar),
 // MyDialog (lable, bottomSheet), Constants::imgServer (where the avatar pictures live).
 
+#include "kit/tappable.h"
 #include "util/constants.h"
 
 #include <QCoroTask>
@@ -38,7 +39,7 @@ QString totalBalanceText(std::optional<double> balance);
 }  // namespace user_info
 
 // A round avatar with a ring, following the session's avatar code unless given a fixed code.
-class AvatarView : public QWidget {
+class AvatarView : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     AvatarView(int diameter, int ringWidth, QColor ringColor, QWidget* parent = nullptr);
@@ -54,7 +55,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void show(const std::optional<QString>& code);

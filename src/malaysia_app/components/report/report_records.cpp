@@ -1,6 +1,7 @@
 #include "malaysia_app/components/report/report_records.h"
 
 #include "flows/records/record_rows.h"
+#include "kit/tappable.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"
@@ -9,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,12 +19,12 @@ namespace report_records {
 
 namespace {
 
-class SelectButton : public QWidget {
+class SelectButton : public kit::Tappable<QWidget> {
 public:
     SelectButton(const QString& text, bool enabled, std::function<void()> onTap)
-        : onTap_(std::move(onTap))
+        : kit::Tappable<QWidget>(std::move(onTap))
     {
-        setCursor(Qt::PointingHandCursor);
+        setTakesPresses(true);
         setFixedHeight(st::selectorHeight);
         const QColor color = QColor::fromRgba(enabled ? st::selectorText : st::selectorGreyed);
         auto* row = new QHBoxLayout(this);
@@ -39,18 +39,6 @@ public:
         setProperty("greyed", !enabled);
         setProperty("text", text);
     }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 }  // namespace

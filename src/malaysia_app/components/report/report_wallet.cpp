@@ -8,6 +8,7 @@
 #include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
+#include "kit/tappable.h"
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
@@ -24,7 +25,6 @@
 #include <QAbstractListModel>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedLayout>
@@ -43,12 +43,12 @@ QLabel* text(const QString& content, qreal size, QFont::Weight weight = QFont::N
 }
 
 // The round button beside the total: the refresh mark, or a small ring while a collect runs.
-class CollectButton : public QWidget {
+class CollectButton : public kit::Tappable<QWidget> {
 public:
-    CollectButton(std::function<void()> onTap, QWidget* parent = nullptr) : QWidget(parent), onTap_(std::move(onTap))
+    CollectButton(std::function<void()> onTap, QWidget* parent = nullptr)
+        : kit::Tappable<QWidget>(std::move(onTap), parent)
     {
         setFixedSize(st::collectSide, st::collectSide);
-        setCursor(Qt::PointingHandCursor);
         icon_ = new engine::SvgView(QString::fromLatin1(st::collectIconPath), this);
         icon_->setTint(QColor::fromRgba(st::collectMark));
         icon_->setFixedSize(st::collectIcon, st::collectIcon);
@@ -74,14 +74,8 @@ protected:
         p.setBrush(QColor::fromRgba(st::collectFill));
         p.drawEllipse(QRectF(rect()));
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
-    }
 
 private:
-    std::function<void()> onTap_;
     engine::SvgView* icon_;
     kit::Spinner* spinner_;
 };
