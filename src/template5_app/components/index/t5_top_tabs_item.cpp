@@ -4,7 +4,6 @@
 #include "template5_app/components/t5_lobby_style.h"
 #include "util/layout_util.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -12,9 +11,8 @@
 namespace st = t5_lobby_style::lobby;
 
 T5TopTabsItem::T5TopTabsItem(bool selected, TopGameCatagory catagory, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), selected_(selected), catagory_(std::move(catagory)), onTap_(std::move(onTap))
+    : kit::Tappable<QWidget>(std::move(onTap), parent), selected_(selected), catagory_(std::move(catagory))
 {
-    setCursor(Qt::PointingHandCursor);
     if (catagory_.code.isEmpty()) {
         setFixedSize(0, 0);
         return;
@@ -87,10 +85,4 @@ void T5TopTabsItem::paintEvent(QPaintEvent*)
     p.scale(scale_, scale_);
     p.translate(-box.center());
     engine::assets::paintCentred(p, asset(catagory_.code), box);
-}
-
-void T5TopTabsItem::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
 }

@@ -5,6 +5,7 @@
 // ring in the margin around it marks it. A
 // category without a code shows nothing and takes no room.
 
+#include "kit/tappable.h"
 #include "model/game_catagory.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@
 
 class QVariantAnimation;
 
-class T5TopTabsItem : public QWidget {
+class T5TopTabsItem : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     T5TopTabsItem(bool selected, TopGameCatagory catagory, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -31,13 +32,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     bool selected_;
     TopGameCatagory catagory_;
-    std::function<void()> onTap_;
     QVariantAnimation* pulse_ = nullptr;
     qreal scale_ = 1;
 };
