@@ -2,6 +2,7 @@
 
 #include "engine/localization.h"
 #include "kit/guarded.h"
+#include "kit/widgets/transfer_max_card.h"
 #include "networking/http_connect.h"
 #include "services/settings.h"
 #include "util/trans_settings.h"
@@ -73,6 +74,13 @@ std::optional<double> TransMaxModel::savedMax(int index) const
         return std::nullopt;
     const std::optional<TransSettings>& held = Settings::instance().transSettings();
     return held ? held->getMax(cardKey(index)) : std::nullopt;
+}
+
+TransferMaxCard* TransMaxModel::makeCard(int index, QWidget* parent)
+{
+    auto* card = new TransferMaxCard(cardTitle(index), cardText(index), cardRule, {}, parent);
+    connect(card, &TransferMaxCard::edited, this, [this, index](const QString& text) { edit(index, text); });
+    return card;
 }
 
 bool TransMaxModel::edit(int index, const QString& text)

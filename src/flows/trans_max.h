@@ -20,7 +20,11 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace kit {
+
+class TransferMaxCard;
 
 class TransMaxModel : public QObject {
     Q_OBJECT
@@ -51,6 +55,9 @@ public:
     QString cardKey(int index) const;
     std::optional<double> savedMax(int index) const;
     QString cardText(int index) const { return shownAmount(savedMax(index)); }
+    // The card of platform `index`, filled from its saved maximum; the player's edits in it are
+    // stored as edit() stores them.
+    TransferMaxCard* makeCard(int index, QWidget* parent = nullptr);
 
     // A card's field now reads `text`: stored for the card's provider when it reads as an
     // amount. False when nothing was stored.

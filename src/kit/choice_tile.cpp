@@ -11,33 +11,6 @@
 
 namespace kit {
 
-void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 24.0;
-    QPainterPath path;
-    path.moveTo(center + QPointF(-7.5, 0.5) * s);
-    path.lineTo(center + QPointF(-2.5, 5.5) * s);
-    path.lineTo(center + QPointF(8, -5) * s);
-    p.setPen(QPen(color, 2.5 * s * 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.restore();
-}
-
-QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box)
-{
-    if (gradient.coordinateMode() == QGradient::LogicalMode)
-        return gradient;
-    auto map = [&](QPointF p) { return QPointF(box.left() + p.x() * box.width(), box.top() + p.y() * box.height()); };
-    QLinearGradient g(map(gradient.start()), map(gradient.finalStop()));
-    g.setStops(gradient.stops());
-    g.setSpread(gradient.spread());
-    g.setCoordinateMode(QGradient::LogicalMode);
-    return g;
-}
-
 namespace {
 
 // The tick in the lower right corner of a chosen tile, over its picture and title.

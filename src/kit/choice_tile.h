@@ -12,6 +12,7 @@
 //
 // Neither knows which one is chosen: the form tells them (setChosen).
 
+#include "kit/paint.h"
 #include "kit/tappable.h"
 
 #include <QBrush>
@@ -31,13 +32,6 @@ class NetworkImage;
 }
 
 namespace kit {
-
-// A tick drawn on the 24-unit grid of an icon glyph, `size` wide, centred on `center`.
-void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color);
-
-// `gradient` given in fractions of a box (object mode) placed on `box`; a gradient in logical
-// coordinates is answered as it is.
-QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box);
 
 class ChoiceTile : public Tappable<QWidget> {
     Q_OBJECT

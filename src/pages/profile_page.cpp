@@ -5,10 +5,10 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/avatar_address.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/tappable.h"
-#include "malaysia_app/widget/user_info.h"
 #include "pages/origin_routes.h"
 #include "util/route_util.h"
 
@@ -64,7 +64,7 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setSpacing(pp::columnGap);
         column->addStretch(1);
-        auto* avatar = new engine::NetworkImage(user_info::avatarUrl(QString::fromLatin1(pp::avatarCode)), BoxFit::contain, this);
+        auto* avatar = new engine::NetworkImage(kit::avatarUrl(QString::fromLatin1(pp::avatarCode)), BoxFit::contain, this);
         avatar->setFixedSize(pp::avatarSize, pp::avatarSize);
         column->addWidget(avatar, 0, Qt::AlignHCenter);
         column->addWidget(new EmptyBar(this), 0, Qt::AlignHCenter);

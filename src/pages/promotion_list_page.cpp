@@ -11,8 +11,8 @@
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "flows/promotions.h"
-#include "malaysia_app/widget/custom_button.h"
-#include "malaysia_app/widget/promotion_card.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/promotion_card.h"
 #include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "util/theme/theme_manager.h"
@@ -41,7 +41,7 @@ PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
     auto* head = new QHBoxLayout;
     head->setContentsMargins(0, 0, st::recordsRight, 0);
     head->addStretch(1);
-    records_ = new CustomButton(i18n("recordTitle"), [this] {
+    records_ = new kit::GradientButton(i18n("recordTitle"), [this] {
         PromotionJoinListDialog::show(this);
     }, st::recordsButton.height(), st::recordsButton.width(), st::recordsTextSize, QFont::Bold, 0,
                                 CustomButtonType::gold);
@@ -80,13 +80,13 @@ QCoro::Task<void> PromotionListPage::fetchData()
 void PromotionListPage::setPromotions(QList<Promotion> promotions)
 {
     promotions_ = std::move(promotions);
-    for (PromotionCard* card : std::as_const(cards_)) {
+    for (kit::PromotionCard* card : std::as_const(cards_)) {
         tiles_->removeWidget(card);
         card->deleteLater();
     }
     cards_.clear();
     for (const Promotion& promotion : std::as_const(promotions_)) {
-        auto* card = new PromotionCard(promotion, [this, promotion] {
+        auto* card = new kit::PromotionCard(promotion, [this, promotion] {
             openPromotion(promotion);
         }, QColor::fromRgba(st::buttonBox));
         tiles_->addWidget(card);

@@ -6,7 +6,7 @@
 // the card's own button follows the promotion's link. The list loads once; a failed load leaves
 // the grid empty.
 //
-// Partners: HttpConnect::promotionList, PromotionCard, PromoDetailCard, DailyLoginAwardDialog,
+// Partners: HttpConnect::promotionList, kit::PromotionCard, PromoDetailCard, DailyLoginAwardDialog,
 // PromotionJoinListDialog, kit::PageScaffold, kit::TileLayout, kit::guarded.
 
 #include "model/promotion.h"
@@ -15,9 +15,9 @@
 #include <QList>
 #include <QWidget>
 
-class CustomButton;
-class PromotionCard;
 namespace kit {
+class GradientButton;
+class PromotionCard;
 class PageScaffold;
 class TileLayout;
 }
@@ -28,8 +28,8 @@ public:
     explicit PromotionListPage(QWidget* parent = nullptr);
 
     const QList<Promotion>& promotions() const { return promotions_; }
-    QList<PromotionCard*> cards() const { return cards_; }
-    CustomButton* recordsButton() const { return records_; }
+    QList<kit::PromotionCard*> cards() const { return cards_; }
+    kit::GradientButton* recordsButton() const { return records_; }
     kit::PageScaffold* scaffold() const { return page_; }
     // Columns of the grid at its present width.
     int columns() const;
@@ -46,9 +46,9 @@ private:
     void setPromotions(QList<Promotion> promotions);
 
     QList<Promotion> promotions_;
-    QList<PromotionCard*> cards_;
+    QList<kit::PromotionCard*> cards_;
     kit::PageScaffold* page_;
-    CustomButton* records_;
+    kit::GradientButton* records_;
     QWidget* grid_;
     kit::TileLayout* tiles_;
 };

@@ -8,9 +8,9 @@
 #include "kit/scroll_bars.h"
 #include "kit/shapes.h"
 #include "flows/trans_max.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/transfer_max_card.h"
 #include "kit/wrap_row.h"
-#include "malaysia_app/menu/set_trans_max_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "pages/origin_routes.h"
 #include "util/layout_util.h"
 #include "util/route_util.h"
@@ -96,7 +96,7 @@ SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
                                       setAllStyle(), body);
     setAllField_->setFixedWidth(st::fieldSize.width());
     row->addWidget(setAllField_);
-    setAll_ = new CustomButton(i18n("setAllTitle"), [this] { model_->setAll(setAllField_->text()); },
+    setAll_ = new kit::GradientButton(i18n("setAllTitle"), [this] { model_->setAll(setAllField_->text()); },
                                st::setAllSize.height(), st::setAllSize.width(), st::buttonTextSize, QFont::Bold, 0,
                                CustomButtonType::gold, body);
     row->addWidget(setAll_, 0, Qt::AlignVCenter);
@@ -114,7 +114,7 @@ SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
     bar_ = new SaveBar(this);
     auto* barRow = new QHBoxLayout(bar_);
     barRow->setContentsMargins(0, 0, 0, 0);
-    save_ = new CustomButton(
+    save_ = new kit::GradientButton(
         i18n("saveTitle"),
         [this] {
             model_->save();
@@ -156,7 +156,7 @@ void SetTransPage::showCards()
     cardsRow_->clear();
     cards_.clear();
     for (int i = 0; i < model_->cardCount(); ++i) {
-        auto* card = new TranSetCard(model_, i);
+        auto* card = model_->makeCard(i);
         card->setContentsMargins(st::cardPadX, st::cardPadY, st::cardPadX, st::cardPadY);
         card->setFixedWidth(st::cardWidth);
         card->adjustSize();

@@ -8,18 +8,20 @@
 // template-5 bottom bar where the build turns transfer settings on.
 //
 // The logic is the kit's TransMaxModel, as in the Malaysia transfer-maximum dialog, whose cards
-// (TranSetCard) this dialog shows: no cards while the platforms or the saved maxima are missing;
+// (kit::TransferMaxCard) this dialog shows: no cards while the platforms or the saved maxima are missing;
 // all cards made anew whenever every amount changes at once.
 //
-// Partners: kit::TransMaxModel, TranSetCard, CustomButton, ThemeManager (the save bar's colour).
+// Partners: kit::TransMaxModel, kit::TransferMaxCard, kit::GradientButton, ThemeManager (the save bar's colour).
 
 #include <QList>
 #include <QWidget>
 
-class CustomButton;
+namespace kit {
+class TransferMaxCard;
+class GradientButton;
+}
 class QLineEdit;
 class QScrollArea;
-class TranSetCard;
 namespace kit {
 class FormField;
 class TransMaxModel;
@@ -34,9 +36,9 @@ public:
 
     kit::TransMaxModel* model() const { return model_; }
     QLineEdit* setAllField() const;
-    CustomButton* setAllButton() const { return setAll_; }
-    CustomButton* saveButton() const { return save_; }
-    QList<TranSetCard*> cards() const { return cards_; }
+    kit::GradientButton* setAllButton() const { return setAll_; }
+    kit::GradientButton* saveButton() const { return save_; }
+    QList<kit::TransferMaxCard*> cards() const { return cards_; }
 
     // The height at the foot of the window the dialog keeps clear of (a bar of the page under it
     // that stays in sight); 0 unless a layout says.
@@ -58,10 +60,10 @@ private:
 
     kit::TransMaxModel* model_;
     kit::FormField* setAllField_;
-    CustomButton* setAll_;
-    CustomButton* save_;
+    kit::GradientButton* setAll_;
+    kit::GradientButton* save_;
     kit::WrapRow* cardsRow_;
-    QList<TranSetCard*> cards_;
+    QList<kit::TransferMaxCard*> cards_;
     int keptClearBelow_ = 0;
     QScrollArea* content_;
     SaveBar* bar_;

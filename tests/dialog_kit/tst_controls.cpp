@@ -3,10 +3,10 @@
 // owner only on a rebuild with another value, and the outlined text keeps the
 // padding its outline needs.
 
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/check_box.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/widget/custom_button2.h"
-#include "malaysia_app/widget/custom_check_box.h"
 #include "malaysia_app/widget/custom_switch.h"
 
 #include <QFontMetricsF>
@@ -49,7 +49,7 @@ void TestControls::buttonEveryLookRunsHandler_data() {
 void TestControls::buttonEveryLookRunsHandler() {
     QFETCH(CustomButtonType, type);
     int taps = 0;
-    CustomButton button(QStringLiteral("Submit"), [&] { ++taps; }, 30, 80, 14, QFont::Normal, 0, type);
+    kit::GradientButton button(QStringLiteral("Submit"), [&] { ++taps; }, 30, 80, 14, QFont::Normal, 0, type);
     button.show();
     QVERIFY(button.isEnabled());
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
@@ -60,10 +60,10 @@ void TestControls::buttonEveryLookRunsHandler() {
 void TestControls::buttonOccupiesExactlyItsSize() {
     // The width given is a least one: a short label keeps it, a long one (a translation) widens
     // the face and shows whole on one line, where it ended in an ellipsis ("Tetapk…").
-    CustomButton shortButton(QStringLiteral("Set all"), [] {}, 28, 120, 14, QFont::Bold, 0, CustomButtonType::gold);
+    kit::GradientButton shortButton(QStringLiteral("Set all"), [] {}, 28, 120, 14, QFont::Bold, 0, CustomButtonType::gold);
     QCOMPARE(shortButton.size(), QSize(120, 28));
     QCOMPARE(shortButton.sizeHint(), QSize(120, 28));
-    CustomButton button(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14, QFont::Bold,
+    kit::GradientButton button(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14, QFont::Bold,
                         0, CustomButtonType::gold);
     QCOMPARE(button.height(), 28);
     QVERIFY(button.width() > 120);
@@ -74,7 +74,7 @@ void TestControls::buttonOccupiesExactlyItsSize() {
             button.show();
             QVERIFY(QTest::qWaitForWindowExposed(&button));
         }
-        BorderText* label = button.label();
+        kit::OutlinedText* label = button.label();
         QVERIFY2(button.rect().contains(label->geometry()), shown ? "shown" : "hidden");
         QCOMPARE(label->width(), label->sizeHint().width());
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
@@ -132,14 +132,14 @@ void TestControls::borderTextPadding_data() {
 void TestControls::borderTextPadding() {
     QFETCH(int, outline);
     QFETCH(qreal, padding);
-    BorderText::Options opt;
+    kit::OutlinedText::Options opt;
     opt.style.fontSize = 18;
     if (outline == 1)
         opt.outlineColor = QColor(Qt::black);
     if (outline == 2)
-        opt.outlineGradient = my_paint::vertical({Qt::red, Qt::blue});
-    BorderText plain(QStringLiteral("Jackpot"), BorderText::Options{.style = opt.style});
-    BorderText text(QStringLiteral("Jackpot"), opt);
+        opt.outlineGradient = kit::verticalGradient({Qt::red, Qt::blue});
+    kit::OutlinedText plain(QStringLiteral("Jackpot"), kit::OutlinedText::Options{.style = opt.style});
+    kit::OutlinedText text(QStringLiteral("Jackpot"), opt);
     QCOMPARE(text.padding(), padding);
     const QSize grow = text.sizeHint() - plain.sizeHint();
     QVERIFY2(qAbs(grow.width() - 2 * padding) <= 1, qPrintable(QString::number(grow.width())));
@@ -147,9 +147,9 @@ void TestControls::borderTextPadding() {
 }
 
 void TestControls::borderTextEmptyKeepsOutlinePadding() {
-    BorderText::Options opt;
+    kit::OutlinedText::Options opt;
     opt.outlineColor = QColor(Qt::black);
-    BorderText text(QString(), opt);
+    kit::OutlinedText text(QString(), opt);
     QCOMPARE(text.sizeHint().width(), 5);
     // And draws nothing.
     text.resize(text.sizeHint());
@@ -160,11 +160,11 @@ void TestControls::borderTextEmptyKeepsOutlinePadding() {
 }
 
 void TestControls::borderTextMaxLinesEllipsis() {
-    BorderText::Options opt;
+    kit::OutlinedText::Options opt;
     opt.maxLines = 1;
-    opt.overflow = TextOverflow::ellipsis;
-    BorderText text(QStringLiteral("one two three four five six seven eight nine ten"), opt);
-    BorderText single(QStringLiteral("one"), opt);
+    opt.overflow = kit::TextOverflow::ellipsis;
+    kit::OutlinedText text(QStringLiteral("one two three four five six seven eight nine ten"), opt);
+    kit::OutlinedText single(QStringLiteral("one"), opt);
     // Wrapped at 80 it would take several lines; one is kept.
     QCOMPARE(text.heightForWidth(80), single.heightForWidth(80));
 }
@@ -179,9 +179,9 @@ void TestControls::borderTextFollowsANewTextOrLook_data() {
 // with the lines of the old one.
 void TestControls::borderTextFollowsANewTextOrLook() {
     QFETCH(bool, newLook);
-    BorderText::Options opt;
+    kit::OutlinedText::Options opt;
     opt.style.fontSize = 14;
-    BorderText text(QStringLiteral("one"), opt);
+    kit::OutlinedText text(QStringLiteral("one"), opt);
     const QSize before = text.sizeHint();
     const int tallBefore = text.heightForWidth(60);
     text.resize(before);
@@ -242,7 +242,7 @@ void TestControls::checkBoxRebuildRule() {
     QFETCH(bool, created);
     QFETCH(QList<bool>, rebuilds);
     QFETCH(bool, shown);
-    CustomCheckBox box([](bool) {}, 20, QColor::fromRgba(0xFF8C8686), created);
+    kit::CheckBox box([](bool) {}, 20, QColor::fromRgba(0xFF8C8686), created);
     for (bool v : rebuilds)
         box.setValue(v);
     QCOMPARE(box.isChecked(), shown);
@@ -251,7 +251,7 @@ void TestControls::checkBoxRebuildRule() {
 void TestControls::checkBoxFollowsTapsWithoutRebuild() {
     bool remembered = false;
     QList<bool> reported;
-    CustomCheckBox box(
+    kit::CheckBox box(
         [&](bool v) {
             remembered = v;  // the owner remembers without rebuilding
             reported.append(v);

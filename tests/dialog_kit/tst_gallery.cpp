@@ -8,17 +8,17 @@
 
 #include "engine/navigator.h"
 #include "flows/leader_board.h"
+#include "kit/widgets/check_box.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/rank_detail_dialog.h"
 #include "malaysia_app/widget/blank_pop.h"
-#include "malaysia_app/widget/dialog_parts.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/custom_button2.h"
-#include "malaysia_app/widget/custom_check_box.h"
 #include "malaysia_app/widget/custom_switch.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/dialog_loading.h"
+#include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
 
@@ -84,7 +84,7 @@ QWidget* form() {
     }
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(new CustomButton(QStringLiteral("Submit"), [] {}, 30, 80, 14, QFont::Normal, 0,
+    row->addWidget(new kit::GradientButton(QStringLiteral("Submit"), [] {}, 30, 80, 14, QFont::Normal, 0,
                                     CustomButtonType::gold));
     row->addStretch();
     lay->addLayout(row);
@@ -296,38 +296,38 @@ void TestGallery::controls() {
         for (auto [type, name] : {std::pair{CustomButtonType::green, "green"}, {CustomButtonType::red, "red"},
                                   {CustomButtonType::gray, "gray"}, {CustomButtonType::purple, "purple"},
                                   {CustomButtonType::gold, "gold"}}) {
-            grid->addWidget(new CustomButton(QString::fromLatin1(name).toUpper(), [] {}, 30, 80, 14, QFont::Normal,
+            grid->addWidget(new kit::GradientButton(QString::fromLatin1(name).toUpper(), [] {}, 30, 80, 14, QFont::Normal,
                                              0, type),
                             row, 0);
-            grid->addWidget(new CustomButton(QStringLiteral("Deposit"), [] {}, 28, 120, 14, QFont::Bold, 1, type),
+            grid->addWidget(new kit::GradientButton(QStringLiteral("Deposit"), [] {}, 28, 120, 14, QFont::Bold, 1, type),
                             row++, 1);
         }
         // A label longer than its face ends in an ellipsis.
-        grid->addWidget(new CustomButton(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14,
+        grid->addWidget(new kit::GradientButton(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14,
                                          QFont::Bold, 0, CustomButtonType::gold),
                         row++, 0);
         grid->addWidget(new CustomButton2(QStringLiteral("Submit"), [] {}, 36, std::nullopt, 14, 18), row++, 0, 1, 2);
         grid->addWidget(new CustomButton2(QStringLiteral("Male"), [] {}, 30, 90.0, 13, 15, nullptr,
                                           {QColor(0xE7, 0xD1, 0x79), QColor(0xBA, 0x8D, 0x62)}),
                         row++, 0);
-        BorderText::Options title;
+        kit::OutlinedText::Options title;
         title.outlineColor = QColor::fromRgba(0xFF704201);
-        title.fillGradient = my_paint::vertical(
+        title.fillGradient = kit::verticalGradient(
             {QColor::fromRgba(0xFFFEF4C1), QColor::fromRgba(0xFFF7EDB9), QColor::fromRgba(0xFFD9BC73)});
         title.style.fontSize = 26;
-        grid->addWidget(new BorderText(QStringLiteral("JACKPOT 1,234,567.89"), title), row++, 0, 1, 2);
-        BorderText::Options grad;
-        grad.outlineGradient = my_paint::horizontal({Qt::red, Qt::yellow});
+        grid->addWidget(new kit::OutlinedText(QStringLiteral("JACKPOT 1,234,567.89"), title), row++, 0, 1, 2);
+        kit::OutlinedText::Options grad;
+        grad.outlineGradient = kit::horizontalGradient({Qt::red, Qt::yellow});
         grad.style.fontSize = 20;
         grad.style.italic = true;
-        grid->addWidget(new BorderText(QStringLiteral("Gradient outline"), grad), row++, 0, 1, 2);
+        grid->addWidget(new kit::OutlinedText(QStringLiteral("Gradient outline"), grad), row++, 0, 1, 2);
 
         auto* off = new CustomSwitch([](bool) {});
         auto* on = new CustomSwitch([](bool) {});
         grid->addWidget(off, row, 0);
         grid->addWidget(on, row++, 1);
-        auto* unchecked = new CustomCheckBox([](bool) {}, 20, QColor::fromRgba(0xFF8C8686), false);
-        auto* checked = new CustomCheckBox([](bool) {}, 20, QColor::fromRgba(0xFF8C8686), false);
+        auto* unchecked = new kit::CheckBox([](bool) {}, 20, QColor::fromRgba(0xFF8C8686), false);
+        auto* checked = new kit::CheckBox([](bool) {}, 20, QColor::fromRgba(0xFF8C8686), false);
         grid->addWidget(unchecked, row, 0);
         grid->addWidget(checked, row++, 1);
         grid->setRowStretch(row, 1);

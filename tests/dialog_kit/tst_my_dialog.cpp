@@ -4,9 +4,9 @@
 // widths and the 250 ms slides.
 
 #include "engine/navigator.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/widget/blank_pop.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/dialog_parts.h"

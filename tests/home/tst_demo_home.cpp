@@ -3,15 +3,15 @@
 // way it keeps pictures of the home page logged out and logged in and of the member card, at a
 // phone and a tablet size, in the build folder ("screens" beside the test).
 
-#include "home/home_fixture.h"
-#include "support/await_task.h"
 #include "engine/network_image.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "home/home_fixture.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/widget/login_dialog.h"
-#include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
+#include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
+#include "support/await_task.h"
 #include "util/formatter.h"
 
 #include <QDir>

@@ -2,18 +2,18 @@
 // submit), the member card (amounts, dates, live balance), the share page (links, buttons, QR)
 // and the app download panel (which items show, the link-button sites, a failed fetch).
 
-#include "home/home_fixture.h"
+#include "engine/localization.h"
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
-#include "engine/localization.h"
+#include "home/home_fixture.h"
+#include "kit/layout_kit.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/widget/app_download.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
 #include "pages/share_page.h"
-#include "kit/layout_kit.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -349,7 +349,7 @@ private slots:
             QStringList shown;
             for (QLabel* label : panel.findChildren<QLabel*>())
                 shown << label->text();
-            for (CustomButton* button : panel.findChildren<CustomButton*>())
+            for (kit::GradientButton* button : panel.findChildren<kit::GradientButton*>())
                 shown << button->label()->text();
             return shown;
         };
@@ -377,8 +377,8 @@ private slots:
         auto* panel = new AppDlWidget;
         MyDialog::lable(panel, f.nav.get(), QString());
         QVERIFY(QSignalSpy(panel, &AppDlWidget::loaded).wait(5000));
-        CustomButton* go = nullptr;
-        for (CustomButton* button : panel->findChildren<CustomButton*>())
+        kit::GradientButton* go = nullptr;
+        for (kit::GradientButton* button : panel->findChildren<kit::GradientButton*>())
             if (button->label()->text() == i18n("brulGoToTitle"))
                 go = button;
         QVERIFY(go);

@@ -2,11 +2,11 @@
 // log-out (against the demo site's real push channel), the handler that goes with the card, and
 // one collect at a time.
 
+#include "engine/localization.h"
 #include "home/home_fixture.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_amount_card.h"
-#include "engine/localization.h"
 #include "services/session_flow.h"
 #include "support/await_task.h"
 #include "support/push_server.h"

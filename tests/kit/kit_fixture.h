@@ -6,11 +6,11 @@
 #include "dialog/hint_dialog_frame.h"
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "services/auth_manager.h"
-#include "template5_app/t5_dialog/dialog_msg.h"
 #include "support/app_fixture.h"
+#include "template5_app/t5_dialog/dialog_msg.h"
 
 #include <QAbstractButton>
 #include <QLabel>

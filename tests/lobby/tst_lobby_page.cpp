@@ -3,6 +3,7 @@
 // numbering, the side buttons, the grid's columns, twinkles and lost picture, and the hall tabs.
 
 #include "engine/assets.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/catagory_tab_bar.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/lobby_style.h"
@@ -12,9 +13,8 @@
 #include "malaysia_app/lobby/my_search_page.h"
 #include "malaysia_app/lobby/my_slot_page.h"
 #include "malaysia_app/lobby/my_type_util.h"
-#include "malaysia_app/widget/border_text.h"
-#include "services/auth_manager.h"
 #include "platform/registry.h"
+#include "services/auth_manager.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 

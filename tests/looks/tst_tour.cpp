@@ -216,7 +216,7 @@ QList<Screen> defaultPages(std::function<QWidget*(Page)> make)
 // date and title of a mail's bar (one line each).
 bool myEllipsis(const QWidget* w)
 {
-    return within(w, "CatagoryTabBar") || (within(w, "MsgExpandable") && w->inherits("BorderText"));
+    return within(w, "CatagoryTabBar") || (within(w, "MsgExpandable") && w->inherits("kit::OutlinedText"));
 }
 
 const Layout kMy{

@@ -2,9 +2,9 @@
 // over its button, the spinner while the site is asked, every answer told, and the remembered
 // password following a change.
 #include "engine/localization.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_account_binding.h"
 #include "malaysia_app/menu/change_pwd_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"

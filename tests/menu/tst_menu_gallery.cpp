@@ -5,9 +5,10 @@
 //
 // Files go to $PELLORIN_GALLERY_DIR, else to "gallery/menu" beside the test program.
 
-#include "home/home_fixture.h"
 #include "engine/localization.h"
+#include "home/home_fixture.h"
 #include "flows/trans_max.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/change_pwd_dialog.h"
 #include "malaysia_app/menu/contact_online_dialog.h"
 #include "malaysia_app/menu/msg_dialog.h"
@@ -16,7 +17,6 @@
 #include "malaysia_app/menu/setting_dialog.h"
 #include "malaysia_app/menu/share_dialog.h"
 #include "malaysia_app/menu/suggest_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/client_requests.h"
 #include "support/screens.h"

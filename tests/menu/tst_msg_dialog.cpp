@@ -2,8 +2,8 @@
 // for once (then the list again), each text staying with its mail when the list comes back in
 // another order, and a text that failed to arrive told in its item and asked for again.
 #include "engine/localization.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/msg_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"

@@ -2,9 +2,9 @@
 // arrived, and a language picked from the dialog (saved, spoken by the next request, the
 // navigation restarted at "/" for a language the translations know).
 #include "engine/localization.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/menu/setting_dialog.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "services/settings.h"

@@ -1,8 +1,8 @@
 // The feedback dialog against the site: what a submit sends, what its fields keep, one request
 // for a double tap, and every answer but success told with the form left as it was.
 #include "engine/localization.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/suggest_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/my_dialog.h"

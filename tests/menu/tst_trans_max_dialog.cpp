@@ -3,9 +3,10 @@
 // the platforms.
 #include "engine/localization.h"
 #include "flows/trans_max.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
+#include "kit/widgets/transfer_max_card.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
@@ -57,9 +58,9 @@ class TstTransMaxDialog : public QObject {
         const QString text = app->doubles.preferences->getString(QStringLiteral("tranSetting")).value_or(QString());
         return QJsonDocument::fromJson(text.toUtf8()).object();
     }
-    static TranSetCard* card(SetTransMaxDialog* dialog, const QString& title)
+    static kit::TransferMaxCard* card(SetTransMaxDialog* dialog, const QString& title)
     {
-        for (TranSetCard* c : dialog->cards())
+        for (kit::TransferMaxCard* c : dialog->cards())
             if (c->title() == title)
                 return c;
         return nullptr;
@@ -88,8 +89,8 @@ private slots:
         auto* dialog = new SetTransMaxDialog(new TransMaxModel([this] { return platforms(false, &answered); }));
         MyDialog::square(dialog, app->nav.get(), std::nullopt, frameWidth);
         QTRY_COMPARE(dialog->cards().size(), 3);
-        BorderText* title = nullptr;
-        for (BorderText* text : dialog->findChildren<BorderText*>())
+        kit::OutlinedText* title = nullptr;
+        for (kit::OutlinedText* text : dialog->findChildren<kit::OutlinedText*>())
             if (text->text() == i18n("setTransferMaxTitle"))
                 title = text;
         QVERIFY(title);
@@ -104,7 +105,7 @@ private slots:
         SetTransMaxDialog* dialog = open();
         QTRY_COMPARE(dialog->cards().size(), 3);
         QStringList titles;
-        for (TranSetCard* c : dialog->cards())
+        for (kit::TransferMaxCard* c : dialog->cards())
             titles << c->title();
         QCOMPARE(titles, (QStringList{"KM", "PG", "JILI"}));
     }
@@ -156,7 +157,7 @@ private slots:
         QTest::keyClicks(dialog->commonField(), "250");
         QTest::mouseClick(dialog->setAllButton(), Qt::LeftButton);
         QStringList shown;
-        for (TranSetCard* c : dialog->cards())
+        for (kit::TransferMaxCard* c : dialog->cards())
             shown << c->field()->text();
         QCOMPARE(shown, (QStringList{"250.0", "250.0", "250.0"}));
         QCOMPARE(saved(), (QJsonObject{{"km", 250.0}, {"pg", 250.0}, {"jili", 250.0}}));

@@ -9,14 +9,14 @@
 #include "component/activity/daily_award_view.h"
 #include "component/activity/promo_detail_card.h"
 #include "component/activity/promo_join_list_dialog.h"
+#include "component/linear_button.h"
 #include "dialog/daily_login_award_dialog.h"
 #include "engine/network_image.h"
 #include "flows/promotions.h"
-#include "malaysia_app/widget/custom_button.h"
-#include "malaysia_app/widget/promotion_card.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/promotion_card.h"
 #include "pages/promotion_list_page.h"
 #include "pages/red_packet_page.h"
-#include "component/linear_button.h"
 
 #include <QBuffer>
 #include <QLinearGradient>

@@ -11,8 +11,8 @@
 #include "component/activity/promo_record_list_item.h"
 #include "dialog/daily_login_award_dialog.h"
 #include "flows/promotions.h"
-#include "malaysia_app/widget/custom_button.h"
-#include "malaysia_app/widget/promotion_card.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/promotion_card.h"
 #include "my_app.h"
 #include "pages/promotion_list_page.h"
 #include "util/type_util.h"
@@ -110,7 +110,7 @@ private slots:
         QTRY_COMPARE(page->columns(), columns);
         QCOMPARE(page->cards().size(), 2);
         // Square cells, at most 300 wide.
-        PromotionCard* card = page->cards().first();
+        kit::PromotionCard* card = page->cards().first();
         QTRY_VERIFY(card->isVisible() && card->width() > 0 && card->width() <= 300);
         QVERIFY(qAbs(card->width() - card->height()) <= 1);
     }

@@ -7,8 +7,8 @@
 
 #include "dialog/origin_layout_kit.h"
 #include "flows/trans_max.h"
-#include "malaysia_app/menu/set_trans_max_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/transfer_max_card.h"
 #include "pages/origin_routes.h"
 #include "pages/set_trans_page.h"
 #include "services/settings.h"
@@ -80,7 +80,7 @@ struct TransFixture : Fixture {
 QStringList shown(SetTransPage* page)
 {
     QStringList texts;
-    for (TranSetCard* card : page->cards())
+    for (kit::TransferMaxCard* card : page->cards())
         texts << card->field()->text();
     return texts;
 }

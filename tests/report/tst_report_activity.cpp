@@ -6,17 +6,17 @@
 
 #include "component/activity/daily_bonus_card.h"
 #include "engine/localization.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/promotion_card.h"
 #include "malaysia_app/components/report/report_activity.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 #include "malaysia_app/components/report/report_centre.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
 #include "malaysia_app/components/report/report_wallet.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_daily_award_page.h"
-#include "malaysia_app/widget/promotion_card.h"
 #include "malaysia_app/widget/promotion_record_card.h"
 #include "util/type_util.h"
 
@@ -424,7 +424,7 @@ private slots:
         promotion.buttonUrl = url;
         promotion.buttonTitle = QStringLiteral("Go");
         int pictureTaps = 0;
-        auto* card = new PromotionCard(promotion, [&pictureTaps] { ++pictureTaps; }, Qt::gray);
+        auto* card = new kit::PromotionCard(promotion, [&pictureTaps] { ++pictureTaps; }, Qt::gray);
         card->resize(200, 330);
         f.openView(card);
         QTest::mouseClick(card->buttonArea(), Qt::LeftButton);

@@ -5,9 +5,9 @@
 #include "report/report_fixture.h"
 
 #include "engine/localization.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_account_binding.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "support/day_taps.h"
@@ -47,7 +47,7 @@ struct BindingFixture : Fixture {
 
 void type(kit::FormField* field, const QString& text) { retype(field, text); }
 
-bool green(const CustomButton* button) { return button->type() == CustomButtonType::green; }
+bool green(const kit::GradientButton* button) { return button->type() == CustomButtonType::green; }
 
 }  // namespace
 

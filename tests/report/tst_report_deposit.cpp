@@ -8,6 +8,7 @@
 
 #include "engine/localization.h"
 #include "kit/card_pager.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_centre.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
@@ -16,7 +17,6 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_serial_textfield.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "networking/http_connect.h"
@@ -87,7 +87,7 @@ void type(kit::FormField* field, const QString& text)
     QTest::keyClick(field->edit(), Qt::Key_Backspace);
 }
 
-bool green(const CustomButton* button) { return button->type() == CustomButtonType::green; }
+bool green(const kit::GradientButton* button) { return button->type() == CustomButtonType::green; }
 
 ReportDepositPointsPlatform* DepositFixture::channelForm(ReportDepositPoints* tab, qint64 typeId, const QString& amount)
 {

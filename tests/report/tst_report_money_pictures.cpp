@@ -8,6 +8,8 @@
 
 #include "engine/network_image.h"
 #include "kit/card_pager.h"
+#include "kit/widgets/check_box.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_account_binding.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
@@ -17,8 +19,6 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_serial_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
-#include "malaysia_app/widget/custom_check_box.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 

@@ -10,12 +10,12 @@
 #include "component/flow_card.h"
 #include "engine/localization.h"
 #include "kit/card_pager.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
 
@@ -75,7 +75,7 @@ void fillIn(ReportWithdrawPoints* tab, const QString& pin = QStringLiteral("1234
     type(tab->pinField(), pin);
 }
 
-bool green(const CustomButton* button) { return button->type() == CustomButtonType::green; }
+bool green(const kit::GradientButton* button) { return button->type() == CustomButtonType::green; }
 
 }  // namespace
 

@@ -6,11 +6,11 @@
 #include "support/await_task.h"
 #include "networking/socket_io_connect.h"
 
-#include "malaysia_app/widget/custom_button.h"
-#include "malaysia_app/widget/custom_check_box.h"
+#include "kit/widgets/check_box.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
-#include "malaysia_app/widget/border_text.h"
 
 #include <QApplication>
 #include <QClipboard>

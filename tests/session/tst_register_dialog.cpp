@@ -4,10 +4,10 @@
 
 #include "session_fixture.h"
 
+#include "kit/form_field.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
-#include "malaysia_app/widget/custom_button.h"
-#include "kit/form_field.h"
 #include "services/settings.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 
 #include "session_fixture.h"
 
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "util/theme/theme_manager.h"
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(bodyRect.width() > 200);
 
         // The green button is drawn where it stands.
-        CustomButton* button = kind.startsWith(QLatin1String("register")) ? static_cast<RegisterDialog*>(body)->registerButton()
+        kit::GradientButton* button = kind.startsWith(QLatin1String("register")) ? static_cast<RegisterDialog*>(body)->registerButton()
                                                                  : static_cast<LoginDialog*>(body)->loginButton();
         // (Unless the frame's body has scrolled it out of sight.)
         const QPoint onButton(button->width() / 4, button->height() / 2);

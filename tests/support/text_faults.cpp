@@ -1,7 +1,7 @@
 #include "support/text_faults.h"
 
 #include "kit/lines_label.h"
-#include "malaysia_app/widget/border_text.h"
+#include "kit/widgets/outlined_text.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -54,7 +54,7 @@ bool hasTextChild(const QWidget* w)
 {
     for (const QObject* child : w->children()) {
         const auto* cw = qobject_cast<const QWidget*>(child);
-        if (cw && !cw->isHidden() && (qobject_cast<const QLabel*>(cw) || qobject_cast<const BorderText*>(cw)))
+        if (cw && !cw->isHidden() && (qobject_cast<const QLabel*>(cw) || qobject_cast<const kit::OutlinedText*>(cw)))
             return true;
     }
     return false;
@@ -74,13 +74,13 @@ std::optional<TextBox> readText(const QWidget* w)
         const QRectF room = QRectF(label->contentsRect()).adjusted(m, m, -m, -m);
         return TextBox{label->text(), label->text(), label->font(), room, label->wordWrap(), {}};
     }
-    if (const auto* outlined = qobject_cast<const BorderText*>(w)) {
+    if (const auto* outlined = qobject_cast<const kit::OutlinedText*>(w)) {
         if (outlined->text().trimmed().isEmpty())
             return std::nullopt;
         const qreal pad = outlined->padding();
         const QRectF room = QRectF(outlined->rect()).adjusted(pad, pad, -pad, -pad);
         return TextBox{outlined->text(), outlined->text(), outlined->options().style.font(), room, true,
-                       outlined->options().maxLines, outlined->options().overflow == TextOverflow::ellipsis};
+                       outlined->options().maxLines, outlined->options().overflow == kit::TextOverflow::ellipsis};
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().trimmed().isEmpty() || qobject_cast<const QCheckBox*>(button) ||

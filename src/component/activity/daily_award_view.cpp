@@ -7,7 +7,7 @@
 #include "kit/flow_layout.h"
 #include "flows/promotions.h"
 #include "kit/style.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/gradient_button.h"
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
@@ -85,11 +85,11 @@ DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, Q
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st.gap);
     buttons->addStretch(1);
-    close_ = new CustomButton(i18n("closeTitle"), [this] {
+    close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
         if (engine::Route* route = route_util::routeOf(this))
             route->close();
     }, st.button.height(), st.button.width(), st.buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
-    signIn_ = new CustomButton(i18n("signinTitle"), [this] {
+    signIn_ = new kit::GradientButton(i18n("signinTitle"), [this] {
         signInTapped();
     }, st.button.height(), st.button.width(), st.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
     buttons->addWidget(close_);

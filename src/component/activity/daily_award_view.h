@@ -6,7 +6,7 @@
 // sign-in flow. The Malaysia report centre shows it in its square frame, the default layout in a
 // purple dialog of its own.
 //
-// Partners: kit::DailySignIn, DailyBonusCard, CustomButton, kit::FlowLayout.
+// Partners: kit::DailySignIn, DailyBonusCard, kit::GradientButton, kit::FlowLayout.
 
 #include "model/promotion.h"
 
@@ -16,7 +16,9 @@
 #include <QWidget>
 #include <optional>
 
-class CustomButton;
+namespace kit {
+class GradientButton;
+}
 class DailyBonusCard;
 class QLabel;
 namespace kit {
@@ -56,8 +58,8 @@ public:
     QList<DailyBonusCard*> cards() const { return cards_; }
     QString loginDaysText() const;
     QString dailyAmountText() const;
-    CustomButton* signInButton() const { return signIn_; }
-    CustomButton* closeButton() const { return close_; }
+    kit::GradientButton* signInButton() const { return signIn_; }
+    kit::GradientButton* closeButton() const { return close_; }
 
     // What a tap on the sign-in button does.
     void signInTapped();
@@ -79,6 +81,6 @@ private:
     QLabel* dailyAmount_;
     kit::FlowLayout* tiles_;
     QList<DailyBonusCard*> cards_;
-    CustomButton* signIn_;
-    CustomButton* close_;
+    kit::GradientButton* signIn_;
+    kit::GradientButton* close_;
 };

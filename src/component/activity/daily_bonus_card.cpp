@@ -2,8 +2,8 @@
 
 #include "component/origin_style.h"
 #include "engine/assets.h"
+#include "kit/paint.h"
 #include "kit/style.h"
-#include "malaysia_app/style/my_paint.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -60,5 +60,5 @@ void DailyBonusCard::paintEvent(QPaintEvent*)
         p.drawText(band, Qt::AlignCenter, bonus_.amount.value_or(QString()));
     }
     if (signed_)
-        my_paint::drawCheckMark(p, box.center(), st::checkSize, QColor::fromRgba(st::check));
+        kit::drawCheckMark(p, box.center(), st::checkSize, QColor::fromRgba(st::check));
 }

@@ -8,7 +8,7 @@
 #include "flows/promotions.h"
 #include "kit/shapes.h"
 #include "kit/style.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/gradient_button.h"
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
@@ -110,12 +110,12 @@ PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     auto* buttons = new QHBoxLayout(bar);
     buttons->setSpacing(ds::gap);
     buttons->addStretch(1);
-    close_ = new CustomButton(i18n("closeTitle"), [this] {
+    close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
         closeDetail();
     }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
     buttons->addWidget(close_);
     if (kit::offersJoin(promotion_)) {
-        join_ = new CustomButton(i18n("joinTitle"), [this] {
+        join_ = new kit::GradientButton(i18n("joinTitle"), [this] {
             joinTapped();
         }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
         buttons->addWidget(join_);

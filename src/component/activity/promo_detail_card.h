@@ -6,14 +6,16 @@
 // detail too; after a failure the detail stays, to join again.
 //
 // Partners: kit::PromotionJoin, kit::promotionTimes, kit::offersJoin, PromoDialogFrame,
-// CustomButton, engine::NetworkImage.
+// kit::GradientButton, engine::NetworkImage.
 
 #include "model/promotion.h"
 
 #include <QStringList>
 #include <QWidget>
 
-class CustomButton;
+namespace kit {
+class GradientButton;
+}
 class PromoDialogFrame;
 namespace engine {
 class Route;
@@ -34,8 +36,8 @@ public:
     QStringList timeTexts() const { return times_; }
     // The picture; none for a promotion without one.
     QWidget* picture() const { return picture_; }
-    CustomButton* joinButton() const { return join_; }
-    CustomButton* closeButton() const { return close_; }
+    kit::GradientButton* joinButton() const { return join_; }
+    kit::GradientButton* closeButton() const { return close_; }
     PromoDialogFrame* frame() const { return frame_; }
 
     void joinTapped();
@@ -51,7 +53,7 @@ private:
     QStringList times_;
     kit::PromotionJoin* joining_;
     QWidget* picture_ = nullptr;
-    CustomButton* join_ = nullptr;
-    CustomButton* close_ = nullptr;
+    kit::GradientButton* join_ = nullptr;
+    kit::GradientButton* close_ = nullptr;
     PromoDialogFrame* frame_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "kit/widgets/gradient_button.h"
 #include "networking/http_connect.h"
 #include "util/failure_text.h"
 #include "util/route_util.h"
@@ -38,7 +38,7 @@ PromotionJoinListDialog::PromotionJoinListDialog(QWidget* parent) : QWidget(pare
     bar->setAttribute(Qt::WA_TranslucentBackground);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, st::backBottom);
-    back_ = new CustomButton(i18n("backTitle"), [this] {
+    back_ = new kit::GradientButton(i18n("backTitle"), [this] {
         if (engine::Route* route = route_util::routeOf(this))
             route->close();
     }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);

@@ -5,7 +5,7 @@
 // retry (an empty dialog would read as no records).
 //
 // Partners: HttpConnect::promotionDetailList, PromoRecordListItem, PromoDialogFrame,
-// kit::guarded, kit::PageScaffold (the failed state), CustomButton.
+// kit::guarded, kit::PageScaffold (the failed state), kit::GradientButton.
 
 #include "model/promotion.h"
 
@@ -13,7 +13,9 @@
 #include <QList>
 #include <QWidget>
 
-class CustomButton;
+namespace kit {
+class GradientButton;
+}
 class PromoDialogFrame;
 class PromoRecordListItem;
 class QVBoxLayout;
@@ -33,7 +35,7 @@ public:
 
     const QList<PromotionDetail>& records() const { return records_; }
     QList<PromoRecordListItem*> cards() const { return cards_; }
-    CustomButton* backButton() const { return back_; }
+    kit::GradientButton* backButton() const { return back_; }
     // Stands in for the records while a failed load has left none to show.
     kit::PageScaffold* failedState() const { return failed_; }
 
@@ -48,6 +50,6 @@ private:
     QList<PromoRecordListItem*> cards_;
     QVBoxLayout* column_;
     kit::PageScaffold* failed_;
-    CustomButton* back_;
+    kit::GradientButton* back_;
     PromoDialogFrame* frame_;
 };

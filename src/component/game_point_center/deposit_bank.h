@@ -22,7 +22,7 @@ public:
     GamePointTextFeild* nameField() const { return static_cast<GamePointTextFeild*>(name()); }
     GamePointTextFeild* amountField() const { return static_cast<GamePointTextFeild*>(amount()); }
     // The bonus box and the line with the first deposit's minimum; nullptr when not offered.
-    CustomCheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }
+    kit::CheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }
     QWidget* bonusWarning() const { return bonus_ ? bonus_->warning() : nullptr; }
 
 private:

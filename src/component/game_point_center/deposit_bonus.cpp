@@ -5,7 +5,7 @@
 #include "engine/localization.h"
 #include "engine/svg_view.h"
 #include "flows/money/deposit_form.h"
-#include "malaysia_app/widget/custom_check_box.h"
+#include "kit/widgets/check_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +24,7 @@ DepositBonus::DepositBonus(kit::DepositForm& form, QWidget* parent) : QWidget(pa
     row->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
     row->setSpacing(gp::sectionGap);
     kit::DepositForm* held = &form;
-    box_ = new CustomCheckBox(
+    box_ = new kit::CheckBox(
         [this, held](bool chosen) {
             held->setBonus(chosen);
             emit changed();

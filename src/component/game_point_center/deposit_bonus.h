@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-class CustomCheckBox;
 namespace kit {
+class CheckBox;
 class DepositForm;
 }
 
@@ -15,7 +15,7 @@ class DepositBonus : public QWidget {
 public:
     explicit DepositBonus(kit::DepositForm& form, QWidget* parent = nullptr);
 
-    CustomCheckBox* box() const { return box_; }
+    kit::CheckBox* box() const { return box_; }
     // Nullptr when the type names no minimum.
     QWidget* warning() const { return warning_; }
 
@@ -23,6 +23,6 @@ signals:
     void changed();
 
 private:
-    CustomCheckBox* box_;
+    kit::CheckBox* box_;
     QWidget* warning_ = nullptr;
 };

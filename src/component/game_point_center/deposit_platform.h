@@ -21,7 +21,7 @@ public:
 
     GamePointTextFeild* amountField() const { return static_cast<GamePointTextFeild*>(amount()); }
     // Nullptr when the type offers no bonus.
-    CustomCheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }
+    kit::CheckBox* bonusBox() const { return bonus_ ? bonus_->box() : nullptr; }
     QWidget* bonusWarning() const { return bonus_ ? bonus_->warning() : nullptr; }
 
 private:

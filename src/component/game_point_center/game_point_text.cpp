@@ -1,7 +1,7 @@
 #include "component/game_point_center/game_point_text.h"
 
 #include "component/game_point_center/game_point_style.h"
-#include "malaysia_app/widget/border_text.h"
+#include "kit/widgets/outlined_text.h"
 
 #include <QHBoxLayout>
 
@@ -9,9 +9,9 @@ namespace gp = game_point_style;
 
 namespace {
 
-BorderText::Options look()
+kit::OutlinedText::Options look()
 {
-    BorderText::Options options;
+    kit::OutlinedText::Options options;
     options.style = {.fontSize = gp::titleSize, .weight = QFont::DemiBold, .letterSpacing = gp::titleLetterSpacing,
                      .color = gp::c(origin_palette::white)};
     options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -20,7 +20,7 @@ BorderText::Options look()
 
 }  // namespace
 
-GamePointText::GamePointText(const QString& text, QWidget* parent) : QWidget(parent), text_(new BorderText(text, look(), this))
+GamePointText::GamePointText(const QString& text, QWidget* parent) : QWidget(parent), text_(new kit::OutlinedText(text, look(), this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);

@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
-class BorderText;
+namespace kit {
+class OutlinedText;
+}
 
 class GamePointText : public QWidget {
     Q_OBJECT
@@ -14,5 +16,5 @@ public:
     QString text() const;
 
 private:
-    BorderText* text_;
+    kit::OutlinedText* text_;
 };

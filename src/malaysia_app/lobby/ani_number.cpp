@@ -1,8 +1,8 @@
 #include "malaysia_app/lobby/ani_number.h"
 
 #include "kit/fit_text.h"
+#include "kit/paint.h"
 #include "malaysia_app/lobby/lobby_style.h"
-#include "malaysia_app/style/my_paint.h"
 #include "util/type_util.h"
 
 #include <QFontMetricsF>
@@ -66,7 +66,7 @@ void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text
                             .arg(devicePixelRatio)
                             .arg(textSize);
     if (key != shadowKey_) {
-        shadow_ = my_paint::blurredShadow(outline.translated(tk::shadowOffset, tk::shadowOffset),
+        shadow_ = kit::blurredShadow(outline.translated(tk::shadowOffset, tk::shadowOffset),
                                           QColor::fromRgba(tk::shadow), tk::shadowBlur, &shadowOrigin_, devicePixelRatio);
         shadowKey_ = key;
     }

@@ -3,12 +3,13 @@
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "kit/guarded.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/lobby_style.h"
-#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "my_app.h"
@@ -75,20 +76,20 @@ AnnounceButton::AnnounceButton(State state, const QString& text, std::function<v
     if (state_ != State::normal)
         unsetCursor();
     if (state_ == State::selected) {
-        BorderText::Options options;
+        kit::OutlinedText::Options options;
         options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
         options.style = {.fontSize = nt::buttonTextSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::white)};
         options.maxLines = 2;
-        options.overflow = TextOverflow::ellipsis;
+        options.overflow = kit::TextOverflow::ellipsis;
         options.alignment = Qt::AlignLeft;
-        outlined_ = new BorderText(text_, options, this);
+        outlined_ = new kit::OutlinedText(text_, options, this);
         outlined_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     if (state_ != State::empty) {
-        BorderText::Options options = BorderText::gold(nt::typeTextSize);
+        kit::OutlinedText::Options options = my_style::goldText(nt::typeTextSize);
         options.maxLines = 1;
-        options.overflow = TextOverflow::ellipsis;
-        type_ = new BorderText(i18n("brulAnnounceType2Title"), options, this);
+        options.overflow = kit::TextOverflow::ellipsis;
+        type_ = new kit::OutlinedText(i18n("brulAnnounceType2Title"), options, this);
         type_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
@@ -127,7 +128,7 @@ void AnnounceButton::paintEvent(QPaintEvent*)
     case State::selected: {
         p.translate(f.topLeft());
         p.fillPath(announce_shapes::selectShape(QSizeF(f.size())),
-                   my_paint::onBox(my_paint::vertical(my_palette::noticeSelectedFill()), QRectF(QPointF(), QSizeF(f.size()))));
+                   kit::onBox(kit::verticalGradient(my_palette::noticeSelectedFill()), QRectF(QPointF(), QSizeF(f.size()))));
         p.resetTransform();
         break;
     }
@@ -168,8 +169,8 @@ void AnnounceButton::paintEvent(QPaintEvent*)
     if (state_ != State::empty) {
         const QRectF label(0, 0, nt::typeWidth, nt::typeHeight);
         const QPainterPath shape = announce_shapes::typeShape(label.size());
-        p.fillPath(shape, my_paint::onBox(my_paint::vertical(my_palette::noticeTypeFill()), label));
-        p.strokePath(shape, QPen(QBrush(my_paint::onBox(my_paint::vertical(my_palette::noticeTypeEdge()), label)), 2));
+        p.fillPath(shape, kit::onBox(kit::verticalGradient(my_palette::noticeTypeFill()), label));
+        p.strokePath(shape, QPen(QBrush(kit::onBox(kit::verticalGradient(my_palette::noticeTypeEdge()), label)), 2));
     }
 }
 

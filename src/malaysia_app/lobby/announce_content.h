@@ -20,7 +20,9 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-class BorderText;
+namespace kit {
+class OutlinedText;
+}
 namespace engine {
 class NetworkImage;
 }
@@ -57,8 +59,9 @@ private:
 
     State state_;
     QString text_;
-    BorderText* outlined_ = nullptr;  // the chosen button's title
-    BorderText* type_ = nullptr;      // the type label
+    std::function<void()> onTap_;
+    kit::OutlinedText* outlined_ = nullptr;  // the chosen button's title
+    kit::OutlinedText* type_ = nullptr;      // the type label
 };
 
 class AnnounceContent : public QWidget {

@@ -1,11 +1,12 @@
 #include "malaysia_app/lobby/catagory_tab_bar.h"
 
 #include "engine/assets.h"
+#include "kit/paint.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/my_type_util.h"
-#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
 #include "util/theme/theme_manager.h"
 
 #include <QPainter>
@@ -41,12 +42,12 @@ void CatagoryTabBar::setHalls(QList<GameHall> halls)
     for (const GameHall& hall : halls_) {
         const std::optional<TopGameCatagory> look = my_type_util::hallToTopGameCatagory(hall);
         looks_.append(look);
-        BorderText::Options options = BorderText::gold(hb::labelSize, Qt::AlignHCenter);
+        kit::OutlinedText::Options options = my_style::goldText(hb::labelSize, Qt::AlignHCenter);
         options.outlineColor = QColor::fromRgba(hb::labelOutline);
         options.maxLines = 1;
-        options.overflow = TextOverflow::ellipsis;
+        options.overflow = kit::TextOverflow::ellipsis;
         // A hall without a look of its own shows a tab with an empty label.
-        auto* label = new BorderText(look ? look->title : QString(), options, this);
+        auto* label = new kit::OutlinedText(look ? look->title : QString(), options, this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->show();
         labels_.append(label);
@@ -120,7 +121,7 @@ void CatagoryTabBar::placeLabels()
 {
     for (int i = 0; i < labels_.size(); ++i) {
         const QRect tab = tabRect(i);
-        BorderText* label = labels_[i];
+        kit::OutlinedText* label = labels_[i];
         const int labelWidth = qMax(0, tab.width() - 2 * hb::labelInset);
         const int labelHeight = label->heightForWidth(labelWidth);
         label->setGeometry(tab.left() + hb::labelInset, height() - hb::labelBottom - labelHeight, labelWidth,
@@ -147,7 +148,7 @@ void CatagoryTabBar::paintGlow(QPainter& painter)
         light.addEllipse(QRectF(pictureRect(selected_)).adjusted(tab.width() * 0.15, 2, -tab.width() * 0.15, -2));
         QColor soft = colour;
         soft.setAlpha(hb::glowAlpha);
-        glow_ = my_paint::blurredShadow(light, soft, hb::glowBlur, &glowOrigin_, devicePixelRatioF());
+        glow_ = kit::blurredShadow(light, soft, hb::glowBlur, &glowOrigin_, devicePixelRatioF());
         glowKey_ = key;
     }
     QColor fill = ThemeManager::instance().toptabShadowColor();

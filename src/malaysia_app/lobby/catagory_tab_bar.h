@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <optional>
 
-class BorderText;
+namespace kit {
+class OutlinedText;
+}
 
 class CatagoryTabBar : public kit::Tappable<QWidget> {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     // Where the tab of a hall is, in the bar.
     QRect tabRect(int position) const;
     // The label of a tab.
-    BorderText* label(int position) const { return labels_.value(position); }
+    kit::OutlinedText* label(int position) const { return labels_.value(position); }
 
     QSize sizeHint() const override;
 
@@ -47,7 +49,7 @@ private:
 
     QList<GameHall> halls_;
     QList<std::optional<TopGameCatagory>> looks_;
-    QList<BorderText*> labels_;
+    QList<kit::OutlinedText*> labels_;
     int selected_ = 0;
     QImage glow_;  // the chosen tab's glow, made again when the tab or the size changes
     QPointF glowOrigin_;

@@ -3,12 +3,13 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/paint.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/blank_pop.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "util/theme/theme_manager.h"
@@ -24,7 +25,7 @@ namespace {
 
 QLinearGradient gradientOf(const ThemeGradient& theme)
 {
-    return my_paint::relative(theme.begin, theme.end, theme.colors, theme.stops);
+    return kit::relativeGradient(theme.begin, theme.end, theme.colors, theme.stops);
 }
 
 // The rank entry of the pop-up: the trophy over "TOP 10".
@@ -35,12 +36,12 @@ public:
     {
         setFixedSize(mo::rankWidth, mo::rankHeight);
         setAccessibleName(QStringLiteral("TOP 10"));
-        BorderText::Options options;
+        kit::OutlinedText::Options options;
         options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
         options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
         options.style = {.fontSize = mo::rankTextSize, .weight = QFont::Bold};
         options.alignment = Qt::AlignHCenter;
-        text_ = new BorderText(QStringLiteral("TOP 10"), options, this);
+        text_ = new kit::OutlinedText(QStringLiteral("TOP 10"), options, this);
         text_->setAttribute(Qt::WA_TransparentForMouseEvents);
         const int h = text_->heightForWidth(width());
         text_->setGeometry(0, height() - h, width(), h);
@@ -61,7 +62,7 @@ protected:
     }
 
 private:
-    BorderText* text_;
+    kit::OutlinedText* text_;
 };
 
 // The small framed box of the pop-up.
@@ -89,14 +90,15 @@ protected:
 
 MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : kit::Tappable<QWidget>([this] { openDialog(); }, parent)
 {
-    BorderText::Options options;
+    setCursor(Qt::PointingHandCursor);
+    kit::OutlinedText::Options options;
     options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
     options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
     options.style = titleStyle();
     options.alignment = Qt::AlignCenter;
     options.maxLines = 1;
-    options.overflow = TextOverflow::ellipsis;
-    auto* label = new BorderText(i18n("moreTitle"), options, this);
+    options.overflow = kit::TextOverflow::ellipsis;
+    auto* label = new kit::OutlinedText(i18n("moreTitle"), options, this);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_ = label;
     setFixedHeight(lobby_style::side::moreHeight);

@@ -7,8 +7,8 @@
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/open_outside.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/lobby/lobby_style.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -117,9 +117,9 @@ DownloadOrPlay::DownloadOrPlay(Game game, ApiResult result, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addStretch(1);
-    download_ = new CustomButton(QStringLiteral("DOWNLOAD"), [this] { tapDownload(); }, lc::buttonHeight,
+    download_ = new kit::GradientButton(QStringLiteral("DOWNLOAD"), [this] { tapDownload(); }, lc::buttonHeight,
                                  lc::buttonWidth, lc::buttonTextSize, QFont::Normal, 0, CustomButtonType::green, this);
-    play_ = new CustomButton(QStringLiteral("PLAY GAME"), [this] { tapPlay(); }, lc::buttonHeight, lc::buttonWidth,
+    play_ = new kit::GradientButton(QStringLiteral("PLAY GAME"), [this] { tapPlay(); }, lc::buttonHeight, lc::buttonWidth,
                              lc::buttonTextSize, QFont::Normal, 0, CustomButtonType::red, this);
     row->addWidget(download_);
     row->addSpacing(lc::buttonsGap);

@@ -1,17 +1,18 @@
 #include "malaysia_app/lobby/my_search_page.h"
 
 #include "engine/assets.h"
+#include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "kit/game_search.h"
+#include "kit/paint.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/lobby_style.h"
-#include "malaysia_app/style/my_paint.h"
+#include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
-#include "engine/navigator.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,7 +97,7 @@ public:
     explicit OrLine(QWidget* parent) : QWidget(parent)
     {
         setFixedHeight(se::orLineHeight);
-        text_ = new BorderText(QStringLiteral("OR"), BorderText::gold(se::orTextSize), this);
+        text_ = new kit::OutlinedText(QStringLiteral("OR"), my_style::goldText(se::orTextSize), this);
     }
 
 protected:
@@ -116,7 +117,7 @@ protected:
     }
 
 private:
-    BorderText* text_;
+    kit::OutlinedText* text_;
 };
 
 QFont chipFont()

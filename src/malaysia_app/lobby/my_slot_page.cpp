@@ -3,13 +3,13 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/paint.h"
 #include "malaysia_app/lobby/announce_content.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/maker_bar.h"
 #include "malaysia_app/lobby/more_button.h"
 #include "malaysia_app/lobby/my_search_page.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_palette.h"
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -168,6 +168,6 @@ void MySlotPage::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int columnHeight = buttonColumnHeight();
     const QRect box(0, height() - columnHeight, sd::width, columnHeight);
-    QLinearGradient fill = my_paint::onBox(my_paint::vertical(my_palette::sidePanel()), QRectF(box));
+    QLinearGradient fill = kit::onBox(kit::verticalGradient(my_palette::sidePanel()), QRectF(box));
     p.fillRect(box, fill);
 }

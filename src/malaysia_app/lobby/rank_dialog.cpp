@@ -3,12 +3,13 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/network_image.h"
-#include "malaysia_app/lobby/lobby_style.h"
-#include "malaysia_app/style/my_paint.h"
-#include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "my_app.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
+#include "kit/widgets/outlined_text.h"
+#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/gold_text.h"
+#include "malaysia_app/style/my_style.h"
+#include "my_app.h"
 #include "util/constants.h"
 #include "util/rank_util.h"
 
@@ -39,10 +40,10 @@ public:
     explicit Band(QWidget* parent) : QWidget(parent)
     {
         setFixedHeight(rs::bandHeight);
-        BorderText::Options options = BorderText::gold(rs::bandTextSize);
+        kit::OutlinedText::Options options = my_style::goldText(rs::bandTextSize);
         options.maxLines = 1;
-        options.overflow = TextOverflow::ellipsis;
-        title_ = new BorderText(i18n("brulDailyRankingTitle"), options, this);
+        options.overflow = kit::TextOverflow::ellipsis;
+        title_ = new kit::OutlinedText(i18n("brulDailyRankingTitle"), options, this);
     }
 
 protected:
@@ -61,7 +62,7 @@ protected:
     }
 
 private:
-    BorderText* title_;
+    kit::OutlinedText* title_;
 };
 
 }  // namespace

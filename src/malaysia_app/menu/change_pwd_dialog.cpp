@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "kit/form_field.h"
 #include "kit/spinner.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/session_column.h"
@@ -67,7 +67,7 @@ ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent
     error_->hide();
     column->addWidget(error_);
 
-    button_ = new CustomButton(QString(), [this] { submit(); }, pw::buttonHeight, pw::buttonWidth, pw::buttonText,
+    button_ = new kit::GradientButton(QString(), [this] { submit(); }, pw::buttonHeight, pw::buttonWidth, pw::buttonText,
                                QFont::Bold, 0, CustomButtonType::green, this);
     column->addWidget(button_, 0, Qt::AlignHCenter);
     spinner_ = new kit::Spinner(QColor::fromRgba(pw::spinnerColour), pw::spinner, pw::spinnerStroke, this);

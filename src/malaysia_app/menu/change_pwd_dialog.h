@@ -17,7 +17,9 @@
 
 class QLabel;
 class QLineEdit;
-class CustomButton;
+namespace kit {
+class GradientButton;
+}
 namespace engine {
 class Route;
 }
@@ -48,7 +50,7 @@ public:
     // The red line over the button; empty when it is not shown.
     QString errorText() const;
     bool busy() const;
-    CustomButton* button() const { return button_; }
+    kit::GradientButton* button() const { return button_; }
 
     // The button's tap.
     void submit();
@@ -66,6 +68,6 @@ private:
     kit::Form* form_;
     QList<kit::FormField*> fields_;
     QLabel* error_;
-    CustomButton* button_;
+    kit::GradientButton* button_;
     kit::Spinner* spinner_;
 };

@@ -56,9 +56,6 @@ inline constexpr int buttonWidth = 100;
 inline constexpr int buttonHeight = 36;
 inline constexpr int buttonText = 14;
 inline constexpr int cell = 150;          // the width of a card's cell
-inline constexpr int cardInset = 5;       // inside its cell
-inline constexpr int cardFieldHeight = 34;
-inline constexpr int cardTitleSize = 13;
 inline constexpr QRgb band = my_palette::rowShade;
 }  // namespace trans_max
 

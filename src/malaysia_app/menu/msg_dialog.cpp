@@ -2,14 +2,15 @@
 
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "kit/tappable.h"
 #include "kit/page_scaffold.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
-#include "kit/tappable.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -31,12 +32,12 @@ QEasingCurve standardEasing()
     return curve;
 }
 
-BorderText* goldLine(Qt::Alignment alignment)
+kit::OutlinedText* goldLine(Qt::Alignment alignment)
 {
-    BorderText::Options options = BorderText::gold(ml::textSize, alignment | Qt::AlignVCenter);
+    kit::OutlinedText::Options options = my_style::goldText(ml::textSize, alignment | Qt::AlignVCenter);
     options.maxLines = 1;
-    options.overflow = TextOverflow::ellipsis;
-    return new BorderText(QString(), options);
+    options.overflow = kit::TextOverflow::ellipsis;
+    return new kit::OutlinedText(QString(), options);
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ public:
         title_ = goldLine(Qt::AlignLeft);
         title_->setParent(this);
     }
-    BorderText* date_;
-    BorderText* title_;
+    kit::OutlinedText* date_;
+    kit::OutlinedText* title_;
     bool dot_ = false;
     int dividerX_ = 0;
 
@@ -114,7 +115,7 @@ MsgExpandable::MsgExpandable(kit::MailBox* box, qint64 id, QWidget* parent)
     failure_->setAlignment(Qt::AlignCenter);
     kit::applyText(failure_, {.fontSize = ml::textSize, .color = QColor::fromRgba(ml::failure)});
     column->addWidget(failure_);
-    retry_ = new CustomButton(i18n("retryButton"), [this] { box_->retry(id_); }, ml::retryHeight, ml::retryWidth,
+    retry_ = new kit::GradientButton(i18n("retryButton"), [this] { box_->retry(id_); }, ml::retryHeight, ml::retryWidth,
                               ml::textSize, QFont::Bold, 0, CustomButtonType::gold);
     column->addWidget(retry_, 0, Qt::AlignHCenter);
     spinner_ = new kit::Spinner(QColor::fromRgba(my_palette::goldDeep), ml::spinner, ml::spinnerStroke);

@@ -18,9 +18,9 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-class BorderText;
-class CustomButton;
 namespace kit {
+class OutlinedText;
+class GradientButton;
 class PageScaffold;
 class Spinner;
 }
@@ -40,7 +40,7 @@ public:
     // What the body shows: the text once loaded, the failure while it failed, empty otherwise.
     QString bodyText() const;
     bool spinning() const;
-    CustomButton* retryButton() const { return retry_; }
+    kit::GradientButton* retryButton() const { return retry_; }
     // How far the body is open, 0 to 1.
     qreal openness() const { return openness_; }
 
@@ -68,7 +68,7 @@ private:
     QWidget* body_;
     QLabel* text_;
     QLabel* failure_;
-    CustomButton* retry_;
+    kit::GradientButton* retry_;
     kit::Spinner* spinner_;
     QVariantAnimation openAnimation_;
     qreal openness_ = 0;

@@ -3,12 +3,13 @@
 #include "engine/localization.h"
 #include "kit/flow_layout.h"
 #include "kit/form_field.h"
-#include "kit/lines_label.h"
 #include "flows/trans_max.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
+#include "kit/widgets/transfer_max_card.h"
 #include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,23 +21,15 @@ namespace tx = menu_style::trans_max;
 
 namespace {
 
-const kit::FieldStyle& amountStyle(int height)
+kit::FormField* makeCommonField()
 {
-    static const kit::FieldStyle common = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
+    static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
         s.height = tx::fieldHeight;
         s.errorLines = 0;
     });
-    static const kit::FieldStyle card = kit::variant(common, [](kit::FieldStyle& s) { s.height = tx::cardFieldHeight; });
-    return height == tx::cardFieldHeight ? card : common;
-}
-
-kit::FormField* amountField(text_rules::Rule rule, int height)
-{
-    auto* field = new kit::FormField({.chars = rule.chars,
-                                      .maxLength = rule.maxLength,
-                                      .inputHints = Qt::ImhFormattedNumbersOnly},
-                                     amountStyle(height));
-    return field;
+    const text_rules::Rule rule = kit::TransMaxModel::commonRule;
+    return new kit::FormField({.chars = rule.chars, .maxLength = rule.maxLength, .inputHints = Qt::ImhFormattedNumbersOnly},
+                              style);
 }
 
 class Band : public QWidget {
@@ -48,59 +41,20 @@ public:
         setMinimumHeight(tx::bandHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        title_ = new BorderText(i18n("setTransferMaxTitle"), BorderText::gold(tx::titleSize));
+        title_ = new kit::OutlinedText(i18n("setTransferMaxTitle"), my_style::goldText(tx::titleSize));
         row->addWidget(title_, 0, Qt::AlignCenter);
     }
 
-    BorderText* title() const { return title_; }
+    kit::OutlinedText* title() const { return title_; }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgba(tx::band)); }
 
 private:
-    BorderText* title_;
+    kit::OutlinedText* title_;
 };
 
-int cardHeight()
-{
-    // A cell a little narrower than 150 is a little lower too: room to spare for the field's edge.
-    static const int height = tx::cardInset * 2 + QFontMetrics(kit::TextStyle{.fontSize = tx::cardTitleSize}.font()).height()
-                              + tx::cardInset + tx::cardFieldHeight + tx::cardInset;
-    return height;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-TranSetCard::TranSetCard(kit::TransMaxModel* model, int index, QWidget* parent) : QWidget(parent)
-{
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(tx::cardInset, tx::cardInset, tx::cardInset, tx::cardInset);
-    column->setSpacing(tx::cardInset);
-    // One line, smaller for a long name ("B2B Sportsbook") rather than cut at the card's edge.
-    title_ = new kit::LinesLabel(model->cardTitle(index), 1);
-    kit::applyText(title_, {.fontSize = tx::cardTitleSize, .color = QColor::fromRgba(my_palette::cream)});
-    column->addWidget(title_);
-    field_ = amountField(kit::TransMaxModel::cardRule, tx::cardFieldHeight);
-    column->addWidget(field_);
-    // Filled before it listens: what it starts with is not an edit.
-    field_->edit()->setText(model->cardText(index));
-    field_->edit()->setCursorPosition(0);
-    connect(field_->edit(), &QLineEdit::textChanged, model, [model, index](const QString& text) {
-        model->edit(index, text);
-    });
-}
-
-QString TranSetCard::title() const
-{
-    return title_->fullText();
-}
-
-QLineEdit* TranSetCard::field() const
-{
-    return field_->edit();
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -119,16 +73,17 @@ SetTransMaxDialog::SetTransMaxDialog(kit::TransMaxModel* model, QWidget* parent)
     auto* row = new QHBoxLayout(commonRow_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(tx::gap);
-    common_ = amountField(kit::TransMaxModel::commonRule, tx::fieldHeight);
+    common_ = makeCommonField();
     row->addWidget(common_, 1);
-    setAll_ = new CustomButton(i18n("setAllTitle"), [this] { model_->setAll(common_->text()); }, tx::buttonHeight,
+    setAll_ = new kit::GradientButton(i18n("setAllTitle"), [this] { model_->setAll(common_->text()); }, tx::buttonHeight,
                                tx::buttonWidth, tx::buttonText, QFont::Bold, 0, CustomButtonType::gold);
     row->addWidget(setAll_);
     column->addWidget(commonRow_);
 
-    // The cards flow from left to right, as many to a line as cells of at most 150 take.
+    // The cards flow from left to right, as many to a line as cells of at most 150 take; a cell a
+    // little narrower than 150 is a little lower too: room to spare for the field's edge.
     auto* cards = new QWidget;
-    cardsLayout_ = new kit::TileLayout(tx::cell, qreal(tx::cell) / cardHeight(), 0, cards);
+    cardsLayout_ = new kit::TileLayout(tx::cell, qreal(tx::cell) / kit::TransferMaxCard::naturalHeight(), 0, cards);
     cardsLayout_->setContentsMargins(0, 0, 0, 0);
     column->addWidget(cards);
 
@@ -147,7 +102,7 @@ void SetTransMaxDialog::showCards()
     qDeleteAll(cards_);
     cards_.clear();
     for (int i = 0; i < model_->cardCount(); ++i) {
-        auto* card = new TranSetCard(model_, i);
+        auto* card = model_->makeCard(i);
         cardsLayout_->addWidget(card);
         cards_ << card;
     }

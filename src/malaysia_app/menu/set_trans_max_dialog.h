@@ -9,30 +9,14 @@
 #include <QList>
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
-class CustomButton;
 namespace kit {
 class FormField;
-class LinesLabel;
+class GradientButton;
 class TileLayout;
+class TransferMaxCard;
 class TransMaxModel;
 }  // namespace kit
-
-// One platform: its title and its amount field, filled from the saved maximum ("allTitle" for
-// the whole main wallet).
-class TranSetCard : public QWidget {
-    Q_OBJECT
-public:
-    TranSetCard(kit::TransMaxModel* model, int index, QWidget* parent = nullptr);
-
-    QString title() const;
-    QLineEdit* field() const;
-
-private:
-    kit::LinesLabel* title_;
-    kit::FormField* field_;
-};
 
 class SetTransMaxDialog : public QWidget {
     Q_OBJECT
@@ -42,8 +26,8 @@ public:
 
     kit::TransMaxModel* model() const { return model_; }
     QLineEdit* commonField() const;
-    CustomButton* setAllButton() const { return setAll_; }
-    QList<TranSetCard*> cards() const { return cards_; }
+    kit::GradientButton* setAllButton() const { return setAll_; }
+    QList<kit::TransferMaxCard*> cards() const { return cards_; }
 
 signals:
     // The cards were made anew.
@@ -56,7 +40,7 @@ private:
     QWidget* band_;
     QWidget* commonRow_;
     kit::FormField* common_;
-    CustomButton* setAll_;
+    kit::GradientButton* setAll_;
     kit::TileLayout* cardsLayout_;
-    QList<TranSetCard*> cards_;
+    QList<kit::TransferMaxCard*> cards_;
 };

@@ -5,10 +5,11 @@
 #include "engine/navigator.h"
 #include "kit/guarded.h"
 #include "kit/scroll_bars.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
@@ -38,7 +39,7 @@ public:
         setFixedHeight(st::languageCardHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new BorderText(name, BorderText::gold(st::languageNameSize)), 0, Qt::AlignCenter);
+        row->addWidget(new kit::OutlinedText(name, my_style::goldText(st::languageNameSize)), 0, Qt::AlignCenter);
         setAccessibleName(name);
     }
 
@@ -62,7 +63,7 @@ LanguageBtn::LanguageBtn(QWidget* parent) : QWidget(parent)
 {
     auto* fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    button_ = new CustomButton(language_switch::currentName(), [this] { openLanguages(); }, st::languageButtonHeight,
+    button_ = new kit::GradientButton(language_switch::currentName(), [this] { openLanguages(); }, st::languageButtonHeight,
                                st::languageButtonWidth, st::languageButtonText, QFont::Normal,
                                st::languageButtonSpacing, CustomButtonType::green, this);
     fill->addWidget(button_);
@@ -104,7 +105,7 @@ SettingDialog::SettingDialog(QWidget* parent) : QWidget(parent)
     picture->setFixedSize(st::picture, st::picture);
     languageRow->addWidget(picture);
     languageRow->addSpacing(st::pictureGap);
-    languageLabel_ = new BorderText(QString(), BorderText::gold(st::labelSize, Qt::AlignLeft | Qt::AlignVCenter));
+    languageLabel_ = new kit::OutlinedText(QString(), my_style::goldText(st::labelSize, Qt::AlignLeft | Qt::AlignVCenter));
     languageRow->addWidget(languageLabel_, 1);
     language_ = new LanguageBtn;
     languageRow->addWidget(language_);
@@ -116,9 +117,9 @@ SettingDialog::SettingDialog(QWidget* parent) : QWidget(parent)
 
     auto* versionRow = new QHBoxLayout;
     versionRow->setContentsMargins(0, 0, 0, 0);
-    versionLabel_ = new BorderText(QString(), BorderText::gold(st::labelSize, Qt::AlignLeft | Qt::AlignVCenter));
+    versionLabel_ = new kit::OutlinedText(QString(), my_style::goldText(st::labelSize, Qt::AlignLeft | Qt::AlignVCenter));
     versionRow->addWidget(versionLabel_, 1);
-    version_ = new BorderText(QString(), BorderText::gold(st::labelSize, Qt::AlignRight | Qt::AlignVCenter));
+    version_ = new kit::OutlinedText(QString(), my_style::goldText(st::labelSize, Qt::AlignRight | Qt::AlignVCenter));
     versionRow->addWidget(version_);
     auto* versionBox = new QWidget;
     versionBox->setFixedHeight(st::rowHeight);

@@ -9,8 +9,10 @@
 #include <QList>
 #include <QWidget>
 
-class BorderText;
-class CustomButton;
+namespace kit {
+class OutlinedText;
+class GradientButton;
+}
 namespace engine {
 class Route;
 }
@@ -21,7 +23,7 @@ class LanguageBtn : public QWidget {
 public:
     explicit LanguageBtn(QWidget* parent = nullptr);
     QString text() const;
-    CustomButton* button() const { return button_; }
+    kit::GradientButton* button() const { return button_; }
     // What a tap does: the language dialog over this button.
     engine::Route* openLanguages();
 
@@ -31,7 +33,7 @@ protected:
 private:
     void refresh();
 
-    CustomButton* button_;
+    kit::GradientButton* button_;
 };
 
 class SettingDialog : public QWidget {
@@ -50,10 +52,10 @@ private:
     QCoro::Task<void> fetchVersion();
     void retranslate();
 
-    BorderText* languageLabel_;
-    BorderText* versionLabel_;
+    kit::OutlinedText* languageLabel_;
+    kit::OutlinedText* versionLabel_;
     LanguageBtn* language_;
-    BorderText* version_;
+    kit::OutlinedText* version_;
 };
 
 // The languages of the build, one card each in the configuration's order.

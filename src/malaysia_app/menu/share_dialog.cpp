@@ -4,9 +4,9 @@
 #include "engine/localization.h"
 #include "engine/qr_view.h"
 #include "kit/snack_bar.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/custom_button2.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/tap_label.h"
@@ -142,7 +142,7 @@ ShareDialog::ShareDialog(kit::ReferralModel* model, QWidget* parent)
         link_->setTextMargins(6, 0, 6, 0);
     }
     linkRow->addWidget(link_, 1);
-    copy_ = new CustomButton(i18n("copyBtnTitle"), [this] { copy(); }, sh::copyHeight, sh::copyWidth, sh::copyText,
+    copy_ = new kit::GradientButton(i18n("copyBtnTitle"), [this] { copy(); }, sh::copyHeight, sh::copyWidth, sh::copyText,
                              QFont::Bold, 0, CustomButtonType::gold);
     linkRow->addWidget(copy_);
     inside->addLayout(linkRow);
@@ -154,7 +154,7 @@ ShareDialog::ShareDialog(kit::ReferralModel* model, QWidget* parent)
     status_->setTextFormat(Qt::PlainText);
     kit::applyText(status_, {.fontSize = sh::linkSize, .color = QColor::fromRgba(sh::failure)});
     inside->addWidget(status_);
-    retry_ = new CustomButton(i18n("retryButton"), [this] { model_->load(); }, sh::retryHeight, sh::retryWidth,
+    retry_ = new kit::GradientButton(i18n("retryButton"), [this] { model_->load(); }, sh::retryHeight, sh::retryWidth,
                               sh::copyText, QFont::Bold, 0, CustomButtonType::green);
     inside->addWidget(retry_, 0, Qt::AlignHCenter);
 

@@ -14,7 +14,9 @@
 
 class QLabel;
 class QLineEdit;
-class CustomButton;
+namespace kit {
+class GradientButton;
+}
 class CustomButton2;
 namespace engine {
 class QrView;
@@ -30,9 +32,9 @@ public:
     // The link as shown; empty until the code has arrived.
     QString shownLink() const;
     engine::QrView* qrCode() const { return qr_; }
-    CustomButton* copyButton() const { return copy_; }
+    kit::GradientButton* copyButton() const { return copy_; }
     CustomButton2* shareButton() const { return share_; }
-    CustomButton* retryButton() const { return retry_; }
+    kit::GradientButton* retryButton() const { return retry_; }
     // What the card says while the code is missing (loading or failed).
     QString statusText() const;
 
@@ -45,10 +47,10 @@ private:
     kit::ReferralModel* model_;
     QWidget* card_;
     QLineEdit* link_;
-    CustomButton* copy_;
+    kit::GradientButton* copy_;
     engine::QrView* qr_;
     QLabel* status_;
-    CustomButton* retry_;
+    kit::GradientButton* retry_;
     CustomButton2* share_;
 };
 

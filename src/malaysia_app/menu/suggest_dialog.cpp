@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "kit/form_field.h"
 #include "kit/scroll_bars.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
@@ -196,7 +196,7 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     column->addWidget(whatsapp_);
 
     column->addSpacing(fb::gap);
-    submit_ = new CustomButton(i18n("submitTitle"), [this] { submit(); }, fb::buttonHeight, fb::buttonWidth,
+    submit_ = new kit::GradientButton(i18n("submitTitle"), [this] { submit(); }, fb::buttonHeight, fb::buttonWidth,
                                fb::buttonText, QFont::Bold, 0, CustomButtonType::purple);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
     column->addSpacing(fb::gap);

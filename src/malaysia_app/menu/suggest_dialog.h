@@ -17,8 +17,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
-class CustomButton;
 namespace kit {
+class GradientButton;
 class FormField;
 }
 
@@ -35,7 +35,7 @@ public:
     QLineEdit* phoneField() const;
     QLineEdit* telegramField() const;
     QLineEdit* whatsappField() const;
-    CustomButton* submitButton() const { return submit_; }
+    kit::GradientButton* submitButton() const { return submit_; }
     bool sending() const { return form_.sending(); }
 
     QSize sizeHint() const override;
@@ -62,5 +62,5 @@ private:
     kit::FormField* phone_;
     kit::FormField* telegram_;
     kit::FormField* whatsapp_;
-    CustomButton* submit_;
+    kit::GradientButton* submit_;
 };

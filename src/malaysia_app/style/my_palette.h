@@ -68,23 +68,6 @@ inline constexpr QRgb boxBorder = 0xFF3E345A;
 inline constexpr QRgb checkBox = 0xFF8C8686;
 
 // ---- Buttons --------------------------------------------------------------------------------
-// The gradient button's looks, each top to bottom: face, edge, text and outline of the text.
-inline QList<QColor> lightButtonText() { return colours({white, cream, lightGold}); }
-inline QList<QColor> greenButtonFill() { return colours({0xFF0DCD57, 0xFF2ABC4D, 0xFF259927, 0xFF007A04, 0xFF009A16}); }
-inline QList<QColor> greenButtonEdge() { return colours({0xFFC7EFDA, 0xFF58D37D}); }
-inline constexpr QRgb greenButtonOutline = 0xFF117001;
-inline constexpr QRgb redButtonBlush = 0xFFF0C1C7;  // top of the red and gold buttons' edge
-inline QList<QColor> redButtonFill() { return colours({0xFFB83439, 0xFF8D1820, 0xFF821317, 0xFF89171C}); }
-inline QList<QColor> redButtonEdge() { return colours({redButtonBlush, 0xFFD74F56}); }
-inline constexpr QRgb redButtonOutline = 0xFFBE393E;
-inline QList<QColor> grayButtonFill() { return colours({0xFF84818D, 0xFF625E6A, 0xFF474450, 0xFF63606C}); }
-inline QList<QColor> grayButtonEdge() { return colours({0xFFE8E5F1, 0xFFACA9B5}); }
-inline QList<QColor> grayButtonText() { return colours({0xFFDEC9B0, 0xFFEDD5AF, 0xFFFBDFA6}); }
-// The purple face is also the gold button's text.
-inline QList<QColor> purpleButtonFill() { return colours({0xFF6B71AB, 0xFF555A90, 0xFF3D4373, 0xFF474D7F}); }
-inline QList<QColor> purpleButtonEdge() { return colours({0xFFC6CDF2, 0xFF878EC3}); }
-inline QList<QColor> goldButtonFill() { return colours({goldTop, goldUpper, 0xFFCEA83D, 0xFFBA8D62, 0xFFE7D179}); }
-inline QList<QColor> goldButtonEdge() { return colours({redButtonBlush, white}); }
 // The soft purple button (avatar sheet, pop menu), left to right.
 inline QList<QColor> softButtonFill() { return colours({0xFF735ECF, 0xFF8E67A7}); }
 // The small log-in button, top to bottom.
@@ -115,7 +98,6 @@ inline constexpr QRgb walletRow = 0x33000000;    // the provider rows of the wal
 inline constexpr QRgb warningBar = 0xFFD32F2F;   // the short red warning bar of the report centre
 inline constexpr QRgb snackBar = 0xFF323232;
 inline constexpr QRgb levelCard = 0xFF5E456D;    // the amount card above the money forms     // the plain snack bar ("copied")
-inline constexpr QRgb amber = 0xFFFFD54F;        // a promotion card's title
 inline constexpr QRgb promoButton = 0x66666666;  // a promotion card's button box in the report centre
 inline constexpr QRgb chipYellow = 0xFFFDD835;   // record cards' frame and title chips
 inline constexpr QRgb bonusRed = 0xFFF05036;     // a record's bonus

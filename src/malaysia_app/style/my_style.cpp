@@ -1,10 +1,10 @@
 #include "malaysia_app/style/my_style.h"
 
+#include "kit/paint.h"
 #include "flows/records/record_frame.h"
 #include "malaysia_app/components/report/report_records.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/widget/my_page_navigator.h"
 
 namespace my_style {
@@ -22,7 +22,7 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base)
     const QColor accent = c(rs::accent);
     kit::RecordStyle r;
     r.height = rs::height;
-    r.fill = my_paint::vertical(rs::frameFill());
+    r.fill = kit::verticalGradient(rs::frameFill());
     r.radius = rs::radius;
     r.padding = rs::padding;
     r.bottomGap = rs::bottomGap;

@@ -129,14 +129,9 @@ inline constexpr qreal narrowFactor = 2.0 / 3.0;  // of the screen width otherwi
 // ---- Sliding dialogs -----------------------------------------------------
 inline constexpr int slideDurationMs = 250;
 
-// ---- CustomButton --------------------------------------------------------
+// ---- Pressed buttons -----------------------------------------------------
 namespace button {
-inline constexpr qreal cornerRadius = 5;
-inline constexpr qreal borderWidth = 1;
-inline constexpr qreal lineHeight = 1.2;
 inline constexpr QRgb pressedOverlay = my_palette::pressShade;
-// Room beside a label that has widened its button past the width the caller gave.
-inline constexpr int sideRoom = 6;
 }  // namespace button
 
 // ---- CustomButton2 -------------------------------------------------------
@@ -147,14 +142,6 @@ inline constexpr qreal elevation = 1;
 inline constexpr int sideRoom = 6;  // as the gradient button's
 inline QList<QColor> defaultColors() { return my_palette::softButtonFill(); }
 }  // namespace button2
-
-// ---- BorderText ----------------------------------------------------------
-namespace border_text {
-inline constexpr qreal strokeWidth = 2;
-inline constexpr qreal colourOutlinePadding = 2.5;  // the colour outline's own layer
-inline constexpr qreal fillPadding = 2;             // fill layer (and gradient outline layer)
-inline constexpr qreal defaultOutlineFontSize = 14;
-}  // namespace border_text
 
 // ---- CustomSwitch --------------------------------------------------------
 namespace toggle {
@@ -186,14 +173,6 @@ inline constexpr QRgb gripDark = my_palette::gripDark;
 inline constexpr QRgb gripMid = my_palette::gripMid;
 inline constexpr int moveDurationMs = 200;
 }  // namespace toggle
-
-// ---- CustomCheckBox ------------------------------------------------------
-namespace check_box {
-inline constexpr qreal borderWidth = 2;
-inline constexpr qreal cornerRadius = 5;
-inline constexpr qreal markSize = 16;
-inline constexpr QRgb mark = my_palette::white;
-}  // namespace check_box
 
 // ---- MyPageNavigator ----------------------------------------------------
 namespace pager {
@@ -227,18 +206,6 @@ inline constexpr qreal textSize = 16;
 }  // namespace amt_level_card
 
 // ---- Promotion pieces ----------------------------------------------------
-namespace promotion_card {
-inline constexpr QRgb title = my_palette::amber;
-inline constexpr qreal titleSize = 14;
-inline constexpr int titleGap = 3;
-inline constexpr int pictureHeight = 100;
-inline constexpr qreal radius = 8;
-inline constexpr int buttonPadding = 8;
-inline constexpr QRgb buttonText = my_palette::white;
-inline constexpr qreal buttonTextSize = 14;
-inline constexpr QRgb reportButton = my_palette::promoButton;  // the report centre's button box
-}  // namespace promotion_card
-
 namespace promotion_record {
 inline constexpr QRgb frame = my_palette::chipYellow;
 inline constexpr qreal radius = 8;

@@ -3,14 +3,14 @@
 #include "engine/localization.h"
 #include "engine/qr_view.h"
 #include "flows/failure_handler.h"
+#include "kit/tappable.h"
 #include "kit/form_field.h"
 #include "kit/guarded.h"
 #include "kit/open_outside.h"
-#include "kit/tappable.h"
-#include "malaysia_app/style/my_style.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/pages/home_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "networking/http_connect.h"
 #include "platform/registry.h"
@@ -171,7 +171,7 @@ QWidget* AppDlWidget::linkBtn(const QString& address, const QString& buttonText)
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new CustomButton(buttonText, [this, address] { openAddress(this, address); }, ds::linkButtonHeight,
+    row->addWidget(new kit::GradientButton(buttonText, [this, address] { openAddress(this, address); }, ds::linkButtonHeight,
                                     ds::linkButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
                                     CustomButtonType::green));
     row->addStretch(1);
@@ -191,7 +191,7 @@ QWidget* AppDlWidget::urlBox(const QString& address, bool qrVisible)
     box->edit()->setText(address);
     box->edit()->setCursorPosition(0);
     row->addWidget(box, 1);
-    row->addWidget(new CustomButton(i18n("brulGoToTitle"), [this, address] { openAddress(this, address); }, ds::goButtonHeight,
+    row->addWidget(new kit::GradientButton(i18n("brulGoToTitle"), [this, address] { openAddress(this, address); }, ds::goButtonHeight,
                                     ds::goButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
                                     CustomButtonType::green));
     column->addLayout(row);

@@ -1,6 +1,6 @@
 #include "malaysia_app/widget/convex_painter.h"
 
-#include "malaysia_app/style/my_paint.h"
+#include "kit/paint.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QPainter>
@@ -53,7 +53,7 @@ void ConvexPainter::paintBody(QPainter& p, const QSizeF& size) const {
     const QPainterPath path = outline(size);
     p.fillPath(path, m_fill);
     const QRectF box(QPointF(0, 0), size);
-    p.strokePath(path, QPen(QBrush(my_paint::onBox(my_paint::vertical(m_border), box)),
+    p.strokePath(path, QPen(QBrush(kit::onBox(kit::verticalGradient(m_border), box)),
                             my_style::convex::strokeWidth));
     p.restore();
 }

@@ -1,7 +1,7 @@
 #include "malaysia_app/widget/custom_button2.h"
 
+#include "kit/paint.h"
 #include "kit/style.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QFontMetricsF>
@@ -73,7 +73,7 @@ void CustomButton2::paintEvent(QPaintEvent*) {
     face.addRoundedRect(r, m_radius, m_radius);
     // Elevation 1: a thin shade just under the face.
     p.fillPath(face.translated(0, my_style::button2::elevation), QColor(0, 0, 0, 0x3D));
-    p.fillPath(face, QBrush(my_paint::onBox(my_paint::vertical(m_colors), r)));
+    p.fillPath(face, QBrush(kit::onBox(kit::verticalGradient(m_colors), r)));
     if (isDown())
         p.fillPath(face, QColor::fromRgba(my_style::button::pressedOverlay));
     if (m_labelWidget)

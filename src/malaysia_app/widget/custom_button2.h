@@ -1,7 +1,7 @@
 #pragma once
 // The plainer gradient button of the Malaysia layout: a fixed height, a least
 // width (that a longer text widens) or all the width its parent offers, and either a text or a label
-// control of the caller's. Like CustomButton it has no disabled state.
+// control of the caller's. Like kit::GradientButton it has no disabled state.
 
 #include <QAbstractButton>
 #include <QColor>

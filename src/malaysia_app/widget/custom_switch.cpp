@@ -1,8 +1,8 @@
 #include "malaysia_app/widget/custom_switch.h"
 
 #include "engine/localization.h"
+#include "kit/paint.h"
 #include "kit/style.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QEasingCurve>
@@ -64,9 +64,9 @@ void CustomSwitch::paintHalf(QPainter& p, const QRectF& r, bool left, const QStr
     // Two glows under an uncoloured half: a faint black one, then the
     // coloured one (spread 1, blur 2) that gives the half its colour.
     QPointF at;
-    QImage img = my_paint::blurredShadow(shape, QColor::fromRgba(st::glowShade), 0, &at, dpr);
+    QImage img = kit::blurredShadow(shape, QColor::fromRgba(st::glowShade), 0, &at, dpr);
     p.drawImage(at, img);
-    img = my_paint::blurredShadow(halfShape(r.adjusted(-1, -1, 1, 1), st::halfRadius + 1), QColor::fromRgba(glow), 2,
+    img = kit::blurredShadow(halfShape(r.adjusted(-1, -1, 1, 1), st::halfRadius + 1), QColor::fromRgba(glow), 2,
                                   &at, dpr);
     p.drawImage(at, img);
 
@@ -84,18 +84,18 @@ void CustomSwitch::paintKnob(QPainter& p, const QRectF& r) {
     QPainterPath body;
     body.addRoundedRect(r, rad, rad);
     QPointF at;
-    const QImage shade = my_paint::blurredShadow(body, Qt::black, 2, &at,
+    const QImage shade = kit::blurredShadow(body, Qt::black, 2, &at,
                                                  p.device() ? p.device()->devicePixelRatioF() : 1.0);
     p.drawImage(at, shade);
-    p.fillPath(body, QBrush(my_paint::onBox(
-                         my_paint::vertical({QColor::fromRgba(st::knobTop), QColor::fromRgba(st::knobBottom)}), r)));
+    p.fillPath(body, QBrush(kit::onBox(
+                         kit::verticalGradient({QColor::fromRgba(st::knobTop), QColor::fromRgba(st::knobBottom)}), r)));
     const qreal bw = st::knobBorderWidth;
-    p.setPen(QPen(QBrush(my_paint::onBox(my_paint::vertical({QColor::fromRgba(st::knobBorderTop),
+    p.setPen(QPen(QBrush(kit::onBox(kit::verticalGradient({QColor::fromRgba(st::knobBorderTop),
                                                               QColor::fromRgba(st::knobBorderBottom)}),
                                          r)),
                   bw));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(my_paint::roundedInside(r, rad, bw));
+    p.drawPath(kit::roundedInside(r, rad, bw));
 
     // Two grip marks spread evenly, each three thin bars.
     const qreal gripW = 0.5 + 1 + 0.5;
@@ -116,7 +116,7 @@ void CustomSwitch::paintEvent(QPaintEvent*) {
     const qreal bw = st::borderWidth;
     p.setPen(QPen(QColor::fromRgba(st::border), bw));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(my_paint::roundedInside(box, st::cornerRadius, bw));
+    p.drawPath(kit::roundedInside(box, st::cornerRadius, bw));
 
     const QRectF inner = box.adjusted(bw, bw, -bw, -bw);
     const qreal halfW = inner.width() / 2;

@@ -1,8 +1,8 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
 
 #include <QPainter>
@@ -37,12 +37,12 @@ private:
     QPixmap m_pixmap;
 };
 
-BorderText* plainText(const QString& text, qreal size, QWidget* parent) {
-    BorderText::Options opt;
+kit::OutlinedText* plainText(const QString& text, qreal size, QWidget* parent) {
+    kit::OutlinedText::Options opt;
     opt.style.fontSize = size;
     opt.style.color = Qt::white;
     opt.alignment = Qt::AlignLeft;
-    return new BorderText(text, opt, parent);
+    return new kit::OutlinedText(text, opt, parent);
 }
 }  // namespace
 
@@ -54,7 +54,7 @@ DialogBunnyGirl::DialogBunnyGirl(std::optional<QString> title, const QString& me
     if (m_title)
         m_titleText = plainText(*m_title, st::titleSize, m_panel);
     m_messageText = plainText(message, m_title ? st::messageSizeWithTitle : st::messageSizeAlone, m_panel);
-    m_ok = new CustomButton(QStringLiteral("OK"), [this] { okTapped(); }, st::okHeight, st::okWidth, st::okTextSize,
+    m_ok = new kit::GradientButton(QStringLiteral("OK"), [this] { okTapped(); }, st::okHeight, st::okWidth, st::okTextSize,
                             QFont::Normal, 0, CustomButtonType::green, m_panel);
     m_picture = new Picture(this);
 }

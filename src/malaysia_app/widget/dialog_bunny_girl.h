@@ -8,8 +8,10 @@
 #include <functional>
 #include <optional>
 
-class BorderText;
-class CustomButton;
+namespace kit {
+class OutlinedText;
+class GradientButton;
+}
 namespace my_dialog {
 class Panel;
 }
@@ -22,9 +24,9 @@ public:
 
     std::optional<QString> title() const { return m_title; }
     QString message() const { return m_message; }
-    CustomButton* okButton() const { return m_ok; }
-    BorderText* titleLabel() const { return m_titleText; }
-    BorderText* messageLabel() const { return m_messageText; }
+    kit::GradientButton* okButton() const { return m_ok; }
+    kit::OutlinedText* titleLabel() const { return m_titleText; }
+    kit::OutlinedText* messageLabel() const { return m_messageText; }
     QWidget* panel() const;
     QWidget* picture() const { return m_picture; }
 
@@ -42,8 +44,8 @@ private:
     QString m_message;
     std::function<void()> m_onTap;
     my_dialog::Panel* m_panel;
-    BorderText* m_titleText = nullptr;
-    BorderText* m_messageText;
-    CustomButton* m_ok;
+    kit::OutlinedText* m_titleText = nullptr;
+    kit::OutlinedText* m_messageText;
+    kit::GradientButton* m_ok;
     QWidget* m_picture;
 };

@@ -1,9 +1,9 @@
 #include "malaysia_app/widget/dialog_lable.h"
 
 #include "engine/image_decode.h"
-#include "malaysia_app/style/my_paint.h"
+#include "kit/paint.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/convex_painter.h"
 #include "malaysia_app/widget/dialog_parts.h"
 
@@ -73,13 +73,13 @@ DialogLable::DialogLable(const QString& title, QWidget* child, std::optional<qre
     // The title, one outlined letter per character, spread over the band.
     m_band = new QWidget(this);
     m_band->setAttribute(Qt::WA_TranslucentBackground);
-    BorderText::Options opt;
+    kit::OutlinedText::Options opt;
     opt.outlineColor = QColor::fromRgba(st::titleOutline);
-    opt.fillGradient = my_paint::vertical(st::titleFill());
+    opt.fillGradient = kit::verticalGradient(st::titleFill());
     opt.style.fontSize = st::titleSize;
     opt.alignment = Qt::AlignCenter;
     for (const QChar& c : title)
-        m_letters.append(new BorderText(QString(c), opt, m_band));
+        m_letters.append(new kit::OutlinedText(QString(c), opt, m_band));
 
     if (imagePath && !imagePath->isEmpty())
         m_picture = new Picture(*imagePath, this);

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <optional>
 
-class BorderText;
+namespace kit {
+class OutlinedText;
+}
 class ConvexPainter;
 namespace my_dialog {
 class CloseButton;
@@ -28,7 +30,7 @@ public:
     QWidget* child() const { return m_child; }
     my_dialog::ScrollBody* body() const { return m_body; }
     my_dialog::CloseButton* closeButton() const { return m_close; }
-    QList<BorderText*> titleLetters() const { return m_letters; }
+    QList<kit::OutlinedText*> titleLetters() const { return m_letters; }
     QWidget* picture() const { return m_picture; }
 
     QSize sizeHint() const override;
@@ -48,7 +50,7 @@ private:
     QWidget* m_panel;
     my_dialog::ScrollBody* m_body;
     QWidget* m_band;
-    QList<BorderText*> m_letters;
+    QList<kit::OutlinedText*> m_letters;
     QWidget* m_picture = nullptr;
     my_dialog::CloseButton* m_close;
 };

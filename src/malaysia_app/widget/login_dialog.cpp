@@ -7,13 +7,12 @@
 #include "flows/failure_handler.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
-#include "kit/tappable.h"
+#include "kit/paint.h"
+#include "kit/widgets/check_box.h"
+#include "kit/widgets/gradient_button.h"
 #include "kit/wrap_row.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/app_download.h"
-#include "malaysia_app/widget/custom_button.h"
-#include "malaysia_app/widget/custom_check_box.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/session_column.h"
@@ -107,7 +106,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
 
     auto* rememberRow = new QHBoxLayout;
     rememberRow->setSpacing(ss::columnGap);
-    m_rememberBox = new CustomCheckBox([this](bool checked) { m_remember = checked; }, ls::checkBoxSize,
+    m_rememberBox = new kit::CheckBox([this](bool checked) { m_remember = checked; }, ls::checkBoxSize,
                                        QColor::fromRgba(ls::checkBox), m_remember, this);
     rememberRow->addWidget(m_rememberBox);
     m_rememberText = textLabel(this, ls::rememberSize, ls::rememberText);
@@ -115,7 +114,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
     rememberRow->addWidget(m_rememberText, 1);
     column->addLayout(rememberRow);
 
-    m_loginButton = new CustomButton(QString(), [this] { submit(); }, ls::buttonHeight, ls::buttonWidth,
+    m_loginButton = new kit::GradientButton(QString(), [this] { submit(); }, ls::buttonHeight, ls::buttonWidth,
                                      ls::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
     column->addWidget(m_loginButton, 0, Qt::AlignHCenter);
 
@@ -314,7 +313,7 @@ void SmallLoginButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(my_paint::onBox(my_paint::vertical(slb::fill()), rect()));
+    p.setBrush(kit::onBox(kit::verticalGradient(slb::fill()), rect()));
     p.drawRoundedRect(rect(), slb::cornerRadius, slb::cornerRadius);
     p.setFont(textFont(font()));
     p.setPen(ThemeManager::instance().myLoginTitleColor());

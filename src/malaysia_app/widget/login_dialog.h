@@ -18,8 +18,10 @@
 
 class QLabel;
 class QLineEdit;
-class CustomButton;
-class CustomCheckBox;
+namespace kit {
+class GradientButton;
+class CheckBox;
+}
 namespace engine {
 class Route;
 }
@@ -41,11 +43,11 @@ public:
 
     QLineEdit* accountField() const;
     QLineEdit* passwordField() const;
-    CustomCheckBox* rememberBox() const { return m_rememberBox; }
+    kit::CheckBox* rememberBox() const { return m_rememberBox; }
     bool remember() const { return m_remember; }
     // Whether the remembered pair has been read (rememberedLoaded() has been emitted).
     bool rememberedRead() const { return m_rememberedRead; }
-    CustomButton* loginButton() const { return m_loginButton; }
+    kit::GradientButton* loginButton() const { return m_loginButton; }
     // The underlined sign-up link; nullptr for a build that offers no sign-up.
     QLabel* registerLink() const { return m_registerLink; }
     // The language flags in their order, each named after its label ("EN", "Malaysia", ...).
@@ -88,8 +90,8 @@ private:
     kit::FormField* m_acc = nullptr;
     kit::FormField* m_pwd = nullptr;
     QLabel* m_rememberText = nullptr;
-    CustomCheckBox* m_rememberBox = nullptr;
-    CustomButton* m_loginButton = nullptr;
+    kit::CheckBox* m_rememberBox = nullptr;
+    kit::GradientButton* m_loginButton = nullptr;
     QLabel* m_registerHint = nullptr;
     QLabel* m_registerLink = nullptr;
     QLabel* m_languageTitle = nullptr;

@@ -5,10 +5,10 @@
 #include "engine/network_image.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
-#include "malaysia_app/style/my_paint.h"
+#include "kit/paint.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/session_column.h"
 #include "malaysia_app/widget/session_style.h"
@@ -38,13 +38,13 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* column = startSessionColumn(this, app.loadingLogoUrl);
 
-    BorderText::Options titleOptions;
+    kit::OutlinedText::Options titleOptions;
     titleOptions.outlineColor = QColor::fromRgba(su::titleOutline);
-    titleOptions.fillGradient = my_paint::vertical(su::titleFill());
+    titleOptions.fillGradient = kit::verticalGradient(su::titleFill());
     titleOptions.style.fontSize = su::titleSize;
     titleOptions.style.weight = QFont::Bold;
     titleOptions.alignment = Qt::AlignHCenter;
-    m_title = new BorderText(QStringLiteral("REGISTER"), titleOptions, this);
+    m_title = new kit::OutlinedText(QStringLiteral("REGISTER"), titleOptions, this);
     column->addWidget(m_title, 0, Qt::AlignHCenter);
 
     const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
@@ -93,7 +93,7 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     m_form->setController<Input>([this] { return read(); }, [this](Input input) { return runSubmit(std::move(input)); });
     connect(m_fields[Account]->edit(), &QLineEdit::textChanged, m_fields[Nickname], &kit::FormField::refreshHint);
 
-    m_registerButton = new CustomButton(QString(), [this] { submit(); }, su::buttonHeight, su::buttonWidth,
+    m_registerButton = new kit::GradientButton(QString(), [this] { submit(); }, su::buttonHeight, su::buttonWidth,
                                         su::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
     column->addWidget(m_registerButton, 0, Qt::AlignHCenter);
 

@@ -15,8 +15,10 @@
 #include <optional>
 
 class QLineEdit;
-class BorderText;
-class CustomButton;
+namespace kit {
+class OutlinedText;
+class GradientButton;
+}
 namespace engine {
 class Route;
 }
@@ -42,7 +44,7 @@ public:
     QLineEdit* field(Field which) const;
     // The field's message ("" while it passes).
     QString errorOf(Field which) const;
-    CustomButton* registerButton() const { return m_registerButton; }
+    kit::GradientButton* registerButton() const { return m_registerButton; }
     std::optional<QString> referralCode() const { return m_code; }
 
     // Runs the sign-up (what the sign-up button does).
@@ -75,6 +77,6 @@ private:
     std::optional<QString> m_code;
     kit::Form* m_form = nullptr;
     kit::FormField* m_fields[FieldCount] = {};
-    BorderText* m_title = nullptr;
-    CustomButton* m_registerButton = nullptr;
+    kit::OutlinedText* m_title = nullptr;
+    kit::GradientButton* m_registerButton = nullptr;
 };

@@ -5,13 +5,15 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/avatar_address.h"
 #include "kit/button.h"
 #include "flows/failure_handler.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/pages/home_style.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button2.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
+#include "my_app.h"
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
@@ -19,7 +21,6 @@
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
 #include "util/type_util.h"
-#include "my_app.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,12 +39,6 @@ QString avatarCodeAt(Gender gender, int position)
     return QStringLiteral("%1-%2")
         .arg(gender == Gender::male ? QStringLiteral("M") : QStringLiteral("W"))
         .arg(position + 1, 2, 10, QLatin1Char('0'));
-}
-
-QUrl avatarUrl(const std::optional<QString>& code)
-{
-    return QUrl(Constants::imgServer() + QStringLiteral("/avatar/") + code.value_or(QStringLiteral("M-01")) +
-                QStringLiteral(".png"));
 }
 
 QString coinText(std::optional<double> balance, bool coinTimes100)
@@ -148,7 +143,7 @@ QUrl AvatarView::url() const
 
 void AvatarView::show(const std::optional<QString>& code)
 {
-    const QUrl url = user_info::avatarUrl(code);
+    const QUrl url = kit::avatarUrl(code);
     if (url != image_->url())
         image_->setUrl(url);
 }
@@ -240,16 +235,16 @@ QWidget* infoRow(const QString& iconPath, const QString& title, QWidget* value)
     return row;
 }
 
-BorderText* amountText()
+kit::OutlinedText* amountText()
 {
-    BorderText::Options options;
+    kit::OutlinedText::Options options;
     options.outlineColor = QColor::fromRgba(ms::amountOutline);
     options.style.fontSize = ms::amountSize;
     options.style.weight = QFont::Bold;
     options.style.italic = true;
     options.style.color = QColor::fromRgba(ms::amountFill);
     options.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return new BorderText(QString(), options);
+    return new kit::OutlinedText(QString(), options);
 }
 
 }  // namespace

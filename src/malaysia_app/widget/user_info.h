@@ -20,8 +20,8 @@
 class QLabel;
 namespace kit {
 class Button;
+class OutlinedText;
 }
-class BorderText;
 namespace engine {
 class NetworkImage;
 class Route;
@@ -30,8 +30,6 @@ class Route;
 namespace user_info {
 // "M-01" .. "M-55", "W-01" .. "W-55": the code of the avatar at a list position (0 to 54).
 QString avatarCodeAt(Gender gender, int position);
-// Where the picture of an avatar code lives; an absent code shows "M-01".
-QUrl avatarUrl(const std::optional<QString>& code);
 // The two amounts of the member card: coins (the balance, times 100 when the build says so;
 // 0 when unknown) and total balance (the balance itself; "" when unknown).
 QString coinText(std::optional<double> balance, bool coinTimes100);
@@ -110,8 +108,8 @@ private:
     AvatarView* avatar_;
     QLabel* account_;
     QLabel* nickname_;
-    BorderText* coins_;
-    BorderText* total_;
+    kit::OutlinedText* coins_;
+    kit::OutlinedText* total_;
     QWidget* joinRow_;
     QWidget* lastRow_;
     QLabel* join_;

@@ -1,6 +1,6 @@
 #include "malaysia_app/components/report/oval_border_painter.h"
 
-#include "malaysia_app/style/my_paint.h"
+#include "kit/paint.h"
 
 #include <QPainter>
 
@@ -40,10 +40,10 @@ void OvalBorderPainter::paint(QPainter& p, const QSizeF& size) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QLinearGradient gradient = my_paint::vertical(gradientColors);
+    const QLinearGradient gradient = kit::verticalGradient(gradientColors);
     for (const QPointF& centre : centres(size)) {
         const QRectF oval(centre.x() - ovalWidth / 2, centre.y() - ovalHeight / 2, ovalWidth, ovalHeight);
-        p.setBrush(my_paint::onBox(gradient, oval));
+        p.setBrush(kit::onBox(gradient, oval));
         p.drawEllipse(oval);
     }
     p.restore();

@@ -3,12 +3,12 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "kit/layout_kit.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 
 #include <QAbstractButton>
@@ -51,7 +51,7 @@ QAbstractButton* button(kit::ProfileView::Button which, const QString& text, std
     using Button = kit::ProfileView::Button;
     const qreal height = which == Button::copy ? bs::copyHeight : which == Button::save ? fs::submitHeight : bs::editHeight;
     const qreal width = which == Button::copy ? bs::copyWidth : which == Button::save ? bs::saveWidth : bs::editWidth;
-    return new CustomButton(text, std::move(onTap), height, width, fs::buttonTextSize, QFont::Normal, 0,
+    return new kit::GradientButton(text, std::move(onTap), height, width, fs::buttonTextSize, QFont::Normal, 0,
                             which == Button::save ? CustomButtonType::gray : CustomButtonType::purple, parent);
 }
 
@@ -88,7 +88,7 @@ const kit::ProfileView::Look& profileLook()
         .emailLabel = tk("brulEmailHint"),
         .pickerHighlight = [] { return fs::colour(bs::label); },
         .showSave = [](QAbstractButton* save, bool live) {
-            static_cast<CustomButton*>(save)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
+            static_cast<kit::GradientButton*>(save)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
         },
     };
     return look;

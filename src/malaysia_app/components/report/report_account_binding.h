@@ -4,12 +4,12 @@
 // site binds to the account, under the forms' section titles. A save the site accepted loads the
 // profile again and says so.
 //
-// Partners: kit::ProfileView, report_kit::copy, ReportDepositPointsTextFeild, CustomButton.
+// Partners: kit::ProfileView, report_kit::copy, ReportDepositPointsTextFeild, kit::GradientButton.
 
 #include "kit/clip_box.h"
 #include "flows/money/profile_view.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 
 #include <functional>
 
@@ -31,8 +31,8 @@ public:
 
     ReportDepositPointsTextFeild* field(Field field) const { return static_cast<ReportDepositPointsTextFeild*>(fieldInput(field)); }
     ReportDepositPointsTextFeild* pinField() const { return static_cast<ReportDepositPointsTextFeild*>(pinInput()); }
-    CustomButton* saveButton() const { return static_cast<CustomButton*>(saveControl()); }
-    CustomButton* passwordButton() const { return static_cast<CustomButton*>(passwordControl()); }
+    kit::GradientButton* saveButton() const { return static_cast<kit::GradientButton*>(saveControl()); }
+    kit::GradientButton* passwordButton() const { return static_cast<kit::GradientButton*>(passwordControl()); }
 
 protected:
     void saved(kit::money_requests::Sent sent, engine::Navigator* navigator) override;

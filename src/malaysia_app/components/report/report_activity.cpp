@@ -4,14 +4,14 @@
 #include "flows/failure_handler.h"
 #include "kit/flow_layout.h"
 #include "flows/promotions.h"
+#include "kit/widgets/gradient_button.h"
+#include "kit/widgets/promotion_card.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_daily_award_page.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "malaysia_app/widget/promotion_card.h"
 #include "networking/http_connect.h"
 
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
     column->setSpacing(st::gridTop);
     auto* head = new QHBoxLayout;
     head->addStretch(1);
-    records_ = new CustomButton(i18n("actDetailTitle"), [this] {
+    records_ = new kit::GradientButton(i18n("actDetailTitle"), [this] {
         MyDialog::square(new ReportActivityDetailList, this);
     }, st::recordsHeight, st::recordsWidth, st::recordsTextSize, QFont::Normal, 0, CustomButtonType::gold);
     head->addWidget(records_);
@@ -45,13 +45,13 @@ ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
 void ReportActivity::setPromotions(QList<Promotion> promotions)
 {
     promotions_ = std::move(promotions);
-    for (PromotionCard* card : std::as_const(cards_)) {
+    for (kit::PromotionCard* card : std::as_const(cards_)) {
         grid_->removeWidget(card);
         card->deleteLater();
     }
     cards_.clear();
     for (const Promotion& promotion : std::as_const(promotions_)) {
-        auto* card = new PromotionCard(promotion, [this, promotion] {
+        auto* card = new kit::PromotionCard(promotion, [this, promotion] {
             openPromotion(promotion);
         }, QColor::fromRgba(st::buttonBox));
         grid_->addWidget(card);

@@ -6,7 +6,7 @@
 //
 // A failed load keeps the cards shown.
 //
-// Partners: HttpConnect::promotionList, PromotionCard, MyDailyAwardPage, ReportPromotionDetail,
+// Partners: HttpConnect::promotionList, kit::PromotionCard, MyDailyAwardPage, ReportPromotionDetail,
 // ReportActivityDetailList, MyDialog (square frames), kit::Purpose, kit::TileLayout.
 
 #include "kit/guarded.h"
@@ -16,9 +16,9 @@
 #include <QList>
 #include <QWidget>
 
-class CustomButton;
-class PromotionCard;
 namespace kit {
+class GradientButton;
+class PromotionCard;
 class TileLayout;
 }
 
@@ -28,8 +28,8 @@ public:
     explicit ReportActivity(QWidget* parent = nullptr);
 
     const QList<Promotion>& promotions() const { return promotions_; }
-    QList<PromotionCard*> cards() const { return cards_; }
-    CustomButton* recordsButton() const { return records_; }
+    QList<kit::PromotionCard*> cards() const { return cards_; }
+    kit::GradientButton* recordsButton() const { return records_; }
 
     // Opens a promotion as a tap on its card's picture does, and loads the list again once the
     // dialog has closed.
@@ -45,8 +45,8 @@ private:
     void setPromotions(QList<Promotion> promotions);
 
     QList<Promotion> promotions_;
-    QList<PromotionCard*> cards_;
-    CustomButton* records_;
+    QList<kit::PromotionCard*> cards_;
+    kit::GradientButton* records_;
     kit::TileLayout* grid_;
     kit::Purpose load_{this};
 };

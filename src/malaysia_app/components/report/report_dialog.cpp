@@ -4,12 +4,12 @@
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "kit/lines_label.h"
+#include "kit/paint.h"
 #include "kit/shapes.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/components/report/oval_border_painter.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"
-#include "malaysia_app/style/my_paint.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "services/auth_manager.h"
 
@@ -41,22 +41,22 @@ QEasingCurve foldCurve()
 
 // The title's look at `scale` of its full size, in at most `lines` lines; the letters' spacing
 // shrinks with them.
-BorderText::Options titleOptions(qreal scale, int lines)
+kit::OutlinedText::Options titleOptions(qreal scale, int lines)
 {
-    BorderText::Options options;
-    options.fillGradient = my_paint::vertical(st::titleFill());
-    options.outlineGradient = my_paint::vertical(st::titleOutline());
+    kit::OutlinedText::Options options;
+    options.fillGradient = kit::verticalGradient(st::titleFill());
+    options.outlineGradient = kit::verticalGradient(st::titleOutline());
     options.style.fontSize = st::titleSize * scale;
     options.style.letterSpacing = st::titleLetterSpacing * scale;
     options.alignment = Qt::AlignCenter;
     options.maxLines = lines;
-    options.overflow = TextOverflow::ellipsis;
+    options.overflow = kit::TextOverflow::ellipsis;
     return options;
 }
 
-BorderText* titleText(const QString& text, QWidget* parent)
+kit::OutlinedText* titleText(const QString& text, QWidget* parent)
 {
-    auto* label = new BorderText(text, titleOptions(1.0, 1), parent);
+    auto* label = new kit::OutlinedText(text, titleOptions(1.0, 1), parent);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -111,7 +111,7 @@ private:
         bool found = false;
         for (int n = 1; n <= 2 && !found; ++n) {
             for (qreal s = 1.0; s >= kit::kLeastTextScale - 0.001; s -= 0.05) {
-                const BorderText::Options options = titleOptions(s, n);
+                const kit::OutlinedText::Options options = titleOptions(s, n);
                 if (n * options.style.lineAdvance() + 2 * padding > box.height())
                     continue;
                 if (kit::fitsWithin(title_->text(), options.style.font(), room, n)) {
@@ -129,7 +129,7 @@ private:
         title_->setOptions(titleOptions(scale, lines));
     }
 
-    BorderText* title_;
+    kit::OutlinedText* title_;
     qreal scale_ = 1.0;
     int lines_ = 1;
 };
@@ -176,7 +176,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
         p.fillPath(kit::roundedRect(box, st::selectorRadius, lowerRadius_),
-                   my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
+                   kit::onBox(kit::verticalGradient(st::selectorFill()), box));
     }
 
 private:
@@ -211,7 +211,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
-        p.fillPath(kit::roundedRect(box, 0.0, st::selectorRadius), my_paint::onBox(my_paint::vertical(st::selectorFill()), box));
+        p.fillPath(kit::roundedRect(box, 0.0, st::selectorRadius), kit::onBox(kit::verticalGradient(st::selectorFill()), box));
         p.setPen(QPen(QColor::fromRgba(st::rowLine), st::rowLineWidth));
         for (int i = 1; i < rows_.size(); ++i)
             p.drawLine(QPointF(0, i * st::rowHeight), QPointF(width(), i * st::rowHeight));

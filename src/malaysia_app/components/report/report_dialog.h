@@ -17,7 +17,7 @@
 // inquiry tab) calls changeIndex on the dialog it was made for; the dialog outlives its views.
 //
 // Partners: AuthManager (site version, user), the tab views, MyDialog::square (its frame),
-// TrianglePainter and OvalBorderPainter (the selector), BorderText (the titles).
+// TrianglePainter and OvalBorderPainter (the selector), kit::OutlinedText (the titles).
 
 #include "util/constants.h"
 #include "util/user.h"

@@ -4,8 +4,8 @@
 // form field given the field style below: the label over a gradient box, no message under it,
 // and a red outline while an entry is not accepted.
 
+#include "kit/paint.h"
 #include "kit/style.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_palette.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -30,7 +30,7 @@ inline kit::FieldStyle field()
         s.height = 44;
         s.radius = 3;
         s.borderWidth = 2;
-        s.fill = QBrush(my_paint::vertical(my_palette::colours({mp::formFieldTop, mp::formFieldBottom})));
+        s.fill = QBrush(kit::verticalGradient(my_palette::colours({mp::formFieldTop, mp::formFieldBottom})));
         s.readOnlyShade = colour(mp::readOnlyShade);
         s.border = Qt::transparent;
         s.focusBorder = Qt::transparent;

@@ -5,8 +5,8 @@
 #include "engine/network_image.h"
 #include "flows/promotions.h"
 #include "kit/style.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
@@ -78,12 +78,12 @@ ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* paren
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st::gap);
     buttons->addStretch(1);
-    close_ = new CustomButton(i18n("closeTitle"), [this] {
+    close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
         closeDetail();
     }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
     buttons->addWidget(close_);
     if (kit::offersJoin(promotion_)) {
-        join_ = new CustomButton(i18n("joinTitle"), [this] {
+        join_ = new kit::GradientButton(i18n("joinTitle"), [this] {
             joinTapped();
         }, st::buttonHeight, st::buttonWidth, st::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
         buttons->addWidget(join_);

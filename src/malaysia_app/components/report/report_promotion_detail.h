@@ -6,14 +6,14 @@
 // The join is the kit's (kit::PromotionJoin): the answer's OK closes the detail too; after a
 // failure the detail stays open to join again.
 //
-// Partners: kit::PromotionJoin, kit::promotionTimes, CustomButton, engine::NetworkImage.
+// Partners: kit::PromotionJoin, kit::promotionTimes, kit::GradientButton, engine::NetworkImage.
 
 #include "model/promotion.h"
 
 #include <QWidget>
 
-class CustomButton;
 namespace kit {
+class GradientButton;
 class PromotionJoin;
 }
 
@@ -25,8 +25,8 @@ public:
     const Promotion& promotion() const { return promotion_; }
     // The times shown beside the title, top down.
     QStringList timeTexts() const { return times_; }
-    CustomButton* joinButton() const { return join_; }
-    CustomButton* closeButton() const { return close_; }
+    kit::GradientButton* joinButton() const { return join_; }
+    kit::GradientButton* closeButton() const { return close_; }
 
     // What a tap on the join button does.
     void joinTapped();
@@ -41,6 +41,6 @@ private:
     Promotion promotion_;
     QStringList times_;
     kit::PromotionJoin* joining_;
-    CustomButton* join_ = nullptr;
-    CustomButton* close_;
+    kit::GradientButton* join_ = nullptr;
+    kit::GradientButton* close_;
 };

@@ -1,22 +1,22 @@
 #include "malaysia_app/components/report/report_wallet.h"
 
 #include "engine/assets.h"
+#include "engine/localization.h"
 #include "engine/svg_view.h"
+#include "kit/dashed_line.h"
 #include "flows/failure_handler.h"
 #include "kit/list_view.h"
 #include "flows/money/currency.h"
 #include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
+#include "kit/paint.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "kit/dashed_line.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
-#include "engine/localization.h"
 #include "networking/http_connect.h"
 #include "util/formatter.h"
 #include "util/money_text.h"
@@ -149,7 +149,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
         box.addRoundedRect(QRectF(rect()), st::cardRadius, st::cardRadius);
-        p.fillPath(box, my_paint::onBox(my_paint::vertical(st::cardFill()), QRectF(rect())));
+        p.fillPath(box, kit::onBox(kit::verticalGradient(st::cardFill()), QRectF(rect())));
     }
 };
 

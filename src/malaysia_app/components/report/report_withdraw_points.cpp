@@ -4,6 +4,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
@@ -11,7 +12,6 @@
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_amt_level_card.h"
 
 #include <QAbstractButton>
@@ -57,11 +57,11 @@ const kit::WithdrawView::Look& formLook()
             return new ReportCardFrame(new ReportBankCard(details));
         },
         .submit = [](const QString& text, std::function<void()> onTap, QWidget* parent) -> QAbstractButton* {
-            return new CustomButton(text, std::move(onTap), fs::submitHeight, fs::submitWidth, fs::buttonTextSize,
+            return new kit::GradientButton(text, std::move(onTap), fs::submitHeight, fs::submitWidth, fs::buttonTextSize,
                                     QFont::Normal, 0, CustomButtonType::gray, parent);
         },
         .showSubmit = [](QAbstractButton* submit, bool live) {
-            static_cast<CustomButton*>(submit)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
+            static_cast<kit::GradientButton*>(submit)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
         },
     };
     return look;

@@ -8,9 +8,9 @@
 // MyAmtLevelCard.
 
 #include "flows/money/withdraw_view.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 
 #include <functional>
 
@@ -31,7 +31,7 @@ public:
 
     ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amountInput()); }
     ReportDepositPointsTextFeild* pinField() const { return static_cast<ReportDepositPointsTextFeild*>(pinInput()); }
-    CustomButton* submitButton() const { return static_cast<CustomButton*>(submitControl()); }
+    kit::GradientButton* submitButton() const { return static_cast<kit::GradientButton*>(submitControl()); }
     AddUserBankWidget* addBank() const { return static_cast<AddUserBankWidget*>(addBankCard()); }
     MyAmtLevelCard* levelCard() const { return levelCard_; }
     // The turnover card; nullptr until the set-up has answered.

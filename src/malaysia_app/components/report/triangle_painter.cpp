@@ -1,6 +1,6 @@
 #include "malaysia_app/components/report/triangle_painter.h"
 
-#include "malaysia_app/style/my_paint.h"
+#include "kit/paint.h"
 
 #include <QPainter>
 
@@ -25,7 +25,7 @@ void TrianglePainter::paint(QPainter& p, const QSizeF& size) const
     p.setRenderHint(QPainter::Antialiasing);
     QBrush brush(color.value_or(Qt::transparent));
     if (gradientColors && !gradientColors->isEmpty())
-        brush = QBrush(my_paint::onBox(my_paint::vertical(*gradientColors), QRectF(QPointF(0, 0), size)));
+        brush = QBrush(kit::onBox(kit::verticalGradient(*gradientColors), QRectF(QPointF(0, 0), size)));
     p.fillPath(path(size), brush);
     p.restore();
 }

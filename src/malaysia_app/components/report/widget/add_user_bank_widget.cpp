@@ -1,10 +1,10 @@
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 
 #include "engine/assets.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/custom_button.h"
 
 #include <QPainter>
 
@@ -47,16 +47,16 @@ kit::AddBankCard::Look look()
         return new ReportDepositPointsTextFeild(std::move(options), parent);
     };
     l.button = [](const QString& text, std::function<void()> onTap, bool add, QWidget* parent) -> QAbstractButton* {
-        return new CustomButton(text, std::move(onTap), ab::buttonHeight, ab::buttonWidth, fs::buttonTextSize, QFont::Normal,
+        return new kit::GradientButton(text, std::move(onTap), ab::buttonHeight, ab::buttonWidth, fs::buttonTextSize, QFont::Normal,
                                 ab::buttonSpacing, add ? CustomButtonType::green : CustomButtonType::red, parent);
     };
     l.showBusy = [](QAbstractButton* add, bool busy) {
-        static_cast<CustomButton*>(add)->setType(busy ? CustomButtonType::gray : CustomButtonType::green);
+        static_cast<kit::GradientButton*>(add)->setType(busy ? CustomButtonType::gray : CustomButtonType::green);
     };
     l.paint = [](QPainter& p, const QRectF& box, qreal radius, qreal shape) {
         p.setOpacity(1.0 + (ab::expandedOpacity - 1.0) * shape);
         p.setPen(Qt::NoPen);
-        p.setBrush(QBrush(my_paint::onBox(my_paint::vertical(ab::fill()), box)));
+        p.setBrush(QBrush(kit::onBox(kit::verticalGradient(ab::fill()), box)));
         p.drawRoundedRect(box, radius, radius);
     };
     return l;

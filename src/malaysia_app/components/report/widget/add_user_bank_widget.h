@@ -5,8 +5,8 @@
 // fields, a red cancel and a green add button.
 
 #include "flows/add_bank_card.h"
+#include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_button.h"
 
 class AddUserBankWidget : public kit::AddBankCard {
     Q_OBJECT
@@ -16,6 +16,6 @@ public:
     ReportDepositPointsTextFeild* payeeField() const { return static_cast<ReportDepositPointsTextFeild*>(payee()); }
     ReportDepositPointsTextFeild* branchField() const { return static_cast<ReportDepositPointsTextFeild*>(branch()); }
     ReportDepositPointsTextFeild* numberField() const { return static_cast<ReportDepositPointsTextFeild*>(number()); }
-    CustomButton* addButton() const { return static_cast<CustomButton*>(add()); }
-    CustomButton* cancelButton() const { return static_cast<CustomButton*>(cancelControl()); }
+    kit::GradientButton* addButton() const { return static_cast<kit::GradientButton*>(add()); }
+    kit::GradientButton* cancelButton() const { return static_cast<kit::GradientButton*>(cancelControl()); }
 };

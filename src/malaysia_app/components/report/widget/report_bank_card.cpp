@@ -2,13 +2,13 @@
 
 #include "engine/localization.h"
 #include "engine/network_image.h"
+#include "kit/dashed_line.h"
+#include "kit/paint.h"
+#include "kit/scroll_bars.h"
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/report_style.h"
-#include "kit/dashed_line.h"
-#include "kit/scroll_bars.h"
-#include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/border_text.h"
 #include "malaysia_app/widget/custom_button2.h"
 #include "model/money/p_apply.h"
 #include "model/money/p_bind.h"
@@ -24,14 +24,14 @@ namespace st = report_style::bank_card;
 namespace {
 
 // Outlined, so that it reads on whatever gradient the screen gives the card.
-BorderText* cardText(const QString& text, qreal size, QRgb colour, Qt::Alignment alignment = Qt::AlignLeft)
+kit::OutlinedText* cardText(const QString& text, qreal size, QRgb colour, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    BorderText::Options options;
+    kit::OutlinedText::Options options;
     options.style.fontSize = size;
     options.style.color = QColor::fromRgba(colour);
     options.outlineColor = QColor::fromRgba(st::textOutline);
     options.alignment = alignment;
-    return new BorderText(text, options);
+    return new kit::OutlinedText(text, options);
 }
 
 // The white pill with the bank's logo in it; empty while the logo loads or when it cannot.
@@ -80,7 +80,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
         box.addRoundedRect(QRectF(rect()), st::cornerRadius, st::cornerRadius);
-        p.fillPath(box, my_paint::onBox(my_paint::vertical(colors_), QRectF(rect())));
+        p.fillPath(box, kit::onBox(kit::verticalGradient(colors_), QRectF(rect())));
     }
 
 private:

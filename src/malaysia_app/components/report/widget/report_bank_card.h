@@ -10,7 +10,7 @@
 // fill it are the makers below.
 //
 // Partners: report_kit (copy and the amounts with the currency), kit::DashedLinePainter, CustomButton2,
-// BorderText, engine::NetworkImage.
+// kit::OutlinedText, engine::NetworkImage.
 
 #include <QColor>
 #include <QList>

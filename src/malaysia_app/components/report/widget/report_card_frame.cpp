@@ -11,7 +11,7 @@ const kit::ChoiceFrame::Look& look()
     static const kit::ChoiceFrame::Look look{
         .width = fs::cardFrameWidth,
         .radius = fs::cardFrameRadius,
-        .ring = my_paint::relative({1, 0}, {0, 1}, fs::chosenCardFrame()),
+        .ring = kit::relativeGradient({1, 0}, {0, 1}, fs::chosenCardFrame()),
     };
     return look;
 }

@@ -6,6 +6,7 @@
 #include "kit/form.h"
 #include "kit/layout_kit.h"
 #include "kit/spinner.h"
+#include "kit/widgets/gradient_button.h"
 #include "kit/wrap_row.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
@@ -14,7 +15,6 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
-#include "malaysia_app/widget/custom_button.h"
 #include "malaysia_app/widget/my_amt_level_card.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/auth_manager.h"
@@ -66,7 +66,7 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     formColumn->setContentsMargins(0, 0, 0, 0);
     column->addWidget(formHost_);
 
-    submit_ = new CustomButton(i18n("brulSubmitTitle"), [this] { submit(); }, fs::submitHeight, fs::submitWidth,
+    submit_ = new kit::GradientButton(i18n("brulSubmitTitle"), [this] { submit(); }, fs::submitHeight, fs::submitWidth,
                                fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
     // A short tab keeps its parts together at the top of a tall frame.
@@ -201,7 +201,7 @@ QWidget* ReportDepositPoints::orderDialog(const std::optional<ApplyData>& answer
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
     QPointer<QWidget> self(content);
-    auto* check = new CustomButton(
+    auto* check = new kit::GradientButton(
         i18n("brulCheckTitle"),
         [self] {
             if (engine::Route* route = route_util::routeOf(self))

@@ -20,7 +20,9 @@
 #include <QList>
 #include <QWidget>
 
-class CustomButton;
+namespace kit {
+class GradientButton;
+}
 class MyAmtLevelCard;
 class ReportDepositTile;
 namespace kit {
@@ -48,7 +50,7 @@ public:
     // The form of the chosen type (ReportDepositPointsBank or ReportDepositPointsPlatform), or
     // nullptr while none is chosen.
     QWidget* typeWidget() const { return typeWidget_; }
-    CustomButton* submitButton() const { return submit_; }
+    kit::GradientButton* submitButton() const { return submit_; }
     MyAmtLevelCard* levelCard() const { return levelCard_; }
 
 signals:
@@ -74,5 +76,5 @@ private:
     kit::Spinner* spinner_;
     QWidget* formHost_;
     QWidget* typeWidget_ = nullptr;
-    CustomButton* submit_;
+    kit::GradientButton* submit_;
 };

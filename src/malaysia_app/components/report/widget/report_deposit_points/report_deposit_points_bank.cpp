@@ -2,11 +2,11 @@
 
 #include "engine/localization.h"
 #include "flows/money/deposit_form.h"
+#include "kit/widgets/check_box.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_look.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
-#include "malaysia_app/widget/custom_check_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +24,7 @@ ReportDepositPointsBank::ReportDepositPointsBank(kit::DepositForm& form, QWidget
     auto* bonusRow = new QHBoxLayout;
     bonusRow->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
     bonusRow->setSpacing(fs::sectionGap);
-    bonus_ = new CustomCheckBox(
+    bonus_ = new kit::CheckBox(
         [this](bool chosen) {
             this->form().setBonus(chosen);
             emit changed();

@@ -6,12 +6,14 @@
 // (its submit button turns green once the form is complete).
 //
 // Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportBankCard,
-// ReportCardFrame, ReportDepositPointsTextFeild, ReportDepositPointsTitleText, CustomCheckBox.
+// ReportCardFrame, ReportDepositPointsTextFeild, ReportDepositPointsTitleText, kit::CheckBox.
 
 #include "flows/money/deposit_type_view.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 
-class CustomCheckBox;
+namespace kit {
+class CheckBox;
+}
 
 class ReportDepositPointsBank : public kit::DepositTypeView {
     Q_OBJECT
@@ -21,8 +23,8 @@ public:
 
     ReportDepositPointsTextFeild* nameField() const { return static_cast<ReportDepositPointsTextFeild*>(name()); }
     ReportDepositPointsTextFeild* amountField() const { return static_cast<ReportDepositPointsTextFeild*>(amount()); }
-    CustomCheckBox* bonusBox() const { return bonus_; }
+    kit::CheckBox* bonusBox() const { return bonus_; }
 
 private:
-    CustomCheckBox* bonus_ = nullptr;
+    kit::CheckBox* bonus_ = nullptr;
 };

@@ -1,19 +1,19 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 
+#include "kit/widgets/outlined_text.h"
 #include "malaysia_app/components/report/report_form_style.h"
-#include "malaysia_app/widget/border_text.h"
 
 #include <QHBoxLayout>
 
 namespace {
 
-BorderText::Options titleLook()
+kit::OutlinedText::Options titleLook()
 {
     namespace fs = report_form_style;
     const QList<QColor> colours = fs::titleFill();
-    QLinearGradient fill = my_paint::horizontal(colours);
+    QLinearGradient fill = kit::horizontalGradient(colours);
     fill.setStops({{0.0, colours.first()}, {fs::titleFillFrom, colours.first()}, {1.0, colours.last()}});
-    BorderText::Options options;
+    kit::OutlinedText::Options options;
     options.fillGradient = fill;
     options.style.fontSize = fs::titleSize;
     options.style.weight = QFont::DemiBold;
@@ -25,7 +25,7 @@ BorderText::Options titleLook()
 }  // namespace
 
 ReportDepositPointsTitleText::ReportDepositPointsTitleText(const QString& text, QWidget* parent)
-    : QWidget(parent), text_(new BorderText(text, titleLook(), this))
+    : QWidget(parent), text_(new kit::OutlinedText(text, titleLook(), this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(report_form_style::sideInset, 0, report_form_style::sideInset, 0);

@@ -14,7 +14,7 @@ const kit::ChoiceTile::Look& look()
         .titleSize = fs::tileTitleSize,
         .radius = fs::tileRadius,
         .frameWidth = fs::chosenFrameWidth,
-        .frame = my_paint::vertical(fs::chosenTileFrame()),
+        .frame = kit::verticalGradient(fs::chosenTileFrame()),
         .pictureGap = fs::tilePictureGap,
         .badgeSize = fs::badgeSize,
         .badgeTick = fs::badgeTick,

@@ -1,6 +1,4 @@
-#include "malaysia_app/widget/border_text.h"
-
-#include "malaysia_app/style/my_style.h"
+#include "kit/widgets/outlined_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,7 +6,9 @@
 #include <QtMath>
 #include <limits>
 
-BorderText::BorderText(const QString& text, Options options, QWidget* parent)
+namespace kit {
+
+OutlinedText::OutlinedText(const QString& text, Options options, QWidget* parent)
     : QWidget(parent), m_text(text), m_options(std::move(options)) {
     setAttribute(Qt::WA_TranslucentBackground);
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -16,17 +16,7 @@ BorderText::BorderText(const QString& text, Options options, QWidget* parent)
     setSizePolicy(sp);
 }
 
-BorderText::Options BorderText::gold(qreal fontSize, Qt::Alignment alignment, QFont::Weight weight) {
-    Options options;
-    options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
-    options.fillGradient = my_paint::vertical(my_style::lable::titleFill());
-    options.style.fontSize = fontSize;
-    options.style.weight = weight;
-    options.alignment = alignment;
-    return options;
-}
-
-void BorderText::setText(const QString& text) {
+void OutlinedText::setText(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
@@ -35,22 +25,22 @@ void BorderText::setText(const QString& text) {
     update();
 }
 
-void BorderText::setOptions(Options options) {
+void OutlinedText::setOptions(Options options) {
     m_options = std::move(options);
     m_laidOut.clear();
     updateGeometry();
     update();
 }
 
-qreal BorderText::padding() const {
+qreal OutlinedText::padding() const {
     if (m_options.outlineColor)
-        return my_style::border_text::colourOutlinePadding;
+        return m_options.stroke.colourPadding;
     if (m_options.outlineGradient)
-        return my_style::border_text::fillPadding;
+        return m_options.stroke.gradientPadding;
     return 0;
 }
 
-QList<BorderText::Line> BorderText::layoutLines(qreal maxWidth) const {
+QList<OutlinedText::Line> OutlinedText::layoutLines(qreal maxWidth) const {
     // The size hints and the paint ask for the same widths over and over.
     for (const auto& [width, lines] : std::as_const(m_laidOut)) {
         if (width == maxWidth)
@@ -63,7 +53,7 @@ QList<BorderText::Line> BorderText::layoutLines(qreal maxWidth) const {
     return lines;
 }
 
-QList<BorderText::Line> BorderText::layOut(qreal maxWidth) const {
+QList<OutlinedText::Line> OutlinedText::layOut(qreal maxWidth) const {
     QList<Line> lines;
     const QFont font = m_options.style.font();
     const QFontMetricsF fm(font);
@@ -121,7 +111,7 @@ QList<BorderText::Line> BorderText::layOut(qreal maxWidth) const {
     return lines;
 }
 
-QSizeF BorderText::textSize(qreal maxWidth) const {
+QSizeF OutlinedText::textSize(qreal maxWidth) const {
     const auto lines = layoutLines(maxWidth);
     qreal w = 0;
     for (const auto& l : lines)
@@ -131,23 +121,23 @@ QSizeF BorderText::textSize(qreal maxWidth) const {
     return {w, lines.size() * m_options.style.lineAdvance()};
 }
 
-QSize BorderText::sizeHint() const {
+QSize OutlinedText::sizeHint() const {
     const QSizeF s = textSize(-1);
     const qreal pad = padding();
     return QSize(qCeil(s.width() + 2 * pad), qCeil(s.height() + 2 * pad));
 }
 
-QSize BorderText::minimumSizeHint() const {
+QSize OutlinedText::minimumSizeHint() const {
     const qreal pad = padding();
     return QSize(qCeil(2 * pad), qCeil(m_options.style.lineAdvance() + 2 * pad));
 }
 
-int BorderText::heightForWidth(int width) const {
+int OutlinedText::heightForWidth(int width) const {
     const qreal pad = padding();
     return qCeil(textSize(width - 2 * pad).height() + 2 * pad);
 }
 
-void BorderText::paintInto(QPainter& p, const QRectF& box) const {
+void OutlinedText::paintInto(QPainter& p, const QRectF& box) const {
     if (m_text.isEmpty())
         return;
     const qreal pad = padding();
@@ -186,11 +176,11 @@ void BorderText::paintInto(QPainter& p, const QRectF& box) const {
 
     // Outline layer first, so the fill lies over the inner half of the stroke.
     if (m_options.outlineColor) {
-        p.strokePath(path, QPen(*m_options.outlineColor, my_style::border_text::strokeWidth, Qt::SolidLine,
+        p.strokePath(path, QPen(*m_options.outlineColor, m_options.stroke.width, Qt::SolidLine,
                                 Qt::RoundCap, Qt::RoundJoin));
     } else if (m_options.outlineGradient) {
-        const QBrush brush(my_paint::onBox(*m_options.outlineGradient, box));
-        p.strokePath(path, QPen(brush, my_style::border_text::strokeWidth, Qt::SolidLine, Qt::RoundCap,
+        const QBrush brush(onBox(*m_options.outlineGradient, box));
+        p.strokePath(path, QPen(brush, m_options.stroke.width, Qt::SolidLine, Qt::RoundCap,
                                 Qt::RoundJoin));
     }
 
@@ -203,14 +193,16 @@ void BorderText::paintInto(QPainter& p, const QRectF& box) const {
         else if (h & Qt::AlignRight)
             left += content.width() - textWidth;
         const QRectF gradientBox(left, top, qMax(1.0, textWidth), style.fontSize.value_or(blockHeight));
-        p.fillPath(path, QBrush(my_paint::onBox(*m_options.fillGradient, gradientBox)));
+        p.fillPath(path, QBrush(onBox(*m_options.fillGradient, gradientBox)));
     } else {
         p.fillPath(path, style.color);
     }
     p.restore();
 }
 
-void BorderText::paintEvent(QPaintEvent*) {
+void OutlinedText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintInto(p, rect());
 }
+
+}  // namespace kit

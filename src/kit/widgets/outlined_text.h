@@ -1,17 +1,27 @@
 #pragma once
 // Text drawn twice: an outline under a fill, each optionally painted with a
-// gradient. The Malaysia layout's buttons, titles and amounts use it; the
-// default layout borrows it for its point-centre text.
+// gradient. The gradient buttons, the Malaysia layout's titles and amounts and
+// the default layout's point-centre text use it.
 
+#include "kit/paint.h"
 #include "kit/style.h"
-#include "malaysia_app/style/my_paint.h"
 
 #include <QWidget>
 #include <optional>
 
+namespace kit {
+
+// The outline: the stroke's width, and the room it takes around the text (a colour outline's a
+// little more than a gradient outline's).
+struct OutlineStroke {
+    qreal width = 2;
+    qreal colourPadding = 2.5;
+    qreal gradientPadding = 2;
+};
+
 enum class TextOverflow { clip, ellipsis, visible };
 
-class BorderText : public QWidget {
+class OutlinedText : public QWidget {
     Q_OBJECT
 public:
     struct Options {
@@ -22,20 +32,18 @@ public:
         std::optional<int> maxLines;
         TextOverflow overflow = TextOverflow::clip;
         Qt::Alignment alignment = Qt::AlignLeft;
+        OutlineStroke stroke;
     };
 
-    BorderText(const QString& text, Options options, QWidget* parent = nullptr);
-
-    // The layout's gold title look: a gold fill over a dark brown outline.
-    static Options gold(qreal fontSize, Qt::Alignment alignment = Qt::AlignCenter, QFont::Weight weight = QFont::Bold);
+    OutlinedText(const QString& text, Options options, QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString& text);
     const Options& options() const { return m_options; }
     void setOptions(Options options);
 
-    // Space around the text on every side: 2.5 with an outline colour, 2 with an
-    // outline gradient, none without an outline.
+    // Space around the text on every side: the stroke's room for an outline colour
+    // or an outline gradient, none without an outline.
     qreal padding() const;
 
     QSize sizeHint() const override;
@@ -68,3 +76,5 @@ private:
     static constexpr qsizetype kLaidOutKept = 4;
     mutable QList<std::pair<qreal, QList<Line>>> m_laidOut;
 };
+
+}  // namespace kit

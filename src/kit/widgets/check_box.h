@@ -1,5 +1,6 @@
 #pragma once
-// The check box of the Malaysia layout (the log-in dialog's remember box).
+// The square check box of the Malaysia log-in dialog's remember box and of the
+// default layout's deposit bonus.
 //
 // The box keeps its own shown state, which starts unchecked. The owner's
 // `value` only takes over when the owner rebuilds the box with a value that
@@ -13,11 +14,21 @@
 #include <QWidget>
 #include <functional>
 
-class CustomCheckBox : public kit::Tappable<QWidget> {
+namespace kit {
+
+// The box's look; its outline colour is the caller's.
+struct CheckBoxStyle {
+    qreal borderWidth = 2;
+    qreal radius = 5;
+    qreal markSize = 16;
+    QColor mark = Qt::white;
+};
+
+class CheckBox : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
-    CustomCheckBox(std::function<void(bool)> onChanged, qreal size, const QColor& color, bool value,
-                   QWidget* parent = nullptr);
+    CheckBox(std::function<void(bool)> onChanged, qreal size, const QColor& color, bool value,
+             QWidget* parent = nullptr, CheckBoxStyle style = {});
 
     // The state the box shows.
     bool isChecked() const { return m_checked; }
@@ -40,6 +51,9 @@ private:
     std::function<void(bool)> m_onChanged;
     qreal m_size;
     QColor m_color;
+    CheckBoxStyle m_style;
     bool m_value;
     bool m_checked = false;
 };
+
+}  // namespace kit

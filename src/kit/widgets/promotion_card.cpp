@@ -1,9 +1,7 @@
-#include "malaysia_app/widget/promotion_card.h"
+#include "kit/widgets/promotion_card.h"
 
 #include "engine/network_image.h"
-#include "kit/style.h"
 #include "kit/tappable.h"
-#include "malaysia_app/style/my_style.h"
 #include "util/route_util.h"
 #include "util/url_policy.h"
 
@@ -11,20 +9,21 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace st = my_style::promotion_card;
+namespace kit {
 
 namespace {
 
 // The rounded box with the button's title.
 class ButtonBox : public QLabel {
 public:
-    ButtonBox(const QString& title, QColor fill) : QLabel(title), fill_(std::move(fill))
+    ButtonBox(const QString& title, QColor fill, const PromotionCardStyle& style)
+        : QLabel(title), fill_(std::move(fill)), radius_(style.radius)
     {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
-        kit::applyText(this, {.fontSize = st::buttonTextSize, .color = QColor::fromRgba(st::buttonText)});
-        setContentsMargins(st::buttonPadding, st::buttonPadding, st::buttonPadding, st::buttonPadding);
+        applyText(this, style.buttonText);
+        setContentsMargins(style.buttonPadding, style.buttonPadding, style.buttonPadding, style.buttonPadding);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -36,18 +35,20 @@ protected:
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(fill_);
-            p.drawRoundedRect(QRectF(rect()), st::radius, st::radius);
+            p.drawRoundedRect(QRectF(rect()), radius_, radius_);
         }
         QLabel::paintEvent(event);
     }
 
 private:
     QColor fill_;
+    qreal radius_;
 };
 
 }  // namespace
 
-PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageTap, QColor buttonColor, QWidget* parent)
+PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageTap, QColor buttonColor, QWidget* parent,
+                             const PromotionCardStyle& style)
     : QWidget(parent), promotion_(std::move(promotion)), onImageTap_(std::move(onImageTap))
 {
     auto* column = new QVBoxLayout(this);
@@ -59,9 +60,9 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
         heading->setTextFormat(Qt::PlainText);
         heading->setAlignment(Qt::AlignCenter);
         heading->setWordWrap(true);
-        kit::applyText(heading, {.fontSize = st::titleSize, .color = QColor::fromRgba(st::title)});
+        applyText(heading, style.title);
         column->addWidget(heading);
-        column->addSpacing(st::titleGap);
+        column->addSpacing(style.titleGap);
     }
     auto* picture = new kit::Tappable<engine::NetworkImage>(
         [this] {
@@ -69,8 +70,8 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
                 onImageTap_();
         },
         QUrl(promotion_.imagesPath.value_or(QString())), BoxFit::fitHeight);
-    picture->setCornerRadius(st::radius);
-    picture->setFixedHeight(st::pictureHeight);
+    picture->setCornerRadius(style.radius);
+    picture->setFixedHeight(style.pictureHeight);
     picture_ = picture;
     column->addWidget(picture);
 
@@ -81,7 +82,7 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
     area->addStretch(1);
-    area->addWidget(new ButtonBox(promotion_.buttonTitle.value_or(QString()), std::move(buttonColor)));
+    area->addWidget(new ButtonBox(promotion_.buttonTitle.value_or(QString()), std::move(buttonColor), style));
     area->addStretch(3);
     column->addWidget(buttonArea_, 1);
 }
@@ -101,3 +102,5 @@ void PromotionCard::buttonTapped()
         return;
     }
 }
+
+}  // namespace kit

@@ -1,0 +1,42 @@
+#pragma once
+// Painting helpers every layout's controls share: gradients given relative to the box they are
+// painted on, a border that lies inside its rectangle, a blurred shadow and the tick of a chosen
+// box. Free functions, so that every control draws these the same way.
+
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace kit {
+
+// A gradient whose points are fractions of the box it is painted on ((0,0) top left, (1,1)
+// bottom right); colours are spread evenly unless `stops` gives one place for each.
+QLinearGradient relativeGradient(QPointF start, QPointF end, const QList<QColor>& colors,
+                                 const QList<qreal>& stops = {});
+QLinearGradient verticalGradient(const QList<QColor>& colors);
+QLinearGradient horizontalGradient(const QList<QColor>& colors);
+
+// `gradient` given in fractions of a box (object mode) placed on `box`; a gradient in logical
+// coordinates is answered as it is.
+QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box);
+
+// Rounded rectangle shrunk by half the border width, so a border of that width lies inside
+// `rect`.
+QPainterPath roundedInside(const QRectF& rect, qreal radius, qreal borderWidth);
+
+// A soft shadow of `path`: the path filled in `color` and blurred with the given blur radius.
+// The image is larger than the path's bounds by the blur; draw it at `origin` (returned) to put
+// the shadow under the path.
+QImage blurredShadow(const QPainterPath& path, const QColor& color, qreal blurRadius, QPointF* origin,
+                     qreal devicePixelRatio = 1.0);
+
+// A tick drawn on the 24-unit grid of an icon glyph, `size` wide, centred on `center`.
+void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color);
+
+}  // namespace kit

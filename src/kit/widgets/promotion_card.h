@@ -1,0 +1,49 @@
+#pragma once
+// One promotion as a card of the Malaysia report centre's activity tab and of the default
+// layout's promotion list: its title, its picture, whose tap opens the promotion, and under it
+// a box with the button title. A tap on the button area follows the promotion's button: an external
+// link opens in the browser (a web address only: anything else does nothing), an in-app link
+// follows the promotion path, a plain button does nothing.
+//
+// Partners: engine::NetworkImage, url_policy, route_util::promoPathRouteTo.
+
+#include "kit/style.h"
+#include "model/promotion.h"
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+namespace kit {
+
+// The card's look: its title, its picture and the box with its button title (whose fill is the
+// list's).
+struct PromotionCardStyle {
+    TextStyle title{.fontSize = 14, .color = QColor(0xFFFFD54F)};
+    int titleGap = 3;
+    int pictureHeight = 100;
+    qreal radius = 8;  // of the picture and of the button box
+    TextStyle buttonText{.fontSize = 14, .color = Qt::white};
+    int buttonPadding = 8;
+};
+
+class PromotionCard : public QWidget {
+    Q_OBJECT
+public:
+    PromotionCard(Promotion promotion, std::function<void()> onImageTap, QColor buttonColor, QWidget* parent = nullptr,
+                  const PromotionCardStyle& style = {});
+
+    const Promotion& promotion() const { return promotion_; }
+    QWidget* picture() const { return picture_; }
+    QWidget* buttonArea() const { return buttonArea_; }
+    // What a tap on the button area does.
+    void buttonTapped();
+
+private:
+    Promotion promotion_;
+    std::function<void()> onImageTap_;
+    QWidget* picture_;
+    QWidget* buttonArea_;
+};
+
+}  // namespace kit
