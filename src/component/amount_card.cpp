@@ -1,12 +1,12 @@
 #include "component/amount_card.h"
 
-#include "component/amt_level_progress.h"
 #include "component/feed_style.h"
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/svg_view.h"
 #include "kit/asset_picture.h"
 #include "flows/balance_line.h"
+#include "kit/level_mark.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
 #include "flows/wallet_card.h"
@@ -143,7 +143,7 @@ AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
         auto* group = new QHBoxLayout(levelGroup_);
         group->setContentsMargins(0, 0, 0, 0);
         group->setSpacing(st::levelGap);
-        group->addWidget(new AmtLevelProgress(st::levelSize, levelGroup_), 0, Qt::AlignVCenter);
+        group->addWidget(new kit::LevelMark(st::levelSize, levelGroup_), 0, Qt::AlignVCenter);
         deposit_ = new TapPicture(QString::fromLatin1(st::depositAsset), st::depositWidth,
                                   [this] { openNamed(this, QStringLiteral("/depositPoints")); }, levelGroup_);
         group->addWidget(deposit_, 0, Qt::AlignVCenter);

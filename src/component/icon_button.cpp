@@ -6,24 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-IconButton::IconButton(QSize size, Paint paint, std::function<void()> onTap, QWidget* parent)
-    : QAbstractButton(parent), paint_(std::move(paint))
-{
-    setFixedSize(size);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-    if (onTap)
-        connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
-}
-
-void IconButton::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (paint_)
-        paint_(p, QRectF(rect()), isDown());
-}
-
 IconButton* IconButton::picture(const QString& assetPath, QSize size, std::function<void()> onTap, QWidget* parent)
 {
     auto* button = new IconButton(

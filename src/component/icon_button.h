@@ -1,17 +1,13 @@
 #pragma once
-// A tappable drawing: a box of a fixed size whose face its owner paints (the pager's arrow boxes,
-// the sheet's grab handle, a dialog's close cross). It takes no keyboard focus; a tap runs onTap.
+// The kit's tappable drawing (kit::PaintedButton) with the default layout's ready faces: a picture
+// of the assets, the grab handle of a sheet.
 
-#include <QAbstractButton>
-#include <functional>
+#include "kit/painted_button.h"
 
-class IconButton : public QAbstractButton {
+class IconButton : public kit::PaintedButton {
     Q_OBJECT
 public:
-    // Paints the face on `box` (the whole button); `down` while it is held.
-    using Paint = std::function<void(QPainter& painter, const QRectF& box, bool down)>;
-
-    IconButton(QSize size, Paint paint, std::function<void()> onTap = {}, QWidget* parent = nullptr);
+    using kit::PaintedButton::PaintedButton;
 
     // A picture of the assets ("assets/...") filling the box, dimmed while held (the pages'
     // close buttons).
@@ -20,10 +16,4 @@ public:
     // The grab handle of a sheet along the bottom edge: a short rounded bar in a box tall enough
     // for a finger.
     static IconButton* grabHandle(std::function<void()> onTap, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Paint paint_;
 };

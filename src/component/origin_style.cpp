@@ -1,8 +1,10 @@
 #include "component/origin_style.h"
 
 #include "component/record_page_style.h"
-
+#include "kit/shapes.h"
 #include "util/theme/theme_manager.h"
+
+#include <QPainter>
 
 namespace origin_style {
 
@@ -17,6 +19,42 @@ QLinearGradient leftToRight(QRgb from, QRgb to)
     g.setColorAt(0, c(from));
     g.setColorAt(1, c(to));
     return g;
+}
+
+// Gold boxes with a thin grey outline, the outer corners of the row's two ends rounded.
+kit::PagerBarStyle pagerBar()
+{
+    namespace pg = pager;
+    using Icon = kit::PagerIcon;
+    kit::PagerBarStyle look;
+    look.rowHeight = pg::rowHeight;
+    look.boxSize = pg::boxSize;
+    look.face = [](QPainter& p, const QRectF& whole, Icon icon, bool down) {
+        const qreal half = pg::borderWidth / 2;
+        const QRectF box = whole.adjusted(half, half, -half, -half);
+        const kit::Corners corners = icon == Icon::firstPage ? kit::leftCorners
+                                   : icon == Icon::lastPage  ? kit::rightCorners
+                                                             : kit::Corners();
+        const QPainterPath face = kit::roundedRect(box, pg::edgeRadius, corners);
+        p.fillPath(face, goldGradient());
+        if (down)
+            p.fillPath(face, c(origin_palette::pressShade));
+        p.setPen(QPen(c(pg::border), pg::borderWidth));
+        p.drawPath(face);
+    };
+    look.icon = c(pg::icon);
+    look.edgeIconSize = pg::edgeIconSize;
+    look.arrowIconSize = pg::arrowIconSize;
+    look.fieldSize = pg::boxSize;
+    look.fieldFill = c(pg::fieldFill);
+    look.fieldBorder = c(pg::border);
+    look.fieldBorderWidth = pg::borderWidth;
+    look.fieldText = {.fontSize = pg::fieldTextSize, .color = c(pg::fieldText)};
+    look.fieldHint = {.fontSize = pg::fieldHintSize, .color = c(pg::fieldHint)};
+    look.lastPage = {.fontSize = pg::lastPageSize, .color = c(pg::figures)};
+    look.counts = {.fontSize = pg::countsSize, .color = c(pg::figures)};
+    look.trailingGap = pg::trailingGap;
+    return look;
 }
 
 kit::StyleSet make()
@@ -151,6 +189,75 @@ kit::StyleSet make()
         .dismiss = kit::variant(s.button, [](kit::ButtonStyle& b) {
             b.fill = Qt::NoBrush;
             b.text.color = c(op::royal);
+        }),
+    };
+
+    namespace tc = turnover_card;
+    s.turnoverCard = {
+        .radius = tc::radius,
+        .padding = tc::padding,
+        .rowGap = tc::rowGap,
+        .barGap = tc::barGap,
+        .barHeight = tc::barHeight,
+        .barRadius = tc::barRadius,
+        .text = {.fontSize = tc::textSize, .color = c(tc::text)},
+        .met = c(tc::met),
+        .below = c(tc::below),
+        .track = c(tc::track),
+    };
+
+    namespace pg = progress;
+    s.activityBox = {
+        .side = pg::boxSize,
+        .fill = c(pg::boxFill),
+        .radius = pg::cornerRadius,
+        .indicatorRadius = pg::indicatorRadius,
+        .frameMs = pg::frameIntervalMs,
+        .barrier = c(op::barrier),
+    };
+    s.pagerBar = pagerBar();
+
+    namespace pr = promo_record;
+    s.promoRecord = {
+        .chipText = {.fontSize = pr::chipTextSize, .color = c(pr::chipText)},
+        .chipFill = c(pr::chipFill),
+        .chipHeight = pr::chipHeight,
+        .chipRadius = pr::chipRadius,
+        .chipSideInset = pr::chipSideInset,
+        .dotWidth = pr::dotWidth,
+        .dash = pr::dash,
+        .dashGap = pr::dashGap,
+    };
+
+    // The layout's field outlined on the dark box, its figure centred; the box says what is wrong
+    // under it. Save is the plain button, square-cornered like the box.
+    namespace tq = set_trans;
+    s.transferAmount = {
+        .background = c(tq::defaultBackground),
+        .elevation = tq::defaultElevation,
+        .shadow = c(op::dropShadow),
+        .radius = tq::cornerRadius,
+        .minHeight = tq::minHeight,
+        .fieldWidth = tq::fieldWidth,
+        .maxLength = tq::maxLength,
+        .padding = tq::padding,
+        .spacing = tq::spacing,
+        .width = tq::plainWidth,
+        .title = {.fontSize = tq::titleSize, .color = c(op::white)},
+        .field = kit::variant(s.field, [](kit::FieldStyle& f) {
+            f.height = tq::fieldHeight;
+            f.radius = tq::cornerRadius;
+            f.border = c(tq::outline);
+            f.focusBorder = c(tq::outlineFocused);
+            f.text = {.fontSize = tq::titleSize, .color = c(op::white)};
+            f.textAlignment = Qt::AlignCenter;
+            f.errorLines = 0;
+        }),
+        .error = {.fontSize = tq::errorSize, .color = c(tq::errorText)},
+        .save = kit::variant(s.button, [](kit::ButtonStyle& b) {
+            b.padding = QMargins(20, 8, 20, 8);
+            b.radius = tq::cornerRadius;
+            b.fill = c(tq::buttonFill);
         }),
     };
     return s;

@@ -391,7 +391,7 @@ inline constexpr const char* coinPath = "assets/activity/coin.png";
 inline constexpr const char* ingotPath = "assets/activity/goldIngot.png";
 }  // namespace daily_bonus
 // ---- Turnover card ---------------------------------------------------------------------------
-namespace flow_card {
+namespace turnover_card {
 inline constexpr qreal radius = 15;
 inline constexpr int padding = 15;
 inline constexpr int rowGap = 12;      // between the two rows
@@ -403,7 +403,7 @@ inline constexpr QRgb text = origin_palette::white;
 inline constexpr QRgb met = origin_palette::turnoverMet;
 inline constexpr QRgb below = origin_palette::turnoverShort;
 inline constexpr QRgb track = origin_palette::turnoverTrack;
-}  // namespace flow_card
+}  // namespace turnover_card
 
 // ---- Provider menus and hall tabs ------------------------------------------------------------
 namespace provider_menu {

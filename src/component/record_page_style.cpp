@@ -121,7 +121,7 @@ kit::RecordStyle base()
         return new PageNavigator(position, perPage, total, std::move(handlers));
     };
     r.updatePager = [](QWidget* pager, kit::PagePosition position, qint64 perPage, qint64 total) {
-        if (auto* navigator = qobject_cast<PageNavigator*>(pager))
+        if (auto* navigator = qobject_cast<kit::PagerBar*>(pager))
             navigator->setFigures(position, perPage, total);
     };
     r.transCard = [](QObject* parent) -> QAbstractItemDelegate* { return new TransCard(parent); };

@@ -3,10 +3,10 @@
 #include "component/origin_palette.h"
 #include "component/origin_style.h"
 #include "dialog/model_dialog.h"
-#include "dialog/progress_dialog.h"
-#include "dialog/set_trans_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "flows/transfer_amount_question.h"
+#include "kit/activity_box.h"
 #include "flows/failure_handler.h"
 #include "services/auth_manager.h"
 #include "util/route_util.h"
@@ -47,7 +47,7 @@ protected:
 // A coroutine of its own, not of the kit: it holds nothing of the kit across its await.
 QCoro::Task<std::optional<double>> askInPlainDialog(Game game, QPointer<QWidget> context)
 {
-    QPointer<engine::Route> route = SetTransDialog::show(context, game);
+    QPointer<engine::Route> route = origin_layout::openTransferAmount(context, game);
     if (!route)
         co_return std::nullopt;
     co_return co_await route->resultAs<double>();
@@ -83,7 +83,7 @@ public:
         return ModelDialog::show(context, dialog, options.dismissible);
     }
 
-    engine::Route* waiting(QWidget* context) override { return ProgressDialog::show(context); }
+    engine::Route* waiting(QWidget* context) override { return kit::ActivityBox::show(context); }
 
     engine::Route* framed(QWidget* content, QWidget* context, kit::FrameOptions options) override
     {
@@ -160,6 +160,14 @@ engine::Route* openSheet(QWidget* sheet, QWidget* context, std::function<int(QSi
     place(route->layer()->size());
     QObject::connect(route, &engine::Route::layerResized, sheet, place);
     return route;
+}
+
+engine::Route* openTransferAmount(QWidget* context, const Game& game)
+{
+    const kit::TransferAmountStyle& style = origin_style::styleSet().transferAmount;
+    auto* question = new TransferAmountQuestion(game, style);
+    question->setFixedWidth(int(style.width));
+    return openDialog(question, context, true);
 }
 
 void setPromoPage(const QString& path, std::function<QWidget*()> make)

@@ -11,6 +11,7 @@
 
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
+#include "model/game.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ engine::Route* openDialog(QWidget* content, QWidget* context, bool dismissible,
 // `height(window size)` high, placed again whenever the window changes size; a tap above it or
 // a back request closes it.
 engine::Route* openSheet(QWidget* sheet, QWidget* context, std::function<int(QSize window)> height);
+
+// The amount question of a game launch as a plain dialog of the layout; a tap beside it closes it
+// without a result (flows/transfer_amount_question.h).
+engine::Route* openTransferAmount(QWidget* context, const Game& game);
 
 // Registers the page that a promotion's in-app path pushes.
 void setPromoPage(const QString& path, std::function<QWidget*()> make);

@@ -18,11 +18,13 @@
 #include <QMargins>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <utility>
 
 class QAbstractItemDelegate;
+class QPainter;
 class QObject;
 class QWidget;
 
@@ -348,6 +350,92 @@ struct RecordStyle {
     RangePickerStyle rangePicker;
 };
 
+// The turnover card of the withdrawal forms (kit/money/turnover_card.h): two rows, each a line
+// ("title ... current/required") over a bar that fills to the figures' ratio. The card's own fill
+// is its caller's.
+struct TurnoverCardStyle {
+    qreal radius = 0;
+    int padding = 0;
+    int rowGap = 0;     // between the two rows
+    int barGap = 0;     // between a row's line and its bar
+    int barHeight = 0;
+    qreal barRadius = 0;
+    TextStyle text;
+    QColor met;    // the bar of a turnover that is reached
+    QColor below;  // ... and of one that is not
+    QColor track;  // the bar's empty part
+};
+
+// The waiting box of the game launches and the game screen (kit/activity_box.h): a rounded box
+// with a white turning indicator on the dimmed page.
+struct ActivityBoxStyle {
+    qreal side = 80;
+    QColor fill;
+    qreal radius = 0;
+    qreal indicatorRadius = 20;
+    int frameMs = 80;  // from one tick of the indicator to the next
+    QColor barrier;    // the dimmed layer behind the box
+};
+
+// The pager under a paged record list (kit/records/pager_bar.h): four boxes with marks around a
+// page field, the last page after the field and the counts under them.
+enum class PagerIcon { firstPage, previous, next, lastPage };
+struct PagerBarStyle {
+    int rowHeight = 50;
+    QSize boxSize;  // each button
+    // The face of a button under its icon (the icon is drawn over it); none: no face.
+    std::function<void(QPainter& p, const QRectF& box, PagerIcon icon, bool down)> face;
+    QColor icon;
+    qreal edgeIconSize = 0;   // first and last page
+    qreal arrowIconSize = 0;  // previous and next
+    qreal iconStroke = 0;     // of the chevrons; the first- and last-page marks take 0.7 of it
+    // The page field.
+    QSize fieldSize;
+    QColor fieldFill;
+    qreal fieldRadius = 0;
+    QColor fieldBorder = Qt::transparent;
+    qreal fieldBorderWidth = 0;
+    TextStyle fieldText;
+    TextStyle fieldHint;
+    // After the field: the separator, the last page and a blank (" / 7 ").
+    QString separator = QStringLiteral(" / ");
+    TextStyle lastPage;
+    TextStyle counts;
+    int trailingGap = 0;  // after the last-page button
+};
+
+// The parts a promotion record's card is made of (kit/promo_record_parts.h): the chip with a
+// field's title and the dotted frame around the record's status.
+struct PromoRecordStyle {
+    TextStyle chipText;
+    QColor chipFill;
+    int chipHeight = 20;
+    qreal chipRadius = 10;
+    int chipSideInset = 15;
+    qreal dotWidth = 1;
+    qreal dash = 6;     // the frame's dashes and the gaps between them
+    qreal dashGap = 3;
+};
+
+// The transfer-amount question of a game launch (kit/transfer_amount_view.h): a title, the amount
+// field, what is wrong under it and Save, on a rounded box, lifted by a shadow when elevated.
+struct TransferAmountStyle {
+    QColor background;
+    qreal elevation = 0;  // the shadow's blur; 0: none
+    QColor shadow;
+    qreal radius = 0;
+    qreal minHeight = 0;
+    qreal fieldWidth = 0;
+    int maxLength = 8;
+    qreal padding = 0;
+    qreal spacing = 0;
+    qreal width = 0;  // where the question is a plain dialog of its own
+    TextStyle title;
+    FieldStyle field;
+    TextStyle error;
+    ButtonStyle save;
+};
+
 struct StyleSet {
     Palette palette;
     TextStyle body;
@@ -362,6 +450,11 @@ struct StyleSet {
     PanelStyle panel;          // floating dialogs' content (the pop-up announcements)
     PickerStyle picker;        // every choice a form offers (a bank, a day, a language)
     RecordStyle record;        // the record pages and tabs
+    TurnoverCardStyle turnoverCard;  // the withdrawal forms' turnover figures
+    ActivityBoxStyle activityBox;    // the waiting box of the game launches and the game screen
+    PagerBarStyle pagerBar;          // the record lists' pager
+    PromoRecordStyle promoRecord;    // the parts of a promotion record's card
+    TransferAmountStyle transferAmount;  // the amount question of a game launch
 };
 
 }  // namespace kit

@@ -1,8 +1,8 @@
 #include "malaysia_app/my_layout_kit.h"
 
-#include "dialog/set_trans_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "flows/transfer_amount_question.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_square.h"
@@ -21,7 +21,7 @@ QCoro::Task<std::optional<double>> askInSquare(Game game, QPointer<QWidget> cont
     namespace st = my_style::transfer_question;
     const int screen = layout_util::screenWidth(context ? context.data() : navigator);
     const qreal width = layout_util::isBiggerThanFive(screen) ? st::wideWidth : screen * st::narrowFactor;
-    auto* dialog = new SetTransDialog(game, QColor::fromRgba(st::background), 0.0);
+    auto* dialog = new TransferAmountQuestion(game, my_style::styleSet().transferAmount);
     auto* frame = new DialogSquare(dialog, width, QMarginsF(0, 0, 0, 0));
     engine::Route::ModalOptions options;
     options.barrierDismissible = true;

@@ -1,11 +1,11 @@
 #include "pages/game_page.h"
 
 #include "component/origin_style.h"
-#include "dialog/progress_dialog.h"
 #include "engine/image_decode.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/system_chrome.h"
+#include "kit/activity_box.h"
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
@@ -17,13 +17,13 @@
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "services/game_manager.h"
 #include "util/constants.h"
 #include "util/failure_text.h"
 #include "util/formatter.h"
-#include "services/game_manager.h"
 #include "util/route_util.h"
-#include "util/theme/theme_manager.h"
 #include "util/settled_task.h"
+#include "util/theme/theme_manager.h"
 #include "util/url_policy.h"
 #include "util/used_exception.h"
 
@@ -402,7 +402,7 @@ void GamePage::startLeave(bool closeWindowAfter)
 QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
 {
     QPointer<GamePage> self(this);
-    QPointer<engine::Route> progress = ProgressDialog::show(this);
+    QPointer<engine::Route> progress = kit::ActivityBox::show(this);
     QPointer<engine::Route> page = route_util::routeOf(this);
     // The screen closes before the answer is told: it is told on the navigator, while that stands.
     const kit::OutcomePlace place(engine::Navigator::of(this));

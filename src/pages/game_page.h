@@ -12,7 +12,7 @@
 // has gone the layout says what to ask for (the Malaysia layout, portrait again).
 //
 // Partners: GameManager (reload and leave), AuthManager (balance, token, site currency),
-// SocketIOConnect (the reconnect link), ProgressDialog, route_util (messages after leaving),
+// SocketIOConnect (the reconnect link), kit::ActivityBox, route_util (messages after leaving),
 // the system chrome (orientations).
 
 #include "engine/system_chrome.h"

@@ -3,12 +3,13 @@
 #include "component/linear_button.h"
 #include "dialog/forward_hint_dialog.h"
 #include "dialog/model_dialog.h"
-#include "dialog/progress_dialog.h"
-#include "dialog/set_trans_dialog.h"
-#include "malaysia_app/widget/dialog_square.h"
+#include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "flows/transfer_amount_question.h"
+#include "kit/activity_box.h"
 #include "kit/kit_fixture.h"
+#include "malaysia_app/widget/dialog_square.h"
 #include "shots.h"
 #include "support/app_fixture.h"
 
@@ -99,7 +100,7 @@ private slots:
 
     void waitingBoxIsClosedByItsHandleOnly()
     {
-        QPointer<engine::Route> box = ProgressDialog::show(nav_.get());
+        QPointer<engine::Route> box = kit::ActivityBox::show(nav_.get());
         QVERIFY(box);
         QVERIFY(!nav_->maybePop());
         QTest::mouseClick(box->layer(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -129,20 +130,20 @@ private slots:
         QCoreApplication::processEvents();
         saveShot(nav_.get(), QStringLiteral("forward_hint") + suffix);
         nav_->pop();
-        ProgressDialog::show(nav_.get());
+        kit::ActivityBox::show(nav_.get());
         QCoreApplication::processEvents();
         saveShot(nav_.get(), QStringLiteral("progress_dialog") + suffix);
         nav_->pop();
 
         Game game;
         game.maker = GameMaker::jili;
-        SetTransDialog::show(nav_.get(), game);
+        origin_layout::openTransferAmount(nav_.get(), game);
         QCoreApplication::processEvents();
         saveShot(nav_.get(), QStringLiteral("set_trans_origin") + suffix);
         nav_->pop();
         // The Malaysia form, inside the square frame: two thirds of a narrow screen.
         const qreal width = size.width() >= 500 ? 1000.0 / 3 : size.width() * 2.0 / 3;
-        nav_->openModal(new DialogSquare(new SetTransDialog(game, QColor(0xFF302946), 0.0), width, QMarginsF()));
+        nav_->openModal(new DialogSquare(new TransferAmountQuestion(game, QColor(0xFF302946), 0.0), width, QMarginsF()));
         QCoreApplication::processEvents();
         saveShot(nav_.get(), QStringLiteral("set_trans_my") + suffix);
         nav_->pop();

@@ -1,13 +1,14 @@
 // The transfer-amount dialog (what it keeps for the provider, however it closes, and what it
 // hands back) and the message dialog's four OK behaviours.
 #include "dialog/model_dialog.h"
-#include "dialog/set_trans_dialog.h"
-#include "support/app_fixture.h"
+#include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "flows/transfer_amount_question.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
 #include "services/settings.h"
+#include "support/app_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,7 +78,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QVariant, amount);
-        const std::optional<double> parsed = SetTransDialog::parseAmount(text);
+        const std::optional<double> parsed = TransferAmountQuestion::parseAmount(text);
         QCOMPARE(parsed.has_value(), amount.isValid());
         if (parsed)
             QCOMPARE(*parsed, amount.toDouble());
@@ -85,7 +86,7 @@ private slots:
 
     void fieldTakesDigitsAndTwoDecimals()
     {
-        SetTransDialog dialog(jiliGame(), Qt::black);
+        TransferAmountQuestion dialog(jiliGame(), Qt::black);
         QTest::keyClicks(dialog.field(), QStringLiteral("1a2 3-4.5+6789"));
         QCOMPARE(dialog.field()->text(), QStringLiteral("1234.56"));
         // Fault: a pasted "1e-313" lost its letter and sign and became an amount of 1313.
@@ -123,10 +124,10 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(QVariant, held);
         QFETCH(QVariant, result);
-        QPointer<engine::Route> route = SetTransDialog::show(nav_.get(), jiliGame());
+        QPointer<engine::Route> route = origin_layout::openTransferAmount(nav_.get(), jiliGame());
         QVERIFY(route && route->barrierDismissible());
         QSignalSpy finished(route.data(), &engine::Route::finished);
-        auto* dialog = qobject_cast<SetTransDialog*>(route->content());
+        auto* dialog = qobject_cast<TransferAmountQuestion*>(route->content());
         QTest::keyClicks(dialog->field(), typed);
         for (int i = 0; i < erased; ++i)
             QTest::keyClick(dialog->field(), Qt::Key_Backspace);
@@ -155,8 +156,8 @@ private slots:
     void unreadableAmountSavedStaysOpenWithTheError()
     {
         QFETCH(QString, typed);
-        engine::Route* route = SetTransDialog::show(nav_.get(), jiliGame());
-        auto* dialog = qobject_cast<SetTransDialog*>(route->content());
+        engine::Route* route = origin_layout::openTransferAmount(nav_.get(), jiliGame());
+        auto* dialog = qobject_cast<TransferAmountQuestion*>(route->content());
         QCOMPARE(dialog->errorText(), QString());  // nothing shown before the first change
         QTest::keyClicks(dialog->field(), typed);
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);

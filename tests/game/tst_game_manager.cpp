@@ -2,15 +2,15 @@
 // when a game is left, what a reload moves, and the order in which the moves of one provider
 // wallet reach the site.
 #include "engine/localization.h"
-#include "dialog/set_trans_dialog.h"
 #include "engine/navigator.h"
-#include "support/await_task.h"
+#include "flows/transfer_amount_question.h"
 #include "networking/http_connect.h"
-#include "support/scripted_site.h"
-#include "support/app_fixture.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
 #include "services/settings.h"
+#include "support/app_fixture.h"
+#include "support/await_task.h"
+#include "support/scripted_site.h"
 #include "util/used_exception.h"
 
 #include <QLineEdit>
@@ -437,7 +437,7 @@ private slots:
         auto task = GameManager::instance().enterGame(jiliGame(), control);
         if (goneDuring.isEmpty()) {
             QTRY_COMPARE(nav_->depth(), 2);
-            auto* dialog = app_->onTop<SetTransDialog>();
+            auto* dialog = app_->onTop<TransferAmountQuestion>();
             QVERIFY(dialog);
             delete control;
             QTest::keyClicks(dialog->field(), QStringLiteral("150"));
@@ -590,9 +590,9 @@ private slots:
     {
         auto task = GameManager::instance().enterGame(jiliGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
-        auto* dialog = nav_->current()->content()->findChild<SetTransDialog*>();
+        auto* dialog = nav_->current()->content()->findChild<TransferAmountQuestion*>();
         if (!dialog)
-            dialog = qobject_cast<SetTransDialog*>(nav_->current()->content());
+            dialog = qobject_cast<TransferAmountQuestion*>(nav_->current()->content());
         QVERIFY(dialog);
         QTest::keyClicks(dialog->field(), QStringLiteral("1a5-0"));
         QCOMPARE(dialog->field()->text(), QStringLiteral("150"));
@@ -628,7 +628,7 @@ private slots:
         AuthManager::instance().app().appVersion = AppVersion::my;
         auto task = GameManager::instance().enterGame(jiliGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
-        auto* dialog = nav_->current()->content()->findChild<SetTransDialog*>();
+        auto* dialog = nav_->current()->content()->findChild<TransferAmountQuestion*>();
         QVERIFY(dialog);
         // Narrow screen: two thirds of its width.
         QVERIFY(nav_->current()->content()->width() <= 390);

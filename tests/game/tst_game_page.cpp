@@ -1,19 +1,19 @@
 // The game screen: what the web view is given, the launch error, the reload control and every
 // way of leaving (each moves the credit back).
 #include "dialog/model_dialog.h"
-#include "dialog/progress_dialog.h"
 #include "engine/navigator.h"
+#include "kit/activity_box.h"
 #include "networking/http_connect.h"
 #include "pages/game_page.h"
-#include "support/scripted_site.h"
+#include "services/auth_manager.h"
+#include "services/game_manager.h"
+#include "services/settings.h"
 #include "shots.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
-#include "services/auth_manager.h"
+#include "support/scripted_site.h"
 #include "util/constants.h"
-#include "services/game_manager.h"
 #include "util/route_util.h"
-#include "services/settings.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(nav_->depth(), 2);
         click(page, "closeControl");
         QCOMPARE(nav_->depth(), 3);
-        QVERIFY(qobject_cast<ProgressDialog*>(nav_->current()->content()));
+        QVERIFY(qobject_cast<kit::ActivityBox*>(nav_->current()->content()));
         QVERIFY(!nav_->current()->barrierDismissible());
         QTRY_COMPARE(nav_->depth(), 1);
         QCOMPARE(site_->paths(), leavePaths());
@@ -423,7 +423,7 @@ private slots:
         click(page, "reloadControl");
         QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
         click(page, "closeControl");
-        QVERIFY(qobject_cast<ProgressDialog*>(nav_->current()->content()));
+        QVERIFY(qobject_cast<kit::ActivityBox*>(nav_->current()->content()));
         // A request sent now reaches the site after anything the close has sent already.
         test_await::awaitTask(HttpConnect::instance().wallet());
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/Me/wallet"}));

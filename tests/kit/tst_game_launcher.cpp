@@ -3,9 +3,9 @@
 // every launch shares: logged out, a refusal, an expired session, a double tap, a screen that
 // goes away mid-launch and a tap again while the credit of that launch goes back.
 #include "dialog/forward_hint_dialog.h"
-#include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "game/shots.h"
+#include "kit/activity_box.h"
 #include "flows/game_launcher.h"
 #include "kit_fixture.h"
 #include "pages/game_page.h"
@@ -54,7 +54,7 @@ Policy policyOf(Control control)
         policy.bigScreen = Policy::BigScreen::never;
         break;
     case Control::malaysiaList:
-        policy.waitingBox = [](QWidget* c) { return ProgressDialog::show(c).data(); };
+        policy.waitingBox = [](QWidget* c) { return kit::ActivityBox::show(c).data(); };
         break;
     case Control::malaysiaTile:
         // The tile's own part of the hint rule: a choice for the window set, the hint box for the

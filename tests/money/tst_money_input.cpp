@@ -4,6 +4,7 @@
 #include "util/money_input.h"
 #include "util/money_text.h"
 #include "flows/money/withdraw_form.h"
+#include "kit/money/turnover_card.h"
 
 #include <QtTest>
 

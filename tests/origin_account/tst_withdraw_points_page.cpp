@@ -7,12 +7,12 @@
 #include "kit/choice_picker.h"
 #include "origin_account/account_fixture.h"
 
-#include "component/flow_card.h"
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
 #include "engine/localization.h"
 #include "kit/card_pager.h"
+#include "kit/money/turnover_card.h"
 #include "my_app.h"
 #include "networking/http_connect.h"
 #include "pages/game_point_center/account_bind_page.h"

@@ -3,7 +3,7 @@
 
 #include "report/report_fixture.h"
 
-#include "component/amt_level_progress.h"
+#include "kit/level_mark.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/widget/my_amt_level_card.h"
 #include "malaysia_app/widget/my_page_navigator.h"
@@ -45,11 +45,11 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);  // an empty field asks for nothing
         QCOMPARE(jumps.size(), 1);
         QTest::keyClicks(field, QStringLiteral("5"));
-        QTest::mouseClick(pager->button(PageNavigator::Icon::firstPage), Qt::LeftButton);
+        QTest::mouseClick(pager->button(kit::PagerBar::Icon::firstPage), Qt::LeftButton);
         QCOMPARE(firsts, 1);
         QCOMPARE(field->text(), QString());
         QCOMPARE(pager->lastPageLabel()->text(), QStringLiteral("  /  7 "));
-        QCOMPARE(pager->button(PageNavigator::Icon::next)->size(), QSize(40, 25));
+        QCOMPARE(pager->button(kit::PagerBar::Icon::next)->size(), QSize(40, 25));
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_pager")));
     }
 
@@ -113,7 +113,7 @@ private slots:
         QWidget row;
         auto* line = new QHBoxLayout(&row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* mark = new AmtLevelProgress(15);
+        auto* mark = new kit::LevelMark(15);
         line->addWidget(mark);
         line->addWidget(new QLabel(QStringLiteral("Ally")), 1);
         row.resize(200, 30);
@@ -128,7 +128,7 @@ private slots:
         red.setColor(QPalette::Window, Qt::red);
         ground.setPalette(red);
         ground.resize(40, 40);
-        auto* fixed = new AmtLevelProgress(30, &ground);
+        auto* fixed = new kit::LevelMark(30, &ground);
         fixed->setGeometry(0, 0, 30, 30);
         QCOMPARE(fixed->size(), QSize(30, 30));
         const QImage drawn = ground.grab().toImage();

@@ -5,10 +5,10 @@
 
 #include "report/report_fixture.h"
 
-#include "component/page_navigator.h"
 #include "engine/localization.h"
 #include "kit/button.h"
 #include "kit/list_view.h"
+#include "kit/records/pager_bar.h"
 #include "flows/records/record_rows.h"
 #include "kit/snack_bar.h"
 #include "malaysia_app/components/report/report_records.h"
@@ -130,7 +130,7 @@ bool settled(kit::RecordFrame* frame)
 
 using test_support::FakePicker;
 
-PageNavigator* pagerOf(kit::RecordFrame* frame) { return qobject_cast<PageNavigator*>(frame->pager()); }
+kit::PagerBar* pagerOf(kit::RecordFrame* frame) { return qobject_cast<kit::PagerBar*>(frame->pager()); }
 
 }  // namespace
 
@@ -355,9 +355,9 @@ private slots:
         QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?amounts_type_id=7&quick_select=yesterday"));
         QCOMPARE(frame->chipsHeightLimit(), 325);
 
-        PageNavigator* pager = pagerOf(frame);
+        kit::PagerBar* pager = pagerOf(frame);
         QVERIFY(pager);
-        click(pager->button(PageNavigator::Icon::next));
+        click(pager->button(kit::PagerBar::Icon::next));
         QTRY_COMPARE(f.site.count("/Transaction/list"), 2);
         QCOMPARE(f.lastTarget("/Transaction/list"),
                  QStringLiteral("/Transaction/list?page=2&amounts_type_id=7&quick_select=yesterday"));
@@ -511,12 +511,12 @@ private slots:
         click(frame->applyButton());
         QTRY_VERIFY(pagerOf(frame));
         QVERIFY(settled(frame));
-        PageNavigator* pager = pagerOf(frame);
-        const QList<std::pair<PageNavigator::Icon, QString>> moves{
-            {PageNavigator::Icon::firstPage, "firstPageWarning"},
-            {PageNavigator::Icon::previous, "firstPageWarning"},
-            {PageNavigator::Icon::next, "lastPageWarning"},
-            {PageNavigator::Icon::lastPage, "lastPageWarning"},
+        kit::PagerBar* pager = pagerOf(frame);
+        const QList<std::pair<kit::PagerBar::Icon, QString>> moves{
+            {kit::PagerBar::Icon::firstPage, "firstPageWarning"},
+            {kit::PagerBar::Icon::previous, "firstPageWarning"},
+            {kit::PagerBar::Icon::next, "lastPageWarning"},
+            {kit::PagerBar::Icon::lastPage, "lastPageWarning"},
         };
         for (const auto& [icon, warning] : moves) {
             click(pager->button(icon));
@@ -559,7 +559,7 @@ private slots:
         click(frame->kindButton());
         tapChip(frame, 1);  // deposit, not applied
         f.site.answer("/Deposit/view", Reply::stalled());
-        click(pagerOf(frame)->button(PageNavigator::Icon::next));
+        click(pagerOf(frame)->button(kit::PagerBar::Icon::next));
         QTRY_COMPARE(f.site.count("/Deposit/view"), 1);
         QTRY_VERIFY_WITH_TIMEOUT(f.onTop<DialogBunnyGirl>(), 5000);
         QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), QStringLiteral("Exception: ") + i18n("timeOutError"));

@@ -7,10 +7,9 @@
 #include "kit/choice_picker.h"
 #include "kit/list_view.h"
 
-#include "component/flow_card.h"
 #include "engine/localization.h"
 #include "kit/card_pager.h"
-#include "kit/widgets/gradient_button.h"
+#include "kit/money/turnover_card.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
@@ -473,7 +472,7 @@ private slots:
             needed = TurnOver{required, required};
             reached = SumTurnOver{current, current};
         }
-        FlowCard card(needed, reached, Qt::black);
+        kit::TurnoverCard card(needed, reached, Qt::black);
         card.resize(300, card.sizeHint().height());
         QCOMPARE(card.rows().general.figures, figures);
         QCOMPARE(card.rows().unique.figures, figures);

@@ -5,11 +5,11 @@
 
 #include "t5_money_fixture.h"
 
-#include "component/flow_card.h"
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_textfield.h"
 #include "kit/card_pager.h"
 #include "kit/clip_box.h"
+#include "kit/money/turnover_card.h"
 #include "template5_app/components/setting/game_point_center/t5_account_bind_page.h"
 #include "template5_app/components/setting/game_point_center/t5_withdraw_points_page.h"
 
@@ -76,7 +76,7 @@ private slots:
         T5WithdrawPointsPage* page = f.openWithdrawal();
         QVERIFY(page);
         QVERIFY(!page->flowCard());
-        QVERIFY(!page->findChild<FlowCard*>());
+        QVERIFY(!page->findChild<kit::TurnoverCard*>());
         QCOMPARE(page->nickname(), QStringLiteral("Ally"));
         QCOMPARE(page->balanceText(), QStringLiteral("MYR 1,234.5"));
         QCOMPARE(page->balanceCard()->height(), 100);

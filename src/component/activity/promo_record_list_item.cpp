@@ -4,6 +4,7 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/money/currency.h"
+#include "kit/promo_record_parts.h"
 #include "kit/style.h"
 #include "util/record_text.h"
 #include "util/type_util.h"
@@ -13,36 +14,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace st = origin_style::promo_record;
 namespace rs = promo_style::record;
 
 namespace {
-
-class TitleChip : public QLabel {
-public:
-    TitleChip(const QString& text, QWidget* parent) : QLabel(text, parent)
-    {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignCenter);
-        kit::applyText(this, {.fontSize = st::chipTextSize, .color = QColor::fromRgba(st::chipText)});
-        setContentsMargins(st::chipSideInset, 0, st::chipSideInset, 0);
-        setFixedHeight(st::chipHeight);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(st::chipFill));
-            p.drawRoundedRect(QRectF(rect()), st::chipRadius, st::chipRadius);
-        }
-        QLabel::paintEvent(event);
-    }
-};
 
 QLabel* label(const QString& text, kit::TextStyle style)
 {
@@ -70,7 +44,7 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
     const auto field = [column](const char* key, QLabel* value) {
         auto* row = new QHBoxLayout;
         row->setSpacing(rs::chipGap);
-        row->addWidget(titleChip(i18n(key)));
+        row->addWidget(kit::promoTitleChip(i18n(key), origin_style::styleSet().promoRecord));
         value->setWordWrap(true);
         row->addWidget(value, 1);
         column->addLayout(row);
@@ -108,7 +82,9 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
     status_ = label(detail_.statusText.title().value_or(QString()),
                     {.fontSize = rs::statusSize, .color = getStatusColor(detail_.status)});
     status_->setAlignment(Qt::AlignCenter);
-    last->addWidget(new DottedChipBorder(status_, QColor::fromRgba(rs::statusFrame), rs::statusPadding), 0,
+    last->addWidget(new kit::DottedFrame(status_, QColor::fromRgba(rs::statusFrame), rs::statusPadding,
+                                      origin_style::styleSet().promoRecord),
+                    0,
                     Qt::AlignVCenter);
     column->addLayout(last);
 }
@@ -131,31 +107,4 @@ void PromoRecordListItem::paintEvent(QPaintEvent*)
 QColor PromoRecordListItem::getStatusColor(std::optional<qint64> status)
 {
     return QColor::fromRgba(record_text::promoStatusColor(status));
-}
-
-QWidget* PromoRecordListItem::titleChip(const QString& text, QWidget* parent)
-{
-    return new TitleChip(text, parent);
-}
-
-DottedChipBorder::DottedChipBorder(QWidget* child, QColor colour, QMargins padding, QWidget* parent)
-    : QWidget(parent), colour_(std::move(colour))
-{
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(padding);
-    box->addWidget(child);
-}
-
-void DottedChipBorder::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(colour_, st::dotWidth, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
-    // Dash lengths are in pen widths.
-    pen.setDashPattern({st::dash / st::dotWidth, st::dashGap / st::dotWidth, st::dash / st::dotWidth,
-                        st::dashGap / st::dotWidth});
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const qreal half = st::dotWidth / 2;
-    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }

@@ -1,16 +1,14 @@
 #pragma once
 // The default layout's card of one promotion record of the player (a yellow-edged card: its type,
 // number and time of success under yellow title chips, a rule, then the bonus with the site
-// currency and the status in its colour inside a dotted frame), and the pieces it shares with the
-// Malaysia report centre's record card: the colour of a record's status, the yellow title chip
-// before each field, and the dotted frame around the status.
+// currency and the status in its colour inside a dotted frame). The chips and the frame are the
+// kit's (kit/promo_record_parts.h), as in the Malaysia report centre's record card.
 //
 // Partners: PromotionJoinListDialog, kit::siteCurrency, LangTitle.
 
 #include "model/promotion.h"
 
 #include <QColor>
-#include <QMargins>
 #include <QWidget>
 #include <optional>
 
@@ -31,8 +29,6 @@ public:
 
     // 1 green, 2 red, anything else (or none) white.
     static QColor getStatusColor(std::optional<qint64> status);
-    // The yellow chip with a field's title.
-    static QWidget* titleChip(const QString& text, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,20 +41,4 @@ private:
     QLabel* bonus_;
     QLabel* currency_;
     QLabel* status_;
-};
-
-// A child framed by a dotted rectangle (dashes 6 and gaps 3, round ends, square corners) in a
-// colour of the caller's, the given space between frame and child.
-class DottedChipBorder : public QWidget {
-    Q_OBJECT
-public:
-    DottedChipBorder(QWidget* child, QColor colour, QMargins padding, QWidget* parent = nullptr);
-
-    QColor colour() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
 };

@@ -1,7 +1,7 @@
 #include "component/game_point_center/point_panel.h"
 
-#include "component/amt_level_progress.h"
 #include "flows/balance_line.h"
+#include "kit/level_mark.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -51,7 +51,7 @@ BalancePanel::BalancePanel(const Look& look, QWidget* parent) : PointPanel(look,
     auto* row = new QHBoxLayout;
     row->setSpacing(levelGap);
     row->addStretch(1);
-    row->addWidget(new AmtLevelProgress(levelSize, this), 0, Qt::AlignVCenter);
+    row->addWidget(new kit::LevelMark(levelSize, this), 0, Qt::AlignVCenter);
 
     auto* info = new QWidget(this);
     info->setFixedHeight(infoHeight);

@@ -10,7 +10,7 @@
 //   Reconnect" link asks the push channel to connect again. Room under the row takes what a page
 //   adds (the default withdrawal page's turnover card).
 //
-// Partners: the kit's balance line, AmtLevelProgress.
+// Partners: the kit's balance line, kit::LevelMark.
 
 #include "kit/style.h"
 #include "kit/tappable.h"

@@ -105,10 +105,4 @@ BindFailure BindFailure::read(const std::exception_ptr& error)
     return failure;
 }
 
-TurnoverRows TurnoverRows::of(const std::optional<TurnOver>& required, const std::optional<SumTurnOver>& reached)
-{
-    return {money_text::flowRow(reached ? reached->general : 0, required ? required->general : 1),
-            money_text::flowRow(reached ? reached->unique : 0, required ? required->unique : 1)};
-}
-
 }  // namespace kit

@@ -90,13 +90,4 @@ struct BindFailure {
     static BindFailure read(const std::exception_ptr& error);
 };
 
-// The two rows of the turnover card: the general and the unique turnover, reached over
-// required (0 reached and 1 required when a record is missing).
-struct TurnoverRows {
-    money_text::FlowRow general;
-    money_text::FlowRow unique;
-
-    static TurnoverRows of(const std::optional<TurnOver>& required, const std::optional<SumTurnOver>& reached);
-};
-
 }  // namespace kit

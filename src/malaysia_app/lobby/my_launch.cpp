@@ -1,9 +1,9 @@
 #include "malaysia_app/lobby/my_launch.h"
 
-#include "dialog/progress_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/activity_box.h"
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/open_outside.h"
@@ -41,7 +41,7 @@ kit::LaunchPolicy policy(Control control)
         p.openAnswer = &openTileAnswer;
         break;
     case Control::list:
-        p.waitingBox = [](QWidget* context) -> engine::Route* { return ProgressDialog::show(context); };
+        p.waitingBox = [](QWidget* context) -> engine::Route* { return kit::ActivityBox::show(context); };
         break;
     case Control::slider:
         break;

@@ -142,6 +142,19 @@ inline constexpr QRgb addBankTop = 0xFF7B5BC4;      // the add-bank card, top to
 inline constexpr QRgb addBankMiddle = 0xFF5B3E9E;
 inline constexpr QRgb addBankBottom = 0xFF3E2A74;
 inline constexpr QRgb turnoverCard = 0x66000000;    // the turnover card of the withdrawal tab
+inline constexpr QRgb turnoverMet = 0xFF66BB6A;     // the bar of a turnover that is reached
+inline constexpr QRgb turnoverShort = 0xFFE53935;   // ... and of one that is not
+inline constexpr QRgb turnoverTrack = 0x40FFFFFF;   // the bar's empty part
+// The waiting box of the game launches and the game screen, the same in every layout.
+inline constexpr QRgb waitingBox = 0xFF192A3B;
+inline constexpr QRgb waitingBarrier = 0x8A000000;
+// The transfer-amount question: its field, its message and Save.
+inline constexpr QRgb questionOutline = 0xFF9E9E9E;
+inline constexpr QRgb questionError = 0xFFFF6B6B;
+inline constexpr QRgb questionHint = 0xFFB0B0B0;
+inline constexpr QRgb questionSave = 0xFF3D72FA;
+inline constexpr QRgb questionShadow = 0x78000000;
+inline constexpr QRgb questionPressShade = 0x28000000;
 inline constexpr QRgb moneyCardTop = 0xFF8B63D9;    // the bank cards of the money forms, top to bottom
 inline constexpr QRgb moneyCardBottom = 0xFF4B2D86;
 

@@ -1,6 +1,7 @@
 #include "malaysia_app/style/my_style.h"
 
 #include "kit/paint.h"
+#include "kit/records/pager_bar.h"
 #include "flows/records/record_frame.h"
 #include "malaysia_app/components/report/report_records.h"
 #include "malaysia_app/components/report/report_style.h"
@@ -44,7 +45,7 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base)
         return new MyPageNavigator(position, perPage, total, std::move(handlers));
     };
     r.updatePager = [](QWidget* pager, kit::PagePosition position, qint64 perPage, qint64 total) {
-        if (auto* navigator = qobject_cast<PageNavigator*>(pager))
+        if (auto* navigator = qobject_cast<kit::PagerBar*>(pager))
             navigator->setFigures(position, perPage, total);
     };
     r.pointCard = [](QObject* parent) -> QAbstractItemDelegate* {
@@ -75,6 +76,30 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base)
                .text = {.fontSize = 14, .weight = QFont::Bold, .color = c(mp::white)}},
     };
     return r;
+}
+
+// The report centre's pager: clear boxes with white marks, a white rounded page field, "  /  "
+// before the last page.
+kit::PagerBarStyle pagerBar()
+{
+    namespace pg = pager;
+    kit::PagerBarStyle look;
+    look.rowHeight = pg::rowHeight;
+    look.boxSize = pg::boxSize;
+    look.icon = c(pg::icon);
+    look.edgeIconSize = pg::edgeIconSize;
+    look.arrowIconSize = pg::arrowIconSize;
+    look.iconStroke = pg::iconStroke;
+    look.fieldSize = pg::fieldSize;
+    look.fieldFill = c(pg::fieldFill);
+    look.fieldRadius = pg::fieldRadius;
+    look.fieldText = {.fontSize = pg::fieldTextSize, .height = 1.2, .color = c(pg::fieldText)};
+    look.fieldHint = {.fontSize = pg::fieldTextSize, .color = c(pg::fieldHint)};
+    look.separator = QStringLiteral("  /  ");
+    look.lastPage = {.fontSize = pg::lastPageSize, .color = c(pg::figures)};
+    look.counts = {.fontSize = pg::countsSize, .color = c(pg::figures)};
+    look.trailingGap = pg::trailingGap;
+    return look;
 }
 
 kit::StyleSet make()
@@ -181,6 +206,87 @@ kit::StyleSet make()
             b.fill = Qt::NoBrush;
             b.text.color = c(mp::cream);
         }),
+    };
+
+    // The withdrawal tab's turnover figures, white over their bars.
+    s.turnoverCard = {
+        .radius = 15,
+        .padding = 15,
+        .rowGap = 12,
+        .barGap = 6,
+        .barHeight = 6,
+        .barRadius = 2,
+        .text = {.fontSize = 14, .color = c(mp::white)},
+        .met = c(mp::turnoverMet),
+        .below = c(mp::turnoverShort),
+        .track = c(mp::turnoverTrack),
+    };
+
+    // The game launches' waiting box: a dark box with a white turning indicator, as in every
+    // layout.
+    s.activityBox = {
+        .side = 80,
+        .fill = c(mp::waitingBox),
+        .radius = 5,
+        .indicatorRadius = 20,
+        .frameMs = 80,
+        .barrier = c(mp::waitingBarrier),
+    };
+    s.pagerBar = pagerBar();
+
+    // The report centre's promotion records: yellow title chips, the status in a dotted frame.
+    s.promoRecord = {
+        .chipText = {.fontSize = 14, .color = c(mp::black)},
+        .chipFill = c(mp::chipYellow),
+        .chipHeight = 20,
+        .chipRadius = 10,
+        .chipSideInset = 15,
+        .dotWidth = 1,
+        .dash = 6,
+        .dashGap = 3,
+    };
+
+    // The amount question in the square frame: on the panel's ground, not lifted; an outlined
+    // field with its figure centred and a square-cornered blue Save.
+    namespace tq = transfer_question;
+    s.transferAmount = {
+        .background = c(tq::background),
+        .elevation = 0,
+        .shadow = c(mp::questionShadow),
+        .radius = 4,
+        .minHeight = 200,
+        .fieldWidth = 150,
+        .maxLength = 8,
+        .padding = 20,
+        .spacing = 16,
+        .title = {.fontSize = 16, .color = c(mp::white)},
+        .field = {
+            .height = 37,
+            .radius = 4,
+            .borderWidth = 1,
+            .fill = Qt::NoBrush,
+            .border = c(mp::questionOutline),
+            .focusBorder = c(mp::white),
+            .errorBorder = c(mp::questionError),
+            .inset = 8,
+            .labelPlacement = kit::FieldStyle::Label::Above,
+            .label = {.fontSize = 14, .color = c(mp::white)},
+            .labelGap = 6,
+            .requiredMark = c(mp::questionError),
+            .text = {.fontSize = 16, .color = c(mp::white)},
+            .textAlignment = Qt::AlignCenter,
+            .hint = c(mp::questionHint),
+            .error = {.fontSize = 12, .color = c(mp::questionError)},
+            .errorLines = 0,
+        },
+        .error = {.fontSize = 12, .color = c(mp::questionError)},
+        .save = {
+            .padding = QMargins(20, 8, 20, 8),
+            .radius = 4,
+            .fill = c(mp::questionSave),
+            .text = {.fontSize = 14, .color = c(mp::white)},
+            .pressedShade = c(mp::questionPressShade),
+        },
     };
     return s;
 }

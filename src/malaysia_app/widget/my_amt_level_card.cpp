@@ -1,7 +1,7 @@
 #include "malaysia_app/widget/my_amt_level_card.h"
 
-#include "component/amt_level_progress.h"
 #include "flows/balance_line.h"
+#include "kit/level_mark.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QHBoxLayout>
@@ -18,7 +18,7 @@ MyAmtLevelCard::MyAmtLevelCard(QWidget* parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, st::bottomGap);
     row->setSpacing(0);
     row->addStretch(1);
-    row->addWidget(new AmtLevelProgress(st::levelSize), 0, Qt::AlignVCenter);
+    row->addWidget(new kit::LevelMark(st::levelSize), 0, Qt::AlignVCenter);
     row->addSpacing(st::gap);
 
     auto* column = new QVBoxLayout;

@@ -4,7 +4,7 @@
 // unknown, "Tap to Reconnect", whose tap asks the push channel to connect again. It follows the
 // session's balance while it shows.
 //
-// Partners: the kit's balance line, AmtLevelProgress.
+// Partners: the kit's balance line, kit::LevelMark.
 
 #include <QWidget>
 

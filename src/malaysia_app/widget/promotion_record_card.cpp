@@ -1,10 +1,11 @@
 #include "malaysia_app/widget/promotion_record_card.h"
 
-#include "component/activity/promo_record_list_item.h"
 #include "engine/localization.h"
 #include "flows/money/currency.h"
+#include "kit/promo_record_parts.h"
 #include "kit/style.h"
 #include "malaysia_app/style/my_style.h"
+#include "util/record_text.h"
 #include "util/type_util.h"
 
 #include <QHBoxLayout>
@@ -42,14 +43,14 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     auto* first = new QHBoxLayout;
     first->setSpacing(0);
     first->addSpacing(st::sideGap);
-    first->addWidget(PromoRecordListItem::titleChip(i18n("actTypeTitle")));
+    first->addWidget(kit::promoTitleChip(i18n("actTypeTitle"), my_style::styleSet().promoRecord));
     first->addSpacing(st::chipGap);
     // The type takes the free space and wraps there, clear of the number's chip.
     QLabel* type = label(detail_.typeText.title().value_or(QString()), plain());
     type->setWordWrap(true);
     first->addWidget(type, 1);
     first->addSpacing(st::chipGap);
-    first->addWidget(PromoRecordListItem::titleChip(i18n("actIdTitle")));
+    first->addWidget(kit::promoTitleChip(i18n("actIdTitle"), my_style::styleSet().promoRecord));
     first->addSpacing(st::chipGap);
     first->addWidget(label(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
     first->addSpacing(st::chipGap);
@@ -59,7 +60,7 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     auto* second = new QHBoxLayout;
     second->setSpacing(0);
     second->addSpacing(st::sideGap);
-    second->addWidget(PromoRecordListItem::titleChip(i18n("actSuccessTimeTitle")));
+    second->addWidget(kit::promoTitleChip(i18n("actSuccessTimeTitle"), my_style::styleSet().promoRecord));
     second->addSpacing(st::timeGap);
     successTime_ = label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain());
     second->addWidget(successTime_);
@@ -98,11 +99,11 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     bonusColumn->addLayout(bonusRow);
     last->addLayout(bonusColumn);
     last->addStretch(1);
-    const QColor statusColour = PromoRecordListItem::getStatusColor(detail_.status);
+    const QColor statusColour = QColor::fromRgba(record_text::promoStatusColor(detail_.status));
     status_ = label(detail_.statusText.title().value_or(QString()), {.fontSize = st::statusSize, .color = statusColour});
     status_->setAlignment(Qt::AlignCenter);
     const int pad = st::statusPadding;
-    last->addWidget(new DottedChipBorder(status_, statusColour, QMargins(pad, pad, pad, pad)), 0, Qt::AlignVCenter);
+    last->addWidget(new kit::DottedFrame(status_, statusColour, QMargins(pad, pad, pad, pad), my_style::styleSet().promoRecord), 0, Qt::AlignVCenter);
     last->addSpacing(st::statusRightGap);
     column->addLayout(last);
 }

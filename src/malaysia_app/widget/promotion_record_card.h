@@ -3,7 +3,7 @@
 // success under yellow title chips, then the bonus with the site currency, and the status in its
 // colour inside a dotted frame of the same colour.
 //
-// Partners: PromoRecordListItem (chips, status colour), DottedChipBorder, kit::siteCurrency.
+// Partners: kit::promoTitleChip, kit::DottedFrame, record_text (the status colour), kit::siteCurrency.
 
 #include "model/promotion.h"
 

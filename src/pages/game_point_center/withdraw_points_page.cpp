@@ -1,6 +1,5 @@
 #include "pages/game_point_center/withdraw_points_page.h"
 
-#include "component/flow_card.h"
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/game_point_center/game_point_button.h"
 #include "component/game_point_center/game_point_style.h"
@@ -12,6 +11,7 @@
 #include "flows/add_bank_card.h"
 #include "kit/choice_tile.h"
 #include "kit/layout_kit.h"
+#include "kit/money/turnover_card.h"
 #include "kit/page_scaffold.h"
 #include "malaysia_app/components/report/widget/report_bank_card.h"
 #include "pages/origin_routes.h"
@@ -114,7 +114,7 @@ WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent)
     balance_ = new BalancePanel(look_.balance, body);
     if (look_.turnover) {
         balance_->below()->addSpacing(pc::sectionGap);
-        flowCard_ = new FlowCard(std::nullopt, std::nullopt, pc::colour(wp::turnoverCard), pc::colour(op::white), balance_);
+        flowCard_ = new kit::TurnoverCard(std::nullopt, std::nullopt, pc::colour(wp::turnoverCard), balance_);
         balance_->below()->addWidget(flowCard_);
     }
     auto* cardRow = new QHBoxLayout;
@@ -148,7 +148,6 @@ void WithdrawPointsPage::showTurnover()
     if (!look_.turnover)
         return;
     delete flowCard_;
-    flowCard_ = new FlowCard(form().turnover(), form().sumTurnover(), pc::colour(wp::turnoverCard), pc::colour(op::white),
-                             balance_);
+    flowCard_ = new kit::TurnoverCard(form().turnover(), form().sumTurnover(), pc::colour(wp::turnoverCard), balance_);
     balance_->below()->addWidget(flowCard_);
 }

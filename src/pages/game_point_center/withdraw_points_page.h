@@ -8,7 +8,7 @@
 // a USDT card's least amount are the layout's: the template-5 page is this page with a plainer
 // card.
 //
-// Partners: kit::WithdrawView, ReportBankCard, BalancePanel, GamePointAddBankWidget, FlowCard,
+// Partners: kit::WithdrawView, ReportBankCard, BalancePanel, GamePointAddBankWidget, kit::TurnoverCard,
 // the account binding page (origin_routes::makePage).
 
 #include "component/game_point_center/game_point_add_bank_widget.h"
@@ -19,7 +19,9 @@
 #include "kit/style.h"
 
 class BalancePanel;
-class FlowCard;
+namespace kit {
+class TurnoverCard;
+}
 namespace kit {
 class PageScaffold;
 }
@@ -49,7 +51,7 @@ public:
     GamePointButton* submitButton() const { return static_cast<GamePointButton*>(submitControl()); }
     GamePointAddBankWidget* addBank() const { return static_cast<GamePointAddBankWidget*>(addBankCard()); }
     // nullptr on a card without the turnover.
-    FlowCard* flowCard() const { return flowCard_; }
+    kit::TurnoverCard* flowCard() const { return flowCard_; }
     // The balance card's texts: the nickname, and the balance ("MYR 1,234.5", empty while
     // unknown, when the reconnect link shows instead).
     QString nickname() const;
@@ -65,5 +67,5 @@ private:
     Look look_;
     kit::PageScaffold* page_;
     BalancePanel* balance_;
-    FlowCard* flowCard_ = nullptr;
+    kit::TurnoverCard* flowCard_ = nullptr;
 };

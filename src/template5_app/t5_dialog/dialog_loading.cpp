@@ -4,6 +4,6 @@
 
 namespace t5_dialog {
 
-DialogLoading::DialogLoading(QWidget* parent) : ProgressDialog(T5ThemeManager::instance().dialogBgColor(), parent) {}
+DialogLoading::DialogLoading(QWidget* parent) : kit::ActivityBox(T5ThemeManager::instance().dialogBgColor(), parent) {}
 
 }  // namespace t5_dialog

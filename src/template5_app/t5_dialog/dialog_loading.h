@@ -1,12 +1,12 @@
 #pragma once
-// The template-5 waiting box: the default layout's box in the template-5 dialog colour. (The
+// The template-5 waiting box: the kit's waiting box in the template-5 dialog colour. (The
 // Malaysia layout has a waiting box of the same name: this one lives in the layout's namespace.)
 
-#include "dialog/progress_dialog.h"
+#include "kit/activity_box.h"
 
 namespace t5_dialog {
 
-class DialogLoading : public ProgressDialog {
+class DialogLoading : public kit::ActivityBox {
     Q_OBJECT
 public:
     explicit DialogLoading(QWidget* parent = nullptr);

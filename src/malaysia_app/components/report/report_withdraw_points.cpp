@@ -1,10 +1,9 @@
 #include "malaysia_app/components/report/report_withdraw_points.h"
 
-#include "component/flow_card.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
-#include "kit/widgets/gradient_button.h"
+#include "kit/money/turnover_card.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
@@ -103,7 +102,7 @@ void ReportWithdrawPoints::showTurnover()
     delete flowCard_;
     flowCard_ = nullptr;
     if (form().turnover() && form().sumTurnover()) {
-        flowCard_ = new FlowCard(form().turnover(), form().sumTurnover(), fs::colour(fs::turnoverCard), {}, this);
+        flowCard_ = new kit::TurnoverCard(form().turnover(), form().sumTurnover(), fs::colour(fs::turnoverCard), this);
         flowSlot_->addWidget(flowCard_);
     }
 }

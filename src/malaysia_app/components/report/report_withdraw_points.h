@@ -4,7 +4,7 @@
 // button turns green once a tap would send. A player the site has not bound yet is taken to the
 // inquiry tab with the site's message.
 //
-// Partners: kit::WithdrawView, ReportBankCard, ReportCardFrame, AddUserBankWidget, FlowCard,
+// Partners: kit::WithdrawView, ReportBankCard, ReportCardFrame, AddUserBankWidget, kit::TurnoverCard,
 // MyAmtLevelCard.
 
 #include "flows/money/withdraw_view.h"
@@ -14,7 +14,9 @@
 
 #include <functional>
 
-class FlowCard;
+namespace kit {
+class TurnoverCard;
+}
 class MyAmtLevelCard;
 class QVBoxLayout;
 
@@ -35,7 +37,7 @@ public:
     AddUserBankWidget* addBank() const { return static_cast<AddUserBankWidget*>(addBankCard()); }
     MyAmtLevelCard* levelCard() const { return levelCard_; }
     // The turnover card; nullptr until the set-up has answered.
-    FlowCard* flowCard() const { return flowCard_; }
+    kit::TurnoverCard* flowCard() const { return flowCard_; }
 
 protected:
     void showTurnover() override;
@@ -45,5 +47,5 @@ private:
     std::function<void(int)> onChange_;
     MyAmtLevelCard* levelCard_;
     QVBoxLayout* flowSlot_;  // the amount card, then the turnover card once answered
-    FlowCard* flowCard_ = nullptr;
+    kit::TurnoverCard* flowCard_ = nullptr;
 };

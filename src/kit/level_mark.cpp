@@ -1,13 +1,17 @@
-#include "component/amt_level_progress.h"
+#include "kit/level_mark.h"
 
-AmtLevelProgress::AmtLevelProgress(qreal size, QWidget* parent) : QWidget(parent), size_(size)
+namespace kit {
+
+LevelMark::LevelMark(qreal size, QWidget* parent) : QWidget(parent), size_(size)
 {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-AmtLevelCard::AmtLevelCard(QWidget* parent) : QWidget(parent)
+LevelCard::LevelCard(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+}  // namespace kit

@@ -6,10 +6,12 @@
 
 #include <QWidget>
 
-class AmtLevelProgress : public QWidget {
+namespace kit {
+
+class LevelMark : public QWidget {
     Q_OBJECT
 public:
-    explicit AmtLevelProgress(qreal size, QWidget* parent = nullptr);
+    explicit LevelMark(qreal size, QWidget* parent = nullptr);
 
     qreal markSize() const { return size_; }
 
@@ -20,11 +22,13 @@ private:
     qreal size_;
 };
 
-class AmtLevelCard : public QWidget {
+class LevelCard : public QWidget {
     Q_OBJECT
 public:
-    explicit AmtLevelCard(QWidget* parent = nullptr);
+    explicit LevelCard(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {0, 0}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
 };
+
+}  // namespace kit

@@ -1,8 +1,7 @@
-#include "dialog/progress_dialog.h"
+#include "kit/activity_box.h"
 
-#include "component/origin_style.h"
-#include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
+#include "kit/layout_kit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,16 +9,18 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace kit {
+
 namespace {
 constexpr int kTicks = 12;
 }
 
-ActivityIndicator::ActivityIndicator(qreal radius, QWidget* parent)
+ActivityIndicator::ActivityIndicator(qreal radius, int frameMs, QWidget* parent)
     : QWidget(parent), radius_(radius), timer_(new QTimer(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(sizeHint());
-    timer_->setInterval(origin_style::progress::frameIntervalMs);
+    timer_->setInterval(frameMs);
     connect(timer_, &QTimer::timeout, this, [this] {
         step_ = (step_ + 1) % kTicks;
         update();
@@ -55,34 +56,50 @@ void ActivityIndicator::paintEvent(QPaintEvent*)
     }
 }
 
-ProgressDialog::ProgressDialog(QWidget* parent) : ProgressDialog(QColor::fromRgba(origin_style::progress::boxFill), parent) {}
+ActivityBox::ActivityBox(QWidget* parent) : ActivityBox(layoutKit().styles().activityBox, parent) {}
 
-ProgressDialog::ProgressDialog(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill)
+ActivityBox::ActivityBox(const QColor& fill, QWidget* parent)
+    : ActivityBox(variant(layoutKit().styles().activityBox, [&fill](ActivityBoxStyle& s) { s.fill = fill; }), parent)
+{
+}
+
+ActivityBox::ActivityBox(ActivityBoxStyle style, QWidget* parent) : QWidget(parent), style_(std::move(style))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ActivityIndicator(origin_style::progress::indicatorRadius, this), 0, Qt::AlignCenter);
+    layout->addWidget(new ActivityIndicator(style_.indicatorRadius, style_.frameMs, this), 0, Qt::AlignCenter);
     setFixedSize(sizeHint());
 }
 
-QSize ProgressDialog::sizeHint() const
+QSize ActivityBox::sizeHint() const
 {
-    const int side = int(origin_style::progress::boxSize);
+    const int side = int(style_.side);
     return QSize(side, side);
 }
 
-void ProgressDialog::paintEvent(QPaintEvent*)
+void ActivityBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), origin_style::progress::cornerRadius,
-                       origin_style::progress::cornerRadius);
-    p.fillPath(box, fill_);
+    box.addRoundedRect(QRectF(rect()), style_.radius, style_.radius);
+    p.fillPath(box, style_.fill);
 }
 
-QPointer<engine::Route> ProgressDialog::show(QWidget* context)
+QPointer<engine::Route> ActivityBox::show(QWidget* context)
 {
-    return origin_layout::openDialog(new ProgressDialog, context, false);
+    auto* box = new ActivityBox;
+    engine::Navigator* navigator = engine::Navigator::of(context);
+    if (!navigator) {
+        delete box;
+        return nullptr;
+    }
+    engine::Route::ModalOptions options;
+    options.barrierColor = box->style_.barrier;
+    options.barrierDismissible = false;
+    options.backDismissible = false;
+    return navigator->openModal(box, options);
 }
+
+}  // namespace kit
