@@ -3,13 +3,13 @@
 #include "component/amount_card.h"
 #include "component/login_jp/login_jackpot_view.h"
 #include "component/marquee/marquee_row.h"
+#include "flows/share_page.h"
 #include "main.h"
 #include "my_app.h"
 #include "pages/home_page.h"
 #include "pages/index_page.h"
 #include "pages/login_page.h"
 #include "pages/register_page.h"
-#include "pages/share_page.h"
 #include "services/auth_manager.h"
 
 #include <QHash>

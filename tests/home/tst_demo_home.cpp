@@ -4,13 +4,13 @@
 // phone and a tablet size, in the build folder ("screens" beside the test).
 
 #include "engine/network_image.h"
+#include "flows/share_page.h"
 #include "home/home_fixture.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
-#include "pages/share_page.h"
 #include "support/await_task.h"
 #include "util/formatter.h"
 

@@ -2,16 +2,16 @@
 // failure does to the stored token), the start dialogs the routes ask for, links that reach the
 // running application, the share code of the start link, and the back action.
 
-#include "home/home_fixture.h"
 #include "doubles/manual_clock.h"
+#include "flows/share_page.h"
+#include "home/home_fixture.h"
 #include "malaysia_app/lobby/ani_number.h"
-#include "support/paint_watch.h"
-#include "support/screens.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/user_info.h"
-#include "pages/share_page.h"
+#include "support/paint_watch.h"
+#include "support/screens.h"
 #include "util/constants.h"
 
 #include <QJsonArray>

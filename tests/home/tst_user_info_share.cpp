@@ -5,6 +5,7 @@
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
+#include "flows/share_page.h"
 #include "home/home_fixture.h"
 #include "kit/layout_kit.h"
 #include "kit/widgets/gradient_button.h"
@@ -13,7 +14,6 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
-#include "pages/share_page.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // each builds (the tab of the home page, the log-in page for the money routes while logged out),
 // a name it does not know, and the Malaysia branch beside it.
 
+#include "flows/share_page.h"
+#include "main.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "pages/login_page.h"
 #include "pages/origin_routes.h"
 #include "pages/register_page.h"
-#include "pages/share_page.h"
-#include "main.h"
 #include "shell_fixture.h"
 
 using namespace shell_tests;

@@ -5,13 +5,13 @@
 // seen from this page (the marquee, "/me" while logged out).
 
 #include "dialog/popup_dialog.h"
+#include "flows/share_page.h"
 #include "main.h"
 #include "pages/home_flow.h"
-#include "pages/share_page.h"
+#include "t5_shell_fixture.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "template5_app/page/l5_settings_page.h"
 #include "util/theme/t5_theme_manager.h"
-#include "t5_shell_fixture.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 #include "template5_app/page/t5_routes.h"
 
+#include "flows/share_page.h"
 #include "main.h"
 #include "my_app.h"
 #include "pages/origin_routes.h"
 #include "pages/set_trans_page.h"
-#include "pages/share_page.h"
 #include "services/auth_manager.h"
 #include "template5_app/page/t5_shell_style.h"
 
