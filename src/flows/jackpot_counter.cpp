@@ -3,10 +3,8 @@
 #include "networking/http_connect.h"
 #include "services/game_manager.h"
 #include "util/formatter.h"
-#include "util/settled_task.h"
 #include "util/type_util.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace kit {
@@ -139,14 +137,13 @@ void JackpotCounter::tick()
         return;
     }
     inFlight_ = true;
-    QCoro::connect(fetch(++generation_, settings_.platformId), this, [] {});
+    QCoro::connect(fetch(settings_.platformId), this, [] {});
 }
 
-QCoro::Task<void> JackpotCounter::fetch(quint64 generation, std::optional<qint64> platformId)
+QCoro::Task<void> JackpotCounter::fetch(std::optional<qint64> platformId)
 {
-    QPointer<JackpotCounter> self(this);
-    const Settled<QList<JackpotValue>> reply = co_await settled(request_(platformId, settings_.jpDetailType));
-    if (!self || generation != generation_)
+    const auto reply = co_await fetches_.await(request_(platformId, settings_.jpDetailType));
+    if (reply.dropped)
         co_return;
     inFlight_ = false;
     takeReply(reply.value.value_or(QList<JackpotValue>()), platformId);

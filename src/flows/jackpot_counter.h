@@ -13,6 +13,7 @@
 // counter: nothing runs after it is destroyed.
 
 #include "engine/clock.h"
+#include "kit/guarded.h"
 #include "model/jackpot.h"
 #include "util/game_maker.h"
 
@@ -110,7 +111,7 @@ signals:
 private:
     void schedule(int ms);
     void tick();
-    QCoro::Task<void> fetch(quint64 generation, std::optional<qint64> platformId);
+    QCoro::Task<void> fetch(std::optional<qint64> platformId);
     void takeReply(const QList<JackpotValue>& values, std::optional<qint64> askedFor);
     void startCount(double figure);
     void frame();
@@ -120,7 +121,8 @@ private:
     engine::Clock& clock_;
     std::unique_ptr<engine::ClockTimer> cycleTimer_;
     std::unique_ptr<engine::ClockTimer> frameTimer_;
-    quint64 generation_ = 0;
+    // A new cycle's request drops the answer of the one before.
+    Purpose fetches_{this};
     bool inFlight_ = false;
 
     bool hasFigure_ = false;

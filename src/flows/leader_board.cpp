@@ -1,9 +1,7 @@
 #include "flows/leader_board.h"
 
 #include "networking/http_connect.h"
-#include "util/settled_task.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace kit {
@@ -37,7 +35,7 @@ int LeaderBoardModel::lineCount(qsizetype rows)
 
 void LeaderBoardModel::load()
 {
-    QCoro::connect(fetch(++generation_), this, [] {});
+    QCoro::connect(fetch(), this, [] {});
 }
 
 void LeaderBoardModel::select(int index)
@@ -49,12 +47,11 @@ void LeaderBoardModel::select(int index)
     load();
 }
 
-QCoro::Task<void> LeaderBoardModel::fetch(quint64 generation)
+QCoro::Task<void> LeaderBoardModel::fetch()
 {
-    QPointer<LeaderBoardModel> self(this);
     if (platforms_.isEmpty()) {
-        const Settled<QList<LeaderBoardGame>> answer = co_await settled(platformsRequest_());
-        if (!self || generation != generation_ || !answer.value)
+        const auto answer = co_await loads_.await(platformsRequest_());
+        if (answer.dropped || !answer.value)
             co_return;
         platforms_ = *answer.value;
         emit platformsChanged();
@@ -66,9 +63,9 @@ QCoro::Task<void> LeaderBoardModel::fetch(quint64 generation)
         emit selectionChanged();
     }
     const qint64 asked = selectedId_;
-    const Settled<QList<LeaderBoard>> board = co_await settled(boardRequest_(asked));
+    const auto board = co_await loads_.await(boardRequest_(asked));
     // A later choice (or load) owns what is shown now.
-    if (!self || generation != generation_ || !board.value)
+    if (board.dropped || !board.value)
         co_return;
     rows_ = *board.value;
     emit rowsChanged();

@@ -6,6 +6,7 @@
 // already left is dropped. Failures show nothing: what is on screen stays. Lines are drawn with
 // rank_util.
 
+#include "kit/guarded.h"
 #include "model/leader_board.h"
 
 #include <QCoroTask>
@@ -50,14 +51,15 @@ signals:
     void rowsChanged();
 
 private:
-    QCoro::Task<void> fetch(quint64 generation);
+    QCoro::Task<void> fetch();
 
     PlatformsRequest platformsRequest_;
     BoardRequest boardRequest_;
     QList<LeaderBoardGame> platforms_;
     qint64 selectedId_ = 0;
     QList<LeaderBoard> rows_;
-    quint64 generation_ = 0;
+    // A later load or choice drops the answers of the one before.
+    Purpose loads_{this};
 };
 
 }  // namespace kit
