@@ -11,10 +11,10 @@
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
 #include "flows/game_launcher.h"
+#include "flows/lobby.h"
 #include "kit/game_search.h"
 #include "kit/guarded.h"
 #include "kit/wrap_row.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "util/layout_util.h"
@@ -289,8 +289,8 @@ void PlatformStrip::paintEvent(QPaintEvent*)
 ExpandableGridView::Sources ExpandableGridView::Sources::site()
 {
     return {
-        [](qint64 hallId) { return HttpConnect::instance().platformList(hallId); },
-        [](qint64 platformId) { return HttpConnect::instance().jackpotVallue(platformId); },
+        [](qint64 hallId) { return kit::lobby::platforms(hallId); },
+        [](qint64 platformId) { return kit::lobby::jackpots(platformId); },
     };
 }
 

@@ -102,7 +102,7 @@ private:
 class ExpandableGridView : public QWidget {
     Q_OBJECT
 public:
-    // Where the hall's platforms and the jackpot figures come from (HttpConnect by default).
+    // Where the hall's platforms and the jackpot figures come from (the lobby flow by default).
     struct Sources {
         std::function<QCoro::Task<QList<GameCatagory>>(qint64 hallId)> platforms;
         std::function<QCoro::Task<QList<JackpotValue>>(qint64 platformId)> jackpots;

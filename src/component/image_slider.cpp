@@ -3,13 +3,13 @@
 #include "component/feed_style.h"
 #include "component/launch_policy.h"
 #include "engine/network_image.h"
+#include "flows/site_notices.h"
 #include "kit/asset_picture.h"
 #include "kit/carousel.h"
 #include "flows/failure_handler.h"
 #include "flows/game_launcher.h"
 #include "kit/guarded.h"
 #include "flows/slide_link.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
 #include "util/layout_util.h"
@@ -136,7 +136,7 @@ bool ImageSlider::eventFilter(QObject* watched, QEvent* event)
 QCoro::Task<void> ImageSlider::load()
 {
     // The site's list answers empty on any failure: the built-in banner then shows.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().slideshowlist());
+    const auto answer = co_await kit::guarded(this, kit::notices::slides());
     if (answer.dropped)
         co_return;
     slides_ = hallSlides(answer.value.value_or(QList<Slideshow>()), hallId_);

@@ -7,7 +7,7 @@
 // provider's lobby. A site without slides for the hall (or whose slides could not be had) shows
 // the built-in banner, which does nothing on a tap.
 //
-// Partners: HttpConnect::slideshowlist (once, at creation), kit::Carousel, kit::followSlide,
+// Partners: kit::notices::slides (once, at creation), kit::Carousel, kit::followSlide,
 // the slider's launch policy.
 
 #include "engine/clock.h"

@@ -3,11 +3,12 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/failure_handler.h"
+#include "flows/lobby.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -33,7 +34,7 @@ QLabel* label(const QString& text, qreal size, QWidget* parent)
 
 JpListView::Request JpListView::siteRequest()
 {
-    return [](qint64 platformId, std::optional<qint64> type) { return HttpConnect::instance().jpWinner(platformId, type); };
+    return [](qint64 platformId, std::optional<qint64> type) { return kit::lobby::winners(platformId, type); };
 }
 
 JpListView::JpListView(qint64 platformId, std::optional<qint64> type, QWidget* parent, Request request)

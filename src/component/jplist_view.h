@@ -19,7 +19,7 @@ class JpListView : public QWidget {
     Q_OBJECT
 public:
     using Request = std::function<QCoro::Task<QList<JpWinner>>(qint64 platformId, std::optional<qint64> type)>;
-    // HttpConnect::jpWinner.
+    // kit::lobby::winners.
     static Request siteRequest();
 
     JpListView(qint64 platformId, std::optional<qint64> type, QWidget* parent = nullptr,

@@ -8,8 +8,8 @@
 #include "kit/guarded.h"
 #include "kit/style.h"
 #include "kit/wrap_row.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
+#include "services/version_updater.h"
 #include "util/constants.h"
 #include "util/theme/theme_manager.h"
 #include "util/type_util.h"
@@ -220,7 +220,7 @@ QWidget* PageFooter::makeNotice()
 QCoro::Task<void> PageFooter::loadVersion()
 {
     // The installed app's own version; without it the row keeps "Version  " alone.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().appVersion(true));
+    const auto answer = co_await kit::guarded(this, VersionUpdater::installedVersion());
     if (answer.dropped || !answer.value)
         co_return;
     version_->setText(QStringLiteral("Version  ") + *answer.value);

@@ -4,7 +4,7 @@
 // provider's logo in the providers' order, the age notice with the site's title and the
 // copyright line.
 //
-// Partners: HttpConnect::appVersion (the installed app's version, asked once per footer),
+// Partners: VersionUpdater::installedVersion (asked once per footer),
 // AuthManager::siteInfo (the title), ThemeManager (the footer's two grounds).
 
 #include "util/game_maker.h"

@@ -4,13 +4,12 @@
 #include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
 #include "engine/qr_view.h"
+#include "flows/contacts.h"
 #include "kit/button.h"
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
-#include "networking/http_connect.h"
-#include "services/auth_manager.h"
 #include "util/url_policy.h"
 
 #include <QHBoxLayout>
@@ -84,8 +83,7 @@ QCoro::Task<void> ContactusDialog::load()
 {
     // The list meant for visitors, or for members, as the session is now. It never fails: a
     // failure answers an empty list.
-    const bool beforeLogin = !AuthManager::instance().isLogin();
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().getIm(beforeLogin));
+    const auto answer = co_await kit::guarded(this, kit::contacts::forSession());
     if (answer.dropped)
         co_return;
     contacts_ = answer.value.value_or(QList<OnlineService>{});

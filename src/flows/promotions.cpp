@@ -232,4 +232,14 @@ QCoro::Task<void> DailySignIn::runSignIn()
         emit signInEnded();
 }
 
+QCoro::Task<std::optional<QList<Promotion>>> promotionList()
+{
+    return HttpConnect::instance().promotionList();
+}
+
+QCoro::Task<QList<PromotionDetail>> promotionRecords()
+{
+    return HttpConnect::instance().promotionDetailList();
+}
+
 }  // namespace kit

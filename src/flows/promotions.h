@@ -1,7 +1,8 @@
 #pragma once
 // The promotion flows every layout's promotion screens run (the Malaysia report centre's activity
-// tab, the default layout's promotion list and its dialogs): which dialog a promotion opens, what
-// its detail shows of it, joining it, and the daily log-in bonus with its sign-in.
+// tab, the default layout's promotion list and its dialogs): the promotions on offer and the
+// player's records of them, which dialog a promotion opens, what its detail shows of it, joining
+// it, and the daily log-in bonus with its sign-in.
 //
 // A claim goes out once: one join of a promotion and one sign-in of a day at a time in the whole
 // process (a tap while one runs sends nothing, also in a view opened again after the view that
@@ -11,8 +12,9 @@
 // with its text and is never taken for done; an expired session ends the session. The views
 // only draw: they hand their taps here and follow the signals.
 //
-// Partners: HttpConnect (promotionApply, loginInfo, dailyBonusLogin), kit::InFlight,
-// kit::OutcomePlace, kit::guarded, kit::handleFailure, the layout kit's message box.
+// Partners: HttpConnect (promotionList, promotionDetailList, promotionApply, loginInfo,
+// dailyBonusLogin), kit::InFlight, kit::OutcomePlace, kit::guarded, kit::handleFailure, the
+// layout kit's message box.
 
 #include "kit/in_flight.h"
 #include "model/promotion.h"
@@ -36,6 +38,11 @@ bool isDailyBonus(const Promotion& promotion);
 QStringList promotionTimes(const Promotion& promotion);
 // Whether the detail offers joining: not for a promotion handed out without it.
 bool offersJoin(const Promotion& promotion);
+
+// The promotions on offer in the site's order; none when the answer cannot be read.
+QCoro::Task<std::optional<QList<Promotion>>> promotionList();
+// The player's records of the promotions joined, in the site's order.
+QCoro::Task<QList<PromotionDetail>> promotionRecords();
 
 // Joining one promotion from its detail view. The answer's OK closes the view's route (the detail
 // is done with); after a failure the view stays, to join again.

@@ -5,12 +5,12 @@
 #include "engine/network_image.h"
 #include "engine/qr_view.h"
 #include "engine/assets.h"
+#include "flows/app_download.h"
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/open_outside.h"
 #include "kit/page_scaffold.h"
-#include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "services/version_updater.h"
@@ -177,7 +177,7 @@ AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
 
 QCoro::Task<void> AppDlPage::fetch()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().dlAppUrls());
+    const auto answer = co_await kit::guarded(this, kit::appDownloadLinks());
     if (answer.dropped)
         co_return;
     // Without an answer both addresses count as empty: the logo stands alone.

@@ -6,7 +6,7 @@
 // address; without addresses the logo stands alone. A line under each button says a newer
 // version is out when the start-up check found one. The back arrow returns to the home page alone.
 //
-// Partners: HttpConnect::dlAppUrls, VersionUpdater, engine::QrView, kit::openOutside,
+// Partners: kit::appDownloadLinks, VersionUpdater, engine::QrView, kit::openOutside,
 // kit::PageScaffold, kit::guarded.
 
 #include "model/site_content.h"

@@ -5,10 +5,10 @@
 #include "dialog/update_dialog.h"
 #include "engine/after_paint.h"
 #include "engine/navigator.h"
-#include "flows/share_page.h"
 #include "flows/failure_handler.h"
+#include "flows/share_page.h"
+#include "flows/site_notices.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
@@ -119,7 +119,7 @@ QCoro::Task<void> HomeFlow::getUserInfo()
 QCoro::Task<void> HomeFlow::getMarquee(bool again)
 {
     // The client answers an empty list for a failure: the row then shows its placeholder.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().marqueelist());
+    const auto answer = co_await kit::guarded(this, kit::notices::marquee());
     if (answer.dropped)
         co_return;
     QString text;
@@ -136,7 +136,7 @@ QCoro::Task<void> HomeFlow::getMarquee(bool again)
 QCoro::Task<void> HomeFlow::showPopups()
 {
     // A failure shows nothing.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().popupList());
+    const auto answer = co_await kit::guarded(this, kit::notices::popups());
     if (answer.dropped || !answer.value || answer.value->isEmpty())
         co_return;
     whenOnTop([this, list = *answer.value] { PopupDialog::show(page_, list); });

@@ -12,7 +12,7 @@
 //
 // The push channel follows the session, not the page: a home page that goes leaves it open.
 //
-// Partners: session_flow (restore), HttpConnect (user, marquee, pop-ups), VersionUpdater,
+// Partners: session_flow (restore, user), kit::notices (marquee, pop-ups), VersionUpdater,
 // Settings, the deep-link service, PopupDialog, UpdateDialog, SharePage.
 
 #include <QCoroTask>

@@ -9,7 +9,6 @@
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
 #include "flows/form_log_in.h"
-#include "networking/http_connect.h"
 #include "pages/home_flow.h"
 #include "pages/register_page.h"
 #include "services/auth_manager.h"

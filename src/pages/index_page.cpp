@@ -4,8 +4,8 @@
 #include "component/provider_menus.h"
 #include "engine/after_paint.h"
 #include "flows/failure_handler.h"
+#include "flows/lobby.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "util/theme/theme_manager.h"
@@ -105,16 +105,15 @@ IndexPage::~IndexPage() = default;
 
 QCoro::Task<void> IndexPage::start()
 {
-    HttpConnect& site = HttpConnect::instance();
-    const auto halls = co_await kit::guarded(this, site.hallList());
+    const auto halls = co_await kit::guarded(this, kit::lobby::halls());
     if (halls.dropped)
         co_return;
     // The hall game list is asked for as the site expects, but its answer is not used: a failure
     // of it must not keep the halls from showing.
-    const auto makers = co_await kit::guarded(this, site.gmList());
+    const auto makers = co_await kit::guarded(this, kit::lobby::makers());
     if (makers.dropped)
         co_return;
-    const auto floats = co_await kit::guarded(this, site.siteFloatlist());
+    const auto floats = co_await kit::guarded(this, kit::lobby::siteFloats());
     if (floats.dropped)
         co_return;
     siteFloats_ = floats.value.value_or(QList<SiteFloat>());

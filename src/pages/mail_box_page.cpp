@@ -4,13 +4,13 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
+#include "flows/site_notices.h"
 #include "kit/layout_kit.h"
 #include "kit/list_view.h"
 #include "flows/mail_box.h"
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
-#include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "util/type_util.h"
 
@@ -385,16 +385,13 @@ QCoro::Task<void> MailBoxPage::fetchAnnouncements()
 {
     loadingAnnouncements_ = true;
     refresh();
-    const auto answer = co_await announceLoads_.await(HttpConnect::instance().announcementlist());
+    const auto answer = co_await announceLoads_.await(kit::notices::announcements());
     if (answer.dropped)
         co_return;
     loadingAnnouncements_ = false;
     // A failure keeps what the tab showed.
-    if (answer.value) {
-        announcements_.clear();
-        for (const Announcement& announcement : std::as_const(*answer.value))
-            announcements_.append(InboxMail::fromAnnouncement(announcement));
-    }
+    if (answer.value)
+        announcements_ = *answer.value;
     refresh();
     emit announcementsLoaded();
 }

@@ -8,7 +8,7 @@
 // shows the failure with a retry in place of the list (never an empty box that was not read). A
 // mail whose text cannot be had is told, and the waiting box never stays.
 //
-// Partners: HttpConnect::announcementlist, kit::MailBox (the personal mails), MailContentDialog,
+// Partners: kit::notices::announcements, kit::MailBox (the personal mails), MailContentDialog,
 // the layout kit's waiting box, kit::ListView, kit::PageScaffold.
 
 #include "kit/guarded.h"

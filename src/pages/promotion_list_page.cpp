@@ -13,7 +13,6 @@
 #include "flows/promotions.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/promotion_card.h"
-#include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "util/theme/theme_manager.h"
 
@@ -68,7 +67,7 @@ int PromotionListPage::columns() const
 
 QCoro::Task<void> PromotionListPage::fetchData()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionList());
+    const auto answer = co_await kit::guarded(this, kit::promotionList());
     if (answer.dropped)
         co_return;
     // An unreadable answer is an empty list; a failed one leaves the grid as it is.

@@ -6,7 +6,7 @@
 // the card's own button follows the promotion's link. The list loads once; a failed load leaves
 // the grid empty.
 //
-// Partners: HttpConnect::promotionList, kit::PromotionCard, PromoDetailCard, DailyLoginAwardDialog,
+// Partners: kit::promotionList, PromotionCard, PromoDetailCard, DailyLoginAwardDialog,
 // PromotionJoinListDialog, kit::PageScaffold, kit::TileLayout, kit::guarded.
 
 #include "model/promotion.h"

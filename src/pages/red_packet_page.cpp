@@ -7,12 +7,12 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
+#include "flows/red_packet.h"
 #include "kit/form_field.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/tappable.h"
-#include "networking/http_connect.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "util/layout_util.h"
@@ -194,7 +194,7 @@ void RedPacketPage::place()
 
 QCoro::Task<void> RedPacketPage::fetch()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().redpacket());
+    const auto answer = co_await kit::guarded(this, kit::red_packet::offered());
     if (answer.dropped)
         co_return;
     // A failed load leaves the page without a picture; a claim still goes (without an id).
@@ -226,7 +226,7 @@ QCoro::Task<void> RedPacketPage::claim()
     if (!hold)
         co_return;  // one runs: this tap sends nothing
     QPointer<engine::Route> waiting = kit::layoutKit().waiting(this);
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().rpapply(account, id));
+    const auto answer = co_await kit::guarded(this, kit::red_packet::claim(account, id));
     kit::closeWaiting(waiting);
     if (answer.dropped)
         co_return;

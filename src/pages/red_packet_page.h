@@ -5,7 +5,7 @@
 // behind the waiting box, one at a time, and its answer, or the failure (a refusal among them,
 // never shown as granted), is shown in the layout's message box. The field keeps its text.
 //
-// Partners: HttpConnect (redpacket, rpapply), LinearButton, kit::FormField, kit::InFlight,
+// Partners: kit::red_packet (the packet, the claim), LinearButton, kit::FormField, kit::InFlight,
 // kit::guarded, the layout kit's waiting and message boxes, kit::PageScaffold.
 
 #include "kit/in_flight.h"

@@ -8,11 +8,11 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
+#include "flows/site.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
-#include "networking/http_connect.h"
 #include "pages/welcome_logo.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
@@ -235,7 +235,7 @@ QCoro::Task<void> RegisterPage::fillSiteReferral()
     AuthManager& auth = AuthManager::instance();
     if (!auth.siteInfo()) {
         // A failure leaves the field empty and says nothing.
-        const auto answer = co_await kit::guarded(this, HttpConnect::instance().getSiteInfo());
+        const auto answer = co_await kit::guarded(this, kit::site::info());
         if (answer.dropped)
             co_return;
         if (answer.value)

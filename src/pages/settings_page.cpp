@@ -13,10 +13,10 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
+#include "flows/site_notices.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/scroll_bars.h"
-#include "networking/http_connect.h"
 #include "pages/home_page.h"
 #include "pages/origin_routes.h"
 #include "services/app_preference.h"
@@ -386,7 +386,7 @@ QList<SettingsPage::Row> SettingsPage::rowsShown() const
 QCoro::Task<void> SettingsPage::loadUnread()
 {
     // Any failure answers 0: no badge, nothing told. An answer after the drawer closed is dropped.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().unreadCount());
+    const auto answer = co_await kit::guarded(this, kit::notices::unreadMails());
     if (answer.dropped || !answer.value)
         co_return;
     unread_ = *answer.value;

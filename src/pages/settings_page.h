@@ -20,8 +20,9 @@
 // cache cleaning, the language and theme choices) is this one.
 //
 // Partners: HomePage (opens and closes it; its refresh callback), language_switch, session_flow
-// (log-out), ThemeManager and AppPreference (theme), temporary_files (cache), HttpConnect (unread
-// count), ContactusDialog, origin_dialog::ChangePwdDialog, FeedbackDialog, ModelDialog.
+// (log-out), ThemeManager and AppPreference (theme), temporary_files (cache),
+// kit::notices::unreadMails (the badge), ContactusDialog, origin_dialog::ChangePwdDialog,
+// FeedbackDialog, ModelDialog.
 
 #include "util/constants.h"
 #include "util/default_routes.h"

@@ -61,9 +61,14 @@ bool VersionUpdater::isUpdateNeeded(const QString& installed, const QString& off
     const auto c = compareVersions(installed, offered);
     return c && *c < 0;
 }
+QCoro::Task<QString> VersionUpdater::installedVersion()
+{
+    return HttpConnect::instance().appVersion();
+}
+
 QCoro::Task<bool> VersionUpdater::shouldUpdate()
 {
-    const QString installed = co_await HttpConnect::instance().appVersion();
+    const QString installed = co_await installedVersion();
     const QString offered = co_await HttpConnect::instance().appVersion(false);
     if (installed == QLatin1String("null") || offered == QLatin1String("null"))
         co_return false;

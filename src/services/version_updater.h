@@ -24,6 +24,9 @@ public:
     // The last answer of shouldUpdate.
     std::optional<bool> updateNeeded;
 
+    // The installed application's own version (the settings and the page footers show it).
+    static QCoro::Task<QString> installedVersion();
+
     // Reads the installed and the offered version and answers whether an update is needed.
     // Never fails: an unreadable version on either side answers false and changes nothing.
     QCoro::Task<bool> shouldUpdate();

@@ -10,7 +10,7 @@
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/widgets/gradient_button.h"
-#include "networking/http_connect.h"
+#include "flows/promotions.h"
 #include "util/failure_text.h"
 #include "util/route_util.h"
 
@@ -62,7 +62,7 @@ engine::Route* PromotionJoinListDialog::show(QWidget* context)
 
 QCoro::Task<void> PromotionJoinListDialog::fetchData()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionDetailList());
+    const auto answer = co_await kit::guarded(this, kit::promotionRecords());
     if (answer.dropped)
         co_return;
     failed_->setVisible(bool(answer.error));

@@ -4,8 +4,8 @@
 // lower edge that closes it. It loads once when it opens; a failed load shows the failure with a
 // retry (an empty dialog would read as no records).
 //
-// Partners: HttpConnect::promotionDetailList, PromoRecordListItem, PromoDialogFrame,
-// kit::guarded, kit::PageScaffold (the failed state), kit::GradientButton.
+// Partners: kit::promotionRecords, PromoRecordListItem, PromoDialogFrame,
+// kit::guarded, kit::PageScaffold (the failed state), CustomButton.
 
 #include "model/promotion.h"
 

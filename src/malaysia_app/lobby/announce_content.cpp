@@ -2,6 +2,7 @@
 
 #include "engine/localization.h"
 #include "engine/network_image.h"
+#include "flows/site_notices.h"
 #include "kit/guarded.h"
 #include "kit/paint.h"
 #include "kit/scroll_bars.h"
@@ -13,7 +14,6 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "my_app.h"
-#include "networking/http_connect.h"
 #include "util/url_policy.h"
 
 #include <QLabel>
@@ -260,14 +260,12 @@ QCoro::Task<void> AnnounceContent::fetchAnnouncement()
     loadingText_->show();
     column_->hide();
     update();
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().announcementlist());
+    const auto answer = co_await kit::guarded(this, kit::notices::announcements());
     if (answer.dropped)
         co_return;
     loading_ = false;
     if (answer.value) {
-        entries_.clear();
-        for (const Announcement& announcement : *answer.value)
-            entries_.append(InboxMail::fromAnnouncement(announcement));
+        entries_ = *answer.value;
         if (!entries_.isEmpty())
             selected_ = 0;
     }

@@ -1,10 +1,10 @@
 #include "malaysia_app/lobby/my_index_page.h"
 
 #include "engine/after_paint.h"
+#include "flows/lobby.h"
 #include "malaysia_app/lobby/catagory_tab_bar.h"
 #include "malaysia_app/lobby/my_slot_page.h"
 #include "malaysia_app/lobby/my_type_util.h"
-#include "networking/http_connect.h"
 
 MyIndexPage::MyIndexPage(QWidget* parent)
     : QWidget(parent), tabBar_(new CatagoryTabBar(this)), slotPage_(new MySlotPage(this))
@@ -25,7 +25,7 @@ void MyIndexPage::resizeEvent(QResizeEvent*)
 
 QCoro::Task<void> MyIndexPage::loadHalls()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().hallList());
+    const auto answer = co_await kit::guarded(this, kit::lobby::halls());
     if (answer.dropped)
         co_return;
     halls_ = answer.value.value_or(QList<GameHall>());
@@ -45,7 +45,7 @@ void MyIndexPage::chooseHall(qint64 hallId)
 
 QCoro::Task<void> MyIndexPage::loadPlatforms(qint64 hallId)
 {
-    const auto answer = co_await hallPlatforms_.await(HttpConnect::instance().platformList(hallId));
+    const auto answer = co_await hallPlatforms_.await(kit::lobby::platforms(hallId));
     // The player has chosen another hall since, or the lobby is gone.
     if (answer.dropped)
         co_return;

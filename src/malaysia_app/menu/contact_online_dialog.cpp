@@ -2,12 +2,12 @@
 
 #include "engine/localization.h"
 #include "engine/network_image.h"
+#include "flows/contacts.h"
 #include "kit/style.h"
 #include "kit/guarded.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
-#include "networking/http_connect.h"
 #include "util/url_policy.h"
 
 #include <QHBoxLayout>
@@ -38,7 +38,7 @@ QSize ContactOnlineDialog::sizeHint() const
 
 QCoro::Task<void> ContactOnlineDialog::fetch()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().getIm(true, true));
+    const auto answer = co_await kit::guarded(this, kit::contacts::siteList());
     if (answer.dropped)
         co_return;
     contacts_ = answer.value.value_or(QList<OnlineService>{});

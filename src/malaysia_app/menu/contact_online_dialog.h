@@ -3,8 +3,8 @@
 // each with its icon and title; a tap opens the contact's address outside the application. The
 // pop menu shows it in the titled frame "contactUsTitle", for a player logged in or not.
 //
-// Partners: HttpConnect::getIm (the list, empty on any failure), the address policy and the URL
-// launcher (an address nothing on the device can open is told, not silently dropped).
+// Partners: kit::contacts::siteList (the list, empty on any failure), the address policy and the
+// URL launcher (an address nothing on the device can open is told, not silently dropped).
 
 #include "model/site_content.h"
 

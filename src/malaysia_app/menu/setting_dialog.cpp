@@ -13,10 +13,10 @@
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/language_switch.h"
 #include "services/settings.h"
+#include "services/version_updater.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,7 +145,7 @@ void SettingDialog::retranslate()
 
 QCoro::Task<void> SettingDialog::fetchVersion()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().appVersion());
+    const auto answer = co_await kit::guarded(this, VersionUpdater::installedVersion());
     if (answer.dropped || !answer.value)
         co_return;
     version_->setText(*answer.value);

@@ -6,8 +6,9 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "engine/system_chrome.h"
-#include "flows/share_page.h"
 #include "flows/failure_handler.h"
+#include "flows/share_page.h"
+#include "flows/site_notices.h"
 #include "kit/guarded.h"
 #include "main.h"
 #include "malaysia_app/lobby/more_button.h"
@@ -19,7 +20,6 @@
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "malaysia_app/widget/user_info.h"
-#include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
@@ -534,7 +534,7 @@ QCoro::Task<void> MalaysiaHomePage::getUserInfo()
 QCoro::Task<void> MalaysiaHomePage::fetchSlides()
 {
     // A failed request shows no slides.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().slideshowlist());
+    const auto answer = co_await kit::guarded(this, kit::notices::slides());
     if (answer.dropped)
         co_return;
     const QList<Slideshow> slides = answer.value.value_or(QList<Slideshow>{});

@@ -7,9 +7,9 @@
 // listens for links that reach the running application (sign-up code or share code), and keeps
 // the screen in portrait.
 //
-// Partners: AuthManager and Settings (session, stored token), HttpConnect (user, slides),
-// the deep-link service, the system chrome (orientations), the log-in and sign-up dialogs,
-// UserInfoButton, MyAmountCard, SharePage.
+// Partners: AuthManager and Settings (session, stored token), session_flow (user),
+// kit::notices::slides, the deep-link service, the system chrome (orientations), the log-in and
+// sign-up dialogs, UserInfoButton, MyAmountCard, SharePage.
 // The lobby, the slide carousel, the jackpot ticker, the report centre, the pop menu and the
 // live chat are screens of their own; they plug in through MalaysiaHomeParts, and a part that is
 // not registered is left out (an empty body, a tap that does nothing).

@@ -2,6 +2,7 @@
 
 #include "engine/localization.h"
 #include "engine/qr_view.h"
+#include "flows/app_download.h"
 #include "flows/failure_handler.h"
 #include "kit/tappable.h"
 #include "kit/form_field.h"
@@ -12,7 +13,6 @@
 #include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "util/url_policy.h"
@@ -113,7 +113,7 @@ void AppDlWidget::copyAddress(const QString& address)
 QCoro::Task<void> AppDlWidget::fetch()
 {
     // A failed request shows the panel without addresses.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().dlAppUrls());
+    const auto answer = co_await kit::guarded(this, kit::appDownloadLinks());
     if (answer.dropped)
         co_return;
     urls_ = answer.value.value_or(std::nullopt);

@@ -5,7 +5,7 @@
 // dialog of the pop menu's download entry. Empty until the addresses arrive (and for good when
 // they cannot be had).
 //
-// Partners: HttpConnect::dlAppUrls, the URL launcher and the clipboard, QrView, kit::GradientButton.
+// Partners: kit::appDownloadLinks, the URL launcher and the clipboard, QrView, CustomButton.
 
 #include "model/site_content.h"
 

@@ -7,7 +7,7 @@
 // one home page: "/" is pushed and every route below it removed, so home pages (each with its own
 // link listener and timers) never pile up.
 //
-// Partners: HttpConnect::login, AuthManager (token, user), Settings (remembered pair, token,
+// Partners: session_flow::logIn, AuthManager (token, user), Settings (remembered pair, token,
 // language), SocketIOConnect (closed at a language switch), RegisterDialog, AppDlWidget.
 
 #include "kit/tappable.h"

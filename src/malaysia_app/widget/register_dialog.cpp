@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "flows/site.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
 #include "kit/paint.h"
@@ -12,7 +13,6 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/session_column.h"
 #include "malaysia_app/widget/session_style.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
@@ -146,7 +146,7 @@ QCoro::Task<void> RegisterDialog::fillReferral()
         emit referralReady();
         co_return;
     }
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().getSiteInfo());
+    const auto answer = co_await kit::guarded(this, kit::site::info());
     if (answer.dropped)
         co_return;
     if (answer.error)

@@ -7,7 +7,7 @@
 // has seen it, leaves one home page. The flow only ever closes what it opened itself: when the
 // log-in after the sign-up fails, this dialog stays open under the message.
 //
-// Partners: HttpConnect (register, login, site information), AuthManager, Settings (token).
+// Partners: session_flow::signUp, kit::site::info, AuthManager, Settings (token).
 
 #include <QCoroTask>
 #include <QPointer>

@@ -14,7 +14,6 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "my_app.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "util/formatter.h"

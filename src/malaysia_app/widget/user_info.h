@@ -5,7 +5,7 @@
 // row of 55 avatars). The avatar code and the balance are the session's observable values: every
 // avatar and amount here redraws when they change.
 //
-// Partners: AuthManager (user, avatar code, balance), HttpConnect (info, getAvatar, chAvatar),
+// Partners: AuthManager (user, avatar code, balance), session_flow (user, avatar),
 // MyDialog (lable, bottomSheet), Constants::imgServer (where the avatar pictures live).
 
 #include "kit/tappable.h"

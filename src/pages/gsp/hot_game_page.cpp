@@ -6,8 +6,8 @@
 #include "component/page_footer.h"
 #include "component/rank_list.h"
 #include "flows/failure_handler.h"
+#include "flows/lobby.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 #include "pages/gsp/category_page_frame.h"
 #include "util/layout_util.h"
 
@@ -37,7 +37,7 @@ int HotGamePage::bandHeight(int screenWidth)
 
 QCoro::Task<void> HotGamePage::load()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().gameTab());
+    const auto answer = co_await kit::guarded(this, kit::lobby::hotGames());
     if (answer.dropped || !answer.value)
         co_return;  // a failure leaves the page blank for good
     summary_ = *answer.value;

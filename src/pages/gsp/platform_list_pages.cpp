@@ -6,13 +6,13 @@
 #include "component/page_footer.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
+#include "flows/lobby.h"
 #include "kit/flow_layout.h"
 #include "flows/game_launcher.h"
 #include "kit/guarded.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
-#include "networking/http_connect.h"
 #include "pages/gsp/category_page_frame.h"
 #include "util/layout_util.h"
 
@@ -154,7 +154,7 @@ void PlatformListPage::enterGame(const Game& game)
 
 QCoro::Task<void> PlatformListPage::load()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().platformList(hallId_));
+    const auto answer = co_await kit::guarded(this, kit::lobby::platforms(hallId_));
     if (answer.dropped)
         co_return;
     // A failure shows nothing: the page stays without cards.

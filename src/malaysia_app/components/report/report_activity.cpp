@@ -12,7 +12,6 @@
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/widget/my_daily_award_page.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "networking/http_connect.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -62,7 +61,7 @@ void ReportActivity::setPromotions(QList<Promotion> promotions)
 
 QCoro::Task<void> ReportActivity::fetchData()
 {
-    const auto answer = co_await load_.await(HttpConnect::instance().promotionList());
+    const auto answer = co_await load_.await(kit::promotionList());
     if (answer.dropped)
         co_return;
     // A failed or unreadable answer keeps the cards shown.

@@ -6,7 +6,7 @@
 //
 // A failed load keeps the cards shown.
 //
-// Partners: HttpConnect::promotionList, kit::PromotionCard, MyDailyAwardPage, ReportPromotionDetail,
+// Partners: kit::promotionList, PromotionCard, MyDailyAwardPage, ReportPromotionDetail,
 // ReportActivityDetailList, MyDialog (square frames), kit::Purpose, kit::TileLayout.
 
 #include "kit/guarded.h"

@@ -3,10 +3,10 @@
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/page_scaffold.h"
+#include "flows/promotions.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/promotion_record_card.h"
-#include "networking/http_connect.h"
 #include "util/failure_text.h"
 
 #include <QVBoxLayout>
@@ -35,7 +35,7 @@ QSize ReportActivityDetailList::minimumSizeHint() const
 
 QCoro::Task<void> ReportActivityDetailList::fetchData()
 {
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().promotionDetailList());
+    const auto answer = co_await kit::guarded(this, kit::promotionRecords());
     if (answer.dropped)
         co_return;
     failed_->setVisible(bool(answer.error));

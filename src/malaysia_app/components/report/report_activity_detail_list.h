@@ -3,7 +3,7 @@
 // tab in the square frame. It loads once; a failed load shows the failure with a retry (an empty
 // list would read as no records).
 //
-// Partners: HttpConnect::promotionDetailList, PromotionRecordCard, kit::guarded,
+// Partners: kit::promotionRecords, PromotionRecordCard, kit::guarded,
 // kit::PageScaffold (the failed state).
 
 #include "model/promotion.h"

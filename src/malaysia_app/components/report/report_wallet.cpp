@@ -17,7 +17,7 @@
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/style/my_style.h"
-#include "networking/http_connect.h"
+#include "engine/localization.h"
 #include "util/formatter.h"
 #include "util/money_text.h"
 

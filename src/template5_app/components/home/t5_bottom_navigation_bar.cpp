@@ -5,8 +5,8 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
+#include "flows/site.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "template5_app/page/t5_home_page.h"
@@ -158,7 +158,7 @@ QAbstractButton* T5BottomNavigationBar::button(int index) const
 QCoro::Task<void> T5BottomNavigationBar::get()
 {
     // No answer, a malformed one or a failure: the bar stays without height, and says nothing.
-    const auto answer = co_await kit::guarded(this, HttpConnect::instance().getTabBar());
+    const auto answer = co_await kit::guarded(this, kit::site::tabBar());
     if (answer.dropped)
         co_return;
     if (answer.value && *answer.value) {

@@ -9,7 +9,7 @@
 // The pages of the actions come from the template-5 routes (t5_routes::makePage): one not there
 // yet makes its entry do nothing. The forms and the contacts sheet are the home page's parts.
 //
-// Partners: T5HomePage (its refresh callback, its parts), HttpConnect::getTabBar, t5_routes,
+// Partners: T5HomePage (its refresh callback, its parts), kit::site::tabBar, t5_routes,
 // session_flow (log-out), FeedbackDialog, T5ThemeManager.
 
 #include <QCoroTask>

@@ -1,8 +1,8 @@
 #include "template5_app/page/gsp/t5_grid_category_pages.h"
 
 #include "flows/failure_handler.h"
+#include "flows/site_notices.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 #include "template5_app/components/t5_expandable_gridview.h"
 #include "template5_app/components/t5_lobby_style.h"
 #include "template5_app/page/gsp/t5_category_frame.h"
@@ -20,11 +20,10 @@ T5GridCategoryPage::T5GridCategoryPage(QString icon, qint64 hallId, QList<SiteFl
 QCoro::Task<void> T5GridCategoryPage::open()
 {
     // Both answer an empty list on any failure, so the second always follows the first.
-    HttpConnect& site = HttpConnect::instance();
-    const auto slides = co_await kit::guarded(this, site.slideshowlist());
+    const auto slides = co_await kit::guarded(this, kit::notices::slides());
     if (slides.dropped)
         co_return;
-    const auto announcements = co_await kit::guarded(this, site.announcementlist());
+    const auto announcements = co_await kit::guarded(this, kit::notices::announcements());
     if (announcements.dropped)
         co_return;
     emit opened();
