@@ -1,49 +1,21 @@
 #include "kit/promo_record_parts.h"
 
+#include "kit/filled_label.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace kit {
 
-namespace {
-
-class TitleChip : public QLabel {
-public:
-    TitleChip(const QString& text, const PromoRecordStyle& style, QWidget* parent)
-        : QLabel(text, parent), fill_(style.chipFill), radius_(style.chipRadius)
-    {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignCenter);
-        applyText(this, style.chipText);
-        setContentsMargins(style.chipSideInset, 0, style.chipSideInset, 0);
-        setFixedHeight(style.chipHeight);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill_);
-            p.drawRoundedRect(QRectF(rect()), radius_, radius_);
-        }
-        QLabel::paintEvent(event);
-    }
-
-private:
-    QColor fill_;
-    qreal radius_;
-};
-
-}  // namespace
-
 QWidget* promoTitleChip(const QString& text, const PromoRecordStyle& style, QWidget* parent)
 {
-    return new TitleChip(text, style, parent);
+    auto* chip = new FilledLabel(text, style.chipFill, style.chipRadius, parent);
+    applyText(chip, style.chipText);
+    chip->setContentsMargins(style.chipSideInset, 0, style.chipSideInset, 0);
+    chip->setFixedHeight(style.chipHeight);
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return chip;
 }
 
 DottedFrame::DottedFrame(QWidget* child, QColor colour, QMargins padding, const PromoRecordStyle& style,

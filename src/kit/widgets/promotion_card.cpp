@@ -1,6 +1,7 @@
 #include "kit/widgets/promotion_card.h"
 
 #include "engine/network_image.h"
+#include "kit/filled_label.h"
 #include "kit/tappable.h"
 #include "util/route_util.h"
 #include "util/url_policy.h"
@@ -14,36 +15,15 @@ namespace kit {
 namespace {
 
 // The rounded box with the button's title.
-class ButtonBox : public QLabel {
-public:
-    ButtonBox(const QString& title, QColor fill, const PromotionCardStyle& style)
-        : QLabel(title), fill_(std::move(fill)), radius_(style.radius)
-    {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignCenter);
-        setWordWrap(true);
-        applyText(this, style.buttonText);
-        setContentsMargins(style.buttonPadding, style.buttonPadding, style.buttonPadding, style.buttonPadding);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill_);
-            p.drawRoundedRect(QRectF(rect()), radius_, radius_);
-        }
-        QLabel::paintEvent(event);
-    }
-
-private:
-    QColor fill_;
-    qreal radius_;
-};
+QWidget* buttonBox(const QString& title, QColor fill, const PromotionCardStyle& style)
+{
+    auto* box = new FilledLabel(title, std::move(fill), style.radius);
+    box->setWordWrap(true);
+    applyText(box, style.buttonText);
+    box->setContentsMargins(style.buttonPadding, style.buttonPadding, style.buttonPadding, style.buttonPadding);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
 
 }  // namespace
 
@@ -82,7 +62,7 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
     area->addStretch(1);
-    area->addWidget(new ButtonBox(promotion_.buttonTitle.value_or(QString()), std::move(buttonColor), style));
+    area->addWidget(buttonBox(promotion_.buttonTitle.value_or(QString()), std::move(buttonColor), style));
     area->addStretch(3);
     column->addWidget(buttonArea_, 1);
 }
