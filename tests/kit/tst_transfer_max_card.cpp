@@ -42,6 +42,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("digits") << "" << "12" << "12";
         QTest::newRow("before the saved amount") << "5" << "0" << "05";
+        // The field keeps its ten characters; the eleventh is refused, and so is a letter.
+        QTest::newRow("an eleventh digit") << "" << "12345678901" << "1234567890";
+        QTest::newRow("a letter") << "1" << "b" << "1";
     }
 
     void typingIsToldAsTheFieldReads()

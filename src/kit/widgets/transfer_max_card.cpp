@@ -26,7 +26,9 @@ TransferMaxCard::TransferMaxCard(const QString& title, const QString& amount, te
     // Filled before it listens: what it starts with is not an edit.
     field_->edit()->setText(amount);
     field_->edit()->setCursorPosition(0);
-    connect(field_->edit(), &QLineEdit::textChanged, this, &TransferMaxCard::edited);
+    // The field's own text, not the signal's: an edit the field's rules refused (an eleventh
+    // digit, a letter) still arrives through textChanged after the field has put its text back.
+    connect(field_->edit(), &QLineEdit::textChanged, this, [this] { emit edited(field_->edit()->text()); });
 }
 
 QString TransferMaxCard::title() const
