@@ -1,6 +1,11 @@
 #include "kit/snack_bar.h"
 
+#include "engine/localization.h"
+#include "engine/navigator.h"
 #include "kit/lines_label.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QEvent>
 #include <QTimer>
@@ -86,6 +91,15 @@ void SnackBar::place()
     }
     const int height = measured > 0 ? measured : sizeHint().height();
     setGeometry(0, host->height() - height, host->width(), height);
+}
+
+void copyWithNote(QWidget* context, const QString& text, const SnackBarStyle& style)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    // Over the whole window, above the dialogs, as a phone's notes are.
+    SnackBar::show(engine::Navigator::of(context), i18n("copiedTitle") + QLatin1Char(' ') + text, style,
+                   QStringLiteral("copiedNote"));
 }
 
 }  // namespace kit

@@ -33,4 +33,8 @@ private:
     QString full_;
 };
 
+// Puts `text` on the clipboard, then notes "<copiedTitle> <text>" along the bottom of the window
+// that holds `context`, in `style`.
+void copyWithNote(QWidget* context, const QString& text, const SnackBarStyle& style);
+
 }  // namespace kit

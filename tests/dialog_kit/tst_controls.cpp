@@ -6,7 +6,7 @@
 #include "kit/widgets/check_box.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 #include "malaysia_app/widget/custom_switch.h"
 
 #include <QFontMetricsF>
@@ -90,28 +90,28 @@ void TestControls::button2WithoutWidthFillsParent() {
     parent.resize(300, 60);
     auto* lay = new QHBoxLayout(&parent);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* button = new CustomButton2(QStringLiteral("Submit"), [] {}, 36, std::nullopt, 14, 18);
+    auto* button = new kit::SoftButton(QStringLiteral("Submit"), [] {}, 36, std::nullopt, 14, 18);
     lay->addWidget(button);
     parent.show();
     QTRY_COMPARE(button->width(), 300);
     QCOMPARE(button->height(), 36);
 
-    CustomButton2 fixed(QStringLiteral("Go"), [] {}, 36, 90.0, 14, 18);
+    kit::SoftButton fixed(QStringLiteral("Go"), [] {}, 36, 90.0, 14, 18);
     QCOMPARE(fixed.size(), QSize(90, 36));
 }
 
 // The copy button of the bank cards is 50 wide: "Copy" keeps that width, "Sao chép" widens it
 // rather than losing its last letters at the edge.
 void TestControls::button2WidensForALongerText() {
-    CustomButton2 copy(QStringLiteral("Copy"), [] {}, 25, 50.0, 12, 5);
+    kit::SoftButton copy(QStringLiteral("Copy"), [] {}, 25, 50.0, 12, 5);
     QCOMPARE(copy.size(), QSize(50, 25));
-    CustomButton2 longer(QStringLiteral("Sao chép"), [] {}, 25, 50.0, 12, 5);
+    kit::SoftButton longer(QStringLiteral("Sao chép"), [] {}, 25, 50.0, 12, 5);
     QCOMPARE(longer.height(), 25);
     QVERIFY(QFontMetricsF(longer.font()).horizontalAdvance(longer.text()) < longer.width() - 8);
 }
 
 void TestControls::button2WithoutColoursIsPurple() {
-    CustomButton2 button(QStringLiteral("Go"), [] {}, 36, 90.0, 14, 0);
+    kit::SoftButton button(QStringLiteral("Go"), [] {}, 36, 90.0, 14, 0);
     const QList<QColor> expected{QColor::fromRgba(0xFF735ECF), QColor::fromRgba(0xFF8E67A7)};
     QCOMPARE(button.colors(), expected);
     // And it paints them: top row near the first colour, bottom row near the last.

@@ -13,7 +13,7 @@
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/rank_detail_dialog.h"
 #include "malaysia_app/widget/blank_pop.h"
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 #include "malaysia_app/widget/custom_switch.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_lable.h"
@@ -306,8 +306,8 @@ void TestGallery::controls() {
         grid->addWidget(new kit::GradientButton(QStringLiteral("A rather long label that does not fit"), [] {}, 28, 120, 14,
                                          QFont::Bold, 0, CustomButtonType::gold),
                         row++, 0);
-        grid->addWidget(new CustomButton2(QStringLiteral("Submit"), [] {}, 36, std::nullopt, 14, 18), row++, 0, 1, 2);
-        grid->addWidget(new CustomButton2(QStringLiteral("Male"), [] {}, 30, 90.0, 13, 15, nullptr,
+        grid->addWidget(new kit::SoftButton(QStringLiteral("Submit"), [] {}, 36, std::nullopt, 14, 18), row++, 0, 1, 2);
+        grid->addWidget(new kit::SoftButton(QStringLiteral("Male"), [] {}, 30, 90.0, 13, 15, nullptr,
                                           {QColor(0xE7, 0xD1, 0x79), QColor(0xBA, 0x8D, 0x62)}),
                         row++, 0);
         kit::OutlinedText::Options title;

@@ -10,7 +10,7 @@
 #include "kit_fixture.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "pages/game_point_center/deposit_point_page.h"
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(settled.wait());
 
         QCOMPARE(boxText(), i18n("depositOrderNotOpenedHint"));
-        QVERIFY(nav->findChildren<ReportBankCard*>().isEmpty());  // no order shown
+        QVERIFY(nav->findChildren<kit::BankCard*>().isEmpty());  // no order shown
         QVERIFY(!flow->form().type());                             // the tiles, nothing chosen
         QVERIFY(app_->doubles.urlLauncher->launchedUrls().isEmpty());
 

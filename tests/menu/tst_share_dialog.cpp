@@ -6,7 +6,7 @@
 #include "kit/snack_bar.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/share_dialog.h"
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 #include "support/app_fixture.h"
 #include "support/qr_decode.h"
 #include "util/constants.h"

@@ -17,7 +17,7 @@
 #include "kit/card_pager.h"
 #include "kit/choice_tile.h"
 #include "kit/widgets/check_box.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 #include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/login_page.h"
@@ -171,7 +171,7 @@ private slots:
         // The order in the panel with its card, the form gone.
         QVERIFY(page->order());
         QVERIFY(page->orderView() && page->orderView()->isVisibleTo(page));
-        auto* card = page->orderView()->findChild<ReportBankCard*>();
+        auto* card = page->orderView()->findChild<kit::BankCard*>();
         QVERIFY(card);
         QVERIFY(card->showsOrderHeading());
         QCOMPARE(card->details().orderNumber, std::optional<QString>("D1"));

@@ -21,7 +21,7 @@
 #include "malaysia_app/components/report/report_wallet.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
@@ -262,7 +262,7 @@ private slots:
         QSignalSpy deposited(deposit, &ReportDepositPoints::submitSettled);
         QTest::mouseClick(deposit->submitButton(), Qt::LeftButton);
         QVERIFY(deposited.wait(10000));
-        auto* order = f.onTop<ReportBankCard>();
+        auto* order = f.onTop<kit::BankCard>();
         QVERIFY(order);
         QVERIFY(order->showsOrderHeading());
         QVERIFY(!order->details().orderNumber.value_or(QString()).isEmpty());

@@ -6,7 +6,8 @@
 #include "engine/localization.h"
 #include "kit/snack_bar.h"
 #include "kit/dashed_line.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 #include "model/money/p_apply.h"
 #include "model/money/p_bind.h"
 #include "model/money/p_type.h"
@@ -17,9 +18,9 @@
 #include <QTest>
 
 using namespace report_test;
-using Details = ReportBankCard::Details;
+using Details = kit::BankCard::Details;
 
-Q_DECLARE_METATYPE(ReportBankCard::Details)
+Q_DECLARE_METATYPE(kit::BankCard::Details)
 
 namespace {
 
@@ -31,7 +32,7 @@ Details orderCard()
     order.bankName = QStringLiteral("Maybank");
     order.bankAccount = QStringLiteral("PELLORIN SDN BHD");
     order.bankNo = QStringLiteral("5140");
-    return ReportBankCard::fromOrder(order);
+    return kit::BankCard::fromOrder(order);
 }
 
 Details channelCard(std::optional<qint64> min, std::optional<qint64> max)
@@ -44,7 +45,7 @@ Details channelCard(std::optional<qint64> min, std::optional<qint64> max)
     channel.minAmount = min;
     channel.maxAmount = max;
     channel.bankCode = QStringLiteral("MBB");
-    return ReportBankCard::fromChannel(channel);
+    return kit::BankCard::fromChannel(channel);
 }
 
 Details accountCard()
@@ -54,7 +55,7 @@ Details accountCard()
     bank.bankBranch = QStringLiteral("KL Main");
     bank.bankNo = QStringLiteral("123");
     bank.bankCode = QStringLiteral("CIMB");
-    return ReportBankCard::fromAccount(bank);
+    return kit::BankCard::fromAccount(bank);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ private slots:
         SiteInfo site;
         site.currency = QStringLiteral("MYR");
         AuthManager::instance().setSiteInfo(site);
-        ReportBankCard card(details);
+        kit::BankCard card(details, kit::siteCurrency);
         QCOMPARE(card.rowLabels(), rows);
         for (const QString& row : rows)
             QCOMPARE(card.copyButton(row) != nullptr, copied.contains(row));
@@ -128,7 +129,7 @@ private slots:
         SiteInfo site;
         site.currency = QStringLiteral("MYR");
         AuthManager::instance().setSiteInfo(site);
-        auto* card = new ReportBankCard(accountCard());
+        auto* card = new kit::BankCard(accountCard(), kit::siteCurrency);
         MyDialog::square(card, f.nav.get());
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -10,7 +10,7 @@
 #include "kit/card_pager.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_centre.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
@@ -136,7 +136,7 @@ private slots:
                  QByteArray(R"({"amount":500,"channel_id":1,"bank_id":3,"pay_id":7,"bank_name":"Ali","bank_no":"123","first":false})"));
         // No payment page: the order in its dialog, with its bank card.
         QVERIFY(f.onTop<DialogSquare>());
-        auto* card = f.onTop<ReportBankCard>();
+        auto* card = f.onTop<kit::BankCard>();
         QVERIFY(card);
         QVERIFY(card->showsOrderHeading());
         QCOMPARE(card->details().orderNumber, std::optional<QString>("D1"));
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->message(), message);
         QCOMPARE(f.nav->current()->barrierDismissible(), dismissible);
-        QVERIFY(!f.onTop<ReportBankCard>());  // never an order card
+        QVERIFY(!f.onTop<kit::BankCard>());  // never an order card
         if (formKept) {
             QCOMPARE(tab->form().type()->id, qint64(1));
             QCOMPARE(tab->typeWidget(), bank);

@@ -13,7 +13,7 @@
 #include "malaysia_app/components/report/report_account_binding.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
@@ -142,7 +142,7 @@ private slots:
             again->choose(0);
             type(again->amountField(), QStringLiteral("500"));
             tab->submit();
-            QTRY_VERIFY(f.onTop<ReportBankCard>());
+            QTRY_VERIFY(f.onTop<kit::BankCard>());
             QVERIFY(f.grab(QStringLiteral("deposit_order")));
         }
     }

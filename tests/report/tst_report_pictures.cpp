@@ -5,7 +5,8 @@
 
 #include "engine/network_image.h"
 #include "malaysia_app/components/report/report_wallet.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -105,15 +106,15 @@ private slots:
             auto* column = new QWidget;
             auto* cards = new QVBoxLayout(column);
             cards->setSpacing(12);
-            ReportBankCard::Details channel{.payee = "Maybank Berhad", .imageUrl = f.site.origin() + "/logo.png",
+            kit::BankCard::Details channel{.payee = "Maybank Berhad", .imageUrl = f.site.origin() + "/logo.png",
                                             .bankAccountName = "PELLORIN SDN BHD", .accountNumber = "5140 1234 5678",
                                             .minAmount = 100, .maxAmount = 5000, .bankCode = "MBB", .colors = purple};
-            ReportBankCard::Details order{.orderNumber = "D20240515000123", .payee = "PELLORIN SDN BHD", .amount = 500,
+            kit::BankCard::Details order{.orderNumber = "D20240515000123", .payee = "PELLORIN SDN BHD", .amount = 500,
                                           .bankName = "Maybank", .accountNumber = "5140 1234 5678", .colors = gold};
-            ReportBankCard::Details account{.payee = "Ally Tan", .bankBranch = "Kuala Lumpur Main",
+            kit::BankCard::Details account{.payee = "Ally Tan", .bankBranch = "Kuala Lumpur Main",
                                             .accountNumber = "1122 3344 55", .bankCode = "CIMB", .colors = purple};
             for (const auto& details : {channel, order, account})
-                cards->addWidget(new ReportBankCard(details), 0, Qt::AlignHCenter);
+                cards->addWidget(new kit::BankCard(details, kit::siteCurrency), 0, Qt::AlignHCenter);
             MyDialog::square(column, f.nav.get());
             settle(f.nav.get());
             QVERIFY(grabScreen(f.nav.get(), QStringLiteral("report_bank_cards")));

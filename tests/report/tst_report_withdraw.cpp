@@ -12,7 +12,7 @@
 #include "kit/money/turnover_card.h"
 #include "malaysia_app/components/report/report_withdraw_points.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(tab);
         QCOMPARE(tab->cards()->count(), 2);
         const auto cardAt = [tab](int i) {
-            return static_cast<ReportBankCard*>(static_cast<ReportCardFrame*>(tab->cards()->page(i))->card());
+            return static_cast<kit::BankCard*>(static_cast<ReportCardFrame*>(tab->cards()->page(i))->card());
         };
         QCOMPARE(cardAt(0)->details().imageUrl, std::optional<QString>("http://127.0.0.1:1/mbb.png"));
         QCOMPARE(cardAt(1)->details().imageUrl, std::optional<QString>());

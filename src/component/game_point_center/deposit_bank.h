@@ -6,7 +6,7 @@
 // (whose point-centre rules want the name as well, and refuse every amount for an account
 // without both limits); `changed` tells the page to look again.
 //
-// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportBankCard,
+// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, kit::BankCard,
 // GamePointTextFeild, GamePointText, DepositBonus.
 
 #include "component/game_point_center/deposit_bonus.h"

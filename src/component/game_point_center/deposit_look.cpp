@@ -4,7 +4,8 @@
 #include "component/game_point_center/game_point_text.h"
 #include "component/game_point_center/game_point_textfield.h"
 #include "kit/choice_tile.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 
 namespace game_point_style {
 
@@ -24,9 +25,9 @@ const kit::DepositTypeView::Look& depositLook()
         .amountChars = text_rules::CharSet::Digits,
         .cardsHeight = cardsHeight,
         .card = [](const MyPChannel& account) -> kit::ChoiceFrame* {
-            ReportBankCard::Details details = ReportBankCard::fromChannel(account);
+            kit::BankCard::Details details = kit::BankCard::fromChannel(account);
             details.colors = orderCard();
-            return new kit::ChoiceFrame(cardFrame(), new ReportBankCard(details));
+            return new kit::ChoiceFrame(cardFrame(), new kit::BankCard(details, kit::siteCurrency));
         },
         .tileGap = tileGap,
         .tileInset = sideInset,

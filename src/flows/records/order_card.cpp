@@ -63,15 +63,6 @@ constexpr int kAmountGap = 5;
 
 }  // namespace
 
-void copyWithNote(QWidget* context, const QString& text, const SnackBarStyle& style)
-{
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
-    // Over the whole window, above the dialogs, as a phone's notes are.
-    SnackBar::show(engine::Navigator::of(context), i18n("copiedTitle") + QLatin1Char(' ') + text, style,
-                   QStringLiteral("copiedNote"));
-}
-
 OrderCard::Content OrderCard::contentOf(const PointRecord& record, PointRecordType kind, const QString& currency,
                                         QRgb otherStatus)
 {

@@ -14,6 +14,7 @@
 // DashedLinePainter, SnackBar, kit::siteCurrency.
 
 #include "flows/records/record_rows.h"
+#include "kit/snack_bar.h"
 #include "kit/style.h"
 #include "util/record_text.h"
 
@@ -95,9 +96,5 @@ private:
     Content contentAt(const QModelIndex& index) const;
     Look look_;
 };
-
-// Puts `text` on the clipboard, then notes "<copiedTitle> <text>" along the bottom of the window
-// that holds `context`, in `style`.
-void copyWithNote(QWidget* context, const QString& text, const SnackBarStyle& style);
 
 }  // namespace kit

@@ -7,7 +7,7 @@
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/tap_label.h"
 
@@ -98,7 +98,7 @@ protected:
 private:
     static kit::TextStyle textStyle()
     {
-        return {.fontSize = sh::buttonText, .weight = QFont::Bold, .color = QColor::fromRgba(my_style::button2::text)};
+        return {.fontSize = sh::buttonText, .weight = QFont::Bold, .color = kit::SoftButtonStyle().text};
     }
     static int textWidth()
     {
@@ -164,7 +164,7 @@ ShareDialog::ShareDialog(kit::ReferralModel* model, QWidget* parent)
     inside->addStretch(1);
     column->addWidget(card_, 1);
 
-    share_ = new CustomButton2(QString(), [this] { share(); }, sh::buttonHeight, std::nullopt, sh::buttonText,
+    share_ = new kit::SoftButton(QString(), [this] { share(); }, sh::buttonHeight, std::nullopt, sh::buttonText,
                                sh::buttonRadius, new ShareLabel);
     column->addWidget(share_);
 

@@ -16,8 +16,8 @@ class QLabel;
 class QLineEdit;
 namespace kit {
 class GradientButton;
-}
-class CustomButton2;
+class SoftButton;
+}  // namespace kit
 namespace engine {
 class QrView;
 }
@@ -33,7 +33,7 @@ public:
     QString shownLink() const;
     engine::QrView* qrCode() const { return qr_; }
     kit::GradientButton* copyButton() const { return copy_; }
-    CustomButton2* shareButton() const { return share_; }
+    kit::SoftButton* shareButton() const { return share_; }
     kit::GradientButton* retryButton() const { return retry_; }
     // What the card says while the code is missing (loading or failed).
     QString statusText() const;
@@ -51,7 +51,7 @@ private:
     engine::QrView* qr_;
     QLabel* status_;
     kit::GradientButton* retry_;
-    CustomButton2* share_;
+    kit::SoftButton* share_;
 };
 
 class MyReferencePage : public QWidget {

@@ -68,8 +68,6 @@ inline constexpr QRgb boxBorder = 0xFF3E345A;
 inline constexpr QRgb checkBox = 0xFF8C8686;
 
 // ---- Buttons --------------------------------------------------------------------------------
-// The soft purple button (avatar sheet, pop menu), left to right.
-inline QList<QColor> softButtonFill() { return colours({0xFF735ECF, 0xFF8E67A7}); }
 // The small log-in button, top to bottom.
 inline constexpr QRgb violetLight = 0xFF8772F3;
 inline constexpr QRgb violet = 0xFF6A57CB;

@@ -134,15 +134,6 @@ namespace button {
 inline constexpr QRgb pressedOverlay = my_palette::pressShade;
 }  // namespace button
 
-// ---- CustomButton2 -------------------------------------------------------
-namespace button2 {
-inline constexpr QRgb text = my_palette::cream;
-inline constexpr qreal lineHeight = 1.2;
-inline constexpr qreal elevation = 1;
-inline constexpr int sideRoom = 6;  // as the gradient button's
-inline QList<QColor> defaultColors() { return my_palette::softButtonFill(); }
-}  // namespace button2
-
 // ---- CustomSwitch --------------------------------------------------------
 namespace toggle {
 inline constexpr qreal width = 95;

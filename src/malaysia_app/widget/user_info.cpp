@@ -10,7 +10,7 @@
 #include "flows/failure_handler.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/pages/home_style.h"
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "my_app.h"
@@ -458,7 +458,7 @@ SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
     list_ = new AvatarList([this](int position) { setSelectedAvacode(position); }, gender_);
     column->addWidget(list_);
 
-    auto* submitButton = new CustomButton2(i18n("brulSubmitTitle"), [this] { submit(); }, as::submitHeight,
+    auto* submitButton = new kit::SoftButton(i18n("brulSubmitTitle"), [this] { submit(); }, as::submitHeight,
                                            qreal(as::submitWidth), 16, as::submitHeight / 2.0);
     column->addWidget(submitButton, 0, Qt::AlignHCenter);
     restyleChips();

@@ -14,7 +14,8 @@
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
 #include "kit/wrap_row.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "util/failure_text.h"
@@ -284,10 +285,10 @@ void DepositPointPage::showOrder()
     auto* column = new QVBoxLayout(orderView_);
     column->setContentsMargins(gp::sideInset, gp::sideInset - gp::sectionGap, gp::sideInset, 0);
     column->setSpacing(gp::sectionGap);
-    ReportBankCard::Details details = ReportBankCard::fromOrder(*order_);
+    kit::BankCard::Details details = kit::BankCard::fromOrder(*order_);
     details.colors = gp::orderCard();
     details.copyButtonColors = gp::copyButtons();
-    column->addWidget(new ReportBankCard(details, orderView_), 0, Qt::AlignHCenter);
+    column->addWidget(new kit::BankCard(details, kit::siteCurrency, orderView_), 0, Qt::AlignHCenter);
     auto* hint = new QLabel(i18n("submitHint"), orderView_);
     kit::applyText(hint, {.fontSize = gp::hintSize, .color = gp::c(origin_palette::white)});
     hint->setWordWrap(true);

@@ -16,7 +16,7 @@
 // panel on top, picture tiles or pills for the types; so is whether the page sends a player who
 // is not logged in to the log-in page (the template-5 page does not).
 //
-// Partners: kit::DepositFlow, kit::PageScaffold, DepositBank, DepositPlatform, ReportBankCard,
+// Partners: kit::DepositFlow, kit::PageScaffold, DepositBank, DepositPlatform, kit::BankCard,
 // BalancePanel, GamePointText, GamePointButton, ModelDialog.
 
 #include "component/game_point_center/point_panel.h"

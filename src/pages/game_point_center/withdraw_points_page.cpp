@@ -13,7 +13,8 @@
 #include "kit/layout_kit.h"
 #include "kit/money/turnover_card.h"
 #include "kit/page_scaffold.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 #include "pages/origin_routes.h"
 #include "util/theme/theme_manager.h"
 
@@ -81,10 +82,10 @@ kit::WithdrawView::Look formLook(bool usdtMinimum)
         .gap = pc::sectionGap,
         .cardsHeight = wp::cardsHeight,
         .card = [](const UserBank& account) -> kit::ChoiceFrame* {
-            ReportBankCard::Details details = ReportBankCard::fromAccount(account, true);
+            kit::BankCard::Details details = kit::BankCard::fromAccount(account, true);
             details.colors = wp::bankCard();
             details.copyButtonColors = wp::copyButton();
-            return new kit::ChoiceFrame(game_point_style::cardFrame(), new ReportBankCard(details));
+            return new kit::ChoiceFrame(game_point_style::cardFrame(), new kit::BankCard(details, kit::siteCurrency));
         },
         .submit = button,
         .showSubmit = [](QAbstractButton* submit, bool live) { submit->setEnabled(live); },

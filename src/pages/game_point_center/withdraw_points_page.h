@@ -8,7 +8,7 @@
 // a USDT card's least amount are the layout's: the template-5 page is this page with a plainer
 // card.
 //
-// Partners: kit::WithdrawView, ReportBankCard, BalancePanel, GamePointAddBankWidget, kit::TurnoverCard,
+// Partners: kit::WithdrawView, kit::BankCard, BalancePanel, GamePointAddBankWidget, kit::TurnoverCard,
 // the account binding page (origin_routes::makePage).
 
 #include "component/game_point_center/game_point_add_bank_widget.h"

@@ -8,8 +8,6 @@
 #include "kit/snack_bar.h"
 #include "malaysia_app/style/my_palette.h"
 #include "malaysia_app/style/my_style.h"
-#include "flows/money/currency.h"
-#include "util/money_text.h"
 #include "util/settled_task.h"
 
 
@@ -21,16 +19,6 @@ bool endsSession(QWidget* context, const std::exception_ptr& error)
         return false;
     kit::sessionEnded(context);
     return true;
-}
-
-QString getAmount(std::optional<qint64> amount)
-{
-    return money_text::getAmount(amount, kit::siteCurrency());
-}
-
-QString getAmountRange(std::optional<qint64> minAmount, std::optional<qint64> maxAmount)
-{
-    return money_text::getAmountRange(minAmount, maxAmount, kit::siteCurrency());
 }
 
 void copy(QWidget* context, const QString& text, const std::optional<kit::SnackBarStyle>& style)

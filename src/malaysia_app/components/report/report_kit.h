@@ -6,11 +6,10 @@
 //     quiet, except an expired session, which ends the session (endsSession below).
 //   - one request at a time: every submit of the report centre runs through a kit::InFlight of
 //     its own (kit/in_flight.h), so a second tap while it runs sends nothing.
-//   - amounts with the site's currency (kit::siteCurrency): getAmount, getAmountRange.
 //   - notes along the bottom of the window: copy (the clipboard and "copied"), showWarning (the
 //     red bar of the record tabs' paging).
 //
-// Partners: kit::handleFailure and kit::sessionEnded, kit::SnackBar, money_text, kit::siteCurrency.
+// Partners: kit::handleFailure and kit::sessionEnded, kit::SnackBar.
 
 #include "kit/style.h"
 
@@ -25,11 +24,6 @@ namespace report_kit {
 // A failed load of a tab: an expired session ends the session (log-out and the session-expired
 // box); any other failure leaves what the tab shows. True when the session ended.
 bool endsSession(QWidget* context, const std::exception_ptr& error);
-
-// "500  MYR"; empty without an amount.
-QString getAmount(std::optional<qint64> amount);
-// "100 ~ 5000  MYR", "100 ~   MYR" without a maximum; empty without a minimum.
-QString getAmountRange(std::optional<qint64> minAmount, std::optional<qint64> maxAmount);
 
 // Puts `text` on the clipboard, then notes "<copiedTitle> <text>" along the bottom of the window
 // (in `style` when given: the order cards' note is shorter).

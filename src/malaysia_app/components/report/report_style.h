@@ -42,32 +42,6 @@ inline QList<QColor> arrowFill() { return my_palette::goldArrow(); }
 inline QList<QColor> dotsFill() { return my_palette::goldDots(); }
 }  // namespace dialog
 
-// ---- Bank card ----------------------------------------------------------------------------
-namespace bank_card {
-inline constexpr int width = 260;
-inline constexpr qreal cornerRadius = 10;
-inline constexpr int sideInset = 12;       // rows and separators from the card's edges
-inline constexpr int rowTopGap = 6;        // between a separator and its row
-inline constexpr int rowBottomGap = 6;
-inline constexpr int headingHeight = 50;   // the logo row and the order heading
-inline constexpr QSize logoBox{130, 36};   // the white pill around the bank's logo
-inline constexpr int logoInset = 4;
-inline constexpr QRgb logoGround = my_palette::white;
-inline constexpr int bottomGap = 5;
-inline constexpr qreal labelSize = 12;
-inline constexpr qreal valueSize = 15;
-inline constexpr QRgb label = my_palette::cream;
-inline constexpr QRgb value = my_palette::white;
-inline constexpr QRgb textOutline = my_palette::inkPurple;
-inline constexpr QSize copyButton{50, 25};
-inline constexpr qreal copyTextSize = 12;
-inline constexpr qreal copyRadius = 5;
-inline constexpr qreal hintSize = 11;
-inline constexpr QRgb hint = my_palette::error;
-inline constexpr QRgb dashes = my_palette::dashedLine;
-inline constexpr int dashedHeight = 2;
-}  // namespace bank_card
-
 // ---- Wallet tab ---------------------------------------------------------------------------
 namespace wallet {
 inline constexpr int height = 500;          // the tab's column, inside its margin

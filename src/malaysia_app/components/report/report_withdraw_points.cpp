@@ -7,7 +7,8 @@
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
@@ -51,9 +52,9 @@ const kit::WithdrawView::Look& formLook()
         .card = [](const UserBank& account) -> kit::ChoiceFrame* {
             // The bank's logo when the record carries one: its row shows either way (the card has
             // the bank's code), and an empty white box there reads as a picture that failed.
-            ReportBankCard::Details details = ReportBankCard::fromAccount(account, true);
+            kit::BankCard::Details details = kit::BankCard::fromAccount(account, true);
             details.colors = fs::cardFill();
-            return new ReportCardFrame(new ReportBankCard(details));
+            return new ReportCardFrame(new kit::BankCard(details, kit::siteCurrency));
         },
         .submit = [](const QString& text, std::function<void()> onTap, QWidget* parent) -> QAbstractButton* {
             return new kit::GradientButton(text, std::move(onTap), fs::submitHeight, fs::submitWidth, fs::buttonTextSize,

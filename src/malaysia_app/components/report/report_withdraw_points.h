@@ -4,7 +4,7 @@
 // button turns green once a tap would send. A player the site has not bound yet is taken to the
 // inquiry tab with the site's message.
 //
-// Partners: kit::WithdrawView, ReportBankCard, ReportCardFrame, AddUserBankWidget, kit::TurnoverCard,
+// Partners: kit::WithdrawView, kit::BankCard, ReportCardFrame, AddUserBankWidget, kit::TurnoverCard,
 // MyAmtLevelCard.
 
 #include "flows/money/withdraw_view.h"

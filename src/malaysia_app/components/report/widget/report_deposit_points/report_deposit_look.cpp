@@ -1,7 +1,8 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_look.h"
 
 #include "malaysia_app/components/report/report_form_style.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
@@ -24,9 +25,9 @@ kit::DepositTypeView::Look depositLook(kit::DepositTypeView::Kind kind)
         .amountChars = bank ? text_rules::CharSet::Any : text_rules::CharSet::Digits,
         .cardsHeight = depositCardsHeight,
         .card = [](const MyPChannel& account) -> kit::ChoiceFrame* {
-            ReportBankCard::Details details = ReportBankCard::fromChannel(account);
+            kit::BankCard::Details details = kit::BankCard::fromChannel(account);
             details.colors = cardFill();
-            return new ReportCardFrame(new ReportBankCard(details));
+            return new ReportCardFrame(new kit::BankCard(details, kit::siteCurrency));
         },
         .tileGap = tileSpacing,
         .tileInset = sideInset,

@@ -10,7 +10,8 @@
 #include "kit/wrap_row.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_form_style.h"
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "flows/money/currency.h"
+#include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_platform.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
@@ -192,9 +193,9 @@ QWidget* ReportDepositPoints::orderDialog(const std::optional<ApplyData>& answer
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(fs::sectionGap);
-    ReportBankCard::Details details = answer ? ReportBankCard::fromOrder(*answer) : ReportBankCard::Details{};
+    kit::BankCard::Details details = answer ? kit::BankCard::fromOrder(*answer) : kit::BankCard::Details{};
     details.colors = fs::cardFill();
-    column->addWidget(new ReportBankCard(details, content), 0, Qt::AlignHCenter);
+    column->addWidget(new kit::BankCard(details, kit::siteCurrency, content), 0, Qt::AlignHCenter);
     auto* hint = new QLabel(i18n("submitHint"), content);
     kit::applyText(hint, {.fontSize = fs::orderHintSize, .color = fs::colour(my_palette::white)});
     hint->setWordWrap(true);

@@ -12,7 +12,7 @@
 // Payment types that cannot be loaded are shown in a box whose OK closes the frame around the tab.
 //
 // Partners: kit::DepositFlow (the types, the form, the deposit and what every layout shows of
-// it), ReportDepositPointsBank, ReportDepositPointsPlatform, ReportBankCard, ReportDepositTile.
+// it), ReportDepositPointsBank, ReportDepositPointsPlatform, kit::BankCard, ReportDepositTile.
 
 #include "flows/money/deposit_flow.h"
 

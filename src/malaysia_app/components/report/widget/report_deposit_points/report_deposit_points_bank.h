@@ -5,7 +5,7 @@
 // What the player enters goes into the tab's DepositForm; `changed` tells the tab to look again
 // (its submit button turns green once the form is complete).
 //
-// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, ReportBankCard,
+// Partners: kit::DepositTypeView (what the form does), kit::DepositForm, kit::BankCard,
 // ReportCardFrame, ReportDepositPointsTextFeild, ReportDepositPointsTitleText, kit::CheckBox.
 
 #include "flows/money/deposit_type_view.h"

@@ -1,30 +1,32 @@
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 
 #include "kit/paint.h"
 #include "kit/style.h"
-#include "malaysia_app/style/my_style.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
-CustomButton2::CustomButton2(const QString& text, std::function<void()> onTap, qreal height,
-                             std::optional<qreal> width, qreal fontSize, qreal radius, QWidget* labelWidget,
-                             QList<QColor> colors, QWidget* parent)
+namespace kit {
+
+SoftButton::SoftButton(const QString& text, std::function<void()> onTap, qreal height, std::optional<qreal> width,
+                       qreal fontSize, qreal radius, QWidget* labelWidget, QList<QColor> colors, QWidget* parent,
+                       const SoftButtonStyle& look)
     : QAbstractButton(parent),
+      m_style(look),
       m_onTap(std::move(onTap)),
       m_height(height),
       m_width(width),
       m_fontSize(fontSize),
       m_radius(radius),
       m_labelWidget(labelWidget),
-      m_colors(colors.isEmpty() ? my_style::button2::defaultColors() : std::move(colors)) {
+      m_colors(colors.isEmpty() ? m_style.fill : std::move(colors)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setText(text);
     kit::TextStyle style;
     style.fontSize = m_fontSize;
-    style.height = my_style::button2::lineHeight;
+    style.height = m_style.lineHeight;
     setFont(style.font());
     if (m_width) {
         // The width given is a least one: a longer text (a translation) widens the button.
@@ -44,20 +46,20 @@ CustomButton2::CustomButton2(const QString& text, std::function<void()> onTap, q
     });
 }
 
-QSize CustomButton2::sizeHint() const {
+QSize SoftButton::sizeHint() const {
     const int natural = m_labelWidget ? m_labelWidget->sizeHint().width()
                                       : qCeil(QFontMetricsF(font()).horizontalAdvance(text()));
     if (m_width)
-        return QSize(qMax(qCeil(*m_width), natural + 2 * qMax(my_style::button2::sideRoom, qCeil(m_radius))),
+        return QSize(qMax(qCeil(*m_width), natural + 2 * qMax(m_style.sideRoom, qCeil(m_radius))),
                      qCeil(m_height));
     return QSize(natural + qCeil(2 * m_radius), qCeil(m_height));
 }
 
-QSize CustomButton2::minimumSizeHint() const {
+QSize SoftButton::minimumSizeHint() const {
     return m_width ? sizeHint() : QSize(0, qCeil(m_height));
 }
 
-void CustomButton2::resizeEvent(QResizeEvent*) {
+void SoftButton::resizeEvent(QResizeEvent*) {
     if (!m_labelWidget)
         return;
     QSize hint = m_labelWidget->sizeHint().boundedTo(size());
@@ -65,20 +67,22 @@ void CustomButton2::resizeEvent(QResizeEvent*) {
                                hint.height());
 }
 
-void CustomButton2::paintEvent(QPaintEvent*) {
+void SoftButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0, 0, 0, -my_style::button2::elevation);
+    const QRectF r = QRectF(rect()).adjusted(0, 0, 0, -m_style.elevation);
     QPainterPath face;
     face.addRoundedRect(r, m_radius, m_radius);
     // Elevation 1: a thin shade just under the face.
-    p.fillPath(face.translated(0, my_style::button2::elevation), QColor(0, 0, 0, 0x3D));
+    p.fillPath(face.translated(0, m_style.elevation), m_style.elevationShade);
     p.fillPath(face, QBrush(kit::onBox(kit::verticalGradient(m_colors), r)));
     if (isDown())
-        p.fillPath(face, QColor::fromRgba(my_style::button::pressedOverlay));
+        p.fillPath(face, m_style.pressedShade);
     if (m_labelWidget)
         return;
     p.setFont(font());
-    p.setPen(QColor::fromRgba(my_style::button2::text));
+    p.setPen(m_style.text);
     p.drawText(r, Qt::AlignCenter, text());
 }
+
+}  // namespace kit

@@ -1,35 +1,35 @@
-#include "malaysia_app/components/report/widget/report_bank_card.h"
+#include "kit/widgets/bank_card.h"
 
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "kit/dashed_line.h"
 #include "kit/paint.h"
 #include "kit/scroll_bars.h"
+#include "kit/snack_bar.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/components/report/report_kit.h"
-#include "malaysia_app/components/report/report_style.h"
-#include "malaysia_app/style/my_style.h"
-#include "malaysia_app/widget/custom_button2.h"
+#include "kit/widgets/soft_button.h"
 #include "model/money/p_apply.h"
 #include "model/money/p_bind.h"
 #include "model/money/p_type.h"
+#include "util/money_text.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace st = report_style::bank_card;
+namespace kit {
 
 namespace {
 
 // Outlined, so that it reads on whatever gradient the screen gives the card.
-kit::OutlinedText* cardText(const QString& text, qreal size, QRgb colour, Qt::Alignment alignment = Qt::AlignLeft)
+kit::OutlinedText* cardText(const BankCardStyle& st, const QString& text, qreal size, QRgb colour,
+                           Qt::Alignment alignment = Qt::AlignLeft)
 {
     kit::OutlinedText::Options options;
     options.style.fontSize = size;
     options.style.color = QColor::fromRgba(colour);
-    options.outlineColor = QColor::fromRgba(st::textOutline);
+    options.outlineColor = QColor::fromRgba(st.textOutline);
     options.alignment = alignment;
     return new kit::OutlinedText(text, options);
 }
@@ -37,11 +37,12 @@ kit::OutlinedText* cardText(const QString& text, qreal size, QRgb colour, Qt::Al
 // The white pill with the bank's logo in it; empty while the logo loads or when it cannot.
 class LogoPill : public QWidget {
 public:
-    explicit LogoPill(const QString& address, QWidget* parent = nullptr) : QWidget(parent)
+    LogoPill(const BankCardStyle& st, const QString& address, QWidget* parent = nullptr)
+        : QWidget(parent), ground_(QColor::fromRgba(st.logoGround))
     {
-        setFixedSize(st::logoBox);
+        setFixedSize(st.logoBox);
         auto* logo = new engine::NetworkImage(QUrl(address), BoxFit::contain, this);
-        const int inset = st::logoInset;
+        const int inset = st.logoInset;
         logo->setGeometry(height() / 2, inset, width() - height(), height() - 2 * inset);
     }
 
@@ -52,20 +53,24 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath pill;
         pill.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.fillPath(pill, QColor::fromRgba(st::logoGround));
+        p.fillPath(pill, ground_);
     }
+
+private:
+    QColor ground_;
 };
 
 }  // namespace
 
 // The card's face: the gradient box holding the rows.
-class ReportBankCard::Frame : public QWidget {
+class BankCard::Frame : public QWidget {
 public:
-    Frame(QList<QColor> colors, QWidget* parent) : QWidget(parent), colors_(std::move(colors))
+    Frame(QList<QColor> colors, const BankCardStyle& st, QWidget* parent)
+        : QWidget(parent), colors_(std::move(colors)), radius_(st.cornerRadius)
     {
-        setFixedWidth(st::width);
+        setFixedWidth(st.width);
         column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, st::bottomGap);
+        column->setContentsMargins(0, 0, 0, st.bottomGap);
         column->setSpacing(0);
     }
 
@@ -79,15 +84,16 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), st::cornerRadius, st::cornerRadius);
+        box.addRoundedRect(QRectF(rect()), radius_, radius_);
         p.fillPath(box, kit::onBox(kit::verticalGradient(colors_), QRectF(rect())));
     }
 
 private:
     QList<QColor> colors_;
+    qreal radius_;
 };
 
-ReportBankCard::Details ReportBankCard::fromOrder(const ApplyData& order)
+BankCard::Details BankCard::fromOrder(const ApplyData& order)
 {
     Details d;
     d.orderNumber = order.orderId;
@@ -98,7 +104,7 @@ ReportBankCard::Details ReportBankCard::fromOrder(const ApplyData& order)
     return d;
 }
 
-ReportBankCard::Details ReportBankCard::fromChannel(const MyPChannel& channel)
+BankCard::Details BankCard::fromChannel(const MyPChannel& channel)
 {
     Details d;
     d.payee = channel.title;
@@ -111,7 +117,7 @@ ReportBankCard::Details ReportBankCard::fromChannel(const MyPChannel& channel)
     return d;
 }
 
-ReportBankCard::Details ReportBankCard::fromAccount(const UserBank& account, bool withLogo)
+BankCard::Details BankCard::fromAccount(const UserBank& account, bool withLogo)
 {
     Details d;
     d.payee = account.bankAccount;
@@ -123,24 +129,26 @@ ReportBankCard::Details ReportBankCard::fromAccount(const UserBank& account, boo
     return d;
 }
 
-ReportBankCard::ReportBankCard(Details details, QWidget* parent) : QScrollArea(parent), m_details(std::move(details))
+BankCard::BankCard(Details details, Currency currency, QWidget* parent, const BankCardStyle& style)
+    : QScrollArea(parent), m_details(std::move(details)), m_style(style), m_currency(currency ? currency() : QString())
 {
+    const BankCardStyle& st = m_style;
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    kit::styleScrollBars(this, my_style::styleSet().scrollBar);
+    kit::styleScrollBars(this, st.scrollBar);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setFixedWidth(st::width);
+    setFixedWidth(m_style.width);
 
-    m_frame = new Frame(m_details.colors, this);
+    m_frame = new Frame(m_details.colors, st, this);
     QVBoxLayout* column = m_frame->column;
 
     if (m_details.bankCode) {
-        m_logo = new LogoPill(m_details.imageUrl.value_or(QString()));
+        m_logo = new LogoPill(st, m_details.imageUrl.value_or(QString()));
         auto* row = new QWidget;
-        row->setFixedHeight(st::headingHeight);
+        row->setFixedHeight(m_style.headingHeight);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(m_logo, 0, Qt::AlignCenter);
@@ -149,13 +157,13 @@ ReportBankCard::ReportBankCard(Details details, QWidget* parent) : QScrollArea(p
     if (m_details.orderNumber) {
         m_orderHeading = true;
         auto* heading = new QWidget;
-        heading->setFixedHeight(st::headingHeight);
+        heading->setFixedHeight(m_style.headingHeight);
         auto* lines = new QVBoxLayout(heading);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(0);
         lines->addStretch();
-        lines->addWidget(cardText(i18n("orderNumber"), st::labelSize, st::label, Qt::AlignCenter));
-        lines->addWidget(cardText(*m_details.orderNumber, st::valueSize, st::value, Qt::AlignCenter));
+        lines->addWidget(cardText(st, i18n("orderNumber"), m_style.labelSize, m_style.label, Qt::AlignCenter));
+        lines->addWidget(cardText(st, *m_details.orderNumber, m_style.valueSize, m_style.value, Qt::AlignCenter));
         lines->addStretch();
         column->addWidget(heading);
     }
@@ -171,11 +179,11 @@ ReportBankCard::ReportBankCard(Details details, QWidget* parent) : QScrollArea(p
 
     if (!range.isEmpty()) {
         m_rangeHint = true;
-        auto* hint = cardText(QStringLiteral("# ") + i18n("bankAmountHint"), st::hintSize, st::hint);
+        auto* hint = cardText(st, QStringLiteral("# ") + i18n("bankAmountHint"), m_style.hintSize, m_style.hint);
         hint->setObjectName(QStringLiteral("rangeHint"));
         auto* holder = new QWidget;
         auto* line = new QHBoxLayout(holder);
-        line->setContentsMargins(st::sideInset, st::rowTopGap, st::sideInset, 0);
+        line->setContentsMargins(m_style.sideInset, m_style.rowTopGap, m_style.sideInset, 0);
         line->addWidget(hint);
         column->addWidget(holder);
     }
@@ -184,39 +192,40 @@ ReportBankCard::ReportBankCard(Details details, QWidget* parent) : QScrollArea(p
     m_frame->setAutoFillBackground(false);
 }
 
-void ReportBankCard::addRow(const QString& labelKey, const QString& value, bool canCopy)
+void BankCard::addRow(const QString& labelKey, const QString& value, bool canCopy)
 {
     if (value.isEmpty())
         return;  // no space and no separator either
     m_rowLabels.append(labelKey);
+    const BankCardStyle& st = m_style;
     QVBoxLayout* column = m_frame->column;
-    auto* dashes = new kit::DashedLine(QColor::fromRgba(st::dashes), st::dashedHeight);
+    auto* dashes = new kit::DashedLine(QColor::fromRgba(m_style.dashes), m_style.dashedHeight);
     auto* dashHolder = new QWidget;
     auto* dashLine = new QHBoxLayout(dashHolder);
-    dashLine->setContentsMargins(st::sideInset, 0, st::sideInset, 0);
+    dashLine->setContentsMargins(m_style.sideInset, 0, m_style.sideInset, 0);
     dashLine->addWidget(dashes);
     column->addWidget(dashHolder);
 
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(st::sideInset, st::rowTopGap, st::sideInset, st::rowBottomGap);
+    line->setContentsMargins(m_style.sideInset, m_style.rowTopGap, m_style.sideInset, m_style.rowBottomGap);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(cardText(i18n(labelKey), st::labelSize, st::label));
-    texts->addWidget(cardText(value, st::valueSize, st::value));
+    texts->addWidget(cardText(st, i18n(labelKey), m_style.labelSize, m_style.label));
+    texts->addWidget(cardText(st, value, m_style.valueSize, m_style.value));
     line->addLayout(texts, 1);
     if (canCopy) {
-        auto* copy = new CustomButton2(i18n("copyBtnTitle"), [this, value] {
-            report_kit::copy(this, value);
-        }, st::copyButton.height(), st::copyButton.width(), st::copyTextSize, st::copyRadius, nullptr,
-                                       m_details.copyButtonColors);
+        auto* copy = new SoftButton(i18n("copyBtnTitle"), [this, value] {
+            copyWithNote(this, value, m_style.note);
+        }, st.copyButton.height(), st.copyButton.width(), st.copyTextSize, st.copyRadius, nullptr,
+                                    m_details.copyButtonColors);
         line->addWidget(copy, 0, Qt::AlignVCenter);
         m_copyButtons.append({labelKey, copy});
     }
     column->addWidget(row);
 }
 
-QAbstractButton* ReportBankCard::copyButton(const QString& labelKey) const
+QAbstractButton* BankCard::copyButton(const QString& labelKey) const
 {
     for (const auto& [key, button] : m_copyButtons)
         if (key == labelKey)
@@ -224,24 +233,26 @@ QAbstractButton* ReportBankCard::copyButton(const QString& labelKey) const
     return nullptr;
 }
 
-QString ReportBankCard::getAmount() const
+QString BankCard::getAmount() const
 {
-    return report_kit::getAmount(m_details.amount);
+    return money_text::getAmount(m_details.amount, m_currency);
 }
 
-QString ReportBankCard::getAmountRange() const
+QString BankCard::getAmountRange() const
 {
-    return report_kit::getAmountRange(m_details.minAmount, m_details.maxAmount);
+    return money_text::getAmountRange(m_details.minAmount, m_details.maxAmount, m_currency);
 }
 
-QSize ReportBankCard::sizeHint() const
+QSize BankCard::sizeHint() const
 {
     // Measured at the card's width: a long hint or value wraps.
-    const int height = m_frame->hasHeightForWidth() ? m_frame->heightForWidth(st::width) : m_frame->sizeHint().height();
-    return QSize(st::width, height);
+    const int height = m_frame->hasHeightForWidth() ? m_frame->heightForWidth(m_style.width) : m_frame->sizeHint().height();
+    return QSize(m_style.width, height);
 }
 
-QSize ReportBankCard::minimumSizeHint() const
+QSize BankCard::minimumSizeHint() const
 {
     return sizeHint();
 }
+
+}  // namespace kit

@@ -7,15 +7,21 @@
 // that list several cards frame the chosen one.
 //
 // One card serves the deposit and withdrawal screens of every layout; the three ways the screens
-// fill it are the makers below.
+// fill it are the makers below. The site currency beside its amounts comes from whoever builds the
+// card (the layouts give kit::siteCurrency of the flows), read when the card is built.
 //
-// Partners: report_kit (copy and the amounts with the currency), kit::DashedLinePainter, CustomButton2,
-// kit::OutlinedText, engine::NetworkImage.
+// Partners: kit::copyWithNote, kit::DashedLinePainter, kit::SoftButton, kit::OutlinedText,
+// engine::NetworkImage.
+
+#include "kit/style.h"
 
 #include <QColor>
 #include <QList>
+#include <QRgb>
 #include <QScrollArea>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -23,7 +29,40 @@ struct ApplyData;
 struct MyPChannel;
 struct UserBank;
 
-class ReportBankCard : public QScrollArea {
+namespace kit {
+
+// The card's look, the same in every layout.
+struct BankCardStyle {
+    int width = 260;
+    qreal cornerRadius = 10;
+    int sideInset = 12;       // rows and separators from the card's edges
+    int rowTopGap = 6;        // between a separator and its row
+    int rowBottomGap = 6;
+    int headingHeight = 50;   // the logo row and the order heading
+    QSize logoBox{130, 36};   // the white pill around the bank's logo
+    int logoInset = 4;
+    QRgb logoGround = 0xFFFFFFFF;
+    int bottomGap = 5;
+    qreal labelSize = 12;
+    qreal valueSize = 15;
+    QRgb label = 0xFFECE7CD;
+    QRgb value = 0xFFFFFFFF;
+    QRgb textOutline = 0xFF40365D;
+    QSize copyButton{50, 25};
+    qreal copyTextSize = 12;
+    qreal copyRadius = 5;
+    qreal hintSize = 11;
+    QRgb hint = 0xFFFF7A7A;
+    QRgb dashes = 0xFF412159;
+    int dashedHeight = 2;
+    ScrollBarStyle scrollBar{.width = 4, .margin = 2, .minHandle = 24, .handle = QColor::fromRgba(0xB08E80AC),
+                             .handleActive = QColor(0xFFB5A4DE)};
+    // The "copied" note.
+    SnackBarStyle note{.text = {.fontSize = 14, .color = QColor(0xFFFFFFFF)}, .fill = QColor(0xFF323232),
+                       .padding = 14, .showMs = 4000};
+};
+
+class BankCard : public QScrollArea {
     Q_OBJECT
 public:
     struct Details {
@@ -49,7 +88,10 @@ public:
     // An account the player bound; `withLogo` for the screens that show the bank's logo.
     static Details fromAccount(const UserBank& account, bool withLogo = false);
 
-    explicit ReportBankCard(Details details, QWidget* parent = nullptr);
+    // The site currency written after the amounts; none: no currency.
+    using Currency = std::function<QString()>;
+
+    BankCard(Details details, Currency currency, QWidget* parent = nullptr, const BankCardStyle& style = {});
 
     const Details& details() const { return m_details; }
     // The rows shown, by their label keys in order ("payee", "accountNumber", ...).
@@ -74,6 +116,8 @@ private:
     void addRow(const QString& labelKey, const QString& value, bool canCopy = true);
 
     Details m_details;
+    BankCardStyle m_style;
+    QString m_currency;
     Frame* m_frame;
     QStringList m_rowLabels;
     QList<QPair<QString, QAbstractButton*>> m_copyButtons;
@@ -81,3 +125,5 @@ private:
     bool m_orderHeading = false;
     bool m_rangeHint = false;
 };
+
+}  // namespace kit
