@@ -13,9 +13,6 @@ inline constexpr QRgb black = 0xFF000000;    // the game screen's controls on vr
 inline constexpr QRgb barrier = 0x8A000000;  // dimmed layer behind every dialog
 inline constexpr QRgb pressShade = 0x28000000;  // laid over a pressed button
 inline constexpr QRgb dropShadow = 0x78000000;  // under a lifted dialog
-inline constexpr QRgb glowWhite = 0x66FFFFFF;   // the soft glow of a daily bonus tile
-inline constexpr QRgb bandWhite = 0xB3FFFFFF;   // the band with a special day's amount
-inline constexpr QRgb darkRed = 0xFFB71C1C;     // the check mark of a day signed in
 
 // ---- Surfaces -------------------------------------------------------------------------------
 inline constexpr QRgb charcoal = 0xFF262626;  // app bars, the game screen, the transfer question

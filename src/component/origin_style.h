@@ -373,23 +373,6 @@ inline constexpr qreal dash = 6;
 inline constexpr qreal dashGap = 3;
 }  // namespace promo_record
 
-// ---- Daily bonus tile ---------------------------------------------------------------------------
-namespace daily_bonus {
-inline constexpr QSize size{80, 80};   // between 80 and 130 wide, at most 80 high
-inline constexpr qreal radius = 3;
-inline constexpr QRgb glow = origin_palette::glowWhite;
-inline constexpr int dayTextHeight = 26;
-inline constexpr qreal daySize = 22;
-inline constexpr QRgb day = origin_palette::white;
-inline constexpr QRgb band = origin_palette::bandWhite;
-inline constexpr int bandHeight = 22;
-inline constexpr qreal amountSize = 14;
-inline constexpr QRgb amount = origin_palette::red;
-inline constexpr qreal checkSize = 60;
-inline constexpr QRgb check = origin_palette::darkRed;
-inline constexpr const char* coinPath = "assets/activity/coin.png";
-inline constexpr const char* ingotPath = "assets/activity/goldIngot.png";
-}  // namespace daily_bonus
 // ---- Turnover card ---------------------------------------------------------------------------
 namespace turnover_card {
 inline constexpr qreal radius = 15;

@@ -1,8 +1,8 @@
 #include "dialog/daily_login_award_dialog.h"
 
-#include "component/activity/daily_award_view.h"
 #include "component/activity/promo_dialog_frame.h"
 #include "component/activity/promo_style.h"
+#include "flows/daily_award_page.h"
 
 #include <QLinearGradient>
 #include <QVBoxLayout>
@@ -11,9 +11,9 @@ namespace st = promo_style::award;
 
 namespace {
 
-DailyAwardStyle awardStyle()
+kit::DailyAwardStyle awardStyle()
 {
-    DailyAwardStyle s;
+    kit::DailyAwardStyle s;
     s.maxWidth = st::maxWidth;
     s.padding = st::padding;
     s.titleSize = st::titleSize;
@@ -46,7 +46,7 @@ QBrush purple()
 }  // namespace
 
 DailyLoginAwardDialog::DailyLoginAwardDialog(Promotion promotion, QWidget* parent)
-    : QWidget(parent), view_(new DailyAwardView(std::move(promotion), awardStyle()))
+    : QWidget(parent), view_(new DailyAwardPage(std::move(promotion), awardStyle()))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     frame_ = new PromoDialogFrame(view_, nullptr, 0, 0, 0, this);

@@ -3,13 +3,13 @@
 // the default layout's measures, on a purple box at most 500 wide that scrolls when the window is
 // too low for it, shown as a dialog of its own.
 //
-// Partners: DailyAwardView, PromoDialogFrame.
+// Partners: DailyAwardPage, PromoDialogFrame.
 
 #include "model/promotion.h"
 
 #include <QWidget>
 
-class DailyAwardView;
+class DailyAwardPage;
 class PromoDialogFrame;
 namespace engine {
 class Route;
@@ -22,9 +22,9 @@ public:
 
     static engine::Route* show(QWidget* context, const Promotion& promotion);
 
-    DailyAwardView* view() const { return view_; }
+    DailyAwardPage* view() const { return view_; }
 
 private:
-    DailyAwardView* view_;
+    DailyAwardPage* view_;
     PromoDialogFrame* frame_;
 };

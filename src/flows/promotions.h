@@ -17,6 +17,7 @@
 // layout kit's message box.
 
 #include "kit/in_flight.h"
+#include "kit/widgets/daily_bonus_card.h"
 #include "model/promotion.h"
 
 #include <QCoroTask>
@@ -78,11 +79,7 @@ public:
     static constexpr int maxDays = 366;
 
     // One day as its tile shows it.
-    struct Day {
-        DailyBonus bonus;
-        bool special = false;   // the day has a bonus entry of its own
-        bool isSigned = false;  // the player has signed in this far
-    };
+    using Day = DailyBonusDay;
     // The days of the bonus: as many as "all_days" reads as a whole number of 0 to maxDays (none
     // for anything else), each with its own entry when the bonus has one, else the daily amount.
     static QList<Day> daysOf(const std::optional<DailyLoginInfo>& info);

@@ -2,7 +2,7 @@
 // site: the game credit going back after the game screen went (told on its navigator while that
 // stands, nowhere once it has gone), and the promotion claims, which go out once however often
 // their view is closed and opened again.
-#include "component/activity/daily_award_view.h"
+#include "flows/daily_award_page.h"
 #include "component/activity/promo_detail_card.h"
 #include "dialog/daily_login_award_dialog.h"
 #include "engine/localization.h"
@@ -166,9 +166,9 @@ private slots:
                 QWidget* shown = my ? static_cast<QWidget*>(new MyDailyAwardPage(promotion))
                                     : new DailyLoginAwardDialog(promotion);
                 nav->openModal(shown);
-                auto* award = qobject_cast<DailyAwardView*>(shown);
+                auto* award = qobject_cast<DailyAwardPage*>(shown);
                 if (!award)
-                    award = shown->findChild<DailyAwardView*>();
+                    award = shown->findChild<DailyAwardPage*>();
                 if (award)
                     award->signInTapped();
                 view = shown;

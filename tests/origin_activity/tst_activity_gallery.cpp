@@ -6,7 +6,7 @@
 
 #include "support/origin_page_fixture.h"
 
-#include "component/activity/daily_award_view.h"
+#include "flows/daily_award_page.h"
 #include "component/activity/promo_detail_card.h"
 #include "component/activity/promo_join_list_dialog.h"
 #include "component/linear_button.h"

@@ -4,8 +4,8 @@
 
 #include "support/origin_page_fixture.h"
 
-#include "component/activity/daily_award_view.h"
-#include "component/activity/daily_bonus_card.h"
+#include "flows/daily_award_page.h"
+#include "kit/widgets/daily_bonus_card.h"
 #include "component/activity/promo_detail_card.h"
 #include "component/activity/promo_join_list_dialog.h"
 #include "component/activity/promo_record_list_item.h"
@@ -71,13 +71,13 @@ struct PromoFixture : Fixture {
         return loaded.wait() ? page : nullptr;
     }
 
-    DailyAwardView* openAward()
+    DailyAwardPage* openAward()
     {
         DailyLoginAwardDialog::show(nav.get(), promotionWith({{"type", 5}}));
         auto* dialog = onTop<DailyLoginAwardDialog>();
         if (!dialog)
             return nullptr;
-        QSignalSpy loaded(dialog->view(), &DailyAwardView::loaded);
+        QSignalSpy loaded(dialog->view(), &DailyAwardPage::loaded);
         return loaded.wait() ? dialog->view() : nullptr;
     }
 };
@@ -336,9 +336,9 @@ private slots:
     void daysCarryTheirBonusAndCheck()
     {
         PromoFixture f;
-        DailyAwardView* dialog = f.openAward();
+        DailyAwardPage* dialog = f.openAward();
         QVERIFY(dialog);
-        const QList<DailyBonusCard*> cards = dialog->cards();
+        const QList<kit::DailyBonusCard*> cards = dialog->cards();
         QCOMPARE(cards.size(), 7);
         for (int i = 0; i < cards.size(); ++i) {
             const int day = i + 1;
@@ -369,7 +369,7 @@ private slots:
         QFETCH(int, tiles);
         PromoFixture f;
         f.site.answer("/Promotion/loginInfo", loginInfo(allDays, 2));
-        DailyAwardView* dialog = f.openAward();
+        DailyAwardPage* dialog = f.openAward();
         QVERIFY(dialog);
         QCOMPARE(dialog->cards().size(), tiles);
     }
@@ -378,7 +378,7 @@ private slots:
     {
         PromoFixture f;
         f.site.answer("/Promotion/loginInfo", loginInfo("7", 3, today()));
-        DailyAwardView* dialog = f.openAward();
+        DailyAwardPage* dialog = f.openAward();
         QVERIFY(dialog);
         QCOMPARE(dialog->signInButton()->type(), CustomButtonType::gray);
         QTest::mouseClick(dialog->signInButton(), Qt::LeftButton);
@@ -391,14 +391,14 @@ private slots:
     void aSignInIsAnsweredThenTheStateLoadsAgain()
     {
         PromoFixture f;
-        DailyAwardView* dialog = f.openAward();
+        DailyAwardPage* dialog = f.openAward();
         QVERIFY(dialog);
         f.site.answer("/Promotion/loginInfo", loginInfo("7", 3, today()));
         QTest::mouseClick(dialog->signInButton(), Qt::LeftButton);
         QTRY_COMPARE(f.message(), std::optional<QString>("Signed in"));
         QCOMPARE(f.site.requestsTo("/Promotion/login").first().json().value("p_id").toInt(), 7);
         QCOMPARE(f.site.count("/Promotion/loginInfo"), 1);  // not before the answer is closed
-        QSignalSpy loaded(dialog, &DailyAwardView::loaded);
+        QSignalSpy loaded(dialog, &DailyAwardPage::loaded);
         f.tapOk();
         QVERIFY(loaded.wait());
         QCOMPARE(dialog->cards().at(2)->isSigned(), true);
@@ -409,9 +409,9 @@ private slots:
     {
         PromoFixture f;
         f.site.answer("/Promotion/login", Reply::envelope(QJsonValue::Null, 0, ""));
-        DailyAwardView* dialog = f.openAward();
+        DailyAwardPage* dialog = f.openAward();
         QVERIFY(dialog);
-        QSignalSpy ended(dialog, &DailyAwardView::signInEnded);
+        QSignalSpy ended(dialog, &DailyAwardPage::signInEnded);
         dialog->signInTapped();
         QVERIFY(ended.wait());
         QVERIFY(!f.message());
@@ -431,9 +431,9 @@ private slots:
         QFETCH(Reply, reply);
         PromoFixture f;
         f.site.answer("/Promotion/login", reply);
-        DailyAwardView* dialog = f.openAward();
+        DailyAwardPage* dialog = f.openAward();
         QVERIFY(dialog);
-        QSignalSpy ended(dialog, &DailyAwardView::signInEnded);
+        QSignalSpy ended(dialog, &DailyAwardPage::signInEnded);
         dialog->signInTapped();
         QVERIFY(ended.wait());
         QCOMPARE(f.message(), std::optional<QString>("Exception: Come back tomorrow"));

@@ -8,7 +8,7 @@
 #include "kit/choice_picker.h"
 #include "report/report_fixture.h"
 
-#include "component/activity/daily_bonus_card.h"
+#include "kit/widgets/daily_bonus_card.h"
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "kit/card_pager.h"

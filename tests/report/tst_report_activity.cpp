@@ -4,7 +4,7 @@
 
 #include "report/report_fixture.h"
 
-#include "component/activity/daily_bonus_card.h"
+#include "kit/widgets/daily_bonus_card.h"
 #include "engine/localization.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/promotion_card.h"
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(page->signInButton()->type(), CustomButtonType::green);
         QSignalSpy loaded(page, &MyDailyAwardPage::loaded);
         QVERIFY(loaded.wait());
-        const QList<DailyBonusCard*> cards = page->cards();
+        const QList<kit::DailyBonusCard*> cards = page->cards();
         QCOMPARE(cards.size(), 7);
         for (int i = 0; i < cards.size(); ++i) {
             QCOMPARE(cards[i]->bonus().days, std::optional<QString>(QString::number(i + 1)));

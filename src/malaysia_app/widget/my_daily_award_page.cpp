@@ -4,10 +4,10 @@
 
 namespace {
 
-DailyAwardStyle awardStyle()
+kit::DailyAwardStyle awardStyle()
 {
     namespace st = my_style::daily_award;
-    DailyAwardStyle s;
+    kit::DailyAwardStyle s;
     s.maxWidth = st::maxWidth;
     s.padding = st::padding;
     s.titleSize = st::titleSize;
@@ -32,6 +32,6 @@ DailyAwardStyle awardStyle()
 }  // namespace
 
 MyDailyAwardPage::MyDailyAwardPage(Promotion promotion, QWidget* parent)
-    : DailyAwardView(std::move(promotion), awardStyle(), parent)
+    : DailyAwardPage(std::move(promotion), awardStyle(), parent)
 {
 }

@@ -1,11 +1,9 @@
-#include "component/activity/daily_award_view.h"
+#include "kit/daily_award_view.h"
 
-#include "component/activity/daily_bonus_card.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/flow_layout.h"
-#include "flows/promotions.h"
 #include "kit/style.h"
 #include "kit/widgets/gradient_button.h"
 #include "util/route_util.h"
@@ -14,24 +12,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace kit {
+
 namespace {
 
-QLabel* label(const QString& text, kit::TextStyle style)
+QLabel* label(const QString& text, TextStyle style)
 {
     auto* out = new QLabel(text);
     out->setTextFormat(Qt::PlainText);
     out->setWordWrap(true);
-    kit::applyText(out, style);
+    applyText(out, style);
     return out;
 }
 
 }  // namespace
 
-DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, QWidget* parent)
-    : QWidget(parent), maxWidth_(st.maxWidth), flow_(new kit::DailySignIn(promotion, this))
+DailyAwardView::DailyAwardView(const Promotion& promotion, const QStringList& times, const DailyAwardStyle& st,
+                               QWidget* parent)
+    : QWidget(parent), maxWidth_(st.maxWidth), tileStyle_(st.tile)
 {
     const auto plain = [&st](qreal size, QFont::Weight weight = QFont::Normal) {
-        return kit::TextStyle{.fontSize = size, .weight = weight, .color = st.text};
+        return TextStyle{.fontSize = size, .weight = weight, .color = st.text};
     };
     setMaximumWidth(st.maxWidth);
     auto* column = new QVBoxLayout(this);
@@ -46,11 +47,11 @@ DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, Q
     titles->addWidget(label(promotion.title.value_or(QString()), plain(st.titleSize, QFont::Medium)));
     titles->addWidget(label(promotion.subtitle.value_or(QString()), plain(st.subtitleSize)));
     head->addLayout(titles, 1);
-    auto* times = new QVBoxLayout;
-    times->setSpacing(2);
-    for (const QString& time : kit::promotionTimes(promotion))
-        times->addWidget(label(time, plain(st.textSize)), 0, Qt::AlignRight);
-    head->addLayout(times);
+    auto* timeColumn = new QVBoxLayout;
+    timeColumn->setSpacing(2);
+    for (const QString& time : times)
+        timeColumn->addWidget(label(time, plain(st.textSize)), 0, Qt::AlignRight);
+    head->addLayout(timeColumn);
     column->addLayout(head);
 
     column->addSpacing(st.gap);
@@ -73,7 +74,7 @@ DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, Q
 
     column->addSpacing(st.sectionGap);
     auto* tiles = new QWidget;
-    tiles_ = new kit::FlowLayout(st.tileSpacing, tiles);
+    tiles_ = new FlowLayout(st.tileSpacing, tiles);
     column->addWidget(tiles);
 
     column->addSpacing(st.sectionGap);
@@ -85,28 +86,17 @@ DailyAwardView::DailyAwardView(Promotion promotion, const DailyAwardStyle& st, Q
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st.gap);
     buttons->addStretch(1);
-    close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
+    close_ = new GradientButton(i18n("closeTitle"), [this] {
         if (engine::Route* route = route_util::routeOf(this))
             route->close();
     }, st.button.height(), st.button.width(), st.buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
-    signIn_ = new kit::GradientButton(i18n("signinTitle"), [this] {
-        signInTapped();
+    signIn_ = new GradientButton(i18n("signinTitle"), [this] {
+        emit signInRequested();
     }, st.button.height(), st.button.width(), st.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
     buttons->addWidget(close_);
     buttons->addWidget(signIn_);
     buttons->addStretch(1);
     column->addLayout(buttons);
-
-    connect(flow_, &kit::DailySignIn::changed, this, &DailyAwardView::rebuild);
-    connect(flow_, &kit::DailySignIn::loaded, this, &DailyAwardView::loaded);
-    connect(flow_, &kit::DailySignIn::signInEnded, this, &DailyAwardView::signInEnded);
-    rebuild();
-    flow_->load();
-}
-
-const std::optional<DailyLoginInfo>& DailyAwardView::info() const
-{
-    return flow_->info();
 }
 
 QSize DailyAwardView::sizeHint() const
@@ -124,25 +114,23 @@ QString DailyAwardView::dailyAmountText() const
     return dailyAmount_->text();
 }
 
-void DailyAwardView::signInTapped()
+void DailyAwardView::showState(qint64 loginDays, const QString& dailyAmount, const QList<DailyBonusDay>& days,
+                               bool canSignIn)
 {
-    flow_->signIn();
-}
-
-void DailyAwardView::rebuild()
-{
-    loginDays_->setText(i18n("currentLoginDays") + QLatin1Char(' ') + QString::number(flow_->loginDays()));
-    dailyAmount_->setText(i18n("dailyPickUp") + QLatin1Char(' ') + flow_->dailyAmount());
+    loginDays_->setText(i18n("currentLoginDays") + QLatin1Char(' ') + QString::number(loginDays));
+    dailyAmount_->setText(i18n("dailyPickUp") + QLatin1Char(' ') + dailyAmount);
     for (DailyBonusCard* card : std::as_const(cards_)) {
         tiles_->removeWidget(card);
         card->deleteLater();
     }
     cards_.clear();
-    for (const kit::DailySignIn::Day& day : flow_->days()) {
-        auto* card = new DailyBonusCard(day.bonus, day.special, day.isSigned);
+    for (const DailyBonusDay& day : days) {
+        auto* card = new DailyBonusCard(day.bonus, day.special, day.isSigned, tileStyle_);
         tiles_->addWidget(card);
         cards_.append(card);
     }
-    signIn_->setType(flow_->canSignIn() ? CustomButtonType::green : CustomButtonType::gray);
+    signIn_->setType(canSignIn ? CustomButtonType::green : CustomButtonType::gray);
     updateGeometry();
 }
+
+}  // namespace kit

@@ -2,29 +2,29 @@
 // The panel of a daily log-in bonus promotion, in a layout's measures: the promotion with its
 // times, the days signed in so far, what an ordinary day pays, a tile per day of the bonus, the
 // promotion's content, and the close and sign-in buttons (green while today can be signed in,
-// grey once it is taken; a tap then does nothing). Loading and signing in are the kit's daily
-// sign-in flow. The Malaysia report centre shows it in its square frame, the default layout in a
-// purple dialog of its own.
+// grey once it is taken). It shows what it is given and asks for nothing: a tap on sign-in is
+// told to whoever drives it. The Malaysia report centre shows it in its square frame, the default
+// layout in a purple dialog of its own.
 //
-// Partners: kit::DailySignIn, DailyBonusCard, kit::GradientButton, kit::FlowLayout.
+// Partners: DailyAwardPage (the flow that loads and signs in), kit::DailyBonusCard,
+// kit::GradientButton, kit::FlowLayout.
 
+#include "kit/widgets/daily_bonus_card.h"
 #include "model/promotion.h"
 
 #include <QColor>
 #include <QList>
 #include <QMargins>
+#include <QSizeF>
+#include <QStringList>
 #include <QWidget>
-#include <optional>
+
+class QLabel;
 
 namespace kit {
-class GradientButton;
-}
-class DailyBonusCard;
-class QLabel;
-namespace kit {
-class DailySignIn;
+
 class FlowLayout;
-}
+class GradientButton;
 
 // The panel's measures and colours in a layout.
 struct DailyAwardStyle {
@@ -46,41 +46,41 @@ struct DailyAwardStyle {
     QSizeF button{100, 40};
     qreal buttonTextSize = 14;
     const char* coinPath = "assets/activity/coin.png";
+    DailyBonusCardStyle tile;
 };
 
 class DailyAwardView : public QWidget {
     Q_OBJECT
 public:
-    DailyAwardView(Promotion promotion, const DailyAwardStyle& style, QWidget* parent = nullptr);
+    // `times`: what shows beside the title, start first.
+    DailyAwardView(const Promotion& promotion, const QStringList& times, const DailyAwardStyle& style,
+                   QWidget* parent = nullptr);
 
-    kit::DailySignIn* flow() const { return flow_; }
-    const std::optional<DailyLoginInfo>& info() const;
+    // Shows the player's state: the days signed in, the ordinary day's amount, the day tiles, and
+    // whether today can still be signed in.
+    void showState(qint64 loginDays, const QString& dailyAmount, const QList<DailyBonusDay>& days, bool canSignIn);
+
     QList<DailyBonusCard*> cards() const { return cards_; }
     QString loginDaysText() const;
     QString dailyAmountText() const;
-    kit::GradientButton* signInButton() const { return signIn_; }
-    kit::GradientButton* closeButton() const { return close_; }
-
-    // What a tap on the sign-in button does.
-    void signInTapped();
+    GradientButton* signInButton() const { return signIn_; }
+    GradientButton* closeButton() const { return close_; }
 
     QSize sizeHint() const override;
 
 signals:
-    // A load of the sign-in state has ended (whatever its outcome).
-    void loaded();
-    // A sign-in has ended (whatever its outcome).
-    void signInEnded();
+    // The player tapped the sign-in button (whatever its colour).
+    void signInRequested();
 
 private:
-    void rebuild();
-
     int maxWidth_;
-    kit::DailySignIn* flow_;
+    DailyBonusCardStyle tileStyle_;
     QLabel* loginDays_;
     QLabel* dailyAmount_;
-    kit::FlowLayout* tiles_;
+    FlowLayout* tiles_;
     QList<DailyBonusCard*> cards_;
-    kit::GradientButton* signIn_;
-    kit::GradientButton* close_;
+    GradientButton* signIn_;
+    GradientButton* close_;
 };
+
+}  // namespace kit
