@@ -1,7 +1,10 @@
-// The layering of the source tree: the core (platform, engine, util, model, networking,
-// services) and the screen kit include nothing from a layout's folder, so a layout can be
-// replaced or left out without touching what it stands on. The kit may reach the two game
-// screens every layout shares; the core may reach the kit only through its seam.
+// The layering of the source tree, floor by floor: the core (platform, engine, util, model,
+// networking, services) includes neither the kit, the flows nor a layout; the kit's views
+// include neither the network, the services, the flows nor a layout, so a look can change
+// without touching money code; the flows (the screen logic every layout shares) include no
+// layout; and no layout includes another (template-5 re-skins the default layout, whose folders
+// it may include). There is no exception: the core reaches the layout through the seam below it
+// (util/layout_seam.h), which each layout's kit registers.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,21 +14,38 @@
 
 namespace {
 
-const QStringList layoutFolders{"malaysia_app", "component", "dialog", "pages", "template5_app"};
+const QStringList defaultLayout{"component", "dialog", "pages"};
+const QStringList malaysiaLayout{"malaysia_app"};
+const QStringList t5Layout{"template5_app"};
+const QStringList layoutFolders = malaysiaLayout + defaultLayout + t5Layout;
 const QStringList coreFolders{"platform", "engine", "util", "model", "networking", "services"};
 
 struct Rule {
-    QString folder;           // whose files the rule reads
-    QStringList forbidden;    // folders they may not include from
-    QStringList exceptions;   // files of those folders they may include all the same
+    QString folder;         // whose files the rule reads
+    QStringList forbidden;  // folders they may not include from
 };
 
-QList<Rule> rules()
+// The floors: what each folder below the layouts may not reach.
+QList<Rule> floorRules()
 {
     QList<Rule> out;
     for (const QString& core : coreFolders)
-        out.append({core, layoutFolders + QStringList{"kit"}, {"kit/layout_kit.h", "kit/style.h"}});
-    out.append({"kit", layoutFolders, {"pages/game_page.h", "dialog/forward_hint_dialog.h"}});
+        out.append({core, layoutFolders + QStringList{"kit", "flows"}});
+    out.append({"kit", layoutFolders + QStringList{"networking", "services", "flows"}});
+    out.append({"flows", layoutFolders});
+    return out;
+}
+
+// The layouts: each stands alone; template-5 may include the default layout it re-skins.
+QList<Rule> layoutRules()
+{
+    QList<Rule> out;
+    for (const QString& folder : malaysiaLayout)
+        out.append({folder, defaultLayout + t5Layout});
+    for (const QString& folder : defaultLayout)
+        out.append({folder, malaysiaLayout + t5Layout});
+    for (const QString& folder : t5Layout)
+        out.append({folder, malaysiaLayout});
     return out;
 }
 
@@ -39,14 +59,14 @@ QString resolve(const QDir& root, const QString& includer, const QString& named)
     return QDir::cleanPath(named);
 }
 
-// Every include of a file under `root` that breaks a rule, as "file: include".
-QStringList violations(const QString& rootPath)
+// Every include of a file under `root` that breaks one of `rules`, as "file: include".
+QStringList violations(const QString& rootPath, const QList<Rule>& rules)
 {
     static const QRegularExpression directive(QStringLiteral("^\\s*#\\s*include\\s*[<\"]([^\">]+)[\">]"),
                                               QRegularExpression::MultilineOption);
     const QDir root(rootPath);
     QStringList out;
-    for (const Rule& rule : rules()) {
+    for (const Rule& rule : rules) {
         QDirIterator it(root.filePath(rule.folder), {"*.h", "*.cpp", "*.mm"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -58,12 +78,21 @@ QStringList violations(const QString& rootPath)
             for (auto match = directive.globalMatch(text); match.hasNext();) {
                 const QString target = resolve(root, relative, match.next().captured(1));
                 const QString folder = target.section(QLatin1Char('/'), 0, 0);
-                if (rule.forbidden.contains(folder) && !rule.exceptions.contains(target))
+                if (rule.forbidden.contains(folder))
                     out.append(relative + QStringLiteral(": ") + target);
             }
         }
     }
     return out;
+}
+
+QString sourceRoot()
+{
+    const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
+    if (source.isEmpty())
+        return {};
+    const QString src = QDir(source).filePath(QStringLiteral("src"));
+    return QFileInfo::exists(QDir(src).filePath("services/game_manager.h")) ? src : QString();
 }
 
 }  // namespace
@@ -77,6 +106,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("includeLine");
         QTest::addColumn<bool>("broken");
+        // The core reaches neither the kit, the flows nor a layout.
         QTest::newRow("service includes a Malaysia widget")
             << "services/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
         QTest::newRow("util includes a default dialog") << "util/a.cpp" << "#include \"dialog/model_dialog.h\"" << true;
@@ -84,16 +114,55 @@ private slots:
         QTest::newRow("model includes template-5") << "model/sub/a.cpp" << "#include \"template5_app/x.h\"" << true;
         QTest::newRow("networking reaches a layout by a relative path")
             << "networking/a.cpp" << "#include \"../component/origin_style.h\"" << true;
-        QTest::newRow("platform includes the launcher") << "platform/a.cpp" << "#include \"flows/game_launcher.h\"" << true;
-        QTest::newRow("kit includes a Malaysia widget") << "kit/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
-        QTest::newRow("kit includes another page") << "kit/a.cpp" << "#include \"pages/share_page.h\"" << true;
-        QTest::newRow("kit includes the game screen") << "kit/a.cpp" << "#include \"pages/game_page.h\"" << false;
-        QTest::newRow("kit includes the forward hint") << "kit/a.cpp" << "#include \"dialog/forward_hint_dialog.h\"" << false;
-        QTest::newRow("service asks the layout kit") << "services/a.cpp" << "#include \"kit/layout_kit.h\"" << false;
-        QTest::newRow("service includes the core") << "services/a.cpp" << "#include \"networking/http_connect.h\"" << false;
-        QTest::newRow("a layout includes another") << "pages/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << false;
         QTest::newRow("a nested file reaches a page two folders up")
             << "util/theme/a.cpp" << "#include \"../../pages/share_page.h\"" << true;
+        QTest::newRow("platform includes the launcher") << "platform/a.cpp" << "#include \"flows/game_launcher.h\"" << true;
+        QTest::newRow("service asks the layout kit") << "services/a.cpp" << "#include \"kit/layout_kit.h\"" << true;
+        QTest::newRow("util reads the kit's styles") << "util/a.cpp" << "#include \"kit/style.h\"" << true;
+        QTest::newRow("service includes a flow") << "services/a.cpp" << "#include \"flows/failure_handler.h\"" << true;
+        QTest::newRow("service asks the layout's seam") << "services/a.cpp" << "#include \"util/layout_seam.h\"" << false;
+        QTest::newRow("service includes the core") << "services/a.cpp" << "#include \"networking/http_connect.h\"" << false;
+        // The kit's views stay views.
+        QTest::newRow("kit includes a Malaysia widget") << "kit/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
+        QTest::newRow("kit includes another page") << "kit/a.cpp" << "#include \"pages/share_page.h\"" << true;
+        QTest::newRow("kit includes the game screen") << "kit/a.cpp" << "#include \"pages/game_page.h\"" << true;
+        QTest::newRow("kit includes the forward hint") << "kit/a.cpp" << "#include \"dialog/forward_hint_dialog.h\"" << true;
+        QTest::newRow("kit view includes the network") << "kit/a.cpp" << "#include \"networking/http_connect.h\"" << true;
+        QTest::newRow("kit view reads a service") << "kit/money/a.h" << "#include <services/auth_manager.h>" << true;
+        QTest::newRow("kit view includes a flow") << "kit/a.cpp" << "#include \"flows/failure_handler.h\"" << true;
+        QTest::newRow("kit view reaches a flow by a relative path")
+            << "kit/records/a.cpp" << "#include \"../../flows/records/record_list.h\"" << true;
+        QTest::newRow("kit view includes the floors below")
+            << "kit/a.cpp" << "#include \"engine/navigator.h\"\n#include \"model/game.h\"\n#include \"util/layout_seam.h\"" << false;
+        QTest::newRow("kit view includes another view") << "kit/records/a.cpp" << "#include \"kit/style.h\"" << false;
+        // The flows are shared by every layout.
+        QTest::newRow("flow includes a page") << "flows/a.cpp" << "#include \"pages/game_page.h\"" << true;
+        QTest::newRow("flow includes a Malaysia widget")
+            << "flows/money/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
+        QTest::newRow("flow includes a template-5 dialog") << "flows/a.h" << "#include \"template5_app/t5_dialog/t5_dialog.h\"" << true;
+        QTest::newRow("flow includes the services and the views")
+            << "flows/records/a.cpp" << "#include \"services/auth_manager.h\"\n#include \"kit/form.h\"" << false;
+        // No layout includes another; template-5 re-skins the default one.
+        QTest::newRow("a default page includes a Malaysia widget")
+            << "pages/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
+        QTest::newRow("a Malaysia page includes a default page")
+            << "malaysia_app/pages/a.cpp" << "#include \"pages/share_page.h\"" << true;
+        QTest::newRow("Malaysia includes a default component")
+            << "malaysia_app/a.cpp" << "#include \"component/origin_style.h\"" << true;
+        QTest::newRow("a default component includes template-5")
+            << "component/a.cpp" << "#include \"template5_app/page/t5_shell_style.h\"" << true;
+        QTest::newRow("template-5 includes Malaysia") << "template5_app/a.cpp" << "#include \"malaysia_app/x.h\"" << true;
+        QTest::newRow("Malaysia reaches template-5 by a relative path")
+            << "malaysia_app/widget/a.cpp" << "#include \"../../template5_app/x.h\"" << true;
+        QTest::newRow("template-5 re-skins the default layout")
+            << "template5_app/page/a.cpp"
+            << "#include \"pages/gsp/hot_game_page.h\"\n#include \"dialog/origin_layout_kit.h\"\n#include \"component/origin_style.h\""
+            << false;
+        QTest::newRow("the default layout's folders include each other")
+            << "dialog/a.cpp" << "#include \"pages/game_page.h\"\n#include \"component/linear_button.h\"" << false;
+        QTest::newRow("a layout includes the flows, the kit and the core")
+            << "malaysia_app/a.cpp" << "#include \"flows/game_launcher.h\"\n#include \"kit/style.h\"\n#include \"services/auth_manager.h\""
+            << false;
     }
     void rulesCatchABreak()
     {
@@ -108,17 +177,24 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("// a file\n" + includeLine.toUtf8() + "\n#include <QString>\n");
         out.close();
-        QCOMPARE(violations(root.path()).size(), broken ? 1 : 0);
+        QCOMPARE(violations(root.path(), floorRules() + layoutRules()).size(), broken ? 1 : 0);
     }
 
     void sourceTreeKeepsTheLayers()
     {
-        const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
-        QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
-        const QString src = QDir(source).filePath(QStringLiteral("src"));
-        QVERIFY2(QFileInfo::exists(QDir(src).filePath("services/game_manager.h")), "not the source tree");
-        const QStringList found = violations(src);
+        const QString src = sourceRoot();
+        QVERIFY2(!src.isEmpty(), "PELLORIN_SOURCE_DIR is not set to the source tree");
+        const QStringList found = violations(src, floorRules());
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("forbidden includes:\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    void layoutsStandAlone()
+    {
+        const QString src = sourceRoot();
+        QVERIFY2(!src.isEmpty(), "PELLORIN_SOURCE_DIR is not set to the source tree");
+        const QStringList found = violations(src, layoutRules());
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("includes across layouts:\n") + found.join(QLatin1Char('\n'))));
     }
 };
 
