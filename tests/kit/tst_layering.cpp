@@ -22,8 +22,11 @@ const QStringList coreFolders{"platform", "engine", "util", "model", "networking
 
 struct Rule {
     QString folder;         // whose files the rule reads
-    QStringList forbidden;  // folders they may not include from
+    QStringList forbidden;  // folders (or single files) they may not include from
 };
+
+// The site's client: a screen asks the site through a flow or a service, never by itself.
+const QString siteClient = QStringLiteral("networking/http_connect.h");
 
 // The floors: what each folder below the layouts may not reach.
 QList<Rule> floorRules()
@@ -36,16 +39,17 @@ QList<Rule> floorRules()
     return out;
 }
 
-// The layouts: each stands alone; template-5 may include the default layout it re-skins.
+// The layouts: each stands alone; template-5 may include the default layout it re-skins. None
+// asks the site by itself.
 QList<Rule> layoutRules()
 {
     QList<Rule> out;
     for (const QString& folder : malaysiaLayout)
-        out.append({folder, defaultLayout + t5Layout});
+        out.append({folder, defaultLayout + t5Layout + QStringList{siteClient}});
     for (const QString& folder : defaultLayout)
-        out.append({folder, malaysiaLayout + t5Layout});
+        out.append({folder, malaysiaLayout + t5Layout + QStringList{siteClient}});
     for (const QString& folder : t5Layout)
-        out.append({folder, malaysiaLayout});
+        out.append({folder, malaysiaLayout + QStringList{siteClient}});
     return out;
 }
 
@@ -78,7 +82,7 @@ QStringList violations(const QString& rootPath, const QList<Rule>& rules)
             for (auto match = directive.globalMatch(text); match.hasNext();) {
                 const QString target = resolve(root, relative, match.next().captured(1));
                 const QString folder = target.section(QLatin1Char('/'), 0, 0);
-                if (rule.forbidden.contains(folder))
+                if (rule.forbidden.contains(folder) || rule.forbidden.contains(target))
                     out.append(relative + QStringLiteral(": ") + target);
             }
         }
@@ -160,6 +164,11 @@ private slots:
             << false;
         QTest::newRow("the default layout's folders include each other")
             << "dialog/a.cpp" << "#include \"pages/game_page.h\"\n#include \"component/linear_button.h\"" << false;
+        QTest::newRow("a default page asks the site itself") << "pages/a.cpp" << "#include \"networking/http_connect.h\"" << true;
+        QTest::newRow("a template-5 page asks the site by a relative path")
+            << "template5_app/page/a.cpp" << "#include \"../../networking/http_connect.h\"" << true;
+        QTest::newRow("a Malaysia widget hears the push channel")
+            << "malaysia_app/widget/a.cpp" << "#include \"networking/socket_io_connect.h\"" << false;
         QTest::newRow("a layout includes the flows, the kit and the core")
             << "malaysia_app/a.cpp" << "#include \"flows/game_launcher.h\"\n#include \"kit/style.h\"\n#include \"services/auth_manager.h\""
             << false;
