@@ -276,11 +276,7 @@ QLinearGradient goldGradient()
     return g;
 }
 
-const kit::StyleSet& styleSet()
-{
-    static const kit::StyleSet set = make();
-    return set;
-}
+const kit::StyleSet& styleSet() { return originStyles(); }
 
 namespace category_frame {
 
@@ -415,3 +411,31 @@ kit::FieldStyle register_page::field()
 }
 
 }  // namespace origin_style
+
+namespace {
+
+// Shared buttons, dialogs, pages and the game screen.
+void setShared(OriginStyleSet& s)
+{
+    (void)s;
+}
+
+// Feed, record pages, promotions and the point centre.
+void setFeed(OriginStyleSet& s)
+{
+    (void)s;
+}
+
+}  // namespace
+
+const OriginStyleSet& originStyles()
+{
+    static const OriginStyleSet set = [] {
+        OriginStyleSet s;
+        static_cast<kit::StyleSet&>(s) = origin_style::make();
+        setShared(s);
+        setFeed(s);
+        return s;
+    }();
+    return set;
+}

@@ -870,3 +870,17 @@ inline constexpr const char* avatarCode = "M-55";
 }  // namespace profile_page
 
 }  // namespace origin_style
+
+// The default layout's style set: the kit's StyleSet (what the layout kit hands the shared
+// screens) and the typed records of the layout's own screens. Every value is set in
+// origin_style.cpp, from the layout's palette; template-5 re-skins a copy of it.
+struct OriginStyleSet : kit::StyleSet {
+    // ---- Shared buttons, dialogs, pages and the game screen ----
+
+
+    // ---- Feed, record pages, promotions and the point centre ----
+
+
+};
+
+const OriginStyleSet& originStyles();

@@ -293,10 +293,34 @@ kit::StyleSet make()
 
 }  // namespace
 
-const kit::StyleSet& styleSet()
-{
-    static const kit::StyleSet set = make();
-    return set;
-}
+const kit::StyleSet& styleSet() { return myStyles(); }
 
 }  // namespace my_style
+
+namespace {
+
+// Dialog kit, small controls, session and home.
+void setShared(MyStyleSet& s)
+{
+    (void)s;
+}
+
+// Lobby, menu and report.
+void setLobby(MyStyleSet& s)
+{
+    (void)s;
+}
+
+}  // namespace
+
+const MyStyleSet& myStyles()
+{
+    static const MyStyleSet set = [] {
+        MyStyleSet s;
+        static_cast<kit::StyleSet&>(s) = my_style::make();
+        setShared(s);
+        setLobby(s);
+        return s;
+    }();
+    return set;
+}

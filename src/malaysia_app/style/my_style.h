@@ -244,3 +244,17 @@ inline constexpr const char* coinPath = "assets/activity/coin.png";
 }  // namespace daily_award
 
 }  // namespace my_style
+
+// The Malaysia layout's style set: the kit's StyleSet (what the layout kit hands the shared
+// screens) and the typed records of the layout's own screens. Every value is set in
+// my_style.cpp, from the layout's palette.
+struct MyStyleSet : kit::StyleSet {
+    // ---- Dialog kit, small controls, session and home ----
+
+
+    // ---- Lobby, menu and report ----
+
+
+};
+
+const MyStyleSet& myStyles();
