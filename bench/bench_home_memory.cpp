@@ -9,6 +9,11 @@
 // (a temporary one), in which it was launched once before the turns, so its pictures are in its
 // disk cache and its sized pictures kept.
 //
+// Run it with a Secret Service, as a player's desktop has one:
+//     tests/platform/with-secret-service.sh build/bench/bench_home_memory
+// Without one every read of the secure store fails, and each start asks it again (which loads
+// the keyring libraries); with one, a start with no session kept no longer opens the store.
+//
 // BM_HomeMemory/offscreen runs the programs on Qt's offscreen platform; BM_HomeMemory/xcb on an
 // X server, an Xvfb the benchmark starts on a free display (a desktop loads the X libraries and
 // their connection's buffers, which offscreen never does). Skipped when Xvfb cannot be started.

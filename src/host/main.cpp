@@ -17,6 +17,9 @@
 #include <QDebug>
 #include <chrono>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using AppMain = int (*)(int, char**);
 
@@ -35,6 +38,13 @@ void reportLaunchFrame()
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // Large blocks (decoded pictures, replies) are mapped on their own and given back when freed.
+    // By default the C library raises this threshold to the largest block freed so far, after
+    // which such blocks come from the heaps of the threads that decode them, where what they
+    // leave free stays resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // No Qt::AA_ShareOpenGLContexts: it would load the OpenGL driver before the launch frame.
     // The web-view loader makes the share context QtWebEngine needs (shared_gl_context.h).
     QApplication application(argc, argv);

@@ -33,6 +33,11 @@ inline const Preference<std::optional<QString>> t5AppTheme{"T5AppTheme", std::nu
 inline const Preference<std::optional<QString>> tranSetting{"tranSetting", std::nullopt};
 // Games as a grid (true) or a list (false).
 inline const Preference<bool> gameDisplay{"gameDisplay", true};
+// The secure keys the secure store is known not to hold, separated by spaces: a read found
+// nothing, or the client removed the value. A start with nothing kept then does not open the
+// secure store at all (on the desktop that loads the keyring libraries and asks their service).
+// A key not listed is read from the store.
+inline const Preference<QString> absentSecureKeys{"absentSecureKeys", QString()};
 
 QString read(const Preference<QString>& p);
 std::optional<QString> read(const Preference<std::optional<QString>>& p);

@@ -72,11 +72,57 @@ bool Settings::localeChanged()
 
 // --- secure store ---
 
+namespace {
+
+QStringList absentKeys()
+{
+    return prefs::read(prefs::absentSecureKeys).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+void markAbsent(const QString& key, bool absent)
+{
+    QStringList keys = absentKeys();
+    if (keys.contains(key) == absent)
+        return;
+    if (absent)
+        keys.append(key);
+    else
+        keys.removeAll(key);
+    prefs::write(prefs::absentSecureKeys, keys.join(QLatin1Char(' ')));
+}
+
+}  // namespace
+
+QCoro::Task<platform::SecureReadResult> Settings::readSecure(QString key)
+{
+    if (absentKeys().contains(key))
+        co_return platform::SecureReadResult{.status = platform::SecureReadResult::Status::NotFound};
+    const auto read = co_await storage().read(key);
+    if (read.status == platform::SecureReadResult::Status::NotFound)
+        markAbsent(key, true);
+    co_return read;
+}
+
+QCoro::Task<platform::SecureWriteResult> Settings::writeSecure(QString key, QString value)
+{
+    // Unmarked before the write: after a write that did not finish, the store is asked again.
+    markAbsent(key, false);
+    co_return co_await storage().write(std::move(key), std::move(value));
+}
+
+QCoro::Task<platform::SecureWriteResult> Settings::removeSecure(QString key)
+{
+    const auto removed = co_await storage().remove(key);
+    if (removed.ok)
+        markAbsent(key, true);
+    co_return removed;
+}
+
 QCoro::Task<bool> Settings::addToken(QString token)
 {
     if (token.isEmpty())
         co_return true;
-    const auto result = co_await storage().write(secure_keys::token, token);
+    const auto result = co_await writeSecure(secure_keys::token, token);
     if (!result.ok)
         qWarning().noquote() << "the session token could not be stored:" << result.error;
     co_return result.ok;
@@ -84,7 +130,7 @@ QCoro::Task<bool> Settings::addToken(QString token)
 
 QCoro::Task<SecureValue<QString>> Settings::readToken()
 {
-    const auto read = co_await storage().read(secure_keys::token);
+    const auto read = co_await readSecure(secure_keys::token);
     SecureValue<QString> answer;
     answer.status = read.status;
     if (read.found())
@@ -96,7 +142,7 @@ QCoro::Task<SecureValue<QString>> Settings::readToken()
 
 QCoro::Task<bool> Settings::delToken()
 {
-    const auto result = co_await storage().remove(secure_keys::token);
+    const auto result = co_await removeSecure(secure_keys::token);
     co_return result.ok;
 }
 
@@ -104,12 +150,12 @@ QCoro::Task<bool> Settings::addMemberInfo(QString account, QString password)
 {
     if (account.isEmpty() || password.isEmpty())
         co_return true;
-    const auto acc = co_await storage().write(secure_keys::account, account);
+    const auto acc = co_await writeSecure(secure_keys::account, account);
     if (!acc.ok) {
         qWarning().noquote() << "the remembered account could not be stored:" << acc.error;
         co_return false;
     }
-    const auto pwd = co_await storage().write(secure_keys::password, password);
+    const auto pwd = co_await writeSecure(secure_keys::password, password);
     if (!pwd.ok)
         qWarning().noquote() << "the remembered password could not be stored:" << pwd.error;
     co_return pwd.ok;
@@ -117,8 +163,8 @@ QCoro::Task<bool> Settings::addMemberInfo(QString account, QString password)
 
 QCoro::Task<SecureValue<User>> Settings::readMemberInfo()
 {
-    const auto acc = co_await storage().read(secure_keys::account);
-    const auto pwd = co_await storage().read(secure_keys::password);
+    const auto acc = co_await readSecure(secure_keys::account);
+    const auto pwd = co_await readSecure(secure_keys::password);
     SecureValue<User> answer;
     if (acc.failed() || pwd.failed()) {
         answer.status = SecureValue<User>::Status::Failed;
@@ -143,11 +189,11 @@ QCoro::Task<Settings::PasswordKept> Settings::rememberChangedPassword(QString ac
     if (!pair.found() || account.isEmpty() || newPassword.isEmpty() || pair.value->password.isEmpty()
         || pair.value->account.compare(account, Qt::CaseInsensitive) != 0)
         co_return PasswordKept::untouched;
-    const auto written = co_await storage().write(secure_keys::password, newPassword);
+    const auto written = co_await writeSecure(secure_keys::password, newPassword);
     if (written.ok)
         co_return PasswordKept::replaced;
     qWarning().noquote() << "the remembered password could not be replaced:" << written.error;
-    const auto removed = co_await storage().remove(secure_keys::password);
+    const auto removed = co_await removeSecure(secure_keys::password);
     if (removed.ok)
         co_return PasswordKept::removed;
     qWarning().noquote() << "the remembered password could not be removed:" << removed.error;

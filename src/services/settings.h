@@ -100,6 +100,10 @@ signals:
 private:
     Settings() = default;
     platform::SecureStore& storage() const;
+    // The store's calls, skipping a read of a key known to be absent (see prefs::absentSecureKeys).
+    QCoro::Task<platform::SecureReadResult> readSecure(QString key);
+    QCoro::Task<platform::SecureWriteResult> writeSecure(QString key, QString value);
+    QCoro::Task<platform::SecureWriteResult> removeSecure(QString key);
 
     QString currentLocale_ = QStringLiteral("en");
     bool gameDisplayGrid_ = true;

@@ -171,6 +171,59 @@ private slots:
         QCOMPARE(d.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Remove), 0);
     }
 
+    // A logged-out start does not open the secure store once it is known to hold no token; any
+    // other answer, and a new token, make the next read ask the store again.
+    void readTokenAsksTheStoreUnlessKnownEmpty_data()
+    {
+        QTest::addColumn<QString>("stored");    // the token in the store at first; "" none
+        QTest::addColumn<bool>("failReads");
+        QTest::addColumn<QString>("between");   // "", "add:<token>" or "delete", between the reads
+        QTest::addColumn<int>("status");        // of the second read
+        QTest::addColumn<QString>("token");     // the second read's token
+        QTest::addColumn<int>("storeReads");    // store reads in all
+        QTest::newRow("nothing stored") << "" << false << "" << int(Status::NotFound) << "" << 1;
+        QTest::newRow("stored") << "T1" << false << "" << int(Status::Found) << "T1" << 2;
+        QTest::newRow("read failed") << "T1" << true << "" << int(Status::Failed) << "" << 2;
+        QTest::newRow("logged in after") << "" << false << "add:T2" << int(Status::Found) << "T2" << 2;
+        QTest::newRow("logged out after") << "T1" << false << "delete" << int(Status::NotFound) << "" << 1;
+    }
+    void readTokenAsksTheStoreUnlessKnownEmpty()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, failReads);
+        QFETCH(QString, between);
+        QFETCH(int, status);
+        QFETCH(QString, token);
+        QFETCH(int, storeReads);
+        using Op = test_doubles::FakeSecureStore::Call::Op;
+        if (!stored.isEmpty())
+            d.secureStore->values.insert("token", stored);
+        d.secureStore->failReads = failReads;
+        QCoro::waitFor(settings.readToken());
+        if (between.startsWith("add:"))
+            QVERIFY(QCoro::waitFor(settings.addToken(between.mid(4))));
+        else if (between == "delete")
+            QVERIFY(QCoro::waitFor(settings.delToken()));
+        const auto read = QCoro::waitFor(settings.readToken());
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(read.value.value_or(QString()), token);
+        QCOMPARE(d.secureStore->count(Op::Read), storeReads);
+    }
+
+    void readMemberInfoAsksTheStoreUnlessKnownEmpty()
+    {
+        using Op = test_doubles::FakeSecureStore::Call::Op;
+        QVERIFY(QCoro::waitFor(settings.readMemberInfo()).notFound());
+        QVERIFY(QCoro::waitFor(settings.readMemberInfo()).notFound());
+        QCOMPARE(d.secureStore->count(Op::Read), 2);  // "acc" and "pwd", once
+        QVERIFY(QCoro::waitFor(settings.addMemberInfo("ann", "secret")));
+        const auto read = QCoro::waitFor(settings.readMemberInfo());
+        QVERIFY(read.found());
+        QCOMPARE(read.value->account, QStringLiteral("ann"));
+        QCOMPARE(read.value->password, QStringLiteral("secret"));
+        QCOMPARE(d.secureStore->count(Op::Read), 4);
+    }
+
     void delTokenKeepsTheRememberedPair()
     {
         d.secureStore->values = {{"token", "T"}, {"acc", "ann"}, {"pwd", "secret"}};
