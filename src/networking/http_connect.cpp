@@ -12,7 +12,6 @@
 #include "util/used_exception.h"
 
 #include <cmath>
-#include <limits>
 #include <variant>
 
 using namespace networking;
@@ -160,15 +159,11 @@ void requireSendableAmount(double amount)
         throw PlainException(failureText("notValidNumber"));
 }
 
-// The "amount" of a money form, when the form has one.
-void requireSendableAmount(const QVariantMap& form)
+// The amount of a money order, when the order has one.
+void requireSendableOrderAmount(const std::optional<qint64>& amount)
 {
-    const QVariant value = form.value(QStringLiteral("amount"));
-    if (!value.isValid() || value.isNull())
-        return;
-    bool number = false;
-    const double amount = value.toDouble(&number);
-    requireSendableAmount(number ? amount : std::numeric_limits<double>::quiet_NaN());
+    if (amount)
+        requireSendableAmount(static_cast<double>(*amount));
 }
 
 QString dayText(const QDateTime& instant) { return instant.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -285,36 +280,6 @@ JsonData HttpConnect::setUserInfoBody(const QVariantMap& form)
         QStringLiteral("facebook"), QStringLiteral("telegram"), QStringLiteral("email"), QStringLiteral("other"),
     };
     return formBody(form, keys);
-}
-
-JsonData HttpConnect::getDataValues(const QVariantMap& form)
-{
-    const auto present = [&](const char* key) {
-        const QVariant value = form.value(QLatin1String(key));
-        return value.isValid() && !value.isNull();
-    };
-    QStringList keys;
-    if (present("pin_code")) {
-        keys = {QStringLiteral("amount"), QStringLiteral("channel_id"), QStringLiteral("bank_id"),
-                QStringLiteral("pay_id"), QStringLiteral("pin_code")};
-    } else if (present("first_name")) {
-        keys = {QStringLiteral("amount"), QStringLiteral("channel_id"), QStringLiteral("bank_id"),
-                QStringLiteral("pay_id"), QStringLiteral("bank_name"), QStringLiteral("bank_no"),
-                QStringLiteral("first_name"), QStringLiteral("last_name")};
-    } else {
-        keys = {QStringLiteral("amount"), QStringLiteral("channel_id"), QStringLiteral("bank_id"),
-                QStringLiteral("pay_id"), QStringLiteral("bank_name"), QStringLiteral("bank_no")};
-    }
-    QList<Member> members = formBody(form, keys).members();
-    // Only the truth value true counts as a first deposit.
-    const QVariant first = form.value(QStringLiteral("first"));
-    members.append({QStringLiteral("first"), JsonData::fromBool(first.typeId() == QMetaType::Bool && first.toBool())});
-    return JsonData::fromMap(members);
-}
-
-JsonData HttpConnect::withdrawalApplyBody(const QVariantMap& form)
-{
-    return formBody(form, {QStringLiteral("id"), QStringLiteral("amount"), QStringLiteral("password")});
 }
 
 QueryItems HttpConnect::transactionQuery(std::optional<qint64> kindId, std::optional<qint64> page,
@@ -812,11 +777,11 @@ std::optional<ApplyData> orderPlaced(const Envelope& envelope)
 
 }  // namespace
 
-QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(QVariantMap form)
+QCoro::Task<std::optional<ApplyData>> HttpConnect::depositApply(DepositOrder order)
 {
-    requireSendableAmount(form);
+    requireSendableOrderAmount(order.amount);
     co_return co_await restCall<std::optional<ApplyData>>(
-        client(), postOnce(QStringLiteral("/Deposit/apply"), getDataValues(form)), shape::moneyOrder, orderPlaced);
+        client(), postOnce(QStringLiteral("/Deposit/apply"), order.body()), shape::moneyOrder, orderPlaced);
 }
 
 QCoro::Task<PBind> HttpConnect::withdrawalBind()
@@ -825,11 +790,11 @@ QCoro::Task<PBind> HttpConnect::withdrawalBind()
                                        [](const Envelope& envelope) { return PBind::fromJson(envelope.root()); });
 }
 
-QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(QVariantMap form)
+QCoro::Task<std::optional<ApplyData>> HttpConnect::withdrawalApply(WithdrawalOrder order)
 {
-    requireSendableAmount(form);
+    requireSendableOrderAmount(order.amount);
     co_return co_await restCall<std::optional<ApplyData>>(
-        client(), postOnce(QStringLiteral("/Withdrawal/apply"), withdrawalApplyBody(form)), shape::moneyOrder, orderPlaced);
+        client(), postOnce(QStringLiteral("/Withdrawal/apply"), order.body()), shape::moneyOrder, orderPlaced);
 }
 
 QCoro::Task<std::optional<QList<BankData>>> HttpConnect::getBank()

@@ -23,6 +23,7 @@
 #include "model/leader_board.h"
 #include "model/me_view.h"
 #include "model/money/bank.h"
+#include "model/money/money_order.h"
 #include "model/money/p_apply.h"
 #include "model/money/p_bind.h"
 #include "model/money/p_type.h"
@@ -144,15 +145,14 @@ public:
 
     // --- money and promotions -------------------------------------------------------------
     QCoro::Task<QList<PTypeData>> depositChannel();
-    QCoro::Task<std::optional<ApplyData>> depositApply(QVariantMap form);
     // A deposit or withdrawal order is placed only by a reply whose "code" is the whole number 0,
     // and refused only by another whole number; any other reply of success (a "code" of 0.0,
-    // text, none) raises OutcomeUnknownException, as a reply that never came does.
-    // The deposit body built from the form (one of three key sets).
-    static JsonData getDataValues(const QVariantMap& form);
+    // text, none) raises OutcomeUnknownException, as a reply that never came does. The order's
+    // body is its own (DepositOrder::body, WithdrawalOrder::body).
+    QCoro::Task<std::optional<ApplyData>> depositApply(DepositOrder order);
     // A refusal raises EnvelopeException carrying the envelope's "code" and "message".
     QCoro::Task<PBind> withdrawalBind();
-    QCoro::Task<std::optional<ApplyData>> withdrawalApply(QVariantMap form);
+    QCoro::Task<std::optional<ApplyData>> withdrawalApply(WithdrawalOrder order);
     QCoro::Task<std::optional<QList<BankData>>> getBank();
     QCoro::Task<bool> addBank(QString account, QString branch, qint64 bankId, QString accountNumber);
     QCoro::Task<QList<TransAmountType>> transAmountTypeList();
@@ -174,7 +174,6 @@ public:
     // The request bodies, built the way the operations send them (tables of the tests).
     static JsonData loginBody(const QString& account, const QString& password, const struct DeviceModel& device);
     static JsonData setUserInfoBody(const QVariantMap& form);
-    static JsonData withdrawalApplyBody(const QVariantMap& form);
     static networking::QueryItems transactionQuery(std::optional<qint64> kindId, std::optional<qint64> page,
                                                    std::optional<QString> quickRange,
                                                    std::optional<DateTimeRange> range);

@@ -493,14 +493,14 @@ private slots:
         // its transaction and its success time).
         test_support::AppFixture f(test_support::AppFixture::Options{.timeout = std::chrono::seconds(10)});
         QVERIFY(test_support::logInToDemo(site.origin()));
-        const QList<QVariantMap> orders{
-            {{"channel_id", 1}, {"pay_id", 10}, {"bank_id", 1}, {"amount", "30000"}, {"bank_name", "Maybank"},
-             {"bank_no", "5140003700910000"}},
-            {{"channel_id", 2}, {"pay_id", 33}, {"bank_id", 43}, {"amount", "20000"}},
-            {{"channel_id", 2}, {"pay_id", 30}, {"bank_id", 40}, {"amount", "5000"}},
+        const QList<DepositOrder> orders{
+            {.amount = 30000, .channelId = 1, .bankId = 1, .payId = 10, .bankName = QStringLiteral("Maybank"),
+             .bankNo = QStringLiteral("5140003700910000")},
+            {.amount = 20000, .channelId = 2, .bankId = 43, .payId = 33},
+            {.amount = 5000, .channelId = 2, .bankId = 40, .payId = 30},
         };
-        for (const QVariantMap& form : orders)
-            QVERIFY(test_await::awaitTask(HttpConnect::instance().depositApply(form)).has_value());
+        for (const DepositOrder& order : orders)
+            QVERIFY(test_await::awaitTask(HttpConnect::instance().depositApply(order)).has_value());
         // Every row of the tour shows them approved.
         QTRY_VERIFY_WITH_TIMEOUT(test_await::awaitTask(HttpConnect::instance().wallet()) >= 56000, 20000);
     }

@@ -84,7 +84,7 @@ private slots:
         auto submit = [&] {
             return guard.run([&] {
                 ++sent;
-                return api().withdrawalApply(form.map());
+                return api().withdrawalApply(form.order());
             });
         };
         QCoro::Task<Outcome<std::optional<ApplyData>>> first = submit();
@@ -132,7 +132,7 @@ private slots:
         deposit.setDepositorName(QStringLiteral("Ali"));
         deposit.setAmount(QStringLiteral("500"));
         site->queue << Reply::json(R"({"code":0,"message":"","data":{"order_id":"D1","amount":500,"bank_name":"MBB","bank_account":"X","bank_no":"9"}})");
-        test_await::awaitTask(api().depositApply(deposit.map()));
+        test_await::awaitTask(api().depositApply(deposit.order()));
 
         // Bank binding: the first bank of the chosen title.
         BankBindingForm bank;
@@ -180,7 +180,7 @@ private slots:
         form.chooseChannel(account());
         form.setAmount(QStringLiteral("500"));
         site->queue << Reply::json(R"({"code":1,"message":"M"})");
-        const auto outcome = test_await::awaitTask(guard.run([&] { return api().depositApply(form.map()); }));
+        const auto outcome = test_await::awaitTask(guard.run([&] { return api().depositApply(form.order()); }));
         QVERIFY(outcome && !outcome->value);
         QCOMPARE(failureText(outcome->error), QStringLiteral("Exception: M"));
         QVERIFY(form.isComplete());  // the entries stay for another try

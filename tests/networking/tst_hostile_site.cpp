@@ -66,14 +66,14 @@ QMap<QString, Operation> operations()
     ops.insert("transfer-in", {"/PluginApi/transferIn", true, [](QWidget*) { return done(api().transferIn(kPlatform, 25)); }});
     ops.insert("transfer-out", {"/PluginApi/transferOut", true, [](QWidget*) { return done(api().transferOut(kPlatform, 25)); }});
     ops.insert("deposit", {"/Deposit/apply", true, [](QWidget*) -> QCoro::Task<QString> {
-                               const QVariantMap form{{"amount", 100}, {"channel_id", 1}, {"bank_id", 2}, {"pay_id", 3}};
-                               auto task = api().depositApply(form);
+                               const DepositOrder order{.amount = 100, .channelId = 1, .bankId = 2, .payId = 3};
+                               auto task = api().depositApply(order);
                                co_await std::move(task);
                                co_return QStringLiteral("applied");
                            }});
     ops.insert("withdrawal", {"/Withdrawal/apply", true, [](QWidget*) -> QCoro::Task<QString> {
-                                  const QVariantMap form{{"id", 5}, {"amount", 100}, {"password", "1234"}};
-                                  auto task = api().withdrawalApply(form);
+                                  const WithdrawalOrder order{.accountId = 5, .amount = 100, .password = QStringLiteral("1234")};
+                                  auto task = api().withdrawalApply(order);
                                   co_await std::move(task);
                                   co_return QStringLiteral("applied");
                               }});
@@ -192,15 +192,15 @@ QCoro::Task<QString> reload(Rig&)
 
 QCoro::Task<QString> deposit(Rig&)
 {
-    const QVariantMap form{{"amount", 100}, {"channel_id", 1}, {"bank_id", 2}, {"pay_id", 3}};
-    co_await api().depositApply(form);
+    const DepositOrder order{.amount = 100, .channelId = 1, .bankId = 2, .payId = 3};
+    co_await api().depositApply(order);
     co_return QStringLiteral("placed");
 }
 
 QCoro::Task<QString> withdraw(Rig&)
 {
-    const QVariantMap form{{"id", 5}, {"amount", 100}, {"password", "1234"}};
-    co_await api().withdrawalApply(form);
+    const WithdrawalOrder order{.accountId = 5, .amount = 100, .password = QStringLiteral("1234")};
+    co_await api().withdrawalApply(order);
     co_return QStringLiteral("placed");
 }
 
@@ -445,21 +445,25 @@ private slots:
     void amountsThatCannotBeSent_data()
     {
         QTest::addColumn<double>("amount");
-        QTest::newRow("zero") << 0.0;
-        QTest::newRow("negative") << -5.0;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        // The money orders carry whole amounts only: the rows that are none reach the transfers.
+        QTest::addColumn<std::optional<qint64>>("whole");
+        QTest::newRow("zero") << 0.0 << std::optional<qint64>(0);
+        QTest::newRow("negative") << -5.0 << std::optional<qint64>(-5);
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << std::optional<qint64>();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << std::optional<qint64>();
     }
     void amountsThatCannotBeSent()
     {
         QFETCH(double, amount);
+        QFETCH(std::optional<qint64>, whole);
         const QString refused = PlainException(i18n("notValidNumber")).text();
         QCOMPARE(outcomeOf(done(api().transferIn(kPlatform, amount))), refused);
         QCOMPARE(outcomeOf(done(api().transferOut(kPlatform, amount))), refused);
-        QCOMPARE(outcomeOf(api().depositApply({{"amount", amount}, {"channel_id", 1}})), refused);
-        QCOMPARE(outcomeOf(api().withdrawalApply({{"id", 5}, {"amount", amount}, {"password", "1234"}})), refused);
-        // Text that is no number is refused the same way.
-        QCOMPARE(outcomeOf(api().depositApply({{"amount", "1e-313x"}, {"channel_id", 1}})), refused);
+        if (whole) {
+            QCOMPARE(outcomeOf(api().depositApply({.amount = whole, .channelId = 1})), refused);
+            QCOMPARE(outcomeOf(api().withdrawalApply({.accountId = 5, .amount = whole, .password = QStringLiteral("1234")})),
+                     refused);
+        }
         QVERIFY(app->site.requests.isEmpty());
     }
 

@@ -156,21 +156,27 @@ void TstHttpConnect::requests_data()
     QTest::newRow("depositChannel sends {}") << Operation{[] { return discard(api().depositChannel()); }}
                                              << QByteArray("POST") << QByteArray("/Deposit/channel") << QByteArray("{}");
     QTest::newRow("deposit with pin_code wins over first_name")
-        << Operation{[] { return discard(api().depositApply({{"amount", "100"}, {"channel_id", 1}, {"pin_code", "12"},
-                                                             {"first_name", "A"}, {"first", true}})); }}
+        << Operation{[] {
+               return discard(api().depositApply({.amount = 100, .channelId = 1, .firstName = QStringLiteral("A"),
+                                                  .pinCode = QStringLiteral("12"), .first = true}));
+           }}
         << QByteArray("POST") << QByteArray("/Deposit/apply")
-        << QByteArray(R"({"amount":"100","channel_id":1,"bank_id":null,"pay_id":null,"pin_code":"12","first":true})");
+        << QByteArray(R"({"amount":100,"channel_id":1,"bank_id":null,"pay_id":null,"pin_code":"12","first":true})");
     QTest::newRow("deposit with first_name")
-        << Operation{[] { return discard(api().depositApply({{"amount", "50"}, {"first_name", "A"}, {"last_name", "B"}})); }}
+        << Operation{[] {
+               return discard(api().depositApply({.amount = 50, .firstName = QStringLiteral("A"), .lastName = QStringLiteral("B")}));
+           }}
         << QByteArray("POST") << QByteArray("/Deposit/apply")
-        << QByteArray(R"({"amount":"50","channel_id":null,"bank_id":null,"pay_id":null,"bank_name":null,"bank_no":null,"first_name":"A","last_name":"B","first":false})");
-    QTest::newRow("deposit whose first is text sends false")
-        << Operation{[] { return discard(api().depositApply({{"amount", "50"}, {"bank_name", "MBB"}, {"first", "true"}})); }}
+        << QByteArray(R"({"amount":50,"channel_id":null,"bank_id":null,"pay_id":null,"bank_name":null,"bank_no":null,"first_name":"A","last_name":"B","first":false})");
+    QTest::newRow("deposit without the bonus sends false")
+        << Operation{[] { return discard(api().depositApply({.amount = 50, .bankName = QStringLiteral("MBB")})); }}
         << QByteArray("POST") << QByteArray("/Deposit/apply")
-        << QByteArray(R"({"amount":"50","channel_id":null,"bank_id":null,"pay_id":null,"bank_name":"MBB","bank_no":null,"first":false})");
-    QTest::newRow("withdrawalApply") << Operation{[] { return discard(api().withdrawalApply({{"password", "x"}, {"id", 3}, {"amount", "60"}, {"note", "n"}})); }}
-                                     << QByteArray("POST") << QByteArray("/Withdrawal/apply")
-                                     << QByteArray(R"({"id":3,"amount":"60","password":"x"})");
+        << QByteArray(R"({"amount":50,"channel_id":null,"bank_id":null,"pay_id":null,"bank_name":"MBB","bank_no":null,"first":false})");
+    QTest::newRow("withdrawalApply")
+        << Operation{[] {
+               return discard(api().withdrawalApply({.accountId = 3, .amount = 60, .password = QStringLiteral("x")}));
+           }}
+        << QByteArray("POST") << QByteArray("/Withdrawal/apply") << QByteArray(R"({"id":3,"amount":60,"password":"x"})");
     QTest::newRow("addBank") << Operation{[] { return discard(api().addBank("Ali", "KL", 2, "123")); }} << QByteArray("POST")
                              << QByteArray("/UserBank/add")
                              << QByteArray(R"({"bank_id":2,"bank_account":"Ali","bank_branch":"KL","bank_no":"123"})");
@@ -289,9 +295,9 @@ void TstHttpConnect::refusalsNeverCountAsDone()
     else if (name.startsWith(QLatin1String("wallet")))
         outcome = outcomeOf(api().wallet(), text);
     else if (name == QLatin1String("depositApply"))
-        outcome = outcomeOf(api().depositApply({{"amount", "100"}}), text);
+        outcome = outcomeOf(api().depositApply({.amount = 100}), text);
     else if (name == QLatin1String("withdrawalApply"))
-        outcome = outcomeOf(api().withdrawalApply({{"amount", "100"}}), text);
+        outcome = outcomeOf(api().withdrawalApply({.amount = 100}), text);
     else if (name.startsWith(QLatin1String("login")))
         outcome = outcomeOf(api().login("demo", "pw"), text);
     else if (name.startsWith(QLatin1String("register")))

@@ -78,7 +78,7 @@ QCoro::Task<void> DepositFlow::apply()
     const QPointer<DepositFlow> self(this);
     const OutcomePlace place(screen_);
     const Settled<std::optional<ApplyData>> outcome =
-        co_await settled(HttpConnect::instance().depositApply(form_.map()));
+        co_await settled(HttpConnect::instance().depositApply(form_.order()));
     hold.reset();
     if (!self) {
         tellLate(place.context(), outcome);

@@ -1,7 +1,6 @@
 #include "flows/money/deposit_form.h"
 
 #include "engine/localization.h"
-#include "networking/http_connect.h"
 #include "util/money_text.h"
 #include "util/url_policy.h"
 
@@ -158,7 +157,35 @@ QVariantMap DepositForm::map() const
     return form;
 }
 
-JsonData DepositForm::body() const { return HttpConnect::getDataValues(map()); }
+DepositOrder DepositForm::order() const
+{
+    DepositOrder order;
+    if (!type_)
+        return order;
+    order.channelId = type_->id;
+    if (channel_) {
+        order.bankId = channel_->bankId;
+        if (isBankTransfer()) {
+            order.payId = channel_->id;
+            order.bankNo = channel_->bankNumber;
+        } else {
+            order.payId = channel_->payId;
+        }
+    }
+    order.amount = amount();
+    if (isBankTransfer())
+        order.bankName = depositorName_;
+    if (asksNames()) {
+        order.firstName = firstName_;
+        order.lastName = lastName_;
+    }
+    if (asksSerial() && !serial_.isEmpty())
+        order.pinCode = serial_;
+    order.first = offersBonus() && bonus_;
+    return order;
+}
+
+JsonData DepositForm::body() const { return order().body(); }
 
 QString DepositForm::limitsText(const QString& currency) const
 {

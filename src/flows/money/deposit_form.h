@@ -1,8 +1,8 @@
 #pragma once
 // The deposit form of every layout, without its look: the request map of one payment type as
 // the player fills it in (a receiving account or a channel, the amount, the depositor's name,
-// the 16-digit serial, the first-deposit bonus), whether it is complete, and the body sent by
-// HttpConnect::depositApply. Choosing another payment type starts a new map: nothing of the
+// the 16-digit serial, the first-deposit bonus), whether it is complete, and the order
+// HttpConnect::depositApply sends. Choosing another payment type starts a new map: nothing of the
 // previous type (channel, serial, names) can reach the next request.
 //
 // Type 1 is the bank transfer (the player pays into one of the site's accounts); every other
@@ -14,6 +14,7 @@
 // read (neither a page nor an order to show: the player checks the records).
 
 #include "model/json_data.h"
+#include "model/money/money_order.h"
 #include "model/money/p_apply.h"
 #include "model/money/p_type.h"
 #include "util/constants.h"
@@ -98,7 +99,9 @@ public:
 
     // The request map, with only the entries that hold a value.
     QVariantMap map() const;
-    // The body HttpConnect::depositApply sends for this form.
+    // The order HttpConnect::depositApply sends for this form, with the entries of the map.
+    DepositOrder order() const;
+    // The body sent for this form (the order's).
     JsonData body() const;
 
     // The range in the amount label and hint ("100 ~ 5000  MYR", a missing part empty).

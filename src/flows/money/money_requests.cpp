@@ -94,7 +94,7 @@ QCoro::Task<Sent> applyWithdrawal(InFlight& applying, QWidget* owner, WithdrawFo
     // the form is the screen's and is touched only while the screen lives.
     const OutcomePlace place(owner);
     const Settled<std::optional<ApplyData>> outcome =
-        co_await settled(HttpConnect::instance().withdrawalApply(form.map()));
+        co_await settled(HttpConnect::instance().withdrawalApply(form.order()));
     hold.reset();
     const bool screenLives = place.screenLives();
     QWidget* const where = place.context();

@@ -1,7 +1,6 @@
 #include "flows/money/withdraw_form.h"
 
 #include "engine/localization.h"
-#include "networking/http_connect.h"
 #include "util/used_exception.h"
 
 namespace kit {
@@ -70,7 +69,12 @@ QVariantMap WithdrawForm::map() const
     return form;
 }
 
-JsonData WithdrawForm::body() const { return HttpConnect::withdrawalApplyBody(map()); }
+WithdrawalOrder WithdrawForm::order() const
+{
+    return WithdrawalOrder{.accountId = account_, .amount = amount(), .password = pin_};
+}
+
+JsonData WithdrawForm::body() const { return order().body(); }
 
 void WithdrawForm::answered(bool done)
 {

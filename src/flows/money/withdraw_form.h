@@ -1,13 +1,14 @@
 #pragma once
 // The withdrawal form of every layout, without its look: the bound cards and limits of the
-// withdrawal set-up, the card the player tapped, the amount and the 4-digit PIN, and the body
-// {"id","amount","password"} that HttpConnect::withdrawalApply sends once all three are valid.
+// withdrawal set-up, the card the player tapped, the amount and the 4-digit PIN, and the order
+// ({"id","amount","password"}) that HttpConnect::withdrawalApply sends once all three are valid.
 // The PIN never outlives an answer: it is dropped after every answer, done or refused.
 //
 // Also here: what a failed set-up request means for the screen (an unbound player goes to the
 // inquiry with the site's message), and the figures of the turnover card.
 
 #include "model/json_data.h"
+#include "model/money/money_order.h"
 #include "model/money/p_bind.h"
 #include "util/money_input.h"
 #include "util/money_text.h"
@@ -55,6 +56,8 @@ public:
     bool isComplete() const { return account_ && amount() && pin_; }
     // {"id","amount","password"} holding only the valid entries.
     QVariantMap map() const;
+    // The order of those entries, and its body.
+    WithdrawalOrder order() const;
     JsonData body() const;
 
     // The site answered the request: the PIN is dropped (the screen empties its field); on
