@@ -1,5 +1,6 @@
 #include "services/settings.h"
 
+#include "model/record_locale.h"
 #include "platform/registry.h"
 #include "services/app_preference.h"
 #include "util/type_util.h"
@@ -11,6 +12,12 @@ Settings& Settings::instance()
     return settings;
 }
 
+Settings::Settings()
+{
+    // The records read their texts in the language held here from the start on.
+    record_locale::setLanguageText(currentLocale_);
+}
+
 platform::SecureStore& Settings::storage() const
 {
     return platform::services().secureStore();
@@ -19,6 +26,7 @@ platform::SecureStore& Settings::storage() const
 void Settings::resetForTesting()
 {
     currentLocale_ = QStringLiteral("en");
+    record_locale::setLanguageText(currentLocale_);
     gameDisplayGrid_ = true;
     localeChangedFlag_ = false;
     transSettings_.reset();
@@ -33,6 +41,7 @@ void Settings::locale(const QString& text)
         localeChangedFlag_ = true;
     AppPreference().setLang(text);
     currentLocale_ = text;
+    record_locale::setLanguageText(text);
     if (changed)
         emit languageChanged(text);
 }
@@ -43,19 +52,14 @@ void Settings::restoreLocale(const QString& saved)
     if (changed)
         localeChangedFlag_ = true;
     currentLocale_ = saved;
+    record_locale::setLanguageText(saved);
     if (changed)
         emit languageChanged(saved);
 }
 
 QString Settings::requestLanguageOf(const QString& languageText)
 {
-    if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))
-        return QStringLiteral("zh-cn");
-    if (languageText == QLatin1String("vi"))
-        return QStringLiteral("vi-VN");
-    if (languageText == QLatin1String("ms_My") || languageText == QLatin1String("ms_MY"))
-        return QStringLiteral("ms-my");
-    return QStringLiteral("en-us");
+    return record_locale::requestLanguageOf(languageText);
 }
 
 QString Settings::getLocale() const

@@ -98,7 +98,7 @@ signals:
     void transSettingsChanged();
 
 private:
-    Settings() = default;
+    Settings();
     platform::SecureStore& storage() const;
     // The store's calls, skipping a read of a key known to be absent (see prefs::absentSecureKeys).
     QCoro::Task<platform::SecureReadResult> readSecure(QString key);
