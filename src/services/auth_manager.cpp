@@ -4,6 +4,7 @@
 #include "services/session_notice.h"
 #include "services/settings.h"
 #include "util/layout_seam.h"
+#include "util/route_util.h"
 #include "util/used_exception.h"
 
 #include <QCoroTask>
@@ -44,6 +45,8 @@ AuthManager::AuthManager() : app_(constants::getApp())
 {
     // The layout that answers the seam is the one this record names (tests switch it here).
     layout_seam::setLayoutChoice([this] { return app_.appVersion; });
+    // A session the server no longer accepts ends here.
+    route_util::setLogOut([this] { logout(); });
 }
 
 AuthManager& AuthManager::instance()

@@ -20,13 +20,13 @@ Registry& registry()
     return r;
 }
 
+}  // namespace
+
 AppVersion chosenLayout()
 {
     const Registry& r = registry();
     return r.choice ? r.choice() : constants::configuredLayout();
 }
-
-}  // namespace
 
 void registerLayout(AppVersion layout, Factory factory)
 {

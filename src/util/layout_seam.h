@@ -81,6 +81,8 @@ void resetForTesting();
 // Where the layout of the build is read: the build configuration until the session hands over
 // the record it keeps.
 void setLayoutChoice(std::function<AppVersion()> choice);
+// The layout of the build as read there.
+AppVersion chosenLayout();
 
 // The game screen that LayoutSeam::openGame opens; the default layout registers it.
 using GameScreen = std::function<void(QWidget* context, const Game& game, const ApiResult& result)>;

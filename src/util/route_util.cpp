@@ -1,7 +1,6 @@
 #include "util/route_util.h"
 
 #include "engine/navigator.h"
-#include "services/auth_manager.h"
 #include "util/layout_seam.h"
 
 #include <QHash>
@@ -16,12 +15,24 @@ QHash<int, QHash<QString, PromoTarget>>& promoTargets()
     return targets;
 }
 
+std::function<void()>& installedLogOut()
+{
+    static std::function<void()> logOut;
+    return logOut;
+}
+
 }  // namespace
 
 void kickOutToIndex(QWidget* context)
 {
-    AuthManager::instance().logout();
+    if (const std::function<void()>& logOut = installedLogOut())
+        logOut();
     toIndex(context);
+}
+
+void setLogOut(std::function<void()> logOut)
+{
+    installedLogOut() = std::move(logOut);
 }
 
 void toIndex(QWidget* context)
@@ -45,7 +56,7 @@ void promoPathRouteTo(QWidget* context, const std::optional<QString>& path)
     engine::Navigator* navigator = engine::Navigator::of(context);
     if (!navigator)
         return;
-    const int layout = enumIndex(AuthManager::instance().app().appVersion);
+    const int layout = enumIndex(layout_seam::chosenLayout());
     const PromoTarget open = promoTargets().value(layout).value(*path);
     if (open)
         open(navigator);

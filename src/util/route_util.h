@@ -2,6 +2,9 @@
 // Moves the player between screens on behalf of the session: ending a session the server no
 // longer accepts, following a promotion's in-app path, and the two messages every layout shows
 // for a failed action and an expired session. All act on the navigator of the given context.
+//
+// It lies under the services: the session's owner installs how a session ends (setLogOut), and
+// the layout is the one the layout seam reads.
 
 #include "util/constants.h"
 
@@ -19,6 +22,8 @@ namespace route_util {
 
 // Logs out, then opens "/" and removes every other route, so "/" is the only page left.
 void kickOutToIndex(QWidget* context);
+// What kickOutToIndex runs to log out; the session's owner installs it when it is made.
+void setLogOut(std::function<void()> logOut);
 // Opens "/" and removes every other route, the session left as it is: one home page, never a
 // pile of them (each would listen for links and ask the site at its start).
 void toIndex(QWidget* context);
