@@ -1,7 +1,6 @@
 #include "networking/socket_io_connect.h"
 
 #include "networking/session_headers.h"
-#include "services/auth_manager.h"
 #include "util/constants.h"
 #include "util/log.h"
 
@@ -44,8 +43,6 @@ SocketIOConnect::SocketIOConnect() : origin_(QUrl(Constants::domain()))
 {
     reconnectTimer_.setSingleShot(true);
     QObject::connect(&reconnectTimer_, &QTimer::timeout, this, &SocketIOConnect::onReconnectDue);
-    QObject::connect(&AuthManager::instance(), &AuthManager::loggedOut, this, [this] { disconnect(); });
-    QObject::connect(&AuthManager::instance(), &AuthManager::tokenChanged, this, [this] { followToken(); });
     // The channel outlives the application object; its socket must not (no event loop is left
     // then to finish a deferred deletion, and a socket needs the application's thread data).
     qAddPostRoutine([] { instance().shutDown(); });
@@ -61,9 +58,14 @@ void SocketIOConnect::shutDown()
     }
 }
 
-QByteArray SocketIOConnect::currentToken()
+QByteArray SocketIOConnect::currentToken() const
 {
-    return AuthManager::instance().token().value_or(QString()).toUtf8();
+    return session_.token ? session_.token().toUtf8() : QByteArray();
+}
+
+bool SocketIOConnect::loggedIn() const
+{
+    return session_.loggedIn && session_.loggedIn();
 }
 
 socketio::Client* SocketIOConnect::socket()
@@ -131,7 +133,7 @@ void SocketIOConnect::attach(socketio::Client* socket)
                          if (!current())
                              return;
                          emit connectedChanged(false);
-                         if (!AuthManager::instance().isLogin())
+                         if (!loggedIn())
                              return;
                          socket->setExtraHeader(QByteArray(networking::kTokenHeader), currentToken());
                          disconnectAndReconnect();
@@ -164,13 +166,13 @@ void SocketIOConnect::disconnectAndReconnect(bool btnTapped)
     }
     // Given up until the player taps: no half-dead socket stays behind.
     disposeSocket();
-    AuthManager::instance().setBalance(std::nullopt);
+    emit balanceRead(std::nullopt);
 }
 
 void SocketIOConnect::onReconnectDue()
 {
     disposeSocket();
-    if (!AuthManager::instance().isLogin())
+    if (!loggedIn())
         return;
     initSocket();
     connect();
@@ -205,7 +207,7 @@ void SocketIOConnect::onBalance(const QList<QByteArray>& args)
     const auto text = socketio::jsonText(args.first());
     if (!text)
         return;  // not text: the balance stays as it was
-    AuthManager::instance().setBalance(readAmount(*text));
+    emit balanceRead(readAmount(*text));
 }
 
 void SocketIOConnect::onKick(const QList<QByteArray>& args)
@@ -218,7 +220,7 @@ void SocketIOConnect::onKick(const QList<QByteArray>& args)
     disconnect();
     // Nothing keeps the balance current any more: shown as unknown, the wallet displays offer
     // their reconnect control instead of a figure that looks live.
-    AuthManager::instance().setBalance(std::nullopt);
+    emit balanceRead(std::nullopt);
 }
 
 void SocketIOConnect::onRefused(const QString& message)
@@ -226,18 +228,17 @@ void SocketIOConnect::onRefused(const QString& message)
     // The site's words for a token it does not know ("unauthorized"). Any other refusal closes
     // the channel without a retry; the balance it kept is then unknown, so that the wallet
     // displays offer their reconnect control.
-    const bool sessionGone = AuthManager::instance().isLogin()
-        && message.contains(QLatin1String("unauthori"), Qt::CaseInsensitive);
+    const bool sessionGone = loggedIn() && message.contains(QLatin1String("unauthori"), Qt::CaseInsensitive);
     disconnect();
     if (!sessionGone) {
-        AuthManager::instance().setBalance(std::nullopt);
+        emit balanceRead(std::nullopt);
         return;
     }
     const std::function<void()> callback = kickOwner_ ? kickCallback_ : nullptr;
     if (callback)
         callback();
     else
-        AuthManager::instance().logout();
+        emit sessionRefused();
 }
 
 void SocketIOConnect::followToken()
@@ -246,7 +247,7 @@ void SocketIOConnect::followToken()
     const bool open = socket_ || reconnectTimer_.isActive();
     disconnect();
     retryCount_ = 0;
-    if (open && !AuthManager::instance().token().value_or(QString()).isEmpty())
+    if (open && !currentToken().isEmpty())
         connect();
 }
 

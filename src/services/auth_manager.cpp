@@ -1,6 +1,7 @@
 #include "services/auth_manager.h"
 
 #include "networking/http_connect.h"
+#include "networking/socket_io_connect.h"
 #include "services/session_notice.h"
 #include "services/settings.h"
 #include "util/layout_seam.h"
@@ -47,6 +48,15 @@ AuthManager::AuthManager() : app_(constants::getApp())
     layout_seam::setLayoutChoice([this] { return app_.appVersion; });
     // A session the server no longer accepts ends here.
     route_util::setLogOut([this] { logout(); });
+
+    // The push channel reads the token and the log-in state here when it connects; the balances
+    // it reads are kept here; it follows a new token and closes at a log-out.
+    SocketIOConnect& channel = SocketIOConnect::instance();
+    channel.setSession({[this] { return token_.value_or(QString()); }, [this] { return isLogin(); }});
+    connect(&channel, &SocketIOConnect::balanceRead, this, &AuthManager::setBalance);
+    connect(&channel, &SocketIOConnect::sessionRefused, this, &AuthManager::logout);
+    connect(this, &AuthManager::loggedOut, &channel, &SocketIOConnect::disconnect);
+    connect(this, &AuthManager::tokenChanged, &channel, &SocketIOConnect::followToken);
 }
 
 AuthManager& AuthManager::instance()
