@@ -9,6 +9,7 @@
 #include "networking/http_connect.h"
 #include "engine/network_access.h"
 #include "doubles/test_doubles.h"
+#include "services/auth_manager.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
     SiteThread site;
     baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(site.start()));
     HttpConnect::instance().setBaseUrl(baseUrl);
+    // The session installs the headers every request carries, as at a start of the app.
+    AuthManager::instance();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

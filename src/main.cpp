@@ -8,13 +8,13 @@
 #include "kit/layout_kit.h"
 #include "launch_look.h"
 #include "my_app.h"
-#include "networking/http_connect.h"
 #include "platform/launch_frame.h"
 #include "platform/registry.h"
 #include "util/theme/t5_theme_manager.h"
 #include "services/app_preference.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
+#include "services/site_service.h"
 #include "util/theme/theme_manager.h"
 #include "util/deep_link.h"
 #include "util/used_exception.h"
@@ -51,7 +51,7 @@ State& state()
 
 QCoro::Task<void> fetchSiteInfoFromServer()
 {
-    co_await HttpConnect::instance().getSiteInfo();
+    co_await site_service::fetchInfo();
 }
 
 void restoreThemes()
@@ -256,7 +256,7 @@ QCoro::Task<void> main()
     // 12. The grid-or-list choice.
     settings.isGameDisplayGrid();
 
-    // 13. The request language: every request reads it from Settings when it is sent.
+    // 13. The request language: every request asks the session for it when it is sent.
 
     progress.set(Stage::Running);
 }

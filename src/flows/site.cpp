@@ -1,12 +1,13 @@
 #include "flows/site.h"
 
 #include "networking/http_connect.h"
+#include "services/site_service.h"
 
 namespace kit::site {
 
 QCoro::Task<SiteInfo> info()
 {
-    return HttpConnect::instance().getSiteInfo();
+    return site_service::fetchInfo();
 }
 
 QCoro::Task<std::optional<QList<TabBarData>>> tabBar()

@@ -3,7 +3,7 @@
 // it: its information (the sign-up forms' default referral code, the title) and the
 // template-5 bottom bar as the site defines it.
 //
-// Partners: HttpConnect (getSiteInfo, getTabBar), AuthManager (where the information is kept),
+// Partners: the site service (the information, kept in AuthManager), HttpConnect (getTabBar),
 // the sign-up forms, the template-5 bottom bar.
 
 #include "model/site_content.h"

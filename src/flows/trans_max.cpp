@@ -3,8 +3,8 @@
 #include "engine/localization.h"
 #include "kit/guarded.h"
 #include "kit/widgets/transfer_max_card.h"
-#include "networking/http_connect.h"
 #include "services/settings.h"
+#include "services/site_service.h"
 #include "util/trans_settings.h"
 #include "util/type_util.h"
 
@@ -17,7 +17,7 @@ TransMaxModel::TransMaxModel(PlatformsRequest platforms, QObject* parent)
 
 TransMaxModel::PlatformsRequest TransMaxModel::sitePlatforms()
 {
-    return [] { return HttpConnect::instance().gamePlatform(); };
+    return [] { return site_service::gamePlatforms(); };
 }
 
 QString TransMaxModel::shownAmount(std::optional<double> saved)

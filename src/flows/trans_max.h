@@ -29,7 +29,7 @@ class TransferMaxCard;
 class TransMaxModel : public QObject {
     Q_OBJECT
 public:
-    // HttpConnect::gamePlatform or a double: the list, or none on a failure.
+    // site_service::gamePlatforms or a double: the list, or none on a failure.
     using PlatformsRequest = std::function<QCoro::Task<std::optional<GamePlatformList>>()>;
 
     explicit TransMaxModel(PlatformsRequest platforms = sitePlatforms(), QObject* parent = nullptr);

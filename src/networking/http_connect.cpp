@@ -2,13 +2,12 @@
 
 #include "model/device_model.h"
 #include "model/json_reader.h"
+#include "model/record_locale.h"
 #include "engine/network_access.h"
 #include "networking/rest_call.h"
 #include "networking/session_headers.h"
 #include "platform/registry.h"
-#include "services/auth_manager.h"
 #include "util/constants.h"
-#include "services/settings.h"
 #include "util/used_exception.h"
 
 #include <cmath>
@@ -195,20 +194,19 @@ void HttpConnect::initClient()
         client_->setDeadline(*deadline_);
     if (maxReplyBytes_)
         client_->setMaxBodyBytes(*maxReplyBytes_);
-    client_->setSessionHeaders(&HttpConnect::sessionHeaders);
+    client_->setSessionHeaders(sessionHeaders_);
 }
 
-HeaderList HttpConnect::sessionHeaders()
+void HttpConnect::setSessionHeaders(HttpClient::SessionHeaders source)
 {
-    HeaderList headers{{QString::fromLatin1(kLanguageHeader), Settings::instance().getLocale()}};
-    if (const std::optional<QString> token = AuthManager::instance().token())
-        headers.append({QString::fromLatin1(kTokenHeader), *token});
-    return headers;
+    sessionHeaders_ = std::move(source);
+    if (client_)
+        client_->setSessionHeaders(sessionHeaders_);
 }
 
 QString HttpConnect::getLocale()
 {
-    const QString language = Settings::instance().currentLocale();
+    const QString language = record_locale::languageText();
     return language == QLatin1String("zh") || language == QLatin1String("zh_CN") ? QStringLiteral("zh_CN")
                                                                                   : QStringLiteral("en_US");
 }
@@ -350,7 +348,6 @@ QCoro::Task<QString> HttpConnect::login(QString account, QString password)
                 throw LoginFailedException(envelope.message());
             return *token;
         });
-    AuthManager::instance().setToken(token);
     co_return token;
 }
 
@@ -387,8 +384,7 @@ QCoro::Task<std::optional<UserInfo>> HttpConnect::info()
     // envelope at all (a maintenance page served with status 200, an empty or cut-off body)
     // says nothing about the session, so it fails: a restore must not take it for a refusal and
     // delete the kept token.
-    const std::optional<QString> askedWith = AuthManager::instance().token();
-    const std::optional<UserInfo> user = co_await restCall<std::optional<UserInfo>>(
+    co_return co_await restCall<std::optional<UserInfo>>(
         client(), get(QStringLiteral("/Me/View")), shape::noPageTest, [](const Envelope& envelope) {
             try {
                 return std::optional<UserInfo>(UserInfo::fromJson(envelope.data()));
@@ -396,10 +392,6 @@ QCoro::Task<std::optional<UserInfo>> HttpConnect::info()
                 return std::optional<UserInfo>();
             }
         });
-    // An answer about a session that has ended since (a log-out, another log-in) raises nothing.
-    if (user && AuthManager::instance().token() == askedWith)
-        AuthManager::instance().chOdw(user->onlineDepositWithdrawal);
-    co_return user;
 }
 
 QCoro::Task<std::optional<MeView>> HttpConnect::meView()
@@ -450,10 +442,8 @@ QCoro::Task<Referral> HttpConnect::referral()
 
 QCoro::Task<SiteInfo> HttpConnect::getSiteInfo()
 {
-    SiteInfo info = co_await restCall<SiteInfo>(client(), get(QStringLiteral("/Site/info")), shape::allSteps,
-                                                [](const Envelope& envelope) { return SiteInfo::fromJson(envelope.data()); });
-    AuthManager::instance().setSiteInfo(info);
-    co_return info;
+    co_return co_await restCall<SiteInfo>(client(), get(QStringLiteral("/Site/info")), shape::allSteps,
+                                          [](const Envelope& envelope) { return SiteInfo::fromJson(envelope.data()); });
 }
 
 QCoro::Task<QList<Slideshow>> HttpConnect::slideshowlist()
@@ -592,16 +582,10 @@ QCoro::Task<QList<CategoryMaker>> HttpConnect::gmList()
 
 QCoro::Task<std::optional<GamePlatformList>> HttpConnect::gamePlatform()
 {
-    AuthManager& auth = AuthManager::instance();
-    if (auth.platformList())
-        co_return auth.platformList();
-    const std::optional<GamePlatformList> list = co_await restCall<std::optional<GamePlatformList>>(
+    co_return co_await restCall<std::optional<GamePlatformList>>(
         client(), get(QStringLiteral("/Game/gamePlatform")), shape::fallbackOnAnyFailure,
         [](const Envelope& envelope) { return std::optional<GamePlatformList>(GamePlatformList::fromJson(envelope.root())); },
         std::optional<std::optional<GamePlatformList>>(std::in_place));
-    if (list)
-        AuthManager::instance().setPlatformList(*list);
-    co_return list;
 }
 
 QCoro::Task<HotGameSummary> HttpConnect::gameTab()

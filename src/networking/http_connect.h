@@ -4,13 +4,16 @@
 // of restCall (networking/rest_call.h), which maps failures for the screens. Results are the
 // records of model/; failures are the exception classes of util/used_exception.h.
 //
-// Partners: AuthManager (the session token, the site information, the platform list and the
-// site version live there), Settings (the request language), the push channel (same token).
+// It only sends and answers: what an answer means for the session (a token, the user's money
+// functions, the site information, the platform list) is kept by its callers, the session flow
+// and the site service (services/), never here.
+//
+// Partners: the owner of the session (in the services), which installs the source of the session
+// headers; the record locale (model/record_locale.h), the language of a game launch.
 //
 // Every operation runs on the UI thread; several may be in flight at once. Each request carries
-// the session's token ("x-token", while AuthManager holds one) and the request language
-// ("Accept-Language", from Settings) as they are at the moment it is sent: AuthManager owns the
-// token, and nothing here keeps a copy of it.
+// the session headers ("Accept-Language", and "x-token" while the session holds one) as the
+// installed source gives them at the moment it is sent: nothing here keeps a copy of them.
 
 #include "model/account/user.h"
 #include "model/announcement.h"
@@ -56,9 +59,10 @@ public:
     // The HTTP client, made at first use.
     networking::HttpClient& client();
     void initClient();
-    // The headers a request carries from the session when it is sent: "Accept-Language" always,
-    // "x-token" while the session holds a token.
-    static networking::HeaderList sessionHeaders();
+    // What the client asks, each time it sends a request, for the headers of the session
+    // ("Accept-Language", "x-token"). The session's owner installs it at its start; until then
+    // requests carry none.
+    void setSessionHeaders(networking::HttpClient::SessionHeaders source);
     // The "lang" of a game launch: "zh_CN" for the Chinese languages, else "en_US".
     static QString getLocale();
 
@@ -73,7 +77,7 @@ public:
     void resetForTesting();
 
     // --- account --------------------------------------------------------------------------
-    // The session token, which AuthManager then holds. Refused log-ins (any "code" but 0, or no
+    // The session token, for the session flow to keep. Refused log-ins (any "code" but 0, or no
     // token) raise LoginFailedException with the server's message; an empty account or password
     // raises EmptyDataException before anything is sent.
     QCoro::Task<QString> login(QString account, QString password);
@@ -117,7 +121,7 @@ public:
     QCoro::Task<QList<GameHall>> hallList();
     QCoro::Task<QList<GameCatagory>> platformList(qint64 hallId);
     QCoro::Task<QList<CategoryMaker>> gmList();
-    // Kept in AuthManager after the first success; later calls send nothing.
+    // Asked anew at every call; the site service keeps the first answer.
     QCoro::Task<std::optional<GamePlatformList>> gamePlatform();
     QCoro::Task<HotGameSummary> gameTab();
     QCoro::Task<QList<JackpotValue>> jackpotVallue(std::optional<qint64> id = std::nullopt,
@@ -188,4 +192,5 @@ private:
     std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> timeouts_;
     std::optional<std::chrono::milliseconds> deadline_;
     std::optional<qint64> maxReplyBytes_;
+    networking::HttpClient::SessionHeaders sessionHeaders_;
 };

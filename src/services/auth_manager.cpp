@@ -1,6 +1,7 @@
 #include "services/auth_manager.h"
 
 #include "networking/http_connect.h"
+#include "networking/session_headers.h"
 #include "networking/socket_io_connect.h"
 #include "services/session_notice.h"
 #include "services/settings.h"
@@ -48,6 +49,16 @@ AuthManager::AuthManager() : app_(constants::getApp())
     layout_seam::setLayoutChoice([this] { return app_.appVersion; });
     // A session the server no longer accepts ends here.
     route_util::setLogOut([this] { logout(); });
+
+    // Every request carries the session as it is when it is sent: the language always, the
+    // token while one is held (an empty one as well), none after a log-out.
+    HttpConnect::instance().setSessionHeaders([this] {
+        networking::HeaderList headers{
+            {QString::fromLatin1(networking::kLanguageHeader), Settings::instance().getLocale()}};
+        if (token_)
+            headers.append({QString::fromLatin1(networking::kTokenHeader), *token_});
+        return headers;
+    });
 
     // The push channel reads the token and the log-in state here when it connects; the balances
     // it reads are kept here; it follows a new token and closes at a log-out.

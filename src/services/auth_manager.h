@@ -4,13 +4,16 @@
 // to (wallet balance, avatar code, amount-reload flag, selected provider), each a Qt signal.
 // It decides whether the player is logged in and performs the log-out.
 //
-// It is the one owner of the session token: the REST client and the push channel read it here
-// each time they send, and nothing keeps a copy.
+// It is the one owner of the session token: it installs on the REST client and on the push
+// channel what they ask each time they send (the session headers, the token), and nothing keeps
+// a copy.
 //
-// Partners: HttpConnect stores the token, the site information and the platform list here and
-// reads the token for every request; the push channel sets the balance and closes on
-// loggedOut(); Settings holds the stored token, which log-out deletes; the session flow
-// (services/session_flow.h) logs in, signs up, restores and logs out through here.
+// Partners: HttpConnect, which asks here for the session headers of every request; the push
+// channel, whose balances are kept here and which follows tokenChanged() and closes on
+// loggedOut(); the session flow (services/session_flow.h), which logs in, signs up, restores and
+// logs out through here and keeps what the site answers about the session; the site service
+// (services/site_service.h), which keeps the site information and the platform list here;
+// Settings holds the stored token, which log-out deletes, and the request language.
 
 #include "model/game_platform.h"
 #include "model/site_info.h"

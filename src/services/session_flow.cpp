@@ -59,6 +59,20 @@ QCoro::Task<void> rememberPair(QString account, QString password)
         qWarning() << "the remembered account could not be kept on this device";
 }
 
+// The user of the session's token ("/Me/View"). An answer about the session in force when it was
+// asked raises the site version when the account has online deposit and withdrawal, before the
+// caller goes on; one about a session that has ended since (a log-out, another log-in) raises
+// nothing.
+QCoro::Task<std::optional<UserInfo>> askUser()
+{
+    const std::optional<QString> askedWith = AuthManager::instance().token();
+    QCoro::Task<std::optional<UserInfo>> asking = HttpConnect::instance().info();
+    const std::optional<UserInfo> user = co_await std::move(asking);
+    if (user && AuthManager::instance().token() == askedWith)
+        AuthManager::instance().chOdw(user->onlineDepositWithdrawal);
+    co_return user;
+}
+
 // The token and a fresh user in the session, then what the device is to keep.
 void complete(const QString& token, const QString& account, const QString& password, Keep keep)
 {
@@ -98,7 +112,7 @@ QCoro::Task<QString> logIn(QString account, QString password, Keep keep)
     // token's: the session never pairs the two.
     if (auth.user())
         auth.setUser(std::nullopt);
-    QCoro::Task<std::optional<UserInfo>> asking2 = HttpConnect::instance().info();
+    QCoro::Task<std::optional<UserInfo>> asking2 = askUser();
     const Settled<std::optional<UserInfo>> member = co_await settled(std::move(asking2));
     if (member.error) {
         if (auth.token() == token && !auth.user())
@@ -150,7 +164,7 @@ QCoro::Task<Restore> restore()
         co_return Restore::Superseded;
     auth.setToken(token);
 
-    const Settled<std::optional<UserInfo>> answer = co_await settled(HttpConnect::instance().info());
+    const Settled<std::optional<UserInfo>> answer = co_await settled(askUser());
     // A log-in made while the answer was on its way owns the session now; this late answer
     // about the old token must not end it.
     if (auth.token() != token || auth.user())
@@ -175,7 +189,7 @@ QCoro::Task<Refresh> refreshUser()
 {
     AuthManager& auth = AuthManager::instance();
     const std::optional<QString> token = auth.token();
-    QCoro::Task<std::optional<UserInfo>> asking = HttpConnect::instance().info();
+    QCoro::Task<std::optional<UserInfo>> asking = askUser();
     const std::optional<UserInfo> answer = co_await std::move(asking);
     if (auth.token() != token)
         co_return Refresh::Superseded;

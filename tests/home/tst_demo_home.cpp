@@ -11,6 +11,7 @@
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
+#include "services/site_service.h"
 #include "support/await_task.h"
 #include "util/formatter.h"
 
@@ -74,7 +75,7 @@ private slots:
         // It draws its pictures before it listens.
         const auto answers = [this] {
             try {
-                test_await::awaitTask(HttpConnect::instance().getSiteInfo());
+                test_await::awaitTask(site_service::fetchInfo());
                 return true;
             } catch (const std::exception&) {
                 return site.state() == QProcess::NotRunning;

@@ -5,6 +5,8 @@
 #include "support/await_task.h"
 #include "doubles/test_doubles.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
+#include "services/site_service.h"
 #include "services/settings.h"
 #include "util/used_exception.h"
 
@@ -40,7 +42,7 @@ private slots:
         api().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
         const auto answers = [this] {
             try {
-                test_await::awaitTask(api().getSiteInfo());
+                test_await::awaitTask(site_service::fetchInfo());
                 return true;
             } catch (const AppException&) {
                 return site.state() == QProcess::NotRunning;  // gone: stop waiting, reported below
@@ -63,7 +65,7 @@ private slots:
     void logInPlayAndLogOut()
     {
         AuthManager& auth = AuthManager::instance();
-        const QString token = test_await::awaitTask(api().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
+        const QString token = test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("demo1234"), {}));
         QVERIFY(!token.isEmpty());
         auth.setUser(User{});
         QVERIFY(auth.isLogin());

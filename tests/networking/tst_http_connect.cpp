@@ -2,12 +2,15 @@
 // body in key order) and what it makes of the replies that matter, including the refusals that
 // must never count as done.
 
+#include "model/record_locale.h"
 #include "networking/http_connect.h"
 #include "support/await_task.h"
 #include "support/scripted_site.h"
 #include "support/app_fixture.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
 #include "services/settings.h"
+#include "services/site_service.h"
 #include "util/used_exception.h"
 
 #include <QCoroTask>
@@ -108,6 +111,8 @@ private slots:
     void infoAsksWithTheSessionToken();
     void loginSetsTheSessionHeader();
     void acceptLanguageFollowsTheLanguage();
+    void withoutASessionOnlyTheLanguageGoesOut();
+    void theRestoredLanguageReachesLaunchesAndRecords();
 };
 
 void TstHttpConnect::requests_data()
@@ -451,9 +456,9 @@ void TstHttpConnect::gamePlatformIsAskedOnce()
     server->handler = [](const test_support::Request&) {
         return test_support::Reply::json(R"({"code":0,"message":"","data":[{"game_id":9,"title_text":{"en":"PG"},"gm":"pg"}]})");
     };
-    const auto first = test_await::awaitTask(api().gamePlatform());
+    const auto first = test_await::awaitTask(site_service::gamePlatforms());
     QVERIFY(first);
-    const auto second = test_await::awaitTask(api().gamePlatform());
+    const auto second = test_await::awaitTask(site_service::gamePlatforms());
     QVERIFY(second);
     QCOMPARE(second->data.size(), 1);
     QCOMPARE(server->requests.size(), 1);
@@ -466,8 +471,8 @@ void TstHttpConnect::infoAsksWithTheSessionToken()
     };
     // The token is the session's, even an empty one, and it is read when the request goes out.
     AuthManager::instance().setToken(QStringLiteral(""));
-    const auto user = test_await::awaitTask(api().info());
-    QVERIFY(user);
+    const auto user = test_await::awaitTask(session_flow::refreshUser());
+    QCOMPARE(user, session_flow::Refresh::Taken);
     const test_support::Request& seen = server->requests.last();
     QVERIFY(seen.hasHeader("x-token"));
     QCOMPARE(seen.header("x-token"), QByteArray());
@@ -478,7 +483,7 @@ void TstHttpConnect::infoAsksWithTheSessionToken()
 void TstHttpConnect::loginSetsTheSessionHeader()
 {
     server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-1"}})"));
-    QCOMPARE(test_await::awaitTask(api().login("demo", "pw")), QStringLiteral("tok-1"));
+    QCOMPARE(test_await::awaitTask(session_flow::logIn("demo", "pw", {})), QStringLiteral("tok-1"));
     QCOMPARE(AuthManager::instance().token(), QStringLiteral("tok-1"));
     test_await::awaitTask(api().hallList());
     QCOMPARE(server->requests.last().header("x-token"), QByteArray("tok-1"));
@@ -495,6 +500,36 @@ void TstHttpConnect::acceptLanguageFollowsTheLanguage()
     Settings::instance().locale(QStringLiteral("ms_MY"));
     test_await::awaitTask(api().hallList());
     QCOMPARE(server->requests.last().header("accept-language"), QByteArray("ms-my"));
+    QCOMPARE(HttpConnect::getLocale(), QStringLiteral("en_US"));
+}
+
+void TstHttpConnect::withoutASessionOnlyTheLanguageGoesOut()
+{
+    // No session yet: the language, and no token at all (an empty one would be a session).
+    test_await::awaitTask(api().hallList());
+    QVERIFY(!server->requests.last().hasHeader("x-token"));
+    QCOMPARE(server->requests.last().header("accept-language"), QByteArray("en-us"));
+    // A client made afresh asks the same source.
+    api().initClient();
+    test_await::awaitTask(api().hallList());
+    QVERIFY(!server->requests.last().hasHeader("x-token"));
+    QCOMPARE(server->requests.last().header("accept-language"), QByteArray("en-us"));
+    AuthManager::instance().setToken(QStringLiteral("tok-2"));
+    test_await::awaitTask(api().hallList());
+    QCOMPARE(server->requests.last().header("x-token"), QByteArray("tok-2"));
+}
+
+void TstHttpConnect::theRestoredLanguageReachesLaunchesAndRecords()
+{
+    // The language read back at start is the one the launches and the records use, without a
+    // change of language by the player.
+    Settings::instance().restoreLocale(QStringLiteral("zh_CN"));
+    QCOMPARE(HttpConnect::getLocale(), QStringLiteral("zh_CN"));
+    QCOMPARE(record_locale::requestLanguage(), QStringLiteral("zh-cn"));
+    test_await::awaitTask(api().hallList());
+    QCOMPARE(server->requests.last().header("accept-language"), QByteArray("zh-cn"));
+    Settings::instance().resetForTesting();
+    QCOMPARE(record_locale::languageText(), QStringLiteral("en"));
     QCOMPARE(HttpConnect::getLocale(), QStringLiteral("en_US"));
 }
 

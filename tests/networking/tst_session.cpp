@@ -6,6 +6,7 @@
 #include "support/app_fixture.h"
 #include "support/message_log.h"
 #include "services/auth_manager.h"
+#include "services/session_flow.h"
 #include "services/settings.h"
 
 #include <QCoroTask>
@@ -101,7 +102,7 @@ private slots:
         // Fault pinned: the token was cleared before the log-out request read it, so the server
         // was told about an empty session and the real one stayed open.
         server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"tok-9"}})"));
-        test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
+        test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("pw"), {}));
         auth().setUser(User{});
         test_await::awaitTask(HttpConnect::instance().hallList());
         QCOMPARE(server->requests.last().header("x-token"), QByteArray("tok-9"));
@@ -143,7 +144,7 @@ private slots:
         MessageLog log;
         auth().logout();
         server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"new"}})"));
-        test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("pw")));
+        test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("pw"), {}));
         // The stalled log-out ends (time-out) only after the new log-in; then the token must stand.
         QTRY_VERIFY(log.contains(QStringLiteral("log-out request failed")));
         test_await::awaitTask(HttpConnect::instance().hallList());

@@ -11,6 +11,7 @@
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "networking/http_connect.h"
+#include "services/session_flow.h"
 #include "support/await_task.h"
 
 #include <QPointer>
@@ -69,9 +70,7 @@ QByteArray meView(int onlineDepositWithdrawal, const QByteArray& withdrawalFlag,
 void fetchUser(Fixture& f, const QByteArray& reply)
 {
     f.site.answerOnce("/Me/View", Reply::json(reply));
-    const std::optional<UserInfo> info = test_await::awaitTask(HttpConnect::instance().info());
-    QVERIFY(info);
-    AuthManager::instance().setUser(User::info(*info));
+    QCOMPARE(test_await::awaitTask(session_flow::refreshUser()), session_flow::Refresh::Taken);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "pages/login_page.h"
 #include "pages/register_page.h"
 #include "shell_fixture.h"
+#include "services/site_service.h"
 #include "support/await_task.h"
 #include "util/constants.h"
 
@@ -72,7 +73,7 @@ private slots:
         HttpConnect::instance().setBaseUrl(QUrl(origin));
         const auto answers = [this] {
             try {
-                test_await::awaitTask(HttpConnect::instance().getSiteInfo());
+                test_await::awaitTask(site_service::fetchInfo());
                 return true;
             } catch (const std::exception&) {
                 return site.state() == QProcess::NotRunning;

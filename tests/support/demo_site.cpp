@@ -3,6 +3,7 @@
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
+#include "services/site_service.h"
 #include "support/await_task.h"
 #include "util/constants.h"
 #include "util/user.h"
@@ -84,11 +85,9 @@ bool logInToDemo(const QString& origin)
     HttpConnect::instance().setTimeouts(5s, 10s);
     AuthManager::instance().logout();
     test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("demo1234"), {}));
-    const std::optional<UserInfo> user = test_await::awaitTask(HttpConnect::instance().info());
-    if (user)
-        AuthManager::instance().setUser(User::info(*user));
-    AuthManager::instance().setSiteInfo(test_await::awaitTask(HttpConnect::instance().getSiteInfo()));
-    return user.has_value();
+    const bool user = test_await::awaitTask(session_flow::refreshUser()) == session_flow::Refresh::Taken;
+    test_await::awaitTask(site_service::fetchInfo());
+    return user;
 }
 
 }  // namespace test_support

@@ -1,6 +1,7 @@
 #include "flows/records/record_list.h"
 
 #include "networking/http_connect.h"
+#include "services/site_service.h"
 
 namespace kit {
 
@@ -89,7 +90,7 @@ void BetRecords::loadPlatforms() { takePlatforms(QPointer<BetRecords>(this)); }
 
 QCoro::Task<> BetRecords::takePlatforms(QPointer<BetRecords> self)
 {
-    const Settled<std::optional<GamePlatformList>> platforms = co_await settled(HttpConnect::instance().gamePlatform());
+    const Settled<std::optional<GamePlatformList>> platforms = co_await settled(site_service::gamePlatforms());
     if (!self || !platforms.value)
         co_return;
     self->filter_.setPlatforms(*platforms.value);
