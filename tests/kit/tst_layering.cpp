@@ -1,5 +1,7 @@
 // The layering of the source tree, floor by floor: the core (platform, engine, util, model,
-// networking, services) includes neither the kit, the flows nor a layout; the kit's views
+// networking, services) includes neither the kit, the flows nor a layout; below the services
+// (engine, util, model, networking) nothing includes the services, so a request only goes down
+// and the services keep what it answers; the kit's views
 // include neither the network, the services, the flows nor a layout, so a look can change
 // without touching money code; the flows (the screen logic every layout shares) include no
 // layout; and no layout includes another (template-5 re-skins the default layout, whose folders
@@ -19,6 +21,9 @@ const QStringList malaysiaLayout{"malaysia_app"};
 const QStringList t5Layout{"template5_app"};
 const QStringList layoutFolders = malaysiaLayout + defaultLayout + t5Layout;
 const QStringList coreFolders{"platform", "engine", "util", "model", "networking", "services"};
+// The floors under the services: they are handed what they need of the session (a setter, a
+// callable the services install), never reach up for it.
+const QStringList belowServices{"engine", "util", "model", "networking"};
 
 struct Rule {
     QString folder;         // whose files the rule reads
@@ -33,7 +38,8 @@ QList<Rule> floorRules()
 {
     QList<Rule> out;
     for (const QString& core : coreFolders)
-        out.append({core, layoutFolders + QStringList{"kit", "flows"}});
+        out.append({core, layoutFolders + QStringList{"kit", "flows"}
+                              + (belowServices.contains(core) ? QStringList{"services"} : QStringList{})});
     out.append({"kit", layoutFolders + QStringList{"networking", "services", "flows"}});
     out.append({"flows", layoutFolders});
     return out;
@@ -126,6 +132,16 @@ private slots:
         QTest::newRow("service includes a flow") << "services/a.cpp" << "#include \"flows/failure_handler.h\"" << true;
         QTest::newRow("service asks the layout's seam") << "services/a.cpp" << "#include \"util/layout_seam.h\"" << false;
         QTest::newRow("service includes the core") << "services/a.cpp" << "#include \"networking/http_connect.h\"" << false;
+        // Below the services, nothing reaches up to them.
+        QTest::newRow("networking writes the session")
+            << "networking/a.cpp" << "#include \"services/auth_manager.h\"" << true;
+        QTest::newRow("a record reads the settings") << "model/money/a.cpp" << "#include <services/settings.h>" << true;
+        QTest::newRow("util reaches a service by a relative path")
+            << "util/theme/a.cpp" << "#include \"../../services/session_flow.h\"" << true;
+        QTest::newRow("engine includes a service") << "engine/a.h" << "#include \"services/game_manager.h\"" << true;
+        QTest::newRow("networking includes the floors below")
+            << "networking/a.cpp" << "#include \"model/record_locale.h\"\n#include \"util/used_exception.h\"\n#include \"engine/network_access.h\""
+            << false;
         // The kit's views stay views.
         QTest::newRow("kit includes a Malaysia widget") << "kit/a.cpp" << "#include \"malaysia_app/widget/my_dialog.h\"" << true;
         QTest::newRow("kit includes another page") << "kit/a.cpp" << "#include \"pages/share_page.h\"" << true;
