@@ -79,7 +79,7 @@ public:
     void setKickCallback(QObject* owner, std::function<void()> kickCallback);
     bool hasKickCallback() const;
 
-    // Settings that a test or the soak benchmark shortens or redirects.
+    // The origin and the waits, which a test or the soak benchmark shortens or redirects.
     void setOrigin(const QUrl& origin) { origin_ = origin; }
     QUrl origin() const { return origin_; }
     void setReconnectDelay(std::chrono::milliseconds delay) { reconnectDelay_ = delay; }
