@@ -6,7 +6,7 @@
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/catagory_tab_bar.h"
 #include "malaysia_app/lobby/game_views.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/lobby/maker_bar.h"
 #include "malaysia_app/lobby/more_button.h"
 #include "malaysia_app/lobby/my_index_page.h"
@@ -307,7 +307,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, columns);
-        QCOMPARE(lobby_style::gridStyle().grid.columns.columns(width - 55, width), columns);
+        QCOMPARE(myStyles().lobby.gameGrid.grid.columns.columns(width - 55, width), columns);
         // And the grid on screen counts them from the window.
         LobbySite site(f->site, halls({1}));
         MyIndexPage* lobby = openLobby(QSize(width, 700));
@@ -442,10 +442,10 @@ private slots:
 
     void brokenTilePictureShowsTheLostGame()
     {
-        QCOMPARE(lobby_style::gridStyle().tile.failedAsset, QStringLiteral("assets/images/lost_new_game.png"));
-        QVERIFY(engine::assets::exists(lobby_style::gridStyle().tile.failedAsset));
+        QCOMPARE(myStyles().lobby.gameGrid.tile.failedAsset, QStringLiteral("assets/images/lost_new_game.png"));
+        QVERIFY(engine::assets::exists(myStyles().lobby.gameGrid.tile.failedAsset));
         // A platform card without its picture shows the game's name instead.
-        QVERIFY(lobby_style::platformCardStyle().row.failedAsset.isEmpty());
+        QVERIFY(myStyles().lobby.platformCards.row.failedAsset.isEmpty());
     }
 
     void hallTabsHaveTheirLook_data()

@@ -17,7 +17,7 @@
 #include "flows/money/profile_view.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/lobby/rank_dialog.h"
-#include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/menu/msg_dialog.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
@@ -292,7 +292,7 @@ QList<Screen> myScreens()
              MalaysiaHomePage* home = myHome(walk, why);
              if (!home)
                  return nullptr;
-             MyDialog::square(new SetTransMaxDialog, home, std::nullopt, menu_style::trans_max::dialogWidth);
+             MyDialog::square(new SetTransMaxDialog, home, std::nullopt, myStyles().menu.transMax.dialogWidth);
              return topOf(walk.nav());
          },
          {}},

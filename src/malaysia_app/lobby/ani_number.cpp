@@ -2,20 +2,19 @@
 
 #include "kit/fit_text.h"
 #include "kit/paint.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "util/type_util.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tk = lobby_style::ticker;
-
 namespace {
 
-QFont figureFont(int size = tk::textSize)
+QFont figureFont(int size = myStyles().lobby.ticker.textSize)
 {
-    QFont font(QString::fromLatin1(tk::family));
+    const auto& tk = myStyles().lobby.ticker;
+    QFont font(QString::fromLatin1(tk.family));
     font.setPixelSize(size);
     font.setWeight(QFont::Bold);
     font.setItalic(false);
@@ -25,9 +24,10 @@ QFont figureFont(int size = tk::textSize)
 // The text as a path, centred in `box` on a line of 1.2 times the size.
 QPainterPath textPath(const QRectF& box, const QString& text, int size)
 {
+    const auto& tk = myStyles().lobby.ticker;
     const QFont font = figureFont(size);
     const QFontMetricsF metrics(font);
-    const qreal lineHeight = size * tk::lineHeight;
+    const qreal lineHeight = size * tk.lineHeight;
     const qreal baseline = box.top() + (box.height() - lineHeight) / 2 + (lineHeight - metrics.height()) / 2
                            + metrics.ascent();
     QPainterPath path;
@@ -39,23 +39,26 @@ QPainterPath textPath(const QRectF& box, const QString& text, int size)
 
 int NumPainter::widthFor(const QString& text, int textSize)
 {
+    const auto& tk = myStyles().lobby.ticker;
     const QFontMetricsF metrics(figureFont(textSize));
-    return qBound(tk::figureWidth, qCeil(metrics.horizontalAdvance(text) + 2 * tk::strokeWidth), tk::figureMaxWidth);
+    return qBound(tk.figureWidth, qCeil(metrics.horizontalAdvance(text) + 2 * tk.strokeWidth), tk.figureMaxWidth);
 }
 
 int NumPainter::fittedSize(const QString& text, int width)
 {
+    const auto& tk = myStyles().lobby.ticker;
     // Measured with the font made for each size as the painter makes it.
-    return kit::fittedFigureSize(text, tk::textSize, width - 2 * tk::strokeWidth, &figureFont, tk::leastTextSize);
+    return kit::fittedFigureSize(text, tk.textSize, width - 2 * tk.strokeWidth, &figureFont, tk.leastTextSize);
 }
 
 void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text, int textSize, qreal devicePixelRatio)
 {
+    const auto& tk = myStyles().lobby.ticker;
     if (text.isEmpty())
         return;
     const QPainterPath path = textPath(box, text, textSize);
     QPainterPathStroker stroker;
-    stroker.setWidth(tk::strokeWidth);
+    stroker.setWidth(tk.strokeWidth);
     stroker.setJoinStyle(Qt::RoundJoin);
     const QPainterPath outline = stroker.createStroke(path).united(path);
 
@@ -66,15 +69,15 @@ void NumPainter::paint(QPainter& painter, const QRectF& box, const QString& text
                             .arg(devicePixelRatio)
                             .arg(textSize);
     if (key != shadowKey_) {
-        shadow_ = kit::blurredShadow(outline.translated(tk::shadowOffset, tk::shadowOffset),
-                                          QColor::fromRgba(tk::shadow), tk::shadowBlur, &shadowOrigin_, devicePixelRatio);
+        shadow_ = kit::blurredShadow(outline.translated(tk.shadowOffset, tk.shadowOffset),
+                                          tk.shadow, tk.shadowBlur, &shadowOrigin_, devicePixelRatio);
         shadowKey_ = key;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawImage(shadowOrigin_, shadow_);
-    painter.fillPath(outline, QColor::fromRgba(tk::outline));
-    painter.fillPath(path, QColor::fromRgba(tk::fill));
+    painter.fillPath(outline, tk.outline);
+    painter.fillPath(path, tk.fill);
     painter.restore();
 }
 
@@ -102,7 +105,8 @@ AniNumber::~AniNumber() = default;
 
 QSize AniNumber::sizeHint() const
 {
-    return QSize(tk::logoHeight + tk::gap + tk::figureWidth, qMax(tk::logoHeight, tk::figureHeight));
+    const auto& tk = myStyles().lobby.ticker;
+    return QSize(tk.logoHeight + tk.gap + tk.figureWidth, qMax(tk.logoHeight, tk.figureHeight));
 }
 
 QString AniNumber::shownText() const
@@ -125,38 +129,42 @@ void AniNumber::showProvider()
 
 int AniNumber::textSize() const
 {
+    const auto& tk = myStyles().lobby.ticker;
     const QString text = shownText();
     if (text.isEmpty())
-        return tk::textSize;
+        return tk.textSize;
     return NumPainter::fittedSize(text, figureRoom());
 }
 
 int AniNumber::figureRoom() const
 {
+    const auto& tk = myStyles().lobby.ticker;
     // The row keeps clear of the ornaments at both ends of the banner's picture.
-    const int ends = 2 * qRound(width() * tk::endShare);
+    const int ends = 2 * qRound(width() * tk.endShare);
     const int logoWidth = logo_ ? logo_->width() : 0;
-    return qMax(0, width() - ends - logoWidth - tk::gap);
+    return qMax(0, width() - ends - logoWidth - tk.gap);
 }
 
 QRect AniNumber::figureRect() const
 {
+    const auto& tk = myStyles().lobby.ticker;
     const int logoWidth = logo_ ? logo_->width() : 0;
     // The least width gives way too when the room beside the logo is narrower.
     const int figureWidth = qMin(NumPainter::widthFor(shownText(), textSize()), figureRoom());
-    const int rowWidth = logoWidth + tk::gap + figureWidth;
-    const int left = (width() - rowWidth) / 2 + logoWidth + tk::gap;
-    return QRect(left, (height() - tk::figureHeight) / 2, figureWidth, tk::figureHeight);
+    const int rowWidth = logoWidth + tk.gap + figureWidth;
+    const int left = (width() - rowWidth) / 2 + logoWidth + tk.gap;
+    return QRect(left, (height() - tk.figureHeight) / 2, figureWidth, tk.figureHeight);
 }
 
 void AniNumber::place()
 {
+    const auto& tk = myStyles().lobby.ticker;
     if (!logo_)
         return;
     // Nothing shows until a figure has come.
     logo_->setVisible(counter_->hasFigure());
     const QRect figure = figureRect();
-    logo_->move(figure.left() - tk::gap - logo_->width(), (height() - logo_->height()) / 2);
+    logo_->move(figure.left() - tk.gap - logo_->width(), (height() - logo_->height()) / 2);
 }
 
 void AniNumber::resizeEvent(QResizeEvent*)

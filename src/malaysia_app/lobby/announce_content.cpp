@@ -8,7 +8,6 @@
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -21,8 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-namespace nt = lobby_style::notice;
 
 namespace announce_shapes {
 
@@ -72,13 +69,14 @@ AnnounceButton::AnnounceButton(State state, const QString& text, std::function<v
       state_(state),
       text_(text)
 {
-    setFixedHeight(nt::buttonHeight + nt::typeRise);
+    const auto& nt = myStyles().lobby.notice;
+    setFixedHeight(nt.buttonHeight + nt.typeRise);
     if (state_ != State::normal)
         unsetCursor();
     if (state_ == State::selected) {
         kit::OutlinedText::Options options;
         options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
-        options.style = {.fontSize = nt::buttonTextSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::white)};
+        options.style = {.fontSize = nt.buttonTextSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::white)};
         options.maxLines = 2;
         options.overflow = kit::TextOverflow::ellipsis;
         options.alignment = Qt::AlignLeft;
@@ -86,7 +84,7 @@ AnnounceButton::AnnounceButton(State state, const QString& text, std::function<v
         outlined_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     if (state_ != State::empty) {
-        kit::OutlinedText::Options options = my_style::goldText(nt::typeTextSize);
+        kit::OutlinedText::Options options = my_style::goldText(nt.typeTextSize);
         options.maxLines = 1;
         options.overflow = kit::TextOverflow::ellipsis;
         type_ = new kit::OutlinedText(i18n("brulAnnounceType2Title"), options, this);
@@ -96,31 +94,35 @@ AnnounceButton::AnnounceButton(State state, const QString& text, std::function<v
 
 QSize AnnounceButton::sizeHint() const
 {
-    return QSize(nt::columnWidth, nt::buttonHeight + nt::typeRise);
+    const auto& nt = myStyles().lobby.notice;
+    return QSize(nt.columnWidth, nt.buttonHeight + nt.typeRise);
 }
 
 QRect AnnounceButton::face() const
 {
-    return QRect(0, nt::typeRise, width(), nt::buttonHeight);
+    const auto& nt = myStyles().lobby.notice;
+    return QRect(0, nt.typeRise, width(), nt.buttonHeight);
 }
 
 void AnnounceButton::resizeEvent(QResizeEvent*)
 {
+    const auto& nt = myStyles().lobby.notice;
     const QRect f = face();
     if (outlined_) {
         // Clear of the arrow at the right.
-        const QRect text = f.adjusted(nt::buttonPadding, nt::typeHeight - nt::typeRise, -20, 0);
+        const QRect text = f.adjusted(nt.buttonPadding, nt.typeHeight - nt.typeRise, -20, 0);
         const int h = qMin(text.height(), outlined_->heightForWidth(text.width()));
         outlined_->setGeometry(text.left(), text.top() + (text.height() - h) / 2, text.width(), h);
     }
     if (type_) {
-        const int h = qMin(nt::typeHeight, type_->heightForWidth(nt::typeWidth));
-        type_->setGeometry(0, (nt::typeHeight - h) / 2, nt::typeWidth, h);
+        const int h = qMin(nt.typeHeight, type_->heightForWidth(nt.typeWidth));
+        type_->setGeometry(0, (nt.typeHeight - h) / 2, nt.typeWidth, h);
     }
 }
 
 void AnnounceButton::paintEvent(QPaintEvent*)
 {
+    const auto& nt = myStyles().lobby.notice;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect f = face();
@@ -134,15 +136,15 @@ void AnnounceButton::paintEvent(QPaintEvent*)
     }
     case State::normal:
     case State::empty: {
-        p.setPen(state_ == State::normal ? QPen(QColor::fromRgba(nt::buttonEdge), 1) : Qt::NoPen);
-        p.setBrush(QColor::fromRgba(state_ == State::normal ? nt::button : nt::slot));
-        p.drawRoundedRect(QRectF(f).adjusted(0.5, 0.5, -0.5, -0.5), nt::buttonRadius, nt::buttonRadius);
+        p.setPen(state_ == State::normal ? QPen(nt.buttonEdge, 1) : Qt::NoPen);
+        p.setBrush(state_ == State::normal ? nt.button : nt.slot);
+        p.drawRoundedRect(QRectF(f).adjusted(0.5, 0.5, -0.5, -0.5), nt.buttonRadius, nt.buttonRadius);
         if (state_ == State::normal) {
             QFont font = p.font();
-            font.setPixelSize(nt::buttonTextSize);
+            font.setPixelSize(nt.buttonTextSize);
             p.setFont(font);
             p.setPen(QColor::fromRgba(my_palette::white));
-            const QRect text = f.adjusted(nt::buttonPadding, nt::typeHeight - nt::typeRise, -nt::buttonPadding, 0);
+            const QRect text = f.adjusted(nt.buttonPadding, nt.typeHeight - nt.typeRise, -nt.buttonPadding, 0);
             // At most two lines, the second cut with an ellipsis.
             const QFontMetrics metrics(font);
             QString shown = text_;
@@ -167,7 +169,7 @@ void AnnounceButton::paintEvent(QPaintEvent*)
     }
     }
     if (state_ != State::empty) {
-        const QRectF label(0, 0, nt::typeWidth, nt::typeHeight);
+        const QRectF label(0, 0, nt.typeWidth, nt.typeHeight);
         const QPainterPath shape = announce_shapes::typeShape(label.size());
         p.fillPath(shape, kit::onBox(kit::verticalGradient(my_palette::noticeTypeFill()), label));
         p.strokePath(shape, QPen(QBrush(kit::onBox(kit::verticalGradient(my_palette::noticeTypeEdge()), label)), 2));
@@ -195,7 +197,8 @@ QScrollArea* scrollArea(QWidget* parent)
 
 AnnounceContent::AnnounceContent(ContentTyep kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
-    spinner_ = new kit::Spinner(my_style::styleSet().page.spinner, nt::spinner, nt::spinnerStroke, this);
+    const auto& nt = myStyles().lobby.notice;
+    spinner_ = new kit::Spinner(my_style::styleSet().page.spinner, nt.spinner, nt.spinnerStroke, this);
     loadingText_ = new QLabel(i18n("loading"), this);
     kit::applyText(loadingText_, my_style::styleSet().body);
     loadingText_->setAlignment(Qt::AlignCenter);
@@ -205,7 +208,7 @@ AnnounceContent::AnnounceContent(ContentTyep kind, QWidget* parent) : QWidget(pa
     buttons->setAutoFillBackground(false);
     columnLayout_ = new QVBoxLayout(buttons);
     columnLayout_->setContentsMargins(0, 0, 0, 0);
-    columnLayout_->setSpacing(nt::buttonGap - nt::typeRise);
+    columnLayout_->setSpacing(nt.buttonGap - nt.typeRise);
     column_->setWidget(buttons);
     buttons->setAutoFillBackground(false);  // setWidget() turned it on
     kit::styleScrollBars(column_, {.width = 0});
@@ -215,12 +218,12 @@ AnnounceContent::AnnounceContent(ContentTyep kind, QWidget* parent) : QWidget(pa
     body->setAutoFillBackground(false);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(nt::lineGap);
+    bodyLayout->setSpacing(nt.lineGap);
     text_ = new QLabel(body);
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
     text_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    kit::applyText(text_, {.fontSize = nt::textSize, .color = QColor::fromRgba(my_palette::white)});
+    kit::applyText(text_, {.fontSize = nt.textSize, .color = QColor::fromRgba(my_palette::white)});
     picture_ = new Tappable<engine::NetworkImage>([this] { openPictureLink(); }, body);
     picture_->setFit(BoxFit::fitWidth);
     bodyLayout->addWidget(text_);
@@ -232,12 +235,12 @@ AnnounceContent::AnnounceContent(ContentTyep kind, QWidget* parent) : QWidget(pa
     title_ = new QLabel(this);
     title_->setWordWrap(true);
     title_->setTextFormat(Qt::PlainText);
-    kit::applyText(title_, {.fontSize = nt::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::goldTop)});
+    kit::applyText(title_, {.fontSize = nt.titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::goldTop)});
     line_ = new QWidget(this);
     line_->setFixedHeight(1);
     line_->setAutoFillBackground(true);
     QPalette linePalette = line_->palette();
-    linePalette.setColor(QPalette::Window, QColor::fromRgba(nt::line));
+    linePalette.setColor(QPalette::Window, nt.line);
     line_->setPalette(linePalette);
 
     showButtons();
@@ -249,8 +252,9 @@ AnnounceContent::~AnnounceContent() = default;
 
 QSize AnnounceContent::sizeHint() const
 {
-    const int panelWidth = qRound(nt::boxHeight * nt::panelWidthShare);
-    return QSize(nt::columnWidth + panelWidth, nt::boxHeight);
+    const auto& nt = myStyles().lobby.notice;
+    const int panelWidth = qRound(nt.boxHeight * nt.panelWidthShare);
+    return QSize(nt.columnWidth + panelWidth, nt.boxHeight);
 }
 
 QCoro::Task<void> AnnounceContent::fetchAnnouncement()
@@ -289,11 +293,12 @@ void AnnounceContent::selectBtn(int position)
 
 void AnnounceContent::showButtons()
 {
+    const auto& nt = myStyles().lobby.notice;
     qDeleteAll(buttons_);
     buttons_.clear();
     while (QLayoutItem* item = columnLayout_->takeAt(0))
         delete item;
-    const int rows = qMax<int>(nt::emptySlots, int(entries_.size()));
+    const int rows = qMax<int>(nt.emptySlots, int(entries_.size()));
     for (int i = 0; i < rows; ++i) {
         AnnounceButton::State state = AnnounceButton::State::empty;
         QString text;
@@ -350,7 +355,8 @@ void AnnounceContent::openPictureLink()
 
 QRect AnnounceContent::panelRect() const
 {
-    const int panelWidth = qMin(width() - nt::columnWidth / 2, qRound(height() * nt::panelWidthShare));
+    const auto& nt = myStyles().lobby.notice;
+    const int panelWidth = qMin(width() - nt.columnWidth / 2, qRound(height() * nt.panelWidthShare));
     return QRect(width() - panelWidth, 0, panelWidth, height());
 }
 
@@ -361,30 +367,32 @@ void AnnounceContent::resizeEvent(QResizeEvent*)
 
 void AnnounceContent::layoutChildren()
 {
-    spinner_->setGeometry((width() - nt::spinner) / 2, (height() - nt::spinner) / 2 - nt::spinner, nt::spinner,
-                          nt::spinner);
-    loadingText_->setGeometry(0, spinner_->geometry().bottom() + 1 + nt::lineGap, width(), nt::spinner);
+    const auto& nt = myStyles().lobby.notice;
+    spinner_->setGeometry((width() - nt.spinner) / 2, (height() - nt.spinner) / 2 - nt.spinner, nt.spinner,
+                          nt.spinner);
+    loadingText_->setGeometry(0, spinner_->geometry().bottom() + 1 + nt.lineGap, width(), nt.spinner);
     const QRect panel = panelRect();
-    const int overlap = qMax(0, nt::columnWidth - panel.left());  // under the button column
-    const QRect inside = panel.adjusted(nt::panelPadding + overlap, nt::panelPadding, -nt::panelPadding,
-                                        -nt::panelPadding);
+    const int overlap = qMax(0, nt.columnWidth - panel.left());  // under the button column
+    const QRect inside = panel.adjusted(nt.panelPadding + overlap, nt.panelPadding, -nt.panelPadding,
+                                        -nt.panelPadding);
     // The column stands over the panel's left edge.
-    column_->setGeometry(0, 0, nt::columnWidth, height());
+    column_->setGeometry(0, 0, nt.columnWidth, height());
     const int titleHeight = title_->heightForWidth(inside.width());
     title_->setGeometry(inside.left(), inside.top(), inside.width(), titleHeight);
-    line_->setGeometry(inside.left(), inside.top() + titleHeight + nt::lineGap, inside.width(), 1);
-    const int bodyTop = line_->geometry().bottom() + 1 + nt::lineGap;
+    line_->setGeometry(inside.left(), inside.top() + titleHeight + nt.lineGap, inside.width(), 1);
+    const int bodyTop = line_->geometry().bottom() + 1 + nt.lineGap;
     panel_->setGeometry(inside.left(), bodyTop, inside.width(), qMax(0, inside.bottom() + 1 - bodyTop));
     column_->raise();
 }
 
 void AnnounceContent::paintEvent(QPaintEvent*)
 {
+    const auto& nt = myStyles().lobby.notice;
     if (loading_)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(nt::panel));
-    p.drawRoundedRect(QRectF(panelRect()), nt::panelRadius, nt::panelRadius);
+    p.setBrush(nt.panel);
+    p.drawRoundedRect(QRectF(panelRect()), nt.panelRadius, nt.panelRadius);
 }

@@ -3,7 +3,6 @@
 #include "engine/assets.h"
 #include "kit/paint.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/my_type_util.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
@@ -12,10 +11,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace hb = lobby_style::hall_bar;
-
 CatagoryTabBar::CatagoryTabBar(QWidget* parent) : kit::Tappable<QWidget>({}, parent)
 {
+    const auto& hb = myStyles().lobby.hallBar;
     unsetCursor();
     setTakesPresses(true);
     // A press that slides onto another tab chooses neither.
@@ -25,16 +23,18 @@ CatagoryTabBar::CatagoryTabBar(QWidget* parent) : kit::Tappable<QWidget>({}, par
             emit hallChosen(halls_.at(position).id);
     });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(hb::height);
+    setFixedHeight(hb.height);
 }
 
 QSize CatagoryTabBar::sizeHint() const
 {
-    return QSize(width(), hb::height);
+    const auto& hb = myStyles().lobby.hallBar;
+    return QSize(width(), hb.height);
 }
 
 void CatagoryTabBar::setHalls(QList<GameHall> halls)
 {
+    const auto& hb = myStyles().lobby.hallBar;
     halls_ = std::move(halls);
     looks_.clear();
     qDeleteAll(labels_);
@@ -42,8 +42,8 @@ void CatagoryTabBar::setHalls(QList<GameHall> halls)
     for (const GameHall& hall : halls_) {
         const std::optional<TopGameCatagory> look = my_type_util::hallToTopGameCatagory(hall);
         looks_.append(look);
-        kit::OutlinedText::Options options = my_style::goldText(hb::labelSize, Qt::AlignHCenter);
-        options.outlineColor = QColor::fromRgba(hb::labelOutline);
+        kit::OutlinedText::Options options = my_style::goldText(hb.labelSize, Qt::AlignHCenter);
+        options.outlineColor = hb.labelOutline;
         options.maxLines = 1;
         options.overflow = kit::TextOverflow::ellipsis;
         // A hall without a look of its own shows a tab with an empty label.
@@ -77,8 +77,9 @@ QRect CatagoryTabBar::tabRect(int position) const
 
 QRect CatagoryTabBar::pictureRect(int position) const
 {
+    const auto& hb = myStyles().lobby.hallBar;
     const QRect tab = tabRect(position);
-    return QRect(tab.left(), hb::pictureTop, tab.width(), hb::pictureHeight);
+    return QRect(tab.left(), hb.pictureTop, tab.width(), hb.pictureHeight);
 }
 
 int CatagoryTabBar::tabAt(const QPoint& point) const
@@ -92,10 +93,11 @@ int CatagoryTabBar::tabAt(const QPoint& point) const
 
 QPainterPath CatagoryTabBar::highlightShape(int position) const
 {
+    const auto& hb = myStyles().lobby.hallBar;
     // The outer bottom corner of the first or the last tab is rounded (the first wins when there
     // is only one).
     const QRectF r = tabRect(position);
-    const qreal radius = hb::cornerRadius;
+    const qreal radius = hb.cornerRadius;
     const bool roundLeft = position == 0;
     const bool roundRight = !roundLeft && position == halls_.size() - 1;
     QPainterPath path;
@@ -119,12 +121,13 @@ QPainterPath CatagoryTabBar::highlightShape(int position) const
 
 void CatagoryTabBar::placeLabels()
 {
+    const auto& hb = myStyles().lobby.hallBar;
     for (int i = 0; i < labels_.size(); ++i) {
         const QRect tab = tabRect(i);
         kit::OutlinedText* label = labels_[i];
-        const int labelWidth = qMax(0, tab.width() - 2 * hb::labelInset);
+        const int labelWidth = qMax(0, tab.width() - 2 * hb.labelInset);
         const int labelHeight = label->heightForWidth(labelWidth);
-        label->setGeometry(tab.left() + hb::labelInset, height() - hb::labelBottom - labelHeight, labelWidth,
+        label->setGeometry(tab.left() + hb.labelInset, height() - hb.labelBottom - labelHeight, labelWidth,
                            labelHeight);
     }
 }
@@ -137,6 +140,7 @@ void CatagoryTabBar::resizeEvent(QResizeEvent*)
 
 void CatagoryTabBar::paintGlow(QPainter& painter)
 {
+    const auto& hb = myStyles().lobby.hallBar;
     const QRect tab = tabRect(selected_);
     if (tab.isEmpty())
         return;
@@ -147,12 +151,12 @@ void CatagoryTabBar::paintGlow(QPainter& painter)
         QPainterPath light;
         light.addEllipse(QRectF(pictureRect(selected_)).adjusted(tab.width() * 0.15, 2, -tab.width() * 0.15, -2));
         QColor soft = colour;
-        soft.setAlpha(hb::glowAlpha);
-        glow_ = kit::blurredShadow(light, soft, hb::glowBlur, &glowOrigin_, devicePixelRatioF());
+        soft.setAlpha(hb.glowAlpha);
+        glow_ = kit::blurredShadow(light, soft, hb.glowBlur, &glowOrigin_, devicePixelRatioF());
         glowKey_ = key;
     }
     QColor fill = ThemeManager::instance().toptabShadowColor();
-    fill.setAlpha(hb::glowAlpha / 2);
+    fill.setAlpha(hb.glowAlpha / 2);
     painter.fillPath(highlightShape(selected_), fill);
     painter.drawImage(glowOrigin_, glow_);
 }

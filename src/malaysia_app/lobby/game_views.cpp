@@ -3,7 +3,7 @@
 #include "engine/assets.h"
 #include "engine/image_decode.h"
 #include "flows/game_launcher.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/lobby/my_launch.h"
 
 #include <QImageReader>
@@ -111,7 +111,7 @@ GameListGridview::GameListGridview(QWidget* parent)
       launcher_(new kit::GameLauncher(this, my_launch::policy(my_launch::Control::tile)))
 {
     connect(this, &kit::GameGrid::gameTapped, launcher_, &kit::GameLauncher::launch);
-    setGridStyle(lobby_style::gridStyle());
+    setGridStyle(myStyles().lobby.gameGrid);
     setDecoration([this](QPainter& painter, const kit::TileInfo& tile) { paintSpark(painter, tile); });
     // Both twinkles change frames together; one repaint of what is on screen serves both.
     twinkle_->setSingleShot(true);
@@ -199,7 +199,7 @@ void GameListGridview::hideEvent(QHideEvent* event)
 GameListListView::GameListListView(QWidget* parent)
     : kit::GameGrid(parent), launcher_(new kit::GameLauncher(this, my_launch::policy(my_launch::Control::list)))
 {
-    setGridStyle(lobby_style::platformCardStyle());
+    setGridStyle(myStyles().lobby.platformCards);
     setDisplay(kit::GameDisplay::list);
     connect(this, &kit::ListView::tapped, this, [this](const QModelIndex& index) {
         // A platform without games is an empty card: nothing to launch.

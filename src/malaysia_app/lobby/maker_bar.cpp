@@ -4,7 +4,7 @@
 #include "engine/network_image.h"
 #include "kit/scroll_bars.h"
 #include "malaysia_app/widget/tap_label.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "my_app.h"
 #include "services/auth_manager.h"
 #include "util/theme/theme_manager.h"
@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-
-namespace mk = lobby_style::maker;
 
 namespace {
 
@@ -25,7 +23,8 @@ public:
     LogoEntry(const QString& logoUrl, std::function<void()> onTap, QWidget* parent)
         : Tappable<QWidget>(std::move(onTap), parent)
     {
-        setFixedHeight(mk::entryHeight);
+        const auto& mk = myStyles().lobby.maker;
+        setFixedHeight(mk.entryHeight);
         logo_ = new engine::NetworkImage(QUrl(logoUrl), BoxFit::contain, this);
         logo_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -40,30 +39,32 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        const int border = qCeil(mk::innerBorder);
+        const auto& mk = myStyles().lobby.maker;
+        const int border = qCeil(mk.innerBorder);
         logo_->setGeometry(inner().toRect().marginsRemoved(QMargins(border, border, border, border)));
     }
 
     void paintEvent(QPaintEvent*) override
     {
+        const auto& mk = myStyles().lobby.maker;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const ThemeManager& theme = ThemeManager::instance();
         const QRectF outer = QRectF(rect());
         p.setPen(Qt::NoPen);
         p.setBrush((selected_ ? theme.gmSelectedColor() : theme.gmNormalColor()).brush(outer));
-        p.drawRoundedRect(outer, mk::radius, mk::radius);
+        p.drawRoundedRect(outer, mk.radius, mk.radius);
         const QRectF box = inner();
         p.setBrush(theme.gmCenterBgColor());
         if (selected_)
-            p.setPen(QPen(theme.selectGmInnerBorder(), mk::innerBorder));
-        p.drawRoundedRect(box.adjusted(mk::innerBorder / 2, mk::innerBorder / 2, -mk::innerBorder / 2,
-                                       -mk::innerBorder / 2),
-                          mk::radius, mk::radius);
+            p.setPen(QPen(theme.selectGmInnerBorder(), mk.innerBorder));
+        p.drawRoundedRect(box.adjusted(mk.innerBorder / 2, mk.innerBorder / 2, -mk.innerBorder / 2,
+                                       -mk.innerBorder / 2),
+                          mk.radius, mk.radius);
     }
 
 private:
-    QRectF inner() const { return QRectF(rect()).adjusted(mk::inset, mk::inset, -mk::inset, -mk::inset); }
+    QRectF inner() const { return QRectF(rect()).adjusted(myStyles().lobby.maker.inset, myStyles().lobby.maker.inset, -myStyles().lobby.maker.inset, -myStyles().lobby.maker.inset); }
 
     engine::NetworkImage* logo_;
     bool selected_ = false;
@@ -76,7 +77,8 @@ private:
 PondButton::PondButton(const QString& text, bool selected, QWidget* parent)
     : QWidget(parent), text_(text), selected_(selected)
 {
-    setFixedHeight(mk::pondHeight);
+    const auto& mk = myStyles().lobby.maker;
+    setFixedHeight(mk.pondHeight);
 }
 
 void PondButton::setSelected(bool selected)
@@ -87,11 +89,13 @@ void PondButton::setSelected(bool selected)
 
 QSize PondButton::sizeHint() const
 {
-    return QSize(lobby_style::side::width, mk::pondHeight);
+    const auto& mk = myStyles().lobby.maker;
+    return QSize(myStyles().lobby.side.width, mk.pondHeight);
 }
 
 void PondButton::paintEvent(QPaintEvent*)
 {
+    const auto& mk = myStyles().lobby.maker;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap picture = engine::assets::pixmap(selected_ ? QStringLiteral("assets/brul/index/pond_selected.png")
@@ -99,10 +103,10 @@ void PondButton::paintEvent(QPaintEvent*)
     if (!picture.isNull())
         p.drawPixmap(rect(), picture);
     QFont font = p.font();
-    font.setPixelSize(mk::pondTextSize);
+    font.setPixelSize(mk.pondTextSize);
     font.setBold(true);
     p.setFont(font);
-    p.setPen(QColor::fromRgba(selected_ ? mk::pondTextSelected : mk::pondText));
+    p.setPen(selected_ ? mk.pondTextSelected : mk.pondText);
     // At most two lines: "POND" over the number.
     const QStringList lines = text_.split(QLatin1Char('\n'));
     p.drawText(rect(), Qt::AlignCenter, lines.mid(0, 2).join(QLatin1Char('\n')));
@@ -112,6 +116,7 @@ void PondButton::paintEvent(QPaintEvent*)
 
 MakerBar::MakerBar(QWidget* parent) : QScrollArea(parent), column_(new QWidget)
 {
+    const auto& mk = myStyles().lobby.maker;
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,7 +125,7 @@ MakerBar::MakerBar(QWidget* parent) : QScrollArea(parent), column_(new QWidget)
     column_->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(column_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(mk::gap);
+    layout->setSpacing(mk.gap);
     setWidget(column_);
     column_->setAutoFillBackground(false);  // setWidget() turned it on
     HoriScrollBehavior::apply(this);

@@ -5,7 +5,6 @@
 #include "engine/navigator.h"
 #include "kit/paint.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "malaysia_app/style/my_paint.h"
 #include "malaysia_app/style/my_style.h"
@@ -18,8 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace mo = lobby_style::more;
 
 namespace {
 
@@ -34,12 +31,13 @@ public:
     explicit RankButton(std::function<void()> onTap, QWidget* parent = nullptr)
         : Tappable<QWidget>(std::move(onTap), parent)
     {
-        setFixedSize(mo::rankWidth, mo::rankHeight);
+        const auto& mo = myStyles().lobby.more;
+        setFixedSize(mo.rankWidth, mo.rankHeight);
         setAccessibleName(QStringLiteral("TOP 10"));
         kit::OutlinedText::Options options;
         options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
         options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
-        options.style = {.fontSize = mo::rankTextSize, .weight = QFont::Bold};
+        options.style = {.fontSize = mo.rankTextSize, .weight = QFont::Bold};
         options.alignment = Qt::AlignHCenter;
         text_ = new kit::OutlinedText(QStringLiteral("TOP 10"), options, this);
         text_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -50,10 +48,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& mo = myStyles().lobby.more;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QPixmap icon = engine::assets::pixmap(QStringLiteral("assets/brul/index/icon_rank.png"),
-                                                    QSize(mo::rankIcon, mo::rankIcon), devicePixelRatioF());
+                                                    QSize(mo.rankIcon, mo.rankIcon), devicePixelRatioF());
         if (!icon.isNull()) {
             const QSizeF size = QSizeF(icon.size()) / icon.devicePixelRatio();
             p.drawPixmap(QRectF((width() - size.width()) / 2, 0, size.width(), size.height()), icon,
@@ -70,9 +69,10 @@ class MoreBox : public QWidget {
 public:
     explicit MoreBox(QWidget* content, QWidget* parent = nullptr) : QWidget(parent)
     {
+        const auto& mo = myStyles().lobby.more;
         setAttribute(Qt::WA_TranslucentBackground);
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(mo::boxPadding, mo::boxPadding, mo::boxPadding, mo::boxPadding);
+        column->setContentsMargins(mo.boxPadding, mo.boxPadding, mo.boxPadding, mo.boxPadding);
         column->addWidget(content);
     }
 
@@ -101,17 +101,18 @@ MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : kit::Tappable<QWidget>([this] 
     auto* label = new kit::OutlinedText(i18n("moreTitle"), options, this);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_ = label;
-    setFixedHeight(lobby_style::side::moreHeight);
+    setFixedHeight(myStyles().lobby.side.moreHeight);
 }
 
 kit::TextStyle MyIndexMoreBtn::titleStyle()
 {
-    return {.fontSize = mo::titleSize, .weight = QFont::Bold};
+    const auto& mo = myStyles().lobby.more;
+    return {.fontSize = mo.titleSize, .weight = QFont::Bold};
 }
 
 QSize MyIndexMoreBtn::sizeHint() const
 {
-    return QSize(lobby_style::side::width, lobby_style::side::moreHeight);
+    return QSize(myStyles().lobby.side.width, myStyles().lobby.side.moreHeight);
 }
 
 void MyIndexMoreBtn::resizeEvent(QResizeEvent*)
@@ -131,6 +132,7 @@ void MyIndexMoreBtn::paintEvent(QPaintEvent*)
 
 engine::Route* MyIndexMoreBtn::openDialog()
 {
+    const auto& mo = myStyles().lobby.more;
     auto handle = std::make_shared<QPointer<engine::Route>>();
     QPointer<MyIndexMoreBtn> self = this;
     auto* rank = new RankButton([self, handle] {
@@ -141,7 +143,7 @@ engine::Route* MyIndexMoreBtn::openDialog()
             MyDialog::dialogWithOffset(new RankDialog, self);
     });
     auto* pop = new BlankPop(new MoreBox(rank),
-                             BlankPop::anchored(Qt::AlignLeft | Qt::AlignBottom, QMargins(mo::popLeft, 0, 0, mo::popBottom)));
+                             BlankPop::anchored(Qt::AlignLeft | Qt::AlignBottom, QMargins(mo.popLeft, 0, 0, mo.popBottom)));
     *handle = MyDialog::dialogWithOffset(pop, this, my_dialog::fromBottom);
     return *handle;
 }

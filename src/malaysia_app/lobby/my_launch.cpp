@@ -8,7 +8,7 @@
 #include "kit/guarded.h"
 #include "kit/open_outside.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -19,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace lc = lobby_style::launch;
 
 namespace my_launch {
 
@@ -98,6 +96,7 @@ void openOutside(QWidget* context, const ApiResult& result)
 DownloadOrPlay::DownloadOrPlay(Game game, ApiResult result, QWidget* parent)
     : QWidget(parent), game_(std::move(game)), result_(std::move(result))
 {
+    const auto& lc = myStyles().lobby.launch;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -105,34 +104,35 @@ DownloadOrPlay::DownloadOrPlay(Game game, ApiResult result, QWidget* parent)
     auto* picture = new engine::NetworkImage(QUrl(game_.imgUrl()), BoxFit::none, this);
     picture->setErrorState(engine::NetworkImage::ErrorState::fallbackPicture(QStringLiteral("assets/images/lost_new_game.png")));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    column->addSpacing(lc::pictureGap);
+    column->addSpacing(lc.pictureGap);
 
     auto* hint = new QLabel(type_util::getReloadHintText(game_.maker), this);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
-    kit::applyText(hint, {.fontSize = lc::hintSize, .color = QColor::fromRgba(lc::hint)});
+    kit::applyText(hint, {.fontSize = lc.hintSize, .color = lc.hint});
     column->addWidget(hint);
-    column->addSpacing(lc::buttonsGap);
+    column->addSpacing(lc.buttonsGap);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addStretch(1);
-    download_ = new kit::GradientButton(QStringLiteral("DOWNLOAD"), [this] { tapDownload(); }, lc::buttonHeight,
-                                 lc::buttonWidth, lc::buttonTextSize, QFont::Normal, 0, CustomButtonType::green, this);
-    play_ = new kit::GradientButton(QStringLiteral("PLAY GAME"), [this] { tapPlay(); }, lc::buttonHeight, lc::buttonWidth,
-                             lc::buttonTextSize, QFont::Normal, 0, CustomButtonType::red, this);
+    download_ = new kit::GradientButton(QStringLiteral("DOWNLOAD"), [this] { tapDownload(); }, lc.buttonHeight,
+                                 lc.buttonWidth, lc.buttonTextSize, QFont::Normal, 0, CustomButtonType::green, this);
+    play_ = new kit::GradientButton(QStringLiteral("PLAY GAME"), [this] { tapPlay(); }, lc.buttonHeight, lc.buttonWidth,
+                             lc.buttonTextSize, QFont::Normal, 0, CustomButtonType::red, this);
     row->addWidget(download_);
-    row->addSpacing(lc::buttonsGap);
+    row->addSpacing(lc.buttonsGap);
     row->addWidget(play_);
-    row->addSpacing(lc::trailingGap);
+    row->addSpacing(lc.trailingGap);
     row->addStretch(1);
     column->addLayout(row);
 }
 
 engine::Route* DownloadOrPlay::open(QWidget* context, const Game& game, const ApiResult& result)
 {
+    const auto& lc = myStyles().lobby.launch;
     auto* content = new DownloadOrPlay(game, result);
-    auto* frame = new DialogSquare(content, lc::dialogWidth, std::nullopt, [content] { content->close(); });
+    auto* frame = new DialogSquare(content, lc.dialogWidth, std::nullopt, [content] { content->close(); });
     engine::Navigator* navigator = engine::Navigator::of(context);
     if (!navigator) {
         delete frame;

@@ -7,7 +7,6 @@
 #include "kit/paint.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/game_views.h"
-#include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/tap_label.h"
@@ -17,8 +16,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace se = lobby_style::search;
 
 namespace {
 
@@ -96,8 +93,9 @@ class OrLine : public QWidget {
 public:
     explicit OrLine(QWidget* parent) : QWidget(parent)
     {
-        setFixedHeight(se::orLineHeight);
-        text_ = new kit::OutlinedText(QStringLiteral("OR"), my_style::goldText(se::orTextSize), this);
+        const auto& se = myStyles().lobby.search;
+        setFixedHeight(se.orLineHeight);
+        text_ = new kit::OutlinedText(QStringLiteral("OR"), my_style::goldText(se.orTextSize), this);
     }
 
 protected:
@@ -108,12 +106,13 @@ protected:
     }
     void paintEvent(QPaintEvent*) override
     {
+        const auto& se = myStyles().lobby.search;
         QPainter p(this);
-        p.setPen(QPen(QColor::fromRgba(se::line), 1));
+        p.setPen(QPen(se.line, 1));
         const int y = height() / 2;
         const QRect text = text_->geometry();
-        p.drawLine(se::chipsPadding, y, text.left() - se::chipGap, y);
-        p.drawLine(text.right() + se::chipGap, y, width() - se::chipsPadding, y);
+        p.drawLine(se.chipsPadding, y, text.left() - se.chipGap, y);
+        p.drawLine(text.right() + se.chipGap, y, width() - se.chipsPadding, y);
     }
 
 private:
@@ -122,8 +121,9 @@ private:
 
 QFont chipFont()
 {
+    const auto& se = myStyles().lobby.search;
     QFont font;
-    font.setPixelSize(se::chipTextSize);
+    font.setPixelSize(se.chipTextSize);
     return font;
 }
 
@@ -139,7 +139,8 @@ MySearchPage::MySearchPage(QList<Game> games, QList<GameCatagory> platforms, boo
 
     backButton_ = new TapBox(
         [](QPainter& p, const QRect& box) {
-            drawCentred(p, box, QStringLiteral("assets/brul/back_icon.png"), QSize(se::backSize, se::backSize));
+            const auto& se = myStyles().lobby.search;
+            drawCentred(p, box, QStringLiteral("assets/brul/back_icon.png"), QSize(se.backSize, se.backSize));
         },
         [this] {
             if (engine::Route* route = route_util::routeOf(this))
@@ -150,11 +151,12 @@ MySearchPage::MySearchPage(QList<Game> games, QList<GameCatagory> platforms, boo
     fieldBox_ = new FieldBox(field_, this);
     searchButton_ = new TapBox(
         [](QPainter& p, const QRect& box) {
+            const auto& se = myStyles().lobby.search;
             p.setPen(Qt::NoPen);
             p.setBrush(ThemeManager::instance().btnBg().brush(QRectF(box)));
-            p.drawRoundedRect(QRectF(box), se::buttonRadius, se::buttonRadius);
+            p.drawRoundedRect(QRectF(box), se.buttonRadius, se.buttonRadius);
             drawCentred(p, box, QStringLiteral("assets/brul/index/icon_search.png"),
-                        QSize(se::buttonHeight - 8, se::buttonHeight - 8));
+                        QSize(se.buttonHeight - 8, se.buttonHeight - 8));
         },
         [this] { tapSearch(); }, this);
     connect(field_, &QLineEdit::returnPressed, this, &MySearchPage::tapSearch);
@@ -164,15 +166,16 @@ MySearchPage::MySearchPage(QList<Game> games, QList<GameCatagory> platforms, boo
         const QString title = picks_[i].title.value_or(QString());
         auto* chip = new TapBox(
             [title](QPainter& p, const QRect& box) {
-                const QRectF r = QRectF(box).adjusted(se::chipBorder / 2, se::chipBorder / 2, -se::chipBorder / 2,
-                                                      -se::chipBorder / 2);
-                p.setBrush(QColor::fromRgba(se::chipFill));
-                p.setPen(QPen(QColor::fromRgba(se::chipOutline), se::chipBorder));
+                const auto& se = myStyles().lobby.search;
+                const QRectF r = QRectF(box).adjusted(se.chipBorder / 2, se.chipBorder / 2, -se.chipBorder / 2,
+                                                      -se.chipBorder / 2);
+                p.setBrush(se.chipFill);
+                p.setPen(QPen(se.chipOutline, se.chipBorder));
                 p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
                 p.setFont(chipFont());
                 p.setPen(QColor::fromRgba(my_palette::white));
-                p.drawText(box.adjusted(se::chipPadding, 0, -se::chipPadding, 0), Qt::AlignCenter,
-                           QFontMetrics(chipFont()).elidedText(title, Qt::ElideRight, box.width() - 2 * se::chipPadding));
+                p.drawText(box.adjusted(se.chipPadding, 0, -se.chipPadding, 0), Qt::AlignCenter,
+                           QFontMetrics(chipFont()).elidedText(title, Qt::ElideRight, box.width() - 2 * se.chipPadding));
             },
             [this, i] { tapPick(i); }, this);
         chip->setAccessibleName(title);
@@ -211,34 +214,35 @@ void MySearchPage::showResults()
 
 void MySearchPage::layoutChildren()
 {
-    const int pad = se::barPadding;
+    const auto& se = myStyles().lobby.search;
+    const int pad = se.barPadding;
     const int barTop = pad;
-    const int rowHeight = se::fieldHeight;
-    backButton_->setGeometry(pad, barTop, se::backSize, rowHeight);
-    const int buttonLeft = width() - pad - se::buttonWidth;
-    searchButton_->setGeometry(buttonLeft, barTop + (rowHeight - se::buttonHeight) / 2, se::buttonWidth, se::buttonHeight);
+    const int rowHeight = se.fieldHeight;
+    backButton_->setGeometry(pad, barTop, se.backSize, rowHeight);
+    const int buttonLeft = width() - pad - se.buttonWidth;
+    searchButton_->setGeometry(buttonLeft, barTop + (rowHeight - se.buttonHeight) / 2, se.buttonWidth, se.buttonHeight);
     const int fieldLeft = backButton_->geometry().right() + 1 + pad;
     fieldBox_->setGeometry(fieldLeft, barTop, qMax(0, buttonLeft - pad - fieldLeft), rowHeight);
-    orLine_->setGeometry(0, barTop + rowHeight + pad, width(), se::orLineHeight);
+    orLine_->setGeometry(0, barTop + rowHeight + pad, width(), se.orLineHeight);
 
     // The chips wrap from line to line.
-    int x = se::chipsPadding;
+    int x = se.chipsPadding;
     int y = orLine_->geometry().bottom() + 1 + pad;
-    const int right = width() - se::chipsPadding;
+    const int right = width() - se.chipsPadding;
     const QFontMetrics metrics(chipFont());
     bool any = false;
     for (QWidget* chip : chips_) {
-        const int w = qMin(right - se::chipsPadding,
-                           metrics.horizontalAdvance(chip->accessibleName()) + 2 * se::chipPadding + 2);
-        if (x > se::chipsPadding && x + w > right) {
-            x = se::chipsPadding;
-            y += se::chipHeight + se::chipGap;
+        const int w = qMin(right - se.chipsPadding,
+                           metrics.horizontalAdvance(chip->accessibleName()) + 2 * se.chipPadding + 2);
+        if (x > se.chipsPadding && x + w > right) {
+            x = se.chipsPadding;
+            y += se.chipHeight + se.chipGap;
         }
-        chip->setGeometry(x, y, w, se::chipHeight);
-        x += w + se::chipGap;
+        chip->setGeometry(x, y, w, se.chipHeight);
+        x += w + se.chipGap;
         any = true;
     }
-    const int resultsTop = any ? y + se::chipHeight + se::chipGap : y;
+    const int resultsTop = any ? y + se.chipHeight + se.chipGap : y;
     QWidget* results = listMode_ ? static_cast<QWidget*>(list_) : static_cast<QWidget*>(grid_);
     results->setGeometry(0, resultsTop, width(), qMax(0, height() - resultsTop));
 }

@@ -6,7 +6,7 @@
 #include "kit/paint.h"
 #include "malaysia_app/lobby/announce_content.h"
 #include "malaysia_app/lobby/game_views.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/lobby/maker_bar.h"
 #include "malaysia_app/lobby/more_button.h"
 #include "malaysia_app/lobby/my_search_page.h"
@@ -20,8 +20,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace sd = lobby_style::side;
-
 namespace {
 
 // A side button: the theme's button gradient holding a picture.
@@ -30,18 +28,20 @@ public:
     SideButton(QString asset, std::function<void()> onTap, QWidget* parent)
         : Tappable<QWidget>(std::move(onTap), parent), asset_(std::move(asset))
     {
-        setFixedHeight(sd::buttonHeight);
+        const auto& sd = myStyles().lobby.side;
+        setFixedHeight(sd.buttonHeight);
         setAccessibleName(asset_);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& sd = myStyles().lobby.side;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.fillRect(rect(), ThemeManager::instance().btnBg().brush(QRectF(rect())));
         const QPixmap picture =
-            engine::assets::pixmap(asset_, QSize(sd::buttonPicture, sd::buttonPicture), devicePixelRatioF());
+            engine::assets::pixmap(asset_, QSize(sd.buttonPicture, sd.buttonPicture), devicePixelRatioF());
         if (picture.isNull())
             return;
         const QSizeF s = QSizeF(picture.size()) / picture.devicePixelRatio();
@@ -121,36 +121,38 @@ engine::Route* MySlotPage::openSearch()
 
 engine::Route* MySlotPage::openBulletin()
 {
-    namespace nt = lobby_style::notice;
+    const auto& nt = myStyles().lobby.notice;
     auto* content = new AnnounceContent(ContentTyep::activity);
-    content->setFixedHeight(nt::boxHeight);
-    return MyDialog::dialogWithOffset(new DialogLable(i18n("brulAnnounceTitle"), content, nt::dialogWidth), this);
+    content->setFixedHeight(nt.boxHeight);
+    return MyDialog::dialogWithOffset(new DialogLable(i18n("brulAnnounceTitle"), content, nt.dialogWidth), this);
 }
 
 int MySlotPage::buttonColumnHeight() const
 {
-    int h = 2 * sd::columnPadding;
+    const auto& sd = myStyles().lobby.side;
+    int h = 2 * sd.columnPadding;
     if (searchButton_->isVisibleTo(this))
-        h += sd::buttonHeight + sd::gap;
-    h += sd::buttonHeight + sd::gap + sd::moreHeight;
+        h += sd.buttonHeight + sd.gap;
+    h += sd.buttonHeight + sd.gap + sd.moreHeight;
     return h;
 }
 
 void MySlotPage::layoutChildren()
 {
+    const auto& sd = myStyles().lobby.side;
     const int columnHeight = buttonColumnHeight();
     const int columnTop = height() - columnHeight;
-    int y = columnTop + sd::columnPadding;
+    int y = columnTop + sd.columnPadding;
     if (searchButton_->isVisibleTo(this)) {
-        searchButton_->setGeometry(0, y, sd::width, sd::buttonHeight);
-        y += sd::buttonHeight + sd::gap;
+        searchButton_->setGeometry(0, y, sd.width, sd.buttonHeight);
+        y += sd.buttonHeight + sd.gap;
     }
-    bulletinButton_->setGeometry(0, y, sd::width, sd::buttonHeight);
-    y += sd::buttonHeight + sd::gap;
-    moreButton_->setGeometry(0, y, sd::width, sd::moreHeight);
+    bulletinButton_->setGeometry(0, y, sd.width, sd.buttonHeight);
+    y += sd.buttonHeight + sd.gap;
+    moreButton_->setGeometry(0, y, sd.width, sd.moreHeight);
     // The provider bar takes the height above the buttons.
-    makerBar_->setGeometry(0, 0, sd::width, qMax(0, columnTop));
-    const QRect right(sd::width, 0, qMax(0, width() - sd::width), height());
+    makerBar_->setGeometry(0, 0, sd.width, qMax(0, columnTop));
+    const QRect right(sd.width, 0, qMax(0, width() - sd.width), height());
     if (grid_)
         grid_->setGeometry(right);
     if (list_)
@@ -164,10 +166,11 @@ void MySlotPage::resizeEvent(QResizeEvent*)
 
 void MySlotPage::paintEvent(QPaintEvent*)
 {
+    const auto& sd = myStyles().lobby.side;
     // The button column's box: the side panel's colours from top to bottom.
     QPainter p(this);
     const int columnHeight = buttonColumnHeight();
-    const QRect box(0, height() - columnHeight, sd::width, columnHeight);
+    const QRect box(0, height() - columnHeight, sd.width, columnHeight);
     QLinearGradient fill = kit::onBox(kit::verticalGradient(my_palette::sidePanel()), QRectF(box));
     p.fillRect(box, fill);
 }

@@ -6,7 +6,6 @@
 #include "kit/paint.h"
 #include "kit/scroll_bars.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/lobby/lobby_style.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
 #include "my_app.h"
@@ -19,8 +18,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace rs = lobby_style::rank;
 
 namespace {
 
@@ -39,8 +36,9 @@ class Band : public QWidget {
 public:
     explicit Band(QWidget* parent) : QWidget(parent)
     {
-        setFixedHeight(rs::bandHeight);
-        kit::OutlinedText::Options options = my_style::goldText(rs::bandTextSize);
+        const auto& rs = myStyles().lobby.rank;
+        setFixedHeight(rs.bandHeight);
+        kit::OutlinedText::Options options = my_style::goldText(rs.bandTextSize);
         options.maxLines = 1;
         options.overflow = kit::TextOverflow::ellipsis;
         title_ = new kit::OutlinedText(i18n("brulDailyRankingTitle"), options, this);
@@ -79,7 +77,8 @@ RankRow::RankRow(int rank, const LeaderBoard& entry, bool alternate, bool withDa
       alternate_(alternate),
       withDate_(withDate)
 {
-    setFixedHeight(withDate_ ? rs::datedRowHeight : rs::rowHeight);
+    const auto& rs = myStyles().lobby.rank;
+    setFixedHeight(withDate_ ? rs.datedRowHeight : rs.rowHeight);
 }
 
 QString RankRow::medalAsset() const
@@ -94,17 +93,19 @@ QString RankRow::medalNumber() const
 
 QSize RankRow::sizeHint() const
 {
-    return QSize(rs::width, withDate_ ? rs::datedRowHeight : rs::rowHeight);
+    const auto& rs = myStyles().lobby.rank;
+    return QSize(rs.width, withDate_ ? rs.datedRowHeight : rs.rowHeight);
 }
 
 void RankRow::paintEvent(QPaintEvent*)
 {
+    const auto& rs = myStyles().lobby.rank;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.fillRect(rect(), QColor::fromRgba(alternate_ ? rs::rowAlternate : rs::row));
+    p.fillRect(rect(), alternate_ ? rs.rowAlternate : rs.row);
 
-    const QRect medal(rs::rowPadding, (height() - rs::medal) / 2, rs::medal, rs::medal);
+    const QRect medal(rs.rowPadding, (height() - rs.medal) / 2, rs.medal, rs.medal);
     const QPixmap picture = engine::assets::pixmap(medalAsset(), medal.size(), devicePixelRatioF());
     if (!picture.isNull()) {
         const QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
@@ -113,24 +114,24 @@ void RankRow::paintEvent(QPaintEvent*)
                      picture, QRectF(picture.rect()));
     }
     if (const std::optional<QString> number = rank_util::medalNumber(rank_)) {
-        p.setFont(pixelFont(rs::numberSize, QFont::Bold, rs::numberFamily));
+        p.setFont(pixelFont(rs.numberSize, QFont::Bold, rs.numberFamily));
         p.setPen(QColor::fromRgba(my_palette::white));
         p.drawText(medal, Qt::AlignCenter, number->trimmed());
     }
 
-    const int textLeft = medal.right() + 1 + rs::medalGap;
-    const QRect text(textLeft, 0, width() - textLeft - rs::rowPadding, height());
+    const int textLeft = medal.right() + 1 + rs.medalGap;
+    const QRect text(textLeft, 0, width() - textLeft - rs.rowPadding, height());
     p.setPen(QColor::fromRgba(my_palette::white));
-    p.setFont(pixelFont(rs::nameSize));
+    p.setFont(pixelFont(rs.nameSize));
     const QFontMetrics nameMetrics(p.font());
-    p.setFont(pixelFont(rs::nameSize, QFont::Bold));
+    p.setFont(pixelFont(rs.nameSize, QFont::Bold));
     const QFontMetrics payoutMetrics(p.font());
     const int payoutWidth = qMin(payoutMetrics.horizontalAdvance(payout_) + 1, text.width() / 2);
-    p.setPen(QColor::fromRgba(rs::payout));
+    p.setPen(rs.payout);
     p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, payoutMetrics.elidedText(payout_, Qt::ElideLeft, payoutWidth));
-    p.setFont(pixelFont(rs::nameSize));
+    p.setFont(pixelFont(rs.nameSize));
     p.setPen(QColor::fromRgba(my_palette::white));
-    const QRect left = text.adjusted(0, 0, -payoutWidth - rs::medalGap, 0);
+    const QRect left = text.adjusted(0, 0, -payoutWidth - rs.medalGap, 0);
     const QString name = nameMetrics.elidedText(name_, Qt::ElideRight, left.width());
     if (!withDate_) {
         p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -138,8 +139,8 @@ void RankRow::paintEvent(QPaintEvent*)
     }
     // The name just above the middle, the date just under it.
     p.drawText(left.adjusted(0, 0, 0, -height() / 2), Qt::AlignLeft | Qt::AlignBottom, name);
-    p.setFont(pixelFont(rs::dateSize));
-    p.setPen(QColor::fromRgba(rs::date));
+    p.setFont(pixelFont(rs.dateSize));
+    p.setPen(rs.date);
     p.drawText(left.adjusted(0, height() / 2 + 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                QFontMetrics(p.font()).elidedText(date_, Qt::ElideRight, left.width()));
 }
@@ -149,14 +150,15 @@ void RankRow::paintEvent(QPaintEvent*)
 RankTab::RankTab(const LeaderBoardGame& platform, std::function<void()> onTap, QWidget* parent)
     : Tappable<QWidget>(std::move(onTap), parent), title_(platform.title.title().value_or(QString()))
 {
-    setFixedHeight(rs::tabHeight);
+    const auto& rs = myStyles().lobby.rank;
+    setFixedHeight(rs.tabHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the row scrolls rather than squeezes its tabs
     if (const std::optional<QString> code = rank_util::platformLogoCode(platform.gameId)) {
         auto* icon = new engine::NetworkImage(
             QUrl(Constants::imgDomain() + QStringLiteral("/static/game_maker/logo_") + *code + QStringLiteral(".png")),
             BoxFit::contain, this);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        icon->setGeometry(rs::tabPadding, (rs::tabHeight - rs::iconHeight) / 2, rs::iconWidth, rs::iconHeight);
+        icon->setGeometry(rs.tabPadding, (rs.tabHeight - rs.iconHeight) / 2, rs.iconWidth, rs.iconHeight);
         icon_ = icon;
     }
 }
@@ -169,22 +171,24 @@ void RankTab::setSelected(bool selected)
 
 QSize RankTab::sizeHint() const
 {
-    const QFontMetrics metrics(pixelFont(rs::tabTextSize, QFont::Bold));
-    const int iconRoom = icon_ ? rs::iconWidth + rs::tabGap : 0;
-    return QSize(2 * rs::tabPadding + iconRoom + metrics.horizontalAdvance(title_), rs::tabHeight);
+    const auto& rs = myStyles().lobby.rank;
+    const QFontMetrics metrics(pixelFont(rs.tabTextSize, QFont::Bold));
+    const int iconRoom = icon_ ? rs.iconWidth + rs.tabGap : 0;
+    return QSize(2 * rs.tabPadding + iconRoom + metrics.horizontalAdvance(title_), rs.tabHeight);
 }
 
 void RankTab::paintEvent(QPaintEvent*)
 {
+    const auto& rs = myStyles().lobby.rank;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(selected_ ? rs::tabSelected : rs::tab));
-    p.drawRoundedRect(QRectF(rect()), rs::tabRadius, rs::tabRadius);
-    const int left = rs::tabPadding + (icon_ ? rs::iconWidth + rs::tabGap : 0);
-    p.setFont(pixelFont(rs::tabTextSize, QFont::Bold));
+    p.setBrush(selected_ ? rs.tabSelected : rs.tab);
+    p.drawRoundedRect(QRectF(rect()), rs.tabRadius, rs.tabRadius);
+    const int left = rs.tabPadding + (icon_ ? rs.iconWidth + rs.tabGap : 0);
+    p.setFont(pixelFont(rs.tabTextSize, QFont::Bold));
     p.setPen(QColor::fromRgba(selected_ ? my_palette::goldTop : my_palette::cream));
-    p.drawText(QRect(left, 0, width() - left - rs::tabPadding, height()), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    p.drawText(QRect(left, 0, width() - left - rs.tabPadding, height()), Qt::AlignLeft | Qt::AlignVCenter, title_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,9 +196,10 @@ void RankTab::paintEvent(QPaintEvent*)
 RankBoard::RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* parent)
     : QWidget(parent), model_(model), withDates_(withDates)
 {
+    const auto& rs = myStyles().lobby.rank;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(rs::sectionGap);
+    column->setSpacing(rs.sectionGap);
     column->addWidget(new Band(this));
 
     // The tabs scroll sideways when they do not fit.
@@ -202,14 +207,14 @@ RankBoard::RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* pare
     strip->setFrameShape(QFrame::NoFrame);
     strip->setWidgetResizable(true);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setFixedHeight(rs::tabHeight);
+    strip->setFixedHeight(rs.tabHeight);
     kit::styleScrollBars(strip, {.width = 0});
     strip->viewport()->setAutoFillBackground(false);
     auto* tabs = new QWidget;
     tabs->setAutoFillBackground(false);
     tabRow_ = new QHBoxLayout(tabs);
     tabRow_->setContentsMargins(0, 0, 0, 0);
-    tabRow_->setSpacing(rs::tabGap);
+    tabRow_->setSpacing(rs.tabGap);
     tabRow_->addStretch(1);
     strip->setWidget(tabs);
     tabs->setAutoFillBackground(false);  // setWidget() turned it on
@@ -268,7 +273,7 @@ RankDialog::RankDialog(kit::LeaderBoardModel* model, QWidget* parent)
 }
 
 RankDialog::RankDialog(RankBoard* board, QWidget* parent)
-    : DialogLable(i18n("brulRankTitle"), board, rs::width, QStringLiteral("assets/brul/menu/rank/rank_fire.png"),
+    : DialogLable(i18n("brulRankTitle"), board, myStyles().lobby.rank.width, QStringLiteral("assets/brul/menu/rank/rank_fire.png"),
                   std::nullopt, parent),
       board_(board)
 {

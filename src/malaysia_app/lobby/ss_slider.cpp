@@ -5,7 +5,7 @@
 #include "kit/carousel.h"
 #include "flows/game_launcher.h"
 #include "flows/slide_link.h"
-#include "malaysia_app/lobby/lobby_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/lobby/my_launch.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "util/constants.h"
@@ -14,8 +14,6 @@
 
 #include <QPainter>
 
-namespace sl = lobby_style::slider;
-
 SSSlider::SSSlider(QList<Slideshow> slides, QWidget* parent) : SSSlider(std::move(slides), engine::Clock::system(), parent)
 {
 }
@@ -23,8 +21,8 @@ SSSlider::SSSlider(QList<Slideshow> slides, QWidget* parent) : SSSlider(std::mov
 SSSlider::SSSlider(QList<Slideshow> slides, engine::Clock& clock, QWidget* parent)
     : QWidget(parent),
       slides_(std::move(slides)),
-      carousel_(new kit::Carousel({.orientation = Qt::Vertical, .intervalMs = sl::autoPlayMs,
-                                   .transitionMs = sl::transitionMs},
+      carousel_(new kit::Carousel({.orientation = Qt::Vertical, .intervalMs = myStyles().lobby.slider.autoPlayMs,
+                                   .transitionMs = myStyles().lobby.slider.transitionMs},
                                   clock, this)),
       launcher_(new kit::GameLauncher(this, my_launch::policy(my_launch::Control::slider)))
 {
@@ -52,7 +50,8 @@ SSSlider::~SSSlider() = default;
 
 int SSSlider::slideHeightFor(int screenWidth, double ratio)
 {
-    return qMin(sl::maxHeight, int(screenWidth * ratio));
+    const auto& sl = myStyles().lobby.slider;
+    return qMin(sl.maxHeight, int(screenWidth * ratio));
 }
 
 int SSSlider::slideHeight() const
@@ -62,7 +61,8 @@ int SSSlider::slideHeight() const
 
 QSize SSSlider::sizeHint() const
 {
-    return QSize(layout_util::screenWidth(this), slideHeight() + sl::bottomGap);
+    const auto& sl = myStyles().lobby.slider;
+    return QSize(layout_util::screenWidth(this), slideHeight() + sl.bottomGap);
 }
 
 int SSSlider::current() const
@@ -77,7 +77,8 @@ QVariantAnimation* SSSlider::transition() const
 
 QRect SSSlider::carouselRect() const
 {
-    return QRect(0, 0, qMax(0, width() - sl::dotColumn), qMin(height(), slideHeight()));
+    const auto& sl = myStyles().lobby.slider;
+    return QRect(0, 0, qMax(0, width() - sl.dotColumn), qMin(height(), slideHeight()));
 }
 
 void SSSlider::next()
@@ -92,18 +93,19 @@ void SSSlider::resizeEvent(QResizeEvent*)
 
 void SSSlider::paintEvent(QPaintEvent*)
 {
+    const auto& sl = myStyles().lobby.slider;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect box = carouselRect();
     const int n = int(slides_.size());
     const int column = box.right() + 1;
-    const int total = n * sl::dot + qMax(0, n - 1) * sl::dotGap;
+    const int total = n * sl.dot + qMax(0, n - 1) * sl.dotGap;
     int top = box.top() + (box.height() - total) / 2;
     p.setPen(Qt::NoPen);
     for (int i = 0; i < n; ++i) {
-        p.setBrush(QColor::fromRgba(i == current() ? sl::dotCurrent : sl::dotOther));
-        p.drawEllipse(QRectF(column + (sl::dotColumn - sl::dot) / 2.0, top, sl::dot, sl::dot));
-        top += sl::dot + sl::dotGap;
+        p.setBrush(i == current() ? sl.dotCurrent : sl.dotOther);
+        p.drawEllipse(QRectF(column + (sl.dotColumn - sl.dot) / 2.0, top, sl.dot, sl.dot));
+        top += sl.dot + sl.dotGap;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "kit/form_field.h"
 #include "kit/spinner.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -20,17 +19,16 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace pw = menu_style::password;
-
 namespace {
 
 const kit::FieldStyle& fieldStyle()
 {
     static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
-        s.fill = QColor::fromRgba(pw::fieldFill);
-        s.border = QColor::fromRgba(pw::fieldBorder);
-        s.label.color = QColor::fromRgba(pw::label);
-        s.divider = QColor::fromRgba(pw::labelDivider);
+        const auto& pw = myStyles().menu.password;
+        s.fill = pw.fieldFill;
+        s.border = pw.fieldBorder;
+        s.label.color = pw.label;
+        s.divider = pw.labelDivider;
     });
     return style;
 }
@@ -40,10 +38,11 @@ const kit::FieldStyle& fieldStyle()
 ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent)
     : QWidget(parent), change_(std::move(send))
 {
+    const auto& pw = myStyles().menu.password;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* column = startSessionColumn(this, AuthManager::instance().app().loadingLogoUrl);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(pw::fieldGap);
+    column->setSpacing(pw.fieldGap);
 
     form_ = new kit::Form(this);
     for (const Field which : kit::PasswordChange::kFields) {
@@ -58,19 +57,19 @@ ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent
         column->addWidget(field);
     }
 
-    column->addSpacing(pw::errorGap - pw::fieldGap);
+    column->addSpacing(pw.errorGap - pw.fieldGap);
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("pwdError"));
     error_->setWordWrap(true);
     error_->setAlignment(Qt::AlignCenter);
-    kit::applyText(error_, {.fontSize = pw::errorSize, .color = QColor::fromRgba(pw::error)});
+    kit::applyText(error_, {.fontSize = pw.errorSize, .color = pw.error});
     error_->hide();
     column->addWidget(error_);
 
-    button_ = new kit::GradientButton(QString(), [this] { submit(); }, pw::buttonHeight, pw::buttonWidth, pw::buttonText,
+    button_ = new kit::GradientButton(QString(), [this] { submit(); }, pw.buttonHeight, pw.buttonWidth, pw.buttonText,
                                QFont::Bold, 0, CustomButtonType::green, this);
     column->addWidget(button_, 0, Qt::AlignHCenter);
-    spinner_ = new kit::Spinner(QColor::fromRgba(pw::spinnerColour), pw::spinner, pw::spinnerStroke, this);
+    spinner_ = new kit::Spinner(pw.spinnerColour, pw.spinner, pw.spinnerStroke, this);
     spinner_->hide();
     column->addWidget(spinner_, 0, Qt::AlignHCenter);
 
@@ -84,16 +83,18 @@ ChangePwdDialog::~ChangePwdDialog() = default;
 
 engine::Route* ChangePwdDialog::open(QWidget* context)
 {
-    return MyDialog::square(new ChangePwdDialog, context, std::nullopt, pw::dialogWidth);
+    const auto& pw = myStyles().menu.password;
+    return MyDialog::square(new ChangePwdDialog, context, std::nullopt, pw.dialogWidth);
 }
 
 int ChangePwdDialog::labelWidthFor(const QString& languageText)
 {
+    const auto& pw = myStyles().menu.password;
     if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))
-        return pw::labelWidthChinese;
+        return pw.labelWidthChinese;
     if (languageText == QLatin1String("en"))
-        return pw::labelWidthEnglish;
-    return pw::labelWidthOther;
+        return pw.labelWidthEnglish;
+    return pw.labelWidthOther;
 }
 
 void ChangePwdDialog::retranslate()

@@ -5,7 +5,7 @@
 #include "flows/contacts.h"
 #include "kit/style.h"
 #include "kit/guarded.h"
-#include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "util/url_policy.h"
@@ -14,14 +14,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace ct = menu_style::contact;
-
 ContactOnlineDialog::ContactOnlineDialog(QWidget* parent) : QWidget(parent)
 {
+    const auto& ct = myStyles().menu.contact;
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(ct::rowGap);
-    setMinimumHeight(ct::minHeight);
+    column_->setSpacing(ct.rowGap);
+    setMinimumHeight(ct.minHeight);
     kit::detach(fetch(), "contacts");
 }
 
@@ -32,8 +31,9 @@ engine::Route* ContactOnlineDialog::open(QWidget* context)
 
 QSize ContactOnlineDialog::sizeHint() const
 {
+    const auto& ct = myStyles().menu.contact;
     const QSize wanted = QWidget::sizeHint();
-    return QSize(wanted.width(), qMax(ct::minHeight, wanted.height()));
+    return QSize(wanted.width(), qMax(ct.minHeight, wanted.height()));
 }
 
 QCoro::Task<void> ContactOnlineDialog::fetch()
@@ -47,10 +47,11 @@ QCoro::Task<void> ContactOnlineDialog::fetch()
 
 void ContactOnlineDialog::showContacts()
 {
+    const auto& ct = myStyles().menu.contact;
     for (int i = 0; i < contacts_.size(); ++i) {
         const OnlineService& contact = contacts_.at(i);
         auto* row = new Tappable<QWidget>([this, i] { openContact(i); });
-        row->setMinimumHeight(ct::rowHeight);
+        row->setMinimumHeight(ct.rowHeight);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
@@ -58,13 +59,13 @@ void ContactOnlineDialog::showContacts()
         const QString icon = contact.iconUrl.value_or(QString());
         if (!icon.isEmpty()) {
             auto* picture = new engine::NetworkImage(QUrl(icon), BoxFit::contain);
-            picture->setFixedSize(ct::icon, ct::icon);
+            picture->setFixedSize(ct.icon, ct.icon);
             line->addWidget(picture);
-            line->addSpacing(ct::iconGap);
+            line->addSpacing(ct.iconGap);
         }
         auto* title = new QLabel(contact.title.value_or(QString()));
         title->setTextFormat(Qt::PlainText);
-        kit::applyText(title, {.fontSize = ct::titleSize, .color = QColor::fromRgba(ct::title)});
+        kit::applyText(title, {.fontSize = ct.titleSize, .color = ct.title});
         line->addWidget(title);
         line->addStretch(1);
         row->setAccessibleName(title->text());

@@ -8,7 +8,6 @@
 #include "kit/spinner.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -18,8 +17,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace ml = menu_style::mail;
 
 namespace {
 
@@ -34,7 +31,8 @@ QEasingCurve standardEasing()
 
 kit::OutlinedText* goldLine(Qt::Alignment alignment)
 {
-    kit::OutlinedText::Options options = my_style::goldText(ml::textSize, alignment | Qt::AlignVCenter);
+    const auto& ml = myStyles().menu.mail;
+    kit::OutlinedText::Options options = my_style::goldText(ml.textSize, alignment | Qt::AlignVCenter);
     options.maxLines = 1;
     options.overflow = kit::TextOverflow::ellipsis;
     return new kit::OutlinedText(QString(), options);
@@ -47,7 +45,8 @@ class MsgExpandable::TitleBar : public kit::Tappable<QWidget> {
 public:
     explicit TitleBar(MsgExpandable* item) : kit::Tappable<QWidget>([item] { item->tapTitle(); }, item)
     {
-        setFixedHeight(ml::barHeight);
+        const auto& ml = myStyles().menu.mail;
+        setFixedHeight(ml.barHeight);
         date_ = goldLine(Qt::AlignLeft);
         date_->setParent(this);
         title_ = goldLine(Qt::AlignLeft);
@@ -61,12 +60,13 @@ public:
     // The date whole (it is short), the title in the rest.
     void place()
     {
-        const int dateLeft = ml::barPadding + ml::dot + ml::barPadding;
+        const auto& ml = myStyles().menu.mail;
+        const int dateLeft = ml.barPadding + ml.dot + ml.barPadding;
         const int dateWidth = qMin(date_->sizeHint().width(), width() / 2);
         date_->setGeometry(dateLeft, 0, dateWidth, height());
-        dividerX_ = dateLeft + dateWidth + ml::barPadding / 2;
-        const int titleLeft = dateLeft + dateWidth + ml::barPadding;
-        title_->setGeometry(titleLeft, 0, qMax(0, width() - titleLeft - ml::barPadding), height());
+        dividerX_ = dateLeft + dateWidth + ml.barPadding / 2;
+        const int titleLeft = dateLeft + dateWidth + ml.barPadding;
+        title_->setGeometry(titleLeft, 0, qMax(0, width() - titleLeft - ml.barPadding), height());
         update();
     }
 
@@ -74,38 +74,40 @@ protected:
     void resizeEvent(QResizeEvent*) override { place(); }
     void paintEvent(QPaintEvent*) override
     {
+        const auto& ml = myStyles().menu.mail;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         if (dot_) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(ml::unread));
-            p.drawEllipse(QRectF(ml::barPadding, (height() - ml::dot) / 2.0, ml::dot, ml::dot));
+            p.setBrush(ml.unread);
+            p.drawEllipse(QRectF(ml.barPadding, (height() - ml.dot) / 2.0, ml.dot, ml.dot));
         }
-        p.fillRect(QRect(dividerX_, ml::barPadding, 1, height() - 2 * ml::barPadding), QColor::fromRgba(ml::divider));
+        p.fillRect(QRect(dividerX_, ml.barPadding, 1, height() - 2 * ml.barPadding), ml.divider);
     }
 };
 
 MsgExpandable::MsgExpandable(kit::MailBox* box, qint64 id, QWidget* parent)
     : QWidget(parent), box_(box), id_(id), bar_(new TitleBar(this))
 {
+    const auto& ml = myStyles().menu.mail;
     setObjectName(QStringLiteral("mail-%1").arg(id));
     body_ = new QWidget(this);
     auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(ml::bodyPadding, ml::bodyPadding / 2, ml::bodyPadding, ml::bodyPadding);
-    column->setSpacing(ml::gap / 2);
+    column->setContentsMargins(ml.bodyPadding, ml.bodyPadding / 2, ml.bodyPadding, ml.bodyPadding);
+    column->setSpacing(ml.gap / 2);
 
     auto* textRow = new QHBoxLayout;
-    textRow->setSpacing(ml::gap / 2);
+    textRow->setSpacing(ml.gap / 2);
     auto* picture = new QLabel;
-    picture->setPixmap(engine::assets::pixmap(kMessagePicture, QSize(ml::bodyIcon, ml::bodyIcon), devicePixelRatioF()));
-    picture->setFixedSize(ml::bodyIcon, ml::bodyIcon);
+    picture->setPixmap(engine::assets::pixmap(kMessagePicture, QSize(ml.bodyIcon, ml.bodyIcon), devicePixelRatioF()));
+    picture->setFixedSize(ml.bodyIcon, ml.bodyIcon);
     textRow->addWidget(picture, 0, Qt::AlignTop);
     text_ = new QLabel;
     // The site's words as they are, never read as markup.
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    kit::applyText(text_, {.fontSize = ml::textSize, .color = QColor::fromRgba(ml::body)});
+    kit::applyText(text_, {.fontSize = ml.textSize, .color = ml.body});
     textRow->addWidget(text_, 1);
     column->addLayout(textRow);
 
@@ -113,15 +115,15 @@ MsgExpandable::MsgExpandable(kit::MailBox* box, qint64 id, QWidget* parent)
     failure_->setTextFormat(Qt::PlainText);
     failure_->setWordWrap(true);
     failure_->setAlignment(Qt::AlignCenter);
-    kit::applyText(failure_, {.fontSize = ml::textSize, .color = QColor::fromRgba(ml::failure)});
+    kit::applyText(failure_, {.fontSize = ml.textSize, .color = ml.failure});
     column->addWidget(failure_);
-    retry_ = new kit::GradientButton(i18n("retryButton"), [this] { box_->retry(id_); }, ml::retryHeight, ml::retryWidth,
-                              ml::textSize, QFont::Bold, 0, CustomButtonType::gold);
+    retry_ = new kit::GradientButton(i18n("retryButton"), [this] { box_->retry(id_); }, ml.retryHeight, ml.retryWidth,
+                              ml.textSize, QFont::Bold, 0, CustomButtonType::gold);
     column->addWidget(retry_, 0, Qt::AlignHCenter);
-    spinner_ = new kit::Spinner(QColor::fromRgba(my_palette::goldDeep), ml::spinner, ml::spinnerStroke);
+    spinner_ = new kit::Spinner(QColor::fromRgba(my_palette::goldDeep), ml.spinner, ml.spinnerStroke);
     column->addWidget(spinner_, 0, Qt::AlignHCenter);
 
-    openAnimation_.setDuration(ml::openMs);
+    openAnimation_.setDuration(ml.openMs);
     openAnimation_.setEasingCurve(standardEasing());
     openAnimation_.setStartValue(0.0);
     openAnimation_.setEndValue(1.0);
@@ -174,6 +176,7 @@ void MsgExpandable::tapTitle()
 
 void MsgExpandable::follow()
 {
+    const auto& ml = myStyles().menu.mail;
     const kit::MailBox::TextState state = box_->textState(id_);
     const bool loaded = state == kit::MailBox::TextState::loaded;
     const bool failed = state == kit::MailBox::TextState::failed;
@@ -191,7 +194,7 @@ void MsgExpandable::follow()
         openAnimation_.stop();
         openAnimation_.setDirection(open ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
         openAnimation_.start();
-        openAnimation_.setCurrentTime(int(openness_ * ml::openMs));
+        openAnimation_.setCurrentTime(int(openness_ * ml.openMs));
     }
     updateGeometry();
     place();
@@ -205,7 +208,8 @@ int MsgExpandable::bodyHeight(int width) const
 
 int MsgExpandable::heightForWidth(int width) const
 {
-    return ml::barHeight + qRound(openness_ * bodyHeight(width));
+    const auto& ml = myStyles().menu.mail;
+    return ml.barHeight + qRound(openness_ * bodyHeight(width));
 }
 
 QSize MsgExpandable::sizeHint() const
@@ -221,9 +225,10 @@ void MsgExpandable::resizeEvent(QResizeEvent*)
 
 void MsgExpandable::place()
 {
-    bar_->setGeometry(0, 0, width(), ml::barHeight);
+    const auto& ml = myStyles().menu.mail;
+    bar_->setGeometry(0, 0, width(), ml.barHeight);
     const int full = bodyHeight(width());
-    body_->setGeometry(0, ml::barHeight, width(), full);
+    body_->setGeometry(0, ml.barHeight, width(), full);
     body_->setVisible(openness_ > 0);
     // The body shows as far as the item is open; the rest is cut off by the item's edge.
     const int wanted = heightForWidth(width());
@@ -233,11 +238,12 @@ void MsgExpandable::place()
 
 void MsgExpandable::paintEvent(QPaintEvent*)
 {
+    const auto& ml = myStyles().menu.mail;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(ml::itemEdge), 1));
-    p.setBrush(QColor::fromRgba(ml::itemFill));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), ml::itemRadius, ml::itemRadius);
+    p.setPen(QPen(ml.itemEdge, 1));
+    p.setBrush(ml.itemFill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), ml.itemRadius, ml.itemRadius);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,26 +251,27 @@ void MsgExpandable::paintEvent(QPaintEvent*)
 MsgDialog::MsgDialog(kit::MailBox* box, QWidget* parent)
     : QWidget(parent), box_(box ? box : new kit::MailBox({}, {}, this))
 {
+    const auto& ml = myStyles().menu.mail;
     if (box)
         box->setParent(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(ml::gap);
+    column->setSpacing(ml.gap);
 
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("mailCard"));
-    card->setFixedHeight(ml::boxHeight);
+    card->setFixedHeight(ml.boxHeight);
     auto* cardFill = new QVBoxLayout(card);
     cardFill->setContentsMargins(0, 0, 0, 0);
 
     loading_ = new QWidget;
     auto* loadingColumn = new QVBoxLayout(loading_);
     loadingColumn->addStretch(1);
-    loadingColumn->addWidget(new kit::Spinner(QColor::fromRgba(my_palette::goldDeep), ml::spinner, ml::spinnerStroke), 0,
+    loadingColumn->addWidget(new kit::Spinner(QColor::fromRgba(my_palette::goldDeep), ml.spinner, ml.spinnerStroke), 0,
                              Qt::AlignHCenter);
     auto* loadingText = new QLabel(i18n("loading"));
     loadingText->setAlignment(Qt::AlignCenter);
-    kit::applyText(loadingText, {.fontSize = ml::textSize, .color = QColor::fromRgba(ml::hint)});
+    kit::applyText(loadingText, {.fontSize = ml.textSize, .color = ml.hint});
     loadingColumn->addWidget(loadingText);
     loadingColumn->addStretch(1);
     cardFill->addWidget(loading_);
@@ -272,7 +279,7 @@ MsgDialog::MsgDialog(kit::MailBox* box, QWidget* parent)
     auto* listBody = new QWidget;
     list_ = new QVBoxLayout(listBody);
     list_->setContentsMargins(0, 0, 0, 0);
-    list_->setSpacing(ml::itemGap);
+    list_->setSpacing(ml.itemGap);
     list_->addStretch(1);
     area_ = kit::verticalScroller(listBody, my_style::styleSet().scrollBar);
     cardFill->addWidget(area_);
@@ -282,7 +289,7 @@ MsgDialog::MsgDialog(kit::MailBox* box, QWidget* parent)
 
     hint_ = new QLabel(i18n("brulMailBoxHint"));
     hint_->setWordWrap(true);
-    kit::applyText(hint_, {.fontSize = ml::hintSize, .color = QColor::fromRgba(ml::hint)});
+    kit::applyText(hint_, {.fontSize = ml.hintSize, .color = ml.hint});
     column->addWidget(hint_);
 
     connect(box_, &kit::MailBox::listChanged, this, &MsgDialog::showList);

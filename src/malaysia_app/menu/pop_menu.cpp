@@ -8,7 +8,7 @@
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "malaysia_app/menu/change_pwd_dialog.h"
 #include "malaysia_app/menu/contact_online_dialog.h"
-#include "malaysia_app/menu/menu_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/menu/msg_dialog.h"
 #include "malaysia_app/menu/set_trans_max_dialog.h"
 #include "malaysia_app/menu/setting_dialog.h"
@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QPointer>
 
-namespace mp = menu_style::pop;
 using kit::MenuEntry;
 
 namespace {
@@ -55,27 +54,29 @@ public:
     MenuRow(const kit::MenuItem& item, std::function<void()> onTap, QWidget* parent)
         : Tappable<QWidget>(std::move(onTap), parent), title_(item.title), icon_(iconOf(item.entry))
     {
+        const auto& mp = myStyles().menu.pop;
         setObjectName(item.key);
         setAccessibleName(item.title);
-        setFixedHeight(mp::rowHeight);
+        setFixedHeight(mp.rowHeight);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& mp = myStyles().menu.pop;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRect iconBox(mp::rowPadding, (height() - mp::icon) / 2, mp::icon, mp::icon);
+        const QRect iconBox(mp.rowPadding, (height() - mp.icon) / 2, mp.icon, mp.icon);
         const QPixmap picture = engine::assets::pixmap(icon_, iconBox.size(), devicePixelRatioF());
         if (!picture.isNull())
             p.drawPixmap(iconBox, picture);
-        const kit::TextStyle style{.fontSize = mp::textSize, .color = ThemeManager::instance().popmenuTextColor()};
+        const kit::TextStyle style{.fontSize = mp.textSize, .color = ThemeManager::instance().popmenuTextColor()};
         p.setFont(style.font());
         p.setPen(style.color);
-        const QRect textBox(iconBox.right() + 1 + mp::iconGap, 0,
-                            width() - iconBox.right() - 1 - mp::iconGap - mp::rowPadding, height());
+        const QRect textBox(iconBox.right() + 1 + mp.iconGap, 0,
+                            width() - iconBox.right() - 1 - mp.iconGap - mp.rowPadding, height());
         // A title too long for the narrow menu takes a second line, then a smaller size.
-        const kit::HintFit fit = kit::fitHint(title_, style.font(), mp::textSize, mp::minTextSize, textBox.size(), 2);
+        const kit::HintFit fit = kit::fitHint(title_, style.font(), mp.textSize, mp.minTextSize, textBox.size(), 2);
         QFont font = style.font();
         font.setPixelSize(qRound(fit.fontSize));
         p.setFont(font);
@@ -142,44 +143,47 @@ QWidget* PopMenu::row(MenuEntry entry) const
 
 QSize PopMenu::sizeHint() const
 {
+    const auto& mp = myStyles().menu.pop;
     const int count = int(rows_.size());
-    const int entries = count * mp::rowHeight + qMax(0, count - 1) * 2 * mp::separatorLine;
-    return QSize(mp::width, qMax(mp::minHeight, mp::arrowBand + entries));
+    const int entries = count * mp.rowHeight + qMax(0, count - 1) * 2 * mp.separatorLine;
+    return QSize(mp.width, qMax(mp.minHeight, mp.arrowBand + entries));
 }
 
 void PopMenu::resizeEvent(QResizeEvent*)
 {
-    int y = mp::arrowBand;
+    const auto& mp = myStyles().menu.pop;
+    int y = mp.arrowBand;
     for (QWidget* row : rows_) {
-        row->setGeometry(0, y, width(), mp::rowHeight);
-        y += mp::rowHeight + 2 * mp::separatorLine;
+        row->setGeometry(0, y, width(), mp.rowHeight);
+        y += mp.rowHeight + 2 * mp.separatorLine;
     }
 }
 
 void PopMenu::paintEvent(QPaintEvent*)
 {
+    const auto& mp = myStyles().menu.pop;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const ThemeManager& theme = ThemeManager::instance();
     // Half a pixel in, so the stroke of the outline is drawn whole.
     p.translate(0.5, 0.5);
-    MenusPainter(theme.popmenuColor(), theme.popmenuBorderColor(), mp::arrowBand, mp::arrowWidth)
+    MenusPainter(theme.popmenuColor(), theme.popmenuBorderColor(), mp.arrowBand, mp.arrowWidth)
         .paint(p, QSizeF(width() - 1, height() - 1));
     p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i + 1 < rows_.size(); ++i) {
         const int y = rows_.at(i)->geometry().bottom() + 1;
-        p.fillRect(QRect(1, y, width() - 2, mp::separatorLine), QColor::fromRgba(mp::separatorDark));
-        p.fillRect(QRect(1, y + mp::separatorLine, width() - 2, mp::separatorLine), theme.popmenuBorderColor());
+        p.fillRect(QRect(1, y, width() - 2, mp.separatorLine), mp.separatorDark);
+        p.fillRect(QRect(1, y + mp.separatorLine, width() - 2, mp.separatorLine), theme.popmenuBorderColor());
     }
 }
 
 void PopMenu::run(MenuEntry entry)
 {
-    namespace ms = menu_style;
+    const auto& ms = myStyles().menu;
     switch (entry) {
     case MenuEntry::settings:
-        MyDialog::lable(new SettingDialog, this, i18n("brulSettingTitle"), std::nullopt, ms::setting::dialogWidth);
+        MyDialog::lable(new SettingDialog, this, i18n("brulSettingTitle"), std::nullopt, ms.setting.dialogWidth);
         return;
     case MenuEntry::myAccount:
         UserInfoDialog::open(this);
@@ -191,7 +195,7 @@ void PopMenu::run(MenuEntry entry)
         ChangePwdDialog::open(this);
         return;
     case MenuEntry::transferSettings:
-        MyDialog::square(new SetTransMaxDialog, this, std::nullopt, ms::trans_max::dialogWidth);
+        MyDialog::square(new SetTransMaxDialog, this, std::nullopt, ms.transMax.dialogWidth);
         return;
     case MenuEntry::mail:
         MyDialog::lable(new MsgDialog, this, i18n("mailTitle"));

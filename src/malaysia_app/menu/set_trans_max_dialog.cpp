@@ -7,7 +7,6 @@
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
 #include "kit/widgets/transfer_max_card.h"
-#include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -17,14 +16,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace tx = menu_style::trans_max;
-
 namespace {
 
 kit::FormField* makeCommonField()
 {
     static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
-        s.height = tx::fieldHeight;
+        const auto& tx = myStyles().menu.transMax;
+        s.height = tx.fieldHeight;
         s.errorLines = 0;
     });
     const text_rules::Rule rule = kit::TransMaxModel::commonRule;
@@ -36,19 +34,20 @@ class Band : public QWidget {
 public:
     Band()
     {
+        const auto& tx = myStyles().menu.transMax;
         // At least the band's height, higher when the title takes two lines (a long translation, a
         // phone's narrow frame).
-        setMinimumHeight(tx::bandHeight);
+        setMinimumHeight(tx.bandHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        title_ = new kit::OutlinedText(i18n("setTransferMaxTitle"), my_style::goldText(tx::titleSize));
+        title_ = new kit::OutlinedText(i18n("setTransferMaxTitle"), my_style::goldText(tx.titleSize));
         row->addWidget(title_, 0, Qt::AlignCenter);
     }
 
     kit::OutlinedText* title() const { return title_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgba(tx::band)); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), myStyles().menu.transMax.band); }
 
 private:
     kit::OutlinedText* title_;
@@ -61,29 +60,30 @@ private:
 SetTransMaxDialog::SetTransMaxDialog(kit::TransMaxModel* model, QWidget* parent)
     : QWidget(parent), model_(model ? model : new kit::TransMaxModel({}, this))
 {
+    const auto& tx = myStyles().menu.transMax;
     if (model)
         model->setParent(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(tx::gap);
+    column->setSpacing(tx.gap);
     band_ = new Band;
     column->addWidget(band_);
 
     commonRow_ = new QWidget;
     auto* row = new QHBoxLayout(commonRow_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(tx::gap);
+    row->setSpacing(tx.gap);
     common_ = makeCommonField();
     row->addWidget(common_, 1);
-    setAll_ = new kit::GradientButton(i18n("setAllTitle"), [this] { model_->setAll(common_->text()); }, tx::buttonHeight,
-                               tx::buttonWidth, tx::buttonText, QFont::Bold, 0, CustomButtonType::gold);
+    setAll_ = new kit::GradientButton(i18n("setAllTitle"), [this] { model_->setAll(common_->text()); }, tx.buttonHeight,
+                               tx.buttonWidth, tx.buttonText, QFont::Bold, 0, CustomButtonType::gold);
     row->addWidget(setAll_);
     column->addWidget(commonRow_);
 
     // The cards flow from left to right, as many to a line as cells of at most 150 take; a cell a
     // little narrower than 150 is a little lower too: room to spare for the field's edge.
     auto* cards = new QWidget;
-    cardsLayout_ = new kit::TileLayout(tx::cell, qreal(tx::cell) / kit::TransferMaxCard::naturalHeight(), 0, cards);
+    cardsLayout_ = new kit::TileLayout(tx.cell, qreal(tx.cell) / kit::TransferMaxCard::naturalHeight(), 0, cards);
     cardsLayout_->setContentsMargins(0, 0, 0, 0);
     column->addWidget(cards);
 

@@ -7,7 +7,6 @@
 #include "kit/scroll_bars.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_parts.h"
@@ -25,8 +24,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace st = menu_style::setting;
-
 namespace {
 
 const QString kLanguagePicture = QStringLiteral("assets/brul/menu/setting/setting_language.png");
@@ -36,22 +33,24 @@ class LanguageCard : public Tappable<QWidget> {
 public:
     LanguageCard(const QString& name, std::function<void()> onTap) : Tappable<QWidget>(std::move(onTap))
     {
-        setFixedHeight(st::languageCardHeight);
+        const auto& st = myStyles().menu.setting;
+        setFixedHeight(st.languageCardHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new kit::OutlinedText(name, my_style::goldText(st::languageNameSize)), 0, Qt::AlignCenter);
+        row->addWidget(new kit::OutlinedText(name, my_style::goldText(st.languageNameSize)), 0, Qt::AlignCenter);
         setAccessibleName(name);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().menu.setting;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(st::languageCardEdge), 1));
-        p.setBrush(QColor::fromRgba(st::languageCard));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::languageCardRadius,
-                          st::languageCardRadius);
+        p.setPen(QPen(st.languageCardEdge, 1));
+        p.setBrush(st.languageCard);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.languageCardRadius,
+                          st.languageCardRadius);
     }
 };
 
@@ -61,11 +60,12 @@ protected:
 
 LanguageBtn::LanguageBtn(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = myStyles().menu.setting;
     auto* fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    button_ = new kit::GradientButton(language_switch::currentName(), [this] { openLanguages(); }, st::languageButtonHeight,
-                               st::languageButtonWidth, st::languageButtonText, QFont::Normal,
-                               st::languageButtonSpacing, CustomButtonType::green, this);
+    button_ = new kit::GradientButton(language_switch::currentName(), [this] { openLanguages(); }, st.languageButtonHeight,
+                               st.languageButtonWidth, st.languageButtonText, QFont::Normal,
+                               st.languageButtonSpacing, CustomButtonType::green, this);
     fill->addWidget(button_);
     connect(&Settings::instance(), &Settings::languageChanged, this, &LanguageBtn::refresh);
 }
@@ -95,34 +95,35 @@ engine::Route* LanguageBtn::openLanguages()
 
 SettingDialog::SettingDialog(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = myStyles().menu.setting;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* languageRow = new QHBoxLayout;
     auto* picture = new QLabel;
-    picture->setPixmap(engine::assets::pixmap(kLanguagePicture, QSize(st::picture, st::picture), devicePixelRatioF()));
-    picture->setFixedSize(st::picture, st::picture);
+    picture->setPixmap(engine::assets::pixmap(kLanguagePicture, QSize(st.picture, st.picture), devicePixelRatioF()));
+    picture->setFixedSize(st.picture, st.picture);
     languageRow->addWidget(picture);
-    languageRow->addSpacing(st::pictureGap);
-    languageLabel_ = new kit::OutlinedText(QString(), my_style::goldText(st::labelSize, Qt::AlignLeft | Qt::AlignVCenter));
+    languageRow->addSpacing(st.pictureGap);
+    languageLabel_ = new kit::OutlinedText(QString(), my_style::goldText(st.labelSize, Qt::AlignLeft | Qt::AlignVCenter));
     languageRow->addWidget(languageLabel_, 1);
     language_ = new LanguageBtn;
     languageRow->addWidget(language_);
     auto* languageBox = new QWidget;
-    languageBox->setFixedHeight(st::rowHeight);
+    languageBox->setFixedHeight(st.rowHeight);
     languageBox->setLayout(languageRow);
     languageRow->setContentsMargins(0, 0, 0, 0);
     column->addWidget(languageBox);
 
     auto* versionRow = new QHBoxLayout;
     versionRow->setContentsMargins(0, 0, 0, 0);
-    versionLabel_ = new kit::OutlinedText(QString(), my_style::goldText(st::labelSize, Qt::AlignLeft | Qt::AlignVCenter));
+    versionLabel_ = new kit::OutlinedText(QString(), my_style::goldText(st.labelSize, Qt::AlignLeft | Qt::AlignVCenter));
     versionRow->addWidget(versionLabel_, 1);
-    version_ = new kit::OutlinedText(QString(), my_style::goldText(st::labelSize, Qt::AlignRight | Qt::AlignVCenter));
+    version_ = new kit::OutlinedText(QString(), my_style::goldText(st.labelSize, Qt::AlignRight | Qt::AlignVCenter));
     versionRow->addWidget(version_);
     auto* versionBox = new QWidget;
-    versionBox->setFixedHeight(st::rowHeight);
+    versionBox->setFixedHeight(st.rowHeight);
     versionBox->setLayout(versionRow);
     column->addWidget(versionBox);
 
@@ -156,12 +157,13 @@ QCoro::Task<void> SettingDialog::fetchVersion()
 
 LanguageDialog::LanguageDialog(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = myStyles().menu.setting;
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(st::languageCardGap);
+    column->setSpacing(st.languageCardGap);
     for (const auto& [code, name] : AuthManager::instance().app().languageNames) {
         auto* card = new LanguageCard(name, [this, code = code] { setLocal(code); });
         card->setObjectName(code);
@@ -169,14 +171,15 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QWidget(parent)
         column->addWidget(card);
     }
     QScrollArea* area = kit::verticalScroller(list, my_style::styleSet().scrollBar);
-    area->setFixedHeight(qMin(st::languageListMax, list->sizeHint().height()));
+    area->setFixedHeight(qMin(st.languageListMax, list->sizeHint().height()));
     fill->addWidget(area);
 }
 
 engine::Route* LanguageDialog::open(QWidget* context)
 {
+    const auto& st = myStyles().menu.setting;
     return MyDialog::lable(new LanguageDialog, context, QStringLiteral("設定"), std::nullopt,
-                           qreal(st::languageDialogWidth));
+                           qreal(st.languageDialogWidth));
 }
 
 void LanguageDialog::setLocal(const QString& code)

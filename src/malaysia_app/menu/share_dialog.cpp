@@ -5,7 +5,6 @@
 #include "engine/qr_view.h"
 #include "kit/snack_bar.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "kit/widgets/soft_button.h"
 #include "malaysia_app/widget/dialog_parts.h"
@@ -16,8 +15,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace sh = menu_style::share;
 
 namespace {
 
@@ -47,11 +44,12 @@ class Card : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& sh = myStyles().menu.share;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), sh::cardRadius, sh::cardRadius);
+        clip.addRoundedRect(QRectF(rect()), sh.cardRadius, sh.cardRadius);
         p.setClipPath(clip);
         const QPixmap bg = engine::assets::pixmap(picture("reference_share_bg"));
         if (bg.isNull())
@@ -67,9 +65,10 @@ class ShareLabel : public QWidget {
 public:
     ShareLabel()
     {
+        const auto& sh = myStyles().menu.share;
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int icons = 4 * sh::serviceIcon - 3 * sh::serviceOverlap;
-        setFixedSize(textWidth() + sh::gap + sh::sharePicture + sh::gap + icons, sh::serviceIcon);
+        const int icons = 4 * sh.serviceIcon - 3 * sh.serviceOverlap;
+        setFixedSize(textWidth() + sh.gap + sh.sharePicture + sh.gap + icons, sh.serviceIcon);
     }
 
     QSize sizeHint() const override { return minimumSize(); }
@@ -77,6 +76,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& sh = myStyles().menu.share;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const kit::TextStyle style = textStyle();
@@ -85,20 +85,21 @@ protected:
         const int text = textWidth();
         p.drawText(QRect(0, 0, text, height()), Qt::AlignCenter, QStringLiteral("share"));
         const qreal ratio = devicePixelRatioF();
-        int x = text + sh::gap;
-        p.drawPixmap(x, (height() - sh::sharePicture) / 2,
-                     engine::assets::pixmap(picture("reference_share"), QSize(sh::sharePicture, sh::sharePicture), ratio));
-        x += sh::sharePicture + sh::gap;
+        int x = text + sh.gap;
+        p.drawPixmap(x, (height() - sh.sharePicture) / 2,
+                     engine::assets::pixmap(picture("reference_share"), QSize(sh.sharePicture, sh.sharePicture), ratio));
+        x += sh.sharePicture + sh.gap;
         for (const char* name : {"reference_gmail", "reference_meta", "reference_instagram", "reference_telegram"}) {
-            p.drawPixmap(x, 0, engine::assets::pixmap(picture(name), QSize(sh::serviceIcon, sh::serviceIcon), ratio));
-            x += sh::serviceIcon - sh::serviceOverlap;
+            p.drawPixmap(x, 0, engine::assets::pixmap(picture(name), QSize(sh.serviceIcon, sh.serviceIcon), ratio));
+            x += sh.serviceIcon - sh.serviceOverlap;
         }
     }
 
 private:
     static kit::TextStyle textStyle()
     {
-        return {.fontSize = sh::buttonText, .weight = QFont::Bold, .color = kit::SoftButtonStyle().text};
+        const auto& sh = myStyles().menu.share;
+        return {.fontSize = sh.buttonText, .weight = QFont::Bold, .color = kit::SoftButtonStyle().text};
     }
     static int textWidth()
     {
@@ -111,38 +112,39 @@ private:
 ShareDialog::ShareDialog(kit::ReferralModel* model, QWidget* parent)
     : QWidget(parent), model_(model ? model : new kit::ReferralModel({}, this))
 {
+    const auto& sh = myStyles().menu.share;
     if (model)
         model->setParent(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(sh::gap);
+    column->setSpacing(sh.gap);
 
     card_ = new Card;
     auto* inside = new QVBoxLayout(card_);
-    inside->setContentsMargins(sh::padding, sh::padding, sh::padding, sh::padding);
-    inside->setSpacing(sh::gap);
+    inside->setContentsMargins(sh.padding, sh.padding, sh.padding, sh.padding);
+    inside->setSpacing(sh.gap);
     inside->addStretch(1);
-    inside->addWidget(pictureLabel(picture("reference_share_logo"), sh::logoHeight, devicePixelRatioF()), 0,
+    inside->addWidget(pictureLabel(picture("reference_share_logo"), sh.logoHeight, devicePixelRatioF()), 0,
                       Qt::AlignHCenter);
-    inside->addWidget(pictureLabel(picture("reference_share_text"), sh::textPictureHeight, devicePixelRatioF()), 0,
+    inside->addWidget(pictureLabel(picture("reference_share_text"), sh.textPictureHeight, devicePixelRatioF()), 0,
                       Qt::AlignHCenter);
 
     auto* linkRow = new QHBoxLayout;
-    linkRow->setSpacing(sh::gap);
+    linkRow->setSpacing(sh.gap);
     link_ = new QLineEdit;
     link_->setObjectName(QStringLiteral("referralLink"));
     link_->setReadOnly(true);
-    link_->setFixedHeight(sh::linkBoxHeight);
+    link_->setFixedHeight(sh.linkBoxHeight);
     link_->setFrame(false);
-    kit::applyText(link_, {.fontSize = sh::linkSize, .color = QColor::fromRgba(sh::link)});
+    kit::applyText(link_, {.fontSize = sh.linkSize, .color = sh.link});
     {
         QPalette palette = link_->palette();
-        palette.setColor(QPalette::Base, QColor::fromRgba(sh::linkBox));
+        palette.setColor(QPalette::Base, sh.linkBox);
         link_->setPalette(palette);
         link_->setTextMargins(6, 0, 6, 0);
     }
     linkRow->addWidget(link_, 1);
-    copy_ = new kit::GradientButton(i18n("copyBtnTitle"), [this] { copy(); }, sh::copyHeight, sh::copyWidth, sh::copyText,
+    copy_ = new kit::GradientButton(i18n("copyBtnTitle"), [this] { copy(); }, sh.copyHeight, sh.copyWidth, sh.copyText,
                              QFont::Bold, 0, CustomButtonType::gold);
     linkRow->addWidget(copy_);
     inside->addLayout(linkRow);
@@ -152,20 +154,20 @@ ShareDialog::ShareDialog(kit::ReferralModel* model, QWidget* parent)
     status_->setWordWrap(true);
     status_->setAlignment(Qt::AlignCenter);
     status_->setTextFormat(Qt::PlainText);
-    kit::applyText(status_, {.fontSize = sh::linkSize, .color = QColor::fromRgba(sh::failure)});
+    kit::applyText(status_, {.fontSize = sh.linkSize, .color = sh.failure});
     inside->addWidget(status_);
-    retry_ = new kit::GradientButton(i18n("retryButton"), [this] { model_->load(); }, sh::retryHeight, sh::retryWidth,
-                              sh::copyText, QFont::Bold, 0, CustomButtonType::green);
+    retry_ = new kit::GradientButton(i18n("retryButton"), [this] { model_->load(); }, sh.retryHeight, sh.retryWidth,
+                              sh.copyText, QFont::Bold, 0, CustomButtonType::green);
     inside->addWidget(retry_, 0, Qt::AlignHCenter);
 
-    qr_ = new engine::QrView(QString(), sh::qr);
-    qr_->setFixedSize(sh::qr, sh::qr);
+    qr_ = new engine::QrView(QString(), sh.qr);
+    qr_->setFixedSize(sh.qr, sh.qr);
     inside->addWidget(qr_, 0, Qt::AlignHCenter);
     inside->addStretch(1);
     column->addWidget(card_, 1);
 
-    share_ = new kit::SoftButton(QString(), [this] { share(); }, sh::buttonHeight, std::nullopt, sh::buttonText,
-                               sh::buttonRadius, new ShareLabel);
+    share_ = new kit::SoftButton(QString(), [this] { share(); }, sh.buttonHeight, std::nullopt, sh.buttonText,
+                               sh.buttonRadius, new ShareLabel);
     column->addWidget(share_);
 
     connect(model_, &kit::ReferralModel::stateChanged, this, &ShareDialog::follow);
@@ -185,9 +187,10 @@ QString ShareDialog::statusText() const
 
 void ShareDialog::follow()
 {
+    const auto& sh = myStyles().menu.share;
     kit::showReferral(*model_, {.link = link_, .qr = qr_, .status = status_, .retry = retry_,
                                 .statusColour = QColor::fromRgba(my_palette::cream),
-                                .failureColour = QColor::fromRgba(sh::failure)});
+                                .failureColour = sh.failure});
 }
 
 void ShareDialog::copy()
@@ -206,21 +209,22 @@ void ShareDialog::share()
 
 MyReferencePage::MyReferencePage(kit::ReferralModel* model, QWidget* parent) : QWidget(parent)
 {
+    const auto& sh = myStyles().menu.share;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(sh::pagePadding, sh::pagePadding, sh::pagePadding, sh::pagePadding);
-    column->setSpacing(sh::gap);
+    column->setContentsMargins(sh.pagePadding, sh.pagePadding, sh.pagePadding, sh.pagePadding);
+    column->setSpacing(sh.gap);
     auto* back = new TapLabel([this] { my_dialog::closeRouteOf(this); });
     back->setObjectName(QStringLiteral("back"));
-    back->setPixmap(engine::assets::pixmap(QStringLiteral("assets/brul/back_icon.png"), QSize(sh::backSize, sh::backSize),
+    back->setPixmap(engine::assets::pixmap(QStringLiteral("assets/brul/back_icon.png"), QSize(sh.backSize, sh.backSize),
                                            devicePixelRatioF()));
-    back->setFixedSize(sh::backSize, sh::backSize);
+    back->setFixedSize(sh.backSize, sh.backSize);
     back_ = back;
     column->addWidget(back_, 0, Qt::AlignLeft);
     share_ = new ShareDialog(model);
     column->addWidget(share_, 1);
     auto* footer = new QLabel(QStringLiteral("Terms & Conditions   |   Read more instructions."));
     footer->setAlignment(Qt::AlignCenter);
-    kit::applyText(footer, {.fontSize = sh::footerSize, .color = QColor::fromRgba(sh::footer)});
+    kit::applyText(footer, {.fontSize = sh.footerSize, .color = sh.footer});
     column->addWidget(footer);
 }
 

@@ -7,7 +7,6 @@
 #include "kit/form_field.h"
 #include "kit/scroll_bars.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/menu/menu_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -23,8 +22,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace fb = menu_style::feedback;
-
 namespace {
 
 constexpr FeedbackType kKinds[] = {FeedbackType::game, FeedbackType::agentFraud, FeedbackType::login,
@@ -35,13 +32,14 @@ class Heading : public QWidget {
 public:
     explicit Heading(const char* titleKey) : titleKey_(titleKey)
     {
+        const auto& fb = myStyles().menu.feedback;
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, fb::gap, 0, 0);
+        column->setContentsMargins(0, fb.gap, 0, 0);
         column->setSpacing(2);
         title_ = new QLabel;
-        kit::applyText(title_, {.fontSize = fb::headingSize, .weight = QFont::Bold, .color = QColor::fromRgba(fb::heading)});
+        kit::applyText(title_, {.fontSize = fb.headingSize, .weight = QFont::Bold, .color = fb.heading});
         note_ = new QLabel;
-        kit::applyText(note_, {.fontSize = fb::noteSize, .color = QColor::fromRgba(fb::note)});
+        kit::applyText(note_, {.fontSize = fb.noteSize, .color = fb.note});
         column->addWidget(title_);
         column->addWidget(note_);
         retranslate();
@@ -60,11 +58,12 @@ private:
 
 void paintBox(QPainter& p, const QRectF& box)
 {
+    const auto& fb = myStyles().menu.feedback;
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(fb::border), fb::boxBorder));
-    p.setBrush(QColor::fromRgba(fb::boxFill));
-    const qreal half = fb::boxBorder / 2;
-    p.drawRoundedRect(box.adjusted(half, half, -half, -half), fb::boxRadius, fb::boxRadius);
+    p.setPen(QPen(fb.border, fb.boxBorder));
+    p.setBrush(fb.boxFill);
+    const qreal half = fb.boxBorder / 2;
+    p.drawRoundedRect(box.adjusted(half, half, -half, -half), fb.boxRadius, fb.boxRadius);
 }
 
 // One kind: a radio button and the kind's title in a bordered box; a tap anywhere chooses it.
@@ -73,30 +72,32 @@ public:
     KindRow(FeedbackType type, const SuggestDialog* dialog, std::function<void()> onTap)
         : Tappable<QWidget>(std::move(onTap)), type_(type), dialog_(dialog)
     {
-        setFixedHeight(fb::kindRowHeight);
+        const auto& fb = myStyles().menu.feedback;
+        setFixedHeight(fb.kindRowHeight);
         setObjectName(type_util::feedbackTypeToText(type));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& fb = myStyles().menu.feedback;
         QPainter p(this);
         paintBox(p, rect());
         const bool on = dialog_->chosenKind() == type_;
-        const QRectF ring(fb::boxInset, (height() - fb::radio) / 2.0, fb::radio, fb::radio);
-        const qreal half = fb::radioRing / 2;
-        p.setPen(QPen(QColor::fromRgba(on ? fb::radioOn : fb::border), fb::radioRing));
+        const QRectF ring(fb.boxInset, (height() - fb.radio) / 2.0, fb.radio, fb.radio);
+        const qreal half = fb.radioRing / 2;
+        p.setPen(QPen(on ? fb.radioOn : fb.border, fb.radioRing));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(ring.adjusted(half, half, -half, -half));
         if (on) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(fb::radioOn));
-            p.drawEllipse(ring.center(), fb::radioDot / 2.0, fb::radioDot / 2.0);
+            p.setBrush(fb.radioOn);
+            p.drawEllipse(ring.center(), fb.radioDot / 2.0, fb.radioDot / 2.0);
         }
-        const kit::TextStyle style{.fontSize = fb::kindTextSize, .color = QColor::fromRgba(fb::text)};
+        const kit::TextStyle style{.fontSize = fb.kindTextSize, .color = fb.text};
         p.setFont(style.font());
         p.setPen(style.color);
-        const QRect text(int(ring.right()) + fb::boxInset, 0, width() - int(ring.right()) - 2 * fb::boxInset, height());
+        const QRect text(int(ring.right()) + fb.boxInset, 0, width() - int(ring.right()) - 2 * fb.boxInset, height());
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(type_util::getFeedbackTitle(type_), Qt::ElideRight, text.width()));
     }
@@ -111,9 +112,10 @@ class ReportBox : public QWidget {
 public:
     explicit ReportBox(QPlainTextEdit* field)
     {
-        setFixedHeight(fb::reportHeight);
+        const auto& fb = myStyles().menu.feedback;
+        setFixedHeight(fb.reportHeight);
         auto* fill = new QVBoxLayout(this);
-        fill->setContentsMargins(fb::boxInset / 2, fb::boxInset / 2, fb::boxInset / 2, fb::boxInset / 2);
+        fill->setContentsMargins(fb.boxInset / 2, fb.boxInset / 2, fb.boxInset / 2, fb.boxInset / 2);
         fill->addWidget(field);
     }
 
@@ -128,9 +130,10 @@ protected:
 const kit::FieldStyle& contactStyle()
 {
     static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
-        s.height = fb::fieldHeight;
-        s.fill = QColor::fromRgba(fb::boxFill);
-        s.border = QColor::fromRgba(fb::border);
+        const auto& fb = myStyles().menu.feedback;
+        s.height = fb.fieldHeight;
+        s.fill = fb.boxFill;
+        s.border = fb.border;
         s.errorLines = 0;
     });
     return style;
@@ -150,6 +153,7 @@ kit::FormField* contactField(text_rules::Rule rule, const char* hintKey, Qt::Inp
 SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     : QWidget(parent), form_(std::move(send))
 {
+    const auto& fb = myStyles().menu.feedback;
     // Its fields run the width of the frame, as wide as the frame allows (a tablet's frame is
     // wider than the form's own least width).
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -158,7 +162,7 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(fb::gap);
+    column->setSpacing(fb.gap);
 
     column->addWidget(new Heading(tk("selectTypeTitle")));
     for (FeedbackType type : kKinds) {
@@ -175,11 +179,11 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     report_->setPlaceholderText(i18n("contentlimithint"));
     {
         QPalette palette = report_->palette();
-        palette.setColor(QPalette::Text, QColor::fromRgba(fb::text));
-        palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(fb::hint));
+        palette.setColor(QPalette::Text, fb.text);
+        palette.setColor(QPalette::PlaceholderText, fb.hint);
         palette.setColor(QPalette::Base, Qt::transparent);
         report_->setPalette(palette);
-        report_->setFont(kit::TextStyle{.fontSize = fb::kindTextSize}.font());
+        report_->setFont(kit::TextStyle{.fontSize = fb.kindTextSize}.font());
     }
     text_rules::apply(report_, kit::FeedbackForm::remarkRule.chars, kit::FeedbackForm::remarkRule.maxLength);
     column->addWidget(new ReportBox(report_));
@@ -195,11 +199,11 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     column->addWidget(telegram_);
     column->addWidget(whatsapp_);
 
-    column->addSpacing(fb::gap);
-    submit_ = new kit::GradientButton(i18n("submitTitle"), [this] { submit(); }, fb::buttonHeight, fb::buttonWidth,
-                               fb::buttonText, QFont::Bold, 0, CustomButtonType::purple);
+    column->addSpacing(fb.gap);
+    submit_ = new kit::GradientButton(i18n("submitTitle"), [this] { submit(); }, fb.buttonHeight, fb.buttonWidth,
+                               fb.buttonText, QFont::Bold, 0, CustomButtonType::purple);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
-    column->addSpacing(fb::gap);
+    column->addSpacing(fb.gap);
     column->addStretch(1);
     area_ = kit::verticalScroller(body, my_style::styleSet().scrollBar);
     fill->addWidget(area_);
@@ -210,7 +214,8 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
 
 QSize SuggestDialog::sizeHint() const
 {
-    return QSize(QWidget::sizeHint().width(), fb::height);
+    const auto& fb = myStyles().menu.feedback;
+    return QSize(QWidget::sizeHint().width(), fb.height);
 }
 
 QWidget* SuggestDialog::kindRow(FeedbackType type) const

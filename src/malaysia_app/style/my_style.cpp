@@ -4,7 +4,6 @@
 #include "kit/records/pager_bar.h"
 #include "flows/records/record_frame.h"
 #include "malaysia_app/components/report/report_records.h"
-#include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 #include "malaysia_app/widget/my_page_navigator.h"
 
@@ -16,30 +15,29 @@ QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 // The report centre's record tabs: a purple card 500 high, chips and Apply in the accent colour,
 // the order card on its own light ground, the transaction and bet cards on the card's purple.
-kit::RecordStyle recordStyle(const kit::StyleSet& base)
+kit::RecordStyle recordStyle(const kit::StyleSet& base, const MyStyleSet::ReportStyle::Record& rs)
 {
     namespace mp = my_palette;
-    namespace rs = report_style::record;
-    const QColor accent = c(rs::accent);
+    const QColor accent = rs.accent;
     kit::RecordStyle r;
-    r.height = rs::height;
-    r.fill = kit::verticalGradient(rs::frameFill());
-    r.radius = rs::radius;
-    r.padding = rs::padding;
-    r.bottomGap = rs::bottomGap;
+    r.height = rs.height;
+    r.fill = kit::verticalGradient(rs.frameFill);
+    r.radius = rs.radius;
+    r.padding = rs.padding;
+    r.bottomGap = rs.bottomGap;
     r.selector = report_records::selectBtn;
-    r.headerPadding = rs::headerPadding;
-    r.chipsPadding = rs::chipsPadding;
-    r.chipSpacing = rs::chipGap;
-    r.chipRunSpacing = rs::chipGap;
+    r.headerPadding = rs.headerPadding;
+    r.chipsPadding = rs.chipsPadding;
+    r.chipSpacing = rs.chipGap;
+    r.chipRunSpacing = rs.chipGap;
     r.chip = kit::chipMaker({.height = 30, .minWidth = 60, .padding = 14, .radius = 15, .borderWidth = 1,
                              .text = {.fontSize = 12}, .accent = accent, .selectedText = c(mp::white),
                              .idleBorder = accent, .idleText = accent});
-    r.apply = {.size = rs::applySize, .radius = rs::applySize.height() / 2.0, .fill = accent,
-               .text = {.fontSize = rs::applyTextSize, .weight = QFont::Bold, .color = c(mp::white)}};
-    r.listPadding = rs::listPadding;
-    r.separator = c(rs::separator);
-    r.separatorHeight = rs::separatorHeight;
+    r.apply = {.size = rs.applySize, .radius = rs.applySize.height() / 2.0, .fill = accent,
+               .text = {.fontSize = rs.applyTextSize, .weight = QFont::Bold, .color = c(mp::white)}};
+    r.listPadding = rs.listPadding;
+    r.separator = rs.separator;
+    r.separatorHeight = rs.separatorHeight;
     r.scrollBar = base.scrollBar;
     r.pager = [](kit::PagePosition position, qint64 perPage, qint64 total, kit::PagerHandlers handlers) -> QWidget* {
         return new MyPageNavigator(position, perPage, total, std::move(handlers));
@@ -54,12 +52,12 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base)
     r.transCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportTradeRecordCard(parent); };
     r.betCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportBetRecordCard(parent); };
     const kit::SnackBarStyle note = base.snackBar;
-    r.warning = kit::variant(note, [](kit::SnackBarStyle& n) {
+    r.warning = kit::variant(note, [&rs](kit::SnackBarStyle& n) {
         n.fill = c(mp::warningBar);
-        n.showMs = rs::warningMs;
+        n.showMs = rs.warningMs;
     });
-    r.timeDisabled = kit::variant(r.warning, [](kit::SnackBarStyle& n) { n.showMs = rs::timeDisabledMs; });
-    r.copied = kit::variant(note, [](kit::SnackBarStyle& n) { n.showMs = rs::copiedMs; });
+    r.timeDisabled = kit::variant(r.warning, [&rs](kit::SnackBarStyle& n) { n.showMs = rs.timeDisabledMs; });
+    r.copied = kit::variant(note, [&rs](kit::SnackBarStyle& n) { n.showMs = rs.copiedMs; });
     r.rangePicker = {
         .background = c(mp::pickerSheet),
         .text = c(mp::pickerInk),
@@ -176,7 +174,6 @@ kit::StyleSet make()
     };
 
     s.snackBar = {.text = {.fontSize = 14, .color = c(mp::white)}, .fill = c(mp::snackBar), .padding = 14, .showMs = 4000};
-    s.record = recordStyle(s);
 
     // On the purple dialog: the rows on its ground, the current one in the lilac's shade with
     // gold text; the box is the forms' field.
@@ -308,7 +305,602 @@ void setShared(MyStyleSet& s)
 // Lobby, menu and report.
 void setLobby(MyStyleSet& s)
 {
-    (void)s;
+    namespace mp = my_palette;
+    const auto c = [](QRgb value) { return QColor::fromRgba(value); };
+
+    // The lobby.
+    s.lobby.hallBar = {
+        .height = 64,
+        .pictureTop = 3,
+        .pictureHeight = 38,
+        .labelSize = 11,
+        .labelBottom = 3,
+        .labelInset = 2,
+        .cornerRadius = 10,
+        .glowBlur = 8,
+        .glowAlpha = 150,
+        .labelOutline = c(mp::tabLabelOutline),
+    };
+    s.lobby.side = {
+        .width = 55,
+        .buttonHeight = 48,
+        .buttonPicture = 30,
+        .gap = 5,
+        .columnPadding = 4,
+        .moreHeight = 26,
+    };
+    s.lobby.maker = {
+        .entryHeight = 50,
+        .inset = 5,
+        .innerBorder = 2,
+        .radius = 4,
+        .pondHeight = 46,
+        .pondTextSize = 11,
+        .gap = 4,
+        .pondText = c(mp::pondText),
+        .pondTextSelected = c(mp::pondTextSelected),
+    };
+    s.lobby.grid = {
+        .rowSpacing = 10,
+        .picture = 128,
+        .pictureInset = 12,
+    };
+    s.lobby.cards = {
+        .padding = 10,
+        .gap = 15,
+        .minHeight = 160,
+        .maxHeight = 250,
+        .radius = 10,
+        .titleSize = 16,
+    };
+    s.lobby.search = {
+        .barHeight = 48,
+        .barPadding = 8,
+        .backSize = 34,
+        .buttonWidth = 48,
+        .buttonHeight = 34,
+        .buttonRadius = 6,
+        .fieldHeight = 34,
+        .orLineHeight = 24,
+        .orTextSize = 14,
+        .chipHeight = 28,
+        .chipPadding = 12,
+        .chipGap = 8,
+        .chipTextSize = 13,
+        .chipBorder = 1,
+        .chipsPadding = 10,
+        .line = c(mp::chipBorder),
+        .chipOutline = c(mp::chipBorder),
+        .chipFill = c(mp::chipFill),
+    };
+    s.lobby.slider = {
+        .maxHeight = 650,
+        .dotColumn = 20,
+        .dot = 8,
+        .dotGap = 6,
+        .bottomGap = 10,
+        .autoPlayMs = 5000,
+        .transitionMs = 800,
+        .dotCurrent = c(mp::dotCurrent),
+        .dotOther = c(mp::dotOther),
+    };
+    s.lobby.more = {
+        .popLeft = 2,
+        .popBottom = 55,
+        .titleSize = 12,
+        .rankWidth = 110,
+        .rankHeight = 90,
+        .rankIcon = 48,
+        .rankTextSize = 16,
+        .boxPadding = 8,
+    };
+    s.lobby.launch = {
+        .hintSize = 20,
+        .pictureGap = 10,
+        .buttonsGap = 30,
+        .buttonWidth = 130,
+        .buttonHeight = 30,
+        .buttonTextSize = 14,
+        .trailingGap = 10,
+        .dialogWidth = 360,
+        .hint = c(mp::hintOnDark),
+    };
+    s.lobby.ticker = {
+        .logoHeight = 35,
+        .gap = 5,
+        .figureWidth = 100,
+        .figureHeight = 25,
+        .figureMaxWidth = 500,
+        .textSize = 22,
+        .leastTextSize = 10,
+        .endShare = 0.1,
+        .lineHeight = 1.2,
+        .strokeWidth = 3.5,
+        .shadowOffset = 2,
+        .shadowBlur = 6,
+        .family = "NeutraText",
+        .fill = c(mp::jackpotFill),
+        .outline = c(mp::jackpotOutline),
+        .shadow = c(mp::black),
+    };
+    s.lobby.rank = {
+        .width = 400,
+        .bandHeight = 40,
+        .bandTextSize = 16,
+        .tabHeight = 34,
+        .tabPadding = 10,
+        .tabGap = 6,
+        .tabRadius = 6,
+        .iconWidth = 22,
+        .iconHeight = 20,
+        .tabTextSize = 13,
+        .rowHeight = 40,
+        .rowPadding = 10,
+        .medal = 30,
+        .medalGap = 10,
+        .nameSize = 14,
+        .numberSize = 13,
+        .sectionGap = 8,
+        .numberFamily = "Moul",
+        .row = c(mp::rankRow),
+        .rowAlternate = c(mp::rankRowAlternate),
+        .tab = c(mp::rankTab),
+        .tabSelected = c(mp::rankTabSelected),
+        .payout = c(mp::amountFill),
+        .datedRowHeight = 48,
+        .dateSize = 11,
+        .date = c(mp::lilac),
+        .detailHeightShare = 0.75,
+        .detailPadding = 10,
+        .detailRadius = 8,
+        .detailBorder = 2,
+    };
+    s.lobby.notice = {
+        .dialogWidth = 400,
+        .boxHeight = 452,
+        .emptySlots = 8,
+        .panelWidthShare = 214.0 / 370.0,
+        .columnWidth = 118,
+        .buttonHeight = 50,
+        .buttonGap = 8,
+        .buttonTextSize = 12,
+        .buttonPadding = 8,
+        .buttonRadius = 6,
+        .typeWidth = 55,
+        .typeHeight = 18,
+        .typeTextSize = 10,
+        .typeRise = 6,
+        .panelPadding = 12,
+        .panelRadius = 8,
+        .titleSize = 16,
+        .textSize = 13,
+        .lineGap = 8,
+        .spinner = 32,
+        .spinnerStroke = 3,
+        .button = c(mp::noticeButton),
+        .buttonEdge = c(mp::noticeButtonEdge),
+        .slot = c(mp::noticeSlot),
+        .panel = c(mp::noticePanel),
+        .line = c(mp::noticeLine),
+    };
+
+    // The lobby's game grid: its columns and tiles; the platform cards: the grid's view with a
+    // card per platform, as high as its picture within the limits.
+    kit::GameGridStyle& grid = s.lobby.gameGrid;
+    grid.view.scrollBar = s.scrollBar;
+    grid.grid = {kit::columns::lobby, 1.0, 0, 0, s.lobby.grid.rowSpacing};
+    grid.tile.imageSize = QSize(s.lobby.grid.picture, s.lobby.grid.picture);
+    grid.tile.imageInset = s.lobby.grid.pictureInset;
+    grid.tile.loadingColor = c(mp::loadingShade);
+    const auto& cards = s.lobby.cards;
+    kit::GameGridStyle& platforms = s.lobby.platformCards;
+    platforms = grid;
+    platforms.view.padding = QMargins(cards.padding, cards.padding, cards.padding, 0);
+    kit::GameRowStyle& r = platforms.row;
+    r.shape = kit::GameRowStyle::Shape::picture;
+    r.height = 0;  // as high as the picture, within the limits
+    r.minHeight = cards.minHeight;
+    r.maxHeight = cards.maxHeight;
+    r.inset = QMargins(0, 0, 0, cards.gap);
+    r.cardColor = c(mp::nameCard);
+    r.cardRadius = cards.radius;
+    r.titlePixelSize = cards.titleSize;
+    r.titleColor = c(mp::white);
+    r.loadingColor = c(mp::loadingShade);
+    r.failedAsset.clear();  // a card whose picture cannot be had shows the game's name
+
+    // The pop menu and its dialogs.
+    s.menu.pop = {
+        .width = 140,
+        .arrowBand = 30,
+        .arrowWidth = 15,
+        .minHeight = 80,
+        .rowHeight = 48,
+        .rowPadding = 10,
+        .icon = 20,
+        .iconGap = 10,
+        .textSize = 16,
+        .minTextSize = 12,
+        .separatorLine = 1,
+        .separatorDark = c(mp::menuSeparator),
+    };
+    s.menu.setting = {
+        .rowHeight = 50,
+        .picture = 28,
+        .pictureGap = 8,
+        .labelSize = 16,
+        .languageButtonWidth = 100,
+        .languageButtonHeight = 35,
+        .languageButtonText = 14,
+        .languageButtonSpacing = 2,
+        .languageDialogWidth = 280,
+        .languageListMax = 300,
+        .languageCardHeight = 46,
+        .languageCardGap = 8,
+        .languageCardRadius = 6,
+        .languageNameSize = 16,
+        .languageCard = c(mp::rowShade),
+        .languageCardEdge = c(mp::lavender),
+        .dialogWidth = 300,
+    };
+    s.menu.transMax = {
+        .dialogWidth = 350,
+        .bandHeight = 36,
+        .titleSize = 16,
+        .gap = 10,
+        .fieldHeight = 36,
+        .buttonWidth = 100,
+        .buttonHeight = 36,
+        .buttonText = 14,
+        .cell = 150,
+        .band = c(mp::rowShade),
+    };
+    s.menu.feedback = {
+        .height = 500,
+        .headingSize = 16,
+        .noteSize = 12,
+        .gap = 8,
+        .kindRowHeight = 40,
+        .radio = 18,
+        .radioRing = 2,
+        .radioDot = 8,
+        .kindTextSize = 14,
+        .reportHeight = 120,
+        .fieldHeight = 40,
+        .boxRadius = 5,
+        .boxBorder = 1,
+        .boxInset = 10,
+        .buttonWidth = 200,
+        .buttonHeight = 40,
+        .buttonText = 16,
+        .heading = c(mp::cream),
+        .note = c(mp::error),
+        .border = c(mp::lavender),
+        .boxFill = c(mp::fieldFill),
+        .radioOn = c(mp::goldDeep),
+        .text = c(mp::white),
+        .hint = c(mp::hint),
+    };
+    s.menu.password = {
+        .dialogWidth = 280,
+        .labelWidthChinese = 80,
+        .labelWidthEnglish = 105,
+        .labelWidthOther = 100,
+        .fieldGap = 5,
+        .errorGap = 10,
+        .buttonWidth = 200,
+        .buttonHeight = 40,
+        .buttonText = 16,
+        .spinner = 30,
+        .spinnerStroke = 3,
+        .errorSize = 14,
+        .fieldFill = c(mp::boxFill),
+        .fieldBorder = c(mp::boxBorder),
+        .label = c(mp::pwdLabel),
+        .labelDivider = c(mp::pwdDivider),
+        .error = c(mp::error),
+        .spinnerColour = c(mp::goldDeep),
+    };
+    s.menu.mail = {
+        .boxHeight = 400,
+        .gap = 10,
+        .itemGap = 6,
+        .barHeight = 40,
+        .barPadding = 8,
+        .dot = 8,
+        .textSize = 14,
+        .bodyPadding = 10,
+        .bodyIcon = 16,
+        .spinner = 24,
+        .spinnerStroke = 3,
+        .openMs = 150,
+        .retryWidth = 90,
+        .retryHeight = 30,
+        .hintSize = 13,
+        .itemRadius = 6,
+        .unread = c(mp::alarmRed),
+        .itemFill = c(mp::rowShade),
+        .itemEdge = c(mp::lavender),
+        .divider = c(mp::lavender),
+        .body = c(mp::cream),
+        .failure = c(mp::error),
+        .hint = c(mp::white),
+        .card = c(mp::sheet),
+    };
+    s.menu.contact = {
+        .minHeight = 50,
+        .rowHeight = 30,
+        .rowGap = 6,
+        .icon = 20,
+        .iconGap = 10,
+        .titleSize = 18,
+        .title = c(mp::white),
+    };
+    s.menu.share = {
+        .qr = 160,
+        .padding = 14,
+        .gap = 10,
+        .logoHeight = 70,
+        .textPictureHeight = 40,
+        .linkSize = 13,
+        .linkBoxHeight = 32,
+        .copyWidth = 80,
+        .copyHeight = 32,
+        .copyText = 14,
+        .buttonHeight = 50,
+        .buttonRadius = 10,
+        .buttonText = 18,
+        .sharePicture = 26,
+        .serviceIcon = 28,
+        .serviceOverlap = 10,
+        .retryWidth = 100,
+        .retryHeight = 32,
+        .cardRadius = 12,
+        .backSize = 36,
+        .pagePadding = 12,
+        .footerSize = 12,
+        .link = c(mp::white),
+        .linkBox = c(mp::boxFill),
+        .linkBoxEdge = c(mp::boxBorder),
+        .failure = c(mp::error),
+        .footer = c(mp::cream),
+    };
+
+    // The report centre.
+    s.report.dialog = {
+        .minHeight = 600,
+        .cornerRadius = 5,
+        .ground = c(mp::reportFrame),
+        .backgroundPath = "assets/brul/report/report_bg.png",
+        .backgroundHeight = 300,
+        .contentTop = 100,
+        .selectorTop = 40,
+        .selectorWidth = 270,
+        .headHeight = 40,
+        .rowHeight = 40,
+        .selectorRadius = 7,
+        .arrowSize = 12,
+        .arrowRightInset = 14,
+        .titleSideInset = 26,
+        .titleSize = 16,
+        .titleLetterSpacing = 4,
+        .foldMs = 400,
+        .headOpenMs = 100,
+        .headCloseMs = 800,
+        .rowLineWidth = 1,
+        .rowLine = c(mp::selectorLine),
+        .selectorFill = mp::colours({mp::selectorTop, mp::selectorBottom}),
+        .titleFill = mp::goldTitleFill(),
+        .titleOutline = mp::brownOutline(),
+        .arrowFill = mp::goldArrow(),
+        .dotsFill = mp::goldDots(),
+    };
+    s.report.wallet = {
+        .height = 500,
+        .margin = 20,
+        .cardRadius = 10,
+        .cardPadding = QMargins(16, 12, 16, 12),
+        .cardFill = mp::colours({mp::walletCardTop, mp::walletCardBottom}),
+        .titleSize = 16,
+        .currencySize = 12,
+        .totalSize = 28,
+        .text = c(mp::white),
+        .collectSide = 25,
+        .collectIcon = 17,
+        .collectSpinner = 14,
+        .collectFill = c(mp::goldDeep),
+        .collectMark = c(mp::inkPurple),
+        .collectIconPath = "assets/images/refresh.svg",
+        .rowGap = 8,
+        .balanceIcon = 23,
+        .balanceSize = 15,
+        .mainIconPath = "assets/brul/report/report_wallet_money.png",
+        .gameIconPath = "assets/brul/report/report_wallet_game.png",
+        .dashes = c(mp::dashedLine),
+        .listTop = 12,
+        .loadingSpinner = 80,
+        .loadingStroke = 5,
+        .providerRow = 40,
+        .providerLogo = 30,
+        .providerGap = 10,
+        .providerSize = 14,
+        .providerFill = c(mp::walletRow),
+    };
+    s.report.activity = {
+        .padding = QMargins(12, 10, 12, 20),
+        .recordsWidth = 120,
+        .recordsHeight = 35,
+        .recordsTextSize = 14,
+        .gridTop = 10,
+        .tileMaxWidth = 300,
+        .tileAspect = 0.6,
+        .tileSpacing = 10,
+        .buttonBox = c(mp::promoButton),
+    };
+    s.report.promotionDetail = {
+        .titleSize = 18,
+        .textSize = 14,
+        .text = c(mp::white),
+        .gap = 10,
+        .contentBox = c(mp::boxFill),
+        .contentRadius = 10,
+        .contentPadding = 12,
+        .buttonWidth = 100,
+        .buttonHeight = 40,
+        .buttonTextSize = 14,
+    };
+    s.report.activityRecords = {
+        .minHeightShare = 2.0 / 3.0,
+        .spacing = 6,
+    };
+    s.report.record = {
+        .height = 500,
+        .radius = 10,
+        .frameFill = mp::colours({mp::recordFrameTop, mp::recordFrameBottom}),
+        .padding = QMargins(0, 12, 0, 0),
+        .headerPadding = QMargins(16, 0, 16, 10),
+        .bottomGap = 10,
+        .selectorTextSize = 14,
+        .selectorText = c(mp::white),
+        .selectorGreyed = c(mp::selectorGrey),
+        .arrow = QSize(9, 6),
+        .arrowGap = 6,
+        .selectorHeight = 30,
+        .accent = c(mp::recordAccent),
+        .chipsPadding = QMargins(16, 4, 16, 4),
+        .chipGap = 10,
+        .applySize = QSize(80, 26),
+        .applyTextSize = 13,
+        .listPadding = QMargins(20, 5, 20, 5),
+        .separator = c(mp::recordSeparator),
+        .separatorHeight = 1.5,
+        .warningMs = 300,
+        .timeDisabledMs = 600,
+        .copiedMs = 500,
+    };
+    s.report.recordCard = {
+        .textSize = 12,
+        .lineHeight = 1.2,
+        .text = c(mp::white),
+        .rowGround = c(mp::recordRow),
+        .rowRadius = 6,
+        .orderGround = c(mp::orderCard),
+        .orderInk = c(mp::orderInk),
+        .orderStrip = c(mp::orderStrip),
+        .grey = c(mp::recordGrey),
+        .orderRadius = 8,
+        .orderPadding = QMargins(12, 10, 12, 10),
+        .stripHeight = 22,
+        .orderNumberSize = 16,
+        .copyIcon = 20,
+        .actualSize = 16,
+        .statusSize = 18,
+        .successStrip = 20,
+        .statusOutline = 2,
+        .tradeHeight = 100,
+        .betColumn = 100,
+        .betPadding = 6,
+        .winLostSize = 20,
+    };
+
+    // The record tabs take the kit's record style, built from the report centre's record.
+    s.record = my_style::recordStyle(s, s.report.record);
+
+    // The report centre's money forms.
+    s.reportForm = {
+        .sideInset = 15,
+        .sectionGap = 10,
+        .bottomGap = 20,
+        .field = kit::variant(s.field, [&](kit::FieldStyle& f) {
+            f.height = 44;
+            f.radius = 3;
+            f.borderWidth = 2;
+            f.fill = QBrush(kit::verticalGradient(mp::colours({mp::formFieldTop, mp::formFieldBottom})));
+            f.readOnlyShade = c(mp::readOnlyShade);
+            f.border = Qt::transparent;
+            f.focusBorder = Qt::transparent;
+            f.errorBorder = c(mp::formFieldError);
+            f.labelPlacement = kit::FieldStyle::Label::Above;
+            f.label = {.fontSize = 14, .color = c(mp::lilac)};
+            f.labelGap = 10;
+            f.requiredMark = c(mp::formFieldError);
+            f.text = {.fontSize = 14, .color = c(mp::white)};
+            f.hint = c(mp::hintOnField);
+            f.hintLines = 1;
+            f.errorLines = 0;  // the outline alone tells
+        }),
+        .serialGap = 10,
+        .titleSize = 18,
+        .titleLetterSpacing = 2,
+        .titleFill = mp::colours({mp::formTitleLight, mp::formTitleDeep}),
+        .titleFillFrom = 0.6,
+        .tileMaxEdge = 200,
+        .tileSpacing = 10,
+        .tileRadius = 10,
+        .typeTileShorter = 10,
+        .typePictureInset = 70,
+        .channelTileTaller = 10,
+        .channelPictureInset = 20,
+        .tilePictureGap = 10,
+        .tileTitleSize = 12,
+        .chosenFrameWidth = 6,
+        .badgeSize = 30,
+        .badgeTick = 16,
+        .tileFill = c(mp::tile),
+        .tileText = c(mp::tileText),
+        .badge = c(mp::tickGreen),
+        .tick = c(mp::white),
+        .chosenTileFrame = mp::chosenTileFrame(),
+        .spinnerBox = 80,
+        .spinnerRadius = 20,
+        .submitHeight = 35,
+        .submitWidth = 120,
+        .buttonTextSize = 14,
+        .depositCardsHeight = 365,
+        .withdrawalCardsHeight = 260,
+        .cardFrameWidth = 3,
+        .cardFrameRadius = 13,
+        .chosenCardFrame = mp::chosenCardFrame(),
+        .cardFill = mp::colours({mp::moneyCardTop, mp::moneyCardBottom}),
+        .orderDialogWidth = 500,
+        .orderHintSize = 14,
+        .checkHeight = 30,
+        .checkWidth = 70,
+        .turnoverCard = c(mp::turnoverCard),
+    };
+    s.reportForm.addBank = {
+        .collapsedHeight = 40,
+        .collapsedRadius = 25,
+        .expandedHeight = 415,
+        .expandedRadius = 10,
+        .changeMs = 500,
+        .expandedOpacity = 0.3,
+        .fill = mp::colours({mp::addBankTop, mp::addBankMiddle, mp::addBankBottom}),
+        .plusSize = 22,
+        .titleSize = 15,
+        .dropDownHeight = 42,
+        .buttonHeight = 35,
+        .buttonWidth = 80,
+        .buttonSpacing = 2,
+        .buttonGap = 20,
+    };
+    s.reportForm.binding = {
+        .sectionIcon = 25,
+        .copyHeight = 35,
+        .copyWidth = 50,
+        .editHeight = 30,
+        .editWidth = 80,
+        .hintSize = 12,
+        .hintFirst = c(mp::bindHintRed),
+        .hintSecond = c(mp::lilac),
+        .label = c(mp::lilac),
+        .othersClosed = 80,
+        .othersOpen = 650,
+        .othersMs = 500,
+        .dashHeight = 2,
+        .arrowSize = 25,
+        .saveWidth = 120,
+    };
 }
 
 }  // namespace

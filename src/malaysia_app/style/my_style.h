@@ -4,6 +4,7 @@
 // these names instead of holding literals, so the look of the layout can be checked and changed
 // in one place.
 
+#include "kit/list_style.h"
 #include "kit/style.h"
 #include "malaysia_app/style/my_palette.h"
 
@@ -254,7 +255,623 @@ struct MyStyleSet : kit::StyleSet {
 
     // ---- Lobby, menu and report ----
 
+    // The lobby: the hall bar, the side panel with the provider bar, the game grid and the
+    // platform cards, the search page, the slides, the more button, the jackpot ticker, the leader
+    // board and the announcements. Themed colours and pictures come from ThemeManager.
+    struct LobbyStyle {
+        struct HallBar {
+            int height = 0;
+            int pictureTop = 0;
+            int pictureHeight = 0;
+            int labelSize = 0;
+            int labelBottom = 0;  // between the label and the bar's foot
+            int labelInset = 0;  // left and right of the label in its tab
+            qreal cornerRadius = 0;  // the outer bottom corner of the first or last tab
+            qreal glowBlur = 0;
+            int glowAlpha = 0;  // of the highlight behind the chosen tab
+            QColor labelOutline;
+        };
+        HallBar hallBar;
+        struct Side {
+            int width = 0;
+            int buttonHeight = 0;
+            int buttonPicture = 0;
+            int gap = 0;
+            int columnPadding = 0;  // inside the button column's box
+            int moreHeight = 0;
+        };
+        Side side;
+        struct Maker {
+            int entryHeight = 0;
+            int inset = 0;
+            qreal innerBorder = 0;
+            qreal radius = 0;
+            int pondHeight = 0;
+            int pondTextSize = 0;
+            int gap = 0;  // between entries
+            QColor pondText;
+            QColor pondTextSelected;
+        };
+        Maker maker;
+        struct Grid {
+            int rowSpacing = 0;
+            int picture = 0;
+            int pictureInset = 0;
+        };
+        Grid grid;
+        struct Cards {
+            int padding = 0;
+            int gap = 0;
+            int minHeight = 0;
+            int maxHeight = 0;
+            qreal radius = 0;
+            int titleSize = 0;
+        };
+        Cards cards;
+        struct Search {
+            int barHeight = 0;
+            int barPadding = 0;
+            int backSize = 0;
+            int buttonWidth = 0;
+            int buttonHeight = 0;
+            qreal buttonRadius = 0;
+            int fieldHeight = 0;
+            int orLineHeight = 0;
+            int orTextSize = 0;
+            int chipHeight = 0;
+            int chipPadding = 0;
+            int chipGap = 0;
+            int chipTextSize = 0;
+            qreal chipBorder = 0;
+            int chipsPadding = 0;
+            QColor line;
+            QColor chipOutline;
+            QColor chipFill;
+        };
+        Search search;
+        struct Slider {
+            int maxHeight = 0;
+            int dotColumn = 0;
+            int dot = 0;
+            int dotGap = 0;
+            int bottomGap = 0;
+            int autoPlayMs = 0;
+            int transitionMs = 0;
+            QColor dotCurrent;
+            QColor dotOther;
+        };
+        Slider slider;
+        struct More {
+            int popLeft = 0;
+            int popBottom = 0;
+            int titleSize = 0;
+            int rankWidth = 0;
+            int rankHeight = 0;
+            int rankIcon = 0;
+            int rankTextSize = 0;
+            int boxPadding = 0;
+        };
+        More more;
+        struct Launch {
+            int hintSize = 0;
+            int pictureGap = 0;
+            int buttonsGap = 0;
+            int buttonWidth = 0;
+            int buttonHeight = 0;
+            int buttonTextSize = 0;
+            int trailingGap = 0;
+            int dialogWidth = 0;
+            QColor hint;
+        };
+        Launch launch;
+        struct Ticker {
+            int logoHeight = 0;
+            int gap = 0;
+            int figureWidth = 0;
+            int figureHeight = 0;
+            int figureMaxWidth = 0;
+            int textSize = 0;
+            int leastTextSize = 0;  // a long figure is written smaller, never below this
+            qreal endShare = 0;  // of the width at each end, kept clear of the picture's ornaments
+            qreal lineHeight = 0;
+            qreal strokeWidth = 0;
+            qreal shadowOffset = 0;
+            qreal shadowBlur = 0;
+            const char* family = nullptr;
+            QColor fill;
+            QColor outline;
+            QColor shadow;
+        };
+        Ticker ticker;
+        struct Rank {
+            int width = 0;
+            int bandHeight = 0;
+            int bandTextSize = 0;
+            int tabHeight = 0;
+            int tabPadding = 0;
+            int tabGap = 0;
+            qreal tabRadius = 0;
+            int iconWidth = 0;
+            int iconHeight = 0;
+            int tabTextSize = 0;
+            int rowHeight = 0;
+            int rowPadding = 0;
+            int medal = 0;
+            int medalGap = 0;
+            int nameSize = 0;
+            int numberSize = 0;
+            int sectionGap = 0;
+            const char* numberFamily = nullptr;
+            QColor row;
+            QColor rowAlternate;
+            QColor tab;
+            QColor tabSelected;
+            QColor payout;
+            // A line with its date: the name over the date.
+            int datedRowHeight = 0;
+            int dateSize = 0;
+            QColor date;
+            // The detail view: a bare panel along the bottom edge, as wide as the dialog at most, this share
+            // of the window high (its lines scroll).
+            qreal detailHeightShare = 0;
+            int detailPadding = 0;
+            qreal detailRadius = 0;
+            qreal detailBorder = 0;
+        };
+        Rank rank;
+        struct Notice {
+            int dialogWidth = 0;
+            int boxHeight = 0;
+            int emptySlots = 0;  // the column shows at least this many rows
+            qreal panelWidthShare = 0;  // width : height of the panel
+            int columnWidth = 0;
+            int buttonHeight = 0;
+            int buttonGap = 0;
+            int buttonTextSize = 0;
+            int buttonPadding = 0;
+            qreal buttonRadius = 0;
+            int typeWidth = 0;
+            int typeHeight = 0;
+            int typeTextSize = 0;
+            int typeRise = 0;  // how far the type label stands above its button
+            int panelPadding = 0;
+            qreal panelRadius = 0;
+            int titleSize = 0;
+            int textSize = 0;
+            int lineGap = 0;
+            int spinner = 0;
+            qreal spinnerStroke = 0;
+            QColor button;
+            QColor buttonEdge;
+            QColor slot;
+            QColor panel;
+            QColor line;
+        };
+        Notice notice;
+        // The game grid (tiles) and the platform list (cards) of the lobby and the search page.
+        kit::GameGridStyle gameGrid;
+        kit::GameGridStyle platformCards;
+    };
+    LobbyStyle lobby;
 
+    // The pop menu and the dialogs it opens (settings and language, transfer maximum, feedback,
+    // password change, mail, contact and live chat, share and referral). Themed colours and the
+    // menu's icons come from ThemeManager.
+    struct MenuStyle {
+        struct Pop {
+            int width = 0;
+            int arrowBand = 0;  // the band over the entries that holds the arrow
+            int arrowWidth = 0;
+            int minHeight = 0;
+            int rowHeight = 0;
+            int rowPadding = 0;  // left and right of a row
+            int icon = 0;
+            int iconGap = 0;
+            int textSize = 0;
+            int minTextSize = 0;  // a long title shrinks to this before it is cut
+            int separatorLine = 0;  // each of the two lines between entries
+            QColor separatorDark;
+        };
+        Pop pop;
+        // The texts of the settings, language and transfer dialogs are gold outlined letters.
+        struct Setting {
+            int rowHeight = 0;
+            int picture = 0;
+            int pictureGap = 0;
+            int labelSize = 0;
+            int languageButtonWidth = 0;
+            int languageButtonHeight = 0;
+            int languageButtonText = 0;
+            qreal languageButtonSpacing = 0;
+            int languageDialogWidth = 0;
+            int languageListMax = 0;
+            int languageCardHeight = 0;
+            int languageCardGap = 0;
+            qreal languageCardRadius = 0;
+            int languageNameSize = 0;
+            QColor languageCard;
+            QColor languageCardEdge;
+            int dialogWidth = 0;
+        };
+        Setting setting;
+        struct TransMax {
+            int dialogWidth = 0;
+            int bandHeight = 0;
+            int titleSize = 0;
+            int gap = 0;
+            int fieldHeight = 0;
+            int buttonWidth = 0;
+            int buttonHeight = 0;
+            int buttonText = 0;
+            int cell = 0;  // the width of a card's cell
+            QColor band;
+        };
+        TransMax transMax;
+        struct Feedback {
+            int height = 0;
+            int headingSize = 0;
+            int noteSize = 0;
+            int gap = 0;
+            int kindRowHeight = 0;
+            int radio = 0;
+            qreal radioRing = 0;
+            int radioDot = 0;
+            int kindTextSize = 0;
+            int reportHeight = 0;
+            int fieldHeight = 0;
+            qreal boxRadius = 0;
+            qreal boxBorder = 0;
+            int boxInset = 0;
+            int buttonWidth = 0;
+            int buttonHeight = 0;
+            int buttonText = 0;
+            QColor heading;
+            QColor note;
+            QColor border;
+            QColor boxFill;
+            QColor radioOn;
+            QColor text;
+            QColor hint;
+        };
+        Feedback feedback;
+        struct Password {
+            int dialogWidth = 0;
+            int labelWidthChinese = 0;  // its characters spread over the box
+            int labelWidthEnglish = 0;
+            int labelWidthOther = 0;
+            int fieldGap = 0;
+            int errorGap = 0;
+            int buttonWidth = 0;
+            int buttonHeight = 0;
+            int buttonText = 0;
+            int spinner = 0;
+            qreal spinnerStroke = 0;
+            int errorSize = 0;
+            QColor fieldFill;
+            QColor fieldBorder;
+            QColor label;
+            QColor labelDivider;
+            QColor error;
+            QColor spinnerColour;
+        };
+        Password password;
+        struct Mail {
+            int boxHeight = 0;
+            int gap = 0;
+            int itemGap = 0;
+            int barHeight = 0;
+            int barPadding = 0;
+            int dot = 0;
+            int textSize = 0;
+            int bodyPadding = 0;
+            int bodyIcon = 0;
+            int spinner = 0;
+            qreal spinnerStroke = 0;
+            int openMs = 0;
+            int retryWidth = 0;
+            int retryHeight = 0;
+            int hintSize = 0;
+            qreal itemRadius = 0;
+            QColor unread;
+            QColor itemFill;
+            QColor itemEdge;
+            QColor divider;
+            QColor body;
+            QColor failure;
+            QColor hint;
+            QColor card;
+        };
+        Mail mail;
+        struct Contact {
+            int minHeight = 0;
+            int rowHeight = 0;
+            int rowGap = 0;
+            int icon = 0;
+            int iconGap = 0;
+            int titleSize = 0;
+            QColor title;
+        };
+        Contact contact;
+        struct Share {
+            int qr = 0;
+            int padding = 0;
+            int gap = 0;
+            int logoHeight = 0;
+            int textPictureHeight = 0;
+            int linkSize = 0;
+            int linkBoxHeight = 0;
+            int copyWidth = 0;
+            int copyHeight = 0;
+            int copyText = 0;
+            int buttonHeight = 0;
+            qreal buttonRadius = 0;
+            int buttonText = 0;
+            int sharePicture = 0;
+            int serviceIcon = 0;
+            int serviceOverlap = 0;  // how far each icon covers the one before
+            int retryWidth = 0;
+            int retryHeight = 0;
+            qreal cardRadius = 0;
+            int backSize = 0;
+            int pagePadding = 0;
+            int footerSize = 0;
+            QColor link;
+            QColor linkBox;
+            QColor linkBoxEdge;
+            QColor failure;
+            QColor footer;
+        };
+        Share share;
+    };
+    MenuStyle menu;
+
+    // The report centre: its dialog and selector, the wallet and activity tabs, the record tabs
+    // and their cards.
+    struct ReportStyle {
+        // The dialog and its selector.
+        struct Dialog {
+            int minHeight = 0;
+            qreal cornerRadius = 0;
+            QColor ground;
+            const char* backgroundPath = nullptr;
+            int backgroundHeight = 0;
+            int contentTop = 0;  // the tab's view starts this far below the top edge
+            int selectorTop = 0;
+            int selectorWidth = 0;
+            int headHeight = 0;
+            int rowHeight = 0;
+            qreal selectorRadius = 0;
+            int arrowSize = 0;
+            int arrowRightInset = 0;
+            int titleSideInset = 0;  // keeps a long title clear of the arrow
+            qreal titleSize = 0;
+            qreal titleLetterSpacing = 0;
+            int foldMs = 0;
+            int headOpenMs = 0;  // the head's lower corners square off as the list opens
+            int headCloseMs = 0;  // and round again as it closes
+            qreal rowLineWidth = 0;
+            QColor rowLine;
+            QList<QColor> selectorFill;
+            QList<QColor> titleFill;
+            QList<QColor> titleOutline;
+            QList<QColor> arrowFill;
+            QList<QColor> dotsFill;
+        };
+        Dialog dialog;
+        // Wallet tab.
+        struct Wallet {
+            int height = 0;  // the tab's column, inside its margin
+            int margin = 0;
+            qreal cardRadius = 0;
+            QMargins cardPadding;
+            QList<QColor> cardFill;
+            qreal titleSize = 0;
+            qreal currencySize = 0;
+            qreal totalSize = 0;
+            QColor text;
+            int collectSide = 0;
+            int collectIcon = 0;
+            int collectSpinner = 0;
+            QColor collectFill;
+            QColor collectMark;
+            const char* collectIconPath = nullptr;
+            int rowGap = 0;  // around the dashed lines of the card
+            int balanceIcon = 0;
+            qreal balanceSize = 0;
+            const char* mainIconPath = nullptr;
+            const char* gameIconPath = nullptr;
+            QColor dashes;
+            int listTop = 0;  // between the card and the provider list
+            int loadingSpinner = 0;
+            qreal loadingStroke = 0;
+            int providerRow = 0;
+            int providerLogo = 0;
+            int providerGap = 0;
+            qreal providerSize = 0;
+            QColor providerFill;
+        };
+        Wallet wallet;
+        // Activity tab.
+        struct Activity {
+            QMargins padding;
+            qreal recordsWidth = 0;  // the gold button of the player's records
+            qreal recordsHeight = 0;
+            qreal recordsTextSize = 0;
+            int gridTop = 0;
+            int tileMaxWidth = 0;
+            qreal tileAspect = 0;  // width over height
+            int tileSpacing = 0;
+            QColor buttonBox;
+        };
+        Activity activity;
+        struct PromotionDetail {
+            qreal titleSize = 0;
+            qreal textSize = 0;
+            QColor text;
+            int gap = 0;
+            QColor contentBox;
+            qreal contentRadius = 0;
+            int contentPadding = 0;
+            qreal buttonWidth = 0;
+            qreal buttonHeight = 0;
+            qreal buttonTextSize = 0;
+        };
+        PromotionDetail promotionDetail;
+        struct ActivityRecords {
+            qreal minHeightShare = 0;  // of the window's height
+            int spacing = 0;
+        };
+        ActivityRecords activityRecords;
+        // Record tabs (inquiry, transactions, bets).
+        struct Record {
+            int height = 0;
+            qreal radius = 0;
+            QList<QColor> frameFill;
+            QMargins padding;
+            QMargins headerPadding;
+            int bottomGap = 0;
+            qreal selectorTextSize = 0;
+            QColor selectorText;
+            QColor selectorGreyed;
+            QSize arrow;
+            int arrowGap = 0;
+            int selectorHeight = 0;
+            QColor accent;
+            QMargins chipsPadding;
+            int chipGap = 0;
+            QSize applySize;
+            qreal applyTextSize = 0;
+            QMargins listPadding;
+            QColor separator;
+            qreal separatorHeight = 0;
+            int warningMs = 0;
+            int timeDisabledMs = 0;
+            int copiedMs = 0;
+        };
+        Record record;
+        // Record cards.
+        struct RecordCard {
+            qreal textSize = 0;
+            qreal lineHeight = 0;
+            QColor text;
+            QColor rowGround;
+            qreal rowRadius = 0;
+            // The order card of the inquiry.
+            QColor orderGround;
+            QColor orderInk;
+            QColor orderStrip;
+            QColor grey;
+            qreal orderRadius = 0;
+            QMargins orderPadding;
+            int stripHeight = 0;
+            qreal orderNumberSize = 0;
+            int copyIcon = 0;
+            qreal actualSize = 0;
+            qreal statusSize = 0;
+            int successStrip = 0;
+            qreal statusOutline = 0;
+            // The transaction card: 100 high, its lines spread evenly.
+            int tradeHeight = 0;
+            // The bet card: a column 100 high beside the win/loss, then the status row.
+            int betColumn = 0;
+            int betPadding = 0;
+            qreal winLostSize = 0;
+        };
+        RecordCard recordCard;
+    };
+    ReportStyle report;
+
+    // The report centre's money forms (deposit, withdrawal, the add-bank card, account binding).
+    struct ReportFormStyle {
+        // Columns
+        int sideInset = 0;  // titles and fields from the column's sides
+        int sectionGap = 0;  // between the parts of a form
+        int bottomGap = 0;  // under the submit button
+        // Fields: the kit's form field, the label over a gradient box, no message under it,
+        // and a red outline while an entry is not accepted.
+        kit::FieldStyle field;
+        // The serial's four boxes: the same box without a label.
+        int serialGap = 0;
+        // Section titles ("1. Payment channels")
+        qreal titleSize = 0;
+        qreal titleLetterSpacing = 0;
+        QList<QColor> titleFill;
+        qreal titleFillFrom = 0;  // the gradient's first stop, left to right
+        // Payment-type and channel tiles
+        int tileMaxEdge = 0;  // a tile is at most this wide, else a third of the window
+        int tileSpacing = 0;
+        qreal tileRadius = 0;
+        int typeTileShorter = 0;  // a type tile is this much lower than wide
+        int typePictureInset = 0;  // its picture is this much narrower than the tile
+        int channelTileTaller = 0;  // a channel tile is this much higher than wide
+        int channelPictureInset = 0;
+        int tilePictureGap = 0;
+        qreal tileTitleSize = 0;
+        int chosenFrameWidth = 0;
+        int badgeSize = 0;
+        qreal badgeTick = 0;
+        QColor tileFill;
+        QColor tileText;
+        QColor badge;
+        QColor tick;
+        QList<QColor> chosenTileFrame;
+        int spinnerBox = 0;
+        int spinnerRadius = 0;
+        // Buttons
+        qreal submitHeight = 0;
+        qreal submitWidth = 0;
+        qreal buttonTextSize = 0;
+        // Card rows
+        int depositCardsHeight = 0;
+        int withdrawalCardsHeight = 0;
+        int cardFrameWidth = 0;
+        qreal cardFrameRadius = 0;
+        QList<QColor> chosenCardFrame;
+        QList<QColor> cardFill;
+        // The order dialog
+        qreal orderDialogWidth = 0;
+        qreal orderHintSize = 0;
+        qreal checkHeight = 0;
+        qreal checkWidth = 0;
+        // The turnover card on the withdrawal tab
+        QColor turnoverCard;
+                struct AddBank {
+            int collapsedHeight = 0;
+            qreal collapsedRadius = 0;
+            int expandedHeight = 0;
+            qreal expandedRadius = 0;
+            int changeMs = 0;
+            qreal expandedOpacity = 0;
+            QList<QColor> fill;
+            int plusSize = 0;
+            qreal titleSize = 0;
+            int dropDownHeight = 0;
+            qreal buttonHeight = 0;
+            qreal buttonWidth = 0;
+            qreal buttonSpacing = 0;  // letters
+            int buttonGap = 0;  // between the two buttons
+        };
+        AddBank addBank;
+        struct Binding {
+            int sectionIcon = 0;
+            qreal copyHeight = 0;
+            qreal copyWidth = 0;
+            qreal editHeight = 0;
+            qreal editWidth = 0;
+            qreal hintSize = 0;
+            QColor hintFirst;
+            QColor hintSecond;
+            QColor label;
+            int othersClosed = 0;
+            int othersOpen = 0;
+            int othersMs = 0;
+            int dashHeight = 0;
+            int arrowSize = 0;
+            qreal saveWidth = 0;
+        };
+        Binding binding;
+    };
+    ReportFormStyle reportForm;
 };
 
 const MyStyleSet& myStyles();

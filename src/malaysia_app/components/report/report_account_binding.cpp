@@ -5,7 +5,7 @@
 #include "kit/layout_kit.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_dialog.h"
-#include "malaysia_app/components/report/report_form_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
@@ -15,9 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace fs = report_form_style;
-namespace bs = report_form_style::binding;
 
 namespace {
 
@@ -31,12 +28,14 @@ ReportAccountBinding::PasswordChangeOpener& passwordChangeOpener()
 
 QWidget* sectionTitle(const QString& iconPath, const QString& text, QWidget* parent)
 {
+    const auto& bs = myStyles().reportForm.binding;
+    const auto& fs = myStyles().reportForm;
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
+    layout->setContentsMargins(fs.sideInset, 0, fs.sideInset, 0);
     layout->setSpacing(8);
     auto* icon = new QLabel(row);
-    icon->setPixmap(engine::assets::pixmap(iconPath, QSize(bs::sectionIcon, bs::sectionIcon),
+    icon->setPixmap(engine::assets::pixmap(iconPath, QSize(bs.sectionIcon, bs.sectionIcon),
                                            row->devicePixelRatioF()));
     layout->addWidget(icon);
     auto* title = new ReportDepositPointsTitleText(text, row);
@@ -48,15 +47,19 @@ QWidget* sectionTitle(const QString& iconPath, const QString& text, QWidget* par
 // The purple buttons of the tab, and its save button, grey until a tap would save.
 QAbstractButton* button(kit::ProfileView::Button which, const QString& text, std::function<void()> onTap, QWidget* parent)
 {
+    const auto& bs = myStyles().reportForm.binding;
+    const auto& fs = myStyles().reportForm;
     using Button = kit::ProfileView::Button;
-    const qreal height = which == Button::copy ? bs::copyHeight : which == Button::save ? fs::submitHeight : bs::editHeight;
-    const qreal width = which == Button::copy ? bs::copyWidth : which == Button::save ? bs::saveWidth : bs::editWidth;
-    return new kit::GradientButton(text, std::move(onTap), height, width, fs::buttonTextSize, QFont::Normal, 0,
+    const qreal height = which == Button::copy ? bs.copyHeight : which == Button::save ? fs.submitHeight : bs.editHeight;
+    const qreal width = which == Button::copy ? bs.copyWidth : which == Button::save ? bs.saveWidth : bs.editWidth;
+    return new kit::GradientButton(text, std::move(onTap), height, width, fs.buttonTextSize, QFont::Normal, 0,
                             which == Button::save ? CustomButtonType::gray : CustomButtonType::purple, parent);
 }
 
 const kit::ProfileView::Look& profileLook()
 {
+    const auto& bs = myStyles().reportForm.binding;
+    const auto& fs = myStyles().reportForm;
     static const kit::ProfileView::Look look{
         .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
             return new ReportDepositPointsTextFeild(std::move(options), parent);
@@ -66,27 +69,27 @@ const kit::ProfileView::Look& profileLook()
         .personalIcon = QStringLiteral("assets/brul/report/binding_personal.png"),
         .contactIcon = QStringLiteral("assets/brul/report/binding_contact.png"),
         .button = button,
-        .label = {.fontSize = 14, .color = fs::colour(bs::label)},
+        .label = {.fontSize = 14, .color = bs.label},
         // The copy button beside the box, centred on it.
-        .accountMargins = QMargins(0, 0, fs::sideInset, 0),
-        .copyMargins = QMargins(0, 0, 0, (fs::field().height - qRound(bs::copyHeight)) / 2),
-        .password = {.margins = QMargins(fs::sideInset, 0, fs::sideInset, 0), .gap = fs::sectionGap},
-        .pinSet = {.margins = QMargins(fs::sideInset, 0, fs::sideInset, 0), .gap = 10, .inRow = true},
-        .hintMargins = QMargins(fs::sideInset, 0, fs::sideInset, 0),
-        .hintSize = bs::hintSize,
-        .hintFirst = fs::colour(bs::hintFirst),
-        .hintSecond = fs::colour(bs::hintSecond),
-        .dividerMargins = QMargins(fs::sideInset, 0, fs::sideInset, 0),
-        .dashHeight = bs::dashHeight,
+        .accountMargins = QMargins(0, 0, fs.sideInset, 0),
+        .copyMargins = QMargins(0, 0, 0, (fs.field.height - qRound(bs.copyHeight)) / 2),
+        .password = {.margins = QMargins(fs.sideInset, 0, fs.sideInset, 0), .gap = fs.sectionGap},
+        .pinSet = {.margins = QMargins(fs.sideInset, 0, fs.sideInset, 0), .gap = 10, .inRow = true},
+        .hintMargins = QMargins(fs.sideInset, 0, fs.sideInset, 0),
+        .hintSize = bs.hintSize,
+        .hintFirst = bs.hintFirst,
+        .hintSecond = bs.hintSecond,
+        .dividerMargins = QMargins(fs.sideInset, 0, fs.sideInset, 0),
+        .dashHeight = bs.dashHeight,
         .arrowUp = QStringLiteral("assets/brul/report/others_up.png"),
         .arrowDown = QStringLiteral("assets/brul/report/others_down.png"),
-        .arrowSize = bs::arrowSize,
-        .othersClosed = bs::othersClosed,
-        .othersOpen = bs::othersOpen,
-        .othersMs = bs::othersMs,
-        .othersGap = fs::sectionGap,
+        .arrowSize = bs.arrowSize,
+        .othersClosed = bs.othersClosed,
+        .othersOpen = bs.othersOpen,
+        .othersMs = bs.othersMs,
+        .othersGap = fs.sectionGap,
         .emailLabel = tk("brulEmailHint"),
-        .pickerHighlight = [] { return fs::colour(bs::label); },
+        .pickerHighlight = [] { return myStyles().reportForm.binding.label; },
         .showSave = [](QAbstractButton* save, bool live) {
             static_cast<kit::GradientButton*>(save)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
         },
@@ -98,9 +101,10 @@ const kit::ProfileView::Look& profileLook()
 
 ReportAccountBinding::ReportAccountBinding(QWidget* parent) : kit::ProfileView(profileLook(), parent)
 {
+    const auto& fs = myStyles().reportForm;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
-    column->setSpacing(fs::sectionGap);
+    column->setContentsMargins(0, fs.sectionGap, 0, fs.bottomGap);
+    column->setSpacing(fs.sectionGap);
     addParts(column, this);
     start();
 }

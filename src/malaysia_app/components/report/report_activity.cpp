@@ -9,14 +9,12 @@
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
-#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_daily_award_page.h"
 #include "malaysia_app/widget/my_dialog.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace st = report_style::activity;
 
 namespace {
 const ReportTabRegistrar activityTab(report_tab::activity, [](ReportDialog*) { return new ReportActivity; });
@@ -24,18 +22,19 @@ const ReportTabRegistrar activityTab(report_tab::activity, [](ReportDialog*) { r
 
 ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = myStyles().report.activity;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(st::padding);
-    column->setSpacing(st::gridTop);
+    column->setContentsMargins(st.padding);
+    column->setSpacing(st.gridTop);
     auto* head = new QHBoxLayout;
     head->addStretch(1);
     records_ = new kit::GradientButton(i18n("actDetailTitle"), [this] {
         MyDialog::square(new ReportActivityDetailList, this);
-    }, st::recordsHeight, st::recordsWidth, st::recordsTextSize, QFont::Normal, 0, CustomButtonType::gold);
+    }, st.recordsHeight, st.recordsWidth, st.recordsTextSize, QFont::Normal, 0, CustomButtonType::gold);
     head->addWidget(records_);
     column->addLayout(head);
     auto* grid = new QWidget;
-    grid_ = new kit::TileLayout(st::tileMaxWidth, st::tileAspect, st::tileSpacing, grid);
+    grid_ = new kit::TileLayout(st.tileMaxWidth, st.tileAspect, st.tileSpacing, grid);
     column->addWidget(grid);
     column->addStretch(1);
     kit::detach(fetchData(), "activity tab load");
@@ -43,6 +42,7 @@ ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
 
 void ReportActivity::setPromotions(QList<Promotion> promotions)
 {
+    const auto& st = myStyles().report.activity;
     promotions_ = std::move(promotions);
     for (kit::PromotionCard* card : std::as_const(cards_)) {
         grid_->removeWidget(card);
@@ -52,7 +52,7 @@ void ReportActivity::setPromotions(QList<Promotion> promotions)
     for (const Promotion& promotion : std::as_const(promotions_)) {
         auto* card = new kit::PromotionCard(promotion, [this, promotion] {
             openPromotion(promotion);
-        }, QColor::fromRgba(st::buttonBox));
+        }, st.buttonBox);
         grid_->addWidget(card);
         cards_.append(card);
     }

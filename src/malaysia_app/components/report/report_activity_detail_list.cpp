@@ -4,20 +4,18 @@
 #include "kit/guarded.h"
 #include "kit/page_scaffold.h"
 #include "flows/promotions.h"
-#include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/promotion_record_card.h"
 #include "util/failure_text.h"
 
 #include <QVBoxLayout>
 
-namespace st = report_style::activity_records;
-
 ReportActivityDetailList::ReportActivityDetailList(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = myStyles().report.activityRecords;
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(st::spacing);
+    column_->setSpacing(st.spacing);
     failed_ = kit::PageScaffold::forPart(my_style::styleSet().page);
     failed_->hide();
     column_->addWidget(failed_, 1);
@@ -27,10 +25,11 @@ ReportActivityDetailList::ReportActivityDetailList(QWidget* parent) : QWidget(pa
 
 QSize ReportActivityDetailList::minimumSizeHint() const
 {
+    const auto& st = myStyles().report.activityRecords;
     // At least two thirds of the window high, and as high as its records.
     const QWidget* window = this->window();
     const int screen = window && window != this ? window->height() : 0;
-    return QWidget::minimumSizeHint().expandedTo(QSize(0, int(screen * st::minHeightShare)));
+    return QWidget::minimumSizeHint().expandedTo(QSize(0, int(screen * st.minHeightShare)));
 }
 
 QCoro::Task<void> ReportActivityDetailList::fetchData()

@@ -8,7 +8,7 @@
 #include "kit/shapes.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/components/report/oval_border_painter.h"
-#include "malaysia_app/components/report/report_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "services/auth_manager.h"
@@ -20,8 +20,6 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QtMath>
-
-namespace st = report_style::dialog;
 
 namespace {
 
@@ -43,11 +41,12 @@ QEasingCurve foldCurve()
 // shrinks with them.
 kit::OutlinedText::Options titleOptions(qreal scale, int lines)
 {
+    const auto& st = myStyles().report.dialog;
     kit::OutlinedText::Options options;
-    options.fillGradient = kit::verticalGradient(st::titleFill());
-    options.outlineGradient = kit::verticalGradient(st::titleOutline());
-    options.style.fontSize = st::titleSize * scale;
-    options.style.letterSpacing = st::titleLetterSpacing * scale;
+    options.fillGradient = kit::verticalGradient(st.titleFill);
+    options.outlineGradient = kit::verticalGradient(st.titleOutline);
+    options.style.fontSize = st.titleSize * scale;
+    options.style.letterSpacing = st.titleLetterSpacing * scale;
     options.alignment = Qt::AlignCenter;
     options.maxLines = lines;
     options.overflow = kit::TextOverflow::ellipsis;
@@ -69,8 +68,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().report.dialog;
         QPainter p(this);
-        OvalBorderPainter{st::dotsFill()}.paint(p, QSizeF(size()));
+        OvalBorderPainter{st.dotsFill}.paint(p, QSizeF(size()));
     }
 };
 
@@ -91,7 +91,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        title_->setGeometry(rect().adjusted(st::titleSideInset, 0, -st::titleSideInset, 0));
+        const auto& st = myStyles().report.dialog;
+        title_->setGeometry(rect().adjusted(st.titleSideInset, 0, -st.titleSideInset, 0));
         fit();
     }
 
@@ -142,7 +143,8 @@ class ReportDialog::Head : public TitleStrip {
 public:
     Head(const QString& text, std::function<void()> onTap, QWidget* parent)
         : TitleStrip(text, std::move(onTap), parent),
-          arrow_(new TriangleMark(TrianglePainter{std::nullopt, st::arrowFill()}, QSize(st::arrowSize, st::arrowSize), this)),
+          arrow_(new TriangleMark(TrianglePainter{std::nullopt, myStyles().report.dialog.arrowFill},
+                                      QSize(myStyles().report.dialog.arrowSize, myStyles().report.dialog.arrowSize), this)),
           dots_(new Dots(this)), shape_(new QVariantAnimation(this))
     {
         connect(shape_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -154,29 +156,32 @@ public:
     // Open: the lower corners square off quickly; closed: they round again slowly.
     void setOpen(bool open)
     {
+        const auto& st = myStyles().report.dialog;
         shape_->stop();
         shape_->setStartValue(lowerRadius_);
-        shape_->setEndValue(open ? 0.0 : st::selectorRadius);
-        shape_->setDuration(open ? st::headOpenMs : st::headCloseMs);
+        shape_->setEndValue(open ? 0.0 : st.selectorRadius);
+        shape_->setDuration(open ? st.headOpenMs : st.headCloseMs);
         shape_->start();
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
+        const auto& st = myStyles().report.dialog;
         TitleStrip::resizeEvent(event);
-        arrow_->move(width() - st::arrowRightInset - arrow_->width(), (height() - arrow_->height()) / 2);
+        arrow_->move(width() - st.arrowRightInset - arrow_->width(), (height() - arrow_->height()) / 2);
         dots_->setGeometry(rect());
         dots_->raise();
     }
 
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().report.dialog;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
-        p.fillPath(kit::roundedRect(box, st::selectorRadius, lowerRadius_),
-                   kit::onBox(kit::verticalGradient(st::selectorFill()), box));
+        p.fillPath(kit::roundedRect(box, st.selectorRadius, lowerRadius_),
+                   kit::onBox(kit::verticalGradient(st.selectorFill), box));
     }
 
 private:
@@ -196,25 +201,27 @@ public:
         setFixedHeight(fullHeight());
     }
 
-    int fullHeight() const { return int(rows_.size()) * st::rowHeight; }
+    int fullHeight() const { return int(rows_.size()) * myStyles().report.dialog.rowHeight; }
     QWidget* row(int position) const { return position >= 0 && position < rows_.size() ? rows_[position] : nullptr; }
 
 protected:
     void resizeEvent(QResizeEvent*) override
     {
+        const auto& st = myStyles().report.dialog;
         for (int i = 0; i < rows_.size(); ++i)
-            rows_[i]->setGeometry(0, i * st::rowHeight, width(), st::rowHeight);
+            rows_[i]->setGeometry(0, i * st.rowHeight, width(), st.rowHeight);
     }
 
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().report.dialog;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box(rect());
-        p.fillPath(kit::roundedRect(box, 0.0, st::selectorRadius), kit::onBox(kit::verticalGradient(st::selectorFill()), box));
-        p.setPen(QPen(QColor::fromRgba(st::rowLine), st::rowLineWidth));
+        p.fillPath(kit::roundedRect(box, 0.0, st.selectorRadius), kit::onBox(kit::verticalGradient(st.selectorFill), box));
+        p.setPen(QPen(st.rowLine, st.rowLineWidth));
         for (int i = 1; i < rows_.size(); ++i)
-            p.drawLine(QPointF(0, i * st::rowHeight), QPointF(width(), i * st::rowHeight));
+            p.drawLine(QPointF(0, i * st.rowHeight), QPointF(width(), i * st.rowHeight));
     }
 
 private:
@@ -242,13 +249,14 @@ public:
     }
     qreal fraction() const { return fraction_; }
 
-    int wantedHeight() const { return st::headHeight + visibleListHeight(); }
+    int wantedHeight() const { return myStyles().report.dialog.headHeight + visibleListHeight(); }
 
     void layoutParts()
     {
-        head_->setGeometry(0, 0, width(), st::headHeight);
+        const auto& st = myStyles().report.dialog;
+        head_->setGeometry(0, 0, width(), st.headHeight);
         const int shown = visibleListHeight();
-        clip_->setGeometry(0, st::headHeight, width(), shown);
+        clip_->setGeometry(0, st.headHeight, width(), shown);
         clip_->setVisible(shown > 0);
         list_->setGeometry(0, shown - list_->fullHeight(), width(), list_->fullHeight());
         if (height() != wantedHeight())
@@ -324,18 +332,19 @@ QString ReportDialog::titleKey(int id)
 
 ReportDialog::ReportDialog(std::optional<int> initialTabId, QWidget* parent) : QWidget(parent)
 {
+    const auto& st = myStyles().report.dialog;
     // The list is the session's as the dialog opens: a later change of version, flags or
     // language shows when the dialog is opened again.
     const AuthManager& auth = AuthManager::instance();
     for (int id : tabIdsFor(auth.app().siteVersion, auth.user()))
         items_.append({i18n(titleKey(id)), id});
 
-    setMinimumHeight(st::minHeight);
+    setMinimumHeight(st.minHeight);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, st::contentTop, 0, 0);
+    column_->setContentsMargins(0, st.contentTop, 0, 0);
     column_->setSpacing(0);
 
     selector_ = new Selector(this, items_);
@@ -442,6 +451,7 @@ void ReportDialog::showTab(int position)
 
 void ReportDialog::runFold(qreal target)
 {
+    const auto& st = myStyles().report.dialog;
     // Like a controller run forward or backward: from where the fold stands, over the share of
     // the whole duration that is left to go.
     const qreal from = fold_->state() == QAbstractAnimation::Running ? fold_->currentValue().toReal() : controller_;
@@ -454,14 +464,15 @@ void ReportDialog::runFold(qreal target)
     }
     fold_->setStartValue(from);
     fold_->setEndValue(target);
-    fold_->setDuration(qMax(1, qRound(st::foldMs * qAbs(target - from))));
+    fold_->setDuration(qMax(1, qRound(st.foldMs * qAbs(target - from))));
     fold_->start();
 }
 
 void ReportDialog::placeSelector()
 {
-    const int x = (width() - st::selectorWidth) / 2;
-    selector_->setGeometry(x, st::selectorTop, st::selectorWidth, selector_->wantedHeight());
+    const auto& st = myStyles().report.dialog;
+    const int x = (width() - st.selectorWidth) / 2;
+    selector_->setGeometry(x, st.selectorTop, st.selectorWidth, selector_->wantedHeight());
     selector_->raise();
 }
 
@@ -477,18 +488,19 @@ void ReportDialog::resizeEvent(QResizeEvent*)
 
 void ReportDialog::paintEvent(QPaintEvent*)
 {
+    const auto& st = myStyles().report.dialog;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), st::cornerRadius, st::cornerRadius);
-    p.fillPath(frame, QColor::fromRgba(st::ground));
+    frame.addRoundedRect(QRectF(rect()), st.cornerRadius, st.cornerRadius);
+    p.fillPath(frame, st.ground);
     p.setClipPath(frame);
     // The picture along the top edge, repeated across the width.
-    const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st::backgroundPath));
+    const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st.backgroundPath));
     if (!picture.isNull() && picture.height() > 0) {
-        const int tileWidth = qMax(1, qRound(picture.width() * qreal(st::backgroundHeight) / picture.height()));
-        const QPixmap tile = engine::assets::pixmap(QString::fromLatin1(st::backgroundPath),
-                                                    QSize(tileWidth, st::backgroundHeight), devicePixelRatioF());
-        engine::assets::paintTiled(p, QRect(0, 0, width(), st::backgroundHeight), tile);
+        const int tileWidth = qMax(1, qRound(picture.width() * qreal(st.backgroundHeight) / picture.height()));
+        const QPixmap tile = engine::assets::pixmap(QString::fromLatin1(st.backgroundPath),
+                                                    QSize(tileWidth, st.backgroundHeight), devicePixelRatioF());
+        engine::assets::paintTiled(p, QRect(0, 0, width(), st.backgroundHeight), tile);
     }
 }

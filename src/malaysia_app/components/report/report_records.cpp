@@ -3,7 +3,6 @@
 #include "flows/records/record_rows.h"
 #include "kit/tappable.h"
 #include "malaysia_app/components/report/report_dialog.h"
-#include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 #include "malaysia_app/style/my_style.h"
@@ -12,8 +11,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace st = report_style::record;
 
 namespace report_records {
 
@@ -24,18 +21,19 @@ public:
     SelectButton(const QString& text, bool enabled, std::function<void()> onTap)
         : kit::Tappable<QWidget>(std::move(onTap))
     {
+        const auto& st = myStyles().report.record;
         setTakesPresses(true);
-        setFixedHeight(st::selectorHeight);
-        const QColor color = QColor::fromRgba(enabled ? st::selectorText : st::selectorGreyed);
+        setFixedHeight(st.selectorHeight);
+        const QColor color = enabled ? st.selectorText : st.selectorGreyed;
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(st::arrowGap);
+        row->setSpacing(st.arrowGap);
         auto* label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
-        kit::applyText(label, {.fontSize = st::selectorTextSize, .color = color});
+        kit::applyText(label, {.fontSize = st.selectorTextSize, .color = color});
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label);
-        row->addWidget(new TriangleMark(TrianglePainter{.color = color}, st::arrow), 0, Qt::AlignVCenter);
+        row->addWidget(new TriangleMark(TrianglePainter{.color = color}, st.arrow), 0, Qt::AlignVCenter);
         setProperty("greyed", !enabled);
         setProperty("text", text);
     }

@@ -15,7 +15,6 @@
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
-#include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "engine/localization.h"
 #include "util/formatter.h"
@@ -30,15 +29,14 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-namespace st = report_style::wallet;
-
 namespace {
 
 QLabel* text(const QString& content, qreal size, QFont::Weight weight = QFont::Normal)
 {
+    const auto& st = myStyles().report.wallet;
     auto* label = new QLabel(content);
     label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .weight = weight, .color = QColor::fromRgba(st::text)});
+    kit::applyText(label, {.fontSize = size, .weight = weight, .color = st.text});
     return label;
 }
 
@@ -48,14 +46,15 @@ public:
     CollectButton(std::function<void()> onTap, QWidget* parent = nullptr)
         : kit::Tappable<QWidget>(std::move(onTap), parent)
     {
-        setFixedSize(st::collectSide, st::collectSide);
-        icon_ = new engine::SvgView(QString::fromLatin1(st::collectIconPath), this);
-        icon_->setTint(QColor::fromRgba(st::collectMark));
-        icon_->setFixedSize(st::collectIcon, st::collectIcon);
-        icon_->move((st::collectSide - st::collectIcon) / 2, (st::collectSide - st::collectIcon) / 2);
+        const auto& st = myStyles().report.wallet;
+        setFixedSize(st.collectSide, st.collectSide);
+        icon_ = new engine::SvgView(QString::fromLatin1(st.collectIconPath), this);
+        icon_->setTint(st.collectMark);
+        icon_->setFixedSize(st.collectIcon, st.collectIcon);
+        icon_->move((st.collectSide - st.collectIcon) / 2, (st.collectSide - st.collectIcon) / 2);
         icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        spinner_ = new kit::Spinner(QColor::fromRgba(st::collectMark), st::collectSpinner, 2, this);
-        spinner_->move((st::collectSide - st::collectSpinner) / 2, (st::collectSide - st::collectSpinner) / 2);
+        spinner_ = new kit::Spinner(st.collectMark, st.collectSpinner, 2, this);
+        spinner_->move((st.collectSide - st.collectSpinner) / 2, (st.collectSide - st.collectSpinner) / 2);
         spinner_->hide();
     }
 
@@ -68,10 +67,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().report.wallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(st::collectFill));
+        p.setBrush(st.collectFill);
         p.drawEllipse(QRectF(rect()));
     }
 
@@ -85,18 +85,19 @@ class BalanceRow : public QWidget {
 public:
     BalanceRow(const char* iconPath, const QString& label, QWidget* parent = nullptr) : QWidget(parent)
     {
+        const auto& st = myStyles().report.wallet;
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
         auto* icon = new QLabel;
-        icon->setFixedSize(st::balanceIcon, st::balanceIcon);
+        icon->setFixedSize(st.balanceIcon, st.balanceIcon);
         const QString path = QString::fromLatin1(iconPath);
         if (!path.isEmpty())
             icon->setPixmap(engine::assets::pixmap(path, icon->size(), devicePixelRatioF()));
         row->addWidget(icon);
-        row->addWidget(text(label, st::balanceSize));
+        row->addWidget(text(label, st.balanceSize));
         row->addStretch(1);
-        figure = text(QString(), st::balanceSize, QFont::Bold);
+        figure = text(QString(), st.balanceSize, QFont::Bold);
         row->addWidget(figure);
     }
 
@@ -110,14 +111,15 @@ class ReportWallet::Card : public QWidget {
 public:
     explicit Card(ReportWallet* wallet) : QWidget(wallet)
     {
+        const auto& st = myStyles().report.wallet;
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(st::cardPadding);
-        column->setSpacing(st::rowGap);
+        column->setContentsMargins(st.cardPadding);
+        column->setSpacing(st.rowGap);
 
         auto* head = new QHBoxLayout;
         head->setSpacing(6);
-        head->addWidget(text(i18n("totalAmtTitle"), st::titleSize, QFont::Bold), 0, Qt::AlignBottom);
-        head->addWidget(text(QStringLiteral("(") + kit::siteCurrency() + QStringLiteral(")"), st::currencySize), 0,
+        head->addWidget(text(i18n("totalAmtTitle"), st.titleSize, QFont::Bold), 0, Qt::AlignBottom);
+        head->addWidget(text(QStringLiteral("(") + kit::siteCurrency() + QStringLiteral(")"), st.currencySize), 0,
                         Qt::AlignBottom);
         QPointer<ReportWallet> owner = wallet;
         collect = new CollectButton([owner] {
@@ -127,13 +129,13 @@ public:
         head->addWidget(collect, 0, Qt::AlignVCenter);
         head->addStretch(1);
         column->addLayout(head);
-        total = text(QString(), st::totalSize, QFont::Bold);
+        total = text(QString(), st.totalSize, QFont::Bold);
         column->addWidget(total);
-        column->addWidget(new kit::DashedLine(QColor::fromRgba(st::dashes)));
-        main = new BalanceRow(st::mainIconPath, QStringLiteral("Wallet Balance"));
+        column->addWidget(new kit::DashedLine(st.dashes));
+        main = new BalanceRow(st.mainIconPath, QStringLiteral("Wallet Balance"));
         column->addWidget(main);
-        column->addWidget(new kit::DashedLine(QColor::fromRgba(st::dashes)));
-        game = new BalanceRow(st::gameIconPath, QStringLiteral("Game Balance"));
+        column->addWidget(new kit::DashedLine(st.dashes));
+        game = new BalanceRow(st.gameIconPath, QStringLiteral("Game Balance"));
         column->addWidget(game);
     }
 
@@ -145,11 +147,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().report.wallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), st::cardRadius, st::cardRadius);
-        p.fillPath(box, kit::onBox(kit::verticalGradient(st::cardFill()), QRectF(rect())));
+        box.addRoundedRect(QRectF(rect()), st.cardRadius, st.cardRadius);
+        p.fillPath(box, kit::onBox(kit::verticalGradient(st.cardFill), QRectF(rect())));
     }
 };
 
@@ -198,15 +201,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const auto& st = myStyles().report.wallet;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect cell = option.rect.adjusted(0, 2, 0, -2);
         QPainterPath ground;
         ground.addRoundedRect(QRectF(cell), 6, 6);
-        painter->fillPath(ground, QColor::fromRgba(st::providerFill));
+        painter->fillPath(ground, st.providerFill);
 
-        const int side = st::providerLogo;
-        const QRect logo(cell.left() + st::providerGap, cell.center().y() - side / 2 + 1, side, side);
+        const int side = st.providerLogo;
+        const QRect logo(cell.left() + st.providerGap, cell.center().y() - side / 2 + 1, side, side);
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const kit::TileImages::Answer answer =
             images_->get({index.data(Qt::DecorationRole).toString(), (QSizeF(logo.size()) * dpr).toSize(), BoxFit::contain, 0});
@@ -217,21 +221,21 @@ public:
                                answer.image);
         }
 
-        kit::TextStyle look{.fontSize = st::providerSize, .color = QColor::fromRgba(st::text)};
+        kit::TextStyle look{.fontSize = st.providerSize, .color = st.text};
         painter->setFont(look.font());
         painter->setPen(look.color);
         const QString amount = index.data(Qt::UserRole).toString();
         const int amountWidth = painter->fontMetrics().horizontalAdvance(amount);
-        const QRect amountBox(cell.right() - st::providerGap - amountWidth, cell.top(), amountWidth, cell.height());
+        const QRect amountBox(cell.right() - st.providerGap - amountWidth, cell.top(), amountWidth, cell.height());
         painter->drawText(amountBox, Qt::AlignVCenter | Qt::AlignRight, amount);
-        const QRect titleBox(logo.right() + st::providerGap, cell.top(),
-                             qMax(0, amountBox.left() - st::providerGap - logo.right() - st::providerGap), cell.height());
+        const QRect titleBox(logo.right() + st.providerGap, cell.top(),
+                             qMax(0, amountBox.left() - st.providerGap - logo.right() - st.providerGap), cell.height());
         painter->drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                           twoLines(painter->fontMetrics(), index.data(Qt::DisplayRole).toString(), titleBox.width()));
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, st::providerRow}; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, myStyles().report.wallet.providerRow}; }
 
 private:
     // The title in at most two lines, the second cut with an ellipsis.
@@ -258,10 +262,11 @@ const ReportTabRegistrar walletTab(report_tab::wallet, [](ReportDialog*) { retur
 ReportWallet::ReportWallet(QWidget* parent)
     : QWidget(parent), overview_(new kit::WalletOverview(this, {.showCollectFailures = true}))
 {
-    setFixedHeight(st::height + 2 * st::margin);
+    const auto& st = myStyles().report.wallet;
+    setFixedHeight(st.height + 2 * st.margin);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(st::margin, st::margin, st::margin, st::margin);
-    column->setSpacing(st::listTop);
+    column->setContentsMargins(st.margin, st.margin, st.margin, st.margin);
+    column->setSpacing(st.listTop);
     card_ = new Card(this);
     column->addWidget(card_);
 
@@ -269,13 +274,13 @@ ReportWallet::ReportWallet(QWidget* parent)
     below_ = new QStackedLayout(below);
     auto* spinnerBox = new QWidget;
     auto* spinnerLine = new QVBoxLayout(spinnerBox);
-    loadingSpinner_ = new kit::Spinner(QColor::fromRgba(st::text), st::loadingSpinner, st::loadingStroke);
+    loadingSpinner_ = new kit::Spinner(st.text, st.loadingSpinner, st.loadingStroke);
     spinnerLine->addWidget(loadingSpinner_, 0, Qt::AlignCenter);
     below_->addWidget(spinnerBox);
 
     providers_ = new kit::ListView;
     kit::GridGeometry rows;
-    rows.rowHeight = st::providerRow;
+    rows.rowHeight = st.providerRow;
     providers_->setGridGeometry(rows);
     auto* images = new kit::TileImages(providers_);
     model_ = new ProviderModel(providers_);

@@ -5,7 +5,7 @@
 #include "kit/layout_kit.h"
 #include "kit/money/turnover_card.h"
 #include "malaysia_app/components/report/report_dialog.h"
-#include "malaysia_app/components/report/report_form_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
@@ -17,8 +17,6 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace fs = report_form_style;
 
 namespace {
 
@@ -36,6 +34,7 @@ namespace {
 
 const kit::WithdrawView::Look& formLook()
 {
+    const auto& fs = myStyles().reportForm;
     static const kit::WithdrawView::Look look{
         .title = [](const QString& text, QWidget* parent) -> QWidget* {
             return new ReportDepositPointsTitleText(text, parent);
@@ -46,18 +45,20 @@ const kit::WithdrawView::Look& formLook()
         .addBank = [](std::function<void()> added, QWidget* parent) -> kit::AddBankCard* {
             return new AddUserBankWidget(std::move(added), parent);
         },
-        .addBankInset = fs::sideInset,
-        .gap = fs::sectionGap,
-        .cardsHeight = fs::withdrawalCardsHeight,
+        .addBankInset = fs.sideInset,
+        .gap = fs.sectionGap,
+        .cardsHeight = fs.withdrawalCardsHeight,
         .card = [](const UserBank& account) -> kit::ChoiceFrame* {
+            const auto& fs = myStyles().reportForm;
             // The bank's logo when the record carries one: its row shows either way (the card has
             // the bank's code), and an empty white box there reads as a picture that failed.
             kit::BankCard::Details details = kit::BankCard::fromAccount(account, true);
-            details.colors = fs::cardFill();
+            details.colors = fs.cardFill;
             return new ReportCardFrame(new kit::BankCard(details, kit::siteCurrency));
         },
         .submit = [](const QString& text, std::function<void()> onTap, QWidget* parent) -> QAbstractButton* {
-            return new kit::GradientButton(text, std::move(onTap), fs::submitHeight, fs::submitWidth, fs::buttonTextSize,
+            const auto& fs = myStyles().reportForm;
+            return new kit::GradientButton(text, std::move(onTap), fs.submitHeight, fs.submitWidth, fs.buttonTextSize,
                                     QFont::Normal, 0, CustomButtonType::gray, parent);
         },
         .showSubmit = [](QAbstractButton* submit, bool live) {
@@ -72,14 +73,15 @@ const kit::WithdrawView::Look& formLook()
 ReportWithdrawPoints::ReportWithdrawPoints(std::function<void(int)> onChange, QWidget* parent)
     : kit::WithdrawView(formLook(), parent), onChange_(std::move(onChange))
 {
+    const auto& fs = myStyles().reportForm;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
-    column->setSpacing(fs::sectionGap);
+    column->setContentsMargins(0, fs.sectionGap, 0, fs.bottomGap);
+    column->setSpacing(fs.sectionGap);
 
     levelCard_ = new MyAmtLevelCard(this);
     flowSlot_ = new QVBoxLayout;
     flowSlot_->addWidget(levelCard_);
-    flowSlot_->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
+    flowSlot_->setContentsMargins(fs.sideInset, 0, fs.sideInset, 0);
     column->addLayout(flowSlot_);
 
     addParts(column, this);
@@ -99,11 +101,12 @@ void ReportWithdrawPoints::notBound(const QString& message, engine::Navigator* n
 
 void ReportWithdrawPoints::showTurnover()
 {
+    const auto& fs = myStyles().reportForm;
     // The turnover card shows while both records are there.
     delete flowCard_;
     flowCard_ = nullptr;
     if (form().turnover() && form().sumTurnover()) {
-        flowCard_ = new kit::TurnoverCard(form().turnover(), form().sumTurnover(), fs::colour(fs::turnoverCard), this);
+        flowCard_ = new kit::TurnoverCard(form().turnover(), form().sumTurnover(), fs.turnoverCard, this);
         flowSlot_->addWidget(flowCard_);
     }
 }

@@ -2,14 +2,11 @@
 
 #include "engine/assets.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/components/report/report_form_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "kit/paint.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QPainter>
-
-namespace fs = report_form_style;
-namespace ab = report_form_style::add_bank;
 
 namespace {
 
@@ -22,41 +19,47 @@ QEasingCurve changeCurve()
 
 kit::AddBankCard::Look look()
 {
+    const auto& ab = myStyles().reportForm.addBank;
+    const auto& fs = myStyles().reportForm;
     kit::AddBankCard::Look l;
-    l.collapsedHeight = ab::collapsedHeight;
-    l.expandedHeight = ab::expandedHeight;
-    l.collapsedRadius = ab::collapsedRadius;
-    l.expandedRadius = ab::expandedRadius;
-    l.changeMs = ab::changeMs;
+    l.collapsedHeight = ab.collapsedHeight;
+    l.expandedHeight = ab.expandedHeight;
+    l.collapsedRadius = ab.collapsedRadius;
+    l.expandedRadius = ab.expandedRadius;
+    l.changeMs = ab.changeMs;
     l.curve = changeCurve();
-    l.sideInset = fs::sideInset;
-    l.gap = fs::sectionGap;
-    l.buttonsTop = fs::sectionGap;
-    l.buttonGap = ab::buttonGap;
-    l.plusSize = ab::plusSize;
-    l.dropDownHeight = ab::dropDownHeight;
+    l.sideInset = fs.sideInset;
+    l.gap = fs.sectionGap;
+    l.buttonsTop = fs.sectionGap;
+    l.buttonGap = ab.buttonGap;
+    l.plusSize = ab.plusSize;
+    l.dropDownHeight = ab.dropDownHeight;
     l.plus = [](bool, QSize size, qreal ratio) {
         return engine::assets::pixmap(QStringLiteral("assets/brul/report/add_bank.png"), size, ratio);
     };
     l.title = [](bool) {
-        return kit::TextStyle{.fontSize = ab::titleSize, .weight = QFont::DemiBold, .color = fs::colour(my_palette::goldTop)};
+        const auto& ab = myStyles().reportForm.addBank;
+        return kit::TextStyle{.fontSize = ab.titleSize, .weight = QFont::DemiBold, .color = QColor::fromRgba(my_palette::goldTop)};
     };
-    l.bankLabel = {.fontSize = 14, .color = fs::colour(my_palette::lilac)};
-    l.dropDown = kit::variant(my_style::styleSet().picker, [](kit::PickerStyle& box) { box.boxText = fs::field().text; });
+    l.bankLabel = {.fontSize = 14, .color = QColor::fromRgba(my_palette::lilac)};
+    l.dropDown = kit::variant(my_style::styleSet().picker, [](kit::PickerStyle& box) { box.boxText = myStyles().reportForm.field.text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new ReportDepositPointsTextFeild(std::move(options), parent);
     };
     l.button = [](const QString& text, std::function<void()> onTap, bool add, QWidget* parent) -> QAbstractButton* {
-        return new kit::GradientButton(text, std::move(onTap), ab::buttonHeight, ab::buttonWidth, fs::buttonTextSize, QFont::Normal,
-                                ab::buttonSpacing, add ? CustomButtonType::green : CustomButtonType::red, parent);
+        const auto& ab = myStyles().reportForm.addBank;
+        const auto& fs = myStyles().reportForm;
+        return new kit::GradientButton(text, std::move(onTap), ab.buttonHeight, ab.buttonWidth, fs.buttonTextSize, QFont::Normal,
+                                ab.buttonSpacing, add ? CustomButtonType::green : CustomButtonType::red, parent);
     };
     l.showBusy = [](QAbstractButton* add, bool busy) {
         static_cast<kit::GradientButton*>(add)->setType(busy ? CustomButtonType::gray : CustomButtonType::green);
     };
     l.paint = [](QPainter& p, const QRectF& box, qreal radius, qreal shape) {
-        p.setOpacity(1.0 + (ab::expandedOpacity - 1.0) * shape);
+        const auto& ab = myStyles().reportForm.addBank;
+        p.setOpacity(1.0 + (ab.expandedOpacity - 1.0) * shape);
         p.setPen(Qt::NoPen);
-        p.setBrush(QBrush(kit::onBox(kit::verticalGradient(ab::fill()), box)));
+        p.setBrush(QBrush(kit::onBox(kit::verticalGradient(ab.fill), box)));
         p.drawRoundedRect(box, radius, radius);
     };
     return l;

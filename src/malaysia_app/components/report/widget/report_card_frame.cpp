@@ -1,17 +1,16 @@
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 
-#include "malaysia_app/components/report/report_form_style.h"
-
-namespace fs = report_form_style;
+#include "malaysia_app/style/my_style.h"
 
 namespace {
 
 const kit::ChoiceFrame::Look& look()
 {
+    const auto& fs = myStyles().reportForm;
     static const kit::ChoiceFrame::Look look{
-        .width = fs::cardFrameWidth,
-        .radius = fs::cardFrameRadius,
-        .ring = kit::relativeGradient({1, 0}, {0, 1}, fs::chosenCardFrame()),
+        .width = fs.cardFrameWidth,
+        .radius = fs.cardFrameRadius,
+        .ring = kit::relativeGradient({1, 0}, {0, 1}, fs.chosenCardFrame),
     };
     return look;
 }

@@ -3,14 +3,11 @@
 #include "engine/localization.h"
 #include "kit/records/card_paint.h"
 #include "kit/records/record_text.h"
-#include "malaysia_app/components/report/report_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/type_util.h"
 
 #include <QPainter>
 #include <QPainterPath>
-
-namespace st = report_style::record_card;
 
 namespace {
 
@@ -22,17 +19,18 @@ using kit::card_paint::widthOf;
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 // The height of a line of a size: the cards' line height of 1.2.
-int lineOf(qreal size) { return int(std::ceil(size * st::lineHeight)); }
+int lineOf(qreal size) { return int(std::ceil(size * myStyles().report.recordCard.lineHeight)); }
 
 QString value(const std::optional<QString>& text) { return text.value_or(QString()); }
 
 // The ground of a transaction or bet card, a little apart from its neighbours.
 void paintRowGround(QPainter& p, const QRectF& card)
 {
+    const auto& st = myStyles().report.recordCard;
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath ground;
-    ground.addRoundedRect(card.adjusted(0, 2, 0, -2), st::rowRadius, st::rowRadius);
-    p.fillPath(ground, c(st::rowGround));
+    ground.addRoundedRect(card.adjusted(0, 2, 0, -2), st.rowRadius, st.rowRadius);
+    p.fillPath(ground, st.rowGround);
 }
 
 }  // namespace
@@ -43,31 +41,32 @@ namespace report_order_card {
 
 kit::OrderCard::Look myLook()
 {
+    const auto& st = myStyles().report.recordCard;
     const kit::RecordStyle& record = my_style::styleSet().record;
     return {
-        .ground = c(st::orderGround),
-        .radius = st::orderRadius,
-        .padding = st::orderPadding,
-        .ink = c(st::orderInk),
-        .stripFill = c(st::orderStrip),
+        .ground = st.orderGround,
+        .radius = st.orderRadius,
+        .padding = st.orderPadding,
+        .ink = st.orderInk,
+        .stripFill = st.orderStrip,
         .stripText = c(record_text::white),
-        .statusFrame = c(st::orderStrip),
-        .muted = c(st::grey),
-        .dashes = c(st::grey),
+        .statusFrame = st.orderStrip,
+        .muted = st.grey,
+        .dashes = st.grey,
         .successTime = c(record_text::white),
         .actualLabel = c(record_text::black),
-        .copyMark = c(st::orderInk),
+        .copyMark = st.orderInk,
         .otherStatus = record_text::reportOrderOtherStatus,
         .copied = record.copied,
-        .textSize = st::textSize,
-        .lineHeight = st::lineHeight,
-        .stripHeight = st::stripHeight,
-        .orderNumberSize = st::orderNumberSize,
-        .copyIcon = st::copyIcon,
-        .actualSize = st::actualSize,
-        .statusSize = st::statusSize,
-        .successStrip = st::successStrip,
-        .statusOutline = st::statusOutline,
+        .textSize = st.textSize,
+        .lineHeight = st.lineHeight,
+        .stripHeight = st.stripHeight,
+        .orderNumberSize = st.orderNumberSize,
+        .copyIcon = st.copyIcon,
+        .actualSize = st.actualSize,
+        .statusSize = st.statusSize,
+        .successStrip = st.successStrip,
+        .statusOutline = st.statusOutline,
     };
 }
 
@@ -97,11 +96,13 @@ ReportTradeRecordCard::ReportTradeRecordCard(QObject* parent)
 
 QSize ReportTradeRecordCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    return {option.rect.width(), st::tradeHeight};
+    const auto& st = myStyles().report.recordCard;
+    return {option.rect.width(), st.tradeHeight};
 }
 
 void ReportTradeRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const auto& st = myStyles().report.recordCard;
     const auto* rows = kit::TransRows::of(index);
     if (!rows)
         return;
@@ -111,11 +112,11 @@ void ReportTradeRecordCard::paint(QPainter* painter, const QStyleOptionViewItem&
     const QRectF card(option.rect);
     paintRowGround(p, card);
     const QRectF inner = card.adjusted(10, 0, -10, 0);
-    const QFont font = fontOf(st::textSize);
+    const QFont font = fontOf(st.textSize);
     const qreal step = inner.height() / std::max<qsizetype>(1, lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         const Line& line = lines.at(i);
-        drawRow(p, QRectF(inner.left(), inner.top() + i * step, inner.width(), step), line.left, font, c(st::text),
+        drawRow(p, QRectF(inner.left(), inner.top() + i * step, inner.width(), step), line.left, font, st.text,
                 line.right, font, c(line.rightColor));
     }
     p.restore();
@@ -145,11 +146,13 @@ ReportBetRecordCard::ReportBetRecordCard(QObject* parent)
 
 QSize ReportBetRecordCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    return {option.rect.width(), 2 * st::betPadding + st::betColumn + lineOf(st::textSize) + 4};
+    const auto& st = myStyles().report.recordCard;
+    return {option.rect.width(), 2 * st.betPadding + st.betColumn + lineOf(st.textSize) + 4};
 }
 
 void ReportBetRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const auto& st = myStyles().report.recordCard;
     const auto* rows = kit::BetRows::of(index);
     if (!rows)
         return;
@@ -158,28 +161,28 @@ void ReportBetRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& o
     p.save();
     const QRectF card(option.rect);
     paintRowGround(p, card);
-    const QRectF inner = card.adjusted(10, st::betPadding, -10, -st::betPadding);
-    const QFont font = fontOf(st::textSize);
-    const QColor white = c(st::text);
+    const QRectF inner = card.adjusted(10, st.betPadding, -10, -st.betPadding);
+    const QFont font = fontOf(st.textSize);
+    const QColor white = st.text;
 
     // The upper row: four lines spread over the column, the win/loss at the right.
-    const QFont winLostFont = fontOf(st::winLostSize);
+    const QFont winLostFont = fontOf(st.winLostSize);
     const qreal winLostWidth = std::min(inner.width() / 2, widthOf(content.winLost, winLostFont));
     const QStringList lines{content.orderId, content.gameLine, content.bet, content.payout};
     qreal columnWidth = 0;
     for (const QString& line : lines)
         columnWidth = std::max(columnWidth, widthOf(line, font));
     columnWidth = std::min(columnWidth, inner.width() - winLostWidth - 5);
-    const qreal step = st::betColumn / 4.0;
+    const qreal step = st.betColumn / 4.0;
     for (int i = 0; i < lines.size(); ++i)
         drawText(p, QRectF(inner.left(), inner.top() + i * step, columnWidth, step), lines.at(i), font, white,
                  Qt::AlignLeft);
     const qreal restLeft = inner.left() + columnWidth + 5;
-    drawText(p, QRectF(restLeft, inner.top(), inner.right() - restLeft, st::betColumn), content.winLost, winLostFont,
+    drawText(p, QRectF(restLeft, inner.top(), inner.right() - restLeft, st.betColumn), content.winLost, winLostFont,
              c(content.winLostColor), Qt::AlignRight);
 
     // The lower row: the status at the left, the bet time at the right.
-    const QRectF lower(inner.left(), inner.top() + st::betColumn, inner.width(), inner.bottom() - inner.top() - st::betColumn);
+    const QRectF lower(inner.left(), inner.top() + st.betColumn, inner.width(), inner.bottom() - inner.top() - st.betColumn);
     drawRow(p, lower, content.status, font, white, content.betTime, font, white);
     p.restore();
 }

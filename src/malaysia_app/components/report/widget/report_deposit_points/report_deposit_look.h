@@ -7,8 +7,8 @@
 
 #include "flows/money/deposit_type_view.h"
 
-namespace report_form_style {
+namespace report_deposit {
 
 kit::DepositTypeView::Look depositLook(kit::DepositTypeView::Kind kind);
 
-}  // namespace report_form_style
+}  // namespace report_deposit

@@ -9,7 +9,7 @@
 #include "kit/widgets/gradient_button.h"
 #include "kit/wrap_row.h"
 #include "malaysia_app/components/report/report_dialog.h"
-#include "malaysia_app/components/report/report_form_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
@@ -29,8 +29,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace fs = report_form_style;
-
 namespace {
 
 const ReportTabRegistrar registrar(report_tab::deposit, [](ReportDialog*) { return new ReportDepositPoints; });
@@ -41,25 +39,26 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     : QWidget(parent),
       flow_(new kit::DepositFlow(kit::DepositFormRules::reportCentre(AuthManager::instance().app().project), this))
 {
+    const auto& fs = myStyles().reportForm;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, fs::sectionGap, 0, fs::bottomGap);
-    column->setSpacing(fs::sectionGap);
+    column->setContentsMargins(0, fs.sectionGap, 0, fs.bottomGap);
+    column->setSpacing(fs.sectionGap);
 
     levelCard_ = new MyAmtLevelCard(this);
     auto* levelRow = new QVBoxLayout;
-    levelRow->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
+    levelRow->setContentsMargins(fs.sideInset, 0, fs.sideInset, 0);
     levelRow->addWidget(levelCard_);
     column->addLayout(levelRow);
     column->addWidget(new ReportDepositPointsTitleText(QStringLiteral("1. ") + i18n("paymentChannelsTitle"), this));
-    tiles_ = new kit::WrapRow(fs::tileSpacing, fs::tileSpacing, Qt::AlignHCenter, this);
-    tiles_->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
+    tiles_ = new kit::WrapRow(fs.tileSpacing, fs.tileSpacing, Qt::AlignHCenter, this);
+    tiles_->setContentsMargins(fs.sideInset, 0, fs.sideInset, 0);
     column->addWidget(tiles_);
 
-    spinner_ = new kit::Spinner(fs::colour(my_palette::white), 2 * fs::spinnerRadius, 4, this);
+    spinner_ = new kit::Spinner(QColor::fromRgba(my_palette::white), 2 * fs.spinnerRadius, 4, this);
     auto* spinnerBox = new QWidget(this);
-    spinnerBox->setFixedSize(fs::spinnerBox, fs::spinnerBox);
+    spinnerBox->setFixedSize(fs.spinnerBox, fs.spinnerBox);
     spinner_->setParent(spinnerBox);
-    spinner_->move((fs::spinnerBox - spinner_->width()) / 2, (fs::spinnerBox - spinner_->height()) / 2);
+    spinner_->move((fs.spinnerBox - spinner_->width()) / 2, (fs.spinnerBox - spinner_->height()) / 2);
     column->addWidget(spinnerBox, 0, Qt::AlignHCenter);
 
     formHost_ = new QWidget(this);
@@ -67,8 +66,8 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     formColumn->setContentsMargins(0, 0, 0, 0);
     column->addWidget(formHost_);
 
-    submit_ = new kit::GradientButton(i18n("brulSubmitTitle"), [this] { submit(); }, fs::submitHeight, fs::submitWidth,
-                               fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
+    submit_ = new kit::GradientButton(i18n("brulSubmitTitle"), [this] { submit(); }, fs.submitHeight, fs.submitWidth,
+                               fs.buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
     // A short tab keeps its parts together at the top of a tall frame.
     column->addStretch(1);
@@ -111,6 +110,7 @@ QList<ReportDepositTile*> ReportDepositPoints::typeTiles() const
 
 void ReportDepositPoints::showTypes()
 {
+    const auto& fs = myStyles().reportForm;
     const QList<PTypeData>& types = flow_->paymentTypes();
     const bool fresh = tiles_->items().size() != types.size();
     if (fresh) {
@@ -122,7 +122,7 @@ void ReportDepositPoints::showTypes()
             if (type.imgUrl && !type.imgUrl->isEmpty())
                 picture = QUrl(*type.imgUrl);
             tiles_->add(new ReportDepositTile(type_util::getLocaleTitle(type.titleLang), picture,
-                                              QSize(edge, edge - fs::typeTileShorter), edge - fs::typePictureInset,
+                                              QSize(edge, edge - fs.typeTileShorter), edge - fs.typePictureInset,
                                               [this, i] { chooseType(i); }));
         }
     }
@@ -179,25 +179,27 @@ void ReportDepositPoints::submit()
 
 void ReportDepositPoints::placed(const kit::DepositAnswer& answer)
 {
+    const auto& fs = myStyles().reportForm;
     showTypes();
     showForm();
     if (answer.kind == kit::DepositAnswer::Kind::order)
-        MyDialog::square(orderDialog(answer.order), this, std::nullopt, fs::orderDialogWidth);
+        MyDialog::square(orderDialog(answer.order), this, std::nullopt, fs.orderDialogWidth);
 }
 
 QWidget* ReportDepositPoints::orderDialog(const std::optional<ApplyData>& answer)
 {
+    const auto& fs = myStyles().reportForm;
     auto* content = new QWidget;
     // As wide as the frame allows (500 at most): the card in the middle, the hint in few lines.
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(fs::sectionGap);
+    column->setSpacing(fs.sectionGap);
     kit::BankCard::Details details = answer ? kit::BankCard::fromOrder(*answer) : kit::BankCard::Details{};
-    details.colors = fs::cardFill();
+    details.colors = fs.cardFill;
     column->addWidget(new kit::BankCard(details, kit::siteCurrency, content), 0, Qt::AlignHCenter);
     auto* hint = new QLabel(i18n("submitHint"), content);
-    kit::applyText(hint, {.fontSize = fs::orderHintSize, .color = fs::colour(my_palette::white)});
+    kit::applyText(hint, {.fontSize = fs.orderHintSize, .color = QColor::fromRgba(my_palette::white)});
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
@@ -208,7 +210,7 @@ QWidget* ReportDepositPoints::orderDialog(const std::optional<ApplyData>& answer
             if (engine::Route* route = route_util::routeOf(self))
                 route->close();
         },
-        fs::checkHeight, fs::checkWidth, fs::buttonTextSize, QFont::Normal, 0, CustomButtonType::green, content);
+        fs.checkHeight, fs.checkWidth, fs.buttonTextSize, QFont::Normal, 0, CustomButtonType::green, content);
     column->addWidget(check, 0, Qt::AlignHCenter);
     content->setObjectName(QStringLiteral("depositOrder"));
     return content;

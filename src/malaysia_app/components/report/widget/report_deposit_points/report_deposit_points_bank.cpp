@@ -3,7 +3,7 @@
 #include "engine/localization.h"
 #include "flows/money/deposit_form.h"
 #include "kit/widgets/check_box.h"
-#include "malaysia_app/components/report/report_form_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_look.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
@@ -12,27 +12,26 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace fs = report_form_style;
-
 ReportDepositPointsBank::ReportDepositPointsBank(kit::DepositForm& form, QWidget* parent)
-    : kit::DepositTypeView(Kind::bankTransfer, fs::depositLook(Kind::bankTransfer), form, parent)
+    : kit::DepositTypeView(Kind::bankTransfer, report_deposit::depositLook(Kind::bankTransfer), form, parent)
 {
+    const auto& fs = myStyles().reportForm;
     if (!form.offersBonus())
         return;
     QWidget* details = this->details();
     detailColumn()->addWidget(new ReportDepositPointsTitleText(QStringLiteral("5. ") + i18n("giveawayTitle"), details));
     auto* bonusRow = new QHBoxLayout;
-    bonusRow->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
-    bonusRow->setSpacing(fs::sectionGap);
+    bonusRow->setContentsMargins(fs.sideInset, 0, fs.sideInset, 0);
+    bonusRow->setSpacing(fs.sectionGap);
     bonus_ = new kit::CheckBox(
         [this](bool chosen) {
             this->form().setBonus(chosen);
             emit changed();
         },
-        20, fs::colour(my_palette::lilac), form.bonus(), details);
+        20, QColor::fromRgba(my_palette::lilac), form.bonus(), details);
     bonusRow->addWidget(bonus_);
     auto* label = new QLabel(i18n("bonusTitle"), details);
-    kit::applyText(label, fs::field().label);
+    kit::applyText(label, fs.field.label);
     label->setWordWrap(true);
     bonusRow->addWidget(label, 1);
     detailColumn()->addLayout(bonusRow);

@@ -16,7 +16,7 @@ constexpr int kNameLength = 60;
 }  // namespace
 
 ReportDepositPointsPlatform::ReportDepositPointsPlatform(kit::DepositForm& form, QWidget* parent)
-    : kit::DepositTypeView(Kind::channels, report_form_style::depositLook(Kind::channels), form, parent)
+    : kit::DepositTypeView(Kind::channels, report_deposit::depositLook(Kind::channels), form, parent)
 {
     QWidget* details = this->details();
     if (form.asksNames()) {

@@ -1,7 +1,7 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/components/report/report_form_style.h"
+#include "malaysia_app/style/my_style.h"
 
 #include <QHBoxLayout>
 
@@ -9,15 +9,15 @@ namespace {
 
 kit::OutlinedText::Options titleLook()
 {
-    namespace fs = report_form_style;
-    const QList<QColor> colours = fs::titleFill();
+    const auto& fs = myStyles().reportForm;
+    const QList<QColor> colours = fs.titleFill;
     QLinearGradient fill = kit::horizontalGradient(colours);
-    fill.setStops({{0.0, colours.first()}, {fs::titleFillFrom, colours.first()}, {1.0, colours.last()}});
+    fill.setStops({{0.0, colours.first()}, {fs.titleFillFrom, colours.first()}, {1.0, colours.last()}});
     kit::OutlinedText::Options options;
     options.fillGradient = fill;
-    options.style.fontSize = fs::titleSize;
+    options.style.fontSize = fs.titleSize;
     options.style.weight = QFont::DemiBold;
-    options.style.letterSpacing = fs::titleLetterSpacing;
+    options.style.letterSpacing = fs.titleLetterSpacing;
     options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     return options;
 }
@@ -28,7 +28,7 @@ ReportDepositPointsTitleText::ReportDepositPointsTitleText(const QString& text, 
     : QWidget(parent), text_(new kit::OutlinedText(text, titleLook(), this))
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(report_form_style::sideInset, 0, report_form_style::sideInset, 0);
+    row->setContentsMargins(myStyles().reportForm.sideInset, 0, myStyles().reportForm.sideInset, 0);
     row->addWidget(text_);
 }
 

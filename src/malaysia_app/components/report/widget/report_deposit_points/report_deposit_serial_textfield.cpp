@@ -1,7 +1,7 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_serial_textfield.h"
 
 #include "engine/localization.h"
-#include "malaysia_app/components/report/report_form_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "util/money_input.h"
 
@@ -10,22 +10,21 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace fs = report_form_style;
-
 ReportDepositSerialTextField::ReportDepositSerialTextField(std::function<void(const QString&)> onSerialChanged,
                                                            QWidget* parent)
     : QWidget(parent), onSerialChanged_(std::move(onSerialChanged))
 {
-    const kit::FieldStyle style = fs::field();
+    const auto& fs = myStyles().reportForm;
+    const kit::FieldStyle style = fs.field;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(fs::sideInset, 0, fs::sideInset, 0);
+    column->setContentsMargins(fs.sideInset, 0, fs.sideInset, 0);
     column->setSpacing(style.labelGap);
     auto* label = new QLabel(i18n("brulSerialHint"), this);
     kit::applyText(label, style.label);
     label->setWordWrap(true);
     column->addWidget(label);
     auto* row = new QHBoxLayout;
-    row->setSpacing(fs::serialGap);
+    row->setSpacing(fs.serialGap);
     for (int i = 0; i < money_input::serialLength / money_input::serialBoxLength; ++i) {
         kit::FormField::Options options;
         options.chars = text_rules::CharSet::Digits;

@@ -1,25 +1,24 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
 
-#include "malaysia_app/components/report/report_form_style.h"
-
-namespace fs = report_form_style;
+#include "malaysia_app/style/my_style.h"
 
 namespace {
 
 const kit::ChoiceTile::Look& look()
 {
+    const auto& fs = myStyles().reportForm;
     static const kit::ChoiceTile::Look look{
-        .fill = fs::colour(fs::tileFill),
-        .text = fs::colour(fs::tileText),
-        .titleSize = fs::tileTitleSize,
-        .radius = fs::tileRadius,
-        .frameWidth = fs::chosenFrameWidth,
-        .frame = kit::verticalGradient(fs::chosenTileFrame()),
-        .pictureGap = fs::tilePictureGap,
-        .badgeSize = fs::badgeSize,
-        .badgeTick = fs::badgeTick,
-        .badge = fs::colour(fs::badge),
-        .tick = fs::colour(fs::tick),
+        .fill = fs.tileFill,
+        .text = fs.tileText,
+        .titleSize = fs.tileTitleSize,
+        .radius = fs.tileRadius,
+        .frameWidth = fs.chosenFrameWidth,
+        .frame = kit::verticalGradient(fs.chosenTileFrame),
+        .pictureGap = fs.tilePictureGap,
+        .badgeSize = fs.badgeSize,
+        .badgeTick = fs.badgeTick,
+        .badge = fs.badge,
+        .tick = fs.tick,
     };
     return look;
 }
@@ -34,5 +33,6 @@ ReportDepositTile::ReportDepositTile(const QString& title, std::optional<QUrl> p
 
 int ReportDepositTile::edgeFor(int screenWidth)
 {
-    return qMin(fs::tileMaxEdge, screenWidth / 3);
+    const auto& fs = myStyles().reportForm;
+    return qMin(fs.tileMaxEdge, screenWidth / 3);
 }
