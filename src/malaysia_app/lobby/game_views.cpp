@@ -3,8 +3,8 @@
 #include "engine/assets.h"
 #include "engine/image_decode.h"
 #include "flows/game_launcher.h"
-#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/lobby/my_launch.h"
+#include "malaysia_app/style/my_style.h"
 
 #include <QImageReader>
 #include <QPainter>

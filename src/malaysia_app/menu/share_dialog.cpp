@@ -5,8 +5,8 @@
 #include "engine/qr_view.h"
 #include "kit/snack_bar.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/style/my_style.h"
 #include "kit/widgets/soft_button.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/tap_label.h"
 

@@ -5,10 +5,10 @@
 #include "kit/layout_kit.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_dialog.h"
-#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 #include "kit/shapes.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/components/report/oval_border_painter.h"
-#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/triangle_painter.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "services/auth_manager.h"
 

@@ -15,8 +15,8 @@
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
-#include "malaysia_app/style/my_style.h"
 #include "engine/localization.h"
+#include "malaysia_app/style/my_style.h"
 #include "util/formatter.h"
 #include "util/money_text.h"
 

@@ -5,13 +5,13 @@
 #include "kit/layout_kit.h"
 #include "kit/money/turnover_card.h"
 #include "malaysia_app/components/report/report_dialog.h"
-#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_amt_level_card.h"
 
 #include <QAbstractButton>

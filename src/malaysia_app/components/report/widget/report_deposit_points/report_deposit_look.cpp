@@ -1,12 +1,12 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_look.h"
 
-#include "malaysia_app/style/my_style.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
+#include "malaysia_app/style/my_style.h"
 
 namespace report_deposit {
 

@@ -3,10 +3,10 @@
 #include "engine/localization.h"
 #include "flows/money/deposit_form.h"
 #include "kit/widgets/check_box.h"
-#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_look.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/style/my_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_serial_textfield.h"
 
 #include "engine/localization.h"
-#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
+#include "malaysia_app/style/my_style.h"
 #include "util/money_input.h"
 
 #include <QHBoxLayout>
