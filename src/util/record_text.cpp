@@ -41,16 +41,16 @@ QRgb SignColors::of(Sign sign) const
 QRgb promoStatusColor(std::optional<qint64> status)
 {
     if (status == 1)
-        return 0xFF88B253;
+        return record_colors::promoStatus1;
     if (status == 2)
-        return 0xFFF05036;
+        return record_colors::promoStatus2;
     return white;
 }
 
 QRgb orderStatusColor(std::optional<qint64> status, QRgb other)
 {
     if (status == 1)
-        return 0xFF70CB45;
+        return record_colors::orderStatus1;
     if (status == 2)
         return black;
     return other;
@@ -60,11 +60,11 @@ QRgb betStatusColor(qint64 status)
 {
     switch (status) {
     case 4:
-        return 0xFFE38B38;
+        return record_colors::betStatus4;
     case 2:
-        return 0xFF496EA9;
+        return record_colors::betStatus2;
     case 1:
-        return 0xFF367572;
+        return record_colors::betStatus1;
     default:
         return black;
     }

@@ -3,6 +3,8 @@
 // text by language, the colour of an amount by its sign, the colours and pictures of a status
 // number. The cards only draw what these answer.
 
+#include "util/theme/record_colors.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -30,27 +32,27 @@ struct SignColors {
     QRgb of(Sign sign) const;
 };
 
-inline constexpr QRgb white = 0xFFFFFFFF;
-inline constexpr QRgb black = 0xFF000000;
+inline constexpr QRgb white = record_colors::white;
+inline constexpr QRgb black = record_colors::black;
 
 // Win/loss of the report centre's bet cards and the amount of its transaction cards (a missing
 // win/loss counts as 0 there).
-inline constexpr SignColors reportWinLost{0xFFF3564A, black, 0xFF39C870, white};
+inline constexpr SignColors reportWinLost{record_colors::reportRed, black, record_colors::reportGreen, white};
 // The actual amount of a deposit or withdrawal order, on both layouts' order cards: a positive
 // amount is red and zero green, not the reverse.
-inline constexpr SignColors orderActualAmount{white, 0xFF39C870, 0xFFF3564A, white};
+inline constexpr SignColors orderActualAmount{white, record_colors::reportGreen, record_colors::reportRed, white};
 // Win/loss of the default layout's bet card.
-inline constexpr SignColors betCardWinLost{0xFFF44336, black, 0xFF4CAF50, black};
+inline constexpr SignColors betCardWinLost{record_colors::betCardRed, black, record_colors::betCardGreen, black};
 // Amount of the default layout's transaction card.
-inline constexpr SignColors transCardAmount{0xFF900E0E, black, 0xFF81C784, black};
+inline constexpr SignColors transCardAmount{record_colors::transCardRed, black, record_colors::transCardGreen, black};
 
 // The status colour of a promotion record: 1 green, 2 red, anything else (or none) white.
 QRgb promoStatusColor(std::optional<qint64> status);
 
 // The status colour of a deposit or withdrawal order: 1 green, 2 black, anything else (or
 // none) `other` (light grey on the report centre's card, grey on the default card).
-inline constexpr QRgb reportOrderOtherStatus = 0xFFC3C3C3;
-inline constexpr QRgb pointCardOtherStatus = 0xFF9E9E9E;
+inline constexpr QRgb reportOrderOtherStatus = record_colors::reportOrderOtherStatus;
+inline constexpr QRgb pointCardOtherStatus = record_colors::pointCardOtherStatus;
 QRgb orderStatusColor(std::optional<qint64> status, QRgb other);
 
 // The default bet card's status: text colour and picture name ("winningBg" for 4, "tieBg"
