@@ -29,8 +29,8 @@
 #include "component/big_expandable_grid_view.h"
 #include "pages/gsp/category_page_frame.h"
 #include "template5_app/components/t5_expandable_gridview.h"
-#include "template5_app/components/t5_lobby_style.h"
 #include "template5_app/page/gsp/t5_category_frame.h"
+#include "template5_app/t5_style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -85,7 +85,7 @@ Page makePage(const QList<GameCatagory>& platforms, Lobby lobby = Lobby::narrow)
     const QSize size = lobby == Lobby::wide ? kWide : kPhone;
     host()->resize(size);
     auto* frame = lobby == Lobby::template5
-        ? new CategoryPageFrame(t5_category_frame::parts(t5_lobby_style::category_page::footerGap), 1, {}, host())
+        ? new CategoryPageFrame(t5_category_frame::parts(t5Styles().categoryPage.footerGap), 1, {}, host())
         : new CategoryPageFrame(1, {}, host());
     frame->setGeometry(QRect(QPoint(0, 0), size));
     ExpandableGridView* grid = nullptr;

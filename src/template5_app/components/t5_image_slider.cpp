@@ -1,24 +1,23 @@
 #include "template5_app/components/t5_image_slider.h"
 
-#include "template5_app/components/t5_lobby_style.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
-
-namespace st = t5_lobby_style::slider;
 
 ImageSlider::Options T5ImageSlider::options()
 {
-    kit::Carousel::Settings carousel{.intervalMs = st::intervalMs,
-                                     .transitionMs = st::transitionMs,
+    const auto& st = t5Styles().slider;
+    kit::Carousel::Settings carousel{.intervalMs = st.intervalMs,
+                                     .transitionMs = st.transitionMs,
                                      .curve = kit::Carousel::Settings::Curve::ease,
                                      .stopOnInteraction = true};
     carousel.controls = {.shown = true,
                          .color = T5ThemeManager::instance().secondaryColor(),
-                         .arrowSize = st::arrowSize,
-                         .arrowPadding = st::arrowPadding,
-                         .dotSize = st::dotSize,
-                         .dotGap = st::dotGap,
-                         .dotsBottom = st::dotsBottom};
-    return {.screenShare = st::screenShare, .carousel = carousel};
+                         .arrowSize = st.arrowSize,
+                         .arrowPadding = st.arrowPadding,
+                         .dotSize = st.dotSize,
+                         .dotGap = st.dotGap,
+                         .dotsBottom = st.dotsBottom};
+    return {.screenShare = st.screenShare, .carousel = carousel};
 }
 
 T5ImageSlider::T5ImageSlider(qint64 hallId, QWidget* parent) : ImageSlider(hallId, options(), parent) {}

@@ -13,7 +13,7 @@
 #include "services/settings.h"
 #include "template5_app/page/t5_home_page.h"
 #include "template5_app/page/t5_routes.h"
-#include "template5_app/page/t5_shell_style.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QHBoxLayout>
@@ -21,7 +21,6 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace ds = t5_shell_style::drawer;
 using default_routes::Page;
 using Row = SettingsPage::Row;
 
@@ -64,6 +63,7 @@ QString flagPath(const QString& flag)
 // White at 12 %, with the bottom corners rounded by `radius` (0: square).
 void paintPanel(QPainter& p, const QRectF& box, qreal radius, bool topRounded)
 {
+    const auto& ds = t5Styles().drawer;
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
@@ -73,7 +73,7 @@ void paintPanel(QPainter& p, const QRectF& box, qreal radius, bool topRounded)
     else
         path.addRect(QRectF(box.left(), box.top(), box.width(), box.height() / 2));
     path.setFillRule(Qt::WindingFill);
-    p.fillPath(path.simplified(), QColor::fromRgba(ds::panelFill));
+    p.fillPath(path.simplified(), ds.panelFill);
 }
 
 void drawWhite(QPainter& p, const QRectF& box, const QString& text, qreal size)
@@ -99,13 +99,14 @@ void paintT5Theme(QPainter& p, const QRectF& box, int index, const QColor& ink)
 // An entry of the language picker: its flag, then its own name in the row's ink.
 void paintLanguage(QPainter& p, const QRectF& box, int index, const QColor& ink)
 {
+    const auto& ds = t5Styles().drawer;
     const Language& language = kLanguages[index];
-    const QRectF flag(box.left(), box.center().y() - ds::entryFlag / 2.0, ds::entryFlag, ds::entryFlag);
+    const QRectF flag(box.left(), box.center().y() - ds.entryFlag / 2.0, ds.entryFlag, ds.entryFlag);
     engine::assets::paintCentred(p, flagPath(QString::fromLatin1(language.flag)), flag);
-    const kit::TextStyle style{.fontSize = ds::titleSize, .color = ink};
+    const kit::TextStyle style{.fontSize = ds.titleSize, .color = ink};
     p.setFont(style.font());
     p.setPen(ink);
-    const QRectF text(flag.right() + ds::entryFlagSide, box.top(), box.right() - flag.right() - ds::entryFlagSide,
+    const QRectF text(flag.right() + ds.entryFlagSide, box.top(), box.right() - flag.right() - ds.entryFlagSide,
                       box.height());
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(QString::fromUtf8(language.label), Qt::ElideRight, int(text.width())));
@@ -119,8 +120,9 @@ class L5SettingsPage::LanguageHeader : public QAbstractButton {
 public:
     explicit LanguageHeader(QWidget* parent) : QAbstractButton(parent)
     {
+        const auto& ds = t5Styles().drawer;
         setText(i18n("brullanguageTitle"));
-        setFixedHeight(ds::languageHeader);
+        setFixedHeight(ds.languageHeader);
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
     }
@@ -128,23 +130,24 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& ds = t5Styles().drawer;
         QPainter p(this);
-        paintPanel(p, rect(), ds::panelRadius, false);
+        paintPanel(p, rect(), ds.panelRadius, false);
         const QString flag = L5SettingsPage::flagOf(Settings::instance().currentLocale());
-        const QRectF flagBox(ds::iconSide, (height() - ds::headerFlag) / 2.0, ds::headerFlag, ds::headerFlag);
+        const QRectF flagBox(ds.iconSide, (height() - ds.headerFlag) / 2.0, ds.headerFlag, ds.headerFlag);
         if (!flag.isEmpty())
             engine::assets::paintCentred(p, flagPath(flag), flagBox);
-        const qreal arrow = ds::languageArrow;
-        const QRectF arrowBox(width() - ds::iconSide - arrow, (height() - arrow / 2) / 2, arrow, arrow / 2);
+        const qreal arrow = ds.languageArrow;
+        const QRectF arrowBox(width() - ds.iconSide - arrow, (height() - arrow / 2) / 2, arrow, arrow / 2);
         QPainterPath tip;
         tip.moveTo(arrowBox.topLeft());
         tip.lineTo(arrowBox.topRight());
         tip.lineTo(arrowBox.center().x(), arrowBox.bottom());
         tip.closeSubpath();
         p.fillPath(tip, Qt::white);
-        drawWhite(p, QRectF(flagBox.right() + ds::iconSide, 0, arrowBox.left() - flagBox.right() - 2 * ds::iconSide,
+        drawWhite(p, QRectF(flagBox.right() + ds.iconSide, 0, arrowBox.left() - flagBox.right() - 2 * ds.iconSide,
                             height()),
-                  text(), ds::titleSize);
+                  text(), ds.titleSize);
     }
 };
 
@@ -178,13 +181,14 @@ QString L5SettingsPage::flagOf(const QString& stored)
 L5SettingsPage::L5SettingsPage(std::function<void()> onRefresh, QWidget* parent)
     : SettingsPage(std::move(onRefresh), Variant{.entries = kEntries, .keepsCurrentLanguage = true}, parent)
 {
+    const auto& ds = t5Styles().drawer;
     build();
     // Over the column, at the top corner.
     auto* close = new IconButton(
-        QSize(ds::closeSize, ds::closeSize),
+        QSize(ds.closeSize, ds.closeSize),
         [](QPainter& p, const QRectF& box, bool) {
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(Qt::white, ds::closeStroke, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(Qt::white, t5Styles().drawer.closeStroke, Qt::SolidLine, Qt::RoundCap));
             const QRectF cross = box.adjusted(box.width() * 0.22, box.height() * 0.22, -box.width() * 0.22,
                                               -box.height() * 0.22);
             p.drawLine(cross.topLeft(), cross.bottomRight());
@@ -200,19 +204,21 @@ L5SettingsPage::~L5SettingsPage() = default;
 
 QSize L5SettingsPage::sizeHint() const
 {
+    const auto& ds = t5Styles().drawer;
     const engine::Navigator* navigator = engine::Navigator::of(this);
-    const int screen = navigator ? navigator->width() : ds::wideWidth;
-    return QSize(screen > ds::wideAbove ? ds::wideWidth : screen, SettingsPage::sizeHint().height());
+    const int screen = navigator ? navigator->width() : ds.wideWidth;
+    return QSize(screen > ds.wideAbove ? ds.wideWidth : screen, SettingsPage::sizeHint().height());
 }
 
 void L5SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
 {
+    const auto& ds = t5Styles().drawer;
     const App& app = AuthManager::instance().app();
     auto* bannerRow = new QHBoxLayout;
-    bannerRow->setContentsMargins(ds::bannerLead, ds::bannerTop, 0, 0);
+    bannerRow->setContentsMargins(ds.bannerLead, ds.bannerTop, 0, 0);
     auto* banner = new engine::NetworkImage(QUrl(app.bannerUrl), app.logoFit, body);
     banner->setObjectName(QStringLiteral("drawerBanner"));
-    banner->setFixedHeight(ds::bannerMaxHeight);
+    banner->setFixedHeight(ds.bannerMaxHeight);
     banner_ = banner;
     connect(banner, &engine::NetworkImage::loaded, this, &L5SettingsPage::sizeBanner);
     bannerRow->addWidget(banner);
@@ -221,10 +227,10 @@ void L5SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
 
     // Whatever the build says about a fixed theme.
     auto* themeRow = new QHBoxLayout;
-    themeRow->setContentsMargins(ds::themeRowMargin, 0, ds::themeRowMargin, 0);
+    themeRow->setContentsMargins(ds.themeRowMargin, 0, ds.themeRowMargin, 0);
     themeRow->addStretch(1);
     auto* themes = new DropDownPicker(int(t5AllThemes().size()), paintT5Theme,
-                                      {.size = ds::themeList, .boxFill = QColor::fromRgba(ds::themeMenuFill)},
+                                      {.size = ds.themeList, .boxFill = ds.themeMenuFill},
                                       [this](int index) { chooseTheme(index); }, body);
     themes->setObjectName(QStringLiteral("themeList"));
     themeRow->addWidget(themes);
@@ -234,30 +240,34 @@ void L5SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
 
 QMargins L5SettingsPage::rowsMargins() const
 {
-    return QMargins(ds::panelMargin, ds::panelMargin, ds::panelMargin, 0);
+    const auto& ds = t5Styles().drawer;
+    return QMargins(ds.panelMargin, ds.panelMargin, ds.panelMargin, 0);
 }
 
 SettingsPage::RowLook L5SettingsPage::rowLook() const
 {
-    return {.height = ds::itemHeight,
-            .padding = ds::itemPad,
-            .indent = ds::iconSide,
-            .iconSize = ds::iconSize,
-            .iconGap = ds::iconSide,
-            .titleSize = ds::titleSize,
-            .line = QColor::fromRgba(ds::itemLine),
-            .pressShade = QColor::fromRgba(ds::pressShade)};
+    const auto& ds = t5Styles().drawer;
+    return {.height = ds.itemHeight,
+            .padding = ds.itemPad,
+            .indent = ds.iconSide,
+            .iconSize = ds.iconSize,
+            .iconGap = ds.iconSide,
+            .titleSize = ds.titleSize,
+            .line = ds.itemLine,
+            .pressShade = ds.pressShade};
 }
 
 void L5SettingsPage::paintRowsGround(QPainter& p, const QRect& box)
 {
-    paintPanel(p, box, ds::panelRadius, true);
+    const auto& ds = t5Styles().drawer;
+    paintPanel(p, box, ds.panelRadius, true);
 }
 
 void L5SettingsPage::buildBelowRows(QVBoxLayout* column, QWidget* body)
 {
+    const auto& ds = t5Styles().drawer;
     auto* section = new QVBoxLayout;
-    section->setContentsMargins(ds::panelMargin, 0, ds::panelMargin, ds::panelMargin);
+    section->setContentsMargins(ds.panelMargin, 0, ds.panelMargin, ds.panelMargin);
     section->setSpacing(0);
     languageHeader_ = new LanguageHeader(body);
     languageHeader_->setObjectName(QStringLiteral("languageHeader"));
@@ -344,9 +354,10 @@ bool L5SettingsPage::applyTheme(int index)
 
 void L5SettingsPage::resizeEvent(QResizeEvent* event)
 {
+    const auto& ds = t5Styles().drawer;
     SettingsPage::resizeEvent(event);
     if (QAbstractButton* close = closeButton()) {
-        close->move(width() - ds::closeInset - close->width(), ds::closeInset);
+        close->move(width() - ds.closeInset - close->width(), ds.closeInset);
         close->raise();
     }
     sizeBanner();
@@ -354,10 +365,11 @@ void L5SettingsPage::resizeEvent(QResizeEvent* event)
 
 void L5SettingsPage::sizeBanner()
 {
+    const auto& ds = t5Styles().drawer;
     // The picture's width at the banner's height, between its least width and half the screen.
     const engine::Navigator* navigator = engine::Navigator::of(this);
-    const int most = qMax(ds::bannerMinWidth, (navigator ? navigator->width() : width()) / 2);
+    const int most = qMax(ds.bannerMinWidth, (navigator ? navigator->width() : width()) / 2);
     const QSize picture = banner_->sizeHint();
-    const int wanted = picture.height() > 0 ? picture.width() * ds::bannerMaxHeight / picture.height() : 0;
-    banner_->setFixedWidth(qBound(ds::bannerMinWidth, wanted, most));
+    const int wanted = picture.height() > 0 ? picture.width() * ds.bannerMaxHeight / picture.height() : 0;
+    banner_->setFixedWidth(qBound(ds.bannerMinWidth, wanted, most));
 }

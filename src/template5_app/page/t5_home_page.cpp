@@ -5,12 +5,11 @@
 #include "services/auth_manager.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "template5_app/page/l5_settings_page.h"
-#include "template5_app/page/t5_shell_style.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QPainter>
 
-namespace hs = t5_shell_style::home;
 
 namespace {
 
@@ -67,7 +66,7 @@ T5HomePage::T5HomePage(const t5_routes::HomeOpening& opening, QWidget* parent) :
     } else {
         // The bar's place, empty until a bar plugs in.
         barSpace_ = new QWidget(this);
-        barSpace_->setFixedHeight(hs::barHeight);
+        barSpace_->setFixedHeight(t5Styles().home.barHeight);
     }
     strip_ = new Strip(this);
 
@@ -125,7 +124,7 @@ void T5HomePage::rebuild()
         if (!marquee_) {
             // The marquee's place, empty until a marquee plugs in.
             marquee_ = new QWidget;
-            marquee_->setFixedHeight(hs::marqueeHeight);
+            marquee_->setFixedHeight(t5Styles().home.marqueeHeight);
         }
         marquee_->setParent(this);
         marquee_->show();
@@ -137,16 +136,17 @@ void T5HomePage::rebuild()
 
 void T5HomePage::layoutChildren()
 {
+    const auto& hs = t5Styles().home;
     int y = 0;
     QWidget* bar = bar_.bar ? bar_.bar : barSpace_;
-    const int barHeight = bar_.bar ? qMax(bar->sizeHint().height(), bar->minimumHeight()) : hs::barHeight;
+    const int barHeight = bar_.bar ? qMax(bar->sizeHint().height(), bar->minimumHeight()) : hs.barHeight;
     bar->setGeometry(0, y, width(), barHeight);
     y += barHeight;
     const bool stripShown = T5ThemeManager::instance().appbarBottomBarColor().has_value();
     strip_->setVisible(stripShown);
     if (stripShown) {
-        strip_->setGeometry(0, y, width(), hs::stripHeight);
-        y += hs::stripHeight;
+        strip_->setGeometry(0, y, width(), hs.stripHeight);
+        y += hs.stripHeight;
     }
     if (marquee_) {
         const int h = qMax(marquee_->sizeHint().height(), marquee_->minimumHeight());

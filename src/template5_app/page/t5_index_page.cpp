@@ -2,17 +2,15 @@
 
 #include "kit/wrap_row.h"
 #include "template5_app/components/index/t5_top_tabs_item.h"
-#include "template5_app/components/t5_lobby_style.h"
 #include "template5_app/page/gsp/t5_grid_category_pages.h"
 #include "template5_app/page/gsp/t5_hot_game_page.h"
 #include "template5_app/page/gsp/t5_platform_list_pages.h"
 #include "template5_app/page/gsp/t5_recent_game_page.h"
 #include "template5_app/page/t5_home_page.h"
+#include "template5_app/t5_style.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace st = t5_lobby_style::lobby;
 
 namespace {
 
@@ -48,10 +46,11 @@ std::optional<IndexPage::Hall> T5IndexPage::t5HallOf(qint64 hallId)
 
 T5IndexPage::T5IndexPage(int initialTab, QWidget* parent)
     : IndexPage(Look{.hallOf = &T5IndexPage::t5HallOf, .strip = false, .ground = false}, initialTab, parent),
-      group_(new kit::WrapRow(st::tabGap, st::tabGap, Qt::AlignHCenter, tabHolder()))
+      group_(new kit::WrapRow(t5Styles().hallTabs.tabGap, t5Styles().hallTabs.tabGap, Qt::AlignHCenter, tabHolder()))
 {
+    const int padding = t5Styles().hallTabs.tabsPadding;
     auto* column = new QVBoxLayout(tabHolder());
-    column->setContentsMargins(st::tabsPadding, st::tabsPadding, st::tabsPadding, st::tabsPadding);
+    column->setContentsMargins(padding, padding, padding, padding);
     column->addWidget(group_);
 }
 

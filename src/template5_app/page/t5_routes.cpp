@@ -6,7 +6,7 @@
 #include "pages/origin_routes.h"
 #include "pages/set_trans_page.h"
 #include "services/auth_manager.h"
-#include "template5_app/page/t5_shell_style.h"
+#include "template5_app/t5_style.h"
 
 #include <QHash>
 #include <utility>
@@ -86,7 +86,7 @@ QWidget* makePage(Page page)
         // The transfer settings open over the home page's bottom bar: the dialog keeps above it,
         // or its save button lay over the bar's entries.
         if (auto* settings = qobject_cast<SetTransPage*>(made))
-            settings->setKeptClearBelow(t5_shell_style::bottom_bar::height);
+            settings->setKeptClearBelow(t5Styles().bottomBar.height);
         return made;
     }
     const std::function<QWidget*()> make = pluggedPages().value(int(page));

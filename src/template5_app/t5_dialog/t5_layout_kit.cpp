@@ -1,14 +1,15 @@
 // The template-5 layout's side of the screen kit: the shared flows show their messages, waits and
 // frames through the template-5 dialogs. What the two layouts share (the session-expired dialog,
 // the log-in request of a game launch, the amount question before a game, the game screen's close
-// control, the styles but the pickers' look) comes from the default layout's kit.
+// control) comes from the default layout's kit; the styles are the template-5 style set, the
+// default layout's with the template-5 pickers.
 
 #include "dialog/origin_layout_kit.h"
 #include "kit/layout_kit.h"
 #include "kit/style.h"
-#include "template5_app/page/t5_shell_style.h"
 #include "template5_app/t5_dialog/t5_box.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QVBoxLayout>
@@ -17,29 +18,9 @@ namespace {
 
 constexpr int framePadding = 16;
 
-// The default layout's styles, with the pickers drawn on the template-5 dialog's dark ground.
-kit::StyleSet t5Styles(const kit::StyleSet& shared)
-{
-    namespace ps = t5_shell_style::picker;
-    return kit::variant(shared, [](kit::StyleSet& s) {
-        const QColor ink = QColor::fromRgba(ps::ink);
-        kit::PickerStyle& picker = s.picker;
-        picker.row.fill = Qt::NoBrush;
-        picker.row.alternateFill = Qt::NoBrush;
-        picker.row.selectedFill = QColor::fromRgba(ps::chosenFill);
-        picker.row.divider = QColor::fromRgba(ps::divider);
-        picker.row.title.color = ink;
-        picker.selectedText = ink;
-        picker.title.color = ink;
-        picker.confirm.fill = QColor::fromRgba(ps::okFill);
-        picker.confirm.text.color = QColor::fromRgba(ps::okText);
-        picker.dismiss.text.color = ink;
-    });
-}
-
 class T5LayoutKit final : public kit::LayoutKit {
 public:
-    T5LayoutKit() : shared_(origin_layout::makeKit()), styles_(t5Styles(shared_->styles())) {}
+    T5LayoutKit() : shared_(origin_layout::makeKit()), styles_(t5Styles()) {}
 
     engine::Route* message(QWidget* context, const QString& text, kit::MessageOptions options) override
     {
@@ -80,7 +61,7 @@ public:
 
 private:
     std::unique_ptr<kit::LayoutKit> shared_;
-    kit::StyleSet styles_;
+    const kit::StyleSet& styles_;
 };
 
 const kit::LayoutKitRegistrar registrar(AppVersion::t5, [] { return std::make_unique<T5LayoutKit>(); });

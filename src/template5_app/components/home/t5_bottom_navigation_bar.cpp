@@ -11,7 +11,7 @@
 #include "services/session_flow.h"
 #include "template5_app/page/t5_home_page.h"
 #include "template5_app/page/t5_routes.h"
-#include "template5_app/page/t5_shell_style.h"
+#include "template5_app/t5_style.h"
 #include "util/default_routes.h"
 #include "util/theme/t5_theme_manager.h"
 
@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPointer>
 
-namespace bb = t5_shell_style::bottom_bar;
 using default_routes::Page;
 
 // The font is installed as family "Allerta", style "Stencil", where it is not known by the one
@@ -28,8 +27,9 @@ using default_routes::Page;
 QFont T5BottomNavigationBar::titleFont()
 {
     // The application's font may carry a list of families, which would win over a family alone.
+    const auto& bb = t5Styles().bottomBar;
     QFont font;
-    const QString family = QString::fromLatin1(bb::titleFamily);
+    const QString family = QString::fromLatin1(bb.titleFamily);
     // Asked of the font database once: every button asks at every paint.
     static const bool knownByName = QFontDatabase::hasFamily(family);
     if (knownByName) {
@@ -38,7 +38,7 @@ QFont T5BottomNavigationBar::titleFont()
         font.setFamilies({QStringLiteral("Allerta")});
         font.setStyleName(QStringLiteral("Stencil"));
     }
-    font.setPixelSize(qRound(bb::titleSize));
+    font.setPixelSize(qRound(bb.titleSize));
     return font;
 }
 
@@ -65,28 +65,30 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
+        const auto& bb = t5Styles().bottomBar;
         const QFontMetrics metrics(titleFont());
-        const int block = bb::iconCircle + bb::titleGap + metrics.height();
+        const int block = bb.iconCircle + bb.titleGap + metrics.height();
         const int top = (height() - block) / 2;
-        const int inset = (bb::iconCircle - bb::iconSize) / 2;
-        circle_ = QRect((width() - bb::iconCircle) / 2, top, bb::iconCircle, bb::iconCircle);
+        const int inset = (bb.iconCircle - bb.iconSize) / 2;
+        circle_ = QRect((width() - bb.iconCircle) / 2, top, bb.iconCircle, bb.iconCircle);
         picture_->setGeometry(circle_.adjusted(inset, inset, -inset, -inset));
-        title_ = QRect(0, circle_.bottom() + 1 + bb::titleGap, width(), metrics.height());
+        title_ = QRect(0, circle_.bottom() + 1 + bb.titleGap, width(), metrics.height());
     }
 
     void paintEvent(QPaintEvent*) override
     {
+        const auto& bb = t5Styles().bottomBar;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         if (isDown())
-            p.fillRect(rect(), QColor::fromRgba(bb::pressShade));
+            p.fillRect(rect(), bb.pressShade);
         if (const std::optional<QColor>& circle = T5ThemeManager::instance().navigationIconColor()) {
             p.setPen(Qt::NoPen);
             p.setBrush(*circle);
             p.drawEllipse(circle_);
         }
         p.setFont(titleFont());
-        p.setPen(QColor::fromRgba(bb::titleColor));
+        p.setPen(bb.titleColor);
         p.drawText(title_, Qt::AlignHCenter | Qt::AlignTop,
                    p.fontMetrics().elidedText(text(), Qt::ElideRight, title_.width()));
     }
@@ -218,7 +220,7 @@ void T5BottomNavigationBar::openPage(int which, bool refreshAfter)
 
 QSize T5BottomNavigationBar::sizeHint() const
 {
-    return QSize(0, items_.isEmpty() ? 0 : bb::height);
+    return QSize(0, items_.isEmpty() ? 0 : t5Styles().bottomBar.height);
 }
 
 void T5BottomNavigationBar::resizeEvent(QResizeEvent*)

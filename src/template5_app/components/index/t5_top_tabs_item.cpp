@@ -1,14 +1,12 @@
 #include "template5_app/components/index/t5_top_tabs_item.h"
 
 #include "engine/asset_paint.h"
-#include "template5_app/components/t5_lobby_style.h"
+#include "template5_app/t5_style.h"
 #include "util/layout_util.h"
 
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
-
-namespace st = t5_lobby_style::lobby;
 
 T5TopTabsItem::T5TopTabsItem(bool selected, TopGameCatagory catagory, std::function<void()> onTap, QWidget* parent)
     : kit::Tappable<QWidget>(std::move(onTap), parent), selected_(selected), catagory_(std::move(catagory))
@@ -18,12 +16,13 @@ T5TopTabsItem::T5TopTabsItem(bool selected, TopGameCatagory catagory, std::funct
         return;
     }
     if (selected_) {
+        const auto& st = t5Styles().hallTabs;
         // A slow breath in size after a short rest, without end.
         pulse_ = new QVariantAnimation(this);
         pulse_->setStartValue(1.0);
-        pulse_->setKeyValueAt(0.5, st::pulseScale);
+        pulse_->setKeyValueAt(0.5, st.pulseScale);
         pulse_->setEndValue(1.0);
-        pulse_->setDuration(st::pulseMs);
+        pulse_->setDuration(st.pulseMs);
         pulse_->setLoopCount(-1);
         connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
             scale_ = value.toReal();
@@ -34,13 +33,14 @@ T5TopTabsItem::T5TopTabsItem(bool selected, TopGameCatagory catagory, std::funct
 
 int T5TopTabsItem::boxWidth(int screenWidth)
 {
+    const auto& st = t5Styles().hallTabs;
     const qreal fifth = screenWidth / 5.0;
-    return fifth > st::tabFifthAbove ? st::tabWidth : qMax(0, qRound(fifth - st::tabFifthLess));
+    return fifth > st.tabFifthAbove ? st.tabWidth : qMax(0, qRound(fifth - st.tabFifthLess));
 }
 
 QString T5TopTabsItem::asset(const QString& code)
 {
-    return QLatin1String(st::tabAssetPrefix) + code + QStringLiteral(".png");
+    return QLatin1String(t5Styles().hallTabs.tabAssetPrefix) + code + QStringLiteral(".png");
 }
 
 bool T5TopTabsItem::isPulsing() const
@@ -61,24 +61,25 @@ void T5TopTabsItem::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     setFixedSize(sizeHint());
     if (pulse_ && pulse_->state() != QAbstractAnimation::Running)
-        QTimer::singleShot(st::pulseDelayMs, pulse_, [pulse = pulse_] { pulse->start(); });
+        QTimer::singleShot(t5Styles().hallTabs.pulseDelayMs, pulse_, [pulse = pulse_] { pulse->start(); });
 }
 
 void T5TopTabsItem::paintEvent(QPaintEvent*)
 {
     if (catagory_.code.isEmpty())
         return;
+    const auto& st = t5Styles().hallTabs;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF box = QRectF(rect()).adjusted(st::tabMargin, st::tabMargin, -st::tabMargin, -st::tabMargin);
+    const QRectF box = QRectF(rect()).adjusted(st.tabMargin, st.tabMargin, -st.tabMargin, -st.tabMargin);
     if (selected_) {
         // In the margin around the picture, so the pictures keep their size and place.
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
-        const qreal half = st::chosenRingWidth / 2;
-        p.setPen(QPen(QColor::fromRgba(st::chosenRing), st::chosenRingWidth));
+        const qreal half = st.chosenRingWidth / 2;
+        p.setPen(QPen(st.chosenRing, st.chosenRingWidth));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), st::chosenRingRadius, st::chosenRingRadius);
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), st.chosenRingRadius, st.chosenRingRadius);
         p.restore();
     }
     p.translate(box.center());

@@ -4,12 +4,12 @@
 #include "flows/site_notices.h"
 #include "kit/guarded.h"
 #include "template5_app/components/t5_expandable_gridview.h"
-#include "template5_app/components/t5_lobby_style.h"
 #include "template5_app/page/gsp/t5_category_frame.h"
+#include "template5_app/t5_style.h"
 
 T5GridCategoryPage::T5GridCategoryPage(QString icon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
     : GridCategoryPage(std::move(icon), hallId, std::move(siteFloats), parent,
-                       t5_category_frame::parts(t5_lobby_style::category_page::footerGap),
+                       t5_category_frame::parts(t5Styles().categoryPage.footerGap),
                        [](const QString& allTabIcon, qint64 hall) -> ExpandableGridView* {
                            return new T5ExpandableGridView(allTabIcon, hall, ListStyle::normal);
                        })

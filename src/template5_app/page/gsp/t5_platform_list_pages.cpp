@@ -1,20 +1,19 @@
 #include "template5_app/page/gsp/t5_platform_list_pages.h"
 
 #include "template5_app/components/t5_image_slider.h"
-#include "template5_app/components/t5_lobby_style.h"
 #include "template5_app/page/gsp/t5_category_frame.h"
-
-namespace st = t5_lobby_style::category_page;
+#include "template5_app/t5_style.h"
 
 namespace {
 
 PlatformListPage::Look look(bool alwaysGrid)
 {
-    return {.frame = t5_category_frame::parts(alwaysGrid ? st::gridFooterGap : st::footerGap),
+    const auto& st = t5Styles().categoryPage;
+    return {.frame = t5_category_frame::parts(alwaysGrid ? st.gridFooterGap : st.footerGap),
             .webSlider = [](qint64 hallId) -> QWidget* { return new T5ImageSlider(hallId); },
             .webSliderInset = 0,
             .listGround = false,
-            .gridShare = st::gridShare,
+            .gridShare = st.gridShare,
             .alwaysGrid = alwaysGrid};
 }
 

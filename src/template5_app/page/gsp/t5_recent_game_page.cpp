@@ -3,29 +3,28 @@
 #include "component/border_button.h"
 #include "engine/localization.h"
 #include "template5_app/components/t5_button.h"
-#include "template5_app/components/t5_lobby_style.h"
 #include "template5_app/page/t5_home_page.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QAbstractButton>
 
-namespace st = t5_lobby_style::recent_page;
-
 RecentGamePage::Look T5RecentGamePage::look()
 {
     Look look;
-    look.wideShare = t5_lobby_style::category_page::recentWideShare;
+    look.wideShare = t5Styles().categoryPage.recentWideShare;
     look.loginButton = [](const std::function<void()>& onTap, QWidget* parent) -> QAbstractButton* {
         const T5ThemeManager& theme = T5ThemeManager::instance();
+        const auto& st = t5Styles().recentGames;
         return new BorderButton(i18n("loginBtnTitle"), onTap,
                                 {.filled = true,
                                  .borderColor = theme.loginBorderColor(),
                                  .textColor = theme.loginTextColor(),
                                  .gradient = T5Button::spanningGradient(theme.loginBtnLg()),
-                                 .fontSize = st::loginTextSize,
-                                 .width = qreal(st::loginWidth),
-                                 .height = qreal(st::loginHeight),
-                                 .radius = st::loginRadius},
+                                 .fontSize = st.loginTextSize,
+                                 .width = qreal(st.loginWidth),
+                                 .height = qreal(st.loginHeight),
+                                 .radius = st.loginRadius},
                                 parent);
     };
     // The home page's own log-in form, over the lobby, which stays underneath: the "/login"

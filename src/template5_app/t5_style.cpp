@@ -1,0 +1,151 @@
+#include "template5_app/t5_style.h"
+
+#include "template5_app/t5_palette.h"
+
+namespace {
+
+namespace tp = t5_palette;
+
+QColor c(QRgb rgba) { return QColor::fromRgba(rgba); }
+
+// The default layout's styles, with the pickers drawn on the template-5 dialog's dark ground
+// (the theme's, dark in every theme): the rows on that ground in white, the current one on a
+// white veil, OK a white pill.
+void setKit(T5StyleSet& s)
+{
+    const QColor ink = c(tp::white);
+    kit::PickerStyle& picker = s.picker;
+    picker.row.fill = Qt::NoBrush;
+    picker.row.alternateFill = Qt::NoBrush;
+    picker.row.selectedFill = c(tp::chosenVeil);
+    picker.row.divider = c(tp::veil);
+    picker.row.title.color = ink;
+    picker.selectedText = ink;
+    picker.title.color = ink;
+    picker.confirm.fill = c(tp::white);
+    picker.confirm.text.color = c(tp::charcoal);
+    picker.dismiss.text.color = ink;
+}
+
+// The slider, jackpot banner, hall grid, hot-game tabs, category pages and hall tabs.
+void setLobby(T5StyleSet& s)
+{
+    s.slider = {.screenShare = 420.0 / 1280.0,
+                .intervalMs = 3000,
+                .transitionMs = 300,
+                .arrowSize = 30,
+                .arrowPadding = 5,
+                .dotSize = 10,
+                .dotGap = 7,
+                .dotsBottom = 10};
+
+    s.jpBanner = {.asset = "assets/template5/jackpot.png",
+                  .maxWidth = 600,
+                  .aspect = 600.0 / 200.0,
+                  .frameShare = 0.07,
+                  .rowLeftShare = 5,
+                  .rowLeftShareNarrow = 4.5,
+                  .rowTop = 30,
+                  .logoTop = 35,
+                  .logoWidth = 40,
+                  .counterGap = 6,
+                  .figureMiddle = 0.6,
+                  .figureInset = 5};
+
+    s.hallGrid = {.band = c(tp::slate),
+                  .fieldBorder = c(tp::charcoal),
+                  .fieldRadius = 5,
+                  .chipRadius = 11,
+                  .chipPadding = 10,
+                  .bandMaxWidth = 700,
+                  .bandInset = 5,
+                  .contentShare = 0.88,
+                  .wideContentShare = 0.7,
+                  .rowHeight = 100,
+                  .rowPicture = 90,
+                  .jackpotBadgeTop = 20};
+
+    s.hotGameTab = {.outer = 6, .headingGap = 5, .listGap = 5, .gridHeight = 310, .forwardShort = 55, .wideShare = 0.7};
+
+    s.categoryPage = {.footerGap = 12,
+                      .gridFooterGap = 20,
+                      .gridShare = 0.7,
+                      .hotTabsSide = 6,
+                      .hotTabsTop = 12,
+                      .hotFooterGap = 20,
+                      .recentWideShare = 0.7};
+
+    s.recentGames = {.loginWidth = 130, .loginHeight = 40, .loginTextSize = 14, .loginRadius = 3};
+
+    s.hallTabs = {.tabsPadding = 8,
+                  .tabGap = 10,
+                  .tabMargin = 2,
+                  .tabWidth = 70,
+                  .tabFifthAbove = 90,
+                  .tabFifthLess = 20,
+                  .pulseScale = 1.01,
+                  .pulseMs = 1100,
+                  .pulseDelayMs = 500,
+                  .chosenRing = c(tp::white),
+                  .chosenRingWidth = 2,
+                  .chosenRingRadius = 12,
+                  .tabAssetPrefix = "assets/template5/toptabs/"};
+}
+
+// The home page, its bars, the bottom bar and the settings drawer.
+void setShell(T5StyleSet& s)
+{
+    s.home = {.barHeight = 75, .stripHeight = 10, .marqueeHeight = 30};
+
+    s.bottomBar = {.height = 75,
+                   .iconSize = 36,
+                   .iconCircle = 40,
+                   .titleGap = 4,
+                   .titleSize = 12,
+                   .titleFamily = "AllertaStencil",
+                   .titleColor = c(tp::white),
+                   .pressShade = c(tp::pressVeil)};
+
+    s.drawer = {.wideAbove = 800,
+                .wideWidth = 600,
+                .bannerTop = 10,
+                .bannerLead = 10,
+                .bannerMaxHeight = 60,
+                .bannerMinWidth = 60,
+                .closeInset = 30,
+                .closeSize = 30,
+                .closeStroke = 3.5,
+                .themeRowMargin = 16,
+                .themeList = QSize(100, 30),
+                .themeMenuFill = c(tp::menuGround),
+                .panelMargin = 15,
+                .panelRadius = 15,
+                .panelFill = c(tp::veil),
+                .itemHeight = 28,
+                .itemPad = 5,
+                .itemLine = c(tp::lineVeil),
+                .iconSize = 22,
+                .iconSide = 15,
+                .titleSize = 14,
+                .pressShade = c(tp::pressVeil),
+                .languageHeader = 36,
+                .headerFlag = 26,
+                .languageArrow = 12,
+                .entryFlag = 22,
+                .entryFlagSide = 10};
+}
+
+}  // namespace
+
+const T5StyleSet& t5Styles()
+{
+    static const T5StyleSet set = [] {
+        T5StyleSet s;
+        static_cast<OriginStyleSet&>(s) = originStyles();
+        setKit(s);
+        setLobby(s);
+        setShell(s);
+        return s;
+    }();
+    return set;
+}

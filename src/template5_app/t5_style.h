@@ -1,0 +1,163 @@
+#pragma once
+// The looks of the template-5 layout, which re-skins the default layout's pages: the default
+// layout's style set with the template-5 pickers, and the measures and fixed colours of the
+// template-5 screens, each set once in t5_style.cpp. Colours that follow the template-5 theme
+// are not here: the widgets read them from T5ThemeManager when they paint, so a theme chosen in
+// the drawer shows at once.
+
+#include "component/origin_style.h"
+#include "kit/style.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QSize>
+#include <QtGlobal>
+
+struct T5StyleSet : OriginStyleSet {
+    // ---- Lobby: slider, jackpot banner, hall grid, hot-game tabs, category pages, hall tabs ----
+
+    struct SliderStyle {
+        qreal screenShare = 0;  // height: the screen's width times this
+        int intervalMs = 0;
+        int transitionMs = 0;
+        int arrowSize = 0;
+        int arrowPadding = 0;
+        int dotSize = 0;
+        int dotGap = 0;
+        int dotsBottom = 0;
+    };
+    SliderStyle slider;
+
+    struct JpBannerStyle {
+        const char* asset = "";
+        int maxWidth = 0;
+        qreal aspect = 0;              // of its picture
+        qreal frameShare = 0;          // its inner frame at the right end, of its width
+        qreal rowLeftShare = 0;        // the row starts at the width divided by this ...
+        qreal rowLeftShareNarrow = 0;  // ... on a screen under 700
+        int rowTop = 0;
+        int logoTop = 0;  // below the row's top
+        int logoWidth = 0;
+        int counterGap = 0;       // between the logo and the figure
+        qreal figureMiddle = 0;   // of the figure's size, from its top to its middle
+        int figureInset = 0;      // the counter's room above its figure
+    };
+    JpBannerStyle jpBanner;
+
+    struct HallGridStyle {
+        QColor band;  // behind the provider menus
+        QColor fieldBorder;
+        qreal fieldRadius = 0;
+        qreal chipRadius = 0;
+        int chipPadding = 0;  // 5 at each side of a chip's title
+        int bandMaxWidth = 0;
+        int bandInset = 0;
+        qreal contentShare = 0;      // of the screen, for the content column ...
+        qreal wideContentShare = 0;  // ... from 700 up
+        int rowHeight = 0;           // a game's row in list display
+        int rowPicture = 0;
+        qreal jackpotBadgeTop = 0;
+    };
+    HallGridStyle hallGrid;
+
+    struct HotGameTabStyle {
+        int outer = 0;         // left, right and top
+        int headingGap = 0;    // between the icon and the title
+        int listGap = 0;       // above and below the games
+        int gridHeight = 0;    // the two-row grid
+        int forwardShort = 0;  // a forward step: the screen's width less this
+        qreal wideShare = 0;
+    };
+    HotGameTabStyle hotGameTab;
+
+    struct CategoryPageStyle {
+        int footerGap = 0;      // the grid pages and the narrow list pages
+        int gridFooterGap = 0;  // under the platform grid
+        qreal gridShare = 0;    // the platform grid's box, of the screen's width
+        int hotTabsSide = 0;
+        int hotTabsTop = 0;
+        int hotFooterGap = 0;
+        qreal recentWideShare = 0;  // the recent games' view on a wide screen
+    };
+    CategoryPageStyle categoryPage;
+
+    struct RecentGamesStyle {
+        int loginWidth = 0;
+        int loginHeight = 0;
+        qreal loginTextSize = 0;
+        qreal loginRadius = 0;
+    };
+    RecentGamesStyle recentGames;
+
+    struct HallTabsStyle {
+        int tabsPadding = 0;  // around the group of hall tabs
+        int tabGap = 0;       // between tabs and between their lines
+        int tabMargin = 0;    // around a tab's picture
+        int tabWidth = 0;     // from a screen whose fifth exceeds `tabFifthAbove` ...
+        int tabFifthAbove = 0;
+        int tabFifthLess = 0;  // ... below it, a fifth of the screen less this
+        qreal pulseScale = 0;
+        int pulseMs = 0;
+        int pulseDelayMs = 0;
+        // The chosen tab's ring: the pulse alone (a hundredth of its size) could not be seen.
+        QColor chosenRing;
+        qreal chosenRingWidth = 0;
+        qreal chosenRingRadius = 0;
+        const char* tabAssetPrefix = "";
+    };
+    HallTabsStyle hallTabs;
+
+    // ---- Home page, its bars, the bottom bar and the settings drawer ----
+
+    struct HomeStyle {
+        int barHeight = 0;      // the top bar's place while it has no height of its own
+        int stripHeight = 0;    // under the bar, when the theme has its gradient
+        int marqueeHeight = 0;  // the marquee's place while it has no height of its own
+    };
+    HomeStyle home;
+
+    struct BottomBarStyle {
+        int height = 0;
+        int iconSize = 0;
+        int iconCircle = 0;  // the circle behind the picture, in themes that have one
+        int titleGap = 0;
+        qreal titleSize = 0;
+        const char* titleFamily = "";
+        QColor titleColor;
+        QColor pressShade;
+    };
+    BottomBarStyle bottomBar;
+
+    struct DrawerStyle {
+        int wideAbove = 0;  // a screen wider than this has a drawer of `wideWidth`
+        int wideWidth = 0;
+        int bannerTop = 0;
+        int bannerLead = 0;
+        int bannerMaxHeight = 0;
+        int bannerMinWidth = 0;
+        int closeInset = 0;  // the close cross from the top and right edges
+        int closeSize = 0;
+        qreal closeStroke = 0;
+        int themeRowMargin = 0;
+        QSize themeList;
+        QColor themeMenuFill;  // the theme box's ground
+        int panelMargin = 0;
+        qreal panelRadius = 0;
+        QColor panelFill;
+        int itemHeight = 0;
+        int itemPad = 0;  // above and below an item
+        QColor itemLine;
+        int iconSize = 0;
+        int iconSide = 0;  // on either side of the icon
+        qreal titleSize = 0;
+        QColor pressShade;
+        int languageHeader = 0;
+        int headerFlag = 0;
+        qreal languageArrow = 0;  // the language row's arrow, its width
+        int entryFlag = 0;
+        int entryFlagSide = 0;
+    };
+    DrawerStyle drawer;
+};
+
+const T5StyleSet& t5Styles();
