@@ -11,6 +11,7 @@ namespace t5_palette {
 // ---- Plain colours and shades ---------------------------------------------------------------
 inline constexpr QRgb white = 0xFFFFFFFF;       // the bottom bar's titles, the chosen hall tab's ring, the pickers' ink
 inline constexpr QRgb charcoal = 0xFF262626;    // the hall grid's search field outline, the pickers' OK text
+inline constexpr QRgb shadow = 0x42000000;      // black at 26 %: under the bars, behind the dialogs
 inline constexpr QRgb menuGround = 0xDE000000;  // black at 87 %: the drawer's theme box
 
 // ---- White veils on the themed grounds ----------------------------------------------------
@@ -21,5 +22,10 @@ inline constexpr QRgb lineVeil = 0x8AFFFFFF;    // white at 54 %: the lines betw
 
 // ---- Lobby ----------------------------------------------------------------------------------
 inline constexpr QRgb slate = 0xFF293D56;       // the band behind the provider menus
+
+// ---- Forms ----------------------------------------------------------------------------------
+inline constexpr QRgb switchGrey = 0xFF9498A1;  // the log-in form's switch when off
+inline constexpr QRgb fieldGrey = 0xFFB8BBBD;   // the password form's field outline
+inline constexpr QRgb errorRed = 0xFFF44336;    // the password form's messages under the fields
 
 }  // namespace t5_palette

@@ -1,5 +1,7 @@
 #include "template5_app/t5_style.h"
 
+#include "component/game_point_center/game_point_style.h"
+#include "component/origin_palette.h"
 #include "template5_app/t5_palette.h"
 
 namespace {
@@ -97,6 +99,23 @@ void setShell(T5StyleSet& s)
 {
     s.home = {.barHeight = 75, .stripHeight = 10, .marqueeHeight = 30};
 
+    s.homeBar = {
+        .wideAbove = 500,
+        .wide = {.buttonHeight = 30, .buttonWidth = 90, .labelSize = 14, .letterSpacing = 2, .menuSize = 40},
+        .narrow = {.buttonHeight = 27, .buttonWidth = 73, .labelSize = 12, .letterSpacing = 1, .menuSize = 28},
+        .buttonBox = 30,
+        .gap = 7,
+        .cardGap = 5,
+        .leadingWidth = 250,
+        .leadingGap = 3,
+        .logoPadding = 7,
+        .menuPadding = 15,
+        .amountSize = 11,
+        .refreshGap = 10,
+        .shadow = c(tp::shadow),
+        .elevation = 4,
+    };
+
     s.bottomBar = {.height = 75,
                    .iconSize = 36,
                    .iconCircle = 40,
@@ -135,6 +154,53 @@ void setShell(T5StyleSet& s)
                 .entryFlagSide = 10};
 }
 
+// The forms, the pages' app bar and dialogs, the wallet and point pages.
+void setPages(T5StyleSet& s)
+{
+    s.appBar = {.height = 50,
+                .title = {.fontSize = 20, .weight = QFont::Bold, .color = c(tp::white)},
+                .titlePadding = 2,
+                .back = c(tp::white),
+                .backSize = 20,
+                .shadow = c(tp::shadow),
+                .shadowHeight = 4};
+
+    s.dialogBarrier = c(tp::shadow);
+
+    s.forms = {.loginHeading = {.fontSize = 36},
+               .signUpHeading = {.fontSize = 18, .color = c(tp::white)},
+               .siteTitle = {.fontSize = 24, .weight = QFont::Bold},
+               .footer = {.fontSize = 14, .color = c(tp::white)},
+               .link = {.fontSize = 18},
+               .switchOff = c(tp::switchGrey),
+               .labelSize = 14,
+               .buttonHeight = 39,
+               .signUpButtonWidth = 120,
+               .signUpButtonGap = 20,
+               .signUpFieldHeight = 40,
+               .focusBorder = 2};
+
+    s.passwordForm = {.title = {.fontSize = 36},
+                      .titleGap = 10,
+                      .fieldBorder = c(tp::fieldGrey),
+                      .fieldBorderWidth = 1,
+                      .error = {.fontSize = 14, .color = c(tp::errorRed)},
+                      .buttonHeight = 40,
+                      .buttonTextSize = 14,
+                      .spinner = c(tp::white),
+                      .spinnerRadius = 20,
+                      .spinnerStroke = 4};
+
+    // The default layout's white and black, and its point centre's corner and glow.
+    namespace op = origin_palette;
+    s.pointPages = {.panel = {.fill = QBrush(c(op::white)), .radius = game_point_style::hub::radius},
+                    .panelGlow = c(op::hubShadow),
+                    .nickname = c(op::black),
+                    .cardTitle = c(op::black),
+                    .panelHeight = game_point_style::hub::panelHeight,
+                    .depositPadding = QMargins(0, game_point_style::sectionGap, 0, game_point_style::sectionGap)};
+}
+
 }  // namespace
 
 const T5StyleSet& t5Styles()
@@ -145,6 +211,7 @@ const T5StyleSet& t5Styles()
         setKit(s);
         setLobby(s);
         setShell(s);
+        setPages(s);
         return s;
     }();
     return set;

@@ -116,6 +116,33 @@ struct T5StyleSet : OriginStyleSet {
     };
     HomeStyle home;
 
+    // The home page's top bar: the logo at its start, the wallet card or the log-in and sign-up
+    // buttons and the menu symbol at its end.
+    struct HomeBarStyle {
+        struct Sizes {
+            int buttonHeight = 0;
+            int buttonWidth = 0;
+            qreal labelSize = 0;
+            qreal letterSpacing = 0;
+            int menuSize = 0;
+        };
+        int wideAbove = 0;  // a screen wider than this has the `wide` sizes
+        Sizes wide;
+        Sizes narrow;
+        int buttonBox = 0;
+        int gap = 0;
+        int cardGap = 0;
+        int leadingWidth = 0;
+        int leadingGap = 0;
+        int logoPadding = 0;
+        int menuPadding = 0;
+        qreal amountSize = 0;  // the wallet card's figure
+        int refreshGap = 0;
+        QColor shadow;
+        int elevation = 0;
+    };
+    HomeBarStyle homeBar;
+
     struct BottomBarStyle {
         int height = 0;
         int iconSize = 0;
@@ -158,6 +185,59 @@ struct T5StyleSet : OriginStyleSet {
         int entryFlagSide = 0;
     };
     DrawerStyle drawer;
+
+    // ---- Forms, the pages' app bar and dialogs, the wallet and point pages ----
+
+    // The app bar of the pages over the home page; its ground is the theme's first colour.
+    kit::AppBarStyle appBar;
+
+    // The barrier behind a template-5 dialog.
+    QColor dialogBarrier;
+
+    // The log-in and sign-up forms: the default forms' fields with the template-5 headings,
+    // switch and buttons. The headings' and links' colour is the theme's second one.
+    struct FormsStyle {
+        kit::TextStyle loginHeading;
+        kit::TextStyle signUpHeading;
+        kit::TextStyle siteTitle;
+        kit::TextStyle footer;
+        kit::TextStyle link;
+        QColor switchOff;
+        qreal labelSize = 0;  // the buttons' labels
+        qreal buttonHeight = 0;
+        qreal signUpButtonWidth = 0;
+        int signUpButtonGap = 0;
+        int signUpFieldHeight = 0;
+        qreal focusBorder = 0;  // the sign-up fields' outline while focused
+    };
+    FormsStyle forms;
+
+    // The password form: the default form's fields, labels and limits with the template-5
+    // heading (in the theme's second colour), outline and button.
+    struct PasswordFormStyle {
+        kit::TextStyle title;
+        int titleGap = 0;
+        QColor fieldBorder;
+        qreal fieldBorderWidth = 0;
+        kit::TextStyle error;
+        qreal buttonHeight = 0;
+        qreal buttonTextSize = 0;
+        QColor spinner;
+        int spinnerRadius = 0;
+        qreal spinnerStroke = 0;
+    };
+    PasswordFormStyle passwordForm;
+
+    // The point centre's and the withdrawal's balance panel: a white box on the themed page.
+    struct PointPagesStyle {
+        kit::CardStyle panel;
+        QColor panelGlow;
+        QColor nickname;
+        QColor cardTitle;  // the point centre's card titles
+        int panelHeight = 0;      // the withdrawal's balance panel
+        QMargins depositPadding;  // around the deposit page's sections
+    };
+    PointPagesStyle pointPages;
 };
 
 const T5StyleSet& t5Styles();

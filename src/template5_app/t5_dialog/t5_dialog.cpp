@@ -5,13 +5,12 @@
 #include "template5_app/t5_dialog/dialog_full.h"
 #include "template5_app/t5_dialog/dialog_loading.h"
 #include "template5_app/t5_dialog/dialog_msg.h"
+#include "template5_app/t5_style.h"
 
 #include <QEvent>
 #include <QPointer>
 
 namespace {
-
-constexpr QRgb barrier = 0x42000000;  // black at 26 %
 
 // Places a dialog's content when its window changes size and when the content asks for
 // another size.
@@ -78,7 +77,7 @@ engine::Route* T5Dialog::open(QWidget* content, QWidget* context, bool dismissib
         return nullptr;
     }
     engine::Route::ModalOptions options;
-    options.barrierColor = QColor::fromRgba(barrier);
+    options.barrierColor = t5Styles().dialogBarrier;
     options.barrierDismissible = dismissible;
     options.backDismissible = dismissible;
     options.placement = engine::Route::Placement::Manual;

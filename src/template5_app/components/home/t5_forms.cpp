@@ -8,6 +8,7 @@
 #include "template5_app/components/t5_button.h"
 #include "template5_app/page/t5_home_page.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
+#include "template5_app/t5_style.h"
 #include "util/route_util.h"
 #include "util/theme/t5_theme_manager.h"
 
@@ -15,20 +16,14 @@
 
 namespace {
 
-constexpr QRgb switchOff = 0xFF9498A1;
-constexpr qreal loginHeadingSize = 36;
-constexpr qreal signUpHeadingSize = 18;
-constexpr qreal siteTitleSize = 24;
-constexpr qreal footerSize = 14;
-constexpr qreal linkSize = 18;
-constexpr qreal labelSize = 14;
-constexpr qreal buttonHeight = 39;
-constexpr qreal signUpButtonWidth = 120;
-constexpr int signUpButtonGap = 20;
-constexpr int signUpFieldHeight = 40;
-constexpr qreal focusBorder = 2;
-
 const T5ThemeManager& theme() { return T5ThemeManager::instance(); }
+
+// A text of the forms in the theme's second colour.
+kit::TextStyle accented(kit::TextStyle text, const QColor& accent)
+{
+    text.color = accent;
+    return text;
+}
 
 }  // namespace
 
@@ -60,18 +55,21 @@ T5LoginWidget::T5LoginWidget(QWidget* parent) : LoginPage(look(), parent) {}
 
 LoginPage::Look T5LoginWidget::look()
 {
+    const auto& fs = t5Styles().forms;
     const QColor accent = theme().secondaryColor();
     return {.pageFrame = false,
             .formHeight = formHeight,
-            .heading = {.fontSize = loginHeadingSize, .color = accent},
+            .heading = accented(fs.loginHeading, accent),
             .field = kit::variant(origin_style::login_page::field(), [&](kit::FieldStyle& s) { s.focusBorder = accent; }),
             .switchOn = accent,
-            .switchOff = QColor::fromRgba(switchOff),
+            .switchOff = fs.switchOff,
             .button = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
-                return new T5Button({.title = text, .onTap = std::move(onTap), .height = buttonHeight, .labelSize = labelSize});
+                const auto& fs = t5Styles().forms;
+                return new T5Button(
+                    {.title = text, .onTap = std::move(onTap), .height = fs.buttonHeight, .labelSize = fs.labelSize});
             },
-            .footer = {.fontSize = footerSize, .color = Qt::white},
-            .link = {.fontSize = linkSize, .color = accent},
+            .footer = fs.footer,
+            .link = accented(fs.link, accent),
             .showError = [](QWidget* context, const QString& text) { T5Dialog::errorMsg(context, text); },
             .openRegister = [](LoginPage* page) {
                 // Never both forms at once: closing the sign-up returns to the page under them.
@@ -90,42 +88,45 @@ T5RegisterWidget::T5RegisterWidget(std::optional<QString> code, QWidget* parent)
 
 RegisterPage::Look T5RegisterWidget::look()
 {
+    const auto& fs = t5Styles().forms;
     const QColor accent = theme().secondaryColor();
     // The cancel button's text and border take the first colour of the button gradient.
     const QList<QColor>& buttonColors = theme().btnColor().colors;
     const QColor cancelColor = buttonColors.isEmpty() ? accent : buttonColors.first();
     return {.pageFrame = false,
             .formHeight = formHeight,
-            .heading = {.fontSize = signUpHeadingSize, .color = Qt::white},
-            .siteTitle = {.fontSize = siteTitleSize, .weight = QFont::Bold, .color = accent},
+            .heading = fs.signUpHeading,
+            .siteTitle = accented(fs.siteTitle, accent),
             .headingGap = QStringLiteral(" "),
             .field = kit::variant(origin_style::register_page::field(),
                                   [&](kit::FieldStyle& s) {
-                                      s.height = signUpFieldHeight;
+                                      s.height = fs.signUpFieldHeight;
                                       s.focusBorder = accent;
-                                      s.focusBorderWidth = focusBorder;
+                                      s.focusBorderWidth = fs.focusBorder;
                                   }),
             .fieldWidth = 0,
             .buildHidesFields = false,
             .codeRequired = true,
             .cancelButton = [cancelColor](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
+                const auto& fs = t5Styles().forms;
                 return new T5Button({.title = text,
                                      .onTap = std::move(onTap),
-                                     .height = buttonHeight,
-                                     .width = signUpButtonWidth,
-                                     .labelSize = labelSize,
+                                     .height = fs.buttonHeight,
+                                     .width = fs.signUpButtonWidth,
+                                     .labelSize = fs.labelSize,
                                      .labelColor = cancelColor,
                                      .borderColor = cancelColor,
                                      .gradient = ThemeGradient::topToBottom({Qt::transparent, Qt::transparent})});
             },
             .submitButton = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
+                const auto& fs = t5Styles().forms;
                 return new T5Button({.title = text,
                                      .onTap = std::move(onTap),
-                                     .height = buttonHeight,
-                                     .width = signUpButtonWidth,
-                                     .labelSize = labelSize});
+                                     .height = fs.buttonHeight,
+                                     .width = fs.signUpButtonWidth,
+                                     .labelSize = fs.labelSize});
             },
-            .buttonGap = signUpButtonGap,
+            .buttonGap = fs.signUpButtonGap,
             .showError = [](QWidget* context, const QString& text) {
                 T5Dialog::msg(context, text, i18n("registerErrorTitle"));
             },

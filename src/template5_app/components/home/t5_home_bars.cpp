@@ -10,6 +10,7 @@
 #include "template5_app/components/home/t5_forms.h"
 #include "template5_app/components/t5_button.h"
 #include "template5_app/page/t5_home_page.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QHBoxLayout>
@@ -17,19 +18,6 @@
 #include <QPointer>
 
 namespace {
-
-constexpr int wideAbove = 500;
-constexpr int buttonBox = 30;
-constexpr int gap = 7;
-constexpr int cardGap = 5;
-constexpr int leadingWidth = 250;
-constexpr int leadingGap = 3;
-constexpr int logoPadding = 7;
-constexpr int menuPadding = 15;
-constexpr qreal amountSize = 11;
-constexpr int refreshGap = 10;
-constexpr QRgb shadow = 0x42000000;  // black at 26 %
-constexpr int elevation = 4;
 
 const T5ThemeManager& theme() { return T5ThemeManager::instance(); }
 
@@ -51,7 +39,7 @@ const bool plugged = (T5HomePage::plugPart(&T5HomeParts::appBar,
 QAbstractButton* menuSymbol(int size, std::function<void()> onTap, QWidget* parent)
 {
     auto* button = new IconButton(
-        QSize(size, size + 2 * menuPadding),
+        QSize(size, size + 2 * t5Styles().homeBar.menuPadding),
         [size](QPainter& p, const QRectF& box, bool) {
             p.setRenderHint(QPainter::Antialiasing);
             const qreal bar = size / 12.0;
@@ -70,7 +58,10 @@ QAbstractButton* menuSymbol(int size, std::function<void()> onTap, QWidget* pare
 // ---- Wallet card and marquee ---------------------------------------------------------------
 
 T5AmountCard::T5AmountCard(QWidget* parent)
-    : AmountCard({.extras = false, .amountSize = amountSize, .refreshGap = refreshGap}, parent)
+    : AmountCard({.extras = false,
+                  .amountSize = t5Styles().homeBar.amountSize,
+                  .refreshGap = t5Styles().homeBar.refreshGap},
+                 parent)
 {
 }
 
@@ -86,14 +77,19 @@ T5MarqueeRow::T5MarqueeRow(QWidget* parent)
 
 T5HomeAppBar::Sizes T5HomeAppBar::sizesFor(int screenWidth)
 {
-    if (screenWidth > wideAbove)
-        return {.buttonHeight = 30, .buttonWidth = 90, .labelSize = 14, .letterSpacing = 2, .menuSize = 40};
-    return {.buttonHeight = 27, .buttonWidth = 73, .labelSize = 12, .letterSpacing = 1, .menuSize = 28};
+    const auto& hb = t5Styles().homeBar;
+    const auto& s = screenWidth > hb.wideAbove ? hb.wide : hb.narrow;
+    return {.buttonHeight = s.buttonHeight,
+            .buttonWidth = s.buttonWidth,
+            .labelSize = s.labelSize,
+            .letterSpacing = s.letterSpacing,
+            .menuSize = s.menuSize};
 }
 
 T5HomeAppBar::T5HomeAppBar(std::function<void()> openDrawer, QWidget* parent)
     : QWidget(parent), openDrawer_(std::move(openDrawer)), sizes_(sizesFor(0))
 {
+    const auto& hb = t5Styles().homeBar;
     setFixedHeight(preferredHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
@@ -101,8 +97,8 @@ T5HomeAppBar::T5HomeAppBar(std::function<void()> openDrawer, QWidget* parent)
     row->setSpacing(0);
     lead_ = new QWidget(this);
     auto* leadRow = new QHBoxLayout(lead_);
-    leadRow->setContentsMargins(0, 0, leadingGap, 0);
-    logo_ = HomePage::leadingLogo(lead_, theme().indexLogoWidth(), QMargins(0, logoPadding, 0, logoPadding),
+    leadRow->setContentsMargins(0, 0, hb.leadingGap, 0);
+    logo_ = HomePage::leadingLogo(lead_, theme().indexLogoWidth(), QMargins(0, hb.logoPadding, 0, hb.logoPadding),
                                   preferredHeight);
     leadRow->addWidget(logo_, 1);
     row->addWidget(lead_, 1);
@@ -112,7 +108,7 @@ T5HomeAppBar::T5HomeAppBar(std::function<void()> openDrawer, QWidget* parent)
     connect(&auth, &AuthManager::tokenChanged, this, &T5HomeAppBar::rebuild);
     connect(&auth, &AuthManager::userChanged, this, &T5HomeAppBar::rebuild);
     connect(&auth, &AuthManager::loggedOut, this, &T5HomeAppBar::rebuild);
-    kit::castShadow(this, QColor::fromRgba(shadow), elevation);
+    kit::castShadow(this, hb.shadow, hb.elevation);
     rebuild();
 }
 
@@ -124,6 +120,7 @@ void T5HomeAppBar::refresh() { rebuild(); }
 
 void T5HomeAppBar::rebuild()
 {
+    const auto& hb = t5Styles().homeBar;
     const bool loggedIn = AuthManager::instance().isLogin();
     const Sizes sizes = sizesFor(width());
     if (built_ && loggedIn == loggedIn_ && sizes == sizes_)
@@ -136,7 +133,7 @@ void T5HomeAppBar::rebuild()
 
     // Half the screen and 30 more when the build fits the logo otherwise than by its height.
     const App& app = AuthManager::instance().app();
-    lead_->setMaximumWidth(app.logoFit == BoxFit::fitHeight ? leadingWidth : width() / 2 + 30);
+    lead_->setMaximumWidth(app.logoFit == BoxFit::fitHeight ? hb.leadingWidth : width() / 2 + 30);
 
     auto* row = static_cast<QHBoxLayout*>(layout());
     if (end_) {
@@ -157,12 +154,12 @@ void T5HomeAppBar::rebuild()
             card_ = new T5AmountCard;
         card_->setParent(end_);
         ends->addWidget(card_, 0, Qt::AlignVCenter);
-        ends->addSpacing(cardGap);
+        ends->addSpacing(hb.cardGap);
     } else {
         const auto button = [&](const QString& text, QColor label, std::optional<QColor> border, ThemeGradient fill,
                                 std::function<void()> onTap) {
             auto* box = new QWidget(end_);
-            box->setFixedHeight(buttonBox);
+            box->setFixedHeight(hb.buttonBox);
             auto* boxRow = new QHBoxLayout(box);
             boxRow->setContentsMargins(0, 0, 0, 0);
             auto* made = new T5Button({.title = text,
@@ -178,7 +175,7 @@ void T5HomeAppBar::rebuild()
                                       box);
             boxRow->addWidget(made, 0, Qt::AlignCenter);
             ends->addWidget(box, 0, Qt::AlignVCenter);
-            ends->addSpacing(gap);
+            ends->addSpacing(hb.gap);
             return made;
         };
         login_ = button(i18n("loginBtnTitle"), theme().loginTextColor(), theme().loginBorderColor(),
@@ -192,7 +189,7 @@ void T5HomeAppBar::rebuild()
             openDrawer_();
     }, end_);
     ends->addWidget(menu_, 0, Qt::AlignVCenter);
-    ends->addSpacing(gap);
+    ends->addSpacing(hb.gap);
     row->addWidget(end_, 0, Qt::AlignVCenter);
 }
 

@@ -6,6 +6,7 @@
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
 #include "template5_app/components/setting/t5_sub_page.h"
+#include "template5_app/t5_style.h"
 
 namespace gp = game_point_style;
 
@@ -15,7 +16,7 @@ DepositPointPage::Look look()
 {
     DepositPointPage::Look l = DepositPointPage::Look::origin();
     l.page = t5_point_look::page(l.page);
-    l.page.bodyPadding = QMargins(0, gp::sectionGap, 0, gp::sectionGap);
+    l.page.bodyPadding = t5Styles().pointPages.depositPadding;
     l.framed = false;
     // The default centre's top panel, as it is.
     l.balanceHeader = gp::hub::panel();

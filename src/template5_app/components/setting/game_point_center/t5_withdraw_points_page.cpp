@@ -1,11 +1,11 @@
 #include "template5_app/components/setting/game_point_center/t5_withdraw_points_page.h"
 
-#include "component/game_point_center/game_point_style.h"
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
 #include "template5_app/components/setting/t5_sub_page.h"
+#include "template5_app/t5_style.h"
 
 namespace {
 
@@ -27,5 +27,5 @@ const bool plugged =
 T5WithdrawPointsPage::T5WithdrawPointsPage(QWidget* parent) : WithdrawPointsPage(look(), parent)
 {
     t5_sub_page::frame(scaffold(), i18n("withdrawPointsTitle"));
-    balanceCard()->setFixedHeight(game_point_style::hub::panelHeight);
+    balanceCard()->setFixedHeight(t5Styles().pointPages.panelHeight);
 }
