@@ -167,6 +167,19 @@ void setPages(T5StyleSet& s)
 
     s.dialogBarrier = c(tp::shadow);
 
+    s.dialogs = {.titleSize = 18,
+                 .messageSize = 16,
+                 .titleGap = 10,
+                 .okGap = 10,
+                 .bottomGap = 20,
+                 .textInset = 16,
+                 .blockMinWidth = 240,
+                 .okSize = QSize(120, 30),
+                 .markSide = 24,
+                 .markTop = 10,
+                 .markRight = 20,
+                 .framePadding = 16};
+
     s.forms = {.loginHeading = {.fontSize = 36},
                .signUpHeading = {.fontSize = 18, .color = c(tp::white)},
                .siteTitle = {.fontSize = 24, .weight = QFont::Bold},

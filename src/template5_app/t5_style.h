@@ -194,6 +194,24 @@ struct T5StyleSet : OriginStyleSet {
     // The barrier behind a template-5 dialog.
     QColor dialogBarrier;
 
+    // The template-5 dialogs' content: the message box's texts and OK, the full dialog's close
+    // mark, the padding of a framed content.
+    struct DialogsStyle {
+        qreal titleSize = 0;
+        qreal messageSize = 0;
+        int titleGap = 0;
+        int okGap = 0;
+        int bottomGap = 0;
+        int textInset = 0;  // the text from the box's sides
+        int blockMinWidth = 0;
+        QSize okSize;
+        int markSide = 0;
+        int markTop = 0;
+        int markRight = 0;
+        int framePadding = 0;
+    };
+    DialogsStyle dialogs;
+
     // The log-in and sign-up forms: the default forms' fields with the template-5 headings,
     // switch and buttons. The headings' and links' colour is the theme's second one.
     struct FormsStyle {

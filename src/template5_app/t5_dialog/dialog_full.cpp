@@ -3,6 +3,7 @@
 #include "kit/form.h"
 #include "template5_app/t5_dialog/t5_box.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
+#include "template5_app/t5_style.h"
 #include "util/route_util.h"
 
 #include <QAbstractButton>
@@ -13,20 +14,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int markSide = 24;
-constexpr int markTop = 10;
-constexpr int markRight = 20;
-
-}  // namespace
-
 // The close (×) mark: white, heavy, closes the dialog it stands on.
 class DialogFull::CloseMark : public QAbstractButton {
 public:
     explicit CloseMark(QWidget* parent) : QAbstractButton(parent)
     {
-        setFixedSize(markSide, markSide);
+        setFixedSize(t5Styles().dialogs.markSide, t5Styles().dialogs.markSide);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("close"));
         connect(this, &QAbstractButton::clicked, this, [this] {
@@ -97,7 +90,8 @@ void DialogFull::mousePressEvent(QMouseEvent* event)
 void DialogFull::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    close_->move(width() - markRight - markSide, markTop);
+    const auto& ds = t5Styles().dialogs;
+    close_->move(width() - ds.markRight - ds.markSide, ds.markTop);
 }
 
 bool DialogFull::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "kit/style.h"
 #include "template5_app/components/t5_button.h"
 #include "template5_app/t5_dialog/t5_box.h"
+#include "template5_app/t5_style.h"
 #include "util/route_util.h"
 
 #include <QCoreApplication>
@@ -14,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr qreal titleSize = 18;
-constexpr qreal messageSize = 16;
-constexpr int titleGap = 10;
-constexpr int okGap = 10;
-constexpr int bottomGap = 20;
-constexpr int textInset = 16;  // the text from the box's sides
-constexpr int blockMinWidth = 240;
-constexpr QSize okSize(120, 30);
 
 QLabel* textLine(const QString& text, qreal size, QWidget* parent)
 {
@@ -39,6 +31,7 @@ QLabel* textLine(const QString& text, qreal size, QWidget* parent)
 DialogMsg::DialogMsg(const QString& title, const QString& message, std::function<void()> onOk, QWidget* parent)
     : QWidget(parent), onOk_(std::move(onOk))
 {
+    const auto& ds = t5Styles().dialogs;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(sideMargin, 0, sideMargin, 0);
@@ -46,7 +39,7 @@ DialogMsg::DialogMsg(const QString& title, const QString& message, std::function
     fill->addWidget(box);
     holder_ = new QWidget;
     auto* column = new QVBoxLayout(holder_);
-    column->setContentsMargins(textInset, 0, textInset, bottomGap);
+    column->setContentsMargins(ds.textInset, 0, ds.textInset, ds.bottomGap);
     column->setSpacing(0);
 
     block_ = new QWidget(holder_);
@@ -56,16 +49,16 @@ DialogMsg::DialogMsg(const QString& title, const QString& message, std::function
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
     lines->addStretch(1);
-    title_ = textLine(title, titleSize, block_);
+    title_ = textLine(title, ds.titleSize, block_);
     lines->addWidget(title_);
-    lines->addSpacing(titleGap);
-    message_ = textLine(message, messageSize, block_);
+    lines->addSpacing(ds.titleGap);
+    message_ = textLine(message, ds.messageSize, block_);
     lines->addWidget(message_);
     lines->addStretch(1);
     column->addWidget(block_);
-    column->addSpacing(okGap);
-    ok_ = new T5Button({.title = i18n("okTitle"), .onTap = [this] { ok(); }, .height = qreal(okSize.height()),
-                        .width = qreal(okSize.width())},
+    column->addSpacing(ds.okGap);
+    ok_ = new T5Button({.title = i18n("okTitle"), .onTap = [this] { ok(); }, .height = qreal(ds.okSize.height()),
+                        .width = qreal(ds.okSize.width())},
                        holder_);
     column->addWidget(ok_, 0, Qt::AlignHCenter);
     scroll_ = box->scrolling(holder_);
@@ -91,8 +84,9 @@ QSize DialogMsg::sizeHint() const
 {
     // As wide as the longer text wants, within the block's limits.
     const int natural = qMax(title_->sizeHint().width(), message_->sizeHint().width());
-    const int block = qBound(blockMinWidth, natural, blockMaxWidth);
-    const int width = block + 2 * (textInset + T5Box::border + sideMargin);
+    const auto& ds = t5Styles().dialogs;
+    const int block = qBound(ds.blockMinWidth, natural, blockMaxWidth);
+    const int width = block + 2 * (ds.textInset + T5Box::border + sideMargin);
     return {width, heightForWidth(width)};
 }
 

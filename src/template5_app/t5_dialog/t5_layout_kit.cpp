@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int framePadding = 16;
-
 class T5LayoutKit final : public kit::LayoutKit {
 public:
     T5LayoutKit() : shared_(origin_layout::makeKit()), styles_(t5Styles()) {}
@@ -34,6 +32,7 @@ public:
     {
         auto* box = new T5Box;
         auto* column = new QVBoxLayout(box);
+        const qreal framePadding = t5Styles().dialogs.framePadding;
         const QMarginsF padding = options.padding.value_or(QMarginsF(framePadding, framePadding, framePadding, framePadding));
         column->setContentsMargins(padding.toMargins());
         column->addWidget(content);
