@@ -18,9 +18,9 @@ QCoro::Task<std::optional<double>> askInSquare(Game game, QPointer<QWidget> cont
     engine::Navigator* navigator = engine::Navigator::of(context.data());
     if (!navigator)
         co_return std::nullopt;
-    namespace st = my_style::transfer_question;
+    const auto& st = myStyles().transferQuestion;
     const int screen = layout_util::screenWidth(context ? context.data() : navigator);
-    const qreal width = layout_util::isBiggerThanFive(screen) ? st::wideWidth : screen * st::narrowFactor;
+    const qreal width = layout_util::isBiggerThanFive(screen) ? st.wideWidth : screen * st.narrowFactor;
     auto* dialog = new TransferAmountQuestion(game, my_style::styleSet().transferAmount);
     auto* frame = new DialogSquare(dialog, width, QMarginsF(0, 0, 0, 0));
     engine::Route::ModalOptions options;

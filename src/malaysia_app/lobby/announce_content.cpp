@@ -75,7 +75,7 @@ AnnounceButton::AnnounceButton(State state, const QString& text, std::function<v
         unsetCursor();
     if (state_ == State::selected) {
         kit::OutlinedText::Options options;
-        options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
+        options.outlineColor = myStyles().lable.titleOutline;
         options.style = {.fontSize = nt.buttonTextSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::white)};
         options.maxLines = 2;
         options.overflow = kit::TextOverflow::ellipsis;

@@ -35,7 +35,7 @@ public:
         setFixedSize(mo.rankWidth, mo.rankHeight);
         setAccessibleName(QStringLiteral("TOP 10"));
         kit::OutlinedText::Options options;
-        options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
+        options.outlineColor = myStyles().lable.titleOutline;
         options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
         options.style = {.fontSize = mo.rankTextSize, .weight = QFont::Bold};
         options.alignment = Qt::AlignHCenter;
@@ -81,7 +81,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        my_paint::drawPanel(p, QRectF(rect()), my_style::square::cornerRadius, my_style::square::borderWidth, false);
+        my_paint::drawPanel(p, QRectF(rect()), myStyles().square.cornerRadius, myStyles().square.borderWidth, false);
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
@@ -93,7 +93,7 @@ MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : kit::Tappable<QWidget>([this] 
     setCursor(Qt::PointingHandCursor);
     kit::OutlinedText::Options options;
     options.fillGradient = gradientOf(ThemeManager::instance().moreTtitleColor());
-    options.outlineColor = QColor::fromRgba(my_style::lable::titleOutline);
+    options.outlineColor = myStyles().lable.titleOutline;
     options.style = titleStyle();
     options.alignment = Qt::AlignCenter;
     options.maxLines = 1;

@@ -7,9 +7,10 @@ namespace my_style {
 
 kit::OutlinedText::Options goldText(qreal fontSize, Qt::Alignment alignment, QFont::Weight weight)
 {
+    const auto& lable = myStyles().lable;
     kit::OutlinedText::Options options;
-    options.outlineColor = QColor::fromRgba(lable::titleOutline);
-    options.fillGradient = kit::verticalGradient(lable::titleFill());
+    options.outlineColor = lable.titleOutline;
+    options.fillGradient = kit::verticalGradient(lable.titleFill);
     options.style.fontSize = fontSize;
     options.style.weight = weight;
     options.alignment = alignment;

@@ -8,17 +8,19 @@
 namespace my_paint {
 
 void PanelShadow::draw(QPainter& p, const QPainterPath& outline, QPointF topLeft) {
+    const auto& frame = myStyles().dialogFrame;
     const QRectF key = outline.boundingRect();
     if (m_image.isNull() || key != m_key) {
         m_key = key;
-        m_image = kit::blurredShadow(outline.translated(my_style::panelShadowOffset, my_style::panelShadowOffset),
-                                     QColor::fromRgba(my_style::panelShadow), my_style::panelShadowBlur, &m_origin,
+        m_image = kit::blurredShadow(outline.translated(frame.panelShadowOffset, frame.panelShadowOffset),
+                                     frame.panelShadow, frame.panelShadowBlur, &m_origin,
                                      p.device() ? p.device()->devicePixelRatioF() : 1.0);
     }
     p.drawImage(topLeft + m_origin, m_image);
 }
 
 void drawPanel(QPainter& p, const QRectF& rect, qreal radius, qreal borderWidth, bool withShadow) {
+    const auto& frame = myStyles().dialogFrame;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath outer;
@@ -26,13 +28,13 @@ void drawPanel(QPainter& p, const QRectF& rect, qreal radius, qreal borderWidth,
     if (withShadow) {
         QPointF at;
         const QImage shadow =
-            kit::blurredShadow(outer.translated(my_style::panelShadowOffset, my_style::panelShadowOffset),
-                               QColor::fromRgba(my_style::panelShadow), my_style::panelShadowBlur, &at,
+            kit::blurredShadow(outer.translated(frame.panelShadowOffset, frame.panelShadowOffset),
+                               frame.panelShadow, frame.panelShadowBlur, &at,
                                p.device() ? p.device()->devicePixelRatioF() : 1.0);
         p.drawImage(at, shadow);
     }
-    p.fillPath(outer, QColor::fromRgba(my_style::panelFill));
-    QPen pen(QBrush(kit::onBox(kit::verticalGradient(my_style::panelBorder()), rect)), borderWidth);
+    p.fillPath(outer, frame.panelFill);
+    QPen pen(QBrush(kit::onBox(kit::verticalGradient(frame.panelBorder), rect)), borderWidth);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawPath(kit::roundedInside(rect, radius, borderWidth));
@@ -40,11 +42,12 @@ void drawPanel(QPainter& p, const QRectF& rect, qreal radius, qreal borderWidth,
 }
 
 void drawCloseButton(QPainter& p, const QRectF& rect, const QColor& markColor, qreal markSize) {
+    const auto& frame = myStyles().dialogFrame;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal ring = my_style::closeButtonRingWidth;
-    p.setBrush(QColor::fromRgba(my_style::closeButtonFill));
-    p.setPen(QPen(QColor::fromRgba(my_style::closeButtonRing), ring));
+    const qreal ring = frame.closeButtonRingWidth;
+    p.setBrush(frame.closeButtonFill);
+    p.setPen(QPen(frame.closeButtonRing, ring));
     p.drawEllipse(rect.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
     // The close mark: two heavy strokes crossing in the centre, as wide as the
     // glyph's drawn part (about 7/12 of its size).

@@ -80,23 +80,23 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base, const MyStyleSet::Report
 // before the last page.
 kit::PagerBarStyle pagerBar()
 {
-    namespace pg = pager;
+    namespace mp = my_palette;
     kit::PagerBarStyle look;
-    look.rowHeight = pg::rowHeight;
-    look.boxSize = pg::boxSize;
-    look.icon = c(pg::icon);
-    look.edgeIconSize = pg::edgeIconSize;
-    look.arrowIconSize = pg::arrowIconSize;
-    look.iconStroke = pg::iconStroke;
-    look.fieldSize = pg::fieldSize;
-    look.fieldFill = c(pg::fieldFill);
-    look.fieldRadius = pg::fieldRadius;
-    look.fieldText = {.fontSize = pg::fieldTextSize, .height = 1.2, .color = c(pg::fieldText)};
-    look.fieldHint = {.fontSize = pg::fieldTextSize, .color = c(pg::fieldHint)};
+    look.rowHeight = 50;
+    look.boxSize = QSize(40, 25);
+    look.icon = c(mp::white);
+    look.edgeIconSize = 24;
+    look.arrowIconSize = 16;
+    look.iconStroke = 2;
+    look.fieldSize = QSize(40, 25);
+    look.fieldFill = c(mp::white);
+    look.fieldRadius = 4;
+    look.fieldText = {.fontSize = 14, .height = 1.2, .color = c(mp::inkPurple)};
+    look.fieldHint = {.fontSize = 14, .color = c(mp::hint)};
     look.separator = QStringLiteral("  /  ");
-    look.lastPage = {.fontSize = pg::lastPageSize, .color = c(pg::figures)};
-    look.counts = {.fontSize = pg::countsSize, .color = c(pg::figures)};
-    look.trailingGap = pg::trailingGap;
+    look.lastPage = {.fontSize = 14, .color = c(mp::white)};
+    look.counts = {.fontSize = 10, .color = c(mp::white)};
+    look.trailingGap = 5;
     return look;
 }
 
@@ -245,9 +245,8 @@ kit::StyleSet make()
 
     // The amount question in the square frame: on the panel's ground, not lifted; an outlined
     // field with its figure centred and a square-cornered blue Save.
-    namespace tq = transfer_question;
     s.transferAmount = {
-        .background = c(tq::background),
+        .background = c(mp::panel),
         .elevation = 0,
         .shadow = c(mp::questionShadow),
         .radius = 4,
@@ -299,7 +298,159 @@ namespace {
 // Dialog kit, small controls, session and home.
 void setShared(MyStyleSet& s)
 {
-    (void)s;
+    namespace mp = my_palette;
+    const auto c = [](QRgb value) { return QColor::fromRgba(value); };
+
+    s.dialogFrame = {
+        .barrier = c(mp::barrier),
+        .panelFill = c(mp::panel),
+        .panelShadow = c(mp::panelGlow),
+        .closeButtonFill = c(mp::closeFill),
+        .closeButtonRing = c(mp::lavender),
+        .panelBorder = mp::panelEdge(),
+        .panelShadowOffset = 2,
+        .panelShadowBlur = 10,
+        .closeButtonDiameter = 25,
+        .closeButtonRingWidth = 2,
+        .slideDurationMs = 250,
+    };
+    s.bunny = {
+        .inset = 30,
+        .maxPanelWidth = 500,
+        .minPanelHeight = 170,
+        .panelVerticalMargin = 80,
+        .cornerRadius = 10,
+        .borderWidth = 3,
+        .pictureGap = 155,
+        .textRightPadding = 15,
+        .textVerticalPadding = 10,
+        .minTextBlockHeight = 130,
+        .gap = 10,
+        .titleSize = 18,
+        .messageSizeWithTitle = 16,
+        .messageSizeAlone = 14,
+        .okWidth = 70,
+        .okHeight = 30,
+        .okTextSize = 14,
+        .pictureWidth = 155,
+        .pictureBottomOffset = 83,
+        .picturePath = QStringLiteral(":/assets/brul/dialog/bunny_girl.png"),
+    };
+    s.loading = {.inset = 5, .boxSize = 80, .cornerRadius = 5, .spinnerRadius = 20, .spinnerPeriodMs = 1000};
+    s.lable = {
+        .inset = 15,
+        .defaultWidth = 700,
+        .defaultPanelWidth = 680,
+        .minHeight = 100,
+        .maxHeight = 700,
+        .panelHorizontalMargin = 10,
+        .panelVerticalMargin = 40,
+        .tabHeight = 30,
+        .tabWidth = 160,
+        .contentTop = 30,
+        .defaultPadding = 15,
+        .titleVerticalPadding = 2,
+        .titleBandWidth = 120,
+        .titleSize = 18,
+        .titleOutline = c(mp::goldOutline),
+        .titleFill = mp::goldTitleFill(),
+        .pictureWidth = 360,
+        .pictureHeight = 80,
+        .closeTop = 57.5,
+        .closeMark = c(mp::black),
+        .closeMarkSize = 16,
+    };
+    s.convex = {.cornerRadius = 10, .shoulderRise = 8, .shoulderTop = 10, .curveControl = 12, .curveEnd = 22,
+                .strokeWidth = 2};
+    s.square = {
+        .inset = 5,
+        .defaultWidth = 700,
+        .minHeight = 100,
+        .maxHeight = 700,
+        .panelHorizontalMargin = 10,
+        .panelVerticalMargin = 45,
+        .cornerRadius = 5,
+        .borderWidth = 2,
+        .defaultPadding = 8,
+        .closeTop = 35,
+        .closeMark = c(mp::white),
+        .closeMarkSize = 13,
+    };
+    s.transferQuestion = {.wideWidth = 1000.0 / 3.0, .narrowFactor = 2.0 / 3.0};
+    s.toggle = {
+        .width = 95,
+        .height = 35,
+        .borderWidth = 2,
+        .border = c(mp::switchBorder),
+        .cornerRadius = 6,
+        .halfMargin = 2,
+        .halfRadius = 4,
+        .onGlow = c(mp::switchOnGlow),
+        .offGlow = c(mp::switchOffGlow),
+        .glowShade = c(mp::rowShade),
+        .labelSize = 14,
+        .labelLetterSpacing = 0.5,
+        .knobWidth = 47.5,
+        .knobHeight = 31,
+        .knobMargin = 2,
+        .knobRadius = 4,
+        .knobTop = c(mp::knobTop),
+        .knobBottom = c(mp::knobBottom),
+        .knobBorderTop = c(mp::knobEdgeTop),
+        .knobBorderBottom = c(mp::knobEdgeBottom),
+        .knobBorderWidth = 0.5,
+        .knobOnLeft = 43.5,
+        .gripHeight = 22.75,
+        .gripLight = c(mp::gripLight),
+        .gripDark = c(mp::gripDark),
+        .gripMid = c(mp::gripMid),
+        .moveDurationMs = 200,
+    };
+    s.amtLevelCard = {.height = 50, .bottomGap = 10, .radius = 15, .fill = c(mp::levelCard), .levelSize = 15,
+                      .gap = 10, .textSize = 16};
+    s.promotionRecord = {
+        .frame = c(mp::chipYellow),
+        .radius = 8,
+        .outerMargin = 3,
+        .innerTopBottom = 30,
+        .sideGap = 20,
+        .chipGap = 10,
+        .timeGap = 8,
+        .rowGap = 10,
+        .divider = c(mp::dividerGrey),
+        .dividerInset = 10,
+        .dividerHeight = 2,
+        .textSize = 14,
+        .text = c(mp::white),
+        .bonusTitleSize = 20,
+        .bonusGap = 8,
+        .bonusSize = 24,
+        .bonus = c(mp::bonusRed),
+        .currency = c(mp::currencyGrey),
+        .statusSize = 28,
+        .statusPadding = 15,
+        .statusRightGap = 13,
+    };
+    s.dailyAward = {
+        .maxWidth = 800,
+        .padding = QMargins(10, 15, 10, 15),
+        .titleSize = 18,
+        .subtitleSize = 14,
+        .textSize = 14,
+        .text = c(mp::white),
+        .gap = 10,
+        .coinSize = 20,
+        .coinLeft = 8,
+        .coinGap = 5,
+        .sectionGap = 30,
+        .tileSpacing = 10,
+        .contentTitle = c(mp::contentGold),
+        .contentTitleSize = 18,
+        .buttonsGap = 80,
+        .button = QSizeF(100, 40),
+        .buttonTextSize = 14,
+        .coinPath = "assets/activity/coin.png",
+    };
 }
 
 // Lobby, menu and report.

@@ -9,19 +9,19 @@ ConvexPainter::ConvexPainter(qreal tabHeight, qreal tabWidth, const QColor& fill
     : m_tabHeight(tabHeight), m_tabWidth(tabWidth), m_fill(fill), m_border(std::move(borderColors)) {}
 
 QPainterPath ConvexPainter::outline(const QSizeF& size) const {
-    using namespace my_style::convex;
+    const auto& st = myStyles().convex;
     const qreal w = size.width(), h = size.height();
-    const qreal r = cornerRadius;
+    const qreal r = st.cornerRadius;
     const qreal half = m_tabWidth / 2;
     const qreal t = m_tabHeight;
     const qreal mid = w / 2;
     QPainterPath path;
     path.moveTo(r, t);
     path.lineTo(mid - half, t);
-    path.lineTo(mid - half + shoulderRise, shoulderTop);
-    path.quadTo(mid - half + curveControl, 0, mid - half + curveEnd, 0);
-    path.lineTo(mid + half - curveEnd, 0);
-    path.quadTo(mid + half - curveControl, 0, mid + half - shoulderRise, shoulderTop);
+    path.lineTo(mid - half + st.shoulderRise, st.shoulderTop);
+    path.quadTo(mid - half + st.curveControl, 0, mid - half + st.curveEnd, 0);
+    path.lineTo(mid + half - st.curveEnd, 0);
+    path.quadTo(mid + half - st.curveControl, 0, mid + half - st.shoulderRise, st.shoulderTop);
     path.lineTo(mid + half, t);
     path.lineTo(w - r, t);
     path.arcTo(QRectF(w - 2 * r, t, 2 * r, 2 * r), 90, -90);
@@ -54,6 +54,6 @@ void ConvexPainter::paintBody(QPainter& p, const QSizeF& size) const {
     p.fillPath(path, m_fill);
     const QRectF box(QPointF(0, 0), size);
     p.strokePath(path, QPen(QBrush(kit::onBox(kit::verticalGradient(m_border), box)),
-                            my_style::convex::strokeWidth));
+                            myStyles().convex.strokeWidth));
     p.restore();
 }

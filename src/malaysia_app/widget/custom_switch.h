@@ -30,7 +30,7 @@ protected:
 
 private:
     void flip();
-    void paintHalf(QPainter& p, const QRectF& r, bool left, const QString& text, QRgb glow);
+    void paintHalf(QPainter& p, const QRectF& r, bool left, const QString& text, const QColor& glow);
     void paintKnob(QPainter& p, const QRectF& r);
 
     std::function<void(bool)> m_onChanged;

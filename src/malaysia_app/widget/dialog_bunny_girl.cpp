@@ -10,12 +10,11 @@
 #include <QtMath>
 
 namespace {
-namespace st = my_style::bunny;
 
 // The picture, scaled to its width with its proportions kept.
 class Picture : public QWidget {
 public:
-    explicit Picture(QWidget* parent) : QWidget(parent), m_pixmap(QString::fromLatin1(st::picturePath)) {
+    explicit Picture(QWidget* parent) : QWidget(parent), m_pixmap(myStyles().bunny.picturePath) {
         setAttribute(Qt::WA_TranslucentBackground);
     }
     int heightFor(int width) const {
@@ -49,12 +48,13 @@ kit::OutlinedText* plainText(const QString& text, qreal size, QWidget* parent) {
 DialogBunnyGirl::DialogBunnyGirl(std::optional<QString> title, const QString& message,
                                  std::function<void()> onTap, QWidget* parent)
     : QWidget(parent), m_title(std::move(title)), m_message(message), m_onTap(std::move(onTap)) {
+    const auto& st = myStyles().bunny;
     setAttribute(Qt::WA_TranslucentBackground);
-    m_panel = new my_dialog::Panel(st::cornerRadius, st::borderWidth, this);
+    m_panel = new my_dialog::Panel(st.cornerRadius, st.borderWidth, this);
     if (m_title)
-        m_titleText = plainText(*m_title, st::titleSize, m_panel);
-    m_messageText = plainText(message, m_title ? st::messageSizeWithTitle : st::messageSizeAlone, m_panel);
-    m_ok = new kit::GradientButton(QStringLiteral("OK"), [this] { okTapped(); }, st::okHeight, st::okWidth, st::okTextSize,
+        m_titleText = plainText(*m_title, st.titleSize, m_panel);
+    m_messageText = plainText(message, m_title ? st.messageSizeWithTitle : st.messageSizeAlone, m_panel);
+    m_ok = new kit::GradientButton(QStringLiteral("OK"), [this] { okTapped(); }, st.okHeight, st.okWidth, st.okTextSize,
                             QFont::Normal, 0, CustomButtonType::green, m_panel);
     m_picture = new Picture(this);
 }
@@ -83,12 +83,13 @@ void DialogBunnyGirl::paintEvent(QPaintEvent*) {
 }
 
 void DialogBunnyGirl::relayout() {
-    const qreal availW = qMax(0.0, width() - 2 * st::inset);
-    const qreal panelW = qMin(st::maxPanelWidth, availW);
+    const auto& st = myStyles().bunny;
+    const qreal availW = qMax(0.0, width() - 2 * st.inset);
+    const qreal panelW = qMin(st.maxPanelWidth, availW);
     // Text column: after the picture's gap, clear of the border (text that ran up to the border
     // read as cut off).
-    const int colLeft = qRound(st::pictureGap);
-    const int colW = qMax(0, qRound(panelW - st::pictureGap - st::borderWidth - st::textRightPadding));
+    const int colLeft = qRound(st.pictureGap);
+    const int colW = qMax(0, qRound(panelW - st.pictureGap - st.borderWidth - st.textRightPadding));
 
     int titleH = 0, titleW = 0;
     if (m_titleText) {
@@ -97,33 +98,33 @@ void DialogBunnyGirl::relayout() {
     }
     const int msgW = qMin(colW, m_messageText->sizeHint().width());
     const int msgH = m_messageText->heightForWidth(colW);
-    const int textsH = (m_titleText ? titleH + qRound(st::gap) : 0) + msgH;
-    const int blockH = qMax(qRound(st::minTextBlockHeight), textsH);
+    const int textsH = (m_titleText ? titleH + qRound(st.gap) : 0) + msgH;
+    const int blockH = qMax(qRound(st.minTextBlockHeight), textsH);
     const int blockW = qMax(titleW, msgW);
-    const int contentH = qRound(st::textVerticalPadding) + blockH + qRound(st::gap) + qRound(st::okHeight) +
-                         qRound(st::textVerticalPadding);
-    const int panelH = qMax(qRound(st::minPanelHeight), contentH);
+    const int contentH = qRound(st.textVerticalPadding) + blockH + qRound(st.gap) + qRound(st.okHeight) +
+                         qRound(st.textVerticalPadding);
+    const int panelH = qMax(qRound(st.minPanelHeight), contentH);
 
     const int areaW = qRound(panelW);
-    const int areaH = panelH + 2 * qRound(st::panelVerticalMargin);
+    const int areaH = panelH + 2 * qRound(st.panelVerticalMargin);
     const QRect area((width() - areaW) / 2, (height() - areaH) / 2, areaW, areaH);
-    const QRect panelRect(area.left(), area.top() + qRound(st::panelVerticalMargin), areaW, panelH);
+    const QRect panelRect(area.left(), area.top() + qRound(st.panelVerticalMargin), areaW, panelH);
     m_panel->setGeometry(panelRect);
 
     // Texts centred vertically in the block, the block centred in the column.
     const int blockLeft = colLeft + (colW - blockW) / 2;
-    int y = qRound(st::textVerticalPadding) + (blockH - textsH) / 2;
+    int y = qRound(st.textVerticalPadding) + (blockH - textsH) / 2;
     if (m_titleText) {
         m_titleText->setGeometry(blockLeft, y, blockW, titleH);
-        y += titleH + qRound(st::gap);
+        y += titleH + qRound(st.gap);
     }
     m_messageText->setGeometry(blockLeft, y, blockW, msgH);
-    const int okTop = qRound(st::textVerticalPadding) + blockH + qRound(st::gap);
+    const int okTop = qRound(st.textVerticalPadding) + blockH + qRound(st.gap);
     m_ok->move(colLeft + (colW - m_ok->width()) / 2, okTop);
 
     auto* pic = static_cast<Picture*>(m_picture);
-    const int picW = qRound(st::pictureWidth);
+    const int picW = qRound(st.pictureWidth);
     const int picH = pic->heightFor(picW);
-    const int picBottom = area.bottom() + 1 - qRound(st::pictureBottomOffset);
+    const int picBottom = area.bottom() + 1 - qRound(st.pictureBottomOffset);
     pic->setGeometry(area.left(), picBottom - picH, picW, picH);
 }

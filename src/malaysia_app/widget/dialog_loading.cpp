@@ -9,7 +9,6 @@
 #include <QtMath>
 
 namespace {
-namespace st = my_style::loading;
 
 // The square with the activity indicator: twelve ticks whose brightness
 // trails the turning phase.
@@ -23,13 +22,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const auto& st = myStyles().loading;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), st::cornerRadius, st::cornerRadius);
-        p.fillPath(box, QColor::fromRgba(my_style::panelFill));
+        box.addRoundedRect(QRectF(rect()), st.cornerRadius, st.cornerRadius);
+        p.fillPath(box, myStyles().dialogFrame.panelFill);
         const int ticks = 12;
-        const qreal r = st::spinnerRadius;
+        const qreal r = st.spinnerRadius;
         const int head = int(m_phase * ticks) % ticks;
         p.translate(QRectF(rect()).center());
         for (int i = 0; i < ticks; ++i) {
@@ -53,14 +53,15 @@ private:
 }  // namespace
 
 DialogLoading::DialogLoading(QWidget* parent) : QWidget(parent) {
+    const auto& st = myStyles().loading;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* box = new SpinnerBox(this);
-    box->setFixedSize(qRound(st::boxSize), qRound(st::boxSize));
+    box->setFixedSize(qRound(st.boxSize), qRound(st.boxSize));
     m_box = box;
     m_spin = new QVariantAnimation(this);
     m_spin->setStartValue(0.0);
     m_spin->setEndValue(1.0);
-    m_spin->setDuration(st::spinnerPeriodMs);
+    m_spin->setDuration(st.spinnerPeriodMs);
     m_spin->setLoopCount(-1);
     connect(m_spin, &QVariantAnimation::valueChanged, this,
             [box](const QVariant& v) { box->setPhase(v.toReal()); });

@@ -65,13 +65,13 @@ void Panel::mousePressEvent(QMouseEvent* e) {
 CloseButton::CloseButton(const QColor& markColor, qreal markSize, QWidget* parent)
     : QAbstractButton(parent), m_mark(markColor), m_markSize(markSize) {
     setAttribute(Qt::WA_TranslucentBackground);
-    const int d = qCeil(my_style::closeButtonDiameter);
+    const int d = qCeil(myStyles().dialogFrame.closeButtonDiameter);
     setFixedSize(d, d);
     setCursor(Qt::PointingHandCursor);
 }
 
 QSize CloseButton::sizeHint() const {
-    const int d = qCeil(my_style::closeButtonDiameter);
+    const int d = qCeil(myStyles().dialogFrame.closeButtonDiameter);
     return QSize(d, d);
 }
 

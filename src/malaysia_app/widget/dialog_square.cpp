@@ -8,7 +8,6 @@
 #include <QtMath>
 
 namespace {
-namespace st = my_style::square;
 // A dialog is never narrower than this, unless the window is.
 constexpr qreal minDialogWidth = 280;
 }  // namespace
@@ -16,12 +15,13 @@ constexpr qreal minDialogWidth = 280;
 DialogSquare::DialogSquare(QWidget* child, std::optional<qreal> width, std::optional<QMarginsF> padding,
                            std::function<void()> onClose, QWidget* parent)
     : QWidget(parent), m_child(child), m_width(width), m_onClose(std::move(onClose)) {
+    const auto& st = myStyles().square;
     setAttribute(Qt::WA_TranslucentBackground);
-    m_panel = new my_dialog::Panel(st::cornerRadius, st::borderWidth, this);
-    const qreal pad = st::defaultPadding;
+    m_panel = new my_dialog::Panel(st.cornerRadius, st.borderWidth, this);
+    const qreal pad = st.defaultPadding;
     m_body = new my_dialog::ScrollBody(child, padding.value_or(QMarginsF(pad, pad, pad, pad)), m_panel);
     connect(m_body, &my_dialog::ScrollBody::contentResized, this, &DialogSquare::relayout, Qt::QueuedConnection);
-    m_close = new my_dialog::CloseButton(QColor::fromRgba(st::closeMark), st::closeMarkSize, this);
+    m_close = new my_dialog::CloseButton(st.closeMark, st.closeMarkSize, this);
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_onClose) {
             auto onClose = m_onClose;  // the callback may close (and delete) this frame
@@ -45,19 +45,20 @@ bool DialogSquare::event(QEvent* e) {
 void DialogSquare::resizeEvent(QResizeEvent*) { relayout(); }
 
 void DialogSquare::relayout() {
-    const qreal availW = qMax(0.0, width() - 2 * st::inset);
-    const qreal availH = qMax(0.0, height() - 2 * st::inset);
-    const qreal hMargin = st::panelHorizontalMargin, vMargin = st::panelVerticalMargin;
-    const qreal panelMaxW = qMax(0.0, qMin(m_width.value_or(st::defaultWidth), availW - 2 * hMargin));
+    const auto& st = myStyles().square;
+    const qreal availW = qMax(0.0, width() - 2 * st.inset);
+    const qreal availH = qMax(0.0, height() - 2 * st.inset);
+    const qreal hMargin = st.panelHorizontalMargin, vMargin = st.panelVerticalMargin;
+    const qreal panelMaxW = qMax(0.0, qMin(m_width.value_or(st.defaultWidth), availW - 2 * hMargin));
     const qreal panelMinW = qMin(panelMaxW, minDialogWidth - 2 * hMargin);
     // The body lies inside the border, so the border is added to what the body wants: a panel
     // cut to the body's own height leaves it short by the border and shows a scroll bar for it.
-    const int bw = qCeil(st::borderWidth);
+    const int bw = qCeil(st.borderWidth);
     const int wanted = m_body->wantedWidth();
     const qreal panelW = wanted < 0 ? panelMaxW : qBound(panelMinW, qreal(wanted + 2 * bw), panelMaxW);
-    const qreal panelMaxH = qMax(st::minHeight, qMin(st::maxHeight, availH - 2 * vMargin));
+    const qreal panelMaxH = qMax(st.minHeight, qMin(st.maxHeight, availH - 2 * vMargin));
     const int bodyW = qMax(0, qRound(panelW) - 2 * bw);
-    const qreal panelH = qBound(st::minHeight, qreal(m_body->wantedHeight(bodyW) + 2 * bw), panelMaxH);
+    const qreal panelH = qBound(st.minHeight, qreal(m_body->wantedHeight(bodyW) + 2 * bw), panelMaxH);
 
     const QSizeF area(panelW + 2 * hMargin, panelH + 2 * vMargin);
     const QPointF areaTop((width() - area.width()) / 2, (height() - area.height()) / 2);
@@ -66,7 +67,7 @@ void DialogSquare::relayout() {
     m_panel->setGeometry(panelRect);
     // Inside the border, so scrolling content does not paint over it.
     m_body->setGeometry(bw, bw, panelRect.width() - 2 * bw, panelRect.height() - 2 * bw);
-    m_close->move(qRound(areaTop.x() + area.width() - m_close->width()), qRound(areaTop.y() + st::closeTop));
+    m_close->move(qRound(areaTop.x() + area.width() - m_close->width()), qRound(areaTop.y() + st.closeTop));
     m_close->raise();
     update();
 }

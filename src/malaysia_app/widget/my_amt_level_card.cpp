@@ -9,23 +9,22 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace st = my_style::amt_level_card;
-
 MyAmtLevelCard::MyAmtLevelCard(QWidget* parent) : QWidget(parent)
 {
-    setFixedHeight(st::height + st::bottomGap);
+    const auto& st = myStyles().amtLevelCard;
+    setFixedHeight(st.height + st.bottomGap);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, st::bottomGap);
+    row->setContentsMargins(0, 0, 0, st.bottomGap);
     row->setSpacing(0);
     row->addStretch(1);
-    row->addWidget(new kit::LevelMark(st::levelSize), 0, Qt::AlignVCenter);
-    row->addSpacing(st::gap);
+    row->addWidget(new kit::LevelMark(st.levelSize), 0, Qt::AlignVCenter);
+    row->addSpacing(st.gap);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->addStretch(1);
     line_ = new kit::BalanceLine(
-        {.nicknameSize = st::textSize, .currencySize = st::textSize, .amountSize = st::textSize, .reconnectSize = st::textSize},
+        {.nicknameSize = st.textSize, .currencySize = st.textSize, .amountSize = st.textSize, .reconnectSize = st.textSize},
         this);
     line_->addTo(column);
     column->addStretch(1);
@@ -50,9 +49,10 @@ QWidget* MyAmtLevelCard::reconnectLink() const
 
 void MyAmtLevelCard::paintEvent(QPaintEvent*)
 {
+    const auto& st = myStyles().amtLevelCard;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(0, 0, width(), st::height), st::radius, st::radius);
-    p.fillPath(box, QColor::fromRgba(st::fill));
+    box.addRoundedRect(QRectF(0, 0, width(), st.height), st.radius, st.radius);
+    p.fillPath(box, st.fill);
 }

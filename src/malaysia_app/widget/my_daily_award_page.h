@@ -2,7 +2,7 @@
 // The daily log-in bonus of a promotion, as the report centre's activity tab shows it in the
 // square frame: the shared daily bonus panel in the Malaysia layout's measures.
 //
-// Partners: DailyAwardPage, my_style::daily_award.
+// Partners: DailyAwardPage, MyStyleSet::dailyAward.
 
 #include "flows/daily_award_page.h"
 

@@ -23,7 +23,7 @@ const char* const slideProperty = "_my_dialog_slide";
 
 engine::Route::ModalOptions kitOptions(engine::Route::Placement placement) {
     engine::Route::ModalOptions o;
-    o.barrierColor = QColor::fromRgba(my_style::barrier);
+    o.barrierColor = myStyles().dialogFrame.barrier;
     o.barrierDismissible = true;
     o.backDismissible = true;
     o.placement = placement;
@@ -40,7 +40,7 @@ void startSlide(engine::Route* route, std::function<QRect(const QSize&)> rest, S
     auto* anim = new QVariantAnimation(route);
     anim->setStartValue(0.0);
     anim->setEndValue(1.0);
-    anim->setDuration(my_style::slideDurationMs);
+    anim->setDuration(myStyles().dialogFrame.slideDurationMs);
     anim->setEasingCurve(QEasingCurve::Linear);
     auto apply = [content = QPointer<QWidget>(content), layer = QPointer<QWidget>(layer), rest, handle,
                   anim = QPointer<QVariantAnimation>(anim)]() {

@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace st = my_style::promotion_record;
-
 namespace {
 
 QLabel* label(const QString& text, kit::TextStyle style)
@@ -27,7 +25,8 @@ QLabel* label(const QString& text, kit::TextStyle style)
 
 kit::TextStyle plain()
 {
-    return {.fontSize = st::textSize, .color = QColor::fromRgba(st::text)};
+    const auto& st = myStyles().promotionRecord;
+    return {.fontSize = st.textSize, .color = st.text};
 }
 
 }  // namespace
@@ -35,64 +34,65 @@ kit::TextStyle plain()
 PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent)
     : QWidget(parent), detail_(std::move(detail))
 {
+    const auto& st = myStyles().promotionRecord;
     auto* column = new QVBoxLayout(this);
-    const int m = st::outerMargin;
-    column->setContentsMargins(m, m + st::innerTopBottom, m, m + st::innerTopBottom);
+    const int m = st.outerMargin;
+    column->setContentsMargins(m, m + st.innerTopBottom, m, m + st.innerTopBottom);
     column->setSpacing(0);
 
     auto* first = new QHBoxLayout;
     first->setSpacing(0);
-    first->addSpacing(st::sideGap);
+    first->addSpacing(st.sideGap);
     first->addWidget(kit::promoTitleChip(i18n("actTypeTitle"), my_style::styleSet().promoRecord));
-    first->addSpacing(st::chipGap);
+    first->addSpacing(st.chipGap);
     // The type takes the free space and wraps there, clear of the number's chip.
     QLabel* type = label(detail_.typeText.title().value_or(QString()), plain());
     type->setWordWrap(true);
     first->addWidget(type, 1);
-    first->addSpacing(st::chipGap);
+    first->addSpacing(st.chipGap);
     first->addWidget(kit::promoTitleChip(i18n("actIdTitle"), my_style::styleSet().promoRecord));
-    first->addSpacing(st::chipGap);
+    first->addSpacing(st.chipGap);
     first->addWidget(label(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
-    first->addSpacing(st::chipGap);
+    first->addSpacing(st.chipGap);
     column->addLayout(first);
 
-    column->addSpacing(st::rowGap);
+    column->addSpacing(st.rowGap);
     auto* second = new QHBoxLayout;
     second->setSpacing(0);
-    second->addSpacing(st::sideGap);
+    second->addSpacing(st.sideGap);
     second->addWidget(kit::promoTitleChip(i18n("actSuccessTimeTitle"), my_style::styleSet().promoRecord));
-    second->addSpacing(st::timeGap);
+    second->addSpacing(st.timeGap);
     successTime_ = label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain());
     second->addWidget(successTime_);
     second->addStretch(1);
     column->addLayout(second);
 
-    column->addSpacing(st::rowGap);
+    column->addSpacing(st.rowGap);
     auto* divider = new QWidget;
-    divider->setFixedHeight(st::dividerHeight);
+    divider->setFixedHeight(st.dividerHeight);
     divider->setAutoFillBackground(true);
     QPalette dividerFill = divider->palette();
-    dividerFill.setColor(QPalette::Window, QColor::fromRgba(st::divider));
+    dividerFill.setColor(QPalette::Window, st.divider);
     divider->setPalette(dividerFill);
     auto* dividerRow = new QHBoxLayout;
-    dividerRow->setContentsMargins(st::dividerInset, 0, st::dividerInset, 0);
+    dividerRow->setContentsMargins(st.dividerInset, 0, st.dividerInset, 0);
     dividerRow->addWidget(divider);
     column->addLayout(dividerRow);
-    column->addSpacing(st::rowGap);
+    column->addSpacing(st.rowGap);
 
     auto* last = new QHBoxLayout;
     last->setSpacing(0);
-    last->addSpacing(st::sideGap);
+    last->addSpacing(st.sideGap);
     auto* bonusColumn = new QVBoxLayout;
-    bonusColumn->setSpacing(st::bonusGap);
-    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = st::bonusTitleSize, .weight = QFont::Bold,
-                                                           .color = QColor::fromRgba(st::text)}));
+    bonusColumn->setSpacing(st.bonusGap);
+    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = st.bonusTitleSize, .weight = QFont::Bold,
+                                                           .color = st.text}));
     auto* bonusRow = new QHBoxLayout;
     bonusRow->setContentsMargins(2, 0, 0, 0);
     bonusRow->setSpacing(5);
     bonus_ = label(detail_.bonus.value_or(QString()),
-                   {.fontSize = st::bonusSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::bonus)});
-    currency_ = label(kit::siteCurrency(), {.fontSize = st::textSize, .color = QColor::fromRgba(st::currency)});
+                   {.fontSize = st.bonusSize, .weight = QFont::Bold, .color = st.bonus});
+    currency_ = label(kit::siteCurrency(), {.fontSize = st.textSize, .color = st.currency});
     bonusRow->addWidget(bonus_, 0, Qt::AlignBottom);
     bonusRow->addWidget(currency_, 0, Qt::AlignBottom);
     bonusRow->addStretch(1);
@@ -100,11 +100,11 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     last->addLayout(bonusColumn);
     last->addStretch(1);
     const QColor statusColour = QColor::fromRgba(record_text::promoStatusColor(detail_.status));
-    status_ = label(detail_.statusText.title().value_or(QString()), {.fontSize = st::statusSize, .color = statusColour});
+    status_ = label(detail_.statusText.title().value_or(QString()), {.fontSize = st.statusSize, .color = statusColour});
     status_->setAlignment(Qt::AlignCenter);
-    const int pad = st::statusPadding;
+    const int pad = st.statusPadding;
     last->addWidget(new kit::DottedFrame(status_, statusColour, QMargins(pad, pad, pad, pad), my_style::styleSet().promoRecord), 0, Qt::AlignVCenter);
-    last->addSpacing(st::statusRightGap);
+    last->addSpacing(st.statusRightGap);
     column->addLayout(last);
 }
 
@@ -115,10 +115,11 @@ QString PromotionRecordCard::successTimeText() const
 
 void PromotionRecordCard::paintEvent(QPaintEvent*)
 {
+    const auto& st = myStyles().promotionRecord;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(st::frame), 1));
+    p.setPen(QPen(st.frame, 1));
     p.setBrush(Qt::NoBrush);
-    const int m = st::outerMargin;
-    p.drawRoundedRect(QRectF(rect()).adjusted(m + 0.5, m + 0.5, -m - 0.5, -m - 0.5), st::radius, st::radius);
+    const int m = st.outerMargin;
+    p.drawRoundedRect(QRectF(rect()).adjusted(m + 0.5, m + 0.5, -m - 0.5, -m - 0.5), st.radius, st.radius);
 }
