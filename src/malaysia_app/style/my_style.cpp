@@ -451,6 +451,44 @@ void setShared(MyStyleSet& s)
         .buttonTextSize = 14,
         .coinPath = "assets/activity/coin.png",
     };
+
+    s.session = {.logoMinWidth = 120, .logoMaxWidth = 200, .logoMinHeight = 31, .logoMaxHeight = 70,
+                 .columnGap = 10, .sidePadding = 10};
+    s.login = {
+        .labelWidthChinese = 60,
+        .labelWidthEnglish = 100,
+        .labelWidthMalay = 125,
+        .labelWidthOther = 100,
+        .checkBoxSize = 20,
+        .checkBox = c(mp::checkBox),
+        .rememberSize = 14,
+        .rememberText = c(mp::cream),
+        .buttonHeight = 40,
+        .buttonWidth = 220,
+        .buttonTextSize = 18,
+        .hintSize = 14,
+        .hintText = c(mp::lilac),
+        .link = c(mp::linkGold),
+        .languageTitleSize = 14,
+        .languageTitle = c(mp::cream),
+        .flagWidth = 35,
+        .flagHeight = 26,
+        .flagSpacing = 20,
+    };
+    s.signup = {
+        .labelWidthChinese = 80,
+        .labelWidthEnglish = 105,
+        .labelWidthOther = 100,
+        .titleSize = 26,
+        .titleOutline = c(mp::goldOutline),
+        .titleFill = mp::goldTitleFill(),
+        .buttonHeight = 40,
+        .buttonWidth = 220,
+        .buttonTextSize = 18,
+    };
+    s.loginButton = {.width = 80, .height = 62, .textSize = 18, .textRightInset = 5};
+    s.smallLoginButton = {.width = 90, .height = 28, .cornerRadius = 5, .textSize = 18,
+                          .fill = mp::smallLoginFill()};
 }
 
 // Lobby, menu and report.

@@ -215,6 +215,74 @@ struct MyStyleSet : kit::StyleSet {
     // The daily log-in bonus in the square frame.
     kit::DailyAwardStyle dailyAward;
 
+    // Both session dialogs.
+    struct SessionStyle {
+        qreal logoMinWidth = 0;
+        qreal logoMaxWidth = 0;
+        qreal logoMinHeight = 0;
+        qreal logoMaxHeight = 0;
+        int columnGap = 0;
+        int sidePadding = 0;
+    };
+    SessionStyle session;
+
+    // The log-in dialog.
+    struct LoginStyle {
+        // Width of the label box of the two fields by language text.
+        int labelWidthChinese = 0;
+        int labelWidthEnglish = 0;
+        int labelWidthMalay = 0;
+        int labelWidthOther = 0;
+        qreal checkBoxSize = 0;
+        QColor checkBox;
+        int rememberSize = 0;
+        QColor rememberText;
+        qreal buttonHeight = 0;
+        qreal buttonWidth = 0;
+        qreal buttonTextSize = 0;
+        int hintSize = 0;
+        QColor hintText;
+        QColor link;
+        int languageTitleSize = 0;
+        QColor languageTitle;
+        int flagWidth = 0;
+        int flagHeight = 0;
+        int flagSpacing = 0;
+    };
+    LoginStyle login;
+
+    // The sign-up dialog.
+    struct SignupStyle {
+        int labelWidthChinese = 0;
+        int labelWidthEnglish = 0;
+        int labelWidthOther = 0;
+        qreal titleSize = 0;
+        QColor titleOutline;
+        QList<QColor> titleFill;
+        qreal buttonHeight = 0;
+        qreal buttonWidth = 0;
+        qreal buttonTextSize = 0;
+    };
+    SignupStyle signup;
+
+    // The log-in buttons.
+    struct LoginButtonStyle {
+        int width = 0;
+        int height = 0;
+        int textSize = 0;
+        int textRightInset = 0;
+    };
+    LoginButtonStyle loginButton;
+
+    struct SmallLoginButtonStyle {
+        int width = 0;
+        int height = 0;
+        qreal cornerRadius = 0;
+        int textSize = 0;
+        QList<QColor> fill;
+    };
+    SmallLoginButtonStyle smallLoginButton;
+
     // ---- Lobby, menu and report ----
 
     // The lobby: the hall bar, the side panel with the provider bar, the game grid and the

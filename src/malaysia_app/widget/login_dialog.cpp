@@ -16,7 +16,6 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/register_dialog.h"
 #include "malaysia_app/widget/session_column.h"
-#include "malaysia_app/widget/session_style.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "services/auth_manager.h"
 #include "services/language_switch.h"
@@ -35,12 +34,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace ss = session_style;
-namespace ls = session_style::login;
-
 namespace {
 
-QLabel* textLabel(QWidget* parent, int pixelSize, QRgb color, bool underline = false)
+QLabel* textLabel(QWidget* parent, int pixelSize, const QColor& color, bool underline = false)
 {
     auto* label = new QLabel(parent);
     QFont f = label->font();
@@ -48,7 +44,7 @@ QLabel* textLabel(QWidget* parent, int pixelSize, QRgb color, bool underline = f
     f.setUnderline(underline);
     label->setFont(f);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -60,8 +56,9 @@ public:
     Flag(const QString& label, const QString& code, QWidget* parent)
         : kit::Tappable<QWidget>([code] { LoginDialog::chooseLanguage(code); }, parent)
     {
+        const auto& ls = myStyles().login;
         setObjectName(label);
-        setFixedSize(ls::flagWidth, ls::flagHeight);
+        setFixedSize(ls.flagWidth, ls.flagHeight);
         m_picture = engine::assets::pixmap(QStringLiteral("assets/menu/") + label + QStringLiteral(".png"));
     }
 
@@ -81,6 +78,8 @@ private:
 
 LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
 {
+    const auto& ss = myStyles().session;
+    const auto& ls = myStyles().login;
     const App& app = AuthManager::instance().app();
     // As wide as the frame it is shown in allows.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -105,38 +104,38 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent)
     column->addWidget(m_pwd);
 
     auto* rememberRow = new QHBoxLayout;
-    rememberRow->setSpacing(ss::columnGap);
-    m_rememberBox = new kit::CheckBox([this](bool checked) { m_remember = checked; }, ls::checkBoxSize,
-                                       QColor::fromRgba(ls::checkBox), m_remember, this);
+    rememberRow->setSpacing(ss.columnGap);
+    m_rememberBox = new kit::CheckBox([this](bool checked) { m_remember = checked; }, ls.checkBoxSize,
+                                       ls.checkBox, m_remember, this);
     rememberRow->addWidget(m_rememberBox);
-    m_rememberText = textLabel(this, ls::rememberSize, ls::rememberText);
+    m_rememberText = textLabel(this, ls.rememberSize, ls.rememberText);
     m_rememberText->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     rememberRow->addWidget(m_rememberText, 1);
     column->addLayout(rememberRow);
 
-    m_loginButton = new kit::GradientButton(QString(), [this] { submit(); }, ls::buttonHeight, ls::buttonWidth,
-                                     ls::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
+    m_loginButton = new kit::GradientButton(QString(), [this] { submit(); }, ls.buttonHeight, ls.buttonWidth,
+                                     ls.buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
     column->addWidget(m_loginButton, 0, Qt::AlignHCenter);
 
     if (app.appName.toLower() != QLatin1String("nubrel")) {
-        m_registerHint = textLabel(this, ls::hintSize, ls::hintText);
+        m_registerHint = textLabel(this, ls.hintSize, ls.hintText);
         m_registerHint->setWordWrap(true);
         column->addWidget(m_registerHint);
         m_registerLink = new TapLabel([this] { openRegisterDialog(); }, this);
         QFont f = m_registerLink->font();
-        f.setPixelSize(ls::hintSize);
+        f.setPixelSize(ls.hintSize);
         f.setUnderline(true);
         m_registerLink->setFont(f);
         QPalette palette = m_registerLink->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgba(ls::link));
+        palette.setColor(QPalette::WindowText, ls.link);
         m_registerLink->setPalette(palette);
         m_registerLink->setAlignment(Qt::AlignCenter);
         column->addWidget(m_registerLink);
     }
 
-    m_languageTitle = textLabel(this, ls::languageTitleSize, ls::languageTitle);
+    m_languageTitle = textLabel(this, ls.languageTitleSize, ls.languageTitle);
     column->addWidget(m_languageTitle);
-    auto* flags = new kit::WrapRow(ls::flagSpacing, this);
+    auto* flags = new kit::WrapRow(ls.flagSpacing, this);
     for (const auto& [label, code] : app.languageCodes) {
         auto* flag = new Flag(label, code, flags);
         flags->add(flag);
@@ -166,13 +165,14 @@ QString LoginDialog::passwordError() const { return m_pwd->error(); }
 
 int LoginDialog::labelWidthFor(const QString& languageText)
 {
+    const auto& ls = myStyles().login;
     if (languageText == QLatin1String("zh") || languageText == QLatin1String("zh_CN"))
-        return ls::labelWidthChinese;
+        return ls.labelWidthChinese;
     if (languageText == QLatin1String("en"))
-        return ls::labelWidthEnglish;
+        return ls.labelWidthEnglish;
     if (languageText == QLatin1String("ms_MY"))
-        return ls::labelWidthMalay;
-    return ls::labelWidthOther;
+        return ls.labelWidthMalay;
+    return ls.labelWidthOther;
 }
 
 void LoginDialog::retranslate()
@@ -265,56 +265,65 @@ void LoginDialog::mousePressEvent(QMouseEvent* event)
 
 // ---- LoginButton ----------------------------------------------------------------------------
 
-namespace lb = session_style::login_button;
-
 LoginButton::LoginButton(QWidget* parent) : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent)
 {
-    setFixedSize(lb::width, lb::height);
+    const auto& lb = myStyles().loginButton;
+    setFixedSize(lb.width, lb.height);
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
             qOverload<>(&QWidget::update));
 }
 
-QSize LoginButton::sizeHint() const { return {lb::width, lb::height}; }
+QSize LoginButton::sizeHint() const
+{
+    const auto& lb = myStyles().loginButton;
+    return {lb.width, lb.height};
+}
 
 void LoginButton::paintEvent(QPaintEvent*)
 {
+    const auto& lb = myStyles().loginButton;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     ThemeManager::instance().loginBtnColors().paint(p, size());
     QFont f = font();
-    f.setPixelSize(lb::textSize);
+    f.setPixelSize(lb.textSize);
     p.setFont(f);
     p.setPen(ThemeManager::instance().myLoginTitleColor());
-    p.drawText(rect().adjusted(0, 0, -lb::textRightInset, 0), Qt::AlignCenter, i18n("loginBtnTitle"));
+    p.drawText(rect().adjusted(0, 0, -lb.textRightInset, 0), Qt::AlignCenter, i18n("loginBtnTitle"));
 }
 
 // ---- SmallLoginButton -----------------------------------------------------------------------
 
-namespace slb = session_style::small_login_button;
-
 SmallLoginButton::SmallLoginButton(QWidget* parent)
     : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent)
 {
-    setFixedSize(slb::width, slb::height);
+    const auto& slb = myStyles().smallLoginButton;
+    setFixedSize(slb.width, slb.height);
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
             qOverload<>(&QWidget::update));
 }
 
-QSize SmallLoginButton::sizeHint() const { return {slb::width, slb::height}; }
+QSize SmallLoginButton::sizeHint() const
+{
+    const auto& slb = myStyles().smallLoginButton;
+    return {slb.width, slb.height};
+}
 
 QFont SmallLoginButton::textFont(QFont base)
 {
-    base.setPixelSize(slb::textSize);
+    const auto& slb = myStyles().smallLoginButton;
+    base.setPixelSize(slb.textSize);
     return base;
 }
 
 void SmallLoginButton::paintEvent(QPaintEvent*)
 {
+    const auto& slb = myStyles().smallLoginButton;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::onBox(kit::verticalGradient(slb::fill()), rect()));
-    p.drawRoundedRect(rect(), slb::cornerRadius, slb::cornerRadius);
+    p.setBrush(kit::onBox(kit::verticalGradient(slb.fill), rect()));
+    p.drawRoundedRect(rect(), slb.cornerRadius, slb.cornerRadius);
     p.setFont(textFont(font()));
     p.setPen(ThemeManager::instance().myLoginTitleColor());
     p.drawText(rect(), Qt::AlignCenter, i18n("loginBtnTitle"));

@@ -12,7 +12,6 @@
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/session_column.h"
-#include "malaysia_app/widget/session_style.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
@@ -26,22 +25,21 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace ss = session_style;
-namespace su = session_style::signup;
 using text_rules::CharSet;
 
 RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* parent)
     : QWidget(parent), m_code(std::move(referralCode))
 {
+    const auto& su = myStyles().signup;
     const App& app = AuthManager::instance().app();
     // As wide as the frame it is shown in allows.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* column = startSessionColumn(this, app.loadingLogoUrl);
 
     kit::OutlinedText::Options titleOptions;
-    titleOptions.outlineColor = QColor::fromRgba(su::titleOutline);
-    titleOptions.fillGradient = kit::verticalGradient(su::titleFill());
-    titleOptions.style.fontSize = su::titleSize;
+    titleOptions.outlineColor = su.titleOutline;
+    titleOptions.fillGradient = kit::verticalGradient(su.titleFill);
+    titleOptions.style.fontSize = su.titleSize;
     titleOptions.style.weight = QFont::Bold;
     titleOptions.alignment = Qt::AlignHCenter;
     m_title = new kit::OutlinedText(QStringLiteral("REGISTER"), titleOptions, this);
@@ -93,8 +91,8 @@ RegisterDialog::RegisterDialog(std::optional<QString> referralCode, QWidget* par
     m_form->setController<Input>([this] { return read(); }, [this](Input input) { return runSubmit(std::move(input)); });
     connect(m_fields[Account]->edit(), &QLineEdit::textChanged, m_fields[Nickname], &kit::FormField::refreshHint);
 
-    m_registerButton = new kit::GradientButton(QString(), [this] { submit(); }, su::buttonHeight, su::buttonWidth,
-                                        su::buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
+    m_registerButton = new kit::GradientButton(QString(), [this] { submit(); }, su.buttonHeight, su.buttonWidth,
+                                        su.buttonTextSize, QFont::Bold, 0, CustomButtonType::green, this);
     column->addWidget(m_registerButton, 0, Qt::AlignHCenter);
 
     retranslate();
@@ -116,11 +114,12 @@ QString RegisterDialog::errorOf(Field which) const { return m_fields[which]->err
 
 void RegisterDialog::retranslate()
 {
+    const auto& su = myStyles().signup;
     const QString language = Settings::instance().currentLocale();
     const bool chinese = language == QLatin1String("zh") || language == QLatin1String("zh_CN");
-    const int width = chinese                               ? su::labelWidthChinese
-                      : language == QLatin1String("en")     ? su::labelWidthEnglish
-                                                            : su::labelWidthOther;
+    const int width = chinese                               ? su.labelWidthChinese
+                      : language == QLatin1String("en")     ? su.labelWidthEnglish
+                                                            : su.labelWidthOther;
     for (kit::FormField* field : m_fields) {
         field->setLabelBox(width, chinese);
         field->retranslate();
