@@ -12,7 +12,7 @@
 #include "kit/guarded.h"
 #include "main.h"
 #include "malaysia_app/lobby/more_button.h"
-#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/blank_pop.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
@@ -31,8 +31,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-
-namespace ab = home_style::appbar;
 
 namespace {
 
@@ -88,11 +86,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
+        const auto& ab = myStyles().homeAppBar;
         if (!ticker_)
             return;
         const QRectF picture = pictureRect();
         const int height = qMin(ticker_->sizeHint().height(), int(picture.height()));
-        ticker_->setGeometry(QRect(int(picture.left()), int(picture.bottom()) - ab::tickerBottomInset - height,
+        ticker_->setGeometry(QRect(int(picture.left()), int(picture.bottom()) - ab.tickerBottomInset - height,
                                    int(picture.width()), height));
     }
 
@@ -132,6 +131,7 @@ class MalaysiaHomePage::AppBar : public QWidget {
 public:
     AppBar(MalaysiaHomePage* page, bool loggedIn) : QWidget(page)
     {
+        const auto& ab = myStyles().homeAppBar;
         const App& app = AuthManager::instance().app();
         if (app.showBannerLogo) {
             // The slot ends where the banner's margin begins: a logo wider than the slot is shown
@@ -139,7 +139,7 @@ public:
             const BoxFit fit = app.logoFit == BoxFit::fitHeight || app.logoFit == BoxFit::cover ? BoxFit::contain
                                                                                             : app.logoFit;
             auto* logo = new engine::NetworkImage(QUrl(app.bannerUrl), fit, this);
-            logo->setFixedSize(ab::logoWidth, ab::logoHeight);
+            logo->setFixedSize(ab.logoWidth, ab.logoHeight);
             left_ = logo;
         } else if (loggedIn) {
             user_ = new UserInfoButton(this);
@@ -149,9 +149,9 @@ public:
         }
 
         if (loggedIn)
-            news_ = new IconButton(ThemeManager::instance().newsIconPath(), ab::newsIconHeight,
+            news_ = new IconButton(ThemeManager::instance().newsIconPath(), ab.newsIconHeight,
                                    [page] { page->openNews(); }, this);
-        menu_ = new IconButton(ThemeManager::instance().menuIconPath(), ab::menuIconHeight,
+        menu_ = new IconButton(ThemeManager::instance().menuIconPath(), ab.menuIconHeight,
                                [page] { page->openMenu(); }, this);
         if (loggedIn)
             card_ = new MyAmountCard(this);
@@ -164,7 +164,7 @@ public:
             else
                 banner_ = new JackpotBanner(this);
         }
-        setFixedHeight(ab::height);
+        setFixedHeight(ab.height);
     }
 
     UserInfoButton* user_ = nullptr;
@@ -191,49 +191,50 @@ protected:
 
     void resizeEvent(QResizeEvent*) override
     {
+        const auto& ab = myStyles().homeAppBar;
         const int w = width();
         const int h = height();
         const QSize leftSize = left_->sizeHint().isValid() ? left_->sizeHint() : left_->size();
         const QSize leftBox(left_->minimumWidth() > 0 ? left_->minimumWidth() : leftSize.width(),
                             qMin(h, left_->minimumHeight() > 0 ? left_->minimumHeight() : leftSize.height()));
-        left_->setGeometry(ab::leftInset, (h - leftBox.height()) / 2, leftBox.width(), leftBox.height());
+        left_->setGeometry(ab.leftInset, (h - leftBox.height()) / 2, leftBox.width(), leftBox.height());
 
         // The right column, bottom up: the gap, the card (or the small log-in button, or an empty
         // strip), then the icon row.
-        const int columnLeft = w - ab::rightColumnWidth;
-        int bottom = h - ab::bottomGap;
+        const int columnLeft = w - ab.rightColumnWidth;
+        int bottom = h - ab.bottomGap;
         int bottomRightLeft = w;  // left edge of what stands at the column's foot
         if (card_) {
             // Inside the bar's right edge, like the icons above it.
             const QSize size = card_->sizeHint();
-            card_->setGeometry(w - ab::iconRowRightInset - size.width(), bottom - size.height(), size.width(),
+            card_->setGeometry(w - ab.iconRowRightInset - size.width(), bottom - size.height(), size.width(),
                                size.height());
             bottomRightLeft = card_->x();
             bottom -= size.height();
         } else if (smallLogin_) {
             const QSize size = smallLogin_->sizeHint();
-            smallLogin_->setGeometry(w - ab::smallLoginGap - size.width(), bottom - size.height(), size.width(),
+            smallLogin_->setGeometry(w - ab.smallLoginGap - size.width(), bottom - size.height(), size.width(),
                                      size.height());
             bottomRightLeft = smallLogin_->x();
             bottom -= size.height();
         } else {
-            bottom -= ab::emptyCardHeight;
+            bottom -= ab.emptyCardHeight;
         }
-        int right = w - ab::iconRowRightInset;
-        const int rowBottom = bottom - ab::iconRowBottomInset;
+        int right = w - ab.iconRowRightInset;
+        const int rowBottom = bottom - ab.iconRowBottomInset;
         menu_->move(right - menu_->width(), rowBottom - menu_->height());
-        right -= menu_->width() + ab::iconGap;
+        right -= menu_->width() + ab.iconGap;
         if (news_)
             news_->move(qMax(columnLeft, right - news_->width()), rowBottom - news_->height());
 
         if (banner_) {
-            const int bannerHeight = qMin(ab::bannerMaxHeight, h);
-            QRect box(ab::bannerSideMargin, (h - bannerHeight) / 2, qMax(0, w - 2 * ab::bannerSideMargin),
+            const int bannerHeight = qMin(ab.bannerMaxHeight, h);
+            QRect box(ab.bannerSideMargin, (h - bannerHeight) / 2, qMax(0, w - 2 * ab.bannerSideMargin),
                       bannerHeight);
             // Centred on the bar while its picture keeps clear of the right column; on a narrow
             // bar it ends where that column begins (the wallet card's coin and the small log-in
             // button stood on the picture's frame).
-            const int clearOf = qMin(columnLeft, bottomRightLeft) - ab::bannerGap;
+            const int clearOf = qMin(columnLeft, bottomRightLeft) - ab.bannerGap;
             if (bannerPicture(box).right() > clearOf)
                 box.setRight(qMax(box.left(), clearOf));
             banner_->setGeometry(box);
@@ -369,10 +370,11 @@ void MalaysiaHomePage::rebuild()
 
 void MalaysiaHomePage::layoutChildren()
 {
+    const auto& ab = myStyles().homeAppBar;
     if (appBar_)
-        appBar_->setGeometry(0, 0, width(), ab::height);
+        appBar_->setGeometry(0, 0, width(), ab.height);
     if (lobby_)
-        lobby_->setGeometry(0, ab::height, width(), qMax(0, height() - ab::height));
+        lobby_->setGeometry(0, ab.height, width(), qMax(0, height() - ab.height));
     if (liveChat_) {
         const QSize size = liveChat_->sizeHint();
         liveChat_->setGeometry(width() - size.width(), height() - size.height(), size.width(), size.height());
@@ -588,6 +590,7 @@ void MalaysiaHomePage::openNews()
 
 void MalaysiaHomePage::openMenu()
 {
+    const auto& ab = myStyles().homeAppBar;
     const auto& menu = registeredParts().popMenu;
     if (!menu)
         return;
@@ -598,7 +601,7 @@ void MalaysiaHomePage::openMenu()
     });
     if (!content)
         return;
-    const QMargins hang(0, ab::popMenuTop, ab::popMenuRight, 0);
+    const QMargins hang(0, ab.popMenuTop, ab.popMenuRight, 0);
     MyDialog::dialogWithOffset(new BlankPop(content, BlankPop::anchored(Qt::AlignTop | Qt::AlignRight, hang)), this,
                                my_dialog::fromTop);
 }

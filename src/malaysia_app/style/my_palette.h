@@ -1,7 +1,7 @@
 #pragma once
-// Every fixed colour of the Malaysia layout, each named once with where it is used. The measure
-// namespaces (my_style, session_style, home_style) and the layout's StyleSet refer to these
-// names; brand-themed colours come from ThemeManager and are not repeated here.
+// Every fixed colour of the Malaysia layout, each named once with where it is used. The layout's
+// style set (my_style.cpp) and the measure namespaces left refer to these names; brand-themed
+// colours come from ThemeManager and are not repeated here.
 
 #include <QColor>
 #include <QList>
@@ -24,6 +24,7 @@ inline constexpr QRgb black = 0xFF000000;  // close mark of the titled frame
 inline constexpr QRgb barrier = 0x42000000;     // dimmed layer behind every dialog
 inline constexpr QRgb pressShade = 0x22000000;  // laid over a pressed button
 inline constexpr QRgb rowShade = 0x33000000;    // member-card rows, the glow under the switch halves
+inline constexpr QRgb avatarGround = 0x55000000;  // under an avatar's picture
 
 // ---- Panels and frames ----------------------------------------------------------------------
 inline constexpr QRgb panel = 0xFF302946;       // every dialog panel, the transfer question's back

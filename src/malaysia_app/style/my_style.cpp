@@ -489,6 +489,117 @@ void setShared(MyStyleSet& s)
     s.loginButton = {.width = 80, .height = 62, .textSize = 18, .textRightInset = 5};
     s.smallLoginButton = {.width = 90, .height = 28, .cornerRadius = 5, .textSize = 18,
                           .fill = mp::smallLoginFill()};
+
+    s.homeAppBar = {
+        .height = 86,
+        .leftInset = 5,
+        .rightColumnWidth = 110,
+        .iconRowRightInset = 5,
+        .iconRowBottomInset = 2,
+        .newsIconHeight = 36,
+        .menuIconHeight = 30,
+        .iconGap = 10,
+        .smallLoginGap = 5,
+        .emptyCardHeight = 28,
+        .bottomGap = 3,
+        .bannerSideMargin = 85,
+        .bannerMaxHeight = 70,
+        .bannerGap = 4,
+        .tickerBottomInset = 3,
+        .logoWidth = 80,
+        .logoHeight = 62,
+        .popMenuTop = 88,
+        .popMenuRight = 5,
+    };
+    s.userButton = {.avatar = 50, .ringWidth = 2, .width = 90, .textSize = 11};
+    s.amountCard = {
+        .width = 110,
+        .height = 30,
+        .barLeft = 20,
+        .barVertical = 5,
+        .barHeight = 20,
+        .textSize = 12,
+        .text = c(mp::white),
+        .textLeftPadding = 14,
+        .coinLeft = 2,
+        .coinTop = 5,
+        .coinHeight = 20,
+        .newCoinBox = 30,
+        .newCoinHeight = 21,
+        .spinPeriodMs = 900,
+    };
+    s.memberCard = {
+        .avatar = 90,
+        .ringWidth = 3,
+        .editBadge = 26,
+        .rowIcon = 22,
+        .rowHeight = 36,
+        .textSize = 14,
+        .amountSize = 16,
+        .width = 420,
+        .ring = c(mp::yellow),
+        .label = c(mp::parchment),
+        .rowFill = c(mp::rowShade),
+        .amountFill = c(mp::amountFill),
+        .amountOutline = c(mp::amountOutline),
+    };
+    s.avatar = {.ground = c(mp::avatarGround)};
+    s.avatarSheet = {
+        .height = 230,
+        .avatar = 64,
+        .avatarGap = 10,
+        .selectedRing = 3,
+        .padding = 14,
+        .titleSize = 16,
+        .closeSize = 26,
+        .close = {.fontSize = 16, .color = c(mp::white)},
+        .submitHeight = 38,
+        .submitWidth = 180,
+        .selected = c(mp::yellow),
+        .text = c(mp::white),
+        .ground = c(mp::sheet),
+        .chip = {
+            .size = QSize(72, 26),
+            .radius = 26 / 2.0,
+            .fill = Qt::NoBrush,
+            .border = c(mp::white),
+            .borderWidth = 1,
+            .text = {.color = c(mp::white)},
+        },
+    };
+    s.avatarSheet.chosenChip = kit::variant(s.avatarSheet.chip, [&](kit::ButtonStyle& b) {
+        b.fill = c(mp::white);
+        b.borderWidth = 0;
+        b.text = {.weight = QFont::Bold, .color = c(mp::inkPurple)};
+    });
+    s.appDownload = {
+        .gap = 15,
+        .qrSize = 128,
+        .gapAfterQr = 25,
+        .gapWithoutQr = 10,
+        .titleSize = 16,
+        .itemTitleSize = 14,
+        .letterSpacing = 2,
+        .linkButtonWidth = 200,
+        .linkButtonHeight = 40,
+        .goButtonWidth = 80,
+        .goButtonHeight = 30,
+        .buttonTextSize = 14,
+        .buttonLetterSpacing = 5,
+        .boxTextSize = 12,
+        .text = c(mp::white),
+        .link = c(mp::mist),
+        // The layout's field, small and darker, without a label.
+        .addressBox = kit::variant(s.field, [&](kit::FieldStyle& f) {
+            f.height = 30;
+            f.radius = 3;
+            f.fill = c(mp::boxFill);
+            f.border = f.focusBorder = c(mp::boxBorder);
+            f.inset = 5;
+            f.text = {.fontSize = 12, .color = c(mp::white)};
+            f.errorLines = 0;
+        }),
+    };
 }
 
 // Lobby, menu and report.

@@ -283,6 +283,126 @@ struct MyStyleSet : kit::StyleSet {
     };
     SmallLoginButtonStyle smallLoginButton;
 
+    // The home page's app bar.
+    struct HomeAppBarStyle {
+        int height = 0;
+        int leftInset = 0;
+        int rightColumnWidth = 0;
+        int iconRowRightInset = 0;
+        int iconRowBottomInset = 0;
+        int newsIconHeight = 0;
+        int menuIconHeight = 0;
+        int iconGap = 0;
+        int smallLoginGap = 0;
+        int emptyCardHeight = 0;
+        int bottomGap = 0;
+        int bannerSideMargin = 0;
+        int bannerMaxHeight = 0;
+        int bannerGap = 0;  // between the banner's picture and the right column
+        int tickerBottomInset = 0;
+        int logoWidth = 0;  // clear of the banner's side margin
+        int logoHeight = 0;
+        // The pop menu hangs under the menu icon: its top this far down, its right edge this far in.
+        int popMenuTop = 0;
+        int popMenuRight = 0;
+    };
+    HomeAppBarStyle homeAppBar;
+
+    // The user button of the app bar.
+    struct UserButtonStyle {
+        int avatar = 0;
+        int ringWidth = 0;
+        int width = 0;
+        int textSize = 0;
+    };
+    UserButtonStyle userButton;
+
+    // The wallet card of the app bar.
+    struct AmountCardStyle {
+        int width = 0;
+        int height = 0;
+        int barLeft = 0;
+        int barVertical = 0;
+        int barHeight = 0;
+        int textSize = 0;
+        QColor text;
+        int textLeftPadding = 0;  // clear of the coin over the bar's left end
+        int coinLeft = 0;
+        int coinTop = 0;
+        int coinHeight = 0;
+        int newCoinBox = 0;
+        int newCoinHeight = 0;
+        int spinPeriodMs = 0;  // one turn of the coin while a collect runs
+    };
+    AmountCardStyle amountCard;
+
+    // The member card.
+    struct MemberCardStyle {
+        int avatar = 0;
+        int ringWidth = 0;
+        int editBadge = 0;
+        int rowIcon = 0;
+        int rowHeight = 0;
+        int textSize = 0;
+        int amountSize = 0;
+        int width = 0;
+        QColor ring;
+        QColor label;
+        QColor rowFill;
+        QColor amountFill;
+        QColor amountOutline;
+    };
+    MemberCardStyle memberCard;
+
+    // Every round avatar.
+    struct AvatarStyle {
+        QColor ground;  // under the picture
+    };
+    AvatarStyle avatar;
+
+    // The avatar picker.
+    struct AvatarSheetStyle {
+        int height = 0;
+        int avatar = 0;
+        int avatarGap = 0;
+        int selectedRing = 0;
+        int padding = 0;
+        int titleSize = 0;
+        int closeSize = 0;
+        kit::TextStyle close;  // the close mark
+        int submitHeight = 0;
+        int submitWidth = 0;
+        QColor selected;
+        QColor text;
+        QColor ground;  // without its tiled picture
+        // The gender chips: the chosen one filled, the other outlined.
+        kit::ButtonStyle chip;
+        kit::ButtonStyle chosenChip;
+    };
+    AvatarSheetStyle avatarSheet;
+
+    // The app download panel.
+    struct AppDownloadStyle {
+        int gap = 0;
+        int qrSize = 0;
+        int gapAfterQr = 0;
+        int gapWithoutQr = 0;
+        int titleSize = 0;
+        int itemTitleSize = 0;
+        qreal letterSpacing = 0;
+        int linkButtonWidth = 0;
+        int linkButtonHeight = 0;
+        int goButtonWidth = 0;
+        int goButtonHeight = 0;
+        int buttonTextSize = 0;
+        qreal buttonLetterSpacing = 0;
+        int boxTextSize = 0;
+        QColor text;
+        QColor link;
+        kit::FieldStyle addressBox;  // the read-only address box
+    };
+    AppDownloadStyle appDownload;
+
     // ---- Lobby, menu and report ----
 
     // The lobby: the hall bar, the side panel with the provider bar, the game grid and the

@@ -10,7 +10,6 @@
 #include "kit/open_outside.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/pages/home_style.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "platform/registry.h"
@@ -25,37 +24,21 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace ds = home_style::app_download;
-
 namespace {
-
-// The read-only address box: the layout's field, small and darker, without a label.
-const kit::FieldStyle& addressBoxStyle()
-{
-    static const kit::FieldStyle style = kit::variant(my_style::styleSet().field, [](kit::FieldStyle& s) {
-        s.height = ds::boxHeight;
-        s.radius = ds::boxRadius;
-        s.fill = QColor::fromRgba(ds::boxFill);
-        s.border = s.focusBorder = QColor::fromRgba(ds::boxBorder);
-        s.inset = 5;
-        s.text = {.fontSize = ds::boxTextSize, .color = QColor::fromRgba(ds::text)};
-        s.errorLines = 0;
-    });
-    return style;
-}
 
 QLabel* spacedLabel(const QString& text, int pixelSize, bool bold = false)
 {
+    const auto& ds = myStyles().appDownload;
     auto* label = new QLabel(text);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, ds::letterSpacing);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, ds.letterSpacing);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(ds::text));
+    palette.setColor(QPalette::WindowText, ds.text);
     label->setPalette(palette);
     return label;
 }
@@ -64,14 +47,15 @@ class CopyLink : public kit::Tappable<QLabel> {
 public:
     CopyLink(const QString& address) : kit::Tappable<QLabel>([address] { AppDlWidget::copyAddress(address); })
     {
+        const auto& ds = myStyles().appDownload;
         setText(i18n("brulCopyDlLinkTitle"));
         QFont f = font();
         f.setUnderline(true);
-        f.setPixelSize(ds::boxTextSize);
+        f.setPixelSize(ds.boxTextSize);
         setFont(f);
         setAlignment(Qt::AlignCenter);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgba(ds::link));
+        palette.setColor(QPalette::WindowText, ds.link);
         setPalette(palette);
     }
 };
@@ -80,8 +64,9 @@ public:
 
 AppDlWidget::AppDlWidget(QWidget* parent) : QWidget(parent), column_(new QVBoxLayout(this))
 {
+    const auto& ds = myStyles().appDownload;
     column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(ds::gap);
+    column_->setSpacing(ds.gap);
     kit::detach(fetch(), "app download addresses");
     // The panel's words follow a language switch while it is open (the log-in dialog stays).
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this, [this] {
@@ -124,13 +109,14 @@ QCoro::Task<void> AppDlWidget::fetch()
 
 void AppDlWidget::build()
 {
+    const auto& ds = myStyles().appDownload;
     while (QLayoutItem* item = column_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     const AppDlUrls& urls = *urls_;
     const bool linkMode = isLinkBtn(AuthManager::instance().app().appName);
-    column_->addWidget(spacedLabel(i18n("brulAppdlTitle").toUpper(), ds::titleSize, true));
+    column_->addWidget(spacedLabel(i18n("brulAppdlTitle").toUpper(), ds.titleSize, true));
     const QString serviceUrl = urls.iosAppServiceUrl.value_or(QString());
     const QString tips = urls.iosAppDownloadTips.value_or(QString());
     if (!serviceUrl.isEmpty() && !tips.isEmpty()) {
@@ -148,6 +134,7 @@ void AppDlWidget::build()
 QWidget* AppDlWidget::downloadItem(const QString& address, bool linkMode, const QString& title,
                                    const QString& buttonText, bool qrVisible)
 {
+    const auto& ds = myStyles().appDownload;
     if (address.isEmpty())
         return nullptr;
     auto* item = new QWidget;
@@ -155,24 +142,25 @@ QWidget* AppDlWidget::downloadItem(const QString& address, bool linkMode, const 
     auto* column = new QVBoxLayout(item);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(spacedLabel(title, ds::itemTitleSize));
+    column->addWidget(spacedLabel(title, ds.itemTitleSize));
     if (qrVisible) {
         column->addSpacing(8);
-        column->addWidget(new engine::QrView(address, ds::qrSize), 0, Qt::AlignHCenter);
+        column->addWidget(new engine::QrView(address, ds.qrSize), 0, Qt::AlignHCenter);
     }
-    column->addSpacing(qrVisible ? ds::gapAfterQr : ds::gapWithoutQr);
+    column->addSpacing(qrVisible ? ds.gapAfterQr : ds.gapWithoutQr);
     column->addWidget(linkMode ? linkBtn(address, buttonText) : urlBox(address, qrVisible));
     return item;
 }
 
 QWidget* AppDlWidget::linkBtn(const QString& address, const QString& buttonText)
 {
+    const auto& ds = myStyles().appDownload;
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new kit::GradientButton(buttonText, [this, address] { openAddress(this, address); }, ds::linkButtonHeight,
-                                    ds::linkButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
+    row->addWidget(new kit::GradientButton(buttonText, [this, address] { openAddress(this, address); }, ds.linkButtonHeight,
+                                    ds.linkButtonWidth, ds.buttonTextSize, QFont::Bold, ds.buttonLetterSpacing,
                                     CustomButtonType::green));
     row->addStretch(1);
     return holder;
@@ -180,6 +168,7 @@ QWidget* AppDlWidget::linkBtn(const QString& address, const QString& buttonText)
 
 QWidget* AppDlWidget::urlBox(const QString& address, bool qrVisible)
 {
+    const auto& ds = myStyles().appDownload;
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -187,12 +176,12 @@ QWidget* AppDlWidget::urlBox(const QString& address, bool qrVisible)
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     // Selectable and scrollable sideways, never editable.
-    auto* box = new kit::FormField({.readOnly = true}, addressBoxStyle());
+    auto* box = new kit::FormField({.readOnly = true}, myStyles().appDownload.addressBox);
     box->edit()->setText(address);
     box->edit()->setCursorPosition(0);
     row->addWidget(box, 1);
-    row->addWidget(new kit::GradientButton(i18n("brulGoToTitle"), [this, address] { openAddress(this, address); }, ds::goButtonHeight,
-                                    ds::goButtonWidth, ds::buttonTextSize, QFont::Bold, ds::buttonLetterSpacing,
+    row->addWidget(new kit::GradientButton(i18n("brulGoToTitle"), [this, address] { openAddress(this, address); }, ds.goButtonHeight,
+                                    ds.goButtonWidth, ds.buttonTextSize, QFont::Bold, ds.buttonLetterSpacing,
                                     CustomButtonType::green));
     column->addLayout(row);
     if (qrVisible)

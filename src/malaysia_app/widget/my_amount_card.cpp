@@ -5,7 +5,7 @@
 #include "flows/wallet_card.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
-#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "services/auth_manager.h"
 #include "util/formatter.h"
 #include "util/theme/theme_manager.h"
@@ -18,16 +18,15 @@
 #include <QScrollBar>
 #include <QVariantAnimation>
 
-namespace st = home_style::amount_card;
-
 // The tappable coin over the bar's left end; it turns while a collect runs.
 class MyAmountCard::Coin : public kit::Tappable<QWidget> {
 public:
     explicit Coin(MyAmountCard* card) : kit::Tappable<QWidget>([card] { card->recycleTapped(); }, card)
     {
+        const auto& st = myStyles().amountCard;
         spin_.setStartValue(0.0);
         spin_.setEndValue(360.0);
-        spin_.setDuration(st::spinPeriodMs);
+        spin_.setDuration(st.spinPeriodMs);
         spin_.setLoopCount(-1);
         connect(&spin_, &QVariantAnimation::valueChanged, this, [this] { update(); });
     }
@@ -44,6 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = myStyles().amountCard;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -51,9 +51,9 @@ protected:
         if (boxed) {
             p.setPen(Qt::NoPen);
             p.setBrush(ThemeManager::instance().amtBgColor());
-            p.drawRoundedRect(rect(), st::newCoinBox / 2.0, st::newCoinBox / 2.0);
+            p.drawRoundedRect(rect(), st.newCoinBox / 2.0, st.newCoinBox / 2.0);
         }
-        const int side = boxed ? st::newCoinHeight : st::coinHeight;
+        const int side = boxed ? st.newCoinHeight : st.coinHeight;
         const QPixmap coin = engine::assets::pixmap(QStringLiteral("assets/coin/coin.png"), QSize(side, side),
                                                     devicePixelRatioF());
         p.translate(width() / 2.0, height() / 2.0);
@@ -69,6 +69,7 @@ private:
 MyAmountCard::MyAmountCard(QWidget* parent)
     : QWidget(parent), scroller_(new QScrollArea(this)), amount_(new QLabel), coin_(new Coin(this))
 {
+    const auto& st = myStyles().amountCard;
     // A long figure scrolls sideways inside the bar instead of being cut.
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,9 +78,9 @@ MyAmountCard::MyAmountCard(QWidget* parent)
     // The bar painted under it shows through.
     scroller_->setAutoFillBackground(false);
     scroller_->viewport()->setAutoFillBackground(false);
-    kit::applyText(amount_, {.fontSize = st::textSize, .color = QColor::fromRgba(my_palette::white)});
+    kit::applyText(amount_, {.fontSize = st.textSize, .color = st.text});
     amount_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    amount_->setContentsMargins(st::textLeftPadding, 0, 4, 0);
+    amount_->setContentsMargins(st.textLeftPadding, 0, 4, 0);
     scroller_->setWidget(amount_);
     // setWidget() turns the label's fill on.
     amount_->setAutoFillBackground(false);
@@ -102,7 +103,8 @@ MyAmountCard::~MyAmountCard() = default;
 
 QSize MyAmountCard::sizeHint() const
 {
-    return QSize(st::width, st::height);
+    const auto& st = myStyles().amountCard;
+    return QSize(st.width, st.height);
 }
 
 QWidget* MyAmountCard::coin() const
@@ -132,27 +134,30 @@ void MyAmountCard::recycleTapped()
 
 QRectF MyAmountCard::barRect() const
 {
-    return QRectF(st::barLeft, st::barVertical, width() - st::barLeft, st::barHeight);
+    const auto& st = myStyles().amountCard;
+    return QRectF(st.barLeft, st.barVertical, width() - st.barLeft, st.barHeight);
 }
 
 void MyAmountCard::resizeEvent(QResizeEvent*)
 {
+    const auto& st = myStyles().amountCard;
     // The figure keeps to the bar's straight part, clear of its round right end.
-    scroller_->setGeometry(st::barLeft, st::barVertical, qMax(0, width() - st::barLeft - st::barHeight / 2),
-                           st::barHeight);
+    scroller_->setGeometry(st.barLeft, st.barVertical, qMax(0, width() - st.barLeft - st.barHeight / 2),
+                           st.barHeight);
     if (ThemeManager::instance().newCoinGif())
-        coin_->setGeometry(st::coinLeft, 0, st::newCoinBox, st::newCoinBox);
+        coin_->setGeometry(st.coinLeft, 0, st.newCoinBox, st.newCoinBox);
     else
-        coin_->setGeometry(st::coinLeft, st::coinTop, st::coinHeight, st::coinHeight);
+        coin_->setGeometry(st.coinLeft, st.coinTop, st.coinHeight, st.coinHeight);
     coin_->raise();
 }
 
 void MyAmountCard::paintEvent(QPaintEvent*)
 {
+    const auto& st = myStyles().amountCard;
     // A bar with round ends: it visibly ends inside the window instead of running off its edge.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(ThemeManager::instance().amtBgColor());
-    p.drawRoundedRect(barRect(), st::barHeight / 2.0, st::barHeight / 2.0);
+    p.drawRoundedRect(barRect(), st.barHeight / 2.0, st.barHeight / 2.0);
 }

@@ -9,7 +9,7 @@
 #include "kit/button.h"
 #include "flows/failure_handler.h"
 #include "kit/widgets/outlined_text.h"
-#include "malaysia_app/pages/home_style.h"
+#include "malaysia_app/style/my_style.h"
 #include "kit/widgets/soft_button.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/tap_label.h"
@@ -27,9 +27,6 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace ms = home_style::member;
-namespace as = home_style::avatar_sheet;
 
 namespace user_info {
 
@@ -159,7 +156,7 @@ void AvatarView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 0x55));
+    p.setBrush(myStyles().avatar.ground);
     p.drawEllipse(rect());
     if (ringWidth_ > 0) {
         p.setBrush(Qt::NoBrush);
@@ -172,9 +169,9 @@ void AvatarView::paintEvent(QPaintEvent*)
 
 UserInfoButton::UserInfoButton(QWidget* parent)
     : QWidget(parent),
-      avatar_(new AvatarView(home_style::user_button::avatar, home_style::user_button::ringWidth,
+      avatar_(new AvatarView(myStyles().userButton.avatar, myStyles().userButton.ringWidth,
                              ThemeManager::instance().userIdColor())),
-      id_(textLabel({}, home_style::user_button::textSize, ThemeManager::instance().userIdColor()))
+      id_(textLabel({}, myStyles().userButton.textSize, ThemeManager::instance().userIdColor()))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -182,7 +179,7 @@ UserInfoButton::UserInfoButton(QWidget* parent)
     column->addWidget(avatar_, 0, Qt::AlignHCenter);
     column->addWidget(id_, 0, Qt::AlignHCenter);
     id_->setAlignment(Qt::AlignCenter);
-    setFixedWidth(home_style::user_button::width);
+    setFixedWidth(myStyles().userButton.width);
     connect(avatar_, &AvatarView::tapped, this, [this] { openMemberCard(); });
     connect(&AuthManager::instance(), &AuthManager::userChanged, this, &UserInfoButton::refresh);
     refresh();
@@ -218,30 +215,32 @@ namespace {
 // One row of the member card: icon, label, value at the right.
 QWidget* infoRow(const QString& iconPath, const QString& title, QWidget* value)
 {
+    const auto& ms = myStyles().memberCard;
     auto* row = new QWidget;
-    row->setFixedHeight(ms::rowHeight);
+    row->setFixedHeight(ms.rowHeight);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(8);
-    layout->addWidget(iconLabel(iconPath, ms::rowIcon));
-    layout->addWidget(textLabel(title, ms::textSize, QColor::fromRgba(ms::label)));
+    layout->addWidget(iconLabel(iconPath, ms.rowIcon));
+    layout->addWidget(textLabel(title, ms.textSize, ms.label));
     layout->addStretch(1);
     layout->addWidget(value);
     row->setAutoFillBackground(true);
     QPalette palette = row->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(ms::rowFill));
+    palette.setColor(QPalette::Window, ms.rowFill);
     row->setPalette(palette);
     return row;
 }
 
 kit::OutlinedText* amountText()
 {
+    const auto& ms = myStyles().memberCard;
     kit::OutlinedText::Options options;
-    options.outlineColor = QColor::fromRgba(ms::amountOutline);
-    options.style.fontSize = ms::amountSize;
+    options.outlineColor = ms.amountOutline;
+    options.style.fontSize = ms.amountSize;
     options.style.weight = QFont::Bold;
     options.style.italic = true;
-    options.style.color = QColor::fromRgba(ms::amountFill);
+    options.style.color = ms.amountFill;
     options.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return new kit::OutlinedText(QString(), options);
 }
@@ -250,14 +249,16 @@ kit::OutlinedText* amountText()
 
 UserInfoDialog::UserInfoDialog(QWidget* parent)
     : QWidget(parent),
-      avatar_(new AvatarView(ms::avatar, ms::ringWidth, QColor::fromRgba(ms::ring))),
-      account_(textLabel({}, ms::textSize, ThemeManager::instance().userIdColor())),
-      nickname_(textLabel({}, ms::textSize, Qt::white)),
+      avatar_(new AvatarView(myStyles().memberCard.avatar, myStyles().memberCard.ringWidth,
+                             myStyles().memberCard.ring)),
+      account_(textLabel({}, myStyles().memberCard.textSize, ThemeManager::instance().userIdColor())),
+      nickname_(textLabel({}, myStyles().memberCard.textSize, Qt::white)),
       coins_(amountText()),
       total_(amountText()),
-      join_(textLabel({}, ms::textSize, Qt::white)),
-      last_(textLabel({}, ms::textSize, Qt::white))
+      join_(textLabel({}, myStyles().memberCard.textSize, Qt::white)),
+      last_(textLabel({}, myStyles().memberCard.textSize, Qt::white))
 {
+    const auto& ms = myStyles().memberCard;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -269,13 +270,13 @@ UserInfoDialog::UserInfoDialog(QWidget* parent)
     cardRow->setContentsMargins(0, 0, 0, 0);
     cardRow->setSpacing(16);
     auto* avatarBox = new QWidget;
-    avatarBox->setFixedSize(ms::avatar, ms::avatar);
+    avatarBox->setFixedSize(ms.avatar, ms.avatar);
     avatar_->setParent(avatarBox);
     avatar_->move(0, 0);
     auto* edit = new TapLabel([this] { changeAvatar(); }, avatarBox);
     edit->setPixmap(engine::assets::pixmap(QStringLiteral("assets/brul/user_info/edit.png"),
-                                           QSize(ms::editBadge, ms::editBadge), devicePixelRatioF()));
-    edit->setGeometry(ms::avatar - ms::editBadge, ms::avatar - ms::editBadge, ms::editBadge, ms::editBadge);
+                                           QSize(ms.editBadge, ms.editBadge), devicePixelRatioF()));
+    edit->setGeometry(ms.avatar - ms.editBadge, ms.avatar - ms.editBadge, ms.editBadge, ms.editBadge);
     cardRow->addWidget(avatarBox);
     auto* names = new QVBoxLayout;
     names->setSpacing(6);
@@ -305,8 +306,9 @@ UserInfoDialog::UserInfoDialog(QWidget* parent)
 
 engine::Route* UserInfoDialog::open(QWidget* context)
 {
+    const auto& ms = myStyles().memberCard;
     return MyDialog::lable(new UserInfoDialog, context, i18n("brulMemberTitle"), std::nullopt,
-                           qreal(ms::width));
+                           qreal(ms.width));
 }
 
 void UserInfoDialog::refreshUser()
@@ -346,6 +348,7 @@ engine::Route* UserInfoDialog::changeAvatar()
 AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget* parent)
     : QWidget(parent), onSelect_(std::move(onSelect)), gender_(gender)
 {
+    const auto& as = myStyles().avatarSheet;
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     // Moved by dragging, as with a finger; no bar under the row.
@@ -356,10 +359,10 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
     scroller->viewport()->setAutoFillBackground(false);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(as::padding, 4, as::padding, 4);
-    row->setSpacing(as::avatarGap);
+    row->setContentsMargins(as.padding, 4, as.padding, 4);
+    row->setSpacing(as.avatarGap);
     for (int i = 0; i < 55; ++i) {
-        auto* avatar = new AvatarView(as::avatar, 0, QColor::fromRgba(as::selected));
+        auto* avatar = new AvatarView(as.avatar, 0, as.selected);
         connect(avatar, &AvatarView::tapped, this, [this, i] { select(i); });
         row->addWidget(avatar);
         avatars_.append(avatar);
@@ -369,7 +372,7 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    setFixedHeight(as::avatar + 8);
+    setFixedHeight(as.avatar + 8);
     rebuild();
 }
 
@@ -394,9 +397,10 @@ AvatarView* AvatarList::avatarAt(int position) const
 
 void AvatarList::rebuild()
 {
+    const auto& as = myStyles().avatarSheet;
     for (int i = 0; i < avatars_.size(); ++i) {
         avatars_[i]->setFixedCode(user_info::avatarCodeAt(gender_, i));
-        avatars_[i]->setRing(selected_ == i ? as::selectedRing : 0, QColor::fromRgba(as::selected));
+        avatars_[i]->setRing(selected_ == i ? as.selectedRing : 0, as.selected);
     }
 }
 
@@ -404,37 +408,26 @@ void AvatarList::rebuild()
 
 namespace {
 
-// The gender chips: the chosen one filled white, the other outlined.
+// The gender chips: the chosen one filled, the other outlined.
 const kit::ButtonStyle& chipStyle(bool chosen)
 {
-    static const kit::ButtonStyle outlined{
-        .size = QSize(as::chipWidth, as::chipHeight),
-        .radius = as::chipHeight / 2.0,
-        .fill = Qt::NoBrush,
-        .border = QColor::fromRgba(my_palette::white),
-        .borderWidth = 1,
-        .text = {.color = QColor::fromRgba(my_palette::white)},
-    };
-    static const kit::ButtonStyle filled = kit::variant(outlined, [](kit::ButtonStyle& s) {
-        s.fill = QColor::fromRgba(my_palette::white);
-        s.borderWidth = 0;
-        s.text = {.weight = QFont::Bold, .color = QColor::fromRgba(as::chipText)};
-    });
-    return chosen ? filled : outlined;
+    const auto& as = myStyles().avatarSheet;
+    return chosen ? as.chosenChip : as.chip;
 }
 
 }  // namespace
 
 SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
 {
-    setFixedHeight(as::height);
+    const auto& as = myStyles().avatarSheet;
+    setFixedHeight(as.height);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(as::padding, as::padding, as::padding, as::padding);
+    column->setContentsMargins(as.padding, as.padding, as.padding, as.padding);
     column->setSpacing(10);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    QLabel* title = textLabel(i18n("brulSelectAvatarTitle"), as::titleSize, QColor::fromRgba(as::text));
+    QLabel* title = textLabel(i18n("brulSelectAvatarTitle"), as.titleSize, as.text);
     QFont font = title->font();
     font.setBold(true);
     title->setFont(font);
@@ -450,16 +443,16 @@ SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
     });
     close->setText(QStringLiteral("✕"));
     close->setAlignment(Qt::AlignCenter);
-    close->setFixedSize(as::closeSize, as::closeSize);
-    kit::applyText(close, {.fontSize = 16, .color = QColor::fromRgba(my_palette::white)});
+    close->setFixedSize(as.closeSize, as.closeSize);
+    kit::applyText(close, as.close);
     titleRow->addWidget(close);
     column->addLayout(titleRow);
 
     list_ = new AvatarList([this](int position) { setSelectedAvacode(position); }, gender_);
     column->addWidget(list_);
 
-    auto* submitButton = new kit::SoftButton(i18n("brulSubmitTitle"), [this] { submit(); }, as::submitHeight,
-                                           qreal(as::submitWidth), 16, as::submitHeight / 2.0);
+    auto* submitButton = new kit::SoftButton(i18n("brulSubmitTitle"), [this] { submit(); }, as.submitHeight,
+                                           qreal(as.submitWidth), 16, as.submitHeight / 2.0);
     column->addWidget(submitButton, 0, Qt::AlignHCenter);
     restyleChips();
 }
@@ -516,7 +509,7 @@ void SelectAvatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QPixmap tile = engine::assets::pixmap(QStringLiteral("assets/brul/user_info/avatar_background.png"));
     if (tile.isNull())
-        p.fillRect(rect(), QColor::fromRgba(my_palette::sheet));
+        p.fillRect(rect(), myStyles().avatarSheet.ground);
     else
         engine::assets::paintTiled(p, rect(), tile);
 }
