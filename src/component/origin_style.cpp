@@ -21,39 +21,43 @@ QLinearGradient leftToRight(QRgb from, QRgb to)
     return g;
 }
 
-// Gold boxes with a thin grey outline, the outer corners of the row's two ends rounded.
+// Gold boxes with a thin grey outline, the outer corners of the row's two ends rounded; each arrow
+// button and the page field 50 by 30, in a row 50 high.
 kit::PagerBarStyle pagerBar()
 {
-    namespace pg = pager;
+    namespace op = origin_palette;
     using Icon = kit::PagerIcon;
+    constexpr qreal borderWidth = 1;
     kit::PagerBarStyle look;
-    look.rowHeight = pg::rowHeight;
-    look.boxSize = pg::boxSize;
+    look.rowHeight = 50;
+    look.boxSize = QSize(50, 30);
     look.face = [](QPainter& p, const QRectF& whole, Icon icon, bool down) {
-        const qreal half = pg::borderWidth / 2;
+        const qreal half = borderWidth / 2;
         const QRectF box = whole.adjusted(half, half, -half, -half);
         const kit::Corners corners = icon == Icon::firstPage ? kit::leftCorners
                                    : icon == Icon::lastPage  ? kit::rightCorners
                                                              : kit::Corners();
-        const QPainterPath face = kit::roundedRect(box, pg::edgeRadius, corners);
+        // The outer corners of the first and last box.
+        const QPainterPath face = kit::roundedRect(box, 6, corners);
         p.fillPath(face, goldGradient());
         if (down)
-            p.fillPath(face, c(origin_palette::pressShade));
-        p.setPen(QPen(c(pg::border), pg::borderWidth));
+            p.fillPath(face, c(op::pressShade));
+        p.setPen(QPen(c(op::outline), borderWidth));
         p.drawPath(face);
     };
-    look.icon = c(pg::icon);
-    look.edgeIconSize = pg::edgeIconSize;
-    look.arrowIconSize = pg::arrowIconSize;
-    look.fieldSize = pg::boxSize;
-    look.fieldFill = c(pg::fieldFill);
-    look.fieldBorder = c(pg::border);
-    look.fieldBorderWidth = pg::borderWidth;
-    look.fieldText = {.fontSize = pg::fieldTextSize, .color = c(pg::fieldText)};
-    look.fieldHint = {.fontSize = pg::fieldHintSize, .color = c(pg::fieldHint)};
-    look.lastPage = {.fontSize = pg::lastPageSize, .color = c(pg::figures)};
-    look.counts = {.fontSize = pg::countsSize, .color = c(pg::figures)};
-    look.trailingGap = pg::trailingGap;
+    look.icon = c(op::black);
+    look.edgeIconSize = 26;   // first and last page
+    look.arrowIconSize = 16;  // previous and next
+    look.fieldSize = look.boxSize;
+    look.fieldFill = c(op::white);
+    look.fieldBorder = c(op::outline);
+    look.fieldBorderWidth = borderWidth;
+    look.fieldText = {.fontSize = 20, .color = c(op::black)};
+    look.fieldHint = {.fontSize = 16, .color = c(op::outline)};
+    // " / 7 " and the counts row.
+    look.lastPage = {.fontSize = 20, .color = c(op::white)};
+    look.counts = {.fontSize = 10, .color = c(op::white)};
+    look.trailingGap = 5;
     return look;
 }
 
@@ -78,7 +82,7 @@ kit::StyleSet make()
     // The gradient pill of the dialogs.
     s.button = {
         .padding = QMargins(20, 9, 20, 9),
-        .radius = linear_button::cornerRadius,
+        .radius = 50,  // fully rounded ends at every height in use
         .fill = QBrush(leftToRight(op::sky, op::royal)),
         .text = {.fontSize = 14, .color = c(op::white)},
         .pressedShade = c(op::pressShade),
@@ -146,8 +150,8 @@ kit::StyleSet make()
     // darkens towards the lower right.
     QLinearGradient frame(0, 0, 1, 1);
     frame.setCoordinateMode(QGradient::ObjectMode);
-    frame.setColorAt(0, c(popup::edgeLight));
-    frame.setColorAt(1, c(popup::edgeDark));
+    frame.setColorAt(0, c(op::popupEdgeLight));
+    frame.setColorAt(1, c(op::popupEdgeDark));
     s.panel = {
         .fill = [](const QRectF& box) -> QBrush {
             const ThemeManager& theme = ThemeManager::instance();
@@ -156,9 +160,9 @@ kit::StyleSet make()
             return theme.indexContentBgColor();
         },
         .frame = QBrush(frame),
-        .frameWidth = popup::edgeWidth,
-        .radius = popup::edgeRadius,
-        .padding = QMargins(popup::padding, popup::padding, popup::padding, popup::padding),
+        .frameWidth = 2,
+        .radius = 8,
+        .padding = QMargins(12, 12, 12, 12),
     };
     s.record = record_page_style::base();
 
@@ -192,72 +196,70 @@ kit::StyleSet make()
         }),
     };
 
-    namespace tc = turnover_card;
     s.turnoverCard = {
-        .radius = tc::radius,
-        .padding = tc::padding,
-        .rowGap = tc::rowGap,
-        .barGap = tc::barGap,
-        .barHeight = tc::barHeight,
-        .barRadius = tc::barRadius,
-        .text = {.fontSize = tc::textSize, .color = c(tc::text)},
-        .met = c(tc::met),
-        .below = c(tc::below),
-        .track = c(tc::track),
+        .radius = 15,
+        .padding = 15,
+        .rowGap = 12,  // between the two rows
+        .barGap = 6,   // between a row's line and its bar
+        .barHeight = 6,
+        .barRadius = 2,
+        .text = {.fontSize = 14, .color = c(op::white)},
+        .met = c(op::turnoverMet),
+        .below = c(op::turnoverShort),
+        .track = c(op::turnoverTrack),
     };
 
-    namespace pg = progress;
     s.activityBox = {
-        .side = pg::boxSize,
-        .fill = c(pg::boxFill),
-        .radius = pg::cornerRadius,
-        .indicatorRadius = pg::indicatorRadius,
-        .frameMs = pg::frameIntervalMs,
+        .side = 80,
+        .fill = c(op::midnight),
+        .radius = 5,
+        .indicatorRadius = 20,
+        .frameMs = 80,
         .barrier = c(op::barrier),
     };
     s.pagerBar = pagerBar();
 
-    namespace pr = promo_record;
     s.promoRecord = {
-        .chipText = {.fontSize = pr::chipTextSize, .color = c(pr::chipText)},
-        .chipFill = c(pr::chipFill),
-        .chipHeight = pr::chipHeight,
-        .chipRadius = pr::chipRadius,
-        .chipSideInset = pr::chipSideInset,
-        .dotWidth = pr::dotWidth,
-        .dash = pr::dash,
-        .dashGap = pr::dashGap,
+        .chipText = {.fontSize = 14, .color = c(op::black)},
+        .chipFill = c(op::chipYellow),
+        .chipHeight = 20,
+        .chipRadius = 10,
+        .chipSideInset = 15,
+        .dotWidth = 1,
+        .dash = 6,
+        .dashGap = 3,
     };
 
     // The layout's field outlined on the dark box, its figure centred; the box says what is wrong
     // under it. Save is the plain button, square-cornered like the box.
-    namespace tq = set_trans;
+    constexpr qreal transferRadius = 4;
+    constexpr qreal transferTextSize = 16;
     s.transferAmount = {
-        .background = c(tq::defaultBackground),
-        .elevation = tq::defaultElevation,
+        .background = c(op::charcoal),  // default and template-5 layouts
+        .elevation = 24,
         .shadow = c(op::dropShadow),
-        .radius = tq::cornerRadius,
-        .minHeight = tq::minHeight,
-        .fieldWidth = tq::fieldWidth,
-        .maxLength = tq::maxLength,
-        .padding = tq::padding,
-        .spacing = tq::spacing,
-        .width = tq::plainWidth,
-        .title = {.fontSize = tq::titleSize, .color = c(op::white)},
+        .radius = transferRadius,
+        .minHeight = 200,
+        .fieldWidth = 150,
+        .maxLength = 8,
+        .padding = 20,
+        .spacing = 16,
+        .width = 280,  // the plain form
+        .title = {.fontSize = transferTextSize, .color = c(op::white)},
         .field = kit::variant(s.field, [](kit::FieldStyle& f) {
-            f.height = tq::fieldHeight;
-            f.radius = tq::cornerRadius;
-            f.border = c(tq::outline);
-            f.focusBorder = c(tq::outlineFocused);
-            f.text = {.fontSize = tq::titleSize, .color = c(op::white)};
+            f.height = 37;
+            f.radius = transferRadius;
+            f.border = c(op::outline);
+            f.focusBorder = c(op::white);
+            f.text = {.fontSize = transferTextSize, .color = c(op::white)};
             f.textAlignment = Qt::AlignCenter;
             f.errorLines = 0;
         }),
-        .error = {.fontSize = tq::errorSize, .color = c(tq::errorText)},
+        .error = {.fontSize = 12, .color = c(op::coral)},
         .save = kit::variant(s.button, [](kit::ButtonStyle& b) {
             b.padding = QMargins(20, 8, 20, 8);
-            b.radius = tq::cornerRadius;
-            b.fill = c(tq::buttonFill);
+            b.radius = transferRadius;
+            b.fill = c(op::royal);
         }),
     };
     return s;

@@ -33,27 +33,6 @@ inline QList<QColor> defaultColors()
 // The gold of the pager's buttons and of a chosen chip, top to bottom, spanning what it fills.
 QLinearGradient goldGradient();
 
-// ---- Pager under the record lists --------------------------------------------------------------
-namespace pager {
-inline constexpr int rowHeight = 50;
-inline constexpr QSize boxSize{50, 30};  // each arrow button and the page field
-inline constexpr qreal edgeRadius = 6;   // the outer corners of the first and last box
-inline constexpr qreal borderWidth = 1;
-inline constexpr QRgb border = origin_palette::outline;
-inline constexpr QRgb icon = origin_palette::black;
-inline constexpr qreal edgeIconSize = 26;   // first and last page
-inline constexpr qreal arrowIconSize = 16;  // previous and next
-inline constexpr QRgb fieldFill = origin_palette::white;
-inline constexpr QRgb fieldText = origin_palette::black;
-inline constexpr qreal fieldTextSize = 20;
-inline constexpr QRgb fieldHint = origin_palette::outline;
-inline constexpr qreal fieldHintSize = 16;
-inline constexpr QRgb figures = origin_palette::white;  // " / 7 " and the counts row
-inline constexpr qreal lastPageSize = 20;
-inline constexpr qreal countsSize = 10;
-inline constexpr int trailingGap = 5;
-}  // namespace pager
-
 // ---- Filter chip of the record pages ----------------------------------------------------------
 namespace selector_chip {
 inline constexpr int height = 24;
@@ -303,35 +282,6 @@ inline constexpr qreal buttonTextSize = 14;
 inline constexpr qreal actionPadding = 12;
 }  // namespace hint_band
 
-// ---- Waiting box ----------------------------------------------------------------------------
-namespace progress {
-inline constexpr qreal boxSize = 80;
-inline constexpr QRgb boxFill = origin_palette::midnight;
-inline constexpr qreal cornerRadius = 5;
-inline constexpr qreal indicatorRadius = 20;
-inline constexpr int frameIntervalMs = 80;
-}  // namespace progress
-
-// ---- Transfer-amount dialog -----------------------------------------------------------------
-namespace set_trans {
-inline constexpr QRgb defaultBackground = origin_palette::charcoal;  // default and template-5 layouts
-inline constexpr qreal minHeight = 200;
-inline constexpr qreal fieldWidth = 150;
-inline constexpr int fieldHeight = 37;
-inline constexpr int maxLength = 8;
-inline constexpr qreal cornerRadius = 4;
-inline constexpr qreal defaultElevation = 24;
-inline constexpr QRgb outline = origin_palette::outline;
-inline constexpr QRgb outlineFocused = origin_palette::white;
-inline constexpr QRgb errorText = origin_palette::coral;
-inline constexpr QRgb buttonFill = origin_palette::royal;
-inline constexpr qreal titleSize = 16;
-inline constexpr qreal errorSize = 12;
-inline constexpr qreal padding = 20;
-inline constexpr qreal spacing = 16;
-inline constexpr qreal plainWidth = 280;  // the plain form
-}  // namespace set_trans
-
 // ---- Game screen ----------------------------------------------------------------------------
 namespace game_page {
 inline constexpr QRgb background = origin_palette::charcoal;
@@ -359,34 +309,6 @@ inline constexpr QRgb toastFill = origin_palette::snack;  // the default snack b
 inline constexpr qreal snackTextSize = 14;
 inline constexpr qreal snackPadding = 14;
 }  // namespace game_page
-
-// ---- Promotion record pieces --------------------------------------------------------------------
-namespace promo_record {
-inline constexpr int chipHeight = 20;
-inline constexpr qreal chipRadius = 10;
-inline constexpr int chipSideInset = 15;
-inline constexpr qreal chipTextSize = 14;
-inline constexpr QRgb chipFill = origin_palette::chipYellow;
-inline constexpr QRgb chipText = origin_palette::black;
-inline constexpr qreal dotWidth = 1;
-inline constexpr qreal dash = 6;
-inline constexpr qreal dashGap = 3;
-}  // namespace promo_record
-
-// ---- Turnover card ---------------------------------------------------------------------------
-namespace turnover_card {
-inline constexpr qreal radius = 15;
-inline constexpr int padding = 15;
-inline constexpr int rowGap = 12;      // between the two rows
-inline constexpr int barGap = 6;       // between a row's line and its bar
-inline constexpr int barHeight = 6;
-inline constexpr qreal barRadius = 2;
-inline constexpr qreal textSize = 14;
-inline constexpr QRgb text = origin_palette::white;
-inline constexpr QRgb met = origin_palette::turnoverMet;
-inline constexpr QRgb below = origin_palette::turnoverShort;
-inline constexpr QRgb track = origin_palette::turnoverTrack;
-}  // namespace turnover_card
 
 // ---- Provider menus and hall tabs ------------------------------------------------------------
 namespace provider_menu {
@@ -737,17 +659,6 @@ inline constexpr QRgb edgeDark = origin_palette::popupEdgeDark;
 inline constexpr int padding = 12;
 }  // namespace popup
 
-// ---- Update prompt ----------------------------------------------------------------------------------
-namespace update_prompt {
-inline constexpr QSize titleBar{300, 50};
-inline constexpr qreal titleSize = 16;
-inline constexpr int bodyHeight = 63;
-inline constexpr qreal bodySize = 13;
-inline constexpr QRgb body = origin_palette::bodyGrey;
-inline constexpr QSize buttonSize{144, 34};
-inline constexpr qreal buttonTextSize = 14;
-}  // namespace update_prompt
-
 // ---- Contacts sheet ---------------------------------------------------------------------------------
 namespace contact {
 inline constexpr QRgb panel = origin_palette::contactPanel;
@@ -877,9 +788,7 @@ inline constexpr const char* avatarCode = "M-55";
 struct OriginStyleSet : kit::StyleSet {
     // ---- Shared buttons, dialogs, pages and the game screen ----
 
-
     // ---- Feed, record pages, promotions and the point centre ----
-
 
 };
 
