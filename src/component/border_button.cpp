@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-namespace bb = origin_style::border_button;
-
 BorderButton::BorderButton(const QString& text, std::function<void()> onTap, Options options, QWidget* parent)
     : kit::Button(text, lookFor(text, options), std::move(onTap), parent)
 {
@@ -13,17 +11,19 @@ BorderButton::BorderButton(const QString& text, std::function<void()> onTap, Opt
 
 std::optional<QColor> BorderButton::getFilledColor(const Options& options)
 {
+    const auto& bb = originStyles().borderButton;
     if (!options.filled || options.gradient)
         return std::nullopt;
-    return options.fillColor.value_or(QColor::fromRgba(bb::defaultFill));
+    return options.fillColor.value_or(bb.defaultFill);
 }
 
 kit::ButtonStyle BorderButton::lookFor(const QString& text, const Options& options)
 {
+    const auto& bb = originStyles().borderButton;
     kit::ButtonStyle look;
-    look.size = QSize(int(std::lround(options.width.value_or(bb::defaultSize.width()))),
-                      int(std::lround(options.height.value_or(bb::defaultSize.height()))));
-    look.radius = options.radius.value_or(bb::radius);
+    look.size = QSize(int(std::lround(options.width.value_or(bb.defaultSize.width()))),
+                      int(std::lround(options.height.value_or(bb.defaultSize.height()))));
+    look.radius = options.radius.value_or(bb.radius);
     if (options.gradient)
         look.fill = QBrush(*options.gradient);
     else if (const std::optional<QColor> fill = getFilledColor(options))
@@ -34,11 +34,11 @@ kit::ButtonStyle BorderButton::lookFor(const QString& text, const Options& optio
     // (possibly transparent) outline, so both kinds line up side by side.
     if (options.borderColor || !options.filled) {
         look.border = options.borderColor.value_or(QColor(Qt::transparent));
-        look.borderWidth = bb::borderWidth;
+        look.borderWidth = bb.borderWidth;
     }
     look.text.color = options.textColor.value_or(
-        QColor::fromRgba(options.filled ? bb::textOnFill : bb::textPlain));
+        options.filled ? bb.textOnFill : bb.textPlain);
     look.text.weight = options.fontWeight;
-    look.text.fontSize = text.size() >= bb::longText ? bb::longTextSize : options.fontSize;
+    look.text.fontSize = text.size() >= bb.longText ? bb.longTextSize : options.fontSize;
     return look;
 }

@@ -9,8 +9,6 @@
 #include <QPainterPath>
 #include <QPointer>
 
-namespace dd = origin_style::drop_down;
-
 DropDownPicker::DropDownPicker(int count, PaintEntry paint, Look look, std::function<void(int)> onChoose,
                                QWidget* parent)
     : QAbstractButton(parent), count_(count), paint_(std::move(paint)), look_(std::move(look)),
@@ -72,6 +70,7 @@ void DropDownPicker::choose(int index)
 
 void DropDownPicker::paintEvent(QPaintEvent*)
 {
+    const auto& dd = originStyles().dropDown;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(rect());
@@ -79,7 +78,7 @@ void DropDownPicker::paintEvent(QPaintEvent*)
     pill.addRoundedRect(box, box.height() / 2, box.height() / 2);
     p.fillPath(pill, look_.boxFill);
     // The arrow at the end, the entry before it.
-    const qreal arrow = dd::arrowSize;
+    const qreal arrow = dd.arrowSize;
     const qreal inset = box.height() / 2;
     const QRectF arrowBox(width() - inset - arrow, (height() - arrow / 2) / 2, arrow, arrow / 2);
     QPainterPath tip;
@@ -90,7 +89,7 @@ void DropDownPicker::paintEvent(QPaintEvent*)
     p.fillPath(tip, look_.ink);
     if (current_ >= 0 && paint_) {
         p.save();
-        paint_(p, QRectF(inset, 0, arrowBox.left() - inset - dd::inset, height()), current_, look_.ink);
+        paint_(p, QRectF(inset, 0, arrowBox.left() - inset - dd.inset, height()), current_, look_.ink);
         p.restore();
     }
 }

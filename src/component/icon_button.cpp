@@ -25,17 +25,18 @@ IconButton* IconButton::picture(const QString& assetPath, QSize size, std::funct
 
 IconButton* IconButton::grabHandle(std::function<void()> onTap, QWidget* parent)
 {
-    namespace sh = origin_style::sheet;
-    const QMargins around(sh::handleMargin, sh::handleMargin, sh::handleMargin, sh::handleMargin);
+    const auto& sh = originStyles().sheet;
+    const QMargins around(sh.handleMargin, sh.handleMargin, sh.handleMargin, sh.handleMargin);
     return new IconButton(
-        sh::handleSize.grownBy(around),
+        sh.handleSize.grownBy(around),
         [](QPainter& p, const QRectF& box, bool) {
-            QRectF bar(QPointF(0, 0), QSizeF(sh::handleSize));
+            const auto& sh = originStyles().sheet;
+            QRectF bar(QPointF(0, 0), QSizeF(sh.handleSize));
             bar.moveCenter(box.center());
             const qreal r = bar.height() / 2;
             QPainterPath path;
             path.addRoundedRect(bar, r, r);
-            p.fillPath(path, QColor::fromRgba(sh::handle));
+            p.fillPath(path, sh.handle);
         },
         std::move(onTap), parent);
 }

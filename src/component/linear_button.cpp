@@ -35,7 +35,7 @@ LinearButton::LinearButton(qreal width, qreal height, const QString& text, qreal
                            QPointF begin, QPointF end, QWidget* parent)
     : kit::Button(text,
                   gradientStyle(width, height, fontSize, textColor,
-                                colors.isEmpty() ? origin_style::linear_button::defaultColors() : colors, begin, end),
+                                colors.isEmpty() ? originStyles().linearButton.defaultColors : colors, begin, end),
                   std::move(onTap), parent),
       colors_(std::move(colors))
 {
@@ -43,5 +43,5 @@ LinearButton::LinearButton(qreal width, qreal height, const QString& text, qreal
 
 QList<QColor> LinearButton::effectiveColors() const
 {
-    return colors_.isEmpty() ? origin_style::linear_button::defaultColors() : colors_;
+    return colors_.isEmpty() ? originStyles().linearButton.defaultColors : colors_;
 }

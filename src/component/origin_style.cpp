@@ -372,25 +372,6 @@ kit::FieldStyle login_page::field()
     });
 }
 
-kit::FieldStyle change_pwd::field()
-{
-    namespace op = origin_palette;
-    return kit::variant(styleSet().field, [&](kit::FieldStyle& f) {
-        f.labelPlacement = kit::FieldStyle::Label::Above;
-        f.label = {.fontSize = labelSize, .color = c(op::white)};
-        f.labelGap = labelGap;
-        // The label's line and the box share the row.
-        f.height = rowHeight - labelGap - qRound(f.label.lineAdvance());
-        f.radius = 6;
-        f.fill = c(op::white);
-        f.border = c(op::outline);
-        f.focusBorder = c(op::royal);
-        f.text = {.fontSize = 14, .color = c(op::charcoal)};
-        f.icon = c(op::iconGrey);
-        f.errorLines = 0;
-    });
-}
-
 kit::FieldStyle register_page::field()
 {
     namespace op = origin_palette;
@@ -419,7 +400,230 @@ namespace {
 // Shared buttons, dialogs, pages and the game screen.
 void setShared(OriginStyleSet& s)
 {
-    (void)s;
+    namespace op = origin_palette;
+    const auto c = [](QRgb value) { return QColor::fromRgba(value); };
+
+    s.linearButton = {
+        .defaultColors = {c(op::sky), c(op::royal)},
+    };
+    s.selectorChip = {
+        .height = 24,
+        .radius = 10,
+        .idleFill = c(op::chipGrey),
+        .text = c(op::black),
+        .textSize = 12,
+    };
+    s.borderButton = {
+        .defaultSize = QSize(72, 27),
+        .radius = 5,
+        .borderWidth = 1,
+        .defaultFill = c(op::marigold),
+        .textOnFill = c(op::black),
+        .textPlain = c(op::white),
+        .longText = 9,
+        .longTextSize = 10,
+    };
+    s.outlineButton = {
+        .size = QSize(144, 34),
+        .radius = 100,
+        .borderWidth = 1,
+        .color = c(op::white),
+        .textSize = 14,
+    };
+    s.dropDown = {
+        .inset = 6,
+        .arrowSize = 8,
+    };
+
+    s.errMsg = {
+        .background = c(op::midnight),
+        .radius = 10,
+        .width = 300,
+        .padding = 24,
+        .text = c(op::white),
+        .titleSize = 18,
+        .messageSize = 24,
+        .titleGap = 16,
+        .buttonGap = 30,
+        .buttonSize = QSize(200, 40),
+    };
+    s.sheet = {
+        .handleSize = QSize(50, 6),
+        .handleMargin = 10,
+        .handle = c(op::lightGrey),
+    };
+    s.successSheet = {
+        .height = 243,
+        .background = c(op::charcoal),
+        .handleTop = s.sheet.handleMargin,
+        .pictureSize = 48,
+        .pictureGap = 10,
+        .messageHeight = 62,
+        .message = c(op::leafGreen),
+        .messageSize = 18,
+        .buttonSize = QSize(325, 43),
+        .buttonBottom = 23,
+        .radius = 12,
+    };
+    s.changePwd = {
+        .height = 398,
+        .panel = c(op::charcoal),
+        .radius = 12,
+        .columnWidth = 500,
+        .inset = 20,
+        .titleSize = 16,
+        .titleGap = 6,
+        .rowHeight = 68,
+        .labelSize = 12,
+        .labelGap = 4,
+        .maxLength = 12,
+        .error = c(op::coral),
+        .errorSize = 12,
+        .buttonSize = QSize(325, 43),
+        .buttonTextSize = 15,
+        .spinner = 36,
+        .spinnerStroke = 3,
+    };
+    // The fields: the label over the box, both in the row (the box's height is the row's less the
+    // label's line, measured where the sheet is built).
+    s.changePwd.field = kit::variant(s.field, [&](kit::FieldStyle& f) {
+        f.labelPlacement = kit::FieldStyle::Label::Above;
+        f.label = {.fontSize = s.changePwd.labelSize, .color = c(op::white)};
+        f.labelGap = s.changePwd.labelGap;
+        f.radius = 6;
+        f.fill = c(op::white);
+        f.border = c(op::outline);
+        f.focusBorder = c(op::royal);
+        f.text = {.fontSize = 14, .color = c(op::charcoal)};
+        f.icon = c(op::iconGrey);
+        f.errorLines = 0;
+    });
+    s.feedback = {
+        .widthShare = 0.8,
+        .heightShare = 2.0 / 3.0,
+        .radius = 15,
+        .panelTop = c(op::feedbackTop),
+        .panelBottom = c(op::feedbackBottom),
+        .headerHeight = 55,
+        .closeSize = 24,
+        .padding = 14,
+        .gap = 10,
+        .titleBar = QSize(7, 23),
+        .titleBarFill = c(op::royal),
+        .titleSize = 15,
+        .chipHeight = 30,
+        .chipPadding = 12,
+        .chipSize = 13,
+        .chipOn = c(op::sky),
+        .chipOnText = c(op::black),
+        .chipOff = c(op::chipGrey),
+        .chipOffText = c(op::bodyGrey),
+        .remarkHeight = 200,
+        .fieldFill = c(op::fieldLightGrey),
+        .fieldText = c(op::charcoal),
+        .hint = c(op::iconGrey),
+        .fieldRadius = 5,
+        .textSize = 14,
+        .counterSize = 11,
+        .rowHeight = 35,
+        .labelParts = 4,
+        .fieldParts = 10,
+        .labelSize = 16,
+        .buttonSize = QSize(262, 34),
+        .buttonTextSize = 14,
+        .scrollBarWidth = 3,
+    };
+    s.mailContent = {
+        .titleBar = QSize(300, 40),
+        .titleFill = c(op::titleGrey),
+        .titleText = c(op::white),
+        .titleSize = 16,
+        .titleInset = 14,
+        .closeSize = 20,
+        .radius = 8,
+        .fill = c(op::white),
+        .text = c(op::inkGrey),
+        .textSize = 20,
+        .padding = 14,
+        .minHeight = 200,
+        .maxScreenShare = 2.0 / 3.0,
+    };
+    s.hintBand = {
+        .colors = {c(op::bandBlue), c(op::bandIndigo), c(op::bandBlue)},
+        .width = 300,
+        .height = 50,
+        .titleLeft = 17,
+        .titleTop = 15,
+        .bodyHeight = 63,
+        .bodyText = c(op::bodyGrey),
+        .bodyTextSize = 16,
+        .dialogFill = c(op::white),
+        .cornerRadius = 4,
+        .buttonWidth = 144,
+        .buttonHeight = 34,
+        .buttonTextSize = 14,
+        .actionPadding = 12,
+    };
+    s.popup = {
+        .maxWidth = 700,
+        .minHeight = 100,
+        .maxHeight = 2200,
+        .share = 2.0 / 3.0,
+        .wideContent = 1400.0 / 3.0,
+        .buttonWidth = 150,
+        .buttonHeight = 40,
+        .buttonFill = c(op::popupButton),
+        .buttonText = c(op::black),
+        .turnMs = 1000,
+        .titleSize = 30,
+        .textSize = 20,
+        .title = c(op::popupTitle),
+        .text = c(op::popupText),
+        .outline = c(op::textOutline),
+        .outlineWidth = 4,
+        .textBoxWithPicture = 150,
+        .pictureShare = 0.55,
+        .padding = s.panel.padding.left(),  // the dialog frame's
+    };
+    s.contact = {
+        .panel = c(op::contactPanel),
+        .heightShare = 0.25,
+        .rowWidth = 300,
+        .rowShare = 0.75,
+        .qrSize = 100,
+        .qrRadius = 3,
+        .textSize = 14,
+        .text = c(op::white),
+        .rowGap = 12,
+        .padding = 16,
+    };
+
+    s.gamePage = {
+        .background = c(op::charcoal),
+        .backgroundVr = c(op::white),
+        .foreground = c(op::white),
+        .foregroundVr = c(op::black),
+        .barHeight = 30,
+        .closeSize = 24,
+        .closeTop = 3,
+        .closeRight = 20,
+        .balanceLead = 50,
+        .balanceGap = 5,
+        .currencySize = 11,
+        .amountSize = 14,
+        .reconnectSize = 12,
+        .reloadSize = 20,
+        .reloadStroke = 2,
+        .urlErrorSize = 14,
+        .launchErrorDelayMs = 5000,
+        .launchErrorShowMs = 2000,
+        .launchErrorTextSize = 20,
+        .launchErrorFill = c(op::red),
+        .toastShowMs = 4000,
+        .toastFill = c(op::snack),
+        .snackTextSize = 14,
+        .snackPadding = 14,
+    };
 }
 
 // Feed, record pages, promotions and the point centre.

@@ -21,26 +21,8 @@ namespace origin_style {
 // what its LayoutKit hands the shared screens, and the base of the layout's own variants.
 const kit::StyleSet& styleSet();
 
-// ---- Gradient button ------------------------------------------------------
-namespace linear_button {
-inline constexpr qreal cornerRadius = 50;  // fully rounded ends at every height in use
-inline QList<QColor> defaultColors()
-{
-    return {QColor::fromRgba(origin_palette::sky), QColor::fromRgba(origin_palette::royal)};
-}
-}  // namespace linear_button
-
 // The gold of the pager's buttons and of a chosen chip, top to bottom, spanning what it fills.
 QLinearGradient goldGradient();
-
-// ---- Filter chip of the record pages ----------------------------------------------------------
-namespace selector_chip {
-inline constexpr int height = 24;
-inline constexpr qreal radius = 10;
-inline constexpr QRgb idleFill = origin_palette::chipGrey;
-inline constexpr QRgb text = origin_palette::black;
-inline constexpr qreal textSize = 12;
-}  // namespace selector_chip
 
 // ---- Record cards --------------------------------------------------------------------------------
 namespace record_card {
@@ -119,196 +101,6 @@ inline constexpr QRgb warningFill = op::red;
 inline constexpr int warningMs = 300;
 inline constexpr int timeDisabledMs = 600;
 }  // namespace record_pages
-
-// ---- Border button of the app bars --------------------------------------------------------------
-namespace border_button {
-inline constexpr QSize defaultSize{72, 27};
-inline constexpr qreal radius = 5;
-inline constexpr qreal borderWidth = 1;
-inline constexpr QRgb defaultFill = origin_palette::marigold;
-inline constexpr QRgb textOnFill = origin_palette::black;
-inline constexpr QRgb textPlain = origin_palette::white;
-inline constexpr int longText = 9;  // a text of this many characters or more is written small
-inline constexpr qreal longTextSize = 10;
-}  // namespace border_button
-
-// ---- White-outlined pill ------------------------------------------------------------------------
-namespace outline_button {
-inline constexpr QSize size{144, 34};
-inline constexpr qreal radius = 100;
-inline constexpr qreal borderWidth = 1;
-inline constexpr QRgb color = origin_palette::white;  // outline and text
-inline constexpr qreal textSize = 14;
-}  // namespace outline_button
-
-// ---- Error message dialog -------------------------------------------------------------------------
-namespace err_msg {
-inline constexpr QRgb background = origin_palette::midnight;
-inline constexpr qreal radius = 10;
-inline constexpr int width = 300;
-inline constexpr int padding = 24;
-inline constexpr QRgb text = origin_palette::white;
-inline constexpr qreal titleSize = 18;
-inline constexpr qreal messageSize = 24;
-inline constexpr int titleGap = 16;   // between the title and the message
-inline constexpr int buttonGap = 30;  // between the message and OK
-inline constexpr QSize buttonSize{200, 40};
-}  // namespace err_msg
-
-// ---- Sheets along the bottom edge (success, password change): their grab handle -------------------
-namespace sheet {
-inline constexpr QSize handleSize{50, 6};
-inline constexpr int handleMargin = 10;  // around the bar: a box tall enough for a finger
-inline constexpr QRgb handle = origin_palette::lightGrey;
-}  // namespace sheet
-
-// ---- Success sheet --------------------------------------------------------------------------------
-namespace success_sheet {
-inline constexpr int height = 243;
-inline constexpr QRgb background = origin_palette::charcoal;
-inline constexpr int handleTop = sheet::handleMargin;
-inline constexpr int pictureSize = 48;
-inline constexpr int pictureGap = 10;  // between the handle and the picture
-inline constexpr int messageHeight = 62;
-inline constexpr QRgb message = origin_palette::leafGreen;
-inline constexpr qreal messageSize = 18;
-inline constexpr QSize buttonSize{325, 43};
-inline constexpr int buttonBottom = 23;  // from the sheet's bottom edge
-inline constexpr qreal radius = 12;      // the sheet's upper corners
-}  // namespace success_sheet
-
-// ---- Password-change sheet ------------------------------------------------------------------------
-namespace change_pwd {
-inline constexpr int height = 398;
-inline constexpr QRgb panel = origin_palette::charcoal;
-inline constexpr qreal radius = 12;       // the sheet's upper corners
-inline constexpr int columnWidth = 500;   // at most
-inline constexpr int inset = 20;          // left and right, when the window is narrower
-inline constexpr qreal titleSize = 16;
-inline constexpr int titleGap = 6;
-inline constexpr int rowHeight = 68;      // a label over its field
-inline constexpr qreal labelSize = 12;
-inline constexpr int labelGap = 4;
-inline constexpr int maxLength = 12;
-inline constexpr QRgb error = origin_palette::coral;
-inline constexpr qreal errorSize = 12;
-inline constexpr QSize buttonSize{325, 43};
-inline constexpr qreal buttonTextSize = 15;
-inline constexpr int spinner = 36;
-inline constexpr qreal spinnerStroke = 3;
-// The fields: white boxes with a rounded outline, the label over them in white.
-kit::FieldStyle field();
-}  // namespace change_pwd
-
-// ---- Feedback dialog ------------------------------------------------------------------------------
-namespace feedback {
-inline constexpr qreal widthShare = 0.8;          // of the screen
-inline constexpr qreal heightShare = 2.0 / 3.0;   // of the screen
-inline constexpr qreal radius = 15;
-inline constexpr QRgb panelTop = origin_palette::feedbackTop;
-inline constexpr QRgb panelBottom = origin_palette::feedbackBottom;
-inline constexpr int headerHeight = 55;
-inline constexpr int closeSize = 24;
-inline constexpr int padding = 14;
-inline constexpr int gap = 10;
-inline constexpr QSize titleBar{7, 23};
-inline constexpr QRgb titleBarFill = origin_palette::royal;
-inline constexpr qreal titleSize = 15;
-inline constexpr int chipHeight = 30;
-inline constexpr int chipPadding = 12;
-inline constexpr qreal chipSize = 13;
-inline constexpr QRgb chipOn = origin_palette::sky;
-inline constexpr QRgb chipOnText = origin_palette::black;
-inline constexpr QRgb chipOff = origin_palette::chipGrey;
-inline constexpr QRgb chipOffText = origin_palette::bodyGrey;
-inline constexpr int remarkHeight = 200;
-inline constexpr QRgb fieldFill = origin_palette::fieldLightGrey;
-inline constexpr QRgb fieldText = origin_palette::charcoal;
-inline constexpr QRgb hint = origin_palette::iconGrey;
-inline constexpr qreal fieldRadius = 5;
-inline constexpr qreal textSize = 14;
-inline constexpr qreal counterSize = 11;
-inline constexpr int rowHeight = 35;
-inline constexpr int labelParts = 4;      // of the row's width, against the field's
-inline constexpr int fieldParts = 10;
-inline constexpr qreal labelSize = 16;
-inline constexpr QSize buttonSize{262, 34};
-inline constexpr qreal buttonTextSize = 14;
-inline constexpr int scrollBarWidth = 3;
-}  // namespace feedback
-
-// ---- Drop-down lists (the settings drawer's language and theme) ---------------------------------
-namespace drop_down {
-inline constexpr int inset = 6;        // between the entry and the arrow
-inline constexpr qreal arrowSize = 8;
-}  // namespace drop_down
-
-// ---- Mail and announcement dialog ---------------------------------------------------------------
-namespace mail_content {
-inline constexpr QSize titleBar{300, 40};
-inline constexpr QRgb titleFill = origin_palette::titleGrey;
-inline constexpr QRgb titleText = origin_palette::white;
-inline constexpr qreal titleSize = 16;
-inline constexpr int titleInset = 14;
-inline constexpr int closeSize = 20;
-inline constexpr qreal radius = 8;  // the dialog's corners, the title bar's upper ones
-inline constexpr QRgb fill = origin_palette::white;
-inline constexpr QRgb text = origin_palette::inkGrey;
-inline constexpr qreal textSize = 20;
-inline constexpr int padding = 14;
-inline constexpr int minHeight = 200;        // the content box
-inline constexpr qreal maxScreenShare = 2.0 / 3.0;  // of the screen height
-}  // namespace mail_content
-
-// ---- The translucent blue band of the message dialog and the forward hint --------------------
-namespace hint_band {
-inline QList<QColor> colors()
-{
-    namespace op = origin_palette;
-    return {QColor::fromRgba(op::bandBlue), QColor::fromRgba(op::bandIndigo), QColor::fromRgba(op::bandBlue)};
-}
-inline constexpr qreal width = 300;
-inline constexpr qreal height = 50;
-inline constexpr qreal titleLeft = 17;
-inline constexpr qreal titleTop = 15;
-inline constexpr qreal bodyHeight = 63;
-inline constexpr QRgb bodyText = origin_palette::bodyGrey;
-inline constexpr qreal bodyTextSize = 16;
-inline constexpr QRgb dialogFill = origin_palette::white;
-inline constexpr qreal cornerRadius = 4;
-inline constexpr qreal buttonWidth = 144;
-inline constexpr qreal buttonHeight = 34;
-inline constexpr qreal buttonTextSize = 14;
-inline constexpr qreal actionPadding = 12;
-}  // namespace hint_band
-
-// ---- Game screen ----------------------------------------------------------------------------
-namespace game_page {
-inline constexpr QRgb background = origin_palette::charcoal;
-inline constexpr QRgb backgroundVr = origin_palette::white;  // the vr provider's pages are white
-inline constexpr QRgb foreground = origin_palette::white;   // the bar's controls and the address error
-inline constexpr QRgb foregroundVr = origin_palette::black;  // ... on the vr provider's white page
-inline constexpr qreal barHeight = 30;
-inline constexpr qreal closeSize = 24;
-inline constexpr qreal closeTop = 3;
-inline constexpr qreal closeRight = 20;
-inline constexpr qreal balanceLead = 50;
-inline constexpr qreal balanceGap = 5;
-inline constexpr qreal currencySize = 11;
-inline constexpr qreal amountSize = 14;
-inline constexpr qreal reconnectSize = 12;
-inline constexpr qreal reloadSize = 20;
-inline constexpr qreal reloadStroke = 2;
-inline constexpr qreal urlErrorSize = 14;
-inline constexpr int launchErrorDelayMs = 5000;
-inline constexpr int launchErrorShowMs = 2000;
-inline constexpr qreal launchErrorTextSize = 20;
-inline constexpr QRgb launchErrorFill = origin_palette::red;
-inline constexpr int toastShowMs = 4000;
-inline constexpr QRgb toastFill = origin_palette::snack;  // the default snack bar look
-inline constexpr qreal snackTextSize = 14;
-inline constexpr qreal snackPadding = 14;
-}  // namespace game_page
 
 // ---- Provider menus and hall tabs ------------------------------------------------------------
 namespace provider_menu {
@@ -632,47 +424,6 @@ inline constexpr qreal badgeTextSize = 9;
 inline constexpr int badgeBeyond = 1;       // past the icon's right edge
 }  // namespace settings_drawer
 
-// ---- Pop-up announcements -------------------------------------------------------------------------
-namespace popup {
-inline constexpr int maxWidth = 700;
-inline constexpr int minHeight = 100;
-inline constexpr int maxHeight = 2200;
-inline constexpr qreal share = 2.0 / 3.0;     // of the screen's width and height
-inline constexpr qreal wideContent = 1400.0 / 3.0;
-inline constexpr int buttonWidth = 150;
-inline constexpr int buttonHeight = 40;
-inline constexpr QRgb buttonFill = origin_palette::popupButton;
-inline constexpr QRgb buttonText = origin_palette::black;
-inline constexpr int turnMs = 1000;
-inline constexpr qreal titleSize = 30;
-inline constexpr qreal textSize = 20;
-inline constexpr QRgb title = origin_palette::popupTitle;
-inline constexpr QRgb text = origin_palette::popupText;
-inline constexpr QRgb outline = origin_palette::textOutline;
-inline constexpr qreal outlineWidth = 4;
-inline constexpr int textBoxWithPicture = 150;  // the texts' box under a picture, at least
-inline constexpr qreal pictureShare = 0.55;     // of the carousel's height, for a picture
-inline constexpr qreal edgeWidth = 2;
-inline constexpr qreal edgeRadius = 8;
-inline constexpr QRgb edgeLight = origin_palette::popupEdgeLight;
-inline constexpr QRgb edgeDark = origin_palette::popupEdgeDark;
-inline constexpr int padding = 12;
-}  // namespace popup
-
-// ---- Contacts sheet ---------------------------------------------------------------------------------
-namespace contact {
-inline constexpr QRgb panel = origin_palette::contactPanel;
-inline constexpr qreal heightShare = 0.25;  // of the screen's height
-inline constexpr int rowWidth = 300;
-inline constexpr qreal rowShare = 0.75;     // of the screen's width, when narrower
-inline constexpr int qrSize = 100;
-inline constexpr qreal qrRadius = 3;
-inline constexpr qreal textSize = 14;
-inline constexpr QRgb text = origin_palette::white;
-inline constexpr int rowGap = 12;
-inline constexpr int padding = 16;
-}  // namespace contact
-
 // ---- Point centre: the deposit, withdrawal and account binding pages ----------------------------
 namespace point_centre {
 namespace op = origin_palette;
@@ -787,6 +538,258 @@ inline constexpr const char* avatarCode = "M-55";
 // origin_style.cpp, from the layout's palette; template-5 re-skins a copy of it.
 struct OriginStyleSet : kit::StyleSet {
     // ---- Shared buttons, dialogs, pages and the game screen ----
+    // Gradient button.
+    struct LinearButtonStyle {
+        QList<QColor> defaultColors;  // without colours of its own
+    };
+    LinearButtonStyle linearButton;
+
+    // Filter chip of the record pages.
+    struct SelectorChipStyle {
+        int height = 0;
+        qreal radius = 0;
+        QColor idleFill;
+        QColor text;
+        qreal textSize = 0;
+    };
+    SelectorChipStyle selectorChip;
+
+    // Border button of the app bars.
+    struct BorderButtonStyle {
+        QSize defaultSize;
+        qreal radius = 0;
+        qreal borderWidth = 0;
+        QColor defaultFill;
+        QColor textOnFill;
+        QColor textPlain;
+        int longText = 0;  // a text of this many characters or more is written small
+        qreal longTextSize = 0;
+    };
+    BorderButtonStyle borderButton;
+
+    // White-outlined pill.
+    struct OutlineButtonStyle {
+        QSize size;
+        qreal radius = 0;
+        qreal borderWidth = 0;
+        QColor color;  // outline and text
+        qreal textSize = 0;
+    };
+    OutlineButtonStyle outlineButton;
+
+    // Drop-down lists (the settings drawer's language and theme).
+    struct DropDownStyle {
+        int inset = 0;  // between the entry and the arrow
+        qreal arrowSize = 0;
+    };
+    DropDownStyle dropDown;
+
+    // Error message dialog.
+    struct ErrMsgStyle {
+        QColor background;
+        qreal radius = 0;
+        int width = 0;
+        int padding = 0;
+        QColor text;
+        qreal titleSize = 0;
+        qreal messageSize = 0;
+        int titleGap = 0;  // between the title and the message
+        int buttonGap = 0;  // between the message and OK
+        QSize buttonSize;
+    };
+    ErrMsgStyle errMsg;
+
+    // Sheets along the bottom edge (success, password change): their grab handle.
+    struct SheetStyle {
+        QSize handleSize;
+        int handleMargin = 0;  // around the bar: a box tall enough for a finger
+        QColor handle;
+    };
+    SheetStyle sheet;
+
+    // Success sheet.
+    struct SuccessSheetStyle {
+        int height = 0;
+        QColor background;
+        int handleTop = 0;
+        int pictureSize = 0;
+        int pictureGap = 0;  // between the handle and the picture
+        int messageHeight = 0;
+        QColor message;
+        qreal messageSize = 0;
+        QSize buttonSize;
+        int buttonBottom = 0;  // from the sheet's bottom edge
+        qreal radius = 0;  // the sheet's upper corners
+    };
+    SuccessSheetStyle successSheet;
+
+    // Password-change sheet.
+    struct ChangePwdStyle {
+        int height = 0;
+        QColor panel;
+        qreal radius = 0;  // the sheet's upper corners
+        int columnWidth = 0;  // at most
+        int inset = 0;  // left and right, when the window is narrower
+        qreal titleSize = 0;
+        int titleGap = 0;
+        int rowHeight = 0;  // a label over its field
+        qreal labelSize = 0;
+        int labelGap = 0;
+        int maxLength = 0;
+        QColor error;
+        qreal errorSize = 0;
+        QSize buttonSize;
+        qreal buttonTextSize = 0;
+        int spinner = 0;
+        qreal spinnerStroke = 0;
+        // The fields: white boxes with a rounded outline, the label over them in white; the box's
+        // height is the row's less the label's line, measured in the fonts of the sheet's time.
+        kit::FieldStyle field;
+    };
+    ChangePwdStyle changePwd;
+
+    // Feedback dialog.
+    struct FeedbackStyle {
+        qreal widthShare = 0;  // of the screen
+        qreal heightShare = 0;  // of the screen
+        qreal radius = 0;
+        QColor panelTop;
+        QColor panelBottom;
+        int headerHeight = 0;
+        int closeSize = 0;
+        int padding = 0;
+        int gap = 0;
+        QSize titleBar;
+        QColor titleBarFill;
+        qreal titleSize = 0;
+        int chipHeight = 0;
+        int chipPadding = 0;
+        qreal chipSize = 0;
+        QColor chipOn;
+        QColor chipOnText;
+        QColor chipOff;
+        QColor chipOffText;
+        int remarkHeight = 0;
+        QColor fieldFill;
+        QColor fieldText;
+        QColor hint;
+        qreal fieldRadius = 0;
+        qreal textSize = 0;
+        qreal counterSize = 0;
+        int rowHeight = 0;
+        int labelParts = 0;  // of the row's width, against the field's
+        int fieldParts = 0;
+        qreal labelSize = 0;
+        QSize buttonSize;
+        qreal buttonTextSize = 0;
+        int scrollBarWidth = 0;
+    };
+    FeedbackStyle feedback;
+
+    // Mail and announcement dialog.
+    struct MailContentStyle {
+        QSize titleBar;
+        QColor titleFill;
+        QColor titleText;
+        qreal titleSize = 0;
+        int titleInset = 0;
+        int closeSize = 0;
+        qreal radius = 0;  // the dialog's corners, the title bar's upper ones
+        QColor fill;
+        QColor text;
+        qreal textSize = 0;
+        int padding = 0;
+        int minHeight = 0;  // the content box
+        qreal maxScreenShare = 0;  // of the screen height
+    };
+    MailContentStyle mailContent;
+
+    // The translucent blue band of the message dialog and the forward hint.
+    struct HintBandStyle {
+        QList<QColor> colors;
+        qreal width = 0;
+        qreal height = 0;
+        qreal titleLeft = 0;
+        qreal titleTop = 0;
+        qreal bodyHeight = 0;
+        QColor bodyText;
+        qreal bodyTextSize = 0;
+        QColor dialogFill;
+        qreal cornerRadius = 0;
+        qreal buttonWidth = 0;
+        qreal buttonHeight = 0;
+        qreal buttonTextSize = 0;
+        qreal actionPadding = 0;
+    };
+    HintBandStyle hintBand;
+
+    // Pop-up announcements.
+    struct PopupStyle {
+        int maxWidth = 0;
+        int minHeight = 0;
+        int maxHeight = 0;
+        qreal share = 0;  // of the screen's width and height
+        qreal wideContent = 0;
+        int buttonWidth = 0;
+        int buttonHeight = 0;
+        QColor buttonFill;
+        QColor buttonText;
+        int turnMs = 0;
+        qreal titleSize = 0;
+        qreal textSize = 0;
+        QColor title;
+        QColor text;
+        QColor outline;
+        qreal outlineWidth = 0;
+        int textBoxWithPicture = 0;  // the texts' box under a picture, at least
+        qreal pictureShare = 0;  // of the carousel's height, for a picture
+        int padding = 0;
+    };
+    PopupStyle popup;
+
+    // Contacts sheet.
+    struct ContactStyle {
+        QColor panel;
+        qreal heightShare = 0;  // of the screen's height
+        int rowWidth = 0;
+        qreal rowShare = 0;  // of the screen's width, when narrower
+        int qrSize = 0;
+        qreal qrRadius = 0;
+        qreal textSize = 0;
+        QColor text;
+        int rowGap = 0;
+        int padding = 0;
+    };
+    ContactStyle contact;
+
+    // Game screen.
+    struct GamePageStyle {
+        QColor background;
+        QColor backgroundVr;  // the vr provider's pages are white
+        QColor foreground;  // the bar's controls and the address error
+        QColor foregroundVr;  // ... on the vr provider's white page
+        qreal barHeight = 0;
+        qreal closeSize = 0;
+        qreal closeTop = 0;
+        qreal closeRight = 0;
+        qreal balanceLead = 0;
+        qreal balanceGap = 0;
+        qreal currencySize = 0;
+        qreal amountSize = 0;
+        qreal reconnectSize = 0;
+        qreal reloadSize = 0;
+        qreal reloadStroke = 0;
+        qreal urlErrorSize = 0;
+        int launchErrorDelayMs = 0;
+        int launchErrorShowMs = 0;
+        qreal launchErrorTextSize = 0;
+        QColor launchErrorFill;
+        int toastShowMs = 0;
+        QColor toastFill;  // the default snack bar look
+        qreal snackTextSize = 0;
+        qreal snackPadding = 0;
+    };
+    GamePageStyle gamePage;
 
     // ---- Feed, record pages, promotions and the point centre ----
 

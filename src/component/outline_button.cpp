@@ -2,8 +2,6 @@
 
 #include "component/origin_style.h"
 
-namespace ob = origin_style::outline_button;
-
 OutlineButton::OutlineButton(const QString& text, std::function<void()> onTap, QWidget* parent)
     : kit::Button(text, lookFor(), std::move(onTap), parent)
 {
@@ -11,12 +9,13 @@ OutlineButton::OutlineButton(const QString& text, std::function<void()> onTap, Q
 
 kit::ButtonStyle OutlineButton::lookFor()
 {
+    const auto& ob = originStyles().outlineButton;
     kit::ButtonStyle look;
-    look.size = ob::size;
-    look.radius = ob::radius;
+    look.size = ob.size;
+    look.radius = ob.radius;
     look.fill = Qt::NoBrush;
-    look.border = QColor::fromRgba(ob::color);
-    look.borderWidth = ob::borderWidth;
-    look.text = {.fontSize = ob::textSize, .color = QColor::fromRgba(ob::color)};
+    look.border = ob.color;
+    look.borderWidth = ob.borderWidth;
+    look.text = {.fontSize = ob.textSize, .color = ob.color};
     return look;
 }

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-namespace sc = origin_style::selector_chip;
-
 SelectorChip::SelectorChip(std::function<void()> onTap, qreal width, bool selected, const QString& text,
                            QWidget* parent)
     : kit::Button(text, lookFor(width, selected), std::move(onTap), parent), width_(width), selected_(selected)
@@ -23,11 +21,12 @@ void SelectorChip::setSelected(bool selected)
 
 kit::ButtonStyle SelectorChip::lookFor(qreal width, bool selected)
 {
+    const auto& sc = originStyles().selectorChip;
     kit::ButtonStyle look;
-    look.size = QSize(int(std::lround(width)), sc::height);
-    look.radius = sc::radius;
-    look.fill = selected ? QBrush(origin_style::goldGradient()) : QBrush(QColor::fromRgba(sc::idleFill));
-    look.text = {.fontSize = sc::textSize, .color = QColor::fromRgba(sc::text)};
+    look.size = QSize(int(std::lround(width)), sc.height);
+    look.radius = sc.radius;
+    look.fill = selected ? QBrush(origin_style::goldGradient()) : QBrush(sc.idleFill);
+    look.text = {.fontSize = sc.textSize, .color = sc.text};
     look.pressedShade = Qt::transparent;
     return look;
 }

@@ -21,36 +21,39 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace cp = origin_style::change_pwd;
-
 namespace origin_dialog {
 
 ChangePwdDialog::Look ChangePwdDialog::sheetLook()
 {
+    const auto& cp = originStyles().changePwd;
+    kit::FieldStyle field = cp.field;
+    // The label's line and the box share the row.
+    field.height = cp.rowHeight - cp.labelGap - qRound(field.label.lineAdvance());
     return {
         .sheet = true,
         .centred = false,
-        .columnWidth = cp::columnWidth,
-        .title = {.fontSize = cp::titleSize, .weight = QFont::Bold, .color = Qt::white},
-        .titleGap = cp::titleGap,
-        .field = cp::field(),
-        .rowHeight = cp::rowHeight,
-        .maxLength = cp::maxLength,
+        .columnWidth = cp.columnWidth,
+        .title = {.fontSize = cp.titleSize, .weight = QFont::Bold, .color = Qt::white},
+        .titleGap = cp.titleGap,
+        .field = field,
+        .rowHeight = cp.rowHeight,
+        .maxLength = cp.maxLength,
         .eyeWhileHidden = QString::fromLatin1(origin_style::login_page::eyeWhileHidden),
         .eyeWhileShown = QString::fromLatin1(origin_style::login_page::eyeWhileShown),
-        .error = {.fontSize = cp::errorSize, .color = QColor::fromRgba(cp::error)},
+        .error = {.fontSize = cp.errorSize, .color = cp.error},
         .button =
             [](std::function<void()> onTap) -> QAbstractButton* {
                 const kit::ButtonStyle look = kit::variant(origin_style::styleSet().button, [](kit::ButtonStyle& s) {
-                    s.size = cp::buttonSize;
-                    s.radius = cp::buttonSize.height() / 2.0;
-                    s.text.fontSize = cp::buttonTextSize;
+                    const auto& cp = originStyles().changePwd;
+                    s.size = cp.buttonSize;
+                    s.radius = cp.buttonSize.height() / 2.0;
+                    s.text.fontSize = cp.buttonTextSize;
                 });
                 return new kit::Button(QString(), look, std::move(onTap));
             },
         .spinner = Qt::white,
-        .spinnerSize = cp::spinner,
-        .spinnerStroke = cp::spinnerStroke,
+        .spinnerSize = cp.spinner,
+        .spinnerStroke = cp.spinnerStroke,
     };
 }
 
@@ -62,9 +65,10 @@ ChangePwdDialog::ChangePwdDialog(kit::PasswordChange::Send send, QWidget* parent
 ChangePwdDialog::ChangePwdDialog(Look look, kit::PasswordChange::Send send, QWidget* parent)
     : QWidget(parent), look_(std::move(look)), change_(std::move(send))
 {
+    const auto& cp = originStyles().changePwd;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(look_.sheet ? cp::inset : 0, 0, look_.sheet ? cp::inset : 0, 0);
+    fill->setContentsMargins(look_.sheet ? cp.inset : 0, 0, look_.sheet ? cp.inset : 0, 0);
     fill->setSpacing(0);
 
     if (look_.sheet) {
@@ -130,7 +134,7 @@ ChangePwdDialog::~ChangePwdDialog() = default;
 
 engine::Route* ChangePwdDialog::show(QWidget* context, kit::PasswordChange::Send send)
 {
-    return origin_layout::openSheet(new ChangePwdDialog(std::move(send)), context, [](QSize) { return cp::height; });
+    return origin_layout::openSheet(new ChangePwdDialog(std::move(send)), context, [](QSize) { return originStyles().changePwd.height; });
 }
 
 QLineEdit* ChangePwdDialog::field(Field which) const
@@ -209,12 +213,13 @@ QCoro::Task<void> ChangePwdDialog::run()
 
 void ChangePwdDialog::paintEvent(QPaintEvent*)
 {
+    const auto& cp = originStyles().changePwd;
     if (!look_.sheet)
         return;  // the caller's frame draws the ground
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // Rounded upper corners; the lower edge meets the window's.
-    p.fillPath(kit::roundedRect(rect(), cp::radius, kit::topCorners), QColor::fromRgba(cp::panel));
+    p.fillPath(kit::roundedRect(rect(), cp.radius, kit::topCorners), cp.panel);
 }
 
 void ChangePwdDialog::mousePressEvent(QMouseEvent* event)

@@ -19,17 +19,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace ct = origin_style::contact;
-
 namespace {
 
 QLabel* line(const QString& text, QWidget* parent)
 {
+    const auto& ct = originStyles().contact;
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setWordWrap(true);
-    kit::applyText(label, {.fontSize = ct::textSize, .color = QColor::fromRgba(ct::text)});
+    kit::applyText(label, {.fontSize = ct.textSize, .color = ct.text});
     return label;
 }
 
@@ -37,8 +36,9 @@ QLabel* line(const QString& text, QWidget* parent)
 
 ContactusDialog::ContactusDialog(QSize screen, QWidget* parent) : QWidget(parent), screen_(screen)
 {
+    const auto& ct = originStyles().contact;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(ct::padding, ct::padding, ct::padding, ct::padding);
+    column->setContentsMargins(ct.padding, ct.padding, ct.padding, ct.padding);
     spinner_ = new kit::Spinner(Qt::white, 36, 3, this);
     column->addWidget(spinner_, 0, Qt::AlignCenter);
 
@@ -52,7 +52,7 @@ ContactusDialog::ContactusDialog(QSize screen, QWidget* parent) : QWidget(parent
     list_ = new QWidget;
     rowsLayout_ = new QVBoxLayout(list_);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
-    rowsLayout_->setSpacing(ct::rowGap);
+    rowsLayout_->setSpacing(ct.rowGap);
     rowsLayout_->addStretch(1);
     scroll->setWidget(list_);
     list_->setAutoFillBackground(false);
@@ -73,7 +73,8 @@ engine::Route* ContactusDialog::show(QWidget* context)
     return origin_layout::openSheet(new ContactusDialog(navigator->size()), context, &ContactusDialog::sheetHeight);
 }
 
-int ContactusDialog::sheetHeight(QSize window) { return qRound(window.height() * ct::heightShare); }
+int ContactusDialog::sheetHeight(QSize window) {
+    const auto& ct = originStyles().contact; return qRound(window.height() * ct.heightShare); }
 
 bool ContactusDialog::isLink(const QString& text) { return url_policy::isLink(text); }
 
@@ -94,9 +95,10 @@ QCoro::Task<void> ContactusDialog::load()
 
 void ContactusDialog::showContacts()
 {
+    const auto& ct = originStyles().contact;
     spinner_->hide();
     scroll_->show();
-    const int rowWidth = qMin(ct::rowWidth, qRound(screen_.width() * ct::rowShare));
+    const int rowWidth = qMin(ct.rowWidth, qRound(screen_.width() * ct.rowShare));
     for (const OnlineService& contact : contacts_) {
         auto* row = new QWidget(list_);
         row->setFixedWidth(rowWidth);
@@ -104,7 +106,7 @@ void ContactusDialog::showContacts()
         cells->setContentsMargins(0, 0, 0, 0);
         const QString link = contact.link.value_or(QString());
         if (contact.link) {
-            auto* qr = new engine::QrView(link, ct::qrSize, row);
+            auto* qr = new engine::QrView(link, ct.qrSize, row);
             qr->setObjectName(QStringLiteral("contactQr"));
             cells->addWidget(qr, 0, Qt::AlignTop);
         }
@@ -114,7 +116,7 @@ void ContactusDialog::showContacts()
         const bool opens = isLink(link);
         const kit::ButtonStyle linkLook = {
             .fill = Qt::NoBrush,
-            .text = {.fontSize = ct::textSize, .color = QColor::fromRgba(ct::text), .underline = opens},
+            .text = {.fontSize = ct.textSize, .color = ct.text, .underline = opens},
             .pressedShade = Qt::transparent};
         auto* linkText = new kit::Button(link, linkLook, [this, link] { openLink(link); }, row);
         linkText->setObjectName(QStringLiteral("contactLink"));
@@ -134,5 +136,6 @@ void ContactusDialog::openLink(const QString& text)
 
 void ContactusDialog::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(ct::panel));
+    const auto& ct = originStyles().contact;
+    QPainter(this).fillRect(rect(), ct.panel);
 }

@@ -12,33 +12,32 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace em = origin_style::err_msg;
-
 ErrMsgDialog::ErrMsgDialog(const QString& message, QWidget* parent) : QWidget(parent)
 {
+    const auto& em = originStyles().errMsg;
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedWidth(em::width);
+    setFixedWidth(em.width);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(em::padding, em::padding, em::padding, em::padding);
+    column->setContentsMargins(em.padding, em.padding, em.padding, em.padding);
     column->setSpacing(0);
 
     auto* title = new QLabel(i18n("errorTitle"), this);
     title->setAlignment(Qt::AlignCenter);
-    kit::applyText(title, {.fontSize = em::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(em::text)});
+    kit::applyText(title, {.fontSize = em.titleSize, .weight = QFont::Bold, .color = em.text});
     column->addWidget(title);
-    column->addSpacing(em::titleGap);
+    column->addSpacing(em.titleGap);
 
     message_ = new QLabel(message, this);
     message_->setObjectName(QStringLiteral("errMessage"));
     message_->setTextFormat(Qt::PlainText);  // a server's words, never markup
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
-    kit::applyText(message_, {.fontSize = em::messageSize, .color = QColor::fromRgba(em::text)});
+    kit::applyText(message_, {.fontSize = em.messageSize, .color = em.text});
     column->addWidget(message_);
-    column->addSpacing(em::buttonGap);
+    column->addSpacing(em.buttonGap);
 
     const kit::ButtonStyle look = kit::variant(origin_style::styleSet().button,
-                                               [](kit::ButtonStyle& s) { s.size = em::buttonSize; });
+                                               [](kit::ButtonStyle& s) { s.size = originStyles().errMsg.buttonSize; });
     // "OK" is the dialog's own fixed text, the same in every language.
     ok_ = new kit::Button(QStringLiteral("OK"), look, [this] {
         if (engine::Route* route = route_util::routeOf(this))
@@ -59,9 +58,10 @@ engine::Route* ErrMsgDialog::show(QWidget* context, const QString& message)
 
 void ErrMsgDialog::paintEvent(QPaintEvent*)
 {
+    const auto& em = originStyles().errMsg;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), em::radius, em::radius);
-    p.fillPath(box, QColor::fromRgba(em::background));
+    box.addRoundedRect(QRectF(rect()), em.radius, em.radius);
+    p.fillPath(box, em.background);
 }

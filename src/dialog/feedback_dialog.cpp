@@ -28,8 +28,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace fb = origin_style::feedback;
-
 namespace {
 
 constexpr FeedbackType kKinds[] = {FeedbackType::game, FeedbackType::agentFraud, FeedbackType::login,
@@ -42,18 +40,19 @@ class TitleRow : public QWidget {
 public:
     TitleRow(const char* key, QWidget* parent) : QWidget(parent), key_(key)
     {
+        const auto& fb = originStyles().feedback;
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(fb::gap);
+        row->setSpacing(fb.gap);
         auto* bar = new QWidget(this);
-        bar->setFixedSize(fb::titleBar);
+        bar->setFixedSize(fb.titleBar);
         bar->setAutoFillBackground(true);
         QPalette palette = bar->palette();
-        palette.setColor(QPalette::Window, c(fb::titleBarFill));
+        palette.setColor(QPalette::Window, fb.titleBarFill);
         bar->setPalette(palette);
         row->addWidget(bar);
         title_ = new QLabel(this);
-        kit::applyText(title_, {.fontSize = fb::titleSize, .weight = QFont::Bold, .color = Qt::white});
+        kit::applyText(title_, {.fontSize = fb.titleSize, .weight = QFont::Bold, .color = Qt::white});
         row->addWidget(title_, 1);
         retranslate();
     }
@@ -66,23 +65,25 @@ private:
 
 kit::ButtonStyle chipLook(bool chosen)
 {
-    return {.size = QSize(0, fb::chipHeight),
-            .padding = QMargins(fb::chipPadding, 0, fb::chipPadding, 0),
-            .radius = fb::chipHeight / 2.0,
-            .fill = c(chosen ? fb::chipOn : fb::chipOff),
-            .text = {.fontSize = fb::chipSize, .color = c(chosen ? fb::chipOnText : fb::chipOffText)}};
+    const auto& fb = originStyles().feedback;
+    return {.size = QSize(0, fb.chipHeight),
+            .padding = QMargins(fb.chipPadding, 0, fb.chipPadding, 0),
+            .radius = fb.chipHeight / 2.0,
+            .fill = chosen ? fb.chipOn : fb.chipOff,
+            .text = {.fontSize = fb.chipSize, .color = chosen ? fb.chipOnText : fb.chipOffText}};
 }
 
 const kit::FieldStyle& contactStyle()
 {
     static const kit::FieldStyle style = kit::variant(origin_style::styleSet().field, [](kit::FieldStyle& s) {
-        s.height = fb::rowHeight;
-        s.radius = fb::fieldRadius;
-        s.fill = c(fb::fieldFill);
-        s.border = c(fb::fieldFill);
+        const auto& fb = originStyles().feedback;
+        s.height = fb.rowHeight;
+        s.radius = fb.fieldRadius;
+        s.fill = fb.fieldFill;
+        s.border = fb.fieldFill;
         s.focusBorder = c(origin_palette::royal);
-        s.text = {.fontSize = fb::textSize, .color = c(fb::fieldText)};
-        s.hint = c(fb::hint);
+        s.text = {.fontSize = fb.textSize, .color = fb.fieldText};
+        s.hint = fb.hint;
         s.hintMinSize = 9;
         s.errorLines = 0;
     });
@@ -94,7 +95,8 @@ class ReportBox : public QWidget {
 public:
     explicit ReportBox(QPlainTextEdit* field)
     {
-        setFixedHeight(fb::remarkHeight);
+        const auto& fb = originStyles().feedback;
+        setFixedHeight(fb.remarkHeight);
         auto* fill = new QVBoxLayout(this);
         fill->setContentsMargins(6, 6, 6, 6);
         fill->addWidget(field);
@@ -103,11 +105,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& fb = originStyles().feedback;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
-        box.addRoundedRect(rect(), fb::fieldRadius, fb::fieldRadius);
-        p.fillPath(box, c(fb::fieldFill));
+        box.addRoundedRect(rect(), fb.fieldRadius, fb.fieldRadius);
+        p.fillPath(box, fb.fieldFill);
     }
 };
 
@@ -115,30 +118,31 @@ protected:
 
 FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : QWidget(parent), form_(std::move(send))
 {
+    const auto& fb = originStyles().feedback;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
 
     auto* header = new QWidget(this);
-    header->setFixedHeight(fb::headerHeight);
+    header->setFixedHeight(fb.headerHeight);
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(fb::padding, 0, fb::padding, 0);
+    headerRow->setContentsMargins(fb.padding, 0, fb.padding, 0);
     headerRow->addStretch(1);
-    close_ = IconButton::picture(QStringLiteral("assets/menu/close.png"), QSize(fb::closeSize, fb::closeSize),
+    close_ = IconButton::picture(QStringLiteral("assets/menu/close.png"), QSize(fb.closeSize, fb.closeSize),
                                  [this] { dismiss(); }, header);
     headerRow->addWidget(close_);
     fill->addWidget(header);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(fb::padding, 0, fb::padding, fb::padding);
-    column->setSpacing(fb::gap);
+    column->setContentsMargins(fb.padding, 0, fb.padding, fb.padding);
+    column->setSpacing(fb.gap);
 
     titles_ << new TitleRow(tk("selectTypeTitle"), body);
     column->addWidget(titles_.last());
     auto* chips = new QWidget(body);
-    auto* flow = new kit::FlowLayout(fb::gap, chips);
+    auto* flow = new kit::FlowLayout(fb.gap, chips);
     flow->setContentsMargins(0, 0, 0, 0);
     for (FeedbackType type : kKinds) {
         auto* chip = new kit::Button(QString(), chipLook(false), [this, type] { toggle(type); }, chips);
@@ -156,17 +160,17 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
     report_->viewport()->setAutoFillBackground(false);
     {
         QPalette palette = report_->palette();
-        palette.setColor(QPalette::Text, c(fb::fieldText));
-        palette.setColor(QPalette::PlaceholderText, c(fb::hint));
+        palette.setColor(QPalette::Text, fb.fieldText);
+        palette.setColor(QPalette::PlaceholderText, fb.hint);
         palette.setColor(QPalette::Base, Qt::transparent);
         report_->setPalette(palette);
-        report_->setFont(kit::TextStyle{.fontSize = fb::textSize}.font());
+        report_->setFont(kit::TextStyle{.fontSize = fb.textSize}.font());
     }
     text_rules::apply(report_, kit::FeedbackForm::remarkRule.chars, kit::FeedbackForm::remarkRule.maxLength);
     column->addWidget(new ReportBox(report_));
     counter_ = new QLabel(body);
     counter_->setAlignment(Qt::AlignRight);
-    kit::applyText(counter_, {.fontSize = fb::counterSize, .color = c(origin_palette::lightGrey)});
+    kit::applyText(counter_, {.fontSize = fb.counterSize, .color = c(origin_palette::lightGrey)});
     column->addWidget(counter_);
     connect(report_, &QPlainTextEdit::textChanged, this, [this] { counter_->setText(counterText()); });
     counter_->setText(counterText());
@@ -191,15 +195,15 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
     };
     for (const ContactRow& contact : contacts) {
         auto* row = new QWidget(body);
-        row->setFixedHeight(fb::rowHeight);
+        row->setFixedHeight(fb.rowHeight);
         auto* cells = new QHBoxLayout(row);
         cells->setContentsMargins(0, 0, 0, 0);
-        cells->setSpacing(fb::gap);
+        cells->setSpacing(fb.gap);
         auto* label = new QLabel(row);
         label->setProperty("key", QByteArray(contact.labelKey));
-        kit::applyText(label, {.fontSize = fb::labelSize, .color = Qt::white});
+        kit::applyText(label, {.fontSize = fb.labelSize, .color = Qt::white});
         rowLabels_ << label;
-        cells->addWidget(label, fb::labelParts);
+        cells->addWidget(label, fb.labelParts);
         const char* hintKey = contact.hintKey;
         auto* field = new kit::FormField({.hint = [hintKey] { return i18n(hintKey); },
                                           .chars = contact.rule.chars,
@@ -207,19 +211,19 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
                                           .inputHints = contact.hints},
                                          contactStyle(), row);
         field->setObjectName(QString::fromLatin1(contact.name));
-        cells->addWidget(field, fb::fieldParts);
+        cells->addWidget(field, fb.fieldParts);
         *contact.field = field;
         column->addWidget(row);
     }
 
-    column->addSpacing(fb::gap);
-    submit_ = new LinearButton(fb::buttonSize.width(), fb::buttonSize.height(), QString(), fb::buttonTextSize,
+    column->addSpacing(fb.gap);
+    submit_ = new LinearButton(fb.buttonSize.width(), fb.buttonSize.height(), QString(), fb.buttonTextSize,
                                Qt::white, [this] { submit(); }, {}, QPointF(0, -1), QPointF(0, 1), body);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
     QScrollArea* area = kit::verticalScroller(
-        body, kit::variant(origin_style::styleSet().scrollBar, [](kit::ScrollBarStyle& s) { s.width = fb::scrollBarWidth; }));
+        body, kit::variant(origin_style::styleSet().scrollBar, [](kit::ScrollBarStyle& s) { s.width = originStyles().feedback.scrollBarWidth; }));
     fill->addWidget(area, 1);
 
     // A tap while a request runs sends nothing: the button says so by its look.
@@ -239,9 +243,10 @@ engine::Route* FeedbackDialog::show(QWidget* context, kit::FeedbackForm::Send se
         return nullptr;
     // In the middle, a share of the window whatever size it takes.
     const auto place = [dialog = QPointer<FeedbackDialog>(dialog)](const QSize& window) {
+        const auto& fb = originStyles().feedback;
         if (!dialog)
             return;
-        const QSize size(qRound(window.width() * fb::widthShare), qRound(window.height() * fb::heightShare));
+        const QSize size(qRound(window.width() * fb.widthShare), qRound(window.height() * fb.heightShare));
         dialog->setGeometry(QRect(QPoint((window.width() - size.width()) / 2, (window.height() - size.height()) / 2), size));
     };
     place(route->layer()->size());
@@ -332,13 +337,14 @@ QCoro::Task<void> FeedbackDialog::run()
 
 void FeedbackDialog::paintEvent(QPaintEvent*)
 {
+    const auto& fb = originStyles().feedback;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, 0, height());
-    shade.setColorAt(0, c(fb::panelTop));
-    shade.setColorAt(1, c(fb::panelBottom));
+    shade.setColorAt(0, fb.panelTop);
+    shade.setColorAt(1, fb.panelBottom);
     QPainterPath panel;
-    panel.addRoundedRect(rect(), fb::radius, fb::radius);
+    panel.addRoundedRect(rect(), fb.radius, fb.radius);
     p.fillPath(panel, shade);
 }
 

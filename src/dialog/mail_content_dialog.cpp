@@ -20,8 +20,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace mc = origin_style::mail_content;
-
 namespace {
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
@@ -29,9 +27,10 @@ QColor c(QRgb value) { return QColor::fromRgba(value); }
 // A white cross.
 void paintCross(QPainter& p, const QRectF& box, bool)
 {
-    const qreal half = mc::closeSize * 0.32;
+    const auto& mc = originStyles().mailContent;
+    const qreal half = mc.closeSize * 0.32;
     const QPointF centre = box.center();
-    p.setPen(QPen(c(mc::titleText), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(mc.titleText, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
     p.drawLine(centre + QPointF(-half, half), centre + QPointF(half, -half));
 }
@@ -39,14 +38,16 @@ void paintCross(QPainter& p, const QRectF& box, bool)
 // The grey bar with the title, its upper corners following the dialog's.
 class TitleBar : public QWidget {
 public:
-    explicit TitleBar(QWidget* parent) : QWidget(parent) { setFixedSize(mc::titleBar); }
+    explicit TitleBar(QWidget* parent) : QWidget(parent) {
+        const auto& mc = originStyles().mailContent; setFixedSize(mc.titleBar); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& mc = originStyles().mailContent;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(kit::roundedRect(rect(), mc::radius, kit::topCorners), c(mc::titleFill));
+        p.fillPath(kit::roundedRect(rect(), mc.radius, kit::topCorners), mc.titleFill);
     }
 };
 
@@ -55,23 +56,24 @@ protected:
 MailContentDialog::MailContentDialog(const std::optional<QString>& content, const QString& title, QWidget* parent)
     : QWidget(parent), title_(title)
 {
+    const auto& mc = originStyles().mailContent;
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedWidth(mc::titleBar.width());
+    setFixedWidth(mc.titleBar.width());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* bar = new TitleBar(this);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(mc::titleInset, 0, 0, 0);
+    row->setContentsMargins(mc.titleInset, 0, 0, 0);
     row->setSpacing(0);
     auto* heading = new QLabel(bar);
     heading->setTextFormat(Qt::PlainText);
-    kit::applyText(heading, {.fontSize = mc::titleSize, .color = c(mc::titleText)});
-    const int room = mc::titleBar.width() - mc::titleInset - mc::titleBar.height();
+    kit::applyText(heading, {.fontSize = mc.titleSize, .color = mc.titleText});
+    const int room = mc.titleBar.width() - mc.titleInset - mc.titleBar.height();
     heading->setText(heading->fontMetrics().elidedText(title, Qt::ElideRight, room));
     row->addWidget(heading, 1);
-    close_ = new IconButton(QSize(mc::titleBar.height(), mc::titleBar.height()), paintCross, [this] { dismiss(); }, bar);
+    close_ = new IconButton(QSize(mc.titleBar.height(), mc.titleBar.height()), paintCross, [this] { dismiss(); }, bar);
     row->addWidget(close_);
     column->addWidget(bar);
 
@@ -80,8 +82,8 @@ MailContentDialog::MailContentDialog(const std::optional<QString>& content, cons
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setContentsMargins(mc::padding, mc::padding, mc::padding, mc::padding);
-    kit::applyText(text_, {.fontSize = mc::textSize, .color = c(mc::text)});
+    text_->setContentsMargins(mc.padding, mc.padding, mc.padding, mc.padding);
+    kit::applyText(text_, {.fontSize = mc.textSize, .color = mc.text});
 
     box_ = new QScrollArea(this);
     box_->setFrameShape(QFrame::NoFrame);
@@ -92,15 +94,16 @@ MailContentDialog::MailContentDialog(const std::optional<QString>& content, cons
     text_->setAutoFillBackground(false);
     kit::styleScrollBars(box_, origin_style::styleSet().scrollBar);
     column->addWidget(box_);
-    fitTo(mc::minHeight);
+    fitTo(mc.minHeight);
 }
 
 void MailContentDialog::fitTo(int screenHeight)
 {
-    const int most = int(std::floor(screenHeight * mc::maxScreenShare));
-    const int wanted = text_->heightForWidth(mc::titleBar.width());
+    const auto& mc = originStyles().mailContent;
+    const int most = int(std::floor(screenHeight * mc.maxScreenShare));
+    const int wanted = text_->heightForWidth(mc.titleBar.width());
     // The window's share wins over the least height on a very low window: the dialog stays whole.
-    box_->setFixedHeight(std::min(std::max(wanted, mc::minHeight), std::max(most, 0)));
+    box_->setFixedHeight(std::min(std::max(wanted, mc.minHeight), std::max(most, 0)));
     adjustSize();
 }
 
@@ -125,9 +128,10 @@ engine::Route* MailContentDialog::show(QWidget* context, const std::optional<QSt
 
 void MailContentDialog::paintEvent(QPaintEvent*)
 {
+    const auto& mc = originStyles().mailContent;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), mc::radius, mc::radius);
-    p.fillPath(box, c(mc::fill));
+    box.addRoundedRect(QRectF(rect()), mc.radius, mc.radius);
+    p.fillPath(box, mc.fill);
 }

@@ -35,12 +35,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        namespace hb = origin_style::hint_band;
+        const auto& hb = originStyles().hintBand;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), hb::cornerRadius, hb::cornerRadius);
-        p.fillPath(path, QColor::fromRgba(hb::dialogFill));
+        path.addRoundedRect(QRectF(rect()), hb.cornerRadius, hb.cornerRadius);
+        p.fillPath(path, hb.dialogFill);
     }
 };
 

@@ -22,12 +22,11 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-namespace pp = origin_style::popup;
-
 namespace {
 
 constexpr int kSwipeDistance = 40;
-constexpr qreal kPad = pp::outlineWidth / 2;
+// Room for the outline around the text.
+qreal outlinePad() { return originStyles().popup.outlineWidth / 2; }
 
 // The height of `text` wrapped at `width`, outline included; its lines and their widths.
 int wrappedHeight(const QString& text, const QFont& font, qreal width, QList<QPair<QString, qreal>>* lines = nullptr)
@@ -47,7 +46,7 @@ int wrappedHeight(const QString& text, const QFont& font, qreal width, QList<QPa
         height += QFontMetricsF(font).lineSpacing();
     }
     layout.endLayout();
-    return qCeil(height + 2 * kPad);
+    return qCeil(height + 2 * outlinePad());
 }
 
 // The site writes some announcements as markup ("<p>...</p>"): the player reads its words.
@@ -71,21 +70,22 @@ OutlinedText::OutlinedText(const QString& text, qreal size, QColor fill, QWidget
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-int OutlinedText::heightForWidth(int width) const { return wrappedHeight(text_, font_, width - 2 * kPad); }
+int OutlinedText::heightForWidth(int width) const { return wrappedHeight(text_, font_, width - 2 * outlinePad()); }
 
 QSize OutlinedText::sizeHint() const
 {
-    const int width = qMax(100, QFontMetrics(font_).horizontalAdvance(text_) + qCeil(2 * kPad));
+    const int width = qMax(100, QFontMetrics(font_).horizontalAdvance(text_) + qCeil(2 * outlinePad()));
     return {width, heightForWidth(width)};
 }
 
 void OutlinedText::paintEvent(QPaintEvent*)
 {
+    const auto& pp = originStyles().popup;
     QList<QPair<QString, qreal>> lines;
-    wrappedHeight(text_, font_, width() - 2 * kPad, &lines);
+    wrappedHeight(text_, font_, width() - 2 * outlinePad(), &lines);
     const QFontMetricsF fm(font_);
     QPainterPath path;
-    qreal y = kPad + fm.ascent();
+    qreal y = outlinePad() + fm.ascent();
     for (const auto& [line, lineWidth] : lines) {
         path.addText(QPointF((width() - lineWidth) / 2, y), font_, line);
         y += fm.lineSpacing();
@@ -93,7 +93,7 @@ void OutlinedText::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // The outline beneath, the fill over its inner half.
-    p.strokePath(path, QPen(QColor::fromRgba(pp::outline), pp::outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(path, QPen(pp.outline, pp.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, fill_);
 }
 
@@ -102,6 +102,7 @@ void OutlinedText::paintEvent(QPaintEvent*)
 PopupDialog::PopupDialog(QList<PopupAnnouncement> announcements, QSize screen, engine::Clock& clock, QWidget* parent)
     : QWidget(parent), announcements_(std::move(announcements))
 {
+    const auto& pp = originStyles().popup;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -112,12 +113,12 @@ PopupDialog::PopupDialog(QList<PopupAnnouncement> announcements, QSize screen, e
     outer->addWidget(panel_, 0, Qt::AlignCenter);
     auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(pp::padding);
+    column->setSpacing(pp.padding);
 
     cycle_ = new kit::PageCycle(int(announcements_.size()), kit::PageCycle::kDefaultIntervalMs, clock, this);
     if (!announcements_.isEmpty()) {
-        const QSize carousel(qMin(pp::maxWidth, qRound(screen.width() * pp::share)),
-                             qBound(pp::minHeight, qRound(screen.height() * pp::share), pp::maxHeight));
+        const QSize carousel(qMin(pp.maxWidth, qRound(screen.width() * pp.share)),
+                             qBound(pp.minHeight, qRound(screen.height() * pp.share), pp.maxHeight));
         stack_ = new QStackedWidget(panel_);
         stack_->setFixedSize(carousel);
         for (const PopupAnnouncement& announcement : announcements_)
@@ -128,10 +129,10 @@ PopupDialog::PopupDialog(QList<PopupAnnouncement> announcements, QSize screen, e
         cycle_->start();
     }
 
-    const kit::ButtonStyle look = {.size = QSize(pp::buttonWidth, pp::buttonHeight),
+    const kit::ButtonStyle look = {.size = QSize(pp.buttonWidth, pp.buttonHeight),
                                    .radius = 4,
-                                   .fill = QColor::fromRgba(pp::buttonFill),
-                                   .text = {.fontSize = 16, .color = QColor::fromRgba(pp::buttonText)}};
+                                   .fill = pp.buttonFill,
+                                   .text = {.fontSize = 16, .color = pp.buttonText}};
     ok_ = new kit::Button(i18n("okTitle"), look, [this] {
         if (engine::Route* route = engine::Navigator::of(this) ? engine::Navigator::of(this)->current() : nullptr)
             if (route->content() == this)
@@ -183,6 +184,7 @@ bool PopupDialog::eventFilter(QObject* watched, QEvent* event)
 
 QWidget* PopupDialog::buildAnnounce(const PopupAnnouncement& announcement, QSize carousel, QSize screen)
 {
+    const auto& pp = originStyles().popup;
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -198,14 +200,14 @@ QWidget* PopupDialog::buildAnnounce(const PopupAnnouncement& announcement, QSize
     centre->setSpacing(0);
     centre->addStretch(1);
     const int contentWidth = qMin(carousel.width(), layout_util::isLayWidBig(screen.width())
-                                                        ? qRound(pp::wideContent)
-                                                        : qRound(screen.width() * pp::share));
+                                                        ? qRound(pp.wideContent)
+                                                        : qRound(screen.width() * pp.share));
 
     const QString picture = announcement.imagePath.value_or(QString());
     const bool withPicture = !picture.isEmpty();
     if (withPicture) {
         auto* image = new engine::NetworkImage(QUrl(picture), BoxFit::contain, holder);
-        image->setFixedSize(contentWidth, qMax(pp::minHeight, int(carousel.height() * pp::pictureShare)));
+        image->setFixedSize(contentWidth, qMax(pp.minHeight, int(carousel.height() * pp.pictureShare)));
         const QString address = announcement.url.value_or(QString());
         if (!address.isEmpty()) {
             image->setCursor(Qt::PointingHandCursor);
@@ -220,14 +222,14 @@ QWidget* PopupDialog::buildAnnounce(const PopupAnnouncement& announcement, QSize
     auto* texts = new QWidget(holder);
     texts->setObjectName(QStringLiteral("popupTexts"));
     texts->setFixedWidth(contentWidth);
-    texts->setMinimumHeight(withPicture ? pp::textBoxWithPicture : screen.height() / 2);
+    texts->setMinimumHeight(withPicture ? pp.textBoxWithPicture : screen.height() / 2);
     auto* lines = new QVBoxLayout(texts);
-    lines->setContentsMargins(pp::padding, pp::padding, pp::padding, pp::padding);
+    lines->setContentsMargins(pp.padding, pp.padding, pp.padding, pp.padding);
     lines->addStretch(1);
-    lines->addWidget(new OutlinedText(shownText(announcement.title), pp::titleSize,
-                                      QColor::fromRgba(pp::title), texts));
-    lines->addWidget(new OutlinedText(shownText(announcement.content), pp::textSize,
-                                      QColor::fromRgba(pp::text), texts));
+    lines->addWidget(new OutlinedText(shownText(announcement.title), pp.titleSize,
+                                      pp.title, texts));
+    lines->addWidget(new OutlinedText(shownText(announcement.content), pp.textSize,
+                                      pp.text, texts));
     lines->addStretch(1);
     centre->addWidget(texts, 0, Qt::AlignHCenter);
     centre->addStretch(1);

@@ -16,22 +16,21 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace ss = origin_style::success_sheet;
-
 SuccessDialog::SuccessDialog(const QString& message, QWidget* parent) : QWidget(parent)
 {
+    const auto& ss = originStyles().successSheet;
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedHeight(ss::height);
+    setFixedHeight(ss.height);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, ss::buttonBottom);
+    column->setContentsMargins(0, 0, 0, ss.buttonBottom);
     column->setSpacing(0);
 
     handle_ = IconButton::grabHandle([this] { dismiss(); }, this);
     column->addWidget(handle_, 0, Qt::AlignHCenter);
-    column->addSpacing(ss::pictureGap - ss::handleTop);
+    column->addSpacing(ss.pictureGap - ss.handleTop);
 
     picture_ = new QLabel(this);
-    picture_->setFixedSize(ss::pictureSize, ss::pictureSize);
+    picture_->setFixedSize(ss.pictureSize, ss.pictureSize);
     picture_->setPixmap(engine::assets::pixmap(QStringLiteral("assets/images/success.png"), picture_->size(),
                                                devicePixelRatioF()));
     picture_->setAlignment(Qt::AlignCenter);
@@ -41,14 +40,14 @@ SuccessDialog::SuccessDialog(const QString& message, QWidget* parent) : QWidget(
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
-    message_->setFixedHeight(ss::messageHeight);
-    kit::applyText(message_, {.fontSize = ss::messageSize, .weight = QFont::Bold,
-                              .color = QColor::fromRgba(ss::message)});
+    message_->setFixedHeight(ss.messageHeight);
+    kit::applyText(message_, {.fontSize = ss.messageSize, .weight = QFont::Bold,
+                              .color = ss.message});
     column->addWidget(message_);
     column->addStretch(1);
 
     const kit::ButtonStyle look = kit::variant(origin_style::styleSet().button,
-                                               [](kit::ButtonStyle& s) { s.size = ss::buttonSize; });
+                                               [](kit::ButtonStyle& s) { s.size = originStyles().successSheet.buttonSize; });
     // "OK" is the sheet's own fixed text, the same in every language.
     ok_ = new kit::Button(QStringLiteral("OK"), look, [this] { dismiss(); }, this);
     column->addWidget(ok_, 0, Qt::AlignHCenter);
@@ -67,13 +66,14 @@ void SuccessDialog::dismiss()
 
 engine::Route* SuccessDialog::show(QWidget* context, const QString& message)
 {
-    return origin_layout::openSheet(new SuccessDialog(message), context, [](QSize) { return ss::height; });
+    return origin_layout::openSheet(new SuccessDialog(message), context, [](QSize) { return originStyles().successSheet.height; });
 }
 
 void SuccessDialog::paintEvent(QPaintEvent*)
 {
+    const auto& ss = originStyles().successSheet;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // Rounded upper corners; the lower edge meets the window's.
-    p.fillPath(kit::roundedRect(rect(), ss::radius, kit::topCorners), QColor::fromRgba(ss::background));
+    p.fillPath(kit::roundedRect(rect(), ss.radius, kit::topCorners), ss.background);
 }

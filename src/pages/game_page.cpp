@@ -40,16 +40,15 @@
 
 namespace {
 
-namespace gp = origin_style::game_page;
-
 // The reload control: a lightning bolt, or a turning progress arc while a reload runs.
 class ReloadControl : public QAbstractButton {
 public:
     ReloadControl(bool spinning, QColor colour, QWidget* parent)
         : QAbstractButton(parent), spinning_(spinning), colour_(colour)
     {
+        const auto& gp = originStyles().gamePage;
         setObjectName(QStringLiteral("reloadControl"));
-        setFixedSize(int(gp::reloadSize), int(gp::reloadSize));
+        setFixedSize(int(gp.reloadSize), int(gp.reloadSize));
         setCursor(Qt::PointingHandCursor);
         if (spinning_) {
             auto* timer = new QTimer(this);
@@ -66,14 +65,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& gp = originStyles().gamePage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box = rect();
         if (spinning_) {
-            QPen pen(colour_, gp::reloadStroke);
+            QPen pen(colour_, gp.reloadStroke);
             pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
-            const qreal inset = gp::reloadStroke / 2;
+            const qreal inset = gp.reloadStroke / 2;
             p.drawArc(box.adjusted(inset, inset, -inset, -inset), -angle_ * 16, 270 * 16);
             return;
         }
@@ -103,8 +103,9 @@ public:
     CloseControl(const QString& path, std::optional<QColor> tint, QWidget* parent)
         : QAbstractButton(parent), tint_(tint)
     {
+        const auto& gp = originStyles().gamePage;
         setObjectName(QStringLiteral("closeControl"));
-        setFixedSize(int(gp::closeSize), int(gp::closeSize));
+        setFixedSize(int(gp.closeSize), int(gp.closeSize));
         setCursor(Qt::PointingHandCursor);
         image_ = engine::readImageFile(path);
     }
@@ -183,7 +184,8 @@ int GamePage::leavesInFlight() { return inFlight; }
 
 GamePage::Timings& GamePage::timings()
 {
-    static Timings t{gp::launchErrorDelayMs, gp::launchErrorShowMs, gp::toastShowMs};
+    const auto& gp = originStyles().gamePage;
+    static Timings t{gp.launchErrorDelayMs, gp.launchErrorShowMs, gp.toastShowMs};
     return t;
 }
 
@@ -193,6 +195,7 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
       apiResult_(std::move(apiResult)),
       orientationsAfter_(kit::layoutKit().orientationsAfterGame())
 {
+    const auto& gp = originStyles().gamePage;
     // Games may be played turned.
     engine::systemChrome().setPreferredOrientations(engine::startupOrientations());
     setObjectName(QStringLiteral("gamePage"));
@@ -221,7 +224,7 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
         auto* error = new QLabel(QStringLiteral("URL 錯誤"), this);
         error->setObjectName(QStringLiteral("urlError"));
         error->setAlignment(Qt::AlignCenter);
-        kit::applyText(error, {.fontSize = gp::urlErrorSize, .color = foreground()});
+        kit::applyText(error, {.fontSize = gp.urlErrorSize, .color = foreground()});
         column->addWidget(error, 1);
     }
 
@@ -256,13 +259,15 @@ engine::Route* GamePage::open(QWidget* context, Game game, ApiResult apiResult)
 
 QColor GamePage::getColor() const
 {
-    return QColor::fromRgba(game_.maker == GameMaker::vr ? gp::backgroundVr : gp::background);
+    const auto& gp = originStyles().gamePage;
+    return game_.maker == GameMaker::vr ? gp.backgroundVr : gp.background;
 }
 
 QColor GamePage::foreground() const
 {
+    const auto& gp = originStyles().gamePage;
     // White drawn on the vr provider's white page would not be seen.
-    return QColor::fromRgba(game_.maker == GameMaker::vr ? gp::foregroundVr : gp::foreground);
+    return game_.maker == GameMaker::vr ? gp.foregroundVr : gp.foreground;
 }
 
 bool GamePage::sendsTokenTo(const QUrl& url)
@@ -289,9 +294,10 @@ QString GamePage::snackText() const
 
 void GamePage::buildBar()
 {
+    const auto& gp = originStyles().gamePage;
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("topBar"));
-    bar->setFixedHeight(int(gp::barHeight));
+    bar->setFixedHeight(int(gp.barHeight));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -299,7 +305,7 @@ void GamePage::buildBar()
     if (AuthManager::instance().app().transferSettingsOn) {
         balanceRow_ = new QHBoxLayout;
         balanceRow_->setSpacing(0);
-        balanceRow_->addSpacing(int(gp::balanceLead));
+        balanceRow_->addSpacing(int(gp.balanceLead));
         row->addLayout(balanceRow_);
         rebuildBalance();
     }
@@ -312,16 +318,17 @@ void GamePage::buildBar()
     auto* close = new CloseControl(icon.path, tint, bar);
     connect(close, &QAbstractButton::clicked, this, &GamePage::requestClose);
     auto* closeBox = new QVBoxLayout;
-    closeBox->setContentsMargins(0, int(gp::closeTop), 0, 0);
+    closeBox->setContentsMargins(0, int(gp.closeTop), 0, 0);
     closeBox->addWidget(close);
     closeBox->addStretch(1);
     row->addLayout(closeBox);
-    row->addSpacing(int(gp::closeRight));
+    row->addSpacing(int(gp.closeRight));
     static_cast<QVBoxLayout*>(layout())->addWidget(bar);
 }
 
 void GamePage::rebuildBalance()
 {
+    const auto& gp = originStyles().gamePage;
     if (!balanceRow_)
         return;
     // The value shown is the one current when the bar is drawn.
@@ -342,7 +349,7 @@ void GamePage::rebuildBalance()
         auto* link = new TapLabel(i18n("tapToReconnect"),
                                   [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);
         link->setObjectName(QStringLiteral("reconnectLink"));
-        kit::applyText(link, {.fontSize = gp::reconnectSize, .weight = QFont::Bold, .color = amountColor, .underline = true});
+        kit::applyText(link, {.fontSize = gp.reconnectSize, .weight = QFont::Bold, .color = amountColor, .underline = true});
         balanceWidget_ = link;
     } else {
         QString currency;
@@ -354,12 +361,12 @@ void GamePage::rebuildBalance()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setText(QStringLiteral("<span style=\"color:%1; font-size:%2px\">%3 </span>"
                                       "<span style=\"color:%1; font-size:%4px; font-weight:bold\">%5</span>")
-                           .arg(amountColor.name(), QString::number(gp::currencySize), currency.toHtmlEscaped(),
-                                QString::number(gp::amountSize), formatter::formatAmountToStr(*balance)));
+                           .arg(amountColor.name(), QString::number(gp.currencySize), currency.toHtmlEscaped(),
+                                QString::number(gp.amountSize), formatter::formatAmountToStr(*balance)));
         balanceWidget_ = label;
     }
     balanceRow_->addWidget(balanceWidget_);
-    balanceRow_->addSpacing(int(gp::balanceGap));
+    balanceRow_->addSpacing(int(gp.balanceGap));
     auto* reload = new ReloadControl(reloading_, foreground(), this);
     connect(reload, &QAbstractButton::clicked, this, &GamePage::onReloadTapped);
     reloadControl_ = reload;
@@ -430,12 +437,13 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
 
 void GamePage::showSnack(const QString& text, bool launchError)
 {
+    const auto& gp = originStyles().gamePage;
     kit::SnackBarStyle look;
-    look.text = launchError ? kit::TextStyle{.fontSize = gp::launchErrorTextSize, .weight = QFont::Bold,
-                                             .color = QColor::fromRgba(gp::foreground)}
-                            : kit::TextStyle{.fontSize = gp::snackTextSize, .color = QColor::fromRgba(gp::foreground)};
-    look.fill = QColor::fromRgba(launchError ? gp::launchErrorFill : gp::toastFill);
-    look.padding = int(gp::snackPadding);
+    look.text = launchError ? kit::TextStyle{.fontSize = gp.launchErrorTextSize, .weight = QFont::Bold,
+                                             .color = gp.foreground}
+                            : kit::TextStyle{.fontSize = gp.snackTextSize, .color = gp.foreground};
+    look.fill = launchError ? gp.launchErrorFill : gp.toastFill;
+    look.padding = int(gp.snackPadding);
     look.showMs = launchError ? timings().launchErrorShowMs : timings().toastShowMs;
     // The text is the game page's or the server's: the bar never reads it as markup (which could
     // draw pictures and links from anywhere over the game).

@@ -165,7 +165,7 @@ private slots:
         const QRect area(rows->mapTo(app->nav.get(), QPoint(0, 0)), rows->size());
         for (const QPoint at : {area.bottomLeft() + QPoint(2, -2), area.bottomRight() + QPoint(-2, -2),
                                 QPoint(area.left() + 2, sheet->rows().first()->mapTo(app->nav.get(), QPoint(0, 5)).y())})
-            QCOMPARE(image.pixelColor(at), QColor::fromRgba(origin_style::contact::panel));
+            QCOMPARE(image.pixelColor(at), originStyles().contact.panel);
     }
 
     void popUpsTurnAndWrap()
