@@ -168,4 +168,11 @@ inline constexpr QRgb awardPurpleTop = 0xFF6A2C9E; // the daily bonus panel, top
 inline constexpr QRgb awardPurpleBottom = 0xFF2A0E4F;  // ... to bottom right
 inline constexpr QRgb contentGold = 0xFFFFC53D;    // "activity content" over a promotion's text
 
+// ---- The lobby's hall tabs ---------------------------------------------------------------------
+inline constexpr QRgb hallOrange = 0xFFE89211;     // the slot, sport and hot halls' labels
+inline constexpr QRgb hallRed = 0xFFEE1C25;        // the live and cockfight halls'
+inline constexpr QRgb hallGreen = 0xFF5EAD59;      // the lottery hall's
+inline constexpr QRgb hallBlue = 0xFF27B4ED;       // the table and fish halls'
+inline constexpr QRgb hallDeepGreen = 0xFF118D43;  // the arcade hall's
+
 }  // namespace origin_palette
