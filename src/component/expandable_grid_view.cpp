@@ -18,6 +18,7 @@
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "util/layout_util.h"
+#include "util/theme/theme_manager.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -26,9 +27,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace gg = origin_style::game_grid;
-
 namespace {
+
+// The tiles' titles in the theme's colour, which the player may change.
+kit::GameGridStyle themed(kit::GameGridStyle style)
+{
+    style.tile.titleColor = ThemeManager::instance().gameTitleColor();
+    return style;
+}
 
 // A picture that is a button (the grid-or-list icon, the search field's close icon).
 class PictureButton : public QAbstractButton {
@@ -67,16 +73,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& gg = originStyles().gameGrid;
         QPainter p(this);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(border_, 1));
-        p.setBrush(QColor::fromRgba(gg::fieldFill));
+        p.setBrush(gg.fieldFill);
         const qreal radius = radius_ < 0 ? box.height() / 2 : radius_;
         p.drawRoundedRect(box, radius, radius);
-        const qreal icon = gg::searchIconSize;
-        engine::assets::paintCentred(p, QString::fromLatin1(gg::searchIcon),
-                                     QRectF((gg::searchSlot - icon) / 2, (height() - icon) / 2, icon, icon));
+        const qreal icon = gg.searchIconSize;
+        engine::assets::paintCentred(p, QString::fromLatin1(gg.searchIcon),
+                                     QRectF((gg.searchSlot - icon) / 2, (height() - icon) / 2, icon, icon));
     }
 
 private:
@@ -90,14 +97,15 @@ public:
     Chip(const QString& title, const ExpandableGridView::Look& look, QWidget* parent)
         : QAbstractButton(parent), colour_(look.chip), radius_(look.chipRadius), padding_(look.chipPadding)
     {
+        const auto& gg = originStyles().gameGrid;
         setText(title);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
         QFont f = font();
-        f.setPixelSize(gg::chipTextSize);
+        f.setPixelSize(gg.chipTextSize);
         setFont(f);
         const int textWidth = QFontMetrics(f).horizontalAdvance(title) + 2 * padding_;
-        setFixedSize(qBound(gg::chipMinWidth, textWidth, gg::chipMaxWidth), gg::chipHeight);
+        setFixedSize(qBound(gg.chipMinWidth, textWidth, gg.chipMaxWidth), gg.chipHeight);
     }
 
 protected:
@@ -144,25 +152,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& gg = originStyles().gameGrid;
         QPainter p(this);
         const int screen = layout_util::screenWidth(this);
         const int indent = screen / 20;
-        const int y = height() - gg::gap - gg::ruleThickness;
+        const int y = height() - gg.gap - gg.ruleThickness;
         // The rule is indented from the screen's edges, not the column's.
         const int left = qMax(0, indent - mapTo(window(), QPoint(0, 0)).x());
         const int right = qMin(width(), screen - indent - mapTo(window(), QPoint(0, 0)).x());
-        p.fillRect(QRect(left, y, qMax(0, right - left), gg::ruleThickness), QColor::fromRgba(gg::rule));
+        p.fillRect(QRect(left, y, qMax(0, right - left), gg.ruleThickness), gg.rule);
     }
     void resizeEvent(QResizeEvent*) override { place(); }
 
 private:
     int heightNow() const
     {
-        return gg::gap + (logo_->isVisibleTo(this) ? gg::separatorLogoHeight + gg::gap : 0) + gg::ruleThickness + gg::gap;
+        const auto& gg = originStyles().gameGrid;
+        return gg.gap + (logo_->isVisibleTo(this) ? gg.separatorLogoHeight + gg.gap : 0) + gg.ruleThickness + gg.gap;
     }
     void place()
     {
-        logo_->setGeometry((width() - gg::separatorLogoWidth) / 2, gg::gap, gg::separatorLogoWidth, gg::separatorLogoHeight);
+        const auto& gg = originStyles().gameGrid;
+        logo_->setGeometry((width() - gg.separatorLogoWidth) / 2, gg.gap, gg.separatorLogoWidth, gg.separatorLogoHeight);
     }
     engine::NetworkImage* logo_;
 };
@@ -177,7 +188,7 @@ QString titleOf(const GameCatagory& platform)
 // ---- PlatformStrip ----------------------------------------------------------------------------
 
 PlatformStrip::PlatformStrip(Qt::Orientation orientation, QWidget* parent)
-    : kit::Tappable<QWidget>({}, parent), orientation_(orientation), ground_(QColor::fromRgba(gg::band))
+    : kit::Tappable<QWidget>({}, parent), orientation_(orientation), ground_(originStyles().gameGrid.band)
 {
     setOnTapAt([this](QPoint, QPoint at) {
         for (int i = 0; i < cells_.size(); ++i) {
@@ -247,12 +258,13 @@ QRect PlatformStrip::cellRect(int cell) const
 
 void PlatformStrip::placeLogos()
 {
+    const auto& gg = originStyles().gameGrid;
     for (int i = 0; i < logos_.size(); ++i) {
         if (!logos_[i])
             continue;
         const QRect cell = cellRect(i);
-        logos_[i]->setGeometry(cell.center().x() - gg::stripLogo / 2 + 1, cell.center().y() - gg::stripLogo / 2 + 1,
-                               gg::stripLogo, gg::stripLogo);
+        logos_[i]->setGeometry(cell.center().x() - gg.stripLogo / 2 + 1, cell.center().y() - gg.stripLogo / 2 + 1,
+                               gg.stripLogo, gg.stripLogo);
     }
 }
 
@@ -263,22 +275,23 @@ void PlatformStrip::resizeEvent(QResizeEvent*)
 
 void PlatformStrip::paintEvent(QPaintEvent*)
 {
+    const auto& gg = originStyles().gameGrid;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(rect(), ground_);
     QFont font;
-    font.setPixelSize(gg::stripTitleSize);
+    font.setPixelSize(gg.stripTitleSize);
     p.setFont(font);
     for (int i = 0; i < cells_.size(); ++i) {
         const QRect cell = cellRect(i);
         if (cells_[i].platform == selected_)
-            p.fillRect(cell, QColor::fromRgba(gg::stripSelected));
+            p.fillRect(cell, gg.stripSelected);
         if (!cells_[i].asset.isEmpty()) {
             const QPointF c = QRectF(cell).center();
             engine::assets::paintCentred(p, cells_[i].asset,
-                                         QRectF(c.x() - gg::stripLogo / 2.0, c.y() - gg::stripLogo / 2.0, gg::stripLogo, gg::stripLogo));
+                                         QRectF(c.x() - gg.stripLogo / 2.0, c.y() - gg.stripLogo / 2.0, gg.stripLogo, gg.stripLogo));
         } else if (!logos_.value(i)) {
-            p.setPen(QColor::fromRgba(gg::stripTitle));
+            p.setPen(gg.stripTitle);
             p.drawText(cell, Qt::AlignCenter, p.fontMetrics().elidedText(titles_.value(i), Qt::ElideRight, cell.width()));
         }
     }
@@ -296,20 +309,22 @@ ExpandableGridView::Sources ExpandableGridView::Sources::site()
 
 ExpandableGridView::Look ExpandableGridView::Look::origin()
 {
+    const auto& gg = originStyles().gameGrid;
     Look look;
-    look.grid = gg::gridStyle();
-    look.cardList = gg::cardListStyle();
-    look.wideColumn = gg::wideColumn;
+    look.grid = themed(gg.grid);
+    look.cardList = themed(gg.cardList);
+    look.wideColumn = gg.wideColumn;
     look.contentWidth = [](int screen) {
-        return layout_util::isLayWidBig(screen) ? gg::wideContent : qRound(screen * gg::contentShare);
+        const auto& gg = originStyles().gameGrid;
+        return layout_util::isLayWidBig(screen) ? gg.wideContent : qRound(screen * gg.contentShare);
     };
-    look.band = QColor::fromRgba(gg::band);
-    look.fieldWidth = gg::fieldWidth;
-    look.wideFieldWidth = gg::wideFieldWidth;
-    look.fieldBorder = QColor::fromRgba(gg::fieldBorder);
-    look.chip = QColor::fromRgba(gg::chip);
-    look.chipPadding = gg::chipPadding;
-    look.jackpotBadgeTop = gg::jackpotBadgeTop;
+    look.band = gg.band;
+    look.fieldWidth = gg.fieldWidth;
+    look.wideFieldWidth = gg.wideFieldWidth;
+    look.fieldBorder = gg.fieldBorder;
+    look.chip = gg.chip;
+    look.chipPadding = gg.chipPadding;
+    look.jackpotBadgeTop = gg.jackpotBadgeTop;
     look.banner = [](qint64 platformId, const GameCatagory& platform, std::optional<double> jackpot, QWidget* parent,
                      engine::Clock& clock) {
         return new JpBanner(platformId, platform, jackpot, parent, kit::JackpotCounter::siteRequest(), clock);
@@ -343,6 +358,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
       clock_(&engine::Clock::system()),
       jackpots_(std::make_unique<kit::Purpose>(this))
 {
+    const auto& gg = originStyles().gameGrid;
     // The column: as wide as the screen, 700 from a wide screen on, centred (placed by hand, so
     // that the control can always follow the screen's width).
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -350,7 +366,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     setSizePolicy(policy);
     column_ = new QWidget(this);
     auto* rows = new QVBoxLayout(column_);
-    rows->setContentsMargins(0, gg::topGap, 0, 0);
+    rows->setContentsMargins(0, gg.topGap, 0, 0);
     rows->setSpacing(0);
 
     menuHolder_ = new QWidget(column_);
@@ -363,7 +379,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     side_ = new PlatformStrip(Qt::Vertical, column_);
-    side_->setFixedWidth(gg::sideWidth);
+    side_->setFixedWidth(gg.sideWidth);
     side_->setGround(look_.band);
     side_->hide();
     connect(side_, &PlatformStrip::tapped, this, &ExpandableGridView::selectPlatform);
@@ -382,46 +398,46 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     auto* bannerRow = new QHBoxLayout(bannerHolder_);
     bannerRow->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(bannerHolder_);
-    stack->addSpacing(gg::smallGap);
+    stack->addSpacing(gg.smallGap);
 
     // The search row: the field centred in the free room, the grid-or-list icon, a gap.
     searchRow_ = new QWidget(content_);
-    searchRow_->setFixedHeight(gg::searchRowHeight);
+    searchRow_->setFixedHeight(gg.searchRowHeight);
     auto* searchLine = new QHBoxLayout(searchRow_);
-    searchLine->setContentsMargins(0, 0, gg::gap, 0);
+    searchLine->setContentsMargins(0, 0, gg.gap, 0);
     searchLine->setSpacing(0);
     searchBox_ = new SearchBox(look_.fieldBorder, look_.fieldRadius, searchRow_);
-    searchBox_->setFixedHeight(gg::fieldHeight);
+    searchBox_->setFixedHeight(gg.fieldHeight);
     auto* boxLine = new QHBoxLayout(searchBox_);
-    boxLine->setContentsMargins(gg::searchSlot, 0, gg::fieldPadding, 0);
+    boxLine->setContentsMargins(gg.searchSlot, 0, gg.fieldPadding, 0);
     boxLine->setSpacing(0);
     field_ = new QLineEdit(searchBox_);
     field_->setFrame(false);
     field_->setAutoFillBackground(false);
     QPalette fieldPalette = field_->palette();
     fieldPalette.setColor(QPalette::Base, Qt::transparent);
-    fieldPalette.setColor(QPalette::Text, QColor::fromRgba(gg::fieldText));
+    fieldPalette.setColor(QPalette::Text, gg.fieldText);
     field_->setPalette(fieldPalette);
     QFont fieldFont = field_->font();
-    fieldFont.setPixelSize(gg::fieldTextSize);
+    fieldFont.setPixelSize(gg.fieldTextSize);
     field_->setFont(fieldFont);
     boxLine->addWidget(field_, 1);
-    close_ = new PictureButton(QString::fromLatin1(gg::closeIcon), QSize(gg::closeSize, gg::closeSize), searchBox_);
+    close_ = new PictureButton(QString::fromLatin1(gg.closeIcon), QSize(gg.closeSize, gg.closeSize), searchBox_);
     close_->hide();
     boxLine->addWidget(close_);
     searchLine->addStretch(1);
     searchLine->addWidget(searchBox_);
     searchLine->addStretch(1);
     toggle_ = new PictureButton(displayIcon(Settings::instance().isGameDisplayGrid()),
-                                QSize(gg::toggleSize, gg::toggleSize), searchRow_);
+                                QSize(gg.toggleSize, gg.toggleSize), searchRow_);
     searchLine->addWidget(toggle_);
     stack->addWidget(searchRow_);
-    stack->addSpacing(gg::gap);
+    stack->addSpacing(gg.gap);
 
     chipsHolder_ = new QWidget(content_);
     auto* chipsColumn = new QVBoxLayout(chipsHolder_);
-    chipsColumn->setContentsMargins(0, 0, 0, gg::chipsBottomGap);
-    chips_ = new kit::WrapRow(gg::chipSpacing, gg::chipRunSpacing, Qt::AlignLeft, chipsHolder_);
+    chipsColumn->setContentsMargins(0, 0, 0, gg.chipsBottomGap);
+    chips_ = new kit::WrapRow(gg.chipSpacing, gg.chipRunSpacing, Qt::AlignLeft, chipsHolder_);
     chipsColumn->addWidget(chips_);
     stack->addWidget(chipsHolder_);
 
@@ -518,19 +534,21 @@ ExpandableGridView::~ExpandableGridView() = default;
 
 kit::GameGrid* ExpandableGridView::makeGrid()
 {
+    const auto& gg = originStyles().gameGrid;
     auto* grid = new kit::GameGrid(content_);
     grid->setScrollsItself(false);
     if (form_ == GridForm::wide)
-        grid->setGridStyle(listStyle_ == ListStyle::card ? gg::wideCardListStyle() : gg::wideGridStyle());
+        grid->setGridStyle(themed(listStyle_ == ListStyle::card ? gg.wideCardList : gg.wideGrid));
     else
         grid->setGridStyle(listStyle_ == ListStyle::card ? look_.cardList : look_.grid);
     grid->followDisplaySetting();
     grid->setDecoration([badgeTop = look_.jackpotBadgeTop](QPainter& painter, const kit::TileInfo& tile) {
+        const auto& gg = originStyles().gameGrid;
         if (tile.display != kit::GameDisplay::list || !tile.game.jp())
             return;
-        const QRectF badge(tile.cell.right() + 1 - gg::jackpotBadgeRight - gg::jackpotBadge,
-                           tile.cell.top() + badgeTop, gg::jackpotBadge, gg::jackpotBadge);
-        engine::assets::paintCentred(painter, QString::fromLatin1(gg::jackpotBadgeIcon), badge);
+        const QRectF badge(tile.cell.right() + 1 - gg.jackpotBadgeRight - gg.jackpotBadge,
+                           tile.cell.top() + badgeTop, gg.jackpotBadge, gg.jackpotBadge);
+        engine::assets::paintCentred(painter, QString::fromLatin1(gg.jackpotBadgeIcon), badge);
     });
     grid->viewport()->installEventFilter(this);
     return grid;
@@ -687,6 +705,7 @@ void ExpandableGridView::tapChip(int position)
 
 void ExpandableGridView::rebuildMenu()
 {
+    const auto& gg = originStyles().gameGrid;
     delete gmRow_;
     gmRow_ = nullptr;
     delete band_;
@@ -700,7 +719,7 @@ void ExpandableGridView::rebuildMenu()
         gmRow_ = new AnimatedGmRow(menuHolder_);
         gmRow_->setPlatforms(platforms_);
         connect(gmRow_, &AnimatedGmRow::tapped, this, &ExpandableGridView::selectPlatform);
-        menu->setContentsMargins(0, gg::gmRowGap, 0, gg::gmRowGap);
+        menu->setContentsMargins(0, gg.gmRowGap, 0, gg.gmRowGap);
         menu->addWidget(gmRow_);
         break;
     case GameListStyle::newVersion: {
@@ -710,7 +729,7 @@ void ExpandableGridView::rebuildMenu()
         pal.setColor(QPalette::Window, look_.band);
         band_->setPalette(pal);
         auto* bandColumn = new QVBoxLayout(band_);
-        bandColumn->setContentsMargins(look_.bandInset, gg::bandGap, look_.bandInset, gg::bandGap);
+        bandColumn->setContentsMargins(look_.bandInset, gg.bandGap, look_.bandInset, gg.bandGap);
         makerBar_ = new GameMakerBar(band_);
         makerBar_->setPlatforms(platforms_, selected_);
         connect(makerBar_, &GameMakerBar::tapped, this, &ExpandableGridView::selectPlatform);
@@ -734,24 +753,24 @@ void ExpandableGridView::rebuildMenu()
     case GameListStyle::old: {
         tabRow_ = new PlatformStrip(Qt::Horizontal, menuHolder_);
         tabRow_->setGround(look_.band);
-        tabRow_->setFixedHeight(gg::tabRowHeight);
+        tabRow_->setFixedHeight(gg.tabRowHeight);
         connect(tabRow_, &PlatformStrip::tapped, this, &ExpandableGridView::selectPlatform);
         QList<PlatformStrip::Cell> tabs;
         if (!allTabIcon_.isEmpty())
-            tabs.append({-1, gg::allTabShares, allTabIcon_});
-        const int shares = platforms_.size() < 3 ? gg::fewTabShares : 1;
-        for (int i = 0; i < qMin(int(platforms_.size()), gg::tabCount); ++i)
+            tabs.append({-1, gg.allTabShares, allTabIcon_});
+        const int shares = platforms_.size() < 3 ? gg.fewTabShares : 1;
+        for (int i = 0; i < qMin(int(platforms_.size()), gg.tabCount); ++i)
             tabs.append({i, shares, QString()});
         tabRow_->setCells(platforms_, tabs, selected_);
         tabRow_->setVisible(platforms_.size() >= 2);
         menu->setContentsMargins(0, 0, 0, 0);
         menu->addWidget(tabRow_);
         QList<PlatformStrip::Cell> cells;
-        for (int i = gg::tabCount; i < platforms_.size(); ++i)
+        for (int i = gg.tabCount; i < platforms_.size(); ++i)
             cells.append({i, 1, QString()});
         side_->setCells(platforms_, cells, selected_);
-        side_->setFixedHeight(gg::sideCellHeight * qMax(0, int(platforms_.size()) - gg::tabCount));
-        side_->setVisible(platforms_.size() > gg::tabCount);
+        side_->setFixedHeight(gg.sideCellHeight * qMax(0, int(platforms_.size()) - gg.tabCount));
+        side_->setVisible(platforms_.size() > gg.tabCount);
         break;
     }
     }
@@ -831,6 +850,7 @@ int ExpandableGridView::columnWidth(int width) const
 
 void ExpandableGridView::sizeColumns()
 {
+    const auto& gg = originStyles().gameGrid;
     const int screen = layout_util::screenWidth(this);
     if (form_ == GridForm::wide) {
         namespace wg = origin_style::wide_grid;
@@ -840,7 +860,7 @@ void ExpandableGridView::sizeColumns()
         content_->setMinimumHeight(layout_util::screenHeight(this) / 2);
         top_->setMaximumHeight(qRound(screen * wg::sliderShare));
         const int tools = (w - wg::sliderGap) * wg::toolsShares / (wg::sliderShares + wg::toolsShares);
-        searchBox_->setFixedWidth(qMax(0, qMin(gg::wideFieldWidth, tools - gg::toggleSize - gg::gap)));
+        searchBox_->setFixedWidth(qMax(0, qMin(gg.wideFieldWidth, tools - gg.toggleSize - gg.gap)));
         column_->setGeometry(0, 0, w, height());
         return;
     }
@@ -848,7 +868,7 @@ void ExpandableGridView::sizeColumns()
     content_->setFixedWidth(qMax(0, qMin(look_.contentWidth(screen),
                                          columnWidth(width()) - (side_->isVisibleTo(this) ? side_->width() : 0))));
     searchBox_->setFixedWidth(
-        qMax(0, qMin(wide ? look_.wideFieldWidth : look_.fieldWidth, content_->width() - gg::toggleSize - gg::gap)));
+        qMax(0, qMin(wide ? look_.wideFieldWidth : look_.fieldWidth, content_->width() - gg.toggleSize - gg.gap)));
     const int w = columnWidth(width());
     column_->setGeometry((width() - w) / 2, 0, w, height());
 }

@@ -13,19 +13,18 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace wl = origin_style::winners;
-
 namespace {
 
 QLabel* label(const QString& text, qreal size, QWidget* parent)
 {
+    const auto& wl = originStyles().winners;
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);  // players' accounts and games, as the site sends them
     QFont font = l->font();
     font.setPixelSize(qRound(size));
     l->setFont(font);
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgba(wl::text));
+    pal.setColor(QPalette::WindowText, wl.text);
     l->setPalette(pal);
     return l;
 }
@@ -38,15 +37,16 @@ JpListView::Request JpListView::siteRequest()
 }
 
 JpListView::JpListView(qint64 platformId, std::optional<qint64> type, QWidget* parent, Request request)
-    : QWidget(parent), empty_(label(i18n("rankListEmpty"), wl::textSize, this))
+    : QWidget(parent), empty_(label(i18n("rankListEmpty"), originStyles().winners.textSize, this))
 {
+    const auto& wl = originStyles().winners;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     empty_->setAlignment(Qt::AlignCenter);
-    empty_->setFixedSize(wl::emptyBox);
+    empty_->setFixedSize(wl.emptyBox);
     empty_->setAutoFillBackground(true);
     QPalette pal = empty_->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(wl::greyRow));
+    pal.setColor(QPalette::Window, wl.greyRow);
     empty_->setPalette(pal);
     column->addWidget(empty_);
     kit::detach(load(platformId, type, std::move(request)), "loading the jackpot winners");
@@ -83,6 +83,7 @@ QStringList JpListView::rowTexts(const JpWinner& winner)
 
 void JpListView::showWinners(QList<JpWinner> winners)
 {
+    const auto& wl = originStyles().winners;
     winners_ = std::move(winners);
     if (winners_.isEmpty())
         return;
@@ -100,16 +101,16 @@ void JpListView::showWinners(QList<JpWinner> winners)
         auto* row = new QWidget(rows);
         row->setAutoFillBackground(true);
         QPalette pal = row->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgba(i % 2 == 0 ? wl::greyRow : wl::whiteRow));
+        pal.setColor(QPalette::Window, i % 2 == 0 ? wl.greyRow : wl.whiteRow);
         row->setPalette(pal);
         auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(wl::leftGap, wl::rowPadding, wl::rightGap, wl::rowPadding);
+        line->setContentsMargins(wl.leftGap, wl.rowPadding, wl.rightGap, wl.rowPadding);
         auto* left = new QVBoxLayout;
-        left->addWidget(label(texts[0], wl::textSize, row));
-        left->addWidget(label(texts[1], wl::textSize, row));
+        left->addWidget(label(texts[0], wl.textSize, row));
+        left->addWidget(label(texts[1], wl.textSize, row));
         line->addLayout(left);
         line->addStretch(1);
-        line->addWidget(label(texts[2], wl::textSize, row));
+        line->addWidget(label(texts[2], wl.textSize, row));
         column->addWidget(row);
     }
     column->addStretch(1);
@@ -120,12 +121,14 @@ void JpListView::showWinners(QList<JpWinner> winners)
 
 QSize JpListView::sizeHint() const
 {
+    const auto& wl = originStyles().winners;
     if (!list_)
-        return wl::emptyBox;
-    return {wl::emptyBox.width(), qMin(wl::emptyBox.height(), list_->widget()->sizeHint().height())};
+        return wl.emptyBox;
+    return {wl.emptyBox.width(), qMin(wl.emptyBox.height(), list_->widget()->sizeHint().height())};
 }
 
 void JpListView::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(wl::background));
+    const auto& wl = originStyles().winners;
+    QPainter(this).fillRect(rect(), wl.background);
 }

@@ -280,119 +280,6 @@ QLinearGradient goldGradient()
 
 const kit::StyleSet& styleSet() { return originStyles(); }
 
-namespace category_frame {
-
-const kit::PageStyle& pageStyle()
-{
-    static const kit::PageStyle style = kit::variant(styleSet().page, [](kit::PageStyle& s) {
-        s.appBar.height = 0;
-        s.background = Qt::transparent;
-        s.bodyPadding = QMargins();
-    });
-    return style;
-}
-
-}  // namespace category_frame
-
-namespace game_grid {
-
-kit::GameGridStyle gridStyle()
-{
-    namespace op = origin_palette;
-    kit::GameGridStyle s;
-    s.view.background = Qt::transparent;
-    s.view.scrollBar.width = 0;  // the page scrolls, not the grid
-    s.grid = {kit::columns::narrow, 0.58, 0, 3, 0};
-    s.tile.imageSize = QSize(128, 128);
-    s.tile.imageInset = 0;
-    s.tile.verticalAlignment = Qt::AlignTop;
-    s.tile.imageRadius = 5;
-    s.tile.showTitle = true;
-    s.tile.titlePixelSize = 16;
-    s.tile.titleColor = ThemeManager::instance().gameTitleColor();
-    s.tile.noAddressFill = c(op::white);
-    s.row.shape = kit::GameRowStyle::Shape::pictureAndTitle;
-    s.row.height = 85;
-    s.row.inset = QMargins(10, 5, 10, 5);
-    s.row.cardColor = c(op::rowCard);
-    s.row.imageSize = QSize(70, 70);
-    s.row.imageGap = 2;
-    s.row.titleGap = 14;
-    s.row.titleTop = 4;
-    s.row.titleColor = c(op::white);
-    return s;
-}
-
-kit::GameGridStyle cardListStyle()
-{
-    return kit::variant(gridStyle(), [](kit::GameGridStyle& s) {
-        s.row.shape = kit::GameRowStyle::Shape::picture;
-        s.row.height = 0;
-        s.row.cardRadius = 20;
-    });
-}
-
-kit::GameGridStyle wideGridStyle()
-{
-    return kit::variant(gridStyle(), [](kit::GameGridStyle& s) {
-        s.grid = {kit::columns::wide, 0.6, 0, 10, 10};
-        s.tile.imageSize = QSize(130, 130);
-    });
-}
-
-kit::GameGridStyle wideCardListStyle()
-{
-    return kit::variant(cardListStyle(), [](kit::GameGridStyle& s) {
-        s.grid = {kit::columns::wide, 0.6, 0, 10, 10};
-        s.tile.imageSize = QSize(130, 130);
-    });
-}
-
-}  // namespace game_grid
-
-}  // namespace origin_style
-
-namespace origin_style {
-
-kit::FieldStyle login_page::field()
-{
-    namespace op = origin_palette;
-    return kit::variant(styleSet().field, [&](kit::FieldStyle& f) {
-        f.height = 46;
-        f.radius = 6;
-        f.fill = c(op::white);
-        f.border = c(op::white);
-        f.focusBorder = c(op::royal);
-        f.labelPlacement = kit::FieldStyle::Label::Above;
-        f.icon = c(op::iconGrey);
-        f.iconSize = 22;
-        f.hint = c(op::iconGrey);
-        f.error = {.fontSize = 12, .color = c(op::coral)};
-        f.errorLines = 1;
-    });
-}
-
-kit::FieldStyle register_page::field()
-{
-    namespace op = origin_palette;
-    return kit::variant(styleSet().field, [&](kit::FieldStyle& f) {
-        f.height = fieldSize.height();
-        f.radius = 5;
-        f.fill = c(op::white);
-        f.disabledFill = c(op::lockedField);
-        f.border = c(op::white);
-        f.focusBorder = c(op::royal);
-        f.labelPlacement = kit::FieldStyle::Label::Above;
-        f.label = {.fontSize = 14, .color = c(op::white)};
-        f.labelGap = 4;
-        f.text = {.fontSize = 14, .color = c(op::charcoal)};
-        f.hint = c(op::iconGrey);
-        f.hintMinSize = 10;
-        f.icon = c(op::iconGrey);
-        f.errorLines = 0;
-    });
-}
-
 }  // namespace origin_style
 
 namespace {
@@ -623,6 +510,347 @@ void setShared(OriginStyleSet& s)
         .toastFill = c(op::snack),
         .snackTextSize = 14,
         .snackPadding = 14,
+    };
+
+    s.loginPage = {
+        .background = c(op::charcoal),
+        .backdrop = "assets/welcome/bg.png",
+        .close = "assets/menu/close.png",
+        .closeWidth = 28,
+        .logoMin = QSize(160, 160),
+        .logoMax = QSize(300, 300),
+        .columnWidth = 320,
+        .spacing = 14,
+        .userIcon = "assets/login/user.png",
+        .passIcon = "assets/login/pass.png",
+        .eyeWhileHidden = "assets/login/pwd_show.png",
+        .eyeWhileShown = "assets/login/pwd_hidden.png",
+        .maxLength = 12,
+        .keepMeSize = 14,
+        .switchSize = QSize(50, 28),
+        .buttonSize = QSize(192, 39),
+        .buttonTextSize = 15,
+        .footerSize = 12,
+        .link = c(op::marigold),
+        .footerBottom = 16,
+    };
+    s.loginPage.field = kit::variant(s.field, [&](kit::FieldStyle& f) {
+        f.height = 46;
+        f.radius = 6;
+        f.fill = c(op::white);
+        f.border = c(op::white);
+        f.focusBorder = c(op::royal);
+        f.labelPlacement = kit::FieldStyle::Label::Above;
+        f.icon = c(op::iconGrey);
+        f.iconSize = 22;
+        f.hint = c(op::iconGrey);
+        f.error = {.fontSize = 12, .color = c(op::coral)};
+        f.errorLines = 1;
+    });
+    s.registerPage = {
+        .titleText = c(op::white),
+        .siteTitle = c(op::siteTitle),
+        .titleSize = 13,
+        .closeWidth = 36,
+        .headHeight = 50,
+        .fieldSize = QSize(295, 40),
+        .spacing = 10,
+        .accountMax = 12,
+        .nicknameMax = 45,
+        .passwordMax = 12,
+        .mobileMax = 15,
+        .codeMax = 16,
+        .submitSize = QSize(144, 34),
+        .submitTextSize = 14,
+        .buttonGap = 16,
+    };
+    s.registerPage.field = kit::variant(s.field, [&](kit::FieldStyle& f) {
+        f.height = s.registerPage.fieldSize.height();
+        f.radius = 5;
+        f.fill = c(op::white);
+        f.disabledFill = c(op::lockedField);
+        f.border = c(op::white);
+        f.focusBorder = c(op::royal);
+        f.labelPlacement = kit::FieldStyle::Label::Above;
+        f.label = {.fontSize = 14, .color = c(op::white)};
+        f.labelGap = 4;
+        f.text = {.fontSize = 14, .color = c(op::charcoal)};
+        f.hint = c(op::iconGrey);
+        f.hintMinSize = 10;
+        f.icon = c(op::iconGrey);
+        f.errorLines = 0;
+    });
+    s.homeShell = {
+        .barHeight = 56,
+        .leadingWidth = 250,
+        .leadingGap = 3,
+        .logoLead = 14,
+        .logoMaxWidth = 150,
+        .logoMinHeight = 46,
+        .logoMaxHeight = 150,
+        .logoBottom = 5,
+        .logoMinWidth = 80,
+        .logoFitWidthMax = 250,
+        .wideAbove = 800,
+        .inlineField = QSize(110, 30),
+        .inlinePadding = 4,
+        .inlineRadius = 4,
+        .inlineFill = c(op::inlineField),
+        .inlineBorder = c(op::black),
+        .inlineTextSize = 13,
+        .buttonHeight = 27,
+        .gapSmall = 5,
+        .gapField = 8,
+        .gap = 7,
+        .menuSize = 28,
+        .menuRadius = 6,
+        .menuStroke = 2,
+        .stripHeight = 5,
+    };
+    s.settingsDrawer = {
+        .width = 304,
+        .headerTop = 8,
+        .headerLead = 5,
+        .headerGap = 6,
+        .headerTrail = 12,
+        .headerBottom = 8,
+        .languageList = QSize(139, 30),
+        .themeList = QSize(100, 30),
+        .flag = QSize(18, 12),
+        .flagGap = 6,
+        .listTextSize = 12,
+        .swatch = 20,
+        .swatchGap = 5,
+        .closeSize = 24,
+        .rowHeight = 36,
+        .rowIndent = 16,
+        .iconSize = 18,
+        .iconGap = 5,
+        .titleSize = 12,
+        .badge = QSize(12, 10),
+        .badgeRadius = 6,
+        .badgeFill = c(op::badgeRed),
+        .badgeTextSize = 9,
+        .badgeBeyond = 1,
+    };
+    s.loginJackpot = {
+        .sidePadding = 25,
+        .groundTop = 100,
+        .groundRadius = 16,
+        .titleAsset = "assets/login/mega_jp.png",
+        .titleAspect = 21.0 / 54.0,
+        .titleOverlap = 30,
+        .bottomGap = 50,
+        .logoGap = 30,
+        .logoMaxHeight = 100,
+        .rowPadding = 3,
+        .rowMinHeight = 60,
+        .iconGap = 20,
+        .listGap = 20,
+        .listGapWide = 120,
+        .listButtonWidth = 30,
+        .listButtonAsset = "assets/login/jplist_btn.png",
+        .dividerAbove = 40,
+        .dividerBelow = 20,
+        .dividerIndent = 30,
+        .divider = c(op::white),
+    };
+    s.categoryFrame = {
+        .sliderInset = 5,
+        .footerGap = 12,
+    };
+    s.categoryFrame.pageStyle = kit::variant(s.page, [](kit::PageStyle& p) {
+        p.appBar.height = 0;
+        p.background = Qt::transparent;
+        p.bodyPadding = QMargins();
+    });
+
+    s.providerMenu = {
+        .barStep = 125,
+        .barColumnGap = 5,
+        .barRowGap = 8,
+        .barTileAspect = 2.8,
+        .barLogoHeight = 30,
+        .barLogoInset = 6,
+        .tileRadius = 6,
+        .tileBorder = c(op::tileBorder),
+        .tileTitle = c(op::white),
+        .tileTitleSize = 13,
+        .goldTile = {c(op::tileGoldTop), c(op::tileGoldBottom)},
+        .blueTile = {c(op::tileBlueTop), c(op::tileBlueBottom)},
+        .wideAbove = 700,
+        .itemWide = 120,
+        .itemNarrow = 80,
+        .itemMin = 30,
+        .logoBoxWide = 100,
+        .logoBoxNarrow = 50,
+        .logoWide = 70,
+        .logoNarrow = 60,
+        .logoNarrowIdleHeight = 50,
+        .pulseStrength = 1.1,
+        .pulseMs = 1100,
+        .arrowsFrom = 5,
+        .arrowInset = 3,
+        .arrowWidth = 20,
+        .arrowStep = 300,
+        .arrowScrollMs = 500,
+        .arrowFill = c(op::arrowShade),
+        .arrowChevron = c(op::white),
+        .arrowStroke = 2,
+        .arrowChevronSize = 12,
+        .tabHeight = 40,
+        .tabMinWidth = 40,
+        .badgeSize = 27,
+        .badgeSelected = c(op::white),
+        .iconBox = 25,
+        .iconInset = 2,
+        .iconRadius = 10,
+        .labelSize = QSizeF(34, 10),
+        .labelBottom = 3,
+        .labelRadius = 5,
+        .labelTextSize = 8,
+        .labelText = c(op::white),
+    };
+    s.gameGrid = {
+        .topGap = 5,
+        .smallGap = 5,
+        .gap = 10,
+        .gmRowGap = 5,
+        .bandGap = 10,
+        .band = c(op::darkBlue),
+        .tabRowHeight = 38,
+        .tabCount = 5,
+        .allTabShares = 2,
+        .fewTabShares = 5,
+        .sideWidth = 43,
+        .sideCellHeight = 35,
+        .stripLogo = 30,
+        .stripSelected = c(op::white),
+        .stripTitle = c(op::white),
+        .stripTitleSize = 11,
+        .wideColumn = 700,
+        .wideContent = 616,
+        .contentShare = 0.88,
+        .searchRowHeight = 44,
+        .fieldWidth = 300,
+        .wideFieldWidth = 350,
+        .fieldHeight = 32,
+        .fieldPadding = 8,
+        .fieldTextSize = 14,
+        .fieldFill = c(op::white),
+        .fieldBorder = c(op::fieldBorder),
+        .fieldText = c(op::charcoal),
+        .searchSlot = 32,
+        .searchIconSize = 18,
+        .searchIcon = "assets/index/icon/icon_search_origin.png",
+        .closeIcon = "assets/index/icon/icon_search_close.png",
+        .closeSize = 20,
+        .toggleSize = 22,
+        .chipHeight = 20,
+        .chipMinWidth = 38,
+        .chipMaxWidth = 150,
+        .chipPadding = 12,
+        .chipTextSize = 12,
+        .chip = c(op::chipBlue),
+        .chipSpacing = 5,
+        .chipRunSpacing = 10,
+        .chipsBottomGap = 15,
+        .separatorLogoWidth = 100,
+        .separatorLogoHeight = 40,
+        .ruleThickness = 2,
+        .rule = c(op::white),
+        .jackpotBadge = 50,
+        .jackpotBadgeTop = 12.5,
+        .jackpotBadgeRight = 5,
+        .jackpotBadgeIcon = "assets/index/icon/icon_jackpot.png",
+    };
+    kit::GameGridStyle& grid = s.gameGrid.grid;
+    grid.view.background = Qt::transparent;
+    grid.view.scrollBar.width = 0;  // the page scrolls, not the grid
+    grid.grid = {kit::columns::narrow, 0.58, 0, 3, 0};
+    grid.tile.imageSize = QSize(128, 128);
+    grid.tile.imageInset = 0;
+    grid.tile.verticalAlignment = Qt::AlignTop;
+    grid.tile.imageRadius = 5;
+    grid.tile.showTitle = true;
+    grid.tile.titlePixelSize = 16;
+    grid.tile.noAddressFill = c(op::white);
+    grid.row.shape = kit::GameRowStyle::Shape::pictureAndTitle;
+    grid.row.height = 85;
+    grid.row.inset = QMargins(10, 5, 10, 5);
+    grid.row.cardColor = c(op::rowCard);
+    grid.row.imageSize = QSize(70, 70);
+    grid.row.imageGap = 2;
+    grid.row.titleGap = 14;
+    grid.row.titleTop = 4;
+    grid.row.titleColor = c(op::white);
+    s.gameGrid.cardList = kit::variant(grid, [](kit::GameGridStyle& g) {
+        g.row.shape = kit::GameRowStyle::Shape::picture;
+        g.row.height = 0;
+        g.row.cardRadius = 20;
+    });
+    const auto wide = [](kit::GameGridStyle& g) {
+        g.grid = {kit::columns::wide, 0.6, 0, 10, 10};
+        g.tile.imageSize = QSize(130, 130);
+    };
+    s.gameGrid.wideGrid = kit::variant(grid, wide);
+    s.gameGrid.wideCardList = kit::variant(s.gameGrid.cardList, wide);
+    s.jackpot = {
+        .figure = c(op::jackpotGold),
+        .figureFamily = "NeutraText",
+        .counterSize = 30,
+        .bannerSize = 34,
+        .bannerSizeBig = 54,
+        .bigBannerAbove = 500,
+        .leastFittedSize = 12,
+        .titleSize = 24,
+        .areaHeight = 36,
+        .bannerArea = QSize(150, 26),
+        .counterArea = QSize(280, 26),
+        .figureMaxWidth = 500,
+        .crownSize = 30,
+        .crownAsset = "assets/images/crown.png",
+        .bannerAsset = "assets/images/jp_bg.png",
+        .bannerMaxWidth = 500,
+        .bannerAspect = 500.0 / 110.0,
+        .bannerFrameShare = 0.03,
+        .logoMaxWidth = 40,
+        .wideBannerAbove = 500,
+        .logoLeft = 50,
+        .logoLeftWide = 70,
+        .tallBannerAbove = 400,
+        .logoBottom = 5,
+        .logoBottomTall = 20,
+        .counterTop = 10,
+        .bounceHeight = 4,
+        .bounceMs = 900,
+    };
+    s.winners = {
+        .emptyBox = QSize(300, 500),
+        .background = c(op::white),
+        .greyRow = c(op::winnersGrey),
+        .whiteRow = c(op::white),
+        .text = c(op::inkGrey),
+        .textSize = 14,
+        .leftGap = 15,
+        .rightGap = 10,
+        .rowPadding = 6,
+    };
+    s.lobby = {
+        .stripHeight = 40,
+        .emptyGround = c(op::charcoal),
+        .slot = c(op::hallOrange),
+        .live = c(op::hallRed),
+        .sport = c(op::hallOrange),
+        .lottery = c(op::hallGreen),
+        .rngtable = c(op::hallBlue),
+        .cockfight = c(op::hallRed),
+        .arcade = c(op::hallDeepGreen),
+        .fish = c(op::hallBlue),
+        .hot = c(op::hallOrange),
+        .recent = c(op::red),
+        .meBarHeight = 56,
+        .meBar = c(op::charcoal),
     };
 }
 

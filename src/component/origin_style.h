@@ -102,328 +102,6 @@ inline constexpr int warningMs = 300;
 inline constexpr int timeDisabledMs = 600;
 }  // namespace record_pages
 
-// ---- Provider menus and hall tabs ------------------------------------------------------------
-namespace provider_menu {
-namespace op = origin_palette;
-// The tile grid: tiles of at most 120 and 5 apart, 8 between lines, 2.8 as wide as high.
-inline constexpr int barStep = 125;
-inline constexpr int barColumnGap = 5;
-inline constexpr int barRowGap = 8;
-inline constexpr qreal barTileAspect = 2.8;
-inline constexpr int barLogoHeight = 30;
-inline constexpr int barLogoInset = 6;
-inline constexpr qreal tileRadius = 6;
-inline constexpr QRgb tileBorder = op::tileBorder;
-inline constexpr QRgb tileTitle = op::white;
-inline constexpr qreal tileTitleSize = 13;
-inline QList<QColor> goldTile() { return {QColor::fromRgba(op::tileGoldTop), QColor::fromRgba(op::tileGoldBottom)}; }
-inline QList<QColor> blueTile() { return {QColor::fromRgba(op::tileBlueTop), QColor::fromRgba(op::tileBlueBottom)}; }
-// The row of logos: wide above 700 of offered width.
-inline constexpr int wideAbove = 700;
-inline constexpr int itemWide = 120;
-inline constexpr int itemNarrow = 80;
-inline constexpr int itemMin = 30;
-inline constexpr int logoBoxWide = 100;
-inline constexpr int logoBoxNarrow = 50;
-inline constexpr int logoWide = 70;
-inline constexpr int logoNarrow = 60;
-inline constexpr int logoNarrowIdleHeight = 50;
-inline constexpr qreal pulseStrength = 1.1;
-inline constexpr int pulseMs = 1100;
-inline constexpr int arrowsFrom = 5;  // platforms
-inline constexpr int arrowInset = 3;
-inline constexpr int arrowWidth = 20;
-inline constexpr int arrowStep = 300;
-inline constexpr int arrowScrollMs = 500;
-inline constexpr QRgb arrowFill = op::arrowShade;
-inline constexpr QRgb arrowChevron = op::white;
-inline constexpr qreal arrowStroke = 2;
-inline constexpr qreal arrowChevronSize = 12;
-// A hall tab.
-inline constexpr int tabHeight = 40;
-inline constexpr int tabMinWidth = 40;
-inline constexpr qreal badgeSize = 27;
-inline constexpr QRgb badgeSelected = op::white;
-inline constexpr qreal iconBox = 25;
-inline constexpr qreal iconInset = 2;
-inline constexpr qreal iconRadius = 10;
-inline constexpr QSizeF labelSize{34, 10};
-inline constexpr qreal labelBottom = 3;
-inline constexpr qreal labelRadius = 5;
-inline constexpr qreal labelTextSize = 8;
-inline constexpr QRgb labelText = op::white;
-}  // namespace provider_menu
-
-// ---- The hall's game grid (narrow form) -----------------------------------------------------
-namespace game_grid {
-namespace op = origin_palette;
-// The tiles and rows of the games: 120 a column by the screen, 5 once it is 700 wide, 3 between
-// columns, tiles 0.58 as wide as high, the picture at most 128 with the title under it.
-kit::GameGridStyle gridStyle();
-// The same with the picture card in list mode.
-kit::GameGridStyle cardListStyle();
-// The wide grid's: as many columns as tiles of 150 and 10 between start in the list's width,
-// 10 between rows, tiles 0.6 as wide as high, the picture 130 (the rows of list mode as above).
-kit::GameGridStyle wideGridStyle();
-kit::GameGridStyle wideCardListStyle();
-inline constexpr int topGap = 5;
-inline constexpr int smallGap = 5;
-inline constexpr int gap = 10;
-inline constexpr int gmRowGap = 5;   // above and below the logo row
-inline constexpr int bandGap = 10;   // above and below the tile grid in its band
-inline constexpr QRgb band = op::darkBlue;
-inline constexpr int tabRowHeight = 38;
-inline constexpr int tabCount = 5;        // platforms in the tab row; the rest in the side column
-inline constexpr int allTabShares = 2;
-inline constexpr int fewTabShares = 5;    // each tab when there are fewer than 3 platforms
-inline constexpr int sideWidth = 43;
-inline constexpr int sideCellHeight = 35;
-inline constexpr int stripLogo = 30;
-inline constexpr QRgb stripSelected = op::white;
-inline constexpr QRgb stripTitle = op::white;
-inline constexpr int stripTitleSize = 11;
-inline constexpr int wideColumn = 700;    // the control's width on a wide screen
-inline constexpr int wideContent = 616;   // the content column's on a wide screen ...
-inline constexpr qreal contentShare = 0.88;  // ... and its share of a narrow one
-inline constexpr int searchRowHeight = 44;
-inline constexpr int fieldWidth = 300;
-inline constexpr int wideFieldWidth = 350;
-inline constexpr int fieldHeight = 32;
-inline constexpr int fieldPadding = 8;
-inline constexpr int fieldTextSize = 14;
-inline constexpr QRgb fieldFill = op::white;
-inline constexpr QRgb fieldBorder = op::fieldBorder;
-inline constexpr QRgb fieldText = op::charcoal;
-inline constexpr int searchSlot = 32;
-inline constexpr int searchIconSize = 18;
-inline constexpr const char* searchIcon = "assets/index/icon/icon_search_origin.png";
-inline constexpr const char* closeIcon = "assets/index/icon/icon_search_close.png";
-inline constexpr int closeSize = 20;
-inline constexpr int toggleSize = 22;
-inline constexpr int chipHeight = 20;
-inline constexpr int chipMinWidth = 38;
-inline constexpr int chipMaxWidth = 150;
-inline constexpr int chipPadding = 12;
-inline constexpr int chipTextSize = 12;
-inline constexpr QRgb chip = op::chipBlue;
-inline constexpr int chipSpacing = 5;
-inline constexpr int chipRunSpacing = 10;
-inline constexpr int chipsBottomGap = 15;
-inline constexpr int separatorLogoWidth = 100;
-inline constexpr int separatorLogoHeight = 40;
-inline constexpr int ruleThickness = 2;
-inline constexpr QRgb rule = op::white;
-inline constexpr int jackpotBadge = 50;
-inline constexpr qreal jackpotBadgeTop = 12.5;
-inline constexpr int jackpotBadgeRight = 5;
-inline constexpr const char* jackpotBadgeIcon = "assets/index/icon/icon_jackpot.png";
-}  // namespace game_grid
-
-// ---- Jackpot counter, banner and winners -----------------------------------------------------
-namespace jackpot {
-namespace op = origin_palette;
-inline constexpr QRgb figure = op::jackpotGold;
-inline constexpr const char* figureFamily = "NeutraText";
-inline constexpr qreal counterSize = 30;
-inline constexpr qreal bannerSize = 34;
-inline constexpr qreal bannerSizeBig = 54;
-inline constexpr int bigBannerAbove = 500;  // screen width
-inline constexpr int leastFittedSize = 12;  // a figure fitted to a banner is never written smaller
-inline constexpr int titleSize = 24;        // "JACKPOT" before the first figure
-inline constexpr int areaHeight = 36;
-inline constexpr QSize bannerArea{150, 26};
-inline constexpr QSize counterArea{280, 26};
-inline constexpr int figureMaxWidth = 500;  // the painter lays a figure out up to this width
-inline constexpr int crownSize = 30;
-inline constexpr const char* crownAsset = "assets/images/crown.png";
-// The banner over a grid.
-inline constexpr const char* bannerAsset = "assets/images/jp_bg.png";
-inline constexpr int bannerMaxWidth = 500;
-inline constexpr qreal bannerAspect = 500.0 / 110.0;  // of its picture
-inline constexpr qreal bannerFrameShare = 0.03;        // its frame at the right end, of its width
-inline constexpr int logoMaxWidth = 40;
-inline constexpr int wideBannerAbove = 500;  // banner width: the logo further in
-inline constexpr int logoLeft = 50;
-inline constexpr int logoLeftWide = 70;
-inline constexpr int tallBannerAbove = 400;  // banner width: the logo higher up
-inline constexpr int logoBottom = 5;
-inline constexpr int logoBottomTall = 20;
-inline constexpr int counterTop = 10;
-inline constexpr qreal bounceHeight = 4;
-inline constexpr int bounceMs = 900;
-}  // namespace jackpot
-
-namespace winners {
-namespace op = origin_palette;
-inline constexpr QSize emptyBox{300, 500};
-inline constexpr QRgb background = op::white;
-inline constexpr QRgb greyRow = op::winnersGrey;
-inline constexpr QRgb whiteRow = op::white;
-inline constexpr QRgb text = op::inkGrey;
-inline constexpr qreal textSize = 14;
-inline constexpr int leftGap = 15;
-inline constexpr int rightGap = 10;
-inline constexpr int rowPadding = 6;
-}  // namespace winners
-
-// ---- The lobby page ---------------------------------------------------------------------------
-namespace lobby {
-namespace op = origin_palette;
-inline constexpr int stripHeight = 40;
-inline constexpr QRgb emptyGround = op::charcoal;  // before any hall has a page
-// The hall tabs' label colours.
-inline constexpr QRgb slot = 0xFFE89211;
-inline constexpr QRgb live = 0xFFEE1C25;
-inline constexpr QRgb sport = 0xFFE89211;
-inline constexpr QRgb lottery = 0xFF5EAD59;
-inline constexpr QRgb rngtable = 0xFF27B4ED;
-inline constexpr QRgb cockfight = 0xFFEE1C25;
-inline constexpr QRgb arcade = 0xFF118D43;
-inline constexpr QRgb fish = 0xFF27B4ED;
-inline constexpr QRgb hot = 0xFFE89211;
-inline constexpr QRgb recent = 0xFFF44336;
-inline constexpr int meBarHeight = 56;
-inline constexpr QRgb meBar = op::charcoal;
-}  // namespace lobby
-
-// ---- The log-in page's jackpot panel -----------------------------------------------------------
-namespace login_jackpot {
-namespace op = origin_palette;
-inline constexpr int sidePadding = 25;
-inline constexpr qreal groundTop = 100;
-inline constexpr qreal groundRadius = 16;
-inline constexpr const char* titleAsset = "assets/login/mega_jp.png";
-inline constexpr qreal titleAspect = 21.0 / 54.0;  // height / width of the title picture
-inline constexpr int titleOverlap = 30;
-inline constexpr int bottomGap = 50;
-inline constexpr int logoGap = 30;  // above a provider's logo, narrow layout only
-inline constexpr int logoMaxHeight = 100;
-inline constexpr int rowPadding = 3;
-inline constexpr int rowMinHeight = 60;
-inline constexpr int iconGap = 20;
-inline constexpr int listGap = 20;
-inline constexpr int listGapWide = 120;
-inline constexpr int listButtonWidth = 30;
-inline constexpr const char* listButtonAsset = "assets/login/jplist_btn.png";
-inline constexpr int dividerAbove = 40;
-inline constexpr int dividerBelow = 20;
-inline constexpr int dividerIndent = 30;
-inline constexpr QRgb divider = op::white;
-}  // namespace login_jackpot
-
-// ---- Category page frame of the lobbies -------------------------------------------------------
-namespace category_frame {
-// The layout's page without an app bar (the lobby's tab strip is above it), transparent over the
-// lobby's ground, its body edge to edge.
-const kit::PageStyle& pageStyle();
-inline constexpr int sliderInset = 5;  // left and right of the slider
-inline constexpr int footerGap = 12;   // between the content and the footer
-}  // namespace category_frame
-
-// ---- Log-in page ----------------------------------------------------------------------------------
-namespace login_page {
-inline constexpr QRgb background = origin_palette::charcoal;  // under the backdrop
-inline constexpr const char* backdrop = "assets/welcome/bg.png";
-inline constexpr const char* close = "assets/menu/close.png";
-inline constexpr int closeWidth = 28;
-inline constexpr QSize logoMin{160, 160};
-inline constexpr QSize logoMax{300, 300};
-inline constexpr int columnWidth = 320;   // the fields and the rows under them
-inline constexpr int spacing = 14;
-inline constexpr const char* userIcon = "assets/login/user.png";
-inline constexpr const char* passIcon = "assets/login/pass.png";
-inline constexpr const char* eyeWhileHidden = "assets/login/pwd_show.png";
-inline constexpr const char* eyeWhileShown = "assets/login/pwd_hidden.png";
-inline constexpr int maxLength = 12;
-inline constexpr qreal keepMeSize = 14;
-inline constexpr QSize switchSize{50, 28};
-inline constexpr QSize buttonSize{192, 39};
-inline constexpr qreal buttonTextSize = 15;
-inline constexpr qreal footerSize = 12;
-inline constexpr QRgb link = origin_palette::marigold;
-inline constexpr int footerBottom = 16;
-// The fields: white boxes, grey icons and hints, the message under the box.
-kit::FieldStyle field();
-}  // namespace login_page
-
-// ---- Sign-up page ---------------------------------------------------------------------------------
-namespace register_page {
-inline constexpr QRgb titleText = origin_palette::white;
-inline constexpr QRgb siteTitle = origin_palette::siteTitle;
-inline constexpr qreal titleSize = 13;
-inline constexpr int closeWidth = 36;
-inline constexpr int headHeight = 50;
-inline constexpr QSize fieldSize{295, 40};
-inline constexpr int spacing = 10;
-inline constexpr int accountMax = 12;
-inline constexpr int nicknameMax = 45;
-inline constexpr int passwordMax = 12;
-inline constexpr int mobileMax = 15;
-inline constexpr int codeMax = 16;
-inline constexpr QSize submitSize{144, 34};
-inline constexpr qreal submitTextSize = 14;
-inline constexpr int buttonGap = 16;
-// White boxes with the label over them in white.
-kit::FieldStyle field();
-}  // namespace register_page
-
-// ---- The home page's frame --------------------------------------------------------------------------
-namespace home_shell {
-inline constexpr int barHeight = 56;
-inline constexpr int leadingWidth = 250;      // without a logo fit of the build
-inline constexpr int leadingGap = 3;
-inline constexpr int logoLead = 14;
-inline constexpr int logoMaxWidth = 150;
-inline constexpr int logoMinHeight = 46;
-inline constexpr int logoMaxHeight = 150;
-inline constexpr int logoBottom = 5;
-inline constexpr int logoMinWidth = 80;       // indexLogoMinWidth without the fit-to-width logo
-inline constexpr int logoFitWidthMax = 250;
-inline constexpr int wideAbove = 800;         // the inline log-in fields from this width on
-inline constexpr QSize inlineField{110, 30};
-inline constexpr int inlinePadding = 4;
-inline constexpr qreal inlineRadius = 4;
-inline constexpr QRgb inlineFill = origin_palette::inlineField;
-inline constexpr QRgb inlineBorder = origin_palette::black;
-inline constexpr qreal inlineTextSize = 13;
-inline constexpr int buttonHeight = 27;
-inline constexpr int gapSmall = 5;
-inline constexpr int gapField = 8;
-inline constexpr int gap = 7;
-inline constexpr int menuSize = 28;
-inline constexpr qreal menuRadius = 6;
-inline constexpr qreal menuStroke = 2;
-inline constexpr int stripHeight = 5;
-}  // namespace home_shell
-
-// ---- Settings drawer ------------------------------------------------------------------------------
-namespace settings_drawer {
-inline constexpr int width = 304;           // the drawer at the end edge (a narrower window: all of it)
-inline constexpr int headerTop = 8;
-inline constexpr int headerLead = 5;
-inline constexpr int headerGap = 6;         // between the lists and before the close button
-inline constexpr int headerTrail = 12;
-inline constexpr int headerBottom = 8;
-inline constexpr QSize languageList{139, 30};
-inline constexpr QSize themeList{100, 30};
-inline constexpr QSize flag{18, 12};
-inline constexpr int flagGap = 6;
-inline constexpr qreal listTextSize = 12;
-inline constexpr int swatch = 20;
-inline constexpr int swatchGap = 5;
-inline constexpr int closeSize = 24;
-inline constexpr int rowHeight = 36;
-inline constexpr int rowIndent = 16;
-inline constexpr int iconSize = 18;
-inline constexpr int iconGap = 5;
-inline constexpr qreal titleSize = 12;
-inline constexpr QSize badge{12, 10};       // at least; a longer number widens it
-inline constexpr qreal badgeRadius = 6;
-inline constexpr QRgb badgeFill = origin_palette::badgeRed;
-inline constexpr qreal badgeTextSize = 9;
-inline constexpr int badgeBeyond = 1;       // past the icon's right edge
-}  // namespace settings_drawer
-
 // ---- Point centre: the deposit, withdrawal and account binding pages ----------------------------
 namespace point_centre {
 namespace op = origin_palette;
@@ -790,6 +468,334 @@ struct OriginStyleSet : kit::StyleSet {
         qreal snackPadding = 0;
     };
     GamePageStyle gamePage;
+
+    // Log-in page.
+    struct LoginPageStyle {
+        QColor background;  // under the backdrop
+        const char* backdrop = nullptr;
+        const char* close = nullptr;
+        int closeWidth = 0;
+        QSize logoMin;
+        QSize logoMax;
+        int columnWidth = 0;  // the fields and the rows under them
+        int spacing = 0;
+        const char* userIcon = nullptr;
+        const char* passIcon = nullptr;
+        const char* eyeWhileHidden = nullptr;
+        const char* eyeWhileShown = nullptr;
+        int maxLength = 0;
+        qreal keepMeSize = 0;
+        QSize switchSize;
+        QSize buttonSize;
+        qreal buttonTextSize = 0;
+        qreal footerSize = 0;
+        QColor link;
+        int footerBottom = 0;
+        // The fields: white boxes, grey icons and hints, the message under the box.
+        kit::FieldStyle field;
+    };
+    LoginPageStyle loginPage;
+
+    // Sign-up page.
+    struct RegisterPageStyle {
+        QColor titleText;
+        QColor siteTitle;
+        qreal titleSize = 0;
+        int closeWidth = 0;
+        int headHeight = 0;
+        QSize fieldSize;
+        int spacing = 0;
+        int accountMax = 0;
+        int nicknameMax = 0;
+        int passwordMax = 0;
+        int mobileMax = 0;
+        int codeMax = 0;
+        QSize submitSize;
+        qreal submitTextSize = 0;
+        int buttonGap = 0;
+        // White boxes with the label over them in white.
+        kit::FieldStyle field;
+    };
+    RegisterPageStyle registerPage;
+
+    // The home page's frame.
+    struct HomeShellStyle {
+        int barHeight = 0;
+        int leadingWidth = 0;  // without a logo fit of the build
+        int leadingGap = 0;
+        int logoLead = 0;
+        int logoMaxWidth = 0;
+        int logoMinHeight = 0;
+        int logoMaxHeight = 0;
+        int logoBottom = 0;
+        int logoMinWidth = 0;  // indexLogoMinWidth without the fit-to-width logo
+        int logoFitWidthMax = 0;
+        int wideAbove = 0;  // the inline log-in fields from this width on
+        QSize inlineField;
+        int inlinePadding = 0;
+        qreal inlineRadius = 0;
+        QColor inlineFill;
+        QColor inlineBorder;
+        qreal inlineTextSize = 0;
+        int buttonHeight = 0;
+        int gapSmall = 0;
+        int gapField = 0;
+        int gap = 0;
+        int menuSize = 0;
+        qreal menuRadius = 0;
+        qreal menuStroke = 0;
+        int stripHeight = 0;
+    };
+    HomeShellStyle homeShell;
+
+    // Settings drawer.
+    struct SettingsDrawerStyle {
+        int width = 0;  // the drawer at the end edge (a narrower window: all of it)
+        int headerTop = 0;
+        int headerLead = 0;
+        int headerGap = 0;  // between the lists and before the close button
+        int headerTrail = 0;
+        int headerBottom = 0;
+        QSize languageList;
+        QSize themeList;
+        QSize flag;
+        int flagGap = 0;
+        qreal listTextSize = 0;
+        int swatch = 0;
+        int swatchGap = 0;
+        int closeSize = 0;
+        int rowHeight = 0;
+        int rowIndent = 0;
+        int iconSize = 0;
+        int iconGap = 0;
+        qreal titleSize = 0;
+        QSize badge;  // at least; a longer number widens it
+        qreal badgeRadius = 0;
+        QColor badgeFill;
+        qreal badgeTextSize = 0;
+        int badgeBeyond = 0;  // past the icon's right edge
+    };
+    SettingsDrawerStyle settingsDrawer;
+
+    // The log-in page's jackpot panel.
+    struct LoginJackpotStyle {
+        int sidePadding = 0;
+        qreal groundTop = 0;
+        qreal groundRadius = 0;
+        const char* titleAsset = nullptr;
+        qreal titleAspect = 0;  // height / width of the title picture
+        int titleOverlap = 0;
+        int bottomGap = 0;
+        int logoGap = 0;  // above a provider's logo, narrow layout only
+        int logoMaxHeight = 0;
+        int rowPadding = 0;
+        int rowMinHeight = 0;
+        int iconGap = 0;
+        int listGap = 0;
+        int listGapWide = 0;
+        int listButtonWidth = 0;
+        const char* listButtonAsset = nullptr;
+        int dividerAbove = 0;
+        int dividerBelow = 0;
+        int dividerIndent = 0;
+        QColor divider;
+    };
+    LoginJackpotStyle loginJackpot;
+
+    // Category page frame of the lobbies.
+    struct CategoryFrameStyle {
+        // The layout's page without an app bar (the lobby's tab strip is above it), transparent over the
+        // lobby's ground, its body edge to edge.
+        kit::PageStyle pageStyle;
+        int sliderInset = 0;  // left and right of the slider
+        int footerGap = 0;  // between the content and the footer
+    };
+    CategoryFrameStyle categoryFrame;
+
+    // Provider menus and hall tabs.
+    struct ProviderMenuStyle {
+        // The tile grid: tiles of at most 120 and 5 apart, 8 between lines, 2.8 as wide as high.
+        int barStep = 0;
+        int barColumnGap = 0;
+        int barRowGap = 0;
+        qreal barTileAspect = 0;
+        int barLogoHeight = 0;
+        int barLogoInset = 0;
+        qreal tileRadius = 0;
+        QColor tileBorder;
+        QColor tileTitle;
+        qreal tileTitleSize = 0;
+        QList<QColor> goldTile;
+        QList<QColor> blueTile;
+        // The row of logos: wide above 700 of offered width.
+        int wideAbove = 0;
+        int itemWide = 0;
+        int itemNarrow = 0;
+        int itemMin = 0;
+        int logoBoxWide = 0;
+        int logoBoxNarrow = 0;
+        int logoWide = 0;
+        int logoNarrow = 0;
+        int logoNarrowIdleHeight = 0;
+        qreal pulseStrength = 0;
+        int pulseMs = 0;
+        int arrowsFrom = 0;  // platforms
+        int arrowInset = 0;
+        int arrowWidth = 0;
+        int arrowStep = 0;
+        int arrowScrollMs = 0;
+        QColor arrowFill;
+        QColor arrowChevron;
+        qreal arrowStroke = 0;
+        qreal arrowChevronSize = 0;
+        // A hall tab.
+        int tabHeight = 0;
+        int tabMinWidth = 0;
+        qreal badgeSize = 0;
+        QColor badgeSelected;
+        qreal iconBox = 0;
+        qreal iconInset = 0;
+        qreal iconRadius = 0;
+        QSizeF labelSize;
+        qreal labelBottom = 0;
+        qreal labelRadius = 0;
+        qreal labelTextSize = 0;
+        QColor labelText;
+    };
+    ProviderMenuStyle providerMenu;
+
+    // The hall's game grid (narrow form).
+    struct GameGridStyle {
+        // The tiles and rows of the games: 120 a column by the screen, 5 once it is 700 wide, 3 between
+        // columns, tiles 0.58 as wide as high, the picture at most 128 with the title under it. The
+        // tiles' titles take the theme's colour, which the player may change: the grid sets it.
+        kit::GameGridStyle grid;
+        // The same with the picture card in list mode.
+        kit::GameGridStyle cardList;
+        // The wide grid's: as many columns as tiles of 150 and 10 between start in the list's width,
+        // 10 between rows, tiles 0.6 as wide as high, the picture 130 (the rows of list mode as above).
+        kit::GameGridStyle wideGrid;
+        kit::GameGridStyle wideCardList;
+        int topGap = 0;
+        int smallGap = 0;
+        int gap = 0;
+        int gmRowGap = 0;  // above and below the logo row
+        int bandGap = 0;  // above and below the tile grid in its band
+        QColor band;
+        int tabRowHeight = 0;
+        int tabCount = 0;  // platforms in the tab row; the rest in the side column
+        int allTabShares = 0;
+        int fewTabShares = 0;  // each tab when there are fewer than 3 platforms
+        int sideWidth = 0;
+        int sideCellHeight = 0;
+        int stripLogo = 0;
+        QColor stripSelected;
+        QColor stripTitle;
+        int stripTitleSize = 0;
+        int wideColumn = 0;  // the control's width on a wide screen
+        int wideContent = 0;  // the content column's on a wide screen ...
+        qreal contentShare = 0;  // ... and its share of a narrow one
+        int searchRowHeight = 0;
+        int fieldWidth = 0;
+        int wideFieldWidth = 0;
+        int fieldHeight = 0;
+        int fieldPadding = 0;
+        int fieldTextSize = 0;
+        QColor fieldFill;
+        QColor fieldBorder;
+        QColor fieldText;
+        int searchSlot = 0;
+        int searchIconSize = 0;
+        const char* searchIcon = nullptr;
+        const char* closeIcon = nullptr;
+        int closeSize = 0;
+        int toggleSize = 0;
+        int chipHeight = 0;
+        int chipMinWidth = 0;
+        int chipMaxWidth = 0;
+        int chipPadding = 0;
+        int chipTextSize = 0;
+        QColor chip;
+        int chipSpacing = 0;
+        int chipRunSpacing = 0;
+        int chipsBottomGap = 0;
+        int separatorLogoWidth = 0;
+        int separatorLogoHeight = 0;
+        int ruleThickness = 0;
+        QColor rule;
+        int jackpotBadge = 0;
+        qreal jackpotBadgeTop = 0;
+        int jackpotBadgeRight = 0;
+        const char* jackpotBadgeIcon = nullptr;
+    };
+    GameGridStyle gameGrid;
+
+    // Jackpot counter, banner and winners.
+    struct JackpotStyle {
+        QColor figure;
+        const char* figureFamily = nullptr;
+        qreal counterSize = 0;
+        qreal bannerSize = 0;
+        qreal bannerSizeBig = 0;
+        int bigBannerAbove = 0;  // screen width
+        int leastFittedSize = 0;  // a figure fitted to a banner is never written smaller
+        int titleSize = 0;  // "JACKPOT" before the first figure
+        int areaHeight = 0;
+        QSize bannerArea;
+        QSize counterArea;
+        int figureMaxWidth = 0;  // the painter lays a figure out up to this width
+        int crownSize = 0;
+        const char* crownAsset = nullptr;
+        // The banner over a grid.
+        const char* bannerAsset = nullptr;
+        int bannerMaxWidth = 0;
+        qreal bannerAspect = 0;  // of its picture
+        qreal bannerFrameShare = 0;  // its frame at the right end, of its width
+        int logoMaxWidth = 0;
+        int wideBannerAbove = 0;  // banner width: the logo further in
+        int logoLeft = 0;
+        int logoLeftWide = 0;
+        int tallBannerAbove = 0;  // banner width: the logo higher up
+        int logoBottom = 0;
+        int logoBottomTall = 0;
+        int counterTop = 0;
+        qreal bounceHeight = 0;
+        int bounceMs = 0;
+    };
+    JackpotStyle jackpot;
+
+    struct WinnersStyle {
+        QSize emptyBox;
+        QColor background;
+        QColor greyRow;
+        QColor whiteRow;
+        QColor text;
+        qreal textSize = 0;
+        int leftGap = 0;
+        int rightGap = 0;
+        int rowPadding = 0;
+    };
+    WinnersStyle winners;
+
+    // The lobby page.
+    struct LobbyStyle {
+        int stripHeight = 0;
+        QColor emptyGround;  // before any hall has a page
+        // The hall tabs' label colours.
+        QColor slot;
+        QColor live;
+        QColor sport;
+        QColor lottery;
+        QColor rngtable;
+        QColor cockfight;
+        QColor arcade;
+        QColor fish;
+        QColor hot;
+        QColor recent;
+        int meBarHeight = 0;
+        QColor meBar;
+    };
+    LobbyStyle lobby;
 
     // ---- Feed, record pages, promotions and the point centre ----
 

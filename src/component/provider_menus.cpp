@@ -15,8 +15,6 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-namespace pm = origin_style::provider_menu;
-
 namespace {
 
 bool hasImg(const GameCatagory& platform)
@@ -44,13 +42,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& pm = originStyles().providerMenu;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), QColor::fromRgba(pm::arrowFill));
-        QPen pen(QColor::fromRgba(pm::arrowChevron), pm::arrowStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.fillRect(rect(), pm.arrowFill);
+        QPen pen(pm.arrowChevron, pm.arrowStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
         const QPointF c = QRectF(rect()).center();
-        const qreal h = pm::arrowChevronSize / 2.0;
+        const qreal h = pm.arrowChevronSize / 2.0;
         p.drawPath(kit::chevron(QRectF(c.x() - h / 2, c.y() - h, h, 2 * h), left_));
     }
 
@@ -107,17 +106,19 @@ void GameMakerBar::setSelectedIndex(int selectedIndex)
 
 int GameMakerBar::columnsFor(int width)
 {
-    return qMax(1, (qMax(0, width) + pm::barStep - 1) / pm::barStep);
+    const auto& pm = originStyles().providerMenu;
+    return qMax(1, (qMax(0, width) + pm.barStep - 1) / pm.barStep);
 }
 
 QRect GameMakerBar::tileRect(int position) const
 {
+    const auto& pm = originStyles().providerMenu;
     const int columns = columnsFor(width());
-    const qreal tileWidth = (width() - (columns - 1) * pm::barColumnGap) / qreal(columns);
-    const qreal tileHeight = tileWidth / pm::barTileAspect;
+    const qreal tileWidth = (width() - (columns - 1) * pm.barColumnGap) / qreal(columns);
+    const qreal tileHeight = tileWidth / pm.barTileAspect;
     const int line = position / columns;
     const int column = position % columns;
-    return QRectF(column * (tileWidth + pm::barColumnGap), line * (tileHeight + pm::barRowGap), tileWidth, tileHeight)
+    return QRectF(column * (tileWidth + pm.barColumnGap), line * (tileHeight + pm.barRowGap), tileWidth, tileHeight)
         .toAlignedRect();
 }
 
@@ -128,28 +129,31 @@ engine::NetworkImage* GameMakerBar::logo(int position) const
 
 int GameMakerBar::heightForWidth(int width) const
 {
+    const auto& pm = originStyles().providerMenu;
     if (platforms_.isEmpty())
         return 0;
     const int columns = columnsFor(width);
-    const qreal tileHeight = (width - (columns - 1) * pm::barColumnGap) / qreal(columns) / pm::barTileAspect;
+    const qreal tileHeight = (width - (columns - 1) * pm.barColumnGap) / qreal(columns) / pm.barTileAspect;
     const int lines = (int(platforms_.size()) + columns - 1) / columns;
-    return qCeil(lines * tileHeight + (lines - 1) * pm::barRowGap);
+    return qCeil(lines * tileHeight + (lines - 1) * pm.barRowGap);
 }
 
 QSize GameMakerBar::sizeHint() const
 {
-    const int w = width() > 0 ? width() : pm::barStep * 3;
+    const auto& pm = originStyles().providerMenu;
+    const int w = width() > 0 ? width() : pm.barStep * 3;
     return {w, heightForWidth(w)};
 }
 
 void GameMakerBar::placeLogos()
 {
+    const auto& pm = originStyles().providerMenu;
     for (int i = 0; i < logos_.size(); ++i) {
         if (!logos_[i])
             continue;
         const QRect tile = tileRect(i);
-        const int h = qMin(pm::barLogoHeight, tile.height() - 4);
-        const int w = tile.width() - 2 * pm::barLogoInset;
+        const int h = qMin(pm.barLogoHeight, tile.height() - 4);
+        const int w = tile.width() - 2 * pm.barLogoInset;
         logos_[i]->setGeometry(tile.x() + (tile.width() - w) / 2, tile.y() + (tile.height() - h) / 2, w, h);
     }
 }
@@ -161,20 +165,21 @@ void GameMakerBar::resizeEvent(QResizeEvent*)
 
 void GameMakerBar::paintEvent(QPaintEvent*)
 {
+    const auto& pm = originStyles().providerMenu;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < platforms_.size(); ++i) {
         const QRectF tile = QRectF(tileRect(i)).adjusted(0.5, 0.5, -0.5, -0.5);
         QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
-        const QList<QColor> colors = i == selected_ ? pm::goldTile() : pm::blueTile();
+        const QList<QColor> colors = i == selected_ ? pm.goldTile : pm.blueTile;
         for (int k = 0; k < colors.size(); ++k)
             fill.setColorAt(colors.size() == 1 ? 0 : k / qreal(colors.size() - 1), colors[k]);
-        p.setPen(QPen(QColor::fromRgba(pm::tileBorder), 1));
+        p.setPen(QPen(pm.tileBorder, 1));
         p.setBrush(fill);
-        p.drawRoundedRect(tile, pm::tileRadius, pm::tileRadius);
+        p.drawRoundedRect(tile, pm.tileRadius, pm.tileRadius);
         if (!logos_.value(i)) {
-            p.setPen(QColor::fromRgba(pm::tileTitle));
-            p.setFont(boldFont(pm::tileTitleSize));
+            p.setPen(pm.tileTitle);
+            p.setFont(boldFont(pm.tileTitleSize));
             p.drawText(tile, Qt::AlignCenter, platforms_[i].title.value_or(QString()));
         }
     }
@@ -185,8 +190,9 @@ void GameMakerBar::paintEvent(QPaintEvent*)
 AnimatedMenuItem::AnimatedMenuItem(bool isSelected, int size, QWidget* child, QWidget* parent)
     : kit::Tappable<QWidget>({}, parent), selected_(isSelected), child_(child)
 {
+    const auto& pm = originStyles().providerMenu;
     unsetCursor();  // until its row gives it a tap
-    setFixedSize(qMax(pm::itemMin, size), qMax(pm::itemMin, size));
+    setFixedSize(qMax(pm.itemMin, size), qMax(pm.itemMin, size));
     if (child_) {
         child_->setParent(this);
         child_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -224,6 +230,7 @@ AnimatedGmRow::AnimatedGmRow(QWidget* parent)
       scrolling_(new QVariantAnimation(this)),
       pulse_(new QVariantAnimation(this))
 {
+    const auto& pm = originStyles().providerMenu;
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -240,22 +247,23 @@ AnimatedGmRow::AnimatedGmRow(QWidget* parent)
     left_->hide();
     right_->hide();
 
-    scrolling_->setDuration(pm::arrowScrollMs);
+    scrolling_->setDuration(pm.arrowScrollMs);
     scrolling_->setEasingCurve(QEasingCurve::InOutCubic);
     connect(scrolling_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { scroll_->horizontalScrollBar()->setValue(value.toInt()); });
 
     // The selected logo swells gently and back, without end.
     pulse_->setStartValue(1.0);
-    pulse_->setKeyValueAt(0.5, pm::pulseStrength);
+    pulse_->setKeyValueAt(0.5, pm.pulseStrength);
     pulse_->setEndValue(1.0);
-    pulse_->setDuration(pm::pulseMs);
+    pulse_->setDuration(pm.pulseMs);
     pulse_->setLoopCount(-1);
     connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        const auto& pm = originStyles().providerMenu;
         AnimatedMenuItem* item = items_.value(selected_);
         if (!item || !item->child())
             return;
-        const int base = wide_ ? pm::logoWide : pm::logoNarrow;
+        const int base = wide_ ? pm.logoWide : pm.logoNarrow;
         const int side = qRound(base * value.toReal());
         QWidget* logo = item->child()->findChild<engine::NetworkImage*>();
         if (!logo)
@@ -271,17 +279,20 @@ AnimatedGmRow::~AnimatedGmRow() = default;
 
 int AnimatedGmRow::itemSize() const
 {
-    return wide_ ? pm::itemWide : pm::itemNarrow;
+    const auto& pm = originStyles().providerMenu;
+    return wide_ ? pm.itemWide : pm.itemNarrow;
 }
 
 int AnimatedGmRow::leftTarget(int offset)
 {
-    return qMax(0, offset - pm::arrowStep);
+    const auto& pm = originStyles().providerMenu;
+    return qMax(0, offset - pm.arrowStep);
 }
 
 int AnimatedGmRow::rightTarget(int offset, int maximum)
 {
-    return qMin(qMax(0, maximum), offset + pm::arrowStep);
+    const auto& pm = originStyles().providerMenu;
+    return qMin(qMax(0, maximum), offset + pm.arrowStep);
 }
 
 void AnimatedGmRow::setPlatforms(QList<GameCatagory> platforms)
@@ -292,18 +303,19 @@ void AnimatedGmRow::setPlatforms(QList<GameCatagory> platforms)
 
 void AnimatedGmRow::rebuild()
 {
+    const auto& pm = originStyles().providerMenu;
     pulse_->stop();
     auto* line = static_cast<QHBoxLayout*>(row_->layout());
     qDeleteAll(items_);
     items_.clear();
-    const int logoBox = wide_ ? pm::logoBoxWide : pm::logoBoxNarrow;
+    const int logoBox = wide_ ? pm.logoBoxWide : pm.logoBoxNarrow;
     for (int i = 0; i < platforms_.size(); ++i) {
         const bool selected = i == selected_;
         auto* box = new QWidget;
         box->setFixedSize(logoBox, logoBox);
         auto* logo = new engine::NetworkImage(QUrl(platforms_[i].img.value_or(QString())), BoxFit::contain, box);
-        QSize side = wide_ ? QSize(pm::logoWide, pm::logoWide)
-                           : (selected ? QSize(pm::logoNarrow, pm::logoNarrow) : QSize(pm::logoNarrow, pm::logoNarrowIdleHeight));
+        QSize side = wide_ ? QSize(pm.logoWide, pm.logoWide)
+                           : (selected ? QSize(pm.logoNarrow, pm.logoNarrow) : QSize(pm.logoNarrow, pm.logoNarrowIdleHeight));
         logo->setGeometry((logoBox - side.width()) / 2, (logoBox - side.height()) / 2, side.width(), side.height());
         auto* item = new AnimatedMenuItem(selected, itemSize(), box, row_);
         item->setCursor(Qt::PointingHandCursor);
@@ -356,18 +368,20 @@ void AnimatedGmRow::scrollRight()
 
 void AnimatedGmRow::placeArrows()
 {
-    const bool arrows = platforms_.size() >= pm::arrowsFrom;
+    const auto& pm = originStyles().providerMenu;
+    const bool arrows = platforms_.size() >= pm.arrowsFrom;
     left_->setVisible(arrows);
     right_->setVisible(arrows);
-    left_->setGeometry(pm::arrowInset, 0, pm::arrowWidth, height());
-    right_->setGeometry(width() - pm::arrowInset - pm::arrowWidth, 0, pm::arrowWidth, height());
+    left_->setGeometry(pm.arrowInset, 0, pm.arrowWidth, height());
+    right_->setGeometry(width() - pm.arrowInset - pm.arrowWidth, 0, pm.arrowWidth, height());
     left_->raise();
     right_->raise();
 }
 
 void AnimatedGmRow::resizeEvent(QResizeEvent*)
 {
-    const bool wide = width() > pm::wideAbove;
+    const auto& pm = originStyles().providerMenu;
+    const bool wide = width() > pm.wideAbove;
     if (wide != wide_ || !built_) {
         wide_ = wide;
         rebuild();
@@ -405,41 +419,43 @@ QColor TopTabsItem::bottomColor(bool isSelected)
 
 QSize TopTabsItem::sizeHint() const
 {
-    return {pm::tabMinWidth, pm::tabHeight};
+    const auto& pm = originStyles().providerMenu;
+    return {pm.tabMinWidth, pm.tabHeight};
 }
 
 void TopTabsItem::paintEvent(QPaintEvent*)
 {
+    const auto& pm = originStyles().providerMenu;
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QPointF centre = QRectF(rect()).center();
-    const qreal r = pm::badgeSize / 2.0;
+    const qreal r = pm.badgeSize / 2.0;
     p.setPen(Qt::NoPen);
-    p.setBrush(selected_ ? QColor::fromRgba(pm::badgeSelected) : bottomColor(false));
+    p.setBrush(selected_ ? pm.badgeSelected : bottomColor(false));
     p.drawEllipse(centre, r, r);
     if (!catagory_.code.isEmpty()) {
-        const QRectF box(centre.x() - pm::iconBox / 2.0, centre.y() - pm::iconBox / 2.0, pm::iconBox, pm::iconBox);
+        const QRectF box(centre.x() - pm.iconBox / 2.0, centre.y() - pm.iconBox / 2.0, pm.iconBox, pm.iconBox);
         QPainterPath clip;
-        clip.addRoundedRect(box, pm::iconRadius, pm::iconRadius);
+        clip.addRoundedRect(box, pm.iconRadius, pm.iconRadius);
         p.save();
         p.setClipPath(clip);
         p.fillRect(box, bottomColor(selected_));
-        const QRectF inner = box.adjusted(pm::iconInset, pm::iconInset, -pm::iconInset, -pm::iconInset);
+        const QRectF inner = box.adjusted(pm.iconInset, pm.iconInset, -pm.iconInset, -pm.iconInset);
         engine::assets::paintCentred(p, iconAsset(catagory_.code, selected_), inner);
         p.restore();
     }
     if (selected_) {
-        const QRectF label((width() - pm::labelSize.width()) / 2.0, height() - pm::labelBottom - pm::labelSize.height(),
-                           pm::labelSize.width(), pm::labelSize.height());
+        const QRectF label((width() - pm.labelSize.width()) / 2.0, height() - pm.labelBottom - pm.labelSize.height(),
+                           pm.labelSize.width(), pm.labelSize.height());
         p.setBrush(catagory_.color);
-        p.drawRoundedRect(label, pm::labelRadius, pm::labelRadius);
+        p.drawRoundedRect(label, pm.labelRadius, pm.labelRadius);
         // The title scaled down to fit the label.
-        QFont font = boldFont(pm::labelTextSize);
+        QFont font = boldFont(pm.labelTextSize);
         const qreal natural = QFontMetricsF(font).horizontalAdvance(catagory_.title);
         if (natural > label.width() - 2 && natural > 0)
-            font.setPixelSize(qMax(1, int(pm::labelTextSize * (label.width() - 2) / natural)));
+            font.setPixelSize(qMax(1, int(pm.labelTextSize * (label.width() - 2) / natural)));
         p.setFont(font);
-        p.setPen(QColor::fromRgba(pm::labelText));
+        p.setPen(pm.labelText);
         p.drawText(label, Qt::AlignCenter, catagory_.title);
     }
 }

@@ -38,8 +38,8 @@ ChangePwdDialog::Look ChangePwdDialog::sheetLook()
         .field = field,
         .rowHeight = cp.rowHeight,
         .maxLength = cp.maxLength,
-        .eyeWhileHidden = QString::fromLatin1(origin_style::login_page::eyeWhileHidden),
-        .eyeWhileShown = QString::fromLatin1(origin_style::login_page::eyeWhileShown),
+        .eyeWhileHidden = QString::fromLatin1(originStyles().loginPage.eyeWhileHidden),
+        .eyeWhileShown = QString::fromLatin1(originStyles().loginPage.eyeWhileShown),
         .error = {.fontSize = cp.errorSize, .color = cp.error},
         .button =
             [](std::function<void()> onTap) -> QAbstractButton* {

@@ -19,8 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 
-namespace hs = origin_style::home_shell;
-
 namespace {
 
 HomeParts& registeredParts()
@@ -32,9 +30,11 @@ HomeParts& registeredParts()
 // The three lines of the menu button, in the theme's look.
 IconButton* makeMenuButton(std::function<void()> onTap, QWidget* parent)
 {
+    const auto& hs = originStyles().homeShell;
     auto* button = new IconButton(
-        QSize(hs::menuSize, hs::menuSize),
+        QSize(hs.menuSize, hs.menuSize),
         [](QPainter& p, const QRectF& box, bool down) {
+            const auto& hs = originStyles().homeShell;
             const ThemeManager& theme = ThemeManager::instance();
             const QRectF face = box.adjusted(0.5, 0.5, -0.5, -0.5);
             if (theme.menuBorder())
@@ -42,8 +42,8 @@ IconButton* makeMenuButton(std::function<void()> onTap, QWidget* parent)
             else
                 p.setPen(Qt::NoPen);
             p.setBrush(theme.menuBtnFill(face));
-            p.drawRoundedRect(face, hs::menuRadius, hs::menuRadius);
-            p.setPen(QPen(theme.menuBtnIconColor(), hs::menuStroke, Qt::SolidLine, Qt::RoundCap));
+            p.drawRoundedRect(face, hs.menuRadius, hs.menuRadius);
+            p.setPen(QPen(theme.menuBtnIconColor(), hs.menuStroke, Qt::SolidLine, Qt::RoundCap));
             const qreal left = box.width() * 0.25;
             const qreal right = box.width() * 0.75;
             for (const qreal y : {0.32, 0.5, 0.68})
@@ -60,14 +60,15 @@ IconButton* makeMenuButton(std::function<void()> onTap, QWidget* parent)
 // log-in text colour.
 QLineEdit* inlineField(const QString& hint, bool obscured, QWidget* parent)
 {
+    const auto& hs = originStyles().homeShell;
     auto* field = new QLineEdit(parent);
-    field->setFixedSize(hs::inlineField);
+    field->setFixedSize(hs.inlineField);
     field->setFrame(false);
-    field->setTextMargins(hs::inlinePadding, 0, hs::inlinePadding, 0);
+    field->setTextMargins(hs.inlinePadding, 0, hs.inlinePadding, 0);
     field->setPlaceholderText(hint);
     field->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
     QFont f = field->font();
-    f.setPixelSize(qRound(hs::inlineTextSize));
+    f.setPixelSize(qRound(hs.inlineTextSize));
     field->setFont(f);
     QPalette pal = field->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
@@ -82,7 +83,8 @@ class InlineBox : public QWidget {
 public:
     explicit InlineBox(QLineEdit* field, QWidget* parent) : QWidget(parent), field_(field)
     {
-        setFixedSize(hs::inlineField);
+        const auto& hs = originStyles().homeShell;
+        setFixedSize(hs.inlineField);
         field->setParent(this);
         field->move(0, 0);
     }
@@ -90,11 +92,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& hs = originStyles().homeShell;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(hs::inlineBorder), 1));
-        p.setBrush(QColor::fromRgba(hs::inlineFill));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), hs::inlineRadius, hs::inlineRadius);
+        p.setPen(QPen(hs.inlineBorder, 1));
+        p.setBrush(hs.inlineFill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), hs.inlineRadius, hs.inlineRadius);
     }
 
 private:
@@ -162,8 +165,9 @@ class HomePage::TopBar : public QWidget {
 public:
     TopBar(HomePage* page, bool loggedIn, bool wide) : QWidget(page)
     {
+        const auto& hs = originStyles().homeShell;
         const App& app = AuthManager::instance().app();
-        setFixedHeight(hs::barHeight);
+        setFixedHeight(hs.barHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
@@ -171,12 +175,12 @@ public:
         // The leading logo; an empty space while it cannot be loaded.
         // Up to 250 wide; on a narrow bar it gives way to the controls at the end.
         auto* lead = new QWidget(this);
-        lead->setMaximumWidth(hs::leadingWidth);
+        lead->setMaximumWidth(hs.leadingWidth);
         lead->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         auto* leadRow = new QHBoxLayout(lead);
-        leadRow->setContentsMargins(0, 0, hs::leadingGap, 0);
+        leadRow->setContentsMargins(0, 0, hs.leadingGap, 0);
         leadRow->addWidget(leadingLogo(lead, ThemeManager::instance().indexLogoWidth(),
-                                       QMargins(hs::logoLead, 0, 0, hs::logoBottom), hs::barHeight),
+                                       QMargins(hs.logoLead, 0, 0, hs.logoBottom), hs.barHeight),
                            1);
         leadRow->addStretch(0);
         row->addWidget(lead, 1);
@@ -188,7 +192,7 @@ public:
             if (card_) {
                 card_->setParent(this);
                 row->addWidget(card_, 0, Qt::AlignVCenter);
-                row->addSpacing(hs::gapSmall);
+                row->addSpacing(hs.gapSmall);
             }
         } else {
             if (wide) {
@@ -196,13 +200,13 @@ public:
                 account_->setText(page->account_);
                 connect(account_, &QLineEdit::textChanged, page, [page](const QString& t) { page->account_ = t; });
                 row->addWidget(new InlineBox(account_, this), 0, Qt::AlignVCenter);
-                row->addSpacing(hs::gapSmall);
+                row->addSpacing(hs.gapSmall);
                 password_ = inlineField(i18n("pwdHint"), true, nullptr);
                 password_->setText(page->password_);
                 connect(password_, &QLineEdit::textChanged, page, [page](const QString& t) { page->password_ = t; });
                 connect(password_, &QLineEdit::returnPressed, page, &HomePage::login);
                 row->addWidget(new InlineBox(password_, this), 0, Qt::AlignVCenter);
-                row->addSpacing(hs::gapField);
+                row->addSpacing(hs.gapField);
             }
             QPointer<HomePage> shell = page;
             login_ = new BorderButton(i18n("loginBtnTitle"), [shell, wide] {
@@ -215,18 +219,18 @@ public:
             }, loginLook(), this);
             row->addWidget(login_, 0, Qt::AlignVCenter);
             if (app.showRegisterBtn) {
-                row->addSpacing(hs::gap);
+                row->addSpacing(hs.gap);
                 register_ = new BorderButton(i18n("registerBtnTitle"), [shell] {
                     if (engine::Navigator* navigator = shell ? engine::Navigator::of(shell) : nullptr)
                         navigator->openNamed(QStringLiteral("/register"));
                 }, registerLook(), this);
                 row->addWidget(register_, 0, Qt::AlignVCenter);
             }
-            row->addSpacing(hs::gap);
+            row->addSpacing(hs.gap);
         }
         menu_ = makeMenuButton([page] { page->openDrawer(); }, this);
         row->addWidget(menu_, 0, Qt::AlignVCenter);
-        row->addSpacing(hs::gap);
+        row->addSpacing(hs.gap);
     }
 
     QLineEdit* account_ = nullptr;
@@ -247,13 +251,14 @@ protected:
 
 QWidget* HomePage::leadingLogo(QWidget* parent, qreal minWidth, QMargins margins, int barHeight)
 {
+    const auto& hs = originStyles().homeShell;
     auto* box = new QWidget(parent);
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(margins);
     auto* logo = new engine::NetworkImage(QUrl(AuthManager::instance().app().bannerUrl), BoxFit::contain, box);
     logo->setObjectName(QStringLiteral("homeLogo"));
     logo->setMinimumWidth(int(minWidth));
-    logo->setMaximumWidth(hs::logoMaxWidth);
+    logo->setMaximumWidth(hs.logoMaxWidth);
     logo->setMaximumHeight(barHeight - margins.top() - margins.bottom());
     boxRow->addWidget(logo, 1);
     boxRow->addStretch(0);
@@ -333,8 +338,9 @@ QWidget* HomePage::topBar() const { return bar_; }
 
 void HomePage::rebuild()
 {
+    const auto& hs = originStyles().homeShell;
     const bool loggedIn = AuthManager::instance().isLogin();
-    const bool wide = width() >= hs::wideAbove;
+    const bool wide = width() >= hs.wideAbove;
     // A bar of the same form keeps its controls (the wallet card keeps its state).
     if (!bar_ || loggedIn != loggedInBar_ || wide != wideBar_) {
         loggedInBar_ = loggedIn;
@@ -363,16 +369,17 @@ void HomePage::rebuild()
 
 void HomePage::layoutChildren()
 {
+    const auto& hs = originStyles().homeShell;
     int y = 0;
     if (bar_) {
-        bar_->setGeometry(0, 0, width(), hs::barHeight);
-        y += hs::barHeight;
+        bar_->setGeometry(0, 0, width(), hs.barHeight);
+        y += hs.barHeight;
     }
     const bool stripShown = ThemeManager::instance().appbarBottomBarColors().has_value();
     strip_->setVisible(stripShown);
     if (stripShown) {
-        strip_->setGeometry(0, y, width(), hs::stripHeight);
-        y += hs::stripHeight;
+        strip_->setGeometry(0, y, width(), hs.stripHeight);
+        y += hs.stripHeight;
     }
     if (marquee_) {
         // A row of a fixed height hints at its children's height: the page under it started
@@ -387,8 +394,9 @@ void HomePage::layoutChildren()
 
 void HomePage::resizeEvent(QResizeEvent*)
 {
+    const auto& hs = originStyles().homeShell;
     // The bar's form follows the width (the inline fields from 800 on).
-    if (bar_ && (width() >= hs::wideAbove) != wideBar_)
+    if (bar_ && (width() >= hs.wideAbove) != wideBar_)
         rebuild();
     else
         layoutChildren();

@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace lb = origin_style::lobby;
-
 namespace {
 
 QHash<qint64, IndexPage::PageMaker>& plugged()
@@ -48,21 +46,22 @@ protected:
 
 std::optional<IndexPage::Hall> IndexPage::hallOf(qint64 hallId)
 {
-    const auto hall = [hallId](const char* code, QRgb color, PageMaker own = {}) {
+    const auto& lb = originStyles().lobby;
+    const auto hall = [hallId](const char* code, const QColor& color, PageMaker own = {}) {
         const PageMaker other = plugged().value(hallId);
-        return std::optional<Hall>(Hall{QString::fromLatin1(code), QColor::fromRgba(color), other ? other : own});
+        return std::optional<Hall>(Hall{QString::fromLatin1(code), color, other ? other : own});
     };
     switch (hallId) {
-    case 1: return hall("slot", lb::slot, gridPage<SlotGamePage>());
-    case 2: return hall("live", lb::live);
-    case 3: return hall("sport", lb::sport);
-    case 4: return hall("lottery", lb::lottery, gridPage<LotteryGamePage>());
-    case 5: return hall("rngtable", lb::rngtable, gridPage<BoardGamePage>());
-    case 7: return hall("cockfight", lb::cockfight);
-    case 8: return hall("arcade", lb::arcade, gridPage<ArcadeGamePage>());
-    case 9: return hall("fish", lb::fish, gridPage<FishGamePage>());
-    case 10: return hall("hot", lb::hot);
-    case 11: return hall("recent", lb::recent);
+    case 1: return hall("slot", lb.slot, gridPage<SlotGamePage>());
+    case 2: return hall("live", lb.live);
+    case 3: return hall("sport", lb.sport);
+    case 4: return hall("lottery", lb.lottery, gridPage<LotteryGamePage>());
+    case 5: return hall("rngtable", lb.rngtable, gridPage<BoardGamePage>());
+    case 7: return hall("cockfight", lb.cockfight);
+    case 8: return hall("arcade", lb.arcade, gridPage<ArcadeGamePage>());
+    case 9: return hall("fish", lb.fish, gridPage<FishGamePage>());
+    case 10: return hall("hot", lb.hot);
+    case 11: return hall("recent", lb.recent);
     default: return std::nullopt;
     }
 }
@@ -81,13 +80,14 @@ IndexPage::IndexPage(Look look, int initialTab, QWidget* parent)
       strip_(look_.strip ? new TabStrip(this) : new QWidget(this)),
       stage_(new QWidget(this))
 {
+    const auto& lb = originStyles().lobby;
     if (!look_.hallOf)
         look_.hallOf = &IndexPage::hallOf;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (look_.strip) {
-        strip_->setFixedHeight(lb::stripHeight);
+        strip_->setFixedHeight(lb.stripHeight);
         auto* row = new QHBoxLayout(strip_);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
@@ -196,11 +196,12 @@ void IndexPage::rebuild()
 
 void IndexPage::paintEvent(QPaintEvent*)
 {
+    const auto& lb = originStyles().lobby;
     QPainter p(this);
     const QRectF area(stage_->geometry());
     const ThemeManager& theme = ThemeManager::instance();
     if (pages_.isEmpty()) {
-        p.fillRect(area, QColor::fromRgba(lb::emptyGround));
+        p.fillRect(area, lb.emptyGround);
         return;
     }
     if (!look_.ground)
@@ -214,14 +215,15 @@ void IndexPage::paintEvent(QPaintEvent*)
 
 MePage::MePage(QWidget* parent) : QWidget(parent), body_(new QLabel(QStringLiteral("123"), this))
 {
+    const auto& lb = originStyles().lobby;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* bar = new QWidget(this);
-    bar->setFixedHeight(lb::meBarHeight);
+    bar->setFixedHeight(lb.meBarHeight);
     bar->setAutoFillBackground(true);
     QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(lb::meBar));
+    pal.setColor(QPalette::Window, lb.meBar);
     bar->setPalette(pal);
     column->addWidget(bar);
     column->addWidget(body_, 1, Qt::AlignLeft | Qt::AlignTop);

@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace lp = origin_style::login_page;
-
 namespace {
 
 std::function<QWidget*()>& jackpotPanelMaker()
@@ -45,21 +43,22 @@ void LoginPage::setJackpotPanel(std::function<QWidget*()> make)
 
 LoginPage::Look LoginPage::pageLook()
 {
-    const kit::ButtonStyle outlined = {.size = lp::buttonSize,
-                                       .radius = lp::buttonSize.height() / 2.0,
+    const auto& lp = originStyles().loginPage;
+    const kit::ButtonStyle outlined = {.size = lp.buttonSize,
+                                       .radius = lp.buttonSize.height() / 2.0,
                                        .fill = Qt::NoBrush,
                                        .border = Qt::white,
                                        .borderWidth = 1,
-                                       .text = {.fontSize = lp::buttonTextSize, .color = Qt::white}};
+                                       .text = {.fontSize = lp.buttonTextSize, .color = Qt::white}};
     return {.pageFrame = true,
-            .field = lp::field(),
+            .field = lp.field,
             .switchOn = c(origin_palette::switchOn),
             .switchOff = c(origin_palette::switchOff),
             .button = [outlined](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
                 return new kit::Button(text, outlined, std::move(onTap));
             },
-            .footer = {.fontSize = lp::footerSize, .color = Qt::white},
-            .link = {.fontSize = lp::footerSize, .color = c(lp::link), .underline = true},
+            .footer = {.fontSize = lp.footerSize, .color = Qt::white},
+            .link = {.fontSize = lp.footerSize, .color = lp.link, .underline = true},
             .showError = [](QWidget* context, const QString& text) { ErrMsgDialog::show(context, text); },
             .openRegister = [](LoginPage* page) {
                 if (engine::Navigator* navigator = engine::Navigator::of(page))
@@ -71,27 +70,28 @@ LoginPage::LoginPage(QWidget* parent) : LoginPage(pageLook(), parent) {}
 
 LoginPage::LoginPage(Look look, QWidget* parent) : QWidget(parent), look_(std::move(look))
 {
+    const auto& lp = originStyles().loginPage;
     form_ = new kit::Form(this);
     acc_ = form_->add(new kit::FormField({.hint = [] { return i18n("usernameHint"); },
                                           .emptyMessageKey = tk("accEmptyWarning"),
                                           .chars = text_rules::CharSet::Alnum,
-                                          .maxLength = lp::maxLength,
-                                          .leadingIcon = QString::fromLatin1(lp::userIcon)},
+                                          .maxLength = lp.maxLength,
+                                          .leadingIcon = QString::fromLatin1(lp.userIcon)},
                                          look_.field, this));
     // The password keeps the characters sign-up gave it, symbols included.
     pwd_ = form_->add(new kit::FormField({.hint = [] { return i18n("pwdHint"); },
                                           .emptyMessageKey = tk("pwdEmptyWarning"),
                                           .chars = text_rules::CharSet::Password,
-                                          .maxLength = lp::maxLength,
+                                          .maxLength = lp.maxLength,
                                           .obscured = true,
-                                          .leadingIcon = QString::fromLatin1(lp::passIcon),
+                                          .leadingIcon = QString::fromLatin1(lp.passIcon),
                                           .reveal = kit::FormField::Options::Reveal{
-                                              QString::fromLatin1(lp::eyeWhileHidden),
-                                              QString::fromLatin1(lp::eyeWhileShown)}},
+                                              QString::fromLatin1(lp.eyeWhileHidden),
+                                              QString::fromLatin1(lp.eyeWhileShown)}},
                                          look_.field, this));
     form_->setController<Input>([this] { return Input{acc_->text().trimmed(), pwd_->text().trimmed(), keepMe()}; },
                                 [this](Input input) { return runSubmit(std::move(input)); });
-    keepMe_ = new ToggleSwitch(true, look_.switchOn, look_.switchOff, lp::switchSize, this);
+    keepMe_ = new ToggleSwitch(true, look_.switchOn, look_.switchOff, lp.switchSize, this);
     keepMe_->setAccessibleName(QStringLiteral("keep me signed in"));
     loginButton_ = look_.button(i18n("loginBtnTitle"), [this] { submit(); });
     loginButton_->setParent(this);
@@ -111,9 +111,10 @@ LoginPage::LoginPage(Look look, QWidget* parent) : QWidget(parent), look_(std::m
 
 QHBoxLayout* LoginPage::keepRow(QWidget* parent)
 {
+    const auto& lp = originStyles().loginPage;
     auto* row = new QHBoxLayout;
     auto* keepText = new QLabel(i18n("keepMeTitle"), parent);
-    kit::applyText(keepText, {.fontSize = lp::keepMeSize, .color = look_.footer.color});
+    kit::applyText(keepText, {.fontSize = lp.keepMeSize, .color = look_.footer.color});
     row->addWidget(keepText, 1);
     keepMe_->setParent(parent);
     row->addWidget(keepMe_);
@@ -122,32 +123,34 @@ QHBoxLayout* LoginPage::keepRow(QWidget* parent)
 
 void LoginPage::arrangeAsPage()
 {
+    const auto& lp = originStyles().loginPage;
     const kit::StyleSet& styles = origin_style::styleSet();
     const kit::PageStyle look = kit::variant(styles.page, [](kit::PageStyle& s) {
-        s.background = c(lp::background);
+        const auto& lp = originStyles().loginPage;
+        s.background = lp.background;
         s.appBar.fill = Qt::NoBrush;
         s.bodyPadding = QMargins(16, 0, 16, 24);
     });
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     scaffold_ = new kit::PageScaffold(look, this);
-    scaffold_->setBackdrop(QString::fromLatin1(lp::backdrop));
+    scaffold_->setBackdrop(QString::fromLatin1(lp.backdrop));
     scaffold_->hideBackControl();
-    close_ = IconButton::picture(QString::fromLatin1(lp::close), QSize(lp::closeWidth, lp::closeWidth), [this] { close(); });
+    close_ = IconButton::picture(QString::fromLatin1(lp.close), QSize(lp.closeWidth, lp.closeWidth), [this] { close(); });
     scaffold_->setTrailing(close_);
     fill->addWidget(scaffold_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(lp::spacing);
+    column->setSpacing(lp.spacing);
     column->addWidget(welcome::siteLogo(body), 0, Qt::AlignHCenter);
 
     auto* inner = new QWidget(body);
-    inner->setMaximumWidth(lp::columnWidth);
+    inner->setMaximumWidth(lp.columnWidth);
     auto* rows = new QVBoxLayout(inner);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(lp::spacing);
+    rows->setSpacing(lp.spacing);
     acc_->setParent(inner);
     pwd_->setParent(inner);
     rows->addWidget(acc_);
@@ -156,7 +159,7 @@ void LoginPage::arrangeAsPage()
     loginButton_->setParent(inner);
     rows->addWidget(loginButton_, 0, Qt::AlignHCenter);
     column->addWidget(inner, 0, Qt::AlignHCenter);
-    inner->setMinimumWidth(qMin(lp::columnWidth, 300));
+    inner->setMinimumWidth(qMin(lp.columnWidth, 300));
 
     if (const auto& make = jackpotPanelMaker())
         jackpot_ = make();
@@ -171,7 +174,7 @@ void LoginPage::arrangeAsPage()
     registerLink_->setParent(body);
     footer->addWidget(registerLink_);
     footer->addStretch(1);
-    column->addSpacing(lp::footerBottom);
+    column->addSpacing(lp.footerBottom);
     column->addLayout(footer);
     column->addStretch(1);
     scaffold_->setBody(body);
@@ -179,11 +182,12 @@ void LoginPage::arrangeAsPage()
 
 void LoginPage::arrangeAsForm()
 {
+    const auto& lp = originStyles().loginPage;
     // At least that high; a taller content (larger text) grows it rather than being cut.
     setMinimumHeight(look_.formHeight);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(lp::spacing);
+    column->setSpacing(lp.spacing);
     heading_ = new QLabel(i18n("loginBtnTitle"), this);
     kit::applyText(heading_, look_.heading);
     column->addWidget(heading_);

@@ -25,9 +25,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace rp = origin_style::register_page;
-namespace lp = origin_style::login_page;
-
 namespace {
 
 QString siteTitle()
@@ -35,7 +32,6 @@ QString siteTitle()
     const std::optional<SiteInfo>& site = AuthManager::instance().siteInfo();
     return site ? site->title.value_or(QString()) : QString();
 }
-
 
 }  // namespace
 
@@ -58,20 +54,22 @@ std::optional<const char*> RegisterPage::firstFailure(const Entries& e)
 
 RegisterPage::Look RegisterPage::pageLook()
 {
+    const auto& rp = originStyles().registerPage;
     return {.pageFrame = true,
-            .heading = {.fontSize = rp::titleSize, .color = QColor::fromRgba(rp::titleText)},
-            .siteTitle = {.fontSize = rp::titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(rp::siteTitle)},
-            .field = rp::field(),
-            .fieldWidth = rp::fieldSize.width(),
+            .heading = {.fontSize = rp.titleSize, .color = rp.titleText},
+            .siteTitle = {.fontSize = rp.titleSize, .weight = QFont::Bold, .color = rp.siteTitle},
+            .field = rp.field,
+            .fieldWidth = rp.fieldSize.width(),
             .cancelButton = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
                 return new OutlineButton(text, std::move(onTap));
             },
             .submitButton = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
-                return new LinearButton(rp::submitSize.width(), rp::submitSize.height(), text, rp::submitTextSize,
+                const auto& rp = originStyles().registerPage;
+                return new LinearButton(rp.submitSize.width(), rp.submitSize.height(), text, rp.submitTextSize,
                                         Qt::white, std::move(onTap), {}, LinearButton::centerLeft,
                                         LinearButton::centerRight);
             },
-            .buttonGap = rp::buttonGap,
+            .buttonGap = rp.buttonGap,
             .showError = [](QWidget* context, const QString& text) {
                 // OK only closes it.
                 ModelDialog::show(context, ModelDialog::closeMessage(text, i18n("registerErrorTitle")));
@@ -89,11 +87,13 @@ RegisterPage::RegisterPage(std::optional<QString> code, QWidget* parent) : Regis
 RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* parent)
     : QWidget(parent), code_(std::move(code)), look_(std::move(look))
 {
+    const auto& lp = originStyles().loginPage;
+    const auto& rp = originStyles().registerPage;
     const App& app = AuthManager::instance().app();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(rp::spacing);
+    column->setSpacing(rp.spacing);
     if (look_.pageFrame)
         column->addWidget(welcome::siteLogo(body), 0, Qt::AlignHCenter);
     else
@@ -112,7 +112,7 @@ RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* pare
     };
     const auto hintOf = [](const char* key) { return [key] { return i18n(key); }; };
     acc_ = add({.labelKey = tk("usernameHint"), .hint = hintOf("usernameRegHint"),
-                .chars = text_rules::CharSet::Alnum, .maxLength = rp::accountMax});
+                .chars = text_rules::CharSet::Alnum, .maxLength = rp.accountMax});
     if (!(look_.buildHidesFields && app.hideNickname)) {
         // The account stands in for an empty nickname, and the hint says so while it is typed.
         nickname_ = add({.labelKey = tk("nicknameHint"),
@@ -120,22 +120,22 @@ RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* pare
                              const QString account = acc_ ? acc_->text().trimmed() : QString();
                              return account.isEmpty() ? i18n("nicknameRegHint") : account;
                          },
-                         .chars = text_rules::CharSet::Nickname, .maxLength = rp::nicknameMax});
+                         .chars = text_rules::CharSet::Nickname, .maxLength = rp.nicknameMax});
         connect(acc_->edit(), &QLineEdit::textChanged, nickname_, &kit::FormField::refreshHint);
     }
-    const kit::FormField::Options::Reveal eye{QString::fromLatin1(lp::eyeWhileHidden),
-                                              QString::fromLatin1(lp::eyeWhileShown)};
+    const kit::FormField::Options::Reveal eye{QString::fromLatin1(lp.eyeWhileHidden),
+                                              QString::fromLatin1(lp.eyeWhileShown)};
     pwd_ = add({.labelKey = tk("pwdHint"), .hint = hintOf("pwdRegHint"), .chars = text_rules::CharSet::Password,
-                .maxLength = rp::passwordMax, .obscured = true, .reveal = eye});
+                .maxLength = rp.passwordMax, .obscured = true, .reveal = eye});
     confirm_ = add({.labelKey = tk("pwdCheckHint"), .hint = hintOf("pwdCheckRegHint"),
-                    .chars = text_rules::CharSet::Password, .maxLength = rp::passwordMax, .obscured = true,
+                    .chars = text_rules::CharSet::Password, .maxLength = rp.passwordMax, .obscured = true,
                     .reveal = eye});
     if (!(look_.buildHidesFields && app.hideMobile))
         mobile_ = add({.labelKey = tk("mobileHint"), .hint = hintOf("mobileRegHint"),
-                       .chars = text_rules::CharSet::Digits, .maxLength = rp::mobileMax,
+                       .chars = text_rules::CharSet::Digits, .maxLength = rp.mobileMax,
                        .inputHints = Qt::ImhDialableCharactersOnly});
     referral_ = add({.labelKey = tk("referralCodeTitle"), .hint = hintOf("referralCodeRegHint"),
-                     .chars = text_rules::CharSet::Alnum, .maxLength = rp::codeMax});
+                     .chars = text_rules::CharSet::Alnum, .maxLength = rp.codeMax});
     form_->setController<Input>(
         [this] {
             const auto text = [](kit::FormField* f) { return f ? f->text().trimmed() : QString(); };
@@ -153,7 +153,7 @@ RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* pare
     submit_->setParent(body);
     buttons->addWidget(submit_);
     buttons->addStretch(1);
-    column->addSpacing(rp::spacing);
+    column->addSpacing(rp.spacing);
     column->addLayout(buttons);
     column->addStretch(1);
 
@@ -177,24 +177,27 @@ RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* pare
 
 void RegisterPage::arrangeAsPage(QWidget* body)
 {
+    const auto& lp = originStyles().loginPage;
+    const auto& rp = originStyles().registerPage;
     const kit::PageStyle look = kit::variant(origin_style::styleSet().page, [](kit::PageStyle& s) {
+        const auto& rp = originStyles().registerPage;
         s.background = ThemeManager::instance().backgroundColor();
-        s.appBar.height = rp::headHeight;
+        s.appBar.height = rp.headHeight;
         s.appBar.fill = ThemeManager::instance().backgroundColor();
-        s.appBar.title = {.fontSize = rp::titleSize, .color = QColor::fromRgba(rp::titleText)};
+        s.appBar.title = {.fontSize = rp.titleSize, .color = rp.titleText};
         s.bodyPadding = QMargins(16, 8, 16, 24);
     });
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     scaffold_ = new kit::PageScaffold(look, this);
     scaffold_->hideBackControl();
-    close_ = IconButton::picture(QString::fromLatin1(lp::close), QSize(rp::closeWidth, rp::closeWidth), [this] { close(); });
+    close_ = IconButton::picture(QString::fromLatin1(lp.close), QSize(rp.closeWidth, rp.closeWidth), [this] { close(); });
     scaffold_->setTrailing(close_);
     scaffold_->titleLabel()->setTextFormat(Qt::RichText);
     fill->addWidget(scaffold_);
     // The fields and the rows under them lie on the welcome backdrop, in a column of the
     // fields' width.
-    scaffold_->setBackdrop(QString::fromLatin1(lp::backdrop));
+    scaffold_->setBackdrop(QString::fromLatin1(lp.backdrop));
     scaffold_->setBody(body);
 }
 

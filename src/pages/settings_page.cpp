@@ -35,7 +35,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace sd = origin_style::settings_drawer;
 using default_routes::Page;
 
 namespace {
@@ -84,7 +83,8 @@ QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 void drawListText(QPainter& p, const QRectF& box, const QString& text, const QColor& ink)
 {
-    const kit::TextStyle style{.fontSize = sd::listTextSize, .color = ink};
+    const auto& sd = originStyles().settingsDrawer;
+    const kit::TextStyle style{.fontSize = sd.listTextSize, .color = ink};
     p.setFont(style.font());
     p.setPen(style.color);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
@@ -94,12 +94,13 @@ void drawListText(QPainter& p, const QRectF& box, const QString& text, const QCo
 // An entry of the language list: the flag, then the language's own name.
 void paintLanguage(QPainter& p, const QRectF& box, int index, const QColor& ink)
 {
+    const auto& sd = originStyles().settingsDrawer;
     const Language& language = kLanguages[index];
     QRectF text = box;
     if (language.flag) {
-        const QRectF flag(box.left(), box.center().y() - sd::flag.height() / 2.0, sd::flag.width(), sd::flag.height());
+        const QRectF flag(box.left(), box.center().y() - sd.flag.height() / 2.0, sd.flag.width(), sd.flag.height());
         engine::assets::paintCentred(p, QStringLiteral("assets/menu/%1.png").arg(QLatin1String(language.flag)), flag);
-        text.setLeft(flag.right() + sd::flagGap);
+        text.setLeft(flag.right() + sd.flagGap);
     }
     drawListText(p, text, QString::fromUtf8(language.label), ink);
 }
@@ -175,15 +176,16 @@ private:
 
 void SettingsPage::paintBadge(QPainter& p, const QRectF& icon, qint64 unread)
 {
+    const auto& sd = originStyles().settingsDrawer;
     // On the icon's upper right corner, a little past its edge; a long number widens it.
-    const kit::TextStyle style{.fontSize = sd::badgeTextSize, .color = Qt::white};
+    const kit::TextStyle style{.fontSize = sd.badgeTextSize, .color = Qt::white};
     p.setFont(style.font());
     const QString number = QString::number(unread);
-    const qreal width = qMax<qreal>(sd::badge.width(), p.fontMetrics().horizontalAdvance(number) + 4);
-    const QRectF box(icon.right() + sd::badgeBeyond - width, icon.top(), width, sd::badge.height());
+    const qreal width = qMax<qreal>(sd.badge.width(), p.fontMetrics().horizontalAdvance(number) + 4);
+    const QRectF box(icon.right() + sd.badgeBeyond - width, icon.top(), width, sd.badge.height());
     QPainterPath shape;
-    shape.addRoundedRect(box, sd::badgeRadius, sd::badgeRadius);
-    p.fillPath(shape, c(sd::badgeFill));
+    shape.addRoundedRect(box, sd.badgeRadius, sd.badgeRadius);
+    p.fillPath(shape, sd.badgeFill);
     p.setPen(style.color);
     p.drawText(box, Qt::AlignCenter, number);
 }
@@ -191,16 +193,17 @@ void SettingsPage::paintBadge(QPainter& p, const QRectF& icon, qint64 unread)
 void SettingsPage::paintThemeEntry(QPainter& p, const QRectF& box, const QList<QColor>& colours, const QString& label,
                                    const QColor& ink)
 {
+    const auto& sd = originStyles().settingsDrawer;
     // A round swatch sweeping through the colours, then the label.
-    const QRectF swatch(box.left(), box.center().y() - sd::swatch / 2.0, sd::swatch, sd::swatch);
+    const QRectF swatch(box.left(), box.center().y() - sd.swatch / 2.0, sd.swatch, sd.swatch);
     QConicalGradient sweep(swatch.center(), 0);
     for (int i = 0; i < colours.size(); ++i)
         sweep.setColorAt(colours.size() == 1 ? 0 : qreal(i) / (colours.size() - 1), colours.at(i));
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath round;
-    round.addRoundedRect(swatch, sd::swatch / 2.0, sd::swatch / 2.0);
+    round.addRoundedRect(swatch, sd.swatch / 2.0, sd.swatch / 2.0);
     p.fillPath(round, sweep);
-    drawListText(p, box.adjusted(sd::swatch + sd::swatchGap, 0, 0, 0), label, ink);
+    drawListText(p, box.adjusted(sd.swatch + sd.swatchGap, 0, 0, 0), label, ink);
 }
 
 QList<SettingsPage::Row> SettingsPage::rowsFor(bool loggedIn, const App& app)
@@ -309,23 +312,24 @@ void SettingsPage::build()
 
 void SettingsPage::buildHeader(QVBoxLayout* column, QWidget* body)
 {
+    const auto& sd = originStyles().settingsDrawer;
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(sd::headerLead, sd::headerTop, sd::headerTrail, sd::headerBottom);
-    header->setSpacing(sd::headerGap);
+    header->setContentsMargins(sd.headerLead, sd.headerTop, sd.headerTrail, sd.headerBottom);
+    header->setSpacing(sd.headerGap);
     languageList_ = new DropDownPicker(int(std::size(kLanguages)), paintLanguage,
-                                       {.size = sd::languageList, .boxFill = menuFill()},
+                                       {.size = sd.languageList, .boxFill = menuFill()},
                                        [this](int index) { chooseLanguage(languages().at(index)); }, body);
     languageList_->setObjectName(QStringLiteral("languageList"));
     header->addWidget(languageList_);
     if (!AuthManager::instance().app().fixedTheme) {
         themeList_ = new DropDownPicker(int(allThemes().size()), paintTheme,
-                                        {.size = sd::themeList, .boxFill = menuFill()},
+                                        {.size = sd.themeList, .boxFill = menuFill()},
                                         [this](int index) { chooseTheme(index); }, body);
         themeList_->setObjectName(QStringLiteral("themeList"));
         header->addWidget(themeList_);
     }
     header->addStretch(1);
-    close_ = IconButton::picture(QStringLiteral("assets/menu/close.png"), QSize(sd::closeSize, sd::closeSize),
+    close_ = IconButton::picture(QStringLiteral("assets/menu/close.png"), QSize(sd.closeSize, sd.closeSize),
                                  [this] { closeDrawer(); }, body);
     close_->setObjectName(QStringLiteral("closeDrawer"));
     header->addWidget(close_);
@@ -340,11 +344,12 @@ void SettingsPage::paintRowsGround(QPainter&, const QRect&) {}
 
 SettingsPage::RowLook SettingsPage::rowLook() const
 {
-    return {.height = sd::rowHeight,
-            .indent = sd::rowIndent,
-            .iconSize = sd::iconSize,
-            .iconGap = sd::iconGap,
-            .titleSize = sd::titleSize,
+    const auto& sd = originStyles().settingsDrawer;
+    return {.height = sd.rowHeight,
+            .indent = sd.rowIndent,
+            .iconSize = sd.iconSize,
+            .iconGap = sd.iconGap,
+            .titleSize = sd.titleSize,
             .pressShade = c(origin_palette::pressShade)};
 }
 
@@ -359,7 +364,8 @@ void SettingsPage::plugIn()
 
 QSize SettingsPage::sizeHint() const
 {
-    return QSize(sd::width, QWidget::sizeHint().height());
+    const auto& sd = originStyles().settingsDrawer;
+    return QSize(sd.width, QWidget::sizeHint().height());
 }
 
 QAbstractButton* SettingsPage::row(Row which) const

@@ -8,10 +8,10 @@ namespace welcome {
 
 QWidget* siteLogo(QWidget* parent)
 {
-    namespace lp = origin_style::login_page;
+    const auto& lp = originStyles().loginPage;
     auto* logo = new engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::contain, parent);
-    logo->setMinimumSize(lp::logoMin);
-    logo->setMaximumSize(lp::logoMax);
+    logo->setMinimumSize(lp.logoMin);
+    logo->setMaximumSize(lp.logoMax);
     return logo;
 }
 

@@ -12,8 +12,6 @@
 #include <QTextLayout>
 #include <QtMath>
 
-namespace jp = origin_style::jackpot;
-
 namespace animated_number {
 
 namespace {
@@ -29,8 +27,9 @@ QFont figureFont(bool bannerMode, qreal fontSize)
 
 QFont digitsFontOf(const QFont& font)
 {
+    const auto& jp = originStyles().jackpot;
     QFont digits = font;
-    digits.setFamilies({QString::fromLatin1(jp::figureFamily), font.family()});
+    digits.setFamilies({QString::fromLatin1(jp.figureFamily), font.family()});
     return digits;
 }
 
@@ -51,11 +50,12 @@ qreal baselineOf(const QFont& line, const QFont& font)
 void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, const QString& digits,
                  bool bannerMode, qreal fontSize, qreal drawnSize)
 {
+    const auto& jp = originStyles().jackpot;
     const QFont line = figureFont(bannerMode, fontSize);
     const QFont font = drawnSize > 0 ? figureFont(bannerMode, drawnSize) : line;
     const QFont digitsFont = digitsFontOf(font);
     painter.save();
-    painter.setPen(QColor::fromRgba(jp::figure));
+    painter.setPen(jp.figure);
     qreal x = area.left();
     const QFontMetricsF prefixMetrics(font);
     const qreal ascent = baselineOf(line, font);
@@ -71,17 +71,19 @@ void paintFigure(QPainter& painter, const QRectF& area, const QString& prefix, c
 
 qreal textSize(bool bannerMode, int screenWidth)
 {
+    const auto& jp = originStyles().jackpot;
     if (!bannerMode)
-        return jp::counterSize;
-    return screenWidth > jp::bigBannerAbove ? jp::bannerSizeBig : jp::bannerSize;
+        return jp.counterSize;
+    return screenWidth > jp.bigBannerAbove ? jp.bannerSizeBig : jp.bannerSize;
 }
 
 qreal fittedSize(const QString& digits, bool bannerMode, qreal fontSize, qreal width)
 {
+    const auto& jp = originStyles().jackpot;
     // Measured with the font made for each size as the painter makes it.
     return kit::fittedFigureSize(digits, qRound(fontSize), width, [bannerMode](int size) {
         return digitsFontOf(figureFont(bannerMode, size));
-    }, jp::leastFittedSize);
+    }, jp.leastFittedSize);
 }
 
 }  // namespace animated_number
@@ -116,7 +118,8 @@ class CrownButton : public QAbstractButton {
 public:
     explicit CrownButton(QWidget* parent) : QAbstractButton(parent)
     {
-        setFixedSize(jp::crownSize, jp::crownSize);
+        const auto& jp = originStyles().jackpot;
+        setFixedSize(jp.crownSize, jp.crownSize);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("crown"));
     }
@@ -124,9 +127,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& jp = originStyles().jackpot;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        engine::assets::paintCentred(p, QString::fromLatin1(jp::crownAsset), QRectF(rect()));
+        engine::assets::paintCentred(p, QString::fromLatin1(jp.crownAsset), QRectF(rect()));
     }
 };
 
@@ -230,12 +234,13 @@ void AnimatedNumber::openWinners()
 
 QSize AnimatedNumber::sizeHint() const
 {
+    const auto& jp = originStyles().jackpot;
     const QString key = QString::number(int(fitted_)) + QString::number(int(bannerMode_))
                         + QString::number(int(counter_->hasFigure())) + QLatin1Char('|') + QString::number(textSize())
                         + QLatin1Char('|') + counter_->prefix() + QLatin1Char('|') + kit::figureShape(counter_->digits());
     if (key == measuredFor_)
         return measured_;
-    int height = jp::areaHeight;
+    int height = jp.areaHeight;
     if (!fitted_ && counter_->hasFigure()) {
         // A large figure (banner mode's 34 and 54) reaches below the area: down to its lowest
         // stroke, a comma's tail.
@@ -244,7 +249,7 @@ QSize AnimatedNumber::sizeHint() const
         const qreal below = qMax(QFontMetricsF(font).descent(), digits.descent());
         height = qMax(height, figureTop() + qCeil(animated_number::baselineOf(font, font) + below));
     }
-    measured_ = {(bannerMode_ ? 0 : jp::crownSize) + figureRoom(), height};
+    measured_ = {(bannerMode_ ? 0 : jp.crownSize) + figureRoom(), height};
     measuredFor_ = key;
     return measured_;
 }
@@ -256,7 +261,8 @@ QSize AnimatedNumber::minimumSizeHint() const
 
 int AnimatedNumber::figureRoom() const
 {
-    const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
+    const auto& jp = originStyles().jackpot;
+    const QSize area = bannerMode_ ? jp.bannerArea : jp.counterArea;
     if (fitted_ || !counter_->hasFigure())
         return area.width();
     const QFont font = animated_number::figureFont(bannerMode_, textSize());
@@ -265,25 +271,28 @@ int AnimatedNumber::figureRoom() const
     const qreal lean = bannerMode_ ? QFontMetricsF(digits).ascent() / 4 : 0;
     const qreal width = QFontMetricsF(font).horizontalAdvance(counter_->prefix())
                         + QFontMetricsF(digits).horizontalAdvance(kit::widestFigure(digits, counter_->digits())) + lean;
-    return qBound(area.width(), qCeil(width), jp::figureMaxWidth);
+    return qBound(area.width(), qCeil(width), jp.figureMaxWidth);
 }
 
 int AnimatedNumber::figureLeft() const
 {
-    return crown_->isVisibleTo(this) ? jp::crownSize : 0;
+    const auto& jp = originStyles().jackpot;
+    return crown_->isVisibleTo(this) ? jp.crownSize : 0;
 }
 
 int AnimatedNumber::figureTop() const
 {
-    const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
-    return (jp::areaHeight - area.height()) / 2;
+    const auto& jp = originStyles().jackpot;
+    const QSize area = bannerMode_ ? jp.bannerArea : jp.counterArea;
+    return (jp.areaHeight - area.height()) / 2;
 }
 
 void AnimatedNumber::place()
 {
-    const QSize area = bannerMode_ ? jp::bannerArea : jp::counterArea;
+    const auto& jp = originStyles().jackpot;
+    const QSize area = bannerMode_ ? jp.bannerArea : jp.counterArea;
     const int left = figureLeft();
-    crown_->move(0, (height() - jp::crownSize) / 2);
+    crown_->move(0, (height() - jp.crownSize) / 2);
     // A figure may run past its area (the painter lays it out up to 500 wide); a fitted one has
     // the room the banner gives the counter.
     const int room = fitted_ ? qMax(0, width() - left) : qMax(figureRoom(), width() - left);
@@ -297,12 +306,13 @@ void AnimatedNumber::resizeEvent(QResizeEvent*)
 
 void AnimatedNumber::paintEvent(QPaintEvent*)
 {
+    const auto& jp = originStyles().jackpot;
     if (!showsTitle())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font;
-    font.setPixelSize(jp::titleSize);
+    font.setPixelSize(jp.titleSize);
     font.setBold(true);
     p.setFont(font);
     const QRectF box(rect());

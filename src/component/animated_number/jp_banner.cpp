@@ -10,11 +10,10 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-namespace jp = origin_style::jackpot;
-
 JpBanner::JpBanner(qint64 platformId, GameCatagory catagory, std::optional<double> jackpot, QWidget* parent,
                    kit::JackpotCounter::Request request, engine::Clock& clock)
-    : JpBanner({QString::fromLatin1(jp::bannerAsset), jp::bannerMaxWidth, jp::bannerAspect, jp::bannerFrameShare},
+    : JpBanner({QString::fromLatin1(originStyles().jackpot.bannerAsset), originStyles().jackpot.bannerMaxWidth,
+                originStyles().jackpot.bannerAspect, originStyles().jackpot.bannerFrameShare},
                platformId, std::move(catagory), jackpot, parent, std::move(request), clock)
 {
 }
@@ -23,6 +22,7 @@ JpBanner::JpBanner(Look look, qint64 platformId, GameCatagory catagory, std::opt
                    kit::JackpotCounter::Request request, engine::Clock& clock)
     : QWidget(parent), look_(std::move(look)), platformId_(platformId), catagory_(std::move(catagory))
 {
+    const auto& jp = originStyles().jackpot;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -42,10 +42,10 @@ JpBanner::JpBanner(Look look, qint64 platformId, GameCatagory catagory, std::opt
         // A gentle bounce about the logo's resting place, without end.
         bounce_ = new QVariantAnimation(this);
         bounce_->setStartValue(0.0);
-        bounce_->setKeyValueAt(0.5, -jp::bounceHeight);
+        bounce_->setKeyValueAt(0.5, -jp.bounceHeight);
         bounce_->setEndValue(0.0);
         bounce_->setEasingCurve(QEasingCurve::InOutSine);
-        bounce_->setDuration(jp::bounceMs);
+        bounce_->setDuration(jp.bounceMs);
         bounce_->setLoopCount(-1);
         connect(bounce_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
             bounceOffset_ = value.toReal();
@@ -81,17 +81,18 @@ QSize JpBanner::sizeHint() const
 
 void JpBanner::place()
 {
+    const auto& jp = originStyles().jackpot;
     if (!number_)
         return;
     const int w = width();
-    const int logoWidth = jp::logoMaxWidth;
+    const int logoWidth = jp.logoMaxWidth;
     const int logoHeight = logoWidth;
-    const int left = w > jp::wideBannerAbove ? jp::logoLeftWide : jp::logoLeft;
-    const int bottom = w > jp::tallBannerAbove ? jp::logoBottomTall : jp::logoBottom;
+    const int left = w > jp.wideBannerAbove ? jp.logoLeftWide : jp.logoLeft;
+    const int bottom = w > jp.tallBannerAbove ? jp.logoBottomTall : jp.logoBottom;
     logo_->setGeometry(left, height() - bottom - logoHeight + qRound(bounceOffset_), logoWidth, logoHeight);
     const int counterLeft = qRound(layout_util::isLayWidBig(this) ? w / 3.0 : w / 2.5);
-    number_->setGeometry(counterLeft, jp::counterTop, qMax(0, figureRight() - counterLeft),
-                         qMax(0, height() - jp::counterTop));
+    number_->setGeometry(counterLeft, jp.counterTop, qMax(0, figureRight() - counterLeft),
+                         qMax(0, height() - jp.counterTop));
 }
 
 int JpBanner::figureRight() const

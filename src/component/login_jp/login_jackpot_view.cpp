@@ -13,15 +13,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace lj = origin_style::login_jackpot;
-
 namespace {
 
 class ListButton : public QAbstractButton {
 public:
     explicit ListButton(QWidget* parent) : QAbstractButton(parent)
     {
-        setFixedSize(lj::listButtonWidth, lj::listButtonWidth);
+        const auto& lj = originStyles().loginJackpot;
+        setFixedSize(lj.listButtonWidth, lj.listButtonWidth);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("winners"));
     }
@@ -29,9 +28,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& lj = originStyles().loginJackpot;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        engine::assets::paintCentred(p, QString::fromLatin1(lj::listButtonAsset), QRectF(rect()));
+        engine::assets::paintCentred(p, QString::fromLatin1(lj.listButtonAsset), QRectF(rect()));
     }
 };
 
@@ -41,19 +41,20 @@ LoginJpRow::LoginJpRow(JpDetail detail, std::function<void()> onListTap, QWidget
                        kit::JackpotCounter::Request request, engine::Clock& clock)
     : QWidget(parent), detail_(std::move(detail))
 {
+    const auto& lj = originStyles().loginJackpot;
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, lj::rowPadding, 0, lj::rowPadding);
+    row->setContentsMargins(0, lj.rowPadding, 0, lj.rowPadding);
     row->setSpacing(0);
     row->addStretch(1);
     icon_ = type_util::intToGameTypeIcon(detail_.gameType, this);
     row->addWidget(icon_, 0, Qt::AlignVCenter);
-    row->addSpacing(lj::iconGap);
+    row->addSpacing(lj.iconGap);
     // Banner style: asked at once, the figure without prefix, no crown; counted from 98.
     number_ = new AnimatedNumber(
         kit::JackpotCounter::Settings::counter(detail_.platformId, true, false, std::nullopt, detail_.type), true, this,
         std::move(request), clock);
     row->addWidget(number_, 0, Qt::AlignVCenter);
-    row->addSpacing(layout_util::isLayWidBig(this) ? lj::listGapWide : lj::listGap);
+    row->addSpacing(layout_util::isLayWidBig(this) ? lj.listGapWide : lj.listGap);
     list_ = new ListButton(this);
     connect(list_, &QAbstractButton::clicked, this, [onListTap = std::move(onListTap)] {
         if (onListTap)
@@ -65,8 +66,9 @@ LoginJpRow::LoginJpRow(JpDetail detail, std::function<void()> onListTap, QWidget
 
 QSize LoginJpRow::minimumSizeHint() const
 {
+    const auto& lj = originStyles().loginJackpot;
     const QSize least = QWidget::minimumSizeHint();
-    return {least.width(), qMax(least.height(), lj::rowMinHeight)};
+    return {least.width(), qMax(least.height(), lj.rowMinHeight)};
 }
 
 const QList<LoginJackpotView::Block>& LoginJackpotView::blocks()
@@ -82,50 +84,52 @@ const QList<LoginJackpotView::Block>& LoginJackpotView::blocks()
 LoginJackpotView::LoginJackpotView(QWidget* parent, kit::JackpotCounter::Request request, engine::Clock& clock)
     : QWidget(parent), column_(new QWidget(this))
 {
+    const auto& lj = originStyles().loginJackpot;
     auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(lj::sidePadding, 0, lj::sidePadding, 0);
+    stack->setContentsMargins(lj.sidePadding, 0, lj.sidePadding, 0);
     stack->setSpacing(0);
     auto* top = new QWidget(this);
     gaps_.append(top);
     stack->addWidget(top);
     for (const Block& block : blocks())
         stack->addWidget(buildGameJpList(block, request, clock));
-    stack->addSpacing(lj::bottomGap);
+    stack->addSpacing(lj.bottomGap);
     place();
 }
 
 QWidget* LoginJackpotView::buildGameJpList(const Block& block, const kit::JackpotCounter::Request& request,
                                            engine::Clock& clock)
 {
+    const auto& lj = originStyles().loginJackpot;
     auto* holder = new QWidget(this);
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // No gap above the logo on the wide layout.
     auto* gap = new QWidget(holder);
-    gap->setFixedHeight(layout_util::isLayWidBig(this) ? 0 : lj::logoGap);
+    gap->setFixedHeight(layout_util::isLayWidBig(this) ? 0 : lj.logoGap);
     column->addWidget(gap);
     const int screen = layout_util::screenWidth(this);
     QWidget* logo = type_util::stringToGameMakerLogo(block.provider, screen / 3, holder);
-    logo->setMaximumHeight(lj::logoMaxHeight);
+    logo->setMaximumHeight(lj.logoMaxHeight);
     column->addWidget(logo, 0, Qt::AlignHCenter);
     for (const JpDetail& detail : block.details) {
         auto* row = new LoginJpRow(detail, [this, detail] { openWinners(detail); }, holder, request, clock);
         column->addWidget(row);
         rows_.append(row);
     }
-    column->addSpacing(lj::dividerAbove);
+    column->addSpacing(lj.dividerAbove);
     auto* divider = new QWidget(holder);
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
     QPalette pal = divider->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(lj::divider));
+    pal.setColor(QPalette::Window, lj.divider);
     divider->setPalette(pal);
     auto* dividerRow = new QHBoxLayout;
-    dividerRow->setContentsMargins(lj::dividerIndent, 0, lj::dividerIndent, 0);
+    dividerRow->setContentsMargins(lj.dividerIndent, 0, lj.dividerIndent, 0);
     dividerRow->addWidget(divider);
     column->addLayout(dividerRow);
-    column->addSpacing(lj::dividerBelow);
+    column->addSpacing(lj.dividerBelow);
     return holder;
 }
 
@@ -141,9 +145,10 @@ void LoginJackpotView::openWinners(const JpDetail& detail)
 
 void LoginJackpotView::place()
 {
+    const auto& lj = originStyles().loginJackpot;
     // The content starts under the title picture's upper part: (W - 50) x 21 / 54 - 30.
-    const int padded = layout_util::screenWidth(this) - 2 * lj::sidePadding;
-    gaps_.first()->setFixedHeight(qMax(0, padded * 21 / 54 - lj::titleOverlap));
+    const int padded = layout_util::screenWidth(this) - 2 * lj.sidePadding;
+    gaps_.first()->setFixedHeight(qMax(0, padded * 21 / 54 - lj.titleOverlap));
 }
 
 void LoginJackpotView::resizeEvent(QResizeEvent*)
@@ -154,17 +159,18 @@ void LoginJackpotView::resizeEvent(QResizeEvent*)
 
 void LoginJackpotView::paintEvent(QPaintEvent*)
 {
+    const auto& lj = originStyles().loginJackpot;
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF ground(0, lj::groundTop, width(), qMax(0.0, height() - lj::groundTop));
+    const QRectF ground(0, lj.groundTop, width(), qMax(0.0, height() - lj.groundTop));
     QLinearGradient purple(ground.topLeft(), ground.bottomLeft());
     purple.setColorAt(0, QColor::fromRgba(origin_palette::loginJpTop));
     purple.setColorAt(1, QColor::fromRgba(origin_palette::loginJpBottom));
     p.setPen(Qt::NoPen);
     p.setBrush(purple);
-    p.drawRoundedRect(ground, lj::groundRadius, lj::groundRadius);
+    p.drawRoundedRect(ground, lj.groundRadius, lj.groundRadius);
     // The title picture across the padded width, over the content.
-    const qreal w = width() - 2 * lj::sidePadding;
-    engine::assets::paintCentred(p, QString::fromLatin1(lj::titleAsset),
-                                 QRectF(lj::sidePadding, 0, w, w * lj::titleAspect));
+    const qreal w = width() - 2 * lj.sidePadding;
+    engine::assets::paintCentred(p, QString::fromLatin1(lj.titleAsset),
+                                 QRectF(lj.sidePadding, 0, w, w * lj.titleAspect));
 }

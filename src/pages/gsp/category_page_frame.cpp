@@ -35,7 +35,7 @@ CategoryPageFrame::CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats,
       hallId_(hallId),
       siteFloats_(std::move(siteFloats)),
       scaffold_(new kit::PageScaffold(
-          kit::variant(origin_style::category_frame::pageStyle(), [webAbove](kit::PageStyle& s) { s.wideAbove = webAbove; }),
+          kit::variant(originStyles().categoryFrame.pageStyle, [webAbove](kit::PageStyle& s) { s.wideAbove = webAbove; }),
           this))
 {
     auto* column = new QVBoxLayout(this);

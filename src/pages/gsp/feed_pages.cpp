@@ -19,8 +19,8 @@ const bool plugged = [] {
     CategoryPageFrame::setParts({
         .slider = [](qint64 hallId) -> QWidget* { return new ImageSlider(hallId); },
         .footer = []() -> QWidget* { return new PageFooter; },
-        .sliderInset = origin_style::category_frame::sliderInset,
-        .footerGap = origin_style::category_frame::footerGap,
+        .sliderInset = originStyles().categoryFrame.sliderInset,
+        .footerGap = originStyles().categoryFrame.footerGap,
     });
     GridCategoryPage::setWideGrid([](const QString& allTabIcon, qint64 hallId) -> QWidget* {
         return new BigExpandableGridView(allTabIcon, hallId, ListStyle::normal);

@@ -60,7 +60,7 @@ LoginPage::Look T5LoginWidget::look()
     return {.pageFrame = false,
             .formHeight = formHeight,
             .heading = accented(fs.loginHeading, accent),
-            .field = kit::variant(origin_style::login_page::field(), [&](kit::FieldStyle& s) { s.focusBorder = accent; }),
+            .field = kit::variant(originStyles().loginPage.field, [&](kit::FieldStyle& s) { s.focusBorder = accent; }),
             .switchOn = accent,
             .switchOff = fs.switchOff,
             .button = [](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
@@ -98,7 +98,7 @@ RegisterPage::Look T5RegisterWidget::look()
             .heading = fs.signUpHeading,
             .siteTitle = accented(fs.siteTitle, accent),
             .headingGap = QStringLiteral(" "),
-            .field = kit::variant(origin_style::register_page::field(),
+            .field = kit::variant(originStyles().registerPage.field,
                                   [&](kit::FieldStyle& s) {
                                       s.height = fs.signUpFieldHeight;
                                       s.focusBorder = accent;
