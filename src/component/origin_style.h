@@ -1,7 +1,7 @@
 #pragma once
-// Colours and measures of the default layout's shared buttons and dialogs (the gradient button,
-// the waiting box, the message dialog, the transfer-amount dialog, the forward hint) and of the
-// game screen. Widgets read these names instead of holding literals.
+// The default layout's looks: the kit's StyleSet it hands the shared screens, and OriginStyleSet,
+// whose records style the layout's own buttons, dialogs, pages and game screen. Widgets read these
+// instead of holding literals.
 
 #include "component/origin_palette.h"
 #include "kit/list_style.h"
@@ -23,6 +23,8 @@ const kit::StyleSet& styleSet();
 
 // The gold of the pager's buttons and of a chosen chip, top to bottom, spanning what it fills.
 QLinearGradient goldGradient();
+
+// The record cards and pages: the record style the kit's set is made with reads these.
 
 // ---- Record cards --------------------------------------------------------------------------------
 namespace record_card {
@@ -101,113 +103,6 @@ inline constexpr QRgb warningFill = op::red;
 inline constexpr int warningMs = 300;
 inline constexpr int timeDisabledMs = 600;
 }  // namespace record_pages
-
-// ---- Point centre: the deposit, withdrawal and account binding pages ----------------------------
-namespace point_centre {
-namespace op = origin_palette;
-inline QColor colour(QRgb value) { return QColor::fromRgba(value); }
-inline constexpr QRgb background = op::charcoal;  // the app bar of the pages
-inline constexpr qreal titleSize = 20;
-inline constexpr int sideInset = 15;   // titles from the column's sides
-inline constexpr int fieldInset = 5;   // a field on every side
-inline constexpr int sectionGap = 10;
-inline constexpr int submitGap = 20;   // above and below the submit button
-// The section title.
-inline constexpr qreal sectionTitleSize = 18;
-inline constexpr qreal sectionTitleSpacing = 2;
-// The button: black text on the gold gradient unless given colours.
-inline constexpr int buttonWidth = 80;
-inline constexpr int buttonHeight = 38;
-inline constexpr qreal buttonTextSize = 14;
-inline constexpr qreal buttonRadius = 5;
-inline QList<QColor> greyButton() { return {colour(op::pointGrey), colour(op::pointGrey)}; }
-inline QList<QColor> whiteButton() { return {colour(op::whiteButtonTop), colour(op::whiteButtonBottom)}; }
-// The hint lines of the binding page ("# ..."): the first red, the second white.
-inline constexpr qreal hintSize = 12;
-inline constexpr QRgb hintFirst = op::pointError;
-inline constexpr QRgb hintSecond = op::white;
-inline constexpr int sectionIcon = 25;
-inline constexpr QRgb sectionIconColour = op::goldMiddle;
-inline constexpr int dashHeight = 2;
-inline constexpr int arrowSize = 25;
-inline constexpr int othersClosed = 60;  // the further contacts' box, closed ...
-inline constexpr int othersOpen = 600;   // ... and open
-inline constexpr int othersMs = 500;
-inline constexpr qreal labelSize = 14;   // "account password", "withdrawal password"
-inline constexpr int bodyTop = 10;       // the binding page's column, above and below
-}  // namespace point_centre
-
-// ---- The add-bank card of the withdrawal page ----------------------------------------------------
-namespace add_bank {
-inline constexpr int collapsedHeight = 40;
-inline constexpr qreal collapsedRadius = 25;
-inline constexpr int expandedHeight = 415;
-inline constexpr qreal expandedRadius = 10;
-inline constexpr int changeMs = 500;
-inline constexpr int plusSize = 22;
-inline constexpr qreal titleSize = 15;
-inline constexpr int dropDownHeight = 42;
-inline constexpr int cancelHeight = 38;
-inline constexpr int addHeight = 35;
-inline constexpr qreal addSpacing = 2;  // letters of the add button
-inline constexpr int buttonGap = 20;    // between the two buttons
-inline constexpr int sideInset = 10;
-inline constexpr QRgb lineClosed = origin_palette::black;  // the plus and the title, closed ...
-inline constexpr QRgb lineOpen = origin_palette::white;    // ... and open
-inline constexpr QRgb openFill = origin_palette::addBankOpen;
-}  // namespace add_bank
-
-// ---- The withdrawal page --------------------------------------------------------------------
-namespace withdraw_page {
-namespace op = origin_palette;
-inline constexpr int cardMargin = 5;          // the balance card, around it
-inline constexpr int cardSideInset = 5;       // ... inside it, left and right
-inline constexpr int cardTopInset = 30;       // ... above and below
-inline constexpr qreal cardRadius = 10;
-inline constexpr int cardNarrower = 40;       // than the screen
-inline constexpr QRgb cardEdge = op::balanceCardEdge;
-inline constexpr QRgb cardGlow = op::balanceCardGlow;
-inline constexpr qreal cardGlowBlur = 2;
-inline constexpr qreal cardGlowOffset = 1;
-inline constexpr QRgb cardTop = op::balanceCardTop;
-inline constexpr QRgb cardBottom = op::balanceCardBottom;
-inline constexpr qreal cardFillFrom = 0.6;    // the gradient's first stop
-inline constexpr int levelSize = 30;
-inline constexpr int levelGap = 10;
-inline constexpr int nameColumnHeight = 60;
-inline constexpr qreal nicknameSize = 18;
-inline constexpr qreal amountSize = 20;
-inline constexpr QRgb turnoverCard = op::bodyGrey;
-inline constexpr int cardsHeight = 260;       // the row of bound cards
-inline QList<QColor> bankCard()
-{
-    return {QColor::fromRgba(op::bankCardTop), QColor::fromRgba(op::bankCardMiddle), QColor::fromRgba(op::bankCardTop)};
-}
-inline QList<QColor> copyButton()
-{
-    return {QColor::fromRgba(op::copyGreenLight), QColor::fromRgba(op::copyGreenDeep), QColor::fromRgba(op::copyGreenLight)};
-}
-}  // namespace withdraw_page
-
-// ---- The profile page ---------------------------------------------------------------------------
-namespace profile_page {
-namespace op = origin_palette;
-inline constexpr QRgb groundTop = op::profileTop;
-inline constexpr QRgb groundBottom = op::profileBottom;
-inline constexpr QRgb card = op::profileCard;
-inline constexpr QRgb bar = op::profileBar;
-inline constexpr qreal cardShare = 0.75;  // of the screen's width
-inline constexpr int cardMax = 500;
-inline constexpr qreal cardRadius = 16;
-inline constexpr int cardTop = 40;  // above and below the card
-inline constexpr int decorationSize = 90;
-inline constexpr int avatarSize = 96;
-inline constexpr QSize barSize{160, 14};
-inline constexpr int columnGap = 14;
-inline constexpr qreal idSize = 16;
-inline constexpr int closeSize = 24;
-inline constexpr const char* avatarCode = "M-55";
-}  // namespace profile_page
 
 }  // namespace origin_style
 
@@ -796,6 +691,107 @@ struct OriginStyleSet : kit::StyleSet {
         QColor meBar;
     };
     LobbyStyle lobby;
+
+    // Point centre: the deposit, withdrawal and account binding pages.
+    struct PointCentreStyle {
+        QColor background;  // the app bar of the pages
+        qreal titleSize = 0;
+        int sideInset = 0;  // titles from the column's sides
+        int fieldInset = 0;  // a field on every side
+        int sectionGap = 0;
+        int submitGap = 0;  // above and below the submit button
+        // The section title.
+        qreal sectionTitleSize = 0;
+        qreal sectionTitleSpacing = 0;
+        // The button: black text on the gold gradient unless given colours.
+        int buttonWidth = 0;
+        int buttonHeight = 0;
+        qreal buttonTextSize = 0;
+        qreal buttonRadius = 0;
+        QList<QColor> greyButton;
+        QList<QColor> whiteButton;
+        // The hint lines of the binding page ("# ..."): the first red, the second white.
+        qreal hintSize = 0;
+        QColor hintFirst;
+        QColor hintSecond;
+        int sectionIcon = 0;
+        QColor sectionIconColour;
+        int dashHeight = 0;
+        int arrowSize = 0;
+        int othersClosed = 0;  // the further contacts' box, closed ...
+        int othersOpen = 0;  // ... and open
+        int othersMs = 0;
+        qreal labelSize = 0;  // "account password", "withdrawal password"
+        int bodyTop = 0;  // the binding page's column, above and below
+    };
+    PointCentreStyle pointCentre;
+
+    // The add-bank card of the withdrawal page.
+    struct AddBankStyle {
+        int collapsedHeight = 0;
+        qreal collapsedRadius = 0;
+        int expandedHeight = 0;
+        qreal expandedRadius = 0;
+        int changeMs = 0;
+        int plusSize = 0;
+        qreal titleSize = 0;
+        int dropDownHeight = 0;
+        int cancelHeight = 0;
+        int addHeight = 0;
+        qreal addSpacing = 0;  // letters of the add button
+        int buttonGap = 0;  // between the two buttons
+        int sideInset = 0;
+        QColor lineClosed;  // the plus and the title, closed ...
+        QColor lineOpen;  // ... and open
+        QColor openFill;
+    };
+    AddBankStyle addBank;
+
+    // The withdrawal page.
+    struct WithdrawPageStyle {
+        int cardMargin = 0;  // the balance card, around it
+        int cardSideInset = 0;  // ... inside it, left and right
+        int cardTopInset = 0;  // ... above and below
+        qreal cardRadius = 0;
+        int cardNarrower = 0;  // than the screen
+        QColor cardEdge;
+        QColor cardGlow;
+        qreal cardGlowBlur = 0;
+        qreal cardGlowOffset = 0;
+        QColor cardTop;
+        QColor cardBottom;
+        qreal cardFillFrom = 0;  // the gradient's first stop
+        int levelSize = 0;
+        int levelGap = 0;
+        int nameColumnHeight = 0;
+        qreal nicknameSize = 0;
+        qreal amountSize = 0;
+        QColor turnoverCard;
+        int cardsHeight = 0;  // the row of bound cards
+        QList<QColor> bankCard;
+        QList<QColor> copyButton;
+    };
+    WithdrawPageStyle withdrawPage;
+
+    // The profile page.
+    struct ProfilePageStyle {
+        QColor groundTop;
+        QColor groundBottom;
+        QColor card;
+        QColor bar;
+        qreal cardShare = 0;  // of the screen's width
+        int cardMax = 0;
+        qreal cardRadius = 0;
+        int cardTop = 0;  // above and below the card
+        int decorationSize = 0;
+        int avatarSize = 0;
+        QSize barSize;
+        int columnGap = 0;
+        qreal idSize = 0;
+        int closeSize = 0;
+        const char* avatarCode = nullptr;
+    };
+    ProfilePageStyle profilePage;
 
     // ---- Feed, record pages, promotions and the point centre ----
 

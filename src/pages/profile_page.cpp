@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace pp = origin_style::profile_page;
 namespace op = origin_palette;
 
 namespace {
@@ -29,10 +28,11 @@ QColor c(QRgb value) { return QColor::fromRgba(value); }
 kit::PageStyle pageStyle()
 {
     return kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+        const auto& pp = originStyles().profilePage;
         QLinearGradient ground(0, 0, 0, 1);
         ground.setCoordinateMode(QGradient::ObjectMode);
-        ground.setColorAt(0, c(pp::groundTop));
-        ground.setColorAt(1, c(pp::groundBottom));
+        ground.setColorAt(0, pp.groundTop);
+        ground.setColorAt(1, pp.groundBottom);
         s.background = QBrush(ground);
         s.bodyPadding = QMargins();
     });
@@ -41,15 +41,17 @@ kit::PageStyle pageStyle()
 // The empty rounded bar under the avatar.
 class EmptyBar : public QWidget {
 public:
-    explicit EmptyBar(QWidget* parent) : QWidget(parent) { setFixedSize(pp::barSize); }
+    explicit EmptyBar(QWidget* parent) : QWidget(parent) {
+        const auto& pp = originStyles().profilePage; setFixedSize(pp.barSize); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& pp = originStyles().profilePage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(c(pp::bar));
+        p.setBrush(pp.bar);
         p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     }
 };
@@ -61,15 +63,16 @@ class ProfilePage::Card : public QWidget {
 public:
     explicit Card(QWidget* parent) : QWidget(parent)
     {
+        const auto& pp = originStyles().profilePage;
         auto* column = new QVBoxLayout(this);
-        column->setSpacing(pp::columnGap);
+        column->setSpacing(pp.columnGap);
         column->addStretch(1);
-        auto* avatar = new engine::NetworkImage(kit::avatarUrl(QString::fromLatin1(pp::avatarCode)), BoxFit::contain, this);
-        avatar->setFixedSize(pp::avatarSize, pp::avatarSize);
+        auto* avatar = new engine::NetworkImage(kit::avatarUrl(QString::fromLatin1(pp.avatarCode)), BoxFit::contain, this);
+        avatar->setFixedSize(pp.avatarSize, pp.avatarSize);
         column->addWidget(avatar, 0, Qt::AlignHCenter);
         column->addWidget(new EmptyBar(this), 0, Qt::AlignHCenter);
         auto* id = new QLabel(QStringLiteral("Player ID: "), this);
-        kit::applyText(id, {.fontSize = pp::idSize, .color = c(op::white)});
+        kit::applyText(id, {.fontSize = pp.idSize, .color = c(op::white)});
         column->addWidget(id, 0, Qt::AlignHCenter);
         column->addStretch(1);
     }
@@ -77,12 +80,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& pp = originStyles().profilePage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(c(pp::card));
-        p.drawRoundedRect(QRectF(rect()), pp::cardRadius, pp::cardRadius);
-        const QSize deco(pp::decorationSize, pp::decorationSize);
+        p.setBrush(pp.card);
+        p.drawRoundedRect(QRectF(rect()), pp.cardRadius, pp.cardRadius);
+        const QSize deco(pp.decorationSize, pp.decorationSize);
         const qreal ratio = devicePixelRatioF();
         p.drawPixmap(QPoint(width() - deco.width(), 0), engine::assets::pixmap(QStringLiteral("assets/profile/dec_blue.png"), deco, ratio));
         p.drawPixmap(QPoint(0, height() - deco.height()), engine::assets::pixmap(QStringLiteral("assets/profile/dec_yellow.png"), deco, ratio));
@@ -91,6 +95,7 @@ protected:
 
 ProfilePage::ProfilePage(QWidget* parent) : QWidget(parent)
 {
+    const auto& pp = originStyles().profilePage;
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     page_ = new kit::PageScaffold(pageStyle(), this);
@@ -98,7 +103,7 @@ ProfilePage::ProfilePage(QWidget* parent) : QWidget(parent)
     page_->hideBackControl();
     auto* closePicture = new kit::Tappable<QLabel>([this] { closePage(); });
     closePicture->setPixmap(engine::assets::pixmap(QStringLiteral("assets/menu/close.png"),
-                                                   QSize(pp::closeSize, pp::closeSize), devicePixelRatioF()));
+                                                   QSize(pp.closeSize, pp.closeSize), devicePixelRatioF()));
     closePicture->setAlignment(Qt::AlignCenter);
     close_ = closePicture;
     page_->setTrailing(closePicture);
@@ -106,7 +111,7 @@ ProfilePage::ProfilePage(QWidget* parent) : QWidget(parent)
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, pp::cardTop, 0, pp::cardTop);
+    column->setContentsMargins(0, pp.cardTop, 0, pp.cardTop);
     card_ = new Card(body);
     column->addStretch(1);
     column->addWidget(card_, 0, Qt::AlignHCenter);
@@ -121,7 +126,8 @@ QWidget* ProfilePage::card() const
 
 int ProfilePage::cardSide(int screenWidth)
 {
-    return qMin(pp::cardMax, int(std::floor(screenWidth * pp::cardShare)));
+    const auto& pp = originStyles().profilePage;
+    return qMin(pp.cardMax, int(std::floor(screenWidth * pp.cardShare)));
 }
 
 void ProfilePage::closePage()

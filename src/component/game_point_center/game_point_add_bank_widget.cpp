@@ -8,25 +8,25 @@
 
 #include <QPainter>
 
-namespace ab = origin_style::add_bank;
-namespace pc = origin_style::point_centre;
 namespace op = origin_palette;
 
 namespace {
 
 kit::AddBankCard::Look look()
 {
+    const auto& ab = originStyles().addBank;
+    const auto& pc = originStyles().pointCentre;
     kit::AddBankCard::Look l;
-    l.collapsedHeight = ab::collapsedHeight;
-    l.expandedHeight = ab::expandedHeight;
-    l.collapsedRadius = ab::collapsedRadius;
-    l.expandedRadius = ab::expandedRadius;
-    l.changeMs = ab::changeMs;
-    l.sideInset = ab::sideInset;
-    l.gap = pc::sectionGap;
-    l.buttonGap = ab::buttonGap;
-    l.plusSize = ab::plusSize;
-    l.dropDownHeight = ab::dropDownHeight;
+    l.collapsedHeight = ab.collapsedHeight;
+    l.expandedHeight = ab.expandedHeight;
+    l.collapsedRadius = ab.collapsedRadius;
+    l.expandedRadius = ab.expandedRadius;
+    l.changeMs = ab.changeMs;
+    l.sideInset = ab.sideInset;
+    l.gap = pc.sectionGap;
+    l.buttonGap = ab.buttonGap;
+    l.plusSize = ab.plusSize;
+    l.dropDownHeight = ab.dropDownHeight;
     // Black on the gold of the closed card, white on the veil of the open one.
     l.plus = [](bool open, QSize size, qreal ratio) {
         return engine::assets::pixmap(open ? QStringLiteral("assets/game_point/add_bank_white.png")
@@ -34,31 +34,35 @@ kit::AddBankCard::Look look()
                                       size, ratio);
     };
     l.title = [](bool open) {
-        return kit::TextStyle{.fontSize = ab::titleSize, .weight = QFont::DemiBold,
-                              .color = pc::colour(open ? ab::lineOpen : ab::lineClosed)};
+        const auto& ab = originStyles().addBank;
+        return kit::TextStyle{.fontSize = ab.titleSize, .weight = QFont::DemiBold,
+                              .color = open ? ab.lineOpen : ab.lineClosed};
     };
-    l.bankLabel = {.fontSize = pc::labelSize, .color = pc::colour(op::white)};
+    l.bankLabel = {.fontSize = pc.labelSize, .color = QColor::fromRgba(op::white)};
     l.dropDown = kit::variant(origin_style::styleSet().picker,
                               [](kit::PickerStyle& box) { box.boxText = game_point_style::field().text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new GamePointTextFeild(std::move(options), parent);
     };
     l.button = [](const QString& text, std::function<void()> onTap, bool add, QWidget* parent) -> QAbstractButton* {
+        const auto& ab = originStyles().addBank;
+        const auto& pc = originStyles().pointCentre;
         if (add)
-            return new GamePointButton(text, std::move(onTap), ab::addHeight, pc::buttonWidth, pc::buttonTextSize,
-                                       QFont::Normal, ab::addSpacing, pc::buttonRadius, {}, parent);
-        return new GamePointButton(text, std::move(onTap), ab::cancelHeight, pc::buttonWidth, pc::buttonTextSize,
-                                   QFont::Normal, 0, pc::buttonRadius, pc::whiteButton(), parent);
+            return new GamePointButton(text, std::move(onTap), ab.addHeight, pc.buttonWidth, pc.buttonTextSize,
+                                       QFont::Normal, ab.addSpacing, pc.buttonRadius, {}, parent);
+        return new GamePointButton(text, std::move(onTap), ab.cancelHeight, pc.buttonWidth, pc.buttonTextSize,
+                                   QFont::Normal, 0, pc.buttonRadius, pc.whiteButton, parent);
     };
     l.showBusy = [](QAbstractButton* add, bool busy) { add->setEnabled(!busy); };
     // The gold fades into the veil as the card opens.
     l.paint = [](QPainter& p, const QRectF& box, qreal radius, qreal shape) {
+        const auto& ab = originStyles().addBank;
         p.setPen(Qt::NoPen);
         p.setOpacity(1.0 - shape);
         p.setBrush(QBrush(origin_style::goldGradient()));
         p.drawRoundedRect(box, radius, radius);
         p.setOpacity(shape);
-        p.setBrush(pc::colour(ab::openFill));
+        p.setBrush(ab.openFill);
         p.drawRoundedRect(box, radius, radius);
     };
     return l;

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace pc = origin_style::point_centre;
 namespace op = origin_palette;
 
 namespace {
@@ -29,19 +28,21 @@ const bool plugged = (origin_routes::setPage(default_routes::Page::accountBindin
 
 GamePointButton* formButton(const QString& text, std::function<void()> onTap, QWidget* parent)
 {
-    return new GamePointButton(text, std::move(onTap), pc::buttonHeight, pc::buttonWidth, pc::buttonTextSize,
-                               QFont::Normal, 0, pc::buttonRadius, {}, parent);
+    const auto& pc = originStyles().pointCentre;
+    return new GamePointButton(text, std::move(onTap), pc.buttonHeight, pc.buttonWidth, pc.buttonTextSize,
+                               QFont::Normal, 0, pc.buttonRadius, {}, parent);
 }
 
 // A section title: the icon in gold and the title beside it.
 QWidget* sectionTitle(const QString& iconPath, const QString& text, QWidget* parent)
 {
+    const auto& pc = originStyles().pointCentre;
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 5, 0, 5);
     layout->setSpacing(0);
     auto* icon = new QLabel(row);
-    icon->setPixmap(engine::assets::pixmap(iconPath, QSize(pc::sectionIcon, pc::sectionIcon),
+    icon->setPixmap(engine::assets::pixmap(iconPath, QSize(pc.sectionIcon, pc.sectionIcon),
                                            row->devicePixelRatioF()));
     layout->addWidget(icon);
     layout->addWidget(new GamePointText(text, row), 1);
@@ -53,10 +54,11 @@ QWidget* sectionTitle(const QString& iconPath, const QString& text, QWidget* par
 AccountBindPage::Look AccountBindPage::Look::origin()
 {
     return {.page = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+        const auto& pc = originStyles().pointCentre;
         s.background = ThemeManager::instance().indexContentBgColor();
-        s.appBar.fill = pc::colour(pc::background);
-        s.appBar.title = {.fontSize = pc::titleSize, .color = pc::colour(op::white)};
-        s.bodyPadding = QMargins(pc::sideInset, pc::bodyTop, pc::sideInset, pc::bodyTop);
+        s.appBar.fill = pc.background;
+        s.appBar.title = {.fontSize = pc.titleSize, .color = QColor::fromRgba(op::white)};
+        s.bodyPadding = QMargins(pc.sideInset, pc.bodyTop, pc.sideInset, pc.bodyTop);
     })};
 }
 
@@ -64,6 +66,7 @@ namespace {
 
 kit::ProfileView::Look profileLook(bool emailField)
 {
+    const auto& pc = originStyles().pointCentre;
     return {
         .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
             return new GamePointTextFeild(std::move(options), parent);
@@ -74,27 +77,27 @@ kit::ProfileView::Look profileLook(bool emailField)
         .contactIcon = QStringLiteral("assets/game_point/contact_phone.png"),
         .button = [](kit::ProfileView::Button, const QString& text, std::function<void()> onTap,
                      QWidget* parent) -> QAbstractButton* { return formButton(text, std::move(onTap), parent); },
-        .label = {.fontSize = pc::labelSize, .color = pc::colour(op::white)},
+        .label = {.fontSize = pc.labelSize, .color = QColor::fromRgba(op::white)},
         .accountGap = 15,
         .copyMargins = QMargins(0, 8, 0, 8),
-        .password = {.margins = QMargins(5, 5, 5, 5), .gap = pc::sectionGap},
-        .pinSet = {.gap = pc::sectionGap},
-        .pinMargins = QMargins(5, pc::sectionGap, 5, pc::sectionGap),
+        .password = {.margins = QMargins(5, 5, 5, 5), .gap = pc.sectionGap},
+        .pinSet = {.gap = pc.sectionGap},
+        .pinMargins = QMargins(5, pc.sectionGap, 5, pc.sectionGap),
         .pinFieldMargins = QMargins(0, 0, 0, 0),
         .hintMargins = QMargins(5, 5, 5, 5),
-        .hintSize = pc::hintSize,
-        .hintFirst = pc::colour(pc::hintFirst),
-        .hintSecond = pc::colour(pc::hintSecond),
+        .hintSize = pc.hintSize,
+        .hintFirst = pc.hintFirst,
+        .hintSecond = pc.hintSecond,
         .dividerMargins = QMargins(15, 15, 15, 15),
-        .dashHeight = pc::dashHeight,
+        .dashHeight = pc.dashHeight,
         .arrowUp = QStringLiteral("assets/game_point/arrow_up.png"),
         .arrowDown = QStringLiteral("assets/game_point/arrow_down.png"),
-        .arrowSize = pc::arrowSize,
-        .othersClosed = pc::othersClosed,
-        .othersOpen = pc::othersOpen,
-        .othersMs = pc::othersMs,
+        .arrowSize = pc.arrowSize,
+        .othersClosed = pc.othersClosed,
+        .othersOpen = pc.othersOpen,
+        .othersMs = pc.othersMs,
         .emailLabel = emailField ? tk("brulEmailTitle") : nullptr,
-        .submitGap = pc::submitGap,
+        .submitGap = pc.submitGap,
         .pickerHighlight = [] { return ThemeManager::instance().indexContentBgColor(); },
         .showSave = [](QAbstractButton* save, bool live) { save->setEnabled(live); },
     };

@@ -22,8 +22,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace pc = origin_style::point_centre;
-namespace wp = origin_style::withdraw_page;
 namespace op = origin_palette;
 
 namespace {
@@ -35,25 +33,27 @@ const bool plugged =
 
 WithdrawPointsPage::Look WithdrawPointsPage::Look::origin()
 {
+    const auto& wp = originStyles().withdrawPage;
     QLinearGradient fill(0, 0, 0, 1);
     fill.setCoordinateMode(QGradient::ObjectMode);
-    fill.setColorAt(0, QColor::fromRgba(wp::cardTop));
-    fill.setColorAt(wp::cardFillFrom, QColor::fromRgba(wp::cardTop));
-    fill.setColorAt(1, QColor::fromRgba(wp::cardBottom));
+    fill.setColorAt(0, wp.cardTop);
+    fill.setColorAt(wp.cardFillFrom, wp.cardTop);
+    fill.setColorAt(1, wp.cardBottom);
     return {
         .page = kit::variant(kit::layoutKit().styles().page,
                              [](kit::PageStyle& s) {
+                                 const auto& pc = originStyles().pointCentre;
                                  s.background = ThemeManager::instance().indexContentBgColor();
-                                 s.appBar.fill = pc::colour(pc::background);
-                                 s.appBar.title = {.fontSize = pc::titleSize, .color = pc::colour(op::white)};
-                                 s.bodyPadding = QMargins(0, pc::sectionGap, 0, pc::sectionGap);
+                                 s.appBar.fill = pc.background;
+                                 s.appBar.title = {.fontSize = pc.titleSize, .color = QColor::fromRgba(op::white)};
+                                 s.bodyPadding = QMargins(0, pc.sectionGap, 0, pc.sectionGap);
                              }),
         .balance = {.box = {.fill = QBrush(fill),
-                            .border = QColor::fromRgba(wp::cardEdge),
+                            .border = wp.cardEdge,
                             .borderWidth = 1,
-                            .radius = wp::cardRadius,
-                            .padding = QMargins(wp::cardSideInset, wp::cardTopInset, wp::cardSideInset, wp::cardTopInset)},
-                    .glow = QColor::fromRgba(wp::cardGlow),
+                            .radius = wp.cardRadius,
+                            .padding = QMargins(wp.cardSideInset, wp.cardTopInset, wp.cardSideInset, wp.cardTopInset)},
+                    .glow = wp.cardGlow,
                     .nickname = ThemeManager::instance().amtNickNameColor()},
     };
 }
@@ -64,32 +64,37 @@ namespace {
 // amount.
 kit::WithdrawView::Look formLook(bool usdtMinimum)
 {
+    const auto& wp = originStyles().withdrawPage;
+    const auto& pc = originStyles().pointCentre;
     const auto button = [](const QString& text, std::function<void()> onTap, QWidget* parent) -> QAbstractButton* {
-        return new GamePointButton(text, std::move(onTap), pc::buttonHeight, pc::buttonWidth, pc::buttonTextSize,
-                                   QFont::Normal, 0, pc::buttonRadius, {}, parent);
+        const auto& pc = originStyles().pointCentre;
+        return new GamePointButton(text, std::move(onTap), pc.buttonHeight, pc.buttonWidth, pc.buttonTextSize,
+                                   QFont::Normal, 0, pc.buttonRadius, {}, parent);
     };
     return {
         .title = [](const QString& text, QWidget* parent) -> QWidget* { return new GamePointText(text, parent); },
         .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
+            const auto& pc = originStyles().pointCentre;
             auto* field = new GamePointTextFeild(std::move(options), parent);
-            field->setContentsMargins(pc::sideInset, pc::sectionGap, pc::sideInset, pc::sectionGap);
+            field->setContentsMargins(pc.sideInset, pc.sectionGap, pc.sideInset, pc.sectionGap);
             return field;
         },
         .addBank = [](std::function<void()> added, QWidget* parent) -> kit::AddBankCard* {
             return new GamePointAddBankWidget(std::move(added), parent);
         },
-        .addBankInset = pc::sideInset,
-        .gap = pc::sectionGap,
-        .cardsHeight = wp::cardsHeight,
+        .addBankInset = pc.sideInset,
+        .gap = pc.sectionGap,
+        .cardsHeight = wp.cardsHeight,
         .card = [](const UserBank& account) -> kit::ChoiceFrame* {
+            const auto& wp = originStyles().withdrawPage;
             kit::BankCard::Details details = kit::BankCard::fromAccount(account, true);
-            details.colors = wp::bankCard();
-            details.copyButtonColors = wp::copyButton();
+            details.colors = wp.bankCard;
+            details.copyButtonColors = wp.copyButton;
             return new kit::ChoiceFrame(game_point_style::cardFrame(), new kit::BankCard(details, kit::siteCurrency));
         },
         .submit = button,
         .showSubmit = [](QAbstractButton* submit, bool live) { submit->setEnabled(live); },
-        .submitGap = pc::submitGap,
+        .submitGap = pc.submitGap,
         .usdtMinimum = usdtMinimum,
     };
 }
@@ -99,6 +104,8 @@ kit::WithdrawView::Look formLook(bool usdtMinimum)
 WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent)
     : kit::WithdrawView(formLook(look.usdtMinimum), parent), look_(look)
 {
+    const auto& wp = originStyles().withdrawPage;
+    const auto& pc = originStyles().pointCentre;
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     page_ = new kit::PageScaffold(look_.page, this);
@@ -108,18 +115,18 @@ WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent)
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(pc::sectionGap);
+    column->setSpacing(pc.sectionGap);
 
     // The balance card, as wide as the screen less 40, with the player's name and balance as they
     // are when the page opens.
     balance_ = new BalancePanel(look_.balance, body);
     if (look_.turnover) {
-        balance_->below()->addSpacing(pc::sectionGap);
-        flowCard_ = new kit::TurnoverCard(std::nullopt, std::nullopt, pc::colour(wp::turnoverCard), balance_);
+        balance_->below()->addSpacing(pc.sectionGap);
+        flowCard_ = new kit::TurnoverCard(std::nullopt, std::nullopt, wp.turnoverCard, balance_);
         balance_->below()->addWidget(flowCard_);
     }
     auto* cardRow = new QHBoxLayout;
-    cardRow->setContentsMargins(wp::cardNarrower / 2, wp::cardMargin, wp::cardNarrower / 2, wp::cardMargin);
+    cardRow->setContentsMargins(wp.cardNarrower / 2, wp.cardMargin, wp.cardNarrower / 2, wp.cardMargin);
     cardRow->addWidget(balance_);
     column->addLayout(cardRow);
 
@@ -146,9 +153,10 @@ void WithdrawPointsPage::notBound(const QString& message, engine::Navigator* nav
 
 void WithdrawPointsPage::showTurnover()
 {
+    const auto& wp = originStyles().withdrawPage;
     if (!look_.turnover)
         return;
     delete flowCard_;
-    flowCard_ = new kit::TurnoverCard(form().turnover(), form().sumTurnover(), pc::colour(wp::turnoverCard), balance_);
+    flowCard_ = new kit::TurnoverCard(form().turnover(), form().sumTurnover(), wp.turnoverCard, balance_);
     balance_->below()->addWidget(flowCard_);
 }
