@@ -1,6 +1,6 @@
 #include "component/amount_card.h"
 
-#include "component/feed_style.h"
+#include "component/origin_style.h"
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/svg_view.h"
@@ -17,8 +17,6 @@
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
-
-namespace st = origin_style::amount_card;
 
 namespace {
 
@@ -47,11 +45,12 @@ public:
     explicit Gift(QWidget* parent)
         : kit::Tappable<QWidget>([this] { openNamed(this, QStringLiteral("/promotion")); }, parent)
     {
-        setFixedSize(qCeil(st::giftWidth * st::giftPulse), qCeil(st::giftWidth * st::giftPulse));
+        const auto& st = originStyles().amountCard;
+        setFixedSize(qCeil(st.giftWidth * st.giftPulse), qCeil(st.giftWidth * st.giftPulse));
         pulse_.setStartValue(1.0);
-        pulse_.setKeyValueAt(0.5, st::giftPulse);
+        pulse_.setKeyValueAt(0.5, st.giftPulse);
         pulse_.setEndValue(1.0);
-        pulse_.setDuration(st::giftPulseMs);
+        pulse_.setDuration(st.giftPulseMs);
         pulse_.setLoopCount(-1);
         connect(&pulse_, &QVariantAnimation::valueChanged, this, [this] { update(); });
     }
@@ -61,14 +60,15 @@ protected:
     void hideEvent(QHideEvent*) override { pulse_.stop(); }
     void paintEvent(QPaintEvent*) override
     {
-        const QPixmap gift = engine::assets::pixmap(QString::fromLatin1(st::giftAsset));
+        const auto& st = originStyles().amountCard;
+        const QPixmap gift = engine::assets::pixmap(QString::fromLatin1(st.giftAsset));
         if (gift.isNull())
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const qreal scale = pulse_.state() == QAbstractAnimation::Running ? pulse_.currentValue().toReal() : 1.0;
         const QSizeF own = QSizeF(gift.size()) / gift.devicePixelRatio();
-        const qreal w = st::giftWidth * scale;
+        const qreal w = st.giftWidth * scale;
         const qreal h = own.isEmpty() ? w : w * own.height() / own.width();
         p.drawPixmap(QRectF((width() - w) / 2, (height() - h) / 2, w, h), gift, QRectF(gift.rect()));
     }
@@ -82,17 +82,18 @@ class AmountCard::Refresh : public kit::Tappable<QWidget> {
 public:
     explicit Refresh(AmountCard* card) : kit::Tappable<QWidget>([card] { card->reloadTapped(); }, card)
     {
-        setFixedSize(st::refreshSize, st::refreshSize);
+        const auto& st = originStyles().amountCard;
+        setFixedSize(st.refreshSize, st.refreshSize);
         const QColor colour = ThemeManager::instance().refreshBtnColor();
-        icon_ = new engine::SvgView(QString::fromLatin1(st::refreshAsset), this);
+        icon_ = new engine::SvgView(QString::fromLatin1(st.refreshAsset), this);
         icon_->setTint(colour);
         icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        icon_->setGeometry((st::refreshSize - st::refreshIcon) / 2, (st::refreshSize - st::refreshIcon) / 2,
-                           st::refreshIcon, st::refreshIcon);
-        spinner_ = new kit::Spinner(colour, st::spinnerSize, st::spinnerStroke, this);
+        icon_->setGeometry((st.refreshSize - st.refreshIcon) / 2, (st.refreshSize - st.refreshIcon) / 2,
+                           st.refreshIcon, st.refreshIcon);
+        spinner_ = new kit::Spinner(colour, st.spinnerSize, st.spinnerStroke, this);
         spinner_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        spinner_->setGeometry((st::refreshSize - st::spinnerSize) / 2, (st::refreshSize - st::spinnerSize) / 2,
-                              st::spinnerSize, st::spinnerSize);
+        spinner_->setGeometry((st.refreshSize - st.spinnerSize) / 2, (st.refreshSize - st.spinnerSize) / 2,
+                              st.spinnerSize, st.spinnerSize);
         setReloading(false);
     }
 
@@ -106,12 +107,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().amountCard;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeManager::instance().refreshBtnColor(), st::refreshBorder));
+        p.setPen(QPen(ThemeManager::instance().refreshBtnColor(), st.refreshBorder));
         p.setBrush(Qt::NoBrush);
-        const qreal half = st::refreshBorder / 2;
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), st::refreshRadius, st::refreshRadius);
+        const qreal half = st.refreshBorder / 2;
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), st.refreshRadius, st.refreshRadius);
     }
 
 private:
@@ -120,13 +122,14 @@ private:
 };
 
 AmountCard::AmountCard(QWidget* parent)
-    : AmountCard({.extras = true, .amountSize = st::amountSize, .refreshGap = st::refreshGap}, parent)
+    : AmountCard({.extras = true, .amountSize = originStyles().amountCard.amountSize, .refreshGap = originStyles().amountCard.refreshGap}, parent)
 {
 }
 
 AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(st::size);
+    const auto& st = originStyles().amountCard;
+    setFixedSize(st.size);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -135,19 +138,19 @@ AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
     if (look.extras) {
         gift_ = new Gift(this);
         row->addWidget(gift_, 0, Qt::AlignVCenter);
-        row->addSpacing(st::giftGap);
+        row->addSpacing(st.giftGap);
     }
 
     if (look.extras && AuthManager::instance().app().siteVersion == SiteVersion::version2) {
         levelGroup_ = new QWidget(this);
         auto* group = new QHBoxLayout(levelGroup_);
         group->setContentsMargins(0, 0, 0, 0);
-        group->setSpacing(st::levelGap);
-        group->addWidget(new kit::LevelMark(st::levelSize, levelGroup_), 0, Qt::AlignVCenter);
-        deposit_ = new TapPicture(QString::fromLatin1(st::depositAsset), st::depositWidth,
+        group->setSpacing(st.levelGap);
+        group->addWidget(new kit::LevelMark(st.levelSize, levelGroup_), 0, Qt::AlignVCenter);
+        deposit_ = new TapPicture(QString::fromLatin1(st.depositAsset), st.depositWidth,
                                   [this] { openNamed(this, QStringLiteral("/depositPoints")); }, levelGroup_);
         group->addWidget(deposit_, 0, Qt::AlignVCenter);
-        group->addSpacing(st::levelGap);
+        group->addSpacing(st.levelGap);
         row->addWidget(levelGroup_, 0, Qt::AlignVCenter);
     }
 
@@ -155,10 +158,10 @@ AmountCard::AmountCard(Look look, QWidget* parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
-    line_ = new kit::BalanceLine({.nicknameSize = st::nicknameSize,
-                                  .currencySize = st::currencySize,
+    line_ = new kit::BalanceLine({.nicknameSize = st.nicknameSize,
+                                  .currencySize = st.currencySize,
                                   .amountSize = look.amountSize,
-                                  .reconnectSize = st::reconnectSize,
+                                  .reconnectSize = st.reconnectSize,
                                   .greeting = QStringLiteral("Hi ")},
                                  this);
     line_->addTo(column);
@@ -179,7 +182,8 @@ AmountCard::~AmountCard() = default;
 
 QSize AmountCard::sizeHint() const
 {
-    return st::size;
+    const auto& st = originStyles().amountCard;
+    return st.size;
 }
 
 void AmountCard::reloadTapped()

@@ -1,7 +1,6 @@
 #include "component/expandable_grid_view.h"
 
 #include "component/animated_number/jp_banner.h"
-#include "component/feed_style.h"
 #include "component/image_slider.h"
 #include "component/launch_policy.h"
 #include "component/origin_style.h"
@@ -473,7 +472,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
 
 void ExpandableGridView::arrangeWide()
 {
-    namespace wg = origin_style::wide_grid;
+    const auto& wg = originStyles().wideGrid;
     // The narrow arrangement's places go; the parts stay and take their wide places.
     auto* rows = static_cast<QVBoxLayout*>(column_->layout());
     while (QLayoutItem* item = rows->takeAt(0)) {
@@ -492,25 +491,25 @@ void ExpandableGridView::arrangeWide()
     auto* topRow = new QHBoxLayout(top_);
     topRow->setContentsMargins(0, 0, 0, 0);
     topRow->setSpacing(0);
-    slider_ = new ImageSlider(hallId_, {.screenShare = wg::sliderShare, .direction = Qt::Vertical, .reverse = true});
-    topRow->addWidget(slider_, wg::sliderShares, Qt::AlignVCenter);
-    topRow->addSpacing(wg::sliderGap);
+    slider_ = new ImageSlider(hallId_, {.screenShare = wg.sliderShare, .direction = Qt::Vertical, .reverse = true});
+    topRow->addWidget(slider_, wg.sliderShares, Qt::AlignVCenter);
+    topRow->addSpacing(wg.sliderGap);
     auto* tools = new QWidget(top_);
     auto* toolsColumn = new QVBoxLayout(tools);
     toolsColumn->setContentsMargins(0, 0, 0, 0);
     toolsColumn->setSpacing(0);
     toolsColumn->addStretch(1);
     toolsColumn->addWidget(bannerHolder_);
-    toolsColumn->addSpacing(wg::bannerGap);
+    toolsColumn->addSpacing(wg.bannerGap);
     toolsColumn->addWidget(searchRow_);
-    toolsColumn->addSpacing(wg::searchGap);
+    toolsColumn->addSpacing(wg.searchGap);
     toolsColumn->addWidget(chipsHolder_);
     toolsColumn->addStretch(1);
-    topRow->addWidget(tools, wg::toolsShares);
+    topRow->addWidget(tools, wg.toolsShares);
     rows->addWidget(top_);
-    rows->addSpacing(wg::menuGap);
+    rows->addSpacing(wg.menuGap);
     rows->addWidget(menuHolder_);
-    rows->addSpacing(wg::listGap);
+    rows->addSpacing(wg.listGap);
 
     // The games: beside the side column, the rest of the width, at least half the screen high.
     auto* body = new QHBoxLayout;
@@ -519,13 +518,13 @@ void ExpandableGridView::arrangeWide()
     body->addWidget(side_, 0, Qt::AlignTop);
     body->addWidget(content_, 1, Qt::AlignTop);
     rows->addLayout(body);
-    stack->setContentsMargins(wg::listInset, 0, wg::listInset, 0);
+    stack->setContentsMargins(wg.listInset, 0, wg.listInset, 0);
     stack->addWidget(results_);
     stack->addWidget(separator_);
     stack->addWidget(main_);
     stack->addStretch(1);
 
-    rows->addSpacing(wg::footerGap);
+    rows->addSpacing(wg.footerGap);
     footer_ = new PageFooter(column_);
     rows->addWidget(footer_);
 }
@@ -851,15 +850,15 @@ int ExpandableGridView::columnWidth(int width) const
 void ExpandableGridView::sizeColumns()
 {
     const auto& gg = originStyles().gameGrid;
+    const auto& wg = originStyles().wideGrid;
     const int screen = layout_util::screenWidth(this);
     if (form_ == GridForm::wide) {
-        namespace wg = origin_style::wide_grid;
         const int w = width();
         const int side = side_->isVisibleTo(this) ? side_->width() : 0;
         content_->setFixedWidth(qMax(0, w - side));
         content_->setMinimumHeight(layout_util::screenHeight(this) / 2);
-        top_->setMaximumHeight(qRound(screen * wg::sliderShare));
-        const int tools = (w - wg::sliderGap) * wg::toolsShares / (wg::sliderShares + wg::toolsShares);
+        top_->setMaximumHeight(qRound(screen * wg.sliderShare));
+        const int tools = (w - wg.sliderGap) * wg.toolsShares / (wg.sliderShares + wg.toolsShares);
         searchBox_->setFixedWidth(qMax(0, qMin(gg.wideFieldWidth, tools - gg.toggleSize - gg.gap)));
         column_->setGeometry(0, 0, w, height());
         return;

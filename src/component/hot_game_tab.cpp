@@ -1,8 +1,8 @@
 #include "component/hot_game_tab.h"
 
 #include "component/animated_number/animated_number.h"
-#include "component/feed_style.h"
 #include "component/launch_policy.h"
+#include "component/origin_style.h"
 #include "engine/assets.h"
 #include "engine/network_image.h"
 #include "flows/game_launcher.h"
@@ -29,8 +29,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace st = origin_style::hot_tab;
-
 namespace {
 
 QScrollArea* sidewaysScroller(QWidget* content, QWidget* parent)
@@ -51,9 +49,10 @@ QScrollArea* sidewaysScroller(QWidget* content, QWidget* parent)
 
 QLabel* whiteText(const QString& text, qreal size, QWidget* parent)
 {
+    const auto& st = originStyles().hotTab;
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .color = QColor::fromRgba(st::name)});
+    kit::applyText(label, {.fontSize = size, .color = st.name});
     return label;
 }
 
@@ -78,7 +77,8 @@ class ForwardButton : public QAbstractButton {
 public:
     explicit ForwardButton(QWidget* parent) : QAbstractButton(parent)
     {
-        setFixedSize(st::forwardSize, st::forwardSize);
+        const auto& st = originStyles().hotTab;
+        setFixedSize(st.forwardSize, st.forwardSize);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -86,9 +86,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().hotTab;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(st::name), st::forwardStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(st.name, st.forwardStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QRectF r = QRectF(rect()).adjusted(width() * 0.35, height() * 0.25, -width() * 0.3, -height() * 0.25);
         p.drawPath(kit::chevron(r, false));
     }
@@ -97,19 +98,20 @@ protected:
 // The tile of a line: the picture (or the game's code where it cannot be had) over the name.
 QWidget* lineTile(const Game& game, bool wide, int side, std::function<void(const Game&)> onTap)
 {
+    const auto& st = originStyles().hotTab;
     auto* tile = new Tile(game, std::move(onTap));
-    tile->setFixedSize(st::tileBox.width() + 2 * side, st::tileBox.height());
+    tile->setFixedSize(st.tileBox.width() + 2 * side, st.tileBox.height());
     auto* column = new QVBoxLayout(tile);
-    const int inset = wide ? st::tileInsetWide : st::tileInset;
+    const int inset = wide ? st.tileInsetWide : st.tileInset;
     column->setContentsMargins(side + inset, 0, side + inset, 0);
-    column->setSpacing(st::nameGap);
+    column->setSpacing(st.nameGap);
     auto* picture = new engine::NetworkImage(QUrl(game.imgUrl()), BoxFit::cover, tile);
-    picture->setCornerRadius(st::lineRadius);
-    picture->setFixedHeight(st::pictureHeight);
-    picture->setMinimumHeight(st::pictureMinHeight);
+    picture->setCornerRadius(st.lineRadius);
+    picture->setFixedHeight(st.pictureHeight);
+    picture->setMinimumHeight(st.pictureMinHeight);
     picture->setErrorState(engine::NetworkImage::ErrorState::message(game.code.value_or(QString())));
     column->addWidget(picture);
-    QLabel* name = whiteText(game.title.value_or(QString()), st::nameSize, tile);
+    QLabel* name = whiteText(game.title.value_or(QString()), st.nameSize, tile);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     name->setWordWrap(true);
     column->addWidget(name, 1);
@@ -119,18 +121,19 @@ QWidget* lineTile(const Game& game, bool wide, int side, std::function<void(cons
 // The tile of the two-row grid: the picture, else the provider's logo, else the game's code.
 QWidget* gridTile(const Game& game, std::function<void(const Game&)> onTap)
 {
+    const auto& st = originStyles().hotTab;
     auto* tile = new Tile(game, std::move(onTap));
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(st::nameGap);
+    column->setSpacing(st.nameGap);
     auto* stand = new QWidget(tile);
-    stand->setFixedSize(st::pictureHeight, st::pictureHeight);
+    stand->setFixedSize(st.pictureHeight, st.pictureHeight);
     auto* picture = new engine::NetworkImage(QUrl(game.imgUrl()), BoxFit::fitHeight, stand);
-    picture->setCornerRadius(st::gridRadius);
+    picture->setCornerRadius(st.gridRadius);
     picture->setGeometry(stand->rect());
     picture->setErrorState(engine::NetworkImage::ErrorState::nothing());
     const QString logoCode = type_util::gmLogoCode(game.maker);
-    QObject::connect(picture, &engine::NetworkImage::failed, stand, [stand, picture, game, logoCode] {
+    QObject::connect(picture, &engine::NetworkImage::failed, stand, [&st, stand, picture, game, logoCode] {
         picture->hide();
         if (!logoCode.isEmpty()) {
             auto* logo = new engine::NetworkImage(QUrl(Constants::imgDomain() + QStringLiteral("/static/game_maker/logo_")
@@ -138,22 +141,22 @@ QWidget* gridTile(const Game& game, std::function<void(const Game&)> onTap)
                                                   BoxFit::contain, stand);
             logo->setErrorState(engine::NetworkImage::ErrorState::nothing());
             logo->setObjectName(QStringLiteral("providerLogo"));
-            logo->setGeometry(QRect(QPoint(0, 0), st::gridLogo).translated((stand->width() - st::gridLogo.width()) / 2,
-                                                                          (stand->height() - st::gridLogo.height()) / 2));
+            logo->setGeometry(QRect(QPoint(0, 0), st.gridLogo).translated((stand->width() - st.gridLogo.width()) / 2,
+                                                                          (stand->height() - st.gridLogo.height()) / 2));
             logo->show();
             return;
         }
-        QLabel* code = whiteText(game.code.value_or(QString()), st::nameSize, stand);
+        QLabel* code = whiteText(game.code.value_or(QString()), st.nameSize, stand);
         code->setObjectName(QStringLiteral("gameCode"));
         code->setAlignment(Qt::AlignCenter);
-        code->setGeometry((stand->width() - st::gridCodeBox) / 2, (stand->height() - st::gridCodeBox) / 2,
-                          st::gridCodeBox, st::gridCodeBox);
+        code->setGeometry((stand->width() - st.gridCodeBox) / 2, (stand->height() - st.gridCodeBox) / 2,
+                          st.gridCodeBox, st.gridCodeBox);
         code->show();
     });
     column->addWidget(stand);
-    QLabel* name = whiteText(QString(), st::nameSize, tile);
-    name->setFixedWidth(st::pictureHeight);
-    name->setText(name->fontMetrics().elidedText(game.title.value_or(QString()), Qt::ElideRight, st::pictureHeight));
+    QLabel* name = whiteText(QString(), st.nameSize, tile);
+    name->setFixedWidth(st.pictureHeight);
+    name->setText(name->fontMetrics().elidedText(game.title.value_or(QString()), Qt::ElideRight, st.pictureHeight));
     column->addWidget(name);
     column->addStretch(1);
     return tile;
@@ -163,15 +166,16 @@ QWidget* gridTile(const Game& game, std::function<void(const Game&)> onTap)
 
 HotGameTab::Look HotGameTab::Look::origin()
 {
+    const auto& st = originStyles().hotTab;
     return {.panel = true,
-            .outer = QMargins(st::outerLeft, st::outerTop, st::outerRight, 0),
-            .topGap = st::topGap,
+            .outer = QMargins(st.outerLeft, st.outerTop, st.outerRight, 0),
+            .topGap = st.topGap,
             .headingCentred = true,
             .titleBold = true,
-            .headingGap = st::headingGap,
-            .listGap = st::listGap,
-            .bottomGap = st::bottomGap,
-            .tileSide = st::tileSide};
+            .headingGap = st.headingGap,
+            .listGap = st.listGap,
+            .bottomGap = st.bottomGap,
+            .tileSide = st.tileSide};
 }
 
 HotGameTab::HotGameTab(HotGameTabContent content, int bgIndex, QWidget* parent)
@@ -186,13 +190,14 @@ HotGameTab::HotGameTab(Look look, HotGameTabContent content, int bgIndex, QWidge
       bgIndex_(qBound(0, bgIndex, 6)),
       launcher_(new kit::GameLauncher(this, launch_policy::hotTab()))
 {
+    const auto& st = originStyles().hotTab;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(look_.outer);
     column->setSpacing(0);
     column->addSpacing(look_.topGap);
 
     auto* heading = new QWidget(this);
-    heading->setFixedHeight(st::headingHeight);
+    heading->setFixedHeight(st.headingHeight);
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->setContentsMargins(0, 0, 0, 0);
     headingRow->setSpacing(0);
@@ -203,15 +208,15 @@ HotGameTab::HotGameTab(Look look, HotGameTabContent content, int bgIndex, QWidge
     const QString iconPath = content_.filePath.value_or(QString());
     auto* icon = new engine::NetworkImage(iconPath.isEmpty() ? QUrl() : QUrl(iconPath), BoxFit::contain, heading);
     icon->setErrorState(engine::NetworkImage::ErrorState::nothing());
-    icon->setFixedSize(st::headingHeight, st::headingHeight);
+    icon->setFixedSize(st.headingHeight, st.headingHeight);
     headingRow->addWidget(icon);
     headingRow->addSpacing(look_.headingGap);
     auto* title = new QLabel(getTitle(content_.title, Settings::instance().currentLocale()), heading);
     title->setObjectName(QStringLiteral("hotTabTitle"));
     title->setTextFormat(Qt::PlainText);
-    kit::applyText(title, {.fontSize = st::titleSize,
+    kit::applyText(title, {.fontSize = st.titleSize,
                            .weight = look_.titleBold ? QFont::Bold : QFont::Normal,
-                           .color = QColor::fromRgba(st::title)});
+                           .color = st.title});
     headingRow->addWidget(title);
     headingRow->addStretch(1);
     column->addWidget(heading);
@@ -239,17 +244,18 @@ QString HotGameTab::getGameBg(TabDisplay display, int bgIndex)
 
 double HotGameTab::gameBoxHeight(TabDisplay display, qsizetype groups, int screenWidth)
 {
+    const auto& st = originStyles().hotTab;
     const bool wide = layout_util::isLayWidBig(screenWidth);
     const double w = screenWidth;
     const double n = double(groups);
     switch (display) {
     case TabDisplay::single:
-        return wide ? st::singleWide : w / 4 + st::singleExtra;
+        return wide ? st.singleWide : w / 4 + st.singleExtra;
     case TabDisplay::multi:
-        return wide ? st::multiWide : w / 2 + st::multiExtra;
+        return wide ? st.multiWide : w / 2 + st.multiExtra;
     case TabDisplay::jackpot:
-        return wide ? st::jackpotGroupWide * n + st::jackpotExtraWide
-                    : (w / 4 + st::jackpotGroupExtra) * n + st::jackpotGap * (n + 1) + st::jackpotExtra;
+        return wide ? st.jackpotGroupWide * n + st.jackpotExtraWide
+                    : (w / 4 + st.jackpotGroupExtra) * n + st.jackpotGap * (n + 1) + st.jackpotExtra;
     }
     return 0;
 }
@@ -263,7 +269,8 @@ QString HotGameTab::getTitle(const LocaleString& title, const QString& locale)
 
 QString HotGameTab::background() const
 {
-    return QString::fromLatin1(st::backgroundPrefix) + getGameBg(content_.display, bgIndex_) + QStringLiteral(".png");
+    const auto& st = originStyles().hotTab;
+    return QString::fromLatin1(st.backgroundPrefix) + getGameBg(content_.display, bgIndex_) + QStringLiteral(".png");
 }
 
 void HotGameTab::enterGame(const Game& game)
@@ -273,6 +280,7 @@ void HotGameTab::enterGame(const Game& game)
 
 QWidget* HotGameTab::buildGameList()
 {
+    const auto& st = originStyles().hotTab;
     switch (content_.display) {
     case TabDisplay::single:
         return singleLineGamesList(content_.games);
@@ -295,7 +303,7 @@ QWidget* HotGameTab::buildGameList()
             kit::JackpotCounter::Settings::counter(group.games.first().gamePlatformId, false, false), false, groups);
         counters_.append(figure);
         column->addWidget(figure, 0, Qt::AlignHCenter);
-        column->addSpacing(st::groupGap);
+        column->addSpacing(st.groupGap);
         column->addWidget(singleLineGamesList(group.games));
     }
     column->addStretch(1);
@@ -304,6 +312,7 @@ QWidget* HotGameTab::buildGameList()
 
 QWidget* HotGameTab::singleLineGamesList(const QList<HotGame>& games)
 {
+    const auto& st = originStyles().hotTab;
     auto* line = new QWidget;
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
@@ -316,7 +325,7 @@ QWidget* HotGameTab::singleLineGamesList(const QList<HotGame>& games)
     }
     row->addStretch(1);
     QScrollArea* area = sidewaysScroller(line, this);
-    area->setFixedHeight(st::tileBox.height());
+    area->setFixedHeight(st.tileBox.height());
     lines_.append(area);
     if (!look_.forwardButton)
         return area;
@@ -333,7 +342,7 @@ QWidget* HotGameTab::singleLineGamesList(const QList<HotGame>& games)
     connect(forward, &QAbstractButton::clicked, this, [this, area] { moveLineOn(area); });
     forwardButtons_.append(forward);
     buttonColumn->addWidget(forward);
-    buttonColumn->addSpacing(st::forwardFreeBelow);
+    buttonColumn->addSpacing(st.forwardFreeBelow);
     buttonColumn->addStretch(1);
     beside->addLayout(buttonColumn);
     return holder;
@@ -341,6 +350,7 @@ QWidget* HotGameTab::singleLineGamesList(const QList<HotGame>& games)
 
 void HotGameTab::moveLineOn(QScrollArea* line)
 {
+    const auto& st = originStyles().hotTab;
     QScrollBar* bar = line ? line->horizontalScrollBar() : nullptr;
     if (!bar)
         return;
@@ -348,7 +358,7 @@ void HotGameTab::moveLineOn(QScrollArea* line)
     if (target == bar->value())
         return;  // at its end already
     auto* move = new QPropertyAnimation(bar, "value", line);
-    move->setDuration(st::forwardMs);
+    move->setDuration(st.forwardMs);
     move->setEasingCurve(QEasingCurve(QEasingCurve::InOutQuad));
     move->setStartValue(bar->value());
     move->setEndValue(target);
@@ -357,11 +367,12 @@ void HotGameTab::moveLineOn(QScrollArea* line)
 
 QWidget* HotGameTab::grid(const QList<HotGame>& games)
 {
+    const auto& st = originStyles().hotTab;
     auto* sheet = new QWidget;
     auto* layout = new QGridLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(st::gridSpacing);
-    layout->setVerticalSpacing(st::gridSpacing);
+    layout->setHorizontalSpacing(st.gridSpacing);
+    layout->setVerticalSpacing(st.gridSpacing);
     // Two rows, filled a column at a time.
     for (int i = 0; i < games.size(); ++i) {
         QWidget* tile = gridTile(Game::fromHotGame(games.at(i)), [this](const Game& g) { enterGame(g); });
@@ -377,6 +388,7 @@ QWidget* HotGameTab::grid(const QList<HotGame>& games)
 
 void HotGameTab::followScreen()
 {
+    const auto& st = originStyles().hotTab;
     if (!look_.panel) {
         const int screen = layout_util::screenWidth(this);
         if (look_.wideShare > 0 && layout_util::isLayWidBig(screen)) {
@@ -388,7 +400,7 @@ void HotGameTab::followScreen()
         return;
     }
     const qsizetype groups = content_.display == TabDisplay::jackpot ? content_.jpGames.size() : 0;
-    setFixedHeight(st::outerTop + int(std::ceil(gameBoxHeight(content_.display, groups, layout_util::screenWidth(this)))));
+    setFixedHeight(st.outerTop + int(std::ceil(gameBoxHeight(content_.display, groups, layout_util::screenWidth(this)))));
 }
 
 void HotGameTab::showEvent(QShowEvent* event)
@@ -408,6 +420,7 @@ bool HotGameTab::eventFilter(QObject* watched, QEvent* event)
 
 void HotGameTab::paintEvent(QPaintEvent*)
 {
+    const auto& st = originStyles().hotTab;
     if (!look_.panel)
         return;
     const QPixmap picture = engine::assets::pixmap(background());
@@ -415,6 +428,6 @@ void HotGameTab::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect panel = rect().adjusted(st::outerLeft, st::outerTop, -st::outerRight, 0);
+    const QRect panel = rect().adjusted(st.outerLeft, st.outerTop, -st.outerRight, 0);
     p.drawPixmap(panel, picture, picture.rect());
 }

@@ -1,7 +1,7 @@
 #include "component/image_slider.h"
 
-#include "component/feed_style.h"
 #include "component/launch_policy.h"
+#include "component/origin_style.h"
 #include "engine/network_image.h"
 #include "flows/site_notices.h"
 #include "kit/asset_picture.h"
@@ -19,32 +19,32 @@
 #include <algorithm>
 #include <cmath>
 
-namespace st = origin_style::image_slider;
-
 namespace {
 
 kit::Carousel::Settings carouselSettings(const ImageSlider::Options& options)
 {
+    const auto& st = originStyles().imageSlider;
     if (options.carousel)
         return *options.carousel;
     return {.orientation = options.direction,
             .reverse = options.reverse,
-            .enlargeFactor = options.enlargeCentre ? st::enlargeFactor : 0.0,
-            .intervalMs = st::intervalMs,
-            .transitionMs = st::transitionMs};
+            .enlargeFactor = options.enlargeCentre ? st.enlargeFactor : 0.0,
+            .intervalMs = st.intervalMs,
+            .transitionMs = st.transitionMs};
 }
 
 QWidget* slidePicture(const Slideshow& slide)
 {
+    const auto& st = originStyles().imageSlider;
     const QString path = slide.imageUrl.value_or(QString());
     if (path.isEmpty())
         return new QWidget;
     const QString address = Constants::imgDomain() + path;
     auto* picture = new engine::NetworkImage(QUrl(address), BoxFit::fitWidth);
-    picture->setPlaceholder(engine::NetworkImage::Placeholder::Progress, QColor::fromRgba(st::missingText),
-                            st::progressStroke);
+    picture->setPlaceholder(engine::NetworkImage::Placeholder::Progress, st.missingText,
+                            st.progressStroke);
     picture->setErrorState(engine::NetworkImage::ErrorState::message(
-        address + QStringLiteral(" NOT FOUND"), QColor::fromRgba(st::missingText), QColor::fromRgba(st::missingFill)));
+        address + QStringLiteral(" NOT FOUND"), st.missingText, st.missingFill));
     return picture;
 }
 
@@ -86,17 +86,19 @@ QList<Slideshow> ImageSlider::hallSlides(const QList<Slideshow>& all, qint64 hal
 
 QString ImageSlider::fallbackAsset(const QString& appName)
 {
-    return appName.toLower() == QLatin1String(st::animatedFallbackSite) ? QString::fromLatin1(st::fallbackAnimatedAsset)
-                                                                         : QString::fromLatin1(st::fallbackAsset);
+    const auto& st = originStyles().imageSlider;
+    return appName.toLower() == QLatin1String(st.animatedFallbackSite) ? QString::fromLatin1(st.fallbackAnimatedAsset)
+                                                                         : QString::fromLatin1(st.fallbackAsset);
 }
 
 double ImageSlider::heightFor(std::optional<double> height, int screenWidth, bool wide)
 {
+    const auto& st = originStyles().imageSlider;
     if (height)
         return *height;
     if (!layout_util::isLayWidBig(screenWidth) || wide)
-        return screenWidth * st::widthShare;
-    return st::wideLayoutHeight;
+        return screenWidth * st.widthShare;
+    return st.wideLayoutHeight;
 }
 
 double ImageSlider::sliderHeight() const

@@ -794,6 +794,261 @@ struct OriginStyleSet : kit::StyleSet {
     ProfilePageStyle profilePage;
 
     // ---- Feed, record pages, promotions and the point centre ----
+    // Image slider
+    struct ImageSliderStyle {
+        int intervalMs = 0;
+        int transitionMs = 0;
+        qreal enlargeFactor = 0;
+        // Height without a given one: the screen's width times 420 / 1280, or this on a wide layout.
+        double widthShare = 0;
+        double wideLayoutHeight = 0;
+        qreal progressStroke = 0;
+        QColor missingFill;  // behind "... NOT FOUND"
+        QColor missingText;
+        const char* fallbackAsset = nullptr;
+        const char* fallbackAnimatedAsset = nullptr;
+        const char* animatedFallbackSite = nullptr;  // the site that shows the moving one
+    };
+    ImageSliderStyle imageSlider;
+
+    // Marquee bar
+    struct MarqueeStyle {
+        int height = 0;
+        int iconSlot = 0;
+        int iconSize = 0;
+        QColor icon;  // the speaker, small and grey
+        qreal textSize = 0;
+        qreal velocity = 0;
+        qreal gap = 0;
+        int rampMs = 0;
+        qreal fadeShare = 0;
+        const char* iconAsset = nullptr;
+    };
+    MarqueeStyle marquee;
+
+    // Page footer
+    struct FooterStyle {
+        int linksHeight = 0;
+        int versionHeight = 0;
+        qreal smallTextSize = 0;
+        QColor smallText;  // the links and the version
+        QColor divider;
+        int dividerHeight = 0;
+        int linkPadding = 0;  // each side of a link
+        int logoHeight = 0;
+        int fixedLogoWidth = 0;  // the logos drawn at one width
+        int logoSidePadding = 0;
+        int logoTopPadding = 0;
+        int noticeHeight = 0;
+        int noticeRowHeight = 0;
+        int limitSize = 0;
+        int titleDrop = 0;  // the title stands this much lower than the picture's top
+        int noticeGap = 0;
+        int noticeTextWidth = 0;
+        int noticeTextMinWidth = 0;
+        qreal noticeTextSize = 0;
+        QColor noticeText;
+        const char* limitAsset = nullptr;
+    };
+    FooterStyle footer;
+
+    // Leader board
+    struct RankListStyle {
+        int stripMinWidth = 0;
+        int boardWidth = 0;  // the strip's widest too
+        int boardHeight = 0;
+        qreal boardRadius = 0;  // the background's lower corners
+        int headerHeight = 0;
+        int headerInset = 0;  // "Won" from the strip's right and bottom edges
+        QColor shade;
+        QColor row;
+        QColor rowOdd;
+        int rowMinHeight = 0;
+        int rowMaxHeight = 0;
+        int rowGap = 0;
+        int gameWidthWide = 0;
+        int gameWidthNarrow = 0;
+        int payoutGap = 0;
+        int payoutWidth = 0;
+        qreal rowTextSize = 0;
+        QColor rowText;
+        int tabHeight = 0;
+        qreal tabRadius = 0;  // the tab's upper corners
+        int tabPadding = 0;
+        int tabGap = 0;  // between two tabs
+        QSize tabIcon;
+        int tabIconGap = 0;
+        qreal tabTitleSize = 0;
+        qreal tabNoteSize = 0;
+        QColor tabText;
+        QColor tabTextDim;
+        QColor selectedLeft;
+        QColor selectedRight;
+        QColor idleTop;
+        QColor idleBottom;
+        const char* backgroundAsset = nullptr;
+        const char* frameAsset = nullptr;
+    };
+    RankListStyle rankList;
+
+    // A place's medal
+    struct PrizeMedalStyle {
+        QSize size;
+        int numberLeft = 0;
+        int numberTop = 0;
+        qreal numberSize = 0;
+        QColor number;
+    };
+    PrizeMedalStyle prizeMedal;
+
+    // Wallet card
+    struct AmountCardStyle {
+        QSize size;
+        int giftWidth = 0;
+        qreal giftPulse = 0;  // the gift grows to this and back
+        int giftPulseMs = 0;
+        int giftGap = 0;
+        qreal levelSize = 0;
+        int depositWidth = 0;
+        int levelGap = 0;
+        qreal nicknameSize = 0;
+        qreal currencySize = 0;
+        qreal amountSize = 0;
+        qreal reconnectSize = 0;
+        int refreshGap = 0;
+        int refreshSize = 0;
+        qreal refreshRadius = 0;
+        qreal refreshBorder = 0;
+        int refreshIcon = 0;
+        int spinnerSize = 0;
+        qreal spinnerStroke = 0;
+        const char* giftAsset = nullptr;
+        const char* depositAsset = nullptr;
+        const char* refreshAsset = nullptr;
+    };
+    AmountCardStyle amountCard;
+
+    // Hot-game tab
+    struct HotTabStyle {
+        int outerLeft = 0;
+        int outerTop = 0;
+        int outerRight = 0;
+        int topGap = 0;
+        int headingHeight = 0;
+        int headingGap = 0;
+        int listGap = 0;
+        int bottomGap = 0;
+        qreal titleSize = 0;
+        QColor title;
+        // Heights of the panel: on the wide layout, and as shares of the screen's width on the others.
+        double singleWide = 0;
+        double singleExtra = 0;  // W / 4 + this
+        double multiWide = 0;
+        double multiExtra = 0;  // W / 2 + this
+        double jackpotGroupWide = 0;
+        double jackpotExtraWide = 0;
+        double jackpotGroupExtra = 0;  // (W / 4 + this) per group ...
+        double jackpotGap = 0;  // ... + this × (groups + 1) ...
+        double jackpotExtra = 0;  // ... + this
+        // A tile of a line: a box 138 × 180 with 10 each side.
+        int tileSide = 0;
+        QSize tileBox;
+        int tileInsetWide = 0;
+        int tileInset = 0;
+        int pictureHeight = 0;
+        int pictureMinHeight = 0;
+        qreal lineRadius = 0;
+        qreal gridRadius = 0;
+        int nameGap = 0;
+        qreal nameSize = 0;
+        QColor name;
+        int gridSpacing = 0;
+        QSize gridLogo;
+        int gridCodeBox = 0;
+        int groupGap = 0;
+        const char* backgroundPrefix = nullptr;
+        int forwardSize = 0;  // the forward button beside a line (template-5)
+        qreal forwardStroke = 0;
+        int forwardFreeBelow = 0;
+        int forwardMs = 0;
+    };
+    HotTabStyle hotTab;
+
+    // Recent games
+    struct RecentStyle {
+        QSize card;
+        int cardSide = 0;  // each side of a card
+        int picture = 0;
+        int stripHeight = 0;
+        QColor strip;
+        int stripLogoHeight = 0;
+        qreal nameSize = 0;
+    };
+    RecentStyle recent;
+
+    // Platform-list pages (live, sport, cockfight)
+    struct PlatformPageStyle {
+        double sliderShare = 0;  // the slider's height: the screen's width × this
+        double sliderWideLayout = 0;
+        int sliderInset = 0;
+        int cardRowGap = 0;
+        int cardColumnGap = 0;
+        int cardMaxWidth = 0;
+        qreal cardAspect = 0;
+        int footerGap = 0;
+        int listSide = 0;
+        int listBottom = 0;
+        int listWideWidth = 0;
+        qreal listRadius = 0;
+        QColor listTop;
+        QColor listBottomColour;
+        int cardInset = 0;
+        int lastCardGap = 0;
+        int cardTop = 0;
+        int cardMinHeight = 0;
+        int cardMaxHeight = 0;
+        qreal cardRadius = 0;
+        qreal titleSize = 0;
+        QColor title;
+    };
+    PlatformPageStyle platformPage;
+
+    // Hot-games page
+    struct HotPageStyle {
+        int bandMin = 0;  // the wide band: at least this, else a quarter of the width
+        int bandRightFree = 0;
+        int rankSide = 0;  // the leader board's inset on a narrow page
+        int rankVertical = 0;
+        int tabsSide = 0;
+        int tabsTop = 0;
+        int footerGap = 0;
+        int wideFrom = 0;  // content this wide takes the wide form
+    };
+    HotPageStyle hotPage;
+
+    // Recent-games page
+    struct RecentPageStyle {
+        int top = 0;
+        qreal hintSize = 0;
+        int hintGap = 0;
+        QSize loginButton;
+    };
+    RecentPageStyle recentPage;
+
+    // Wide game grid
+    struct WideGridStyle {
+        double sliderShare = 0;  // the top block and its slider: a quarter of the width
+        int sliderShares = 0;  // the slider's part of the top block ...
+        int toolsShares = 0;  // ... and the banner and search's
+        int sliderGap = 0;
+        int bannerGap = 0;
+        int searchGap = 0;
+        int menuGap = 0;
+        int listGap = 0;
+        int listInset = 0;
+        int footerGap = 0;
+    };
+    WideGridStyle wideGrid;
 
 };
 

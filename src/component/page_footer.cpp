@@ -1,6 +1,6 @@
 #include "component/page_footer.h"
 
-#include "component/feed_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/network_image.h"
 #include "kit/asset_picture.h"
@@ -19,23 +19,23 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace st = origin_style::footer;
-
 namespace {
 
 QLabel* smallText(const QString& text, QWidget* parent)
 {
+    const auto& st = originStyles().footer;
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = st::smallTextSize, .color = QColor::fromRgba(st::smallText)});
+    kit::applyText(label, {.fontSize = st.smallTextSize, .color = st.smallText});
     return label;
 }
 
 QLabel* noticeLabel(const QString& text, QFont::Weight weight, QWidget* parent)
 {
+    const auto& st = originStyles().footer;
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = st::noticeTextSize, .weight = weight, .color = QColor::fromRgba(st::noticeText)});
+    kit::applyText(label, {.fontSize = st.noticeTextSize, .weight = weight, .color = st.noticeText});
     return label;
 }
 
@@ -43,6 +43,7 @@ QLabel* noticeLabel(const QString& text, QFont::Weight weight, QWidget* parent)
 // once it has arrived (a logo that cannot be had leaves its slot empty).
 engine::NetworkImage* makeLogo(GameMaker maker, const QString& address, kit::WrapRow* wall)
 {
+    const auto& st = originStyles().footer;
     auto* slot = new QWidget;
     auto* logo = new engine::NetworkImage(QUrl(address), BoxFit::fitHeight, slot);
     logo->setObjectName(QStringLiteral("footerLogo"));
@@ -50,17 +51,17 @@ engine::NetworkImage* makeLogo(GameMaker maker, const QString& address, kit::Wra
     const bool fixed = PageFooter::hasFixedLogoWidth(maker);
     if (fixed)
         logo->setFit(BoxFit::fitWidth);
-    const auto size = [slot, logo](int width) {
-        logo->setGeometry(st::logoSidePadding, st::logoTopPadding, width, st::logoHeight);
-        slot->setFixedSize(width + 2 * st::logoSidePadding, st::logoHeight + 2 * st::logoTopPadding);
+    const auto size = [&st, slot, logo](int width) {
+        logo->setGeometry(st.logoSidePadding, st.logoTopPadding, width, st.logoHeight);
+        slot->setFixedSize(width + 2 * st.logoSidePadding, st.logoHeight + 2 * st.logoTopPadding);
     };
-    size(fixed ? st::fixedLogoWidth : 0);
+    size(fixed ? st.fixedLogoWidth : 0);
     if (!fixed) {
-        QObject::connect(logo, &engine::NetworkImage::loaded, slot, [logo, wall, size] {
+        QObject::connect(logo, &engine::NetworkImage::loaded, slot, [&st, logo, wall, size] {
             const QSize picture = logo->pictureSize();
             if (picture.isEmpty())
                 return;
-            size(qRound(st::logoHeight * qreal(picture.width()) / picture.height()));
+            size(qRound(st.logoHeight * qreal(picture.width()) / picture.height()));
             wall->relayout();
         });
     }
@@ -72,6 +73,7 @@ engine::NetworkImage* makeLogo(GameMaker maker, const QString& address, kit::Wra
 
 PageFooter::PageFooter(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = originStyles().footer;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -79,7 +81,7 @@ PageFooter::PageFooter(QWidget* parent) : QWidget(parent)
 
     version_ = smallText(QStringLiteral("Version  "), this);
     version_->setAlignment(Qt::AlignCenter);
-    version_->setFixedHeight(st::versionHeight);
+    version_->setFixedHeight(st.versionHeight);
     column->addWidget(version_);
 
     wall_ = new kit::WrapRow(0, 0, Qt::AlignHCenter, this);
@@ -148,8 +150,9 @@ QString PageFooter::copyrightText() const
 
 QWidget* PageFooter::makeLinks()
 {
+    const auto& st = originStyles().footer;
     auto* links = new QWidget(this);
-    links->setFixedHeight(st::linksHeight);
+    links->setFixedHeight(st.linksHeight);
     auto* row = new QHBoxLayout(links);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -159,16 +162,16 @@ QWidget* PageFooter::makeLinks()
     for (const char* key : keys) {
         if (!first) {
             auto* divider = new QWidget(links);
-            divider->setFixedSize(1, st::dividerHeight);
+            divider->setFixedSize(1, st.dividerHeight);
             divider->setAutoFillBackground(true);
             QPalette palette = divider->palette();
-            palette.setColor(QPalette::Window, QColor::fromRgba(st::divider));
+            palette.setColor(QPalette::Window, st.divider);
             divider->setPalette(palette);
             row->addWidget(divider, 0, Qt::AlignVCenter);
         }
         first = false;
         QLabel* link = smallText(i18n(key), links);
-        link->setContentsMargins(st::linkPadding, 0, st::linkPadding, 0);
+        link->setContentsMargins(st.linkPadding, 0, st.linkPadding, 0);
         row->addWidget(link, 0, Qt::AlignVCenter);
     }
     row->addStretch(1);
@@ -177,27 +180,28 @@ QWidget* PageFooter::makeLinks()
 
 QWidget* PageFooter::makeNotice()
 {
+    const auto& st = originStyles().footer;
     notice_ = new QWidget(this);
-    notice_->setFixedHeight(st::noticeHeight);
+    notice_->setFixedHeight(st.noticeHeight);
     auto* column = new QVBoxLayout(notice_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* rowBox = new QWidget(notice_);
-    rowBox->setFixedHeight(st::noticeRowHeight);
+    rowBox->setFixedHeight(st.noticeRowHeight);
     auto* row = new QHBoxLayout(rowBox);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(st::noticeGap);
+    row->setSpacing(st.noticeGap);
     row->addStretch(1);
-    auto* limit = new kit::AssetPicture(QString::fromLatin1(st::limitAsset), BoxFit::contain, rowBox);
-    limit->setFixedSize(st::limitSize, st::limitSize);
+    auto* limit = new kit::AssetPicture(QString::fromLatin1(st.limitAsset), BoxFit::contain, rowBox);
+    limit->setFixedSize(st.limitSize, st.limitSize);
     row->addWidget(limit, 0, Qt::AlignVCenter);
 
     const std::optional<SiteInfo>& site = AuthManager::instance().siteInfo();
     const QString siteTitle = site ? site->title.value_or(QString()) : QString();
     auto* words = new QWidget(rowBox);
     auto* wordsRow = new QHBoxLayout(words);
-    wordsRow->setContentsMargins(0, st::titleDrop, 0, 0);
+    wordsRow->setContentsMargins(0, st.titleDrop, 0, 0);
     wordsRow->setSpacing(0);
     title_ = noticeLabel(siteTitle + QLatin1Char(' '), QFont::Bold, words);
     wordsRow->addWidget(title_, 0, Qt::AlignTop);
@@ -205,7 +209,7 @@ QWidget* PageFooter::makeNotice()
     wordsRow->addWidget(reminder_, 0, Qt::AlignTop);
     noticeText_ = noticeLabel(noticeText(), QFont::Normal, words);
     noticeText_->setWordWrap(true);
-    noticeText_->setFixedWidth(st::noticeTextWidth);
+    noticeText_->setFixedWidth(st.noticeTextWidth);
     wordsRow->addWidget(noticeText_, 0, Qt::AlignTop);
     row->addWidget(words, 0, Qt::AlignVCenter);
     row->addStretch(1);
@@ -229,19 +233,21 @@ QCoro::Task<void> PageFooter::loadVersion()
 
 void PageFooter::resizeEvent(QResizeEvent* event)
 {
+    const auto& st = originStyles().footer;
     QWidget::resizeEvent(event);
     // The notice's box is 250 wide, narrower on a phone where the row would not fit otherwise.
-    const int room = width() - st::limitSize - 2 * st::noticeGap - title_->sizeHint().width()
+    const int room = width() - st.limitSize - 2 * st.noticeGap - title_->sizeHint().width()
                    - reminder_->sizeHint().width();
-    noticeText_->setFixedWidth(qBound(st::noticeTextMinWidth, room, st::noticeTextWidth));
+    noticeText_->setFixedWidth(qBound(st.noticeTextMinWidth, room, st.noticeTextWidth));
 }
 
 void PageFooter::paintEvent(QPaintEvent*)
 {
+    const auto& st = originStyles().footer;
     QPainter p(this);
     const ThemeManager& theme = ThemeManager::instance();
     p.fillRect(rect(), theme.secFooterColor());
     // The copyright band under the notice row.
-    const QRect band(0, notice_->y() + st::noticeRowHeight, width(), notice_->height() - st::noticeRowHeight);
+    const QRect band(0, notice_->y() + st.noticeRowHeight, width(), notice_->height() - st.noticeRowHeight);
     p.fillRect(band, theme.thirdFooterColor());
 }

@@ -1,17 +1,16 @@
 #include "component/prize_medal.h"
 
-#include "component/feed_style.h"
+#include "component/origin_style.h"
 #include "engine/assets.h"
 #include "kit/style.h"
 #include "util/rank_util.h"
 
 #include <QPainter>
 
-namespace st = origin_style::prize_medal;
-
 PrizeMedal::PrizeMedal(int rank, QWidget* parent) : QWidget(parent), rank_(rank)
 {
-    setFixedSize(st::size);
+    const auto& st = originStyles().prizeMedal;
+    setFixedSize(st.size);
 }
 
 QString PrizeMedal::asset() const
@@ -26,6 +25,7 @@ QString PrizeMedal::number() const
 
 void PrizeMedal::paintEvent(QPaintEvent*)
 {
+    const auto& st = originStyles().prizeMedal;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -37,9 +37,9 @@ void PrizeMedal::paintEvent(QPaintEvent*)
     const QString text = number();
     if (text.isEmpty())
         return;
-    const kit::TextStyle style{.fontSize = st::numberSize, .color = QColor::fromRgba(st::number), .italic = true};
+    const kit::TextStyle style{.fontSize = st.numberSize, .color = st.number, .italic = true};
     p.setFont(style.font());
     p.setPen(style.color);
-    p.drawText(QRectF(st::numberLeft, st::numberTop, width() - st::numberLeft, height() - st::numberTop),
+    p.drawText(QRectF(st.numberLeft, st.numberTop, width() - st.numberLeft, height() - st.numberTop),
                Qt::AlignLeft | Qt::AlignTop, text);
 }

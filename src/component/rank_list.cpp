@@ -1,6 +1,6 @@
 #include "component/rank_list.h"
 
-#include "component/feed_style.h"
+#include "component/origin_style.h"
 #include "component/prize_medal.h"
 #include "engine/network_image.h"
 #include "kit/asset_picture.h"
@@ -18,15 +18,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace st = origin_style::rank_list;
-
 namespace {
 
-QLabel* text(const QString& value, qreal size, QFont::Weight weight, QRgb colour, QWidget* parent)
+QLabel* text(const QString& value, qreal size, QFont::Weight weight, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(value, parent);
     label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .weight = weight, .color = QColor::fromRgba(colour)});
+    kit::applyText(label, {.fontSize = size, .weight = weight, .color = colour});
     return label;
 }
 
@@ -45,17 +43,18 @@ QScrollArea* bareScroller(QWidget* parent)
 // The header strip of the board: "Won" at its lower right.
 class BoardHeader : public QWidget {
 public:
-    explicit BoardHeader(QWidget* parent) : QWidget(parent) { setFixedHeight(st::headerHeight); }
+    explicit BoardHeader(QWidget* parent) : QWidget(parent) { setFixedHeight(originStyles().rankList.headerHeight); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().rankList;
         QPainter p(this);
-        p.fillRect(rect(), QColor::fromRgba(st::shade));
-        const kit::TextStyle style{.fontSize = st::rowTextSize, .weight = QFont::Bold, .color = QColor::fromRgba(st::rowText)};
+        p.fillRect(rect(), st.shade);
+        const kit::TextStyle style{.fontSize = st.rowTextSize, .weight = QFont::Bold, .color = st.rowText};
         p.setFont(style.font());
         p.setPen(style.color);
-        p.drawText(rect().adjusted(0, 0, -st::headerInset, -st::headerInset / 2), Qt::AlignRight | Qt::AlignBottom,
+        p.drawText(rect().adjusted(0, 0, -st.headerInset, -st.headerInset / 2), Qt::AlignRight | Qt::AlignBottom,
                    QStringLiteral("Won"));
     }
 };
@@ -67,36 +66,38 @@ protected:
 RankListRow::RankListRow(int index, const LeaderBoard* entry, bool wide, QWidget* parent)
     : QWidget(parent), index_(index), filled_(entry != nullptr)
 {
-    setMinimumHeight(st::rowMinHeight);
-    setMaximumHeight(filled_ ? st::rowMaxHeight : st::rowMinHeight);
+    const auto& st = originStyles().rankList;
+    setMinimumHeight(st.rowMinHeight);
+    setMaximumHeight(filled_ ? st.rowMaxHeight : st.rowMinHeight);
     if (!filled_)
         return;
     name_ = rank_util::secretName(entry->userAccount.value_or(QString()));
     game_ = entry->gameName.value_or(QString());
     payout_ = entry->payout.value_or(QString());
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(st::rowGap, 0, 0, 0);
+    row->setContentsMargins(st.rowGap, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(new PrizeMedal(index + 1, this), 0, Qt::AlignVCenter);
-    row->addSpacing(st::rowGap);
-    row->addWidget(text(name_, st::rowTextSize, QFont::Normal, st::rowText, this), 0, Qt::AlignVCenter);
+    row->addSpacing(st.rowGap);
+    row->addWidget(text(name_, st.rowTextSize, QFont::Normal, st.rowText, this), 0, Qt::AlignVCenter);
     row->addStretch(1);
-    QLabel* game = text(game_, st::rowTextSize, QFont::Bold, st::rowText, this);
+    QLabel* game = text(game_, st.rowTextSize, QFont::Bold, st.rowText, this);
     game->setAlignment(Qt::AlignCenter);
     game->setWordWrap(true);
-    game->setMaximumWidth(wide ? st::gameWidthWide : st::gameWidthNarrow);
+    game->setMaximumWidth(wide ? st.gameWidthWide : st.gameWidthNarrow);
     row->addWidget(game, 0, Qt::AlignVCenter);
-    row->addSpacing(st::payoutGap);
-    QLabel* payout = text(payout_, st::rowTextSize, QFont::Bold, st::rowText, this);
+    row->addSpacing(st.payoutGap);
+    QLabel* payout = text(payout_, st.rowTextSize, QFont::Bold, st.rowText, this);
     payout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    payout->setMaximumWidth(st::payoutWidth);
+    payout->setMaximumWidth(st.payoutWidth);
     row->addWidget(payout, 0, Qt::AlignVCenter);
 }
 
 void RankListRow::paintEvent(QPaintEvent*)
 {
+    const auto& st = originStyles().rankList;
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgba(index_ % 2 ? st::rowOdd : st::row));
+    p.fillRect(rect(), index_ % 2 ? st.rowOdd : st.row);
 }
 
 // ---- RankListTab ------------------------------------------------------------------------------
@@ -104,28 +105,29 @@ void RankListRow::paintEvent(QPaintEvent*)
 RankListTab::RankListTab(const LeaderBoardGame& platform, std::function<void()> onTap, QWidget* parent)
     : kit::Tappable<QWidget>(std::move(onTap), parent)
 {
-    setFixedHeight(st::tabHeight);
+    const auto& st = originStyles().rankList;
+    setFixedHeight(st.tabHeight);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(st::tabPadding, st::tabPadding / 2, st::tabPadding, st::tabPadding / 2);
+    column->setContentsMargins(st.tabPadding, st.tabPadding / 2, st.tabPadding, st.tabPadding / 2);
     column->setSpacing(0);
     auto* top = new QHBoxLayout;
-    top->setSpacing(st::tabIconGap);
+    top->setSpacing(st.tabIconGap);
     top->addStretch(1);
     if (const std::optional<QString> code = rank_util::platformLogoCode(platform.gameId)) {
         auto* logo = new engine::NetworkImage(
             QUrl(Constants::imgDomain() + QStringLiteral("/static/game_maker/logo_") + *code + QStringLiteral(".png")),
             BoxFit::contain, this);
         logo->setErrorState(engine::NetworkImage::ErrorState::nothing());
-        logo->setFixedSize(st::tabIcon);
+        logo->setFixedSize(st.tabIcon);
         icon_ = logo;
         top->addWidget(logo);
     }
-    title_ = text(platform.title.title().value_or(QString()), st::tabTitleSize, QFont::Bold, st::tabText, this);
+    title_ = text(platform.title.title().value_or(QString()), st.tabTitleSize, QFont::Bold, st.tabText, this);
     top->addWidget(title_);
     top->addStretch(1);
     column->addLayout(top);
     column->addStretch(1);
-    note_ = text(QStringLiteral("Top Win Amount"), st::tabNoteSize, QFont::Normal, st::tabText, this);
+    note_ = text(QStringLiteral("Top Win Amount"), st.tabNoteSize, QFont::Normal, st.tabText, this);
     column->addWidget(note_, 0, Qt::AlignLeft);
     recolour();
 }
@@ -146,7 +148,8 @@ void RankListTab::setSelected(bool selected)
 
 void RankListTab::recolour()
 {
-    const QColor colour = QColor::fromRgba(selected_ ? st::tabText : st::tabTextDim);
+    const auto& st = originStyles().rankList;
+    const QColor colour = selected_ ? st.tabText : st.tabTextDim;
     for (QLabel* label : {title_, note_}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
@@ -156,11 +159,12 @@ void RankListTab::recolour()
 
 void RankListTab::paintEvent(QPaintEvent*)
 {
+    const auto& st = originStyles().rankList;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(rect());
     QPainterPath shape;
-    const qreal r = st::tabRadius;
+    const qreal r = st.tabRadius;
     shape.moveTo(box.bottomLeft());
     shape.lineTo(box.left(), box.top() + r);
     shape.quadTo(box.topLeft(), QPointF(box.left() + r, box.top()));
@@ -171,12 +175,12 @@ void RankListTab::paintEvent(QPaintEvent*)
     QLinearGradient fill;
     if (selected_) {
         fill = QLinearGradient(box.topLeft(), box.topRight());
-        fill.setColorAt(0, QColor::fromRgba(st::selectedLeft));
-        fill.setColorAt(1, QColor::fromRgba(st::selectedRight));
+        fill.setColorAt(0, st.selectedLeft);
+        fill.setColorAt(1, st.selectedRight);
     } else {
         fill = QLinearGradient(box.topLeft(), box.bottomLeft());
-        fill.setColorAt(0, QColor::fromRgba(st::idleTop));
-        fill.setColorAt(1, QColor::fromRgba(st::idleBottom));
+        fill.setColorAt(0, st.idleTop);
+        fill.setColorAt(1, st.idleBottom);
     }
     p.fillPath(shape, fill);
 }
@@ -186,21 +190,22 @@ void RankListTab::paintEvent(QPaintEvent*)
 RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     : QWidget(parent), model_(model ? model : new kit::LeaderBoardModel)
 {
+    const auto& st = originStyles().rankList;
     model_->setParent(this);
-    setMaximumWidth(st::boardWidth);
+    setMaximumWidth(st.boardWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     QScrollArea* strip = bareScroller(this);
-    strip->setMinimumWidth(st::stripMinWidth);
-    strip->setMaximumWidth(st::boardWidth);
-    strip->setFixedHeight(st::tabHeight);
+    strip->setMinimumWidth(st.stripMinWidth);
+    strip->setMaximumWidth(st.boardWidth);
+    strip->setFixedHeight(st.tabHeight);
     auto* tabs = new QWidget;
     tabs->setAutoFillBackground(false);
     tabRow_ = new QHBoxLayout(tabs);
     tabRow_->setContentsMargins(0, 0, 0, 0);
-    tabRow_->setSpacing(st::tabGap);
+    tabRow_->setSpacing(st.tabGap);
     tabRow_->addStretch(1);
     strip->setWidget(tabs);
     // setWidget() turns the fill on: what is behind shows through.
@@ -208,13 +213,13 @@ RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     column->addWidget(strip, 0, Qt::AlignLeft);
 
     board_ = new QWidget(this);
-    board_->setFixedHeight(st::boardHeight);
-    board_->setMaximumWidth(st::boardWidth);
+    board_->setFixedHeight(st.boardHeight);
+    board_->setMaximumWidth(st.boardWidth);
     auto* layers = new QGridLayout(board_);
     layers->setContentsMargins(0, 0, 0, 0);
-    auto* background = new kit::AssetPicture(QString::fromLatin1(st::backgroundAsset), BoxFit::cover, board_);
-    background->setCornerRadius(st::boardRadius, true);
-    auto* frame = new kit::AssetPicture(QString::fromLatin1(st::frameAsset), BoxFit::fill, board_);
+    auto* background = new kit::AssetPicture(QString::fromLatin1(st.backgroundAsset), BoxFit::cover, board_);
+    background->setCornerRadius(st.boardRadius, true);
+    auto* frame = new kit::AssetPicture(QString::fromLatin1(st.frameAsset), BoxFit::fill, board_);
     QScrollArea* lines = bareScroller(board_);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
@@ -225,7 +230,7 @@ RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     auto* panel = new QWidget(content);
     panel->setAutoFillBackground(true);
     QPalette shade = panel->palette();
-    shade.setColor(QPalette::Window, QColor::fromRgba(st::shade));
+    shade.setColor(QPalette::Window, st.shade);
     panel->setPalette(shade);
     rowColumn_ = new QVBoxLayout(panel);
     rowColumn_->setContentsMargins(0, 0, 0, 0);

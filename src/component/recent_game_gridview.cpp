@@ -1,17 +1,19 @@
 #include "component/recent_game_gridview.h"
 
-#include "component/feed_style.h"
 #include "component/game_unit/recent_game_card.h"
 #include "component/launch_policy.h"
+#include "component/origin_style.h"
 #include "flows/game_launcher.h"
 
 #include <algorithm>
 
-namespace st = origin_style::recent;
-
 namespace {
 
-constexpr int slotWidth() { return st::card.width() + 2 * st::cardSide; }
+int slotWidth()
+{
+    const auto& st = originStyles().recent;
+    return st.card.width() + 2 * st.cardSide;
+}
 
 }  // namespace
 
@@ -89,8 +91,9 @@ void RecentGameGridView::showProviders()
 
 int RecentGameGridView::place(int width, bool apply) const
 {
+    const auto& st = originStyles().recent;
     const int slot = slotWidth();
-    const int cardHeight = st::card.height();
+    const int cardHeight = st.card.height();
     const int perRow = std::max(1, width / slot);
     struct Box {
         int index;
@@ -125,7 +128,7 @@ int RecentGameGridView::place(int width, bool apply) const
                 const int top = y + (lineHeight - box.h) / 2;
                 const QList<RecentGameCard*>& cards = groups_[box.index];
                 for (int c = 0; c < cards.size(); ++c)
-                    cards[c]->move(x + (c % box.columns) * slot + st::cardSide, top + (c / box.columns) * cardHeight);
+                    cards[c]->move(x + (c % box.columns) * slot + st.cardSide, top + (c / box.columns) * cardHeight);
                 x += box.w;
             }
         }

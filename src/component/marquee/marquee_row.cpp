@@ -1,6 +1,6 @@
 #include "component/marquee/marquee_row.h"
 
-#include "component/feed_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "kit/asset_picture.h"
 #include "kit/marquee_text.h"
@@ -10,33 +10,33 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-namespace st = origin_style::marquee;
-
 MarqueeRow::Look MarqueeRow::themeLook()
 {
+    const auto& st = originStyles().marquee;
     return {.background = [] { return ThemeManager::instance().marqueeBgColor(); },
             .text = ThemeManager::instance().marqueeTextColor(),
-            .icon = QColor::fromRgba(st::icon)};
+            .icon = st.icon};
 }
 
 MarqueeRow::MarqueeRow(QWidget* parent) : MarqueeRow(themeLook(), parent) {}
 
 MarqueeRow::MarqueeRow(Look look, QWidget* parent) : QWidget(parent), look_(std::move(look))
 {
-    setFixedHeight(st::height);
-    text_ = new kit::MarqueeText({.fontSize = st::textSize, .color = look_.text},
-                                 {.velocity = st::velocity, .gap = st::gap, .rampMs = st::rampMs,
-                                  .fadeShare = st::fadeShare},
+    const auto& st = originStyles().marquee;
+    setFixedHeight(st.height);
+    text_ = new kit::MarqueeText({.fontSize = st.textSize, .color = look_.text},
+                                 {.velocity = st.velocity, .gap = st.gap, .rampMs = st.rampMs,
+                                  .fadeShare = st.fadeShare},
                                  this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* slot = new QWidget(this);
-    slot->setFixedWidth(st::iconSlot);
+    slot->setFixedWidth(st.iconSlot);
     auto* slotLayout = new QHBoxLayout(slot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
-    auto* icon = new kit::AssetPicture(QString::fromLatin1(st::iconAsset), BoxFit::contain, slot);
-    icon->setFixedSize(st::iconSize, st::iconSize);
+    auto* icon = new kit::AssetPicture(QString::fromLatin1(st.iconAsset), BoxFit::contain, slot);
+    icon->setFixedSize(st.iconSize, st.iconSize);
     icon->setTint(look_.icon);
     slotLayout->addWidget(icon, 0, Qt::AlignCenter);
     row->addWidget(slot);

@@ -1,8 +1,8 @@
 #include "pages/gsp/hot_game_page.h"
 
-#include "component/feed_style.h"
 #include "component/hot_game_tab.h"
 #include "component/image_slider.h"
+#include "component/origin_style.h"
 #include "component/page_footer.h"
 #include "component/rank_list.h"
 #include "flows/failure_handler.h"
@@ -14,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace st = origin_style::hot_page;
 
 HotGamePage::HotGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
     : QWidget(parent), hallId_(hallId), siteFloats_(std::move(siteFloats))
@@ -32,11 +30,13 @@ int HotGamePage::bgIndexAt(int place)
 
 int HotGamePage::bandHeight(int screenWidth)
 {
-    return std::max(st::bandMin, screenWidth / 4);
+    const auto& st = originStyles().hotPage;
+    return std::max(st.bandMin, screenWidth / 4);
 }
 
 QCoro::Task<void> HotGamePage::load()
 {
+    const auto& st = originStyles().hotPage;
     const auto answer = co_await kit::guarded(this, kit::lobby::hotGames());
     if (answer.dropped || !answer.value)
         co_return;  // a failure leaves the page blank for good
@@ -47,7 +47,7 @@ QCoro::Task<void> HotGamePage::load()
         frame_->setContent([this](LayoutType) { return build(false); }, false);
     } else {
         // Its wide form starts at 700 of content width (the other category pages' at 701).
-        frame_ = new CategoryPageFrame(hallId_, siteFloats_, this, st::wideFrom - 1);
+        frame_ = new CategoryPageFrame(hallId_, siteFloats_, this, st.wideFrom - 1);
         layout()->addWidget(frame_);
         frame_->setContent([this](LayoutType type) { return build(type == LayoutType::web); });
     }
@@ -81,10 +81,11 @@ QWidget* HotGamePage::sections(const TabMaker& make, QMargins margins, bool cent
 
 QWidget* HotGamePage::build(bool wide)
 {
-    const auto sections = [this] {
+    const auto& st = originStyles().hotPage;
+    const auto sections = [this, &st] {
         return this->sections([](const HotGameTabContent& content,
                                  int place) { return new HotGameTab(content, bgIndexAt(place)); },
-                              QMargins(st::tabsSide, st::tabsTop, st::tabsSide, 0));
+                              QMargins(st.tabsSide, st.tabsTop, st.tabsSide, 0));
     };
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -94,7 +95,7 @@ QWidget* HotGamePage::build(bool wide)
     if (!wide) {
         // Between the frame's slider and footer.
         auto* inset = new QHBoxLayout;
-        inset->setContentsMargins(st::rankSide, 0, st::rankSide, 0);
+        inset->setContentsMargins(st.rankSide, 0, st.rankSide, 0);
         inset->addWidget(rankList_);
         column->addLayout(inset);
         column->addWidget(sections());
@@ -106,7 +107,7 @@ QWidget* HotGamePage::build(bool wide)
     auto* top = new QWidget(body);
     top->setFixedHeight(band);
     auto* row = new QHBoxLayout(top);
-    row->setContentsMargins(0, 0, st::bandRightFree, 0);
+    row->setContentsMargins(0, 0, st.bandRightFree, 0);
     row->setSpacing(0);
     auto* slider = new ImageSlider(hallId_, {.height = std::min<double>(screen / 3.0, band),
                                              .direction = Qt::Vertical,
@@ -114,12 +115,12 @@ QWidget* HotGamePage::build(bool wide)
                                              .reverse = true});
     row->addWidget(slider, 3, Qt::AlignVCenter);
     auto* board = new QVBoxLayout;
-    board->setContentsMargins(0, st::rankVertical, 0, st::rankVertical);
+    board->setContentsMargins(0, st.rankVertical, 0, st.rankVertical);
     board->addWidget(rankList_, 0, Qt::AlignCenter);
     row->addLayout(board, 2);
     column->addWidget(top);
     column->addWidget(sections());
-    column->addSpacing(st::footerGap);
+    column->addSpacing(st.footerGap);
     column->addWidget(new PageFooter(body));
     return body;
 }

@@ -1,8 +1,8 @@
 #include "pages/gsp/platform_list_pages.h"
 
-#include "component/feed_style.h"
 #include "component/image_slider.h"
 #include "component/launch_policy.h"
+#include "component/origin_style.h"
 #include "component/page_footer.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
@@ -23,8 +23,6 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-namespace st = origin_style::platform_page;
-
 namespace {
 
 // A platform's card: the first game's picture, or its title where there is none; a tap launches
@@ -34,6 +32,7 @@ public:
     PlatformCard(Game game, std::function<void(const Game&)> onTap, bool web, QWidget* parent = nullptr)
         : kit::Tappable<QWidget>({}, parent), game_(std::move(game))
     {
+        const auto& st = originStyles().platformPage;
         if (onTap)
             setOnTap([this, onTap = std::move(onTap)] { onTap(game_); });
         setObjectName(QStringLiteral("platformCard"));
@@ -43,11 +42,11 @@ public:
         title->setTextFormat(Qt::PlainText);
         title->setAlignment(Qt::AlignCenter);
         title->setWordWrap(true);
-        kit::applyText(title, {.fontSize = st::titleSize, .color = QColor::fromRgba(st::title)});
+        kit::applyText(title, {.fontSize = st.titleSize, .color = st.title});
         const QString address = game_.imgUrl();
         if (!address.isEmpty()) {
             auto* picture = new engine::NetworkImage(QUrl(address), BoxFit::contain, this);
-            picture->setCornerRadius(st::cardRadius);
+            picture->setCornerRadius(st.cardRadius);
             picture->setErrorState(engine::NetworkImage::ErrorState::nothing());
             // Nothing shows while it loads; the title stands in where it cannot be had.
             title->hide();
@@ -59,12 +58,12 @@ public:
         }
         stack->addWidget(title);
         if (!web) {
-            setMinimumHeight(st::cardMinHeight);
-            setMaximumHeight(st::cardMaxHeight);
+            setMinimumHeight(st.cardMinHeight);
+            setMaximumHeight(st.cardMaxHeight);
         }
     }
 
-    QSize sizeHint() const override { return QSize(st::listWideWidth, st::cardMinHeight); }
+    QSize sizeHint() const override { return QSize(originStyles().platformPage.listWideWidth, originStyles().platformPage.cardMinHeight); }
 
 private:
     Game game_;
@@ -78,13 +77,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().platformPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient fill(0, 0, 0, height());
-        fill.setColorAt(0, QColor::fromRgba(st::listTop));
-        fill.setColorAt(1, QColor::fromRgba(st::listBottomColour));
+        fill.setColorAt(0, st.listTop);
+        fill.setColorAt(1, st.listBottomColour);
         QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), st::listRadius, st::listRadius);
+        box.addRoundedRect(QRectF(rect()), st.listRadius, st.listRadius);
         p.fillPath(box, fill);
     }
 };
@@ -93,10 +93,11 @@ protected:
 
 PlatformListPage::Look PlatformListPage::Look::origin()
 {
+    const auto& st = originStyles().platformPage;
     return {.webSlider = [](qint64 hallId) -> QWidget* {
                 return new ImageSlider(hallId, {.wide = true, .enlargeCentre = true});
             },
-            .webSliderInset = st::sliderInset};
+            .webSliderInset = st.sliderInset};
 }
 
 PlatformListPage::PlatformListPage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
@@ -176,15 +177,16 @@ QWidget* PlatformListPage::card(const GameCatagory& platform, bool web)
 
 void PlatformListPage::fillCards()
 {
+    const auto& st = originStyles().platformPage;
     cards_.clear();
     if (!cardHolder_)
         return;
     qDeleteAll(cardHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     delete cardHolder_->layout();
     if (holderWeb_) {
-        auto* tiles = new kit::TileLayout(st::cardMaxWidth, st::cardAspect, st::cardColumnGap, cardHolder_);
+        auto* tiles = new kit::TileLayout(st.cardMaxWidth, st.cardAspect, st.cardColumnGap, cardHolder_);
         tiles->setColumnRule(kit::columns::platformCards);
-        tiles->setRowSpacing(st::cardRowGap);
+        tiles->setRowSpacing(st.cardRowGap);
         for (const GameCatagory& platform : platforms_) {
             QWidget* cell = card(platform, true);
             tiles->addWidget(cell);
@@ -193,10 +195,10 @@ void PlatformListPage::fillCards()
         return;
     }
     auto* cards = new QVBoxLayout(cardHolder_);
-    cards->setContentsMargins(st::cardInset, 0, st::cardInset, st::cardInset + st::lastCardGap);
+    cards->setContentsMargins(st.cardInset, 0, st.cardInset, st.cardInset + st.lastCardGap);
     cards->setSpacing(0);
     for (const GameCatagory& platform : platforms_) {
-        cards->addSpacing(st::cardTop);
+        cards->addSpacing(st.cardTop);
         QWidget* cell = card(platform, false);
         cards->addWidget(cell);
         cards_.append(cell);
@@ -206,6 +208,7 @@ void PlatformListPage::fillCards()
 
 QWidget* PlatformListPage::build(bool web)
 {
+    const auto& st = originStyles().platformPage;
     const int halfScreen = layout_util::screenHeight(this) / 2;
     if (web) {
         auto* body = new QWidget;
@@ -219,7 +222,7 @@ QWidget* PlatformListPage::build(bool web)
             column->addLayout(inset);
         }
         column->addWidget(gridForm(), 0, Qt::AlignTop);
-        column->addSpacing(st::footerGap);
+        column->addSpacing(st.footerGap);
         column->addWidget(new PageFooter(body));
         column->addStretch(1);
         return body;
@@ -228,12 +231,12 @@ QWidget* PlatformListPage::build(bool web)
     // Between the frame's slider and footer: the box of cards, one under another.
     auto* holder = new QWidget;
     auto* around = new QHBoxLayout(holder);
-    around->setContentsMargins(st::listSide, 0, st::listSide, st::listBottom);
+    around->setContentsMargins(st.listSide, 0, st.listSide, st.listBottom);
     QWidget* box = look_.listGround ? new ListBox(holder) : new QWidget(holder);
     box->setObjectName(QStringLiteral("platformList"));
     box->setMinimumHeight(halfScreen);
     if (layout_util::isLayWidBig(this))
-        box->setFixedWidth(st::listWideWidth);
+        box->setFixedWidth(st.listWideWidth);
     cardHolder_ = box;
     holderWeb_ = false;
     fillCards();

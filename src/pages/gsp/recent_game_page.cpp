@@ -1,7 +1,7 @@
 #include "pages/gsp/recent_game_page.h"
 
 #include "component/border_button.h"
-#include "component/feed_style.h"
+#include "component/origin_style.h"
 #include "component/recent_game_gridview.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -16,19 +16,18 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace st = origin_style::recent_page;
-
 RecentGamePage::Look RecentGamePage::Look::origin()
 {
+    const auto& st = originStyles().recentPage;
     Look look;
-    look.loginButton = [](const std::function<void()>& onTap, QWidget* parent) -> QAbstractButton* {
+    look.loginButton = [&st](const std::function<void()>& onTap, QWidget* parent) -> QAbstractButton* {
         const ThemeManager& theme = ThemeManager::instance();
         BorderButton::Options options{.filled = true,
                                       .fillColor = theme.loginBtnColor(),
                                       .borderColor = theme.loginBtnBorderColor(),
                                       .textColor = theme.loginTextColor(),
-                                      .width = qreal(st::loginButton.width()),
-                                      .height = qreal(st::loginButton.height())};
+                                      .width = qreal(st.loginButton.width()),
+                                      .height = qreal(st.loginButton.height())};
         if (const std::optional<ThemeGradient> gradient = theme.loginBtnLg()) {
             QLinearGradient spanning = gradient->toLinearGradient(QRectF(0, 0, 1, 1));
             spanning.setCoordinateMode(QGradient::ObjectMode);
@@ -64,6 +63,7 @@ RecentGamePage::RecentGamePage(Look look, qint64 hallId, QWidget* parent)
 
 void RecentGamePage::rebuild()
 {
+    const auto& st = originStyles().recentPage;
     const bool loggedIn = AuthManager::instance().isLogin();
     if (built_ && loggedIn == shownLoggedIn_)
         return;
@@ -78,7 +78,7 @@ void RecentGamePage::rebuild()
     if (loggedIn) {
         content_ = new QWidget(this);
         auto* column = new QVBoxLayout(content_);
-        column->setContentsMargins(0, st::top, 0, 0);
+        column->setContentsMargins(0, st.top, 0, 0);
         auto* area = new QScrollArea(content_);
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
@@ -111,9 +111,9 @@ void RecentGamePage::rebuild()
     hint_->setTextFormat(Qt::PlainText);
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
-    kit::applyText(hint_, {.fontSize = st::hintSize, .color = ThemeManager::instance().gameTitleColor()});
+    kit::applyText(hint_, {.fontSize = st.hintSize, .color = ThemeManager::instance().gameTitleColor()});
     column->addWidget(hint_);
-    column->addSpacing(st::hintGap);
+    column->addSpacing(st.hintGap);
     QAbstractButton* button = look_.loginButton([this] { look_.logIn(this); }, content_);
     login_ = button;
     column->addWidget(button, 0, Qt::AlignHCenter);
