@@ -1163,6 +1163,83 @@ void setFeed(OriginStyleSet& s)
         .listInset = 5,
         .footerGap = 12,
     };
+    s.promoList = {
+        .topGap = 10,
+        .recordsRow = 40,
+        .recordsRight = 20,
+        .recordsButton = {76, 28},
+        .recordsTextSize = 14,
+        .cellMaxWidth = 300,
+        .cellAspect = 1.0,
+        .cellSpacing = 8,
+        .gridPadding = 10,
+        .buttonBox = c(op::promoButtonBox),
+    };
+    s.promoDialog = {
+        .fill = c(op::promoDialog),
+        .radius = 20,
+        .maxWidth = 500,
+        .widthShare = 0.9,
+        .padding = 15,
+        .text = c(op::white),
+        .titleSize = 18,
+        .textSize = 14,
+        .gap = 10,
+        .button = {100, 40},
+        .buttonTextSize = 14,
+    };
+    s.promoDetail = {
+        .minContentHeight = 500,
+        .barHeight = 60,
+        .endSpace = 100,
+        .border = c(op::chipYellow),
+        .contentRadius = 13,
+        .pictureRadius = 10,
+        .barRadius = 20,
+    };
+    s.promoRecords = {
+        .endSpace = 40,
+        .backBottom = 20,
+        .minHeightShare = 2.0 / 3.0,
+        .failedHeight = 200,
+    };
+    s.promoRecordCard = {
+        .frame = c(op::chipYellow),
+        .radius = 8,
+        .padding = {15, 15, 15, 15},
+        .rowGap = 8,
+        .chipGap = 10,
+        .textSize = 14,
+        .text = c(op::white),
+        .divider = c(op::promoGreyRule),
+        .dividerHeight = 2,
+        .bonusTitleSize = 20,
+        .bonusSize = 24,
+        .bonus = c(op::red),
+        .currencyGap = 5,
+        .currency = c(op::lightGrey),
+        .statusSize = 28,
+        .statusFrame = c(op::lightGrey),
+        .statusPadding = {5, 15, 5, 15},
+    };
+    s.dailyAward = {
+        .maxWidth = 500,
+        .padding = {15, 15, 15, 15},
+        .top = c(op::awardPurpleTop),
+        .bottom = c(op::awardPurpleBottom),
+        .radius = 10,
+        .text = c(op::white),
+        .titleSize = 18,
+        .textSize = 14,
+        .gap = 10,
+        .coinSize = 20,
+        .coinGap = 5,
+        .sectionGap = 20,
+        .tileSpacing = 10,
+        .contentTitle = c(op::contentGold),
+        .contentTitleSize = 18,
+        .coinPath = "assets/activity/coin.png",
+    };
 }
 
 }  // namespace

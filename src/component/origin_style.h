@@ -1050,6 +1050,101 @@ struct OriginStyleSet : kit::StyleSet {
     };
     WideGridStyle wideGrid;
 
+    // The promotion list page
+    struct PromoListStyle {
+        int topGap = 0;
+        int recordsRow = 0;
+        int recordsRight = 0;
+        QSize recordsButton;
+        qreal recordsTextSize = 0;
+        int cellMaxWidth = 0;
+        qreal cellAspect = 0;  // square cells
+        int cellSpacing = 0;
+        int gridPadding = 0;
+        QColor buttonBox;
+    };
+    PromoListStyle promoList;
+
+    // The dark promotion dialogs (detail, records)
+    struct PromoDialogStyle {
+        QColor fill;
+        qreal radius = 0;
+        int maxWidth = 0;
+        qreal widthShare = 0;  // of the screen, when narrower
+        int padding = 0;
+        QColor text;
+        qreal titleSize = 0;
+        qreal textSize = 0;
+        int gap = 0;
+        QSize button;
+        qreal buttonTextSize = 0;
+    };
+    PromoDialogStyle promoDialog;
+
+    // The promotion's detail dialog
+    struct PromoDetailStyle {
+        int minContentHeight = 0;
+        int barHeight = 0;
+        int endSpace = 0;  // under the content, so the bar covers none of it
+        QColor border;
+        qreal contentRadius = 0;
+        qreal pictureRadius = 0;
+        qreal barRadius = 0;  // the bar's lower corners
+    };
+    PromoDetailStyle promoDetail;
+
+    // The player's records dialog
+    struct PromoRecordsStyle {
+        int endSpace = 0;
+        int backBottom = 0;
+        qreal minHeightShare = 0;  // of the window
+        int failedHeight = 0;  // the failed load's text and retry
+    };
+    PromoRecordsStyle promoRecords;
+
+    // One promotion record
+    struct PromoRecordCardStyle {
+        QColor frame;
+        qreal radius = 0;
+        QMargins padding;
+        int rowGap = 0;
+        int chipGap = 0;
+        qreal textSize = 0;
+        QColor text;
+        QColor divider;
+        int dividerHeight = 0;
+        qreal bonusTitleSize = 0;
+        qreal bonusSize = 0;
+        QColor bonus;
+        int currencyGap = 0;
+        QColor currency;
+        qreal statusSize = 0;
+        QColor statusFrame;
+        QMargins statusPadding;
+    };
+    PromoRecordCardStyle promoRecordCard;
+
+    // The daily log-in bonus panel
+    struct DailyAwardStyle {
+        int maxWidth = 0;
+        QMargins padding;
+        QColor top;
+        QColor bottom;
+        qreal radius = 0;
+        QColor text;
+        qreal titleSize = 0;
+        qreal textSize = 0;
+        int gap = 0;
+        int coinSize = 0;
+        int coinGap = 0;
+        int sectionGap = 0;
+        int tileSpacing = 0;
+        QColor contentTitle;
+        qreal contentTitleSize = 0;
+        const char* coinPath = nullptr;
+    };
+    DailyAwardStyle dailyAward;
+
 };
 
 const OriginStyleSet& originStyles();

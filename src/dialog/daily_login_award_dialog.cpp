@@ -1,45 +1,45 @@
 #include "dialog/daily_login_award_dialog.h"
 
 #include "component/activity/promo_dialog_frame.h"
-#include "component/activity/promo_style.h"
+#include "component/origin_style.h"
 #include "flows/daily_award_page.h"
 
 #include <QLinearGradient>
 #include <QVBoxLayout>
 
-namespace st = promo_style::award;
-
 namespace {
 
 kit::DailyAwardStyle awardStyle()
 {
+    const auto& st = originStyles().dailyAward;
     kit::DailyAwardStyle s;
-    s.maxWidth = st::maxWidth;
-    s.padding = st::padding;
-    s.titleSize = st::titleSize;
-    s.subtitleSize = st::textSize;
-    s.textSize = st::textSize;
-    s.text = QColor::fromRgba(st::text);
-    s.gap = st::gap;
-    s.coinSize = st::coinSize;
-    s.coinGap = st::coinGap;
-    s.sectionGap = st::sectionGap;
-    s.tileSpacing = st::tileSpacing;
-    s.contentTitle = QColor::fromRgba(st::contentTitle);
-    s.contentTitleSize = st::contentTitleSize;
-    s.buttonsGap = st::sectionGap;
-    s.button = QSizeF(promo_style::dialog::button);
-    s.buttonTextSize = promo_style::dialog::buttonTextSize;
-    s.coinPath = st::coinPath;
+    s.maxWidth = st.maxWidth;
+    s.padding = st.padding;
+    s.titleSize = st.titleSize;
+    s.subtitleSize = st.textSize;
+    s.textSize = st.textSize;
+    s.text = st.text;
+    s.gap = st.gap;
+    s.coinSize = st.coinSize;
+    s.coinGap = st.coinGap;
+    s.sectionGap = st.sectionGap;
+    s.tileSpacing = st.tileSpacing;
+    s.contentTitle = st.contentTitle;
+    s.contentTitleSize = st.contentTitleSize;
+    s.buttonsGap = st.sectionGap;
+    s.button = QSizeF(originStyles().promoDialog.button);
+    s.buttonTextSize = originStyles().promoDialog.buttonTextSize;
+    s.coinPath = st.coinPath;
     return s;
 }
 
 QBrush purple()
 {
+    const auto& st = originStyles().dailyAward;
     QLinearGradient g(0, 0, 1, 1);
     g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, QColor::fromRgba(st::top));
-    g.setColorAt(1, QColor::fromRgba(st::bottom));
+    g.setColorAt(0, st.top);
+    g.setColorAt(1, st.bottom);
     return g;
 }
 

@@ -2,7 +2,7 @@
 
 #include "component/activity/promo_detail_card.h"
 #include "component/activity/promo_join_list_dialog.h"
-#include "component/activity/promo_style.h"
+#include "component/origin_style.h"
 #include "dialog/daily_login_award_dialog.h"
 #include "engine/localization.h"
 #include "flows/failure_handler.h"
@@ -19,10 +19,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace st = promo_style::list;
-
 PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
 {
+    const auto& st = originStyles().promoList;
     const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
         s.background = ThemeManager::instance().indexContentBgColor();
         s.bodyPadding = QMargins();
@@ -35,24 +34,24 @@ PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, st::topGap, 0, 0);
+    column->setContentsMargins(0, st.topGap, 0, 0);
     column->setSpacing(0);
     auto* head = new QHBoxLayout;
-    head->setContentsMargins(0, 0, st::recordsRight, 0);
+    head->setContentsMargins(0, 0, st.recordsRight, 0);
     head->addStretch(1);
     records_ = new kit::GradientButton(i18n("recordTitle"), [this] {
         PromotionJoinListDialog::show(this);
-    }, st::recordsButton.height(), st::recordsButton.width(), st::recordsTextSize, QFont::Bold, 0,
+    }, st.recordsButton.height(), st.recordsButton.width(), st.recordsTextSize, QFont::Bold, 0,
                                 CustomButtonType::gold);
     head->addWidget(records_, 0, Qt::AlignVCenter);
     auto* headRow = new QWidget;
-    headRow->setFixedHeight(st::recordsRow);
+    headRow->setFixedHeight(st.recordsRow);
     headRow->setLayout(head);
     column->addWidget(headRow);
 
     grid_ = new QWidget;
-    tiles_ = new kit::TileLayout(st::cellMaxWidth, st::cellAspect, st::cellSpacing, grid_);
-    tiles_->setContentsMargins(st::gridPadding, st::gridPadding, st::gridPadding, st::gridPadding);
+    tiles_ = new kit::TileLayout(st.cellMaxWidth, st.cellAspect, st.cellSpacing, grid_);
+    tiles_->setContentsMargins(st.gridPadding, st.gridPadding, st.gridPadding, st.gridPadding);
     column->addWidget(grid_);
     column->addStretch(1);
     page_->setBody(body);
@@ -62,7 +61,8 @@ PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
 
 int PromotionListPage::columns() const
 {
-    return tiles_->columnsFor(grid_->width() - 2 * st::gridPadding);
+    const auto& st = originStyles().promoList;
+    return tiles_->columnsFor(grid_->width() - 2 * st.gridPadding);
 }
 
 QCoro::Task<void> PromotionListPage::fetchData()
@@ -78,6 +78,7 @@ QCoro::Task<void> PromotionListPage::fetchData()
 
 void PromotionListPage::setPromotions(QList<Promotion> promotions)
 {
+    const auto& st = originStyles().promoList;
     promotions_ = std::move(promotions);
     for (kit::PromotionCard* card : std::as_const(cards_)) {
         tiles_->removeWidget(card);
@@ -87,7 +88,7 @@ void PromotionListPage::setPromotions(QList<Promotion> promotions)
     for (const Promotion& promotion : std::as_const(promotions_)) {
         auto* card = new kit::PromotionCard(promotion, [this, promotion] {
             openPromotion(promotion);
-        }, QColor::fromRgba(st::buttonBox));
+        }, st.buttonBox);
         tiles_->addWidget(card);
         cards_.append(card);
     }

@@ -1,7 +1,7 @@
 #include "component/activity/promo_detail_card.h"
 
 #include "component/activity/promo_dialog_frame.h"
-#include "component/activity/promo_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
@@ -17,17 +17,15 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace ds = promo_style::dialog;
-namespace st = promo_style::detail;
-
 namespace {
 
 QLabel* label(const QString& text, qreal size, QFont::Weight weight = QFont::Normal)
 {
+    const auto& ds = originStyles().promoDialog;
     auto* out = new QLabel(text);
     out->setTextFormat(Qt::PlainText);
     out->setWordWrap(true);
-    kit::applyText(out, {.fontSize = size, .weight = weight, .color = QColor::fromRgba(ds::text)});
+    kit::applyText(out, {.fontSize = size, .weight = weight, .color = ds.text});
     return out;
 }
 
@@ -36,19 +34,21 @@ class ContentBox : public QWidget {
 public:
     explicit ContentBox(QWidget* inside)
     {
+        const auto& ds = originStyles().promoDialog;
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(ds::padding, ds::padding, ds::padding, ds::padding);
+        column->setContentsMargins(ds.padding, ds.padding, ds.padding, ds.padding);
         column->addWidget(inside);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().promoDetail;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(st::border), 1));
+        p.setPen(QPen(st.border, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::contentRadius, st::contentRadius);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.contentRadius, st.contentRadius);
     }
 };
 
@@ -60,10 +60,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& ds = originStyles().promoDialog;
+        const auto& st = originStyles().promoDetail;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const kit::Corners lower = kit::Corners(kit::Corner::bottomLeft) | kit::Corner::bottomRight;
-        p.fillPath(kit::roundedRect(rect(), st::barRadius, lower), QColor::fromRgba(ds::fill));
+        p.fillPath(kit::roundedRect(rect(), st.barRadius, lower), ds.fill);
     }
 };
 
@@ -72,57 +74,59 @@ protected:
 PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     : QWidget(parent), promotion_(promotion), joining_(new kit::PromotionJoin(std::move(promotion), this))
 {
+    const auto& ds = originStyles().promoDialog;
+    const auto& st = originStyles().promoDetail;
     connect(joining_, &kit::PromotionJoin::ended, this, &PromoDetailCard::joinEnded);
     setAttribute(Qt::WA_TranslucentBackground);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(ds::padding, ds::padding, ds::padding, 0);
-    column->setSpacing(ds::gap);
+    column->setContentsMargins(ds.padding, ds.padding, ds.padding, 0);
+    column->setSpacing(ds.gap);
 
     auto* inside = new QWidget;
     auto* boxColumn = new QVBoxLayout(inside);
     boxColumn->setContentsMargins(0, 0, 0, 0);
-    boxColumn->setSpacing(ds::gap);
+    boxColumn->setSpacing(ds.gap);
     auto* head = new QHBoxLayout;
-    head->addWidget(label(promotion_.title.value_or(QString()), ds::titleSize, QFont::Bold), 1, Qt::AlignTop);
+    head->addWidget(label(promotion_.title.value_or(QString()), ds.titleSize, QFont::Bold), 1, Qt::AlignTop);
     auto* times = new QVBoxLayout;
     times_ = kit::promotionTimes(promotion_);
     for (const QString& time : std::as_const(times_))
-        times->addWidget(label(time, ds::textSize), 0, Qt::AlignRight);
+        times->addWidget(label(time, ds.textSize), 0, Qt::AlignRight);
     head->addLayout(times);
     boxColumn->addLayout(head);
-    boxColumn->addWidget(label(promotion_.subtitle.value_or(QString()), ds::textSize));
-    boxColumn->addWidget(label(promotion_.content.value_or(QString()), ds::textSize));
+    boxColumn->addWidget(label(promotion_.subtitle.value_or(QString()), ds.textSize));
+    boxColumn->addWidget(label(promotion_.content.value_or(QString()), ds.textSize));
     column->addWidget(new ContentBox(inside));
 
     const QString picturePath = promotion_.imagesPath.value_or(QString());
     if (!picturePath.isEmpty()) {
         auto* picture = new engine::NetworkImage(QUrl(picturePath), BoxFit::fitWidth);
-        picture->setCornerRadius(st::pictureRadius);
+        picture->setCornerRadius(st.pictureRadius);
         picture_ = picture;
         column->addWidget(picture);
     }
-    column->addSpacing(st::endSpace);
+    column->addSpacing(st.endSpace);
     column->addStretch(1);
 
     auto* bar = new ButtonBar;
     auto* buttons = new QHBoxLayout(bar);
-    buttons->setSpacing(ds::gap);
+    buttons->setSpacing(ds.gap);
     buttons->addStretch(1);
     close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
         closeDetail();
-    }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
+    }, ds.button.height(), ds.button.width(), ds.buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
     buttons->addWidget(close_);
     if (kit::offersJoin(promotion_)) {
         join_ = new kit::GradientButton(i18n("joinTitle"), [this] {
             joinTapped();
-        }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
+        }, ds.button.height(), ds.button.width(), ds.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
         buttons->addWidget(join_);
     }
     buttons->addStretch(1);
 
-    frame_ = new PromoDialogFrame(content, bar, st::barHeight, st::minContentHeight, 0, this);
+    frame_ = new PromoDialogFrame(content, bar, st.barHeight, st.minContentHeight, 0, this);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(frame_);

@@ -1,6 +1,5 @@
 #include "component/activity/promo_dialog_frame.h"
 
-#include "component/activity/promo_style.h"
 #include "component/origin_style.h"
 #include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
@@ -13,8 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace st = promo_style::dialog;
-
 namespace {
 // The share of the window's height the box may take.
 constexpr qreal maxHeightShare = 0.85;
@@ -23,13 +20,14 @@ constexpr qreal maxHeightShare = 0.85;
 PromoDialogFrame::PromoDialogFrame(QWidget* content, QWidget* bar, int barHeight, int minHeight, qreal minWindowShare,
                                    QWidget* parent)
     : QWidget(parent),
-      fill_(QColor::fromRgba(st::fill)),
+      fill_(originStyles().promoDialog.fill),
       content_(content),
       bar_(bar),
       barHeight_(barHeight),
       minHeight_(minHeight),
       minWindowShare_(minWindowShare)
 {
+    const auto& st = originStyles().promoDialog;
     setAttribute(Qt::WA_TranslucentBackground);
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -46,7 +44,7 @@ PromoDialogFrame::PromoDialogFrame(QWidget* content, QWidget* bar, int barHeight
         bar_->setParent(this);
         bar_->raise();
     }
-    fitTo(QSize(st::maxWidth, minHeight_ * 2));
+    fitTo(QSize(st.maxWidth, minHeight_ * 2));
     window_ = QSize();  // not shown yet
 }
 
@@ -70,8 +68,9 @@ engine::Route* PromoDialogFrame::show(QWidget* context, QWidget* dialog, PromoDi
 
 void PromoDialogFrame::fitTo(const QSize& window)
 {
+    const auto& st = originStyles().promoDialog;
     window_ = window;
-    const int width = std::min(st::maxWidth, int(std::floor(window.width() * st::widthShare)));
+    const int width = std::min(st.maxWidth, int(std::floor(window.width() * st.widthShare)));
     const int wanted = content_->hasHeightForWidth() ? content_->heightForWidth(width)
                                                      : content_->sizeHint().height();
     const int most = int(std::floor(window.height() * maxHeightShare));
@@ -95,9 +94,10 @@ void PromoDialogFrame::resizeEvent(QResizeEvent*)
 
 void PromoDialogFrame::paintEvent(QPaintEvent*)
 {
+    const auto& st = originStyles().promoDialog;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), st::radius, st::radius);
+    box.addRoundedRect(QRectF(rect()), st.radius, st.radius);
     p.fillPath(box, fill_);
 }

@@ -2,7 +2,7 @@
 
 #include "component/activity/promo_dialog_frame.h"
 #include "component/activity/promo_record_list_item.h"
-#include "component/activity/promo_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
@@ -17,37 +17,36 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace ds = promo_style::dialog;
-namespace st = promo_style::records;
-
 PromotionJoinListDialog::PromotionJoinListDialog(QWidget* parent) : QWidget(parent)
 {
+    const auto& ds = originStyles().promoDialog;
+    const auto& st = originStyles().promoRecords;
     setAttribute(Qt::WA_TranslucentBackground);
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(ds::padding, ds::padding, ds::padding, 0);
-    column_->setSpacing(ds::gap);
+    column_->setContentsMargins(ds.padding, ds.padding, ds.padding, 0);
+    column_->setSpacing(ds.gap);
     failed_ = kit::PageScaffold::forPart(kit::layoutKit().styles().page);
-    failed_->setMinimumHeight(st::failedHeight);
+    failed_->setMinimumHeight(st.failedHeight);
     failed_->hide();
     column_->addWidget(failed_);
-    column_->addSpacing(st::endSpace + ds::button.height() + st::backBottom);
+    column_->addSpacing(st.endSpace + ds.button.height() + st.backBottom);
     column_->addStretch(1);
 
     auto* bar = new QWidget;
     bar->setAttribute(Qt::WA_TranslucentBackground);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, st::backBottom);
+    row->setContentsMargins(0, 0, 0, st.backBottom);
     back_ = new kit::GradientButton(i18n("backTitle"), [this] {
         if (engine::Route* route = route_util::routeOf(this))
             route->close();
-    }, ds::button.height(), ds::button.width(), ds::buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
+    }, ds.button.height(), ds.button.width(), ds.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
     row->addStretch(1);
     row->addWidget(back_, 0, Qt::AlignBottom);
     row->addStretch(1);
 
-    const int barHeight = ds::button.height() + st::backBottom;
-    frame_ = new PromoDialogFrame(content, bar, barHeight, 0, st::minHeightShare, this);
+    const int barHeight = ds.button.height() + st.backBottom;
+    frame_ = new PromoDialogFrame(content, bar, barHeight, 0, st.minHeightShare, this);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(frame_);

@@ -1,6 +1,5 @@
 #include "component/activity/promo_record_list_item.h"
 
-#include "component/activity/promo_style.h"
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/money/currency.h"
@@ -14,8 +13,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace rs = promo_style::record;
-
 namespace {
 
 QLabel* label(const QString& text, kit::TextStyle style)
@@ -28,7 +25,8 @@ QLabel* label(const QString& text, kit::TextStyle style)
 
 kit::TextStyle plain()
 {
-    return {.fontSize = rs::textSize, .color = QColor::fromRgba(rs::text)};
+    const auto& rs = originStyles().promoRecordCard;
+    return {.fontSize = rs.textSize, .color = rs.text};
 }
 
 }  // namespace
@@ -36,14 +34,15 @@ kit::TextStyle plain()
 PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent)
     : QWidget(parent), detail_(std::move(detail))
 {
+    const auto& rs = originStyles().promoRecordCard;
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(rs::padding);
-    column->setSpacing(rs::rowGap);
+    column->setContentsMargins(rs.padding);
+    column->setSpacing(rs.rowGap);
 
     // A chip with the field's title, then the field's value.
-    const auto field = [column](const char* key, QLabel* value) {
+    const auto field = [&rs, column](const char* key, QLabel* value) {
         auto* row = new QHBoxLayout;
-        row->setSpacing(rs::chipGap);
+        row->setSpacing(rs.chipGap);
         row->addWidget(kit::promoTitleChip(i18n(key), origin_style::styleSet().promoRecord));
         value->setWordWrap(true);
         row->addWidget(value, 1);
@@ -56,10 +55,10 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
                          label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain()));
 
     auto* divider = new QWidget;
-    divider->setFixedHeight(rs::dividerHeight);
+    divider->setFixedHeight(rs.dividerHeight);
     divider->setAutoFillBackground(true);
     QPalette dividerFill = divider->palette();
-    dividerFill.setColor(QPalette::Window, QColor::fromRgba(rs::divider));
+    dividerFill.setColor(QPalette::Window, rs.divider);
     divider->setPalette(dividerFill);
     column->addWidget(divider);
 
@@ -67,22 +66,22 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
     last->setSpacing(0);
     auto* bonusColumn = new QVBoxLayout;
     bonusColumn->setSpacing(2);
-    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = rs::bonusTitleSize, .weight = QFont::Bold,
-                                                           .color = QColor::fromRgba(rs::text)}));
+    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = rs.bonusTitleSize, .weight = QFont::Bold,
+                                                           .color = rs.text}));
     auto* bonusRow = new QHBoxLayout;
-    bonusRow->setSpacing(rs::currencyGap);
+    bonusRow->setSpacing(rs.currencyGap);
     bonus_ = label(detail_.bonus.value_or(QString()),
-                   {.fontSize = rs::bonusSize, .weight = QFont::Bold, .color = QColor::fromRgba(rs::bonus)});
-    currency_ = label(kit::siteCurrency(), {.fontSize = rs::textSize, .color = QColor::fromRgba(rs::currency)});
+                   {.fontSize = rs.bonusSize, .weight = QFont::Bold, .color = rs.bonus});
+    currency_ = label(kit::siteCurrency(), {.fontSize = rs.textSize, .color = rs.currency});
     bonusRow->addWidget(bonus_, 0, Qt::AlignBottom);
     bonusRow->addWidget(currency_, 0, Qt::AlignBottom);
     bonusRow->addStretch(1);
     bonusColumn->addLayout(bonusRow);
     last->addLayout(bonusColumn, 1);
     status_ = label(detail_.statusText.title().value_or(QString()),
-                    {.fontSize = rs::statusSize, .color = getStatusColor(detail_.status)});
+                    {.fontSize = rs.statusSize, .color = getStatusColor(detail_.status)});
     status_->setAlignment(Qt::AlignCenter);
-    last->addWidget(new kit::DottedFrame(status_, QColor::fromRgba(rs::statusFrame), rs::statusPadding,
+    last->addWidget(new kit::DottedFrame(status_, rs.statusFrame, rs.statusPadding,
                                       origin_style::styleSet().promoRecord),
                     0,
                     Qt::AlignVCenter);
@@ -97,11 +96,12 @@ QString PromoRecordListItem::currencyText() const { return currency_->text(); }
 
 void PromoRecordListItem::paintEvent(QPaintEvent*)
 {
+    const auto& rs = originStyles().promoRecordCard;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(rs::frame), 1));
+    p.setPen(QPen(rs.frame, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), rs::radius, rs::radius);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), rs.radius, rs.radius);
 }
 
 QColor PromoRecordListItem::getStatusColor(std::optional<qint64> status)
