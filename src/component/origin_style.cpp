@@ -1240,6 +1240,179 @@ void setFeed(OriginStyleSet& s)
         .contentTitleSize = 18,
         .coinPath = "assets/activity/coin.png",
     };
+
+    // Colours laid evenly from top to bottom.
+    const auto topToBottom = [](const QList<QColor>& colors) {
+        QLinearGradient g(0, 0, 0, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        for (int i = 0; i < colors.size(); ++i)
+            g.setColorAt(colors.size() == 1 ? 0.0 : qreal(i) / (colors.size() - 1), colors.at(i));
+        return g;
+    };
+    // The point centre's tiles: grey, a gold frame when chosen, a green badge with a white tick.
+    const kit::ChoiceTile::Look pointTile{
+        .fill = c(op::winnersGrey),
+        .text = c(op::black),
+        .titleSize = 12,
+        .radius = 10,
+        .frameWidth = 6,
+        .frame = origin_style::goldGradient(),
+        .pictureGap = 6,
+        .badgeSize = 30,
+        .badgeTick = 18,
+        .badge = c(op::pointTick),
+        .tick = c(op::white),
+    };
+    s.gamePoint = {
+        .sideInset = 15,
+        .sectionGap = 10,
+        .titleSize = 18,
+        .titleLetterSpacing = 2,
+        .fieldMargin = 5,
+        .field = kit::variant(s.field, [&](kit::FieldStyle& f) {
+            f.height = 40;
+            f.radius = 3;
+            f.borderWidth = 2;
+            f.fill = c(op::white);
+            f.readOnlyShade = c(op::pointReadOnly);
+            f.border = Qt::transparent;
+            f.focusBorder = Qt::transparent;
+            f.errorBorder = c(op::red);
+            f.labelPlacement = kit::FieldStyle::Label::Above;
+            f.label = {.fontSize = 14, .color = c(op::white)};
+            f.labelGap = 6;
+            f.requiredMark = c(op::red);
+            f.text = {.fontSize = 14, .color = c(op::black)};
+            f.hint = c(op::outline);
+            f.hintLines = 1;
+            f.errorLines = 0;  // the border alone tells
+        }),
+        .buttonWidth = 80,
+        .buttonTextSize = 14,
+        .buttonRadius = 5,
+        .button = {.fill = QBrush(origin_style::goldGradient()),
+                   .disabledFill = c(op::outline),
+                   .text = {.color = c(op::black)}},
+        .tileMaxEdge = 200,
+        .tileShrink = 30,
+        .tileGap = 10,
+        .typePictureInset = 70,
+        .channelInsetX = 15,
+        .channelInsetY = 6,
+        .channelMinContent = 38,
+        .channelTitleSize = 14,
+        .typeTile = pointTile,
+        .channelTile = kit::variant(pointTile, [](kit::ChoiceTile::Look& l) {
+            l.titleSize = 14;
+            l.content = QMargins(15, 6, 15, 6);
+        }),
+        .pillHeight = 33,
+        .pillMinContent = 38,
+        .typePill = kit::variant(pointTile, [&](kit::ChoiceTile::Look& l) {
+            l.titleSize = 14;
+            l.fill = c(op::outline);
+            l.titleWeight = QFont::Normal;
+            l.radius = 30;
+            l.content = QMargins(15, 6, 15, 6);
+            l.chosenFills = true;
+            l.badgeSize = 0;
+        }),
+        .cardFrame = {.width = 3, .radius = 13, .ring = origin_style::goldGradient()},
+        .cardsHeight = 365,
+        .bonusBoxSize = 20,
+        .warningIconSize = 18,
+        .warningIcon = "assets/images/warning.svg",
+        .panelMargin = 8,
+        .panelRadius = 15,
+        .panelBorder = 2,
+        .panelFill = topToBottom({c(op::pointPanelDeep), c(op::pointPanelLight), c(op::pointPanelDeep)}),
+        .nicknameSize = 22,
+        .dividerHeight = 3,
+        .spinnerSide = 40,
+        .submitHeight = 38,
+        .hintSize = 14,
+        .orderCard = {c(op::orderCardEdge), c(op::orderCardMiddle), c(op::orderCardEdge)},
+        .copyButtons = {c(op::copyLight), c(op::copyDeep), c(op::copyLight)},
+        .text = c(op::white),
+        .warning = c(op::red),
+        .divider = c(op::pointDivider),
+        .panelEdge = c(op::pointPanelEdge),
+    };
+
+    QLinearGradient hubFill(0, 0, 0, 1);
+    hubFill.setCoordinateMode(QGradient::ObjectMode);
+    hubFill.setColorAt(0, c(op::hubTop));
+    hubFill.setColorAt(0.6, c(op::hubTop));
+    hubFill.setColorAt(1.0, c(op::hubBottom));
+    s.pointWallet = {
+        .boxGap = 10,
+        .boxRadius = 8,
+        .boxPadding = 12,
+        .summaryHeight = 99,
+        .titleSize = 14,
+        .smallSize = 10,
+        .lineSize = 12,
+        .amountSize = 14,
+        .iconSize = 20,
+        .collectIcon = 13,
+        .collectRadius = 4,
+        .shortcutWidth = 80,
+        .shortcutIcon = 30,
+        .shortcutSize = 12,
+        .headingSize = 13,
+        .spinnerSide = 40,
+        .cardGap = 8,
+        .cardRadius = 6,
+        .logoSize = 30,
+        .logoRadius = 4,
+        .cardTitleSize = 12,
+        .cardTitleMin = 20,
+        .cardAmountSize = 13,
+        .walletIcon = "assets/images/wallet.png",
+        .collectPicture = "assets/images/refresh.svg",
+        .depositIcon = "assets/images/circled_w.svg",
+        .withdrawIcon = "assets/menu/withdraw_b.svg",
+    };
+    s.pointHub = {
+        .sidePadding = 15,
+        .topPadding = 10,
+        .panelHeight = 100,
+        .panelInset = 20,
+        .radius = 10,
+        .levelSize = 30,
+        .infoHeight = 60,
+        .nicknameSize = 18,
+        .amountSize = 20,
+        .gap = 8,
+        .cardMargin = 5,
+        .pictureSize = 80,
+        .titleSize = 14,
+        .fill = hubFill,
+        .panel = {.box = {.fill = QBrush(hubFill), .border = c(op::hubEdge), .borderWidth = 1, .radius = 10},
+                  .glow = c(op::hubShadow)},
+        .picturePrefix = "assets/menu/game_center/",
+        .cardTitle = c(op::white),
+    };
+    s.pointTransfer = {
+        .headerHeight = 100,
+        .headerSize = 20,
+        .fieldSize = {130, 40},
+        .fieldRadius = 15,
+        .fieldFill = c(op::transField),
+        .rowGap = 15,
+        .setAllSize = {80, 28},
+        .cardWidth = 150,
+        .cardPadX = 3,
+        .cardPadY = 5,
+        .bottomSpace = 50,
+        .barHeight = 40,
+        .barRadius = 30,
+        .saveSize = {76, 28},
+        .buttonTextSize = 14,
+        .screenInsetX = 40,
+        .screenInsetY = 24,
+        .maxWidth = 560,
+    };
 }
 
 }  // namespace

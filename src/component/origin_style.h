@@ -3,7 +3,9 @@
 // whose records style the layout's own buttons, dialogs, pages and game screen. Widgets read these
 // instead of holding literals.
 
+#include "component/game_point_center/point_panel.h"
 #include "component/origin_palette.h"
+#include "kit/choice_tile.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
 
@@ -1145,6 +1147,145 @@ struct OriginStyleSet : kit::StyleSet {
     };
     DailyAwardStyle dailyAward;
 
+    // The game point centre's pieces (the section title, the labelled field, the gold button, the
+    // tiles, the bonus box) and its deposit page; the template-5 pages that reuse them keep these.
+    struct GamePointStyle {
+        int sideInset = 0;   // titles and fields from the column's sides
+        int sectionGap = 0;  // between the parts of a form
+        // Section title ("1. Payment channels")
+        qreal titleSize = 0;
+        qreal titleLetterSpacing = 0;
+        // Labelled field: white box, black text, a red border while the entry is refused
+        int fieldMargin = 0;  // the whole field, from every side
+        kit::FieldStyle field;
+        // Gold button: the five golds top to bottom (a button given colours lays those instead),
+        // grey when it cannot be pressed
+        int buttonWidth = 0;
+        qreal buttonTextSize = 0;
+        qreal buttonRadius = 0;
+        kit::ButtonStyle button;
+        // Tiles of the payment types and channels
+        int tileMaxEdge = 0;
+        int tileShrink = 0;        // a third of the screen less this
+        int tileGap = 0;
+        int typePictureInset = 0;  // a type's picture is this much narrower than its tile
+        int channelInsetX = 0;     // a channel tile's content from its sides ...
+        int channelInsetY = 0;     // ... and from top and bottom
+        int channelMinContent = 0;
+        qreal channelTitleSize = 0;
+        kit::ChoiceTile::Look typeTile;
+        kit::ChoiceTile::Look channelTile;
+        // The payment types as pills (the template-5 deposit page): only the title, gold all over
+        // when chosen, grey otherwise.
+        int pillHeight = 0;
+        int pillMinContent = 0;
+        kit::ChoiceTile::Look typePill;
+        // Bank cards of the bank-transfer form
+        kit::ChoiceFrame::Look cardFrame;
+        int cardsHeight = 0;
+        // Bonus box
+        qreal bonusBoxSize = 0;
+        qreal warningIconSize = 0;
+        const char* warningIcon = nullptr;
+        // The deposit page
+        int panelMargin = 0;
+        qreal panelRadius = 0;
+        qreal panelBorder = 0;
+        QLinearGradient panelFill;
+        qreal nicknameSize = 0;
+        int dividerHeight = 0;
+        int spinnerSide = 0;
+        int submitHeight = 0;
+        qreal hintSize = 0;
+        QList<QColor> orderCard;
+        QList<QColor> copyButtons;
+        QColor text;       // titles, labels, the nickname and the hints on the dark panel
+        QColor warning;    // the bonus box's warning
+        QColor divider;    // under the nickname
+        QColor panelEdge;  // the panel's border
+
+        // The edge of a tile for a screen of that width.
+        int tileEdge(int screenWidth) const { return qMax(1, qMin(tileMaxEdge, screenWidth / 3 - tileShrink)); }
+    };
+    GamePointStyle gamePoint;
+
+    // The wallet page
+    struct PointWalletStyle {
+        int boxGap = 0;  // between the boxes, and around them
+        qreal boxRadius = 0;
+        int boxPadding = 0;
+        int summaryHeight = 0;
+        qreal titleSize = 0;
+        qreal smallSize = 0;  // the currency beside the title
+        qreal lineSize = 0;
+        qreal amountSize = 0;
+        int iconSize = 0;  // the wallet icon and the collect button
+        int collectIcon = 0;
+        qreal collectRadius = 0;
+        int shortcutWidth = 0;  // deposit and withdrawal
+        int shortcutIcon = 0;
+        qreal shortcutSize = 0;
+        qreal headingSize = 0;
+        int spinnerSide = 0;
+        int cardGap = 0;
+        qreal cardRadius = 0;
+        int logoSize = 0;
+        qreal logoRadius = 0;
+        qreal cardTitleSize = 0;
+        int cardTitleMin = 0;
+        qreal cardAmountSize = 0;
+        const char* walletIcon = nullptr;
+        const char* collectPicture = nullptr;
+        const char* depositIcon = nullptr;  // tinted black
+        const char* withdrawIcon = nullptr;  // tinted black
+    };
+    PointWalletStyle pointWallet;
+
+    // The game point centre hub
+    struct PointHubStyle {
+        int sidePadding = 0;
+        int topPadding = 0;
+        int panelHeight = 0;
+        int panelInset = 0;  // the panel is the screen's width less twice this
+        qreal radius = 0;
+        int levelSize = 0;
+        int infoHeight = 0;
+        qreal nicknameSize = 0;
+        qreal amountSize = 0;
+        int gap = 0;  // between the cards, and their margin
+        int cardMargin = 0;
+        int pictureSize = 0;
+        qreal titleSize = 0;
+        QLinearGradient fill;
+        // The top panel and the cards: the gradient, a thin edge, the faint glow.
+        PointPanel::Look panel;  // without the nickname's colour: the brand's, asked where shown
+        const char* picturePrefix = nullptr;  // a card's picture: this, the card's key, ".png"
+        QColor cardTitle;
+    };
+    PointHubStyle pointHub;
+
+    // The transfer settings page (a dialog)
+    struct PointTransferStyle {
+        int headerHeight = 0;
+        qreal headerSize = 0;
+        QSize fieldSize;
+        qreal fieldRadius = 0;
+        QColor fieldFill;
+        int rowGap = 0;  // between the field and its button
+        QSize setAllSize;
+        int cardWidth = 0;
+        int cardPadX = 0;
+        int cardPadY = 0;
+        int bottomSpace = 0;  // the save bar must not cover the last row
+        int barHeight = 0;
+        qreal barRadius = 0;  // its two lower corners
+        QSize saveSize;
+        qreal buttonTextSize = 0;
+        int screenInsetX = 0;  // the dialog from the screen's sides ...
+        int screenInsetY = 0;  // ... and from its top and bottom
+        int maxWidth = 0;
+    };
+    PointTransferStyle pointTransfer;
 };
 
 const OriginStyleSet& originStyles();

@@ -1,6 +1,6 @@
 #include "pages/set_trans_page.h"
 
-#include "component/game_point_center/game_point_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/form_field.h"
@@ -23,18 +23,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace st = game_point_style::set_trans;
-
 namespace {
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 const kit::FieldStyle& setAllStyle()
 {
-    static const kit::FieldStyle style = kit::variant(kit::layoutKit().styles().field, [](kit::FieldStyle& s) {
-        s.height = st::fieldSize.height();
-        s.radius = st::fieldRadius;
-        s.fill = c(st::fieldFill);
+    const auto& st = originStyles().pointTransfer;
+    static const kit::FieldStyle style = kit::variant(kit::layoutKit().styles().field, [&st](kit::FieldStyle& s) {
+        s.height = st.fieldSize.height();
+        s.radius = st.fieldRadius;
+        s.fill = st.fieldFill;
         s.border = c(origin_palette::outline);
         s.focusBorder = c(origin_palette::white);
         s.text = {.fontSize = 14, .color = c(origin_palette::white)};
@@ -51,20 +50,22 @@ const bool plugged = (origin_routes::setPage(default_routes::Page::setTrans, [] 
 // The strip over the dialog's lower edge with the save button, its two lower corners rounded.
 class SetTransPage::SaveBar : public QWidget {
 public:
-    explicit SaveBar(QWidget* parent) : QWidget(parent) { setFixedHeight(st::barHeight); }
+    explicit SaveBar(QWidget* parent) : QWidget(parent) { setFixedHeight(originStyles().pointTransfer.barHeight); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().pointTransfer;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(kit::roundedRect(QRectF(rect()), 0, st::barRadius), ThemeManager::instance().backgroundColor());
+        p.fillPath(kit::roundedRect(QRectF(rect()), 0, st.barRadius), ThemeManager::instance().backgroundColor());
     }
 };
 
 SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
     : QWidget(parent), model_(model ? model : new kit::TransMaxModel({}, this))
 {
+    const auto& st = originStyles().pointTransfer;
     if (model)
         model->setParent(this);
     auto* scroll = new QScrollArea(this);
@@ -81,32 +82,32 @@ SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* header = new QLabel(i18n("setTransferMaxTitle"), body);
-    header->setFixedHeight(st::headerHeight);
+    header->setFixedHeight(st.headerHeight);
     header->setAlignment(Qt::AlignCenter);
     header->setWordWrap(true);
-    kit::applyText(header, {.fontSize = st::headerSize, .color = c(origin_palette::white)});
+    kit::applyText(header, {.fontSize = st.headerSize, .color = c(origin_palette::white)});
     column->addWidget(header);
 
     auto* row = new QHBoxLayout;
-    row->setSpacing(st::rowGap);
+    row->setSpacing(st.rowGap);
     row->addStretch(1);
     setAllField_ = new kit::FormField({.chars = kit::TransMaxModel::commonRule.chars,
                                        .maxLength = kit::TransMaxModel::commonRule.maxLength,
                                        .inputHints = Qt::ImhFormattedNumbersOnly},
                                       setAllStyle(), body);
-    setAllField_->setFixedWidth(st::fieldSize.width());
+    setAllField_->setFixedWidth(st.fieldSize.width());
     row->addWidget(setAllField_);
     setAll_ = new kit::GradientButton(i18n("setAllTitle"), [this] { model_->setAll(setAllField_->text()); },
-                               st::setAllSize.height(), st::setAllSize.width(), st::buttonTextSize, QFont::Bold, 0,
+                               st.setAllSize.height(), st.setAllSize.width(), st.buttonTextSize, QFont::Bold, 0,
                                CustomButtonType::gold, body);
     row->addWidget(setAll_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     column->addLayout(row);
 
     cardsRow_ = new kit::WrapRow(0, 0, Qt::AlignHCenter, body);
-    cardsRow_->setContentsMargins(0, st::cardPadY, 0, 0);
+    cardsRow_->setContentsMargins(0, st.cardPadY, 0, 0);
     column->addWidget(cardsRow_);
-    column->addSpacing(st::bottomSpace);
+    column->addSpacing(st.bottomSpace);
     column->addStretch(1);
     scroll->setWidget(body);
     body->setAutoFillBackground(false);
@@ -121,7 +122,7 @@ SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
             if (engine::Route* route = route_util::routeOf(this))
                 route->close();
         },
-        st::saveSize.height(), st::saveSize.width(), st::buttonTextSize, QFont::Bold, 0, CustomButtonType::gold, bar_);
+        st.saveSize.height(), st.saveSize.width(), st.buttonTextSize, QFont::Bold, 0, CustomButtonType::gold, bar_);
     barRow->addWidget(save_, 0, Qt::AlignCenter);
     bar_->raise();
 
@@ -133,15 +134,16 @@ QLineEdit* SetTransPage::setAllField() const { return setAllField_->edit(); }
 
 QSize SetTransPage::sizeHint() const
 {
+    const auto& st = originStyles().pointTransfer;
     // The window is the phone's screen.
     const QWidget* screen = window();
     const int screenHeight = screen && screen != this ? screen->height() : 844;
-    const int width = qMin(st::maxWidth, layout_util::screenWidth(this) - 2 * st::screenInsetX);
+    const int width = qMin(st.maxWidth, layout_util::screenWidth(this) - 2 * st.screenInsetX);
     // The cards wrap: the body's height is the one it takes at the dialog's width.
     const QWidget* body = content_->widget();
     const int wanted = !body ? 0 : body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
     // Centred in the window, it ends above a bar kept clear at the foot.
-    return {qMax(1, width), qMax(1, qMin(wanted, screenHeight - 2 * (st::screenInsetY + keptClearBelow_)))};
+    return {qMax(1, width), qMax(1, qMin(wanted, screenHeight - 2 * (st.screenInsetY + keptClearBelow_)))};
 }
 
 void SetTransPage::setKeptClearBelow(int height)
@@ -152,13 +154,14 @@ void SetTransPage::setKeptClearBelow(int height)
 
 void SetTransPage::showCards()
 {
+    const auto& st = originStyles().pointTransfer;
     // Every card anew, from the maxima saved now.
     cardsRow_->clear();
     cards_.clear();
     for (int i = 0; i < model_->cardCount(); ++i) {
         auto* card = model_->makeCard(i);
-        card->setContentsMargins(st::cardPadX, st::cardPadY, st::cardPadX, st::cardPadY);
-        card->setFixedWidth(st::cardWidth);
+        card->setContentsMargins(st.cardPadX, st.cardPadY, st.cardPadX, st.cardPadY);
+        card->setFixedWidth(st.cardWidth);
         card->adjustSize();
         cardsRow_->add(card);
         cards_ << card;

@@ -1,6 +1,6 @@
 #include "pages/wallet_page.h"
 
-#include "component/game_point_center/game_point_style.h"
+#include "component/origin_style.h"
 #include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/network_image.h"
@@ -26,8 +26,6 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace gp = game_point_style;
-namespace st = game_point_style::wallet;
 
 namespace {
 
@@ -50,16 +48,17 @@ public:
     Shortcut(const QString& icon, const QString& caption, std::function<void()> onTap, QWidget* parent)
         : kit::Tappable<QWidget>(std::move(onTap), parent)
     {
-        setFixedWidth(st::shortcutWidth);
+        const auto& st = originStyles().pointWallet;
+        setFixedWidth(st.shortcutWidth);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
         auto* picture = new engine::SvgView(icon, this);
         picture->setTint(c(origin_palette::black));
-        picture->setFixedSize(st::shortcutIcon, st::shortcutIcon);
+        picture->setFixedSize(st.shortcutIcon, st.shortcutIcon);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(picture, 0, Qt::AlignHCenter);
-        auto* label = text(caption, st::shortcutSize, this);
+        auto* label = text(caption, st.shortcutSize, this);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -72,24 +71,25 @@ class ProviderCard : public QWidget {
 public:
     ProviderCard(const PluginWallet& wallet, int screenWidth, QWidget* parent) : QWidget(parent)
     {
+        const auto& st = originStyles().pointWallet;
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(6, 6, 6, 6);
         column->setSpacing(4);
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
         auto* logo = new engine::NetworkImage(QUrl(wallet.iconUrl()), BoxFit::contain, this);
-        logo->setFixedSize(st::logoSize, st::logoSize);
-        logo->setCornerRadius(st::logoRadius);
+        logo->setFixedSize(st.logoSize, st.logoSize);
+        logo->setCornerRadius(st.logoRadius);
         row->addWidget(logo);
         auto* title = new kit::LinesLabel(wallet.title.value_or(QString()), 2, this);
         title->setObjectName(QStringLiteral("providerTitle"));
-        kit::applyText(title, {.fontSize = st::cardTitleSize, .color = c(origin_palette::black)});
+        kit::applyText(title, {.fontSize = st.cardTitleSize, .color = c(origin_palette::black)});
         title->setAlignment(Qt::AlignCenter);
-        title->setMinimumWidth(st::cardTitleMin);
-        title->setMaximumWidth(qMax(st::cardTitleMin, screenWidth / 6));
+        title->setMinimumWidth(st.cardTitleMin);
+        title->setMaximumWidth(qMax(st.cardTitleMin, screenWidth / 6));
         row->addWidget(title, 1);
         column->addLayout(row);
-        auto* amount = text(money_text::shortestDecimal(*wallet.amount), st::cardAmountSize, this);
+        auto* amount = text(money_text::shortestDecimal(*wallet.amount), st.cardAmountSize, this);
         amount->setObjectName(QStringLiteral("balance"));
         column->addWidget(amount);
     }
@@ -97,11 +97,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().pointWallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(c(origin_palette::cardEdge), 1));
         p.setBrush(c(origin_palette::white));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::cardRadius, st::cardRadius);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.cardRadius, st.cardRadius);
     }
 };
 
@@ -125,11 +126,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().pointWallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(c(origin_palette::white));
-        p.drawRoundedRect(QRectF(rect()), st::boxRadius, st::boxRadius);
+        p.drawRoundedRect(QRectF(rect()), st.boxRadius, st.boxRadius);
     }
 };
 
@@ -138,14 +140,15 @@ class WalletPage::CollectButton : public kit::Tappable<QWidget> {
 public:
     CollectButton(std::function<void()> onTap, QWidget* parent) : kit::Tappable<QWidget>(std::move(onTap), parent)
     {
-        setFixedSize(st::iconSize, st::iconSize);
-        icon_ = new engine::SvgView(QString::fromLatin1(st::collectPicture), this);
+        const auto& st = originStyles().pointWallet;
+        setFixedSize(st.iconSize, st.iconSize);
+        icon_ = new engine::SvgView(QString::fromLatin1(st.collectPicture), this);
         icon_->setTint(c(origin_palette::walletControl));
-        icon_->setFixedSize(st::collectIcon, st::collectIcon);
-        icon_->move((st::iconSize - st::collectIcon) / 2, (st::iconSize - st::collectIcon) / 2);
+        icon_->setFixedSize(st.collectIcon, st.collectIcon);
+        icon_->move((st.iconSize - st.collectIcon) / 2, (st.iconSize - st.collectIcon) / 2);
         icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        spinner_ = new kit::Spinner(c(origin_palette::walletControl), st::collectIcon, 2, this);
-        spinner_->move((st::iconSize - st::collectIcon) / 2, (st::iconSize - st::collectIcon) / 2);
+        spinner_ = new kit::Spinner(c(origin_palette::walletControl), st.collectIcon, 2, this);
+        spinner_->move((st.iconSize - st.collectIcon) / 2, (st.iconSize - st.collectIcon) / 2);
         spinner_->hide();
     }
 
@@ -158,11 +161,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().pointWallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(c(origin_palette::walletControl), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st::collectRadius, st::collectRadius);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.collectRadius, st.collectRadius);
     }
 
 private:
@@ -172,11 +176,12 @@ private:
 
 WalletPage::Look WalletPage::Look::origin()
 {
+    const auto& st = originStyles().pointWallet;
     return {
         .page = kit::variant(kit::layoutKit().styles().page,
-                             [](kit::PageStyle& s) {
+                             [&st](kit::PageStyle& s) {
                                  s.background = c(origin_palette::mint);
-                                 s.bodyPadding = QMargins(0, st::boxGap, 0, st::boxGap);
+                                 s.bodyPadding = QMargins(0, st.boxGap, 0, st.boxGap);
                              }),
         .makePage = origin_routes::makePage,
     };
@@ -185,6 +190,7 @@ WalletPage::Look WalletPage::Look::origin()
 WalletPage::WalletPage(const Look& look, QWidget* parent)
     : QWidget(parent), overview_(new kit::WalletOverview(this, {.showCollectFailures = false}))
 {
+    const auto& st = originStyles().pointWallet;
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     page_ = new kit::PageScaffold(look.page, this);
@@ -196,50 +202,50 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(st::boxGap);
+    column->setSpacing(st.boxGap);
 
     // The summary: the title, the player, the centre wallet with the collect button, its amount;
     // the deposit and withdrawal buttons at the right.
     auto* summary = new Box(wide, body);
-    summary->setFixedHeight(st::summaryHeight);
+    summary->setFixedHeight(st.summaryHeight);
     auto* summaryRow = new QHBoxLayout(summary);
-    summaryRow->setContentsMargins(st::boxPadding, 4, st::boxPadding, 4);
+    summaryRow->setContentsMargins(st.boxPadding, 4, st.boxPadding, 4);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(4);
-    title_ = text(i18n("totalAmtTitle") + QLatin1Char(' '), st::titleSize, summary, QFont::Bold);
-    currency_ = text(bracketedCurrency(), st::smallSize, summary);
+    title_ = text(i18n("totalAmtTitle") + QLatin1Char(' '), st.titleSize, summary, QFont::Bold);
+    currency_ = text(bracketedCurrency(), st.smallSize, summary);
     titleRow->addWidget(title_, 0, Qt::AlignBottom);
     titleRow->addWidget(currency_, 0, Qt::AlignBottom);
     titleRow->addStretch(1);
     lines->addLayout(titleRow);
     const std::optional<User>& user = AuthManager::instance().user();
     user_ = text(user ? user->nickname + QStringLiteral(" (") + user->account + QStringLiteral(")") : QString(),
-                 st::lineSize, summary);
+                 st.lineSize, summary);
     lines->addWidget(user_);
     auto* walletRow = new QHBoxLayout;
     walletRow->setSpacing(4);
-    auto* walletIcon = new kit::AssetPicture(QString::fromLatin1(st::walletIcon), BoxFit::contain, summary);
-    walletIcon->setFixedSize(st::iconSize, st::iconSize);
+    auto* walletIcon = new kit::AssetPicture(QString::fromLatin1(st.walletIcon), BoxFit::contain, summary);
+    walletIcon->setFixedSize(st.iconSize, st.iconSize);
     walletRow->addWidget(walletIcon);
-    walletRow->addWidget(text(i18n("centerWalletTitle"), st::lineSize, summary));
+    walletRow->addWidget(text(i18n("centerWalletTitle"), st.lineSize, summary));
     collect_ = new CollectButton([this] { recycleTapped(); }, summary);
     walletRow->addWidget(collect_);
     walletRow->addStretch(1);
     lines->addLayout(walletRow);
-    amount_ = text(QString(), st::amountSize, summary, QFont::Bold);
+    amount_ = text(QString(), st.amountSize, summary, QFont::Bold);
     lines->addWidget(amount_);
     summaryRow->addLayout(lines, 1);
     if (AuthManager::instance().app().siteVersion == SiteVersion::version2) {
         const auto opens = [this, make = look.makePage](default_routes::Page page) {
             return [this, make, page] { point_pages::open(this, make, page); };
         };
-        deposit_ = new Shortcut(QString::fromLatin1(st::depositIcon), i18n("depositPointsTitle"),
+        deposit_ = new Shortcut(QString::fromLatin1(st.depositIcon), i18n("depositPointsTitle"),
                                 opens(default_routes::Page::depositPoints), summary);
         summaryRow->addWidget(deposit_, 0, Qt::AlignVCenter);
         if (look.withdrawButton) {
-            withdraw_ = new Shortcut(QString::fromLatin1(st::withdrawIcon), i18n("withdrawPointsTitle"),
+            withdraw_ = new Shortcut(QString::fromLatin1(st.withdrawIcon), i18n("withdrawPointsTitle"),
                                      opens(default_routes::Page::withdrawPoints), summary);
             summaryRow->addWidget(withdraw_, 0, Qt::AlignVCenter);
         }
@@ -249,15 +255,15 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
     // The details: the heading, then a spinner while loading or the provider cards.
     auto* details = new Box(wide, body);
     auto* detailColumn = new QVBoxLayout(details);
-    detailColumn->setContentsMargins(st::boxPadding, st::boxPadding, st::boxPadding, st::boxPadding);
-    detailColumn->setSpacing(st::boxGap);
-    detailColumn->addWidget(text(i18n("walletDetailsTitle"), st::headingSize, details));
-    spinner_ = new kit::Spinner(c(origin_palette::walletControl), st::spinnerSide, 3, details);
+    detailColumn->setContentsMargins(st.boxPadding, st.boxPadding, st.boxPadding, st.boxPadding);
+    detailColumn->setSpacing(st.boxGap);
+    detailColumn->addWidget(text(i18n("walletDetailsTitle"), st.headingSize, details));
+    spinner_ = new kit::Spinner(c(origin_palette::walletControl), st.spinnerSide, 3, details);
     detailColumn->addWidget(spinner_, 0, Qt::AlignHCenter);
     grid_ = new QWidget(details);
     auto* gridLayout = new QGridLayout(grid_);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSpacing(st::cardGap);
+    gridLayout->setSpacing(st.cardGap);
     detailColumn->addWidget(grid_);
     column->addWidget(details, 0, wide ? Qt::AlignHCenter : Qt::Alignment());
     page_->setBody(body);

@@ -1,6 +1,5 @@
 #include "template5_app/t5_style.h"
 
-#include "component/game_point_center/game_point_style.h"
 #include "component/origin_palette.h"
 #include "template5_app/t5_palette.h"
 
@@ -206,12 +205,12 @@ void setPages(T5StyleSet& s)
 
     // The default layout's white and black, and its point centre's corner and glow.
     namespace op = origin_palette;
-    s.pointPages = {.panel = {.fill = QBrush(c(op::white)), .radius = game_point_style::hub::radius},
+    s.pointPages = {.panel = {.fill = QBrush(c(op::white)), .radius = s.pointHub.radius},
                     .panelGlow = c(op::hubShadow),
                     .nickname = c(op::black),
                     .cardTitle = c(op::black),
-                    .panelHeight = game_point_style::hub::panelHeight,
-                    .depositPadding = QMargins(0, game_point_style::sectionGap, 0, game_point_style::sectionGap)};
+                    .panelHeight = s.pointHub.panelHeight,
+                    .depositPadding = QMargins(0, s.gamePoint.sectionGap, 0, s.gamePoint.sectionGap)};
 }
 
 }  // namespace

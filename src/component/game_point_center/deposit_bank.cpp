@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 DepositBank::DepositBank(kit::DepositForm& form, QWidget* parent)
-    : kit::DepositTypeView(Kind::bankTransfer, game_point_style::depositLook(), form, parent)
+    : kit::DepositTypeView(Kind::bankTransfer, deposit_look::origin(), form, parent)
 {
     if (form.offersBonus()) {
         bonus_ = new DepositBonus(form, details());

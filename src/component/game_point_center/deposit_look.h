@@ -5,8 +5,8 @@
 
 #include "flows/money/deposit_type_view.h"
 
-namespace game_point_style {
+namespace deposit_look {
 
-const kit::DepositTypeView::Look& depositLook();
+const kit::DepositTypeView::Look& origin();
 
-}  // namespace game_point_style
+}  // namespace deposit_look

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 DepositPlatform::DepositPlatform(kit::DepositForm& form, QWidget* parent)
-    : kit::DepositTypeView(Kind::channels, game_point_style::depositLook(), form, parent)
+    : kit::DepositTypeView(Kind::channels, deposit_look::origin(), form, parent)
 {
     // Below the amount, and before a channel is chosen as well.
     if (form.offersBonus()) {

@@ -1,7 +1,6 @@
 #include "component/game_point_center/game_point_add_bank_widget.h"
 
 #include "component/game_point_center/game_point_button.h"
-#include "component/game_point_center/game_point_style.h"
 #include "component/game_point_center/game_point_textfield.h"
 #include "component/origin_style.h"
 #include "engine/assets.h"
@@ -40,7 +39,7 @@ kit::AddBankCard::Look look()
     };
     l.bankLabel = {.fontSize = pc.labelSize, .color = QColor::fromRgba(op::white)};
     l.dropDown = kit::variant(origin_style::styleSet().picker,
-                              [](kit::PickerStyle& box) { box.boxText = game_point_style::field().text; });
+                              [](kit::PickerStyle& box) { box.boxText = originStyles().gamePoint.field.text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new GamePointTextFeild(std::move(options), parent);
     };

@@ -1,11 +1,10 @@
 #include "component/game_point_center/game_point_textfield.h"
 
-#include "component/game_point_center/game_point_style.h"
-
-namespace gp = game_point_style;
+#include "component/origin_style.h"
 
 GamePointTextFeild::GamePointTextFeild(Options options, QWidget* parent)
-    : kit::FormField(std::move(options), gp::field(), parent)
+    : kit::FormField(std::move(options), originStyles().gamePoint.field, parent)
 {
-    setContentsMargins(gp::fieldMargin, gp::fieldMargin, gp::fieldMargin, gp::fieldMargin);
+    const auto& gp = originStyles().gamePoint;
+    setContentsMargins(gp.fieldMargin, gp.fieldMargin, gp.fieldMargin, gp.fieldMargin);
 }

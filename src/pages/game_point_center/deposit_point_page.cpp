@@ -3,8 +3,8 @@
 #include "component/game_point_center/deposit_bank.h"
 #include "component/game_point_center/deposit_platform.h"
 #include "component/game_point_center/game_point_button.h"
-#include "component/game_point_center/game_point_style.h"
 #include "component/game_point_center/game_point_text.h"
+#include "component/origin_style.h"
 #include "dialog/model_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -32,19 +32,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace gp = game_point_style;
-
 namespace {
 
 // A line across the panel under the nickname.
 class Divider : public QWidget {
 public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(gp::dividerHeight); }
+    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(originStyles().gamePoint.dividerHeight); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).fillRect(rect().adjusted(gp::sideInset, 0, -gp::sideInset, 0), gp::c(origin_palette::pointDivider));
+        const auto& gp = originStyles().gamePoint;
+        QPainter(this).fillRect(rect().adjusted(gp.sideInset, 0, -gp.sideInset, 0), gp.divider);
     }
 };
 
@@ -62,16 +61,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& gp = originStyles().gamePoint;
         if (!framed_)
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const qreal half = gp::panelBorder / 2;
+        const qreal half = gp.panelBorder / 2;
         const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
         QPainterPath shape;
-        shape.addRoundedRect(box, gp::panelRadius, gp::panelRadius);
-        p.fillPath(shape, QBrush(kit::onBox(gp::panelFill(), box)));
-        p.setPen(QPen(gp::c(origin_palette::pointPanelEdge), gp::panelBorder));
+        shape.addRoundedRect(box, gp.panelRadius, gp.panelRadius);
+        p.fillPath(shape, QBrush(kit::onBox(gp.panelFill, box)));
+        p.setPen(QPen(gp.panelEdge, gp.panelBorder));
         p.drawPath(shape);
     }
 
@@ -81,15 +81,17 @@ private:
 
 DepositPointPage::Look DepositPointPage::Look::origin()
 {
-    return {.page = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+    const auto& gp = originStyles().gamePoint;
+    return {.page = kit::variant(kit::layoutKit().styles().page, [&gp](kit::PageStyle& s) {
         s.background = ThemeManager::instance().indexContentBgColor();
-        s.bodyPadding = QMargins(gp::panelMargin, gp::panelMargin, gp::panelMargin, gp::panelMargin);
+        s.bodyPadding = QMargins(gp.panelMargin, gp.panelMargin, gp.panelMargin, gp.panelMargin);
     })};
 }
 
 DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
     : QWidget(parent), look_(look), flow_(new kit::DepositFlow(kit::DepositFormRules::pointCentre(), this))
 {
+    const auto& gp = originStyles().gamePoint;
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     page_ = new kit::PageScaffold(look_.page, this);
@@ -98,37 +100,37 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
 
     panel_ = new Panel(look_.framed, nullptr);
     auto* panelColumn = new QVBoxLayout(panel_);
-    panelColumn->setContentsMargins(0, gp::sectionGap, 0, gp::sectionGap);
+    panelColumn->setContentsMargins(0, gp.sectionGap, 0, gp.sectionGap);
     formColumn_ = new QWidget(panel_);
     panelColumn->addWidget(formColumn_);
     panelColumn->addStretch(1);
 
     auto* column = new QVBoxLayout(formColumn_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(gp::sectionGap);
+    column->setSpacing(gp.sectionGap);
     if (look_.balanceHeader) {
         balanceHeader_ = new BalancePanel(*look_.balanceHeader, formColumn_);
-        balanceHeader_->setFixedSize(qMax(0, layout_util::screenWidth(nullptr) - 2 * gp::hub::panelInset),
-                                     gp::hub::panelHeight);
+        balanceHeader_->setFixedSize(qMax(0, layout_util::screenWidth(nullptr) - 2 * originStyles().pointHub.panelInset),
+                                     originStyles().pointHub.panelHeight);
         column->addWidget(balanceHeader_, 0, Qt::AlignHCenter);
     } else {
         const std::optional<User>& user = AuthManager::instance().user();
         auto* name = new QLabel(user ? user->siteNickname() : QString(), formColumn_);
         name->setTextFormat(Qt::PlainText);
-        kit::applyText(name, {.fontSize = gp::nicknameSize, .color = gp::c(origin_palette::white)});
-        name->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
+        kit::applyText(name, {.fontSize = gp.nicknameSize, .color = gp.text});
+        name->setContentsMargins(gp.sideInset, 0, gp.sideInset, 0);
         column->addWidget(name);
         column->addWidget(new Divider(formColumn_));
     }
     column->addWidget(new GamePointText(QStringLiteral("1. ") + i18n("paymentChannelsTitle"), formColumn_));
-    tiles_ = new kit::WrapRow(gp::tileGap, gp::tileGap, look_.pills ? Qt::AlignLeft : Qt::AlignHCenter, formColumn_);
-    tiles_->setContentsMargins(gp::sideInset, 0, gp::sideInset, 0);
+    tiles_ = new kit::WrapRow(gp.tileGap, gp.tileGap, look_.pills ? Qt::AlignLeft : Qt::AlignHCenter, formColumn_);
+    tiles_->setContentsMargins(gp.sideInset, 0, gp.sideInset, 0);
     column->addWidget(tiles_);
 
     spinnerBox_ = new QWidget(formColumn_);
-    spinnerBox_->setFixedSize(2 * gp::spinnerSide, 2 * gp::spinnerSide);
-    auto* spinner = new kit::Spinner(gp::c(origin_palette::white), gp::spinnerSide, 4, spinnerBox_);
-    spinner->move(gp::spinnerSide / 2, gp::spinnerSide / 2);
+    spinnerBox_->setFixedSize(2 * gp.spinnerSide, 2 * gp.spinnerSide);
+    auto* spinner = new kit::Spinner(gp.text, gp.spinnerSide, 4, spinnerBox_);
+    spinner->move(gp.spinnerSide / 2, gp.spinnerSide / 2);
     column->addWidget(spinnerBox_, 0, Qt::AlignHCenter);
 
     formHost_ = new QWidget(formColumn_);
@@ -136,7 +138,7 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
     formLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(formHost_);
 
-    submit_ = new GamePointButton(i18n("brulSubmitTitle"), [this] { submit(); }, gp::submitHeight);
+    submit_ = new GamePointButton(i18n("brulSubmitTitle"), [this] { submit(); }, gp.submitHeight);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
     page_->setBody(panel_);
     // The panel fills the page however short the form is.
@@ -193,23 +195,24 @@ QList<kit::ChoiceTile*> DepositPointPage::typeTiles() const
 
 void DepositPointPage::showTypes()
 {
+    const auto& gp = originStyles().gamePoint;
     const QList<PTypeData>& types = flow_->paymentTypes();
     if (tiles_->items().size() != types.size()) {
         tiles_->clear();
-        const int edge = gp::tileEdge(layout_util::screenWidth(this));
+        const int edge = gp.tileEdge(layout_util::screenWidth(this));
         for (int i = 0; i < types.size(); ++i) {
             const PTypeData& type = types.at(i);
             const QString title = type_util::getLocaleTitle(type.titleLang);
             if (look_.pills) {
                 // Only the title, on a pill as wide as it needs.
-                const QSize size(kit::ChoiceTile::fittingWidth(*look_.pills, title, gp::pillMinContent), gp::pillHeight);
+                const QSize size(kit::ChoiceTile::fittingWidth(*look_.pills, title, gp.pillMinContent), gp.pillHeight);
                 tiles_->add(new kit::ChoiceTile(*look_.pills, title, std::nullopt, size, 0, [this, i] { chooseType(i); }));
                 continue;
             }
             std::optional<QUrl> picture;
             if (type.imgUrl && !type.imgUrl->isEmpty())
                 picture = QUrl(*type.imgUrl);
-            tiles_->add(new kit::ChoiceTile(gp::typeTile(), title, picture, QSize(edge, edge), edge - gp::typePictureInset,
+            tiles_->add(new kit::ChoiceTile(gp.typeTile, title, picture, QSize(edge, edge), edge - gp.typePictureInset,
                                             [this, i] { chooseType(i); }));
         }
     }
@@ -276,6 +279,7 @@ void DepositPointPage::placed(const kit::DepositAnswer& answer)
 
 void DepositPointPage::showOrder()
 {
+    const auto& gp = originStyles().gamePoint;
     delete orderView_;
     orderView_ = nullptr;
     formColumn_->setVisible(!order_);
@@ -283,18 +287,18 @@ void DepositPointPage::showOrder()
         return;
     orderView_ = new QWidget(panel_);
     auto* column = new QVBoxLayout(orderView_);
-    column->setContentsMargins(gp::sideInset, gp::sideInset - gp::sectionGap, gp::sideInset, 0);
-    column->setSpacing(gp::sectionGap);
+    column->setContentsMargins(gp.sideInset, gp.sideInset - gp.sectionGap, gp.sideInset, 0);
+    column->setSpacing(gp.sectionGap);
     kit::BankCard::Details details = kit::BankCard::fromOrder(*order_);
-    details.colors = gp::orderCard();
-    details.copyButtonColors = gp::copyButtons();
+    details.colors = gp.orderCard;
+    details.copyButtonColors = gp.copyButtons;
     column->addWidget(new kit::BankCard(details, kit::siteCurrency, orderView_), 0, Qt::AlignHCenter);
     auto* hint = new QLabel(i18n("submitHint"), orderView_);
-    kit::applyText(hint, {.fontSize = gp::hintSize, .color = gp::c(origin_palette::white)});
+    kit::applyText(hint, {.fontSize = gp.hintSize, .color = gp.text});
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
-    column->addWidget(new GamePointButton(i18n("brulCheckTitle"), [this] { confirmOrder(); }, gp::submitHeight), 0,
+    column->addWidget(new GamePointButton(i18n("brulCheckTitle"), [this] { confirmOrder(); }, gp.submitHeight), 0,
                       Qt::AlignHCenter);
     static_cast<QVBoxLayout*>(panel_->layout())->insertWidget(0, orderView_);
     orderView_->show();

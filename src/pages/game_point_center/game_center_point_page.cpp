@@ -1,6 +1,6 @@
 #include "pages/game_point_center/game_center_point_page.h"
 
-#include "component/game_point_center/game_point_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "kit/asset_picture.h"
 #include "kit/layout_kit.h"
@@ -14,9 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace gp = game_point_style;
-namespace st = game_point_style::hub;
 
 using default_routes::Page;
 
@@ -35,21 +32,23 @@ const bool plugged = (origin_routes::setPage(Page::gamePointCentre, [] { return 
 
 GameCeterPointPage::Look GameCeterPointPage::Look::origin()
 {
+    const auto& st = originStyles().pointHub;
     const ThemeManager& theme = ThemeManager::instance();
     return {
         .page = kit::variant(kit::layoutKit().styles().page,
-                             [&theme](kit::PageStyle& s) {
+                             [&theme, &st](kit::PageStyle& s) {
                                  s.background = theme.indexContentBgColor();
-                                 s.bodyPadding = QMargins(st::sidePadding, st::topPadding, st::sidePadding, st::topPadding);
+                                 s.bodyPadding = QMargins(st.sidePadding, st.topPadding, st.sidePadding, st.topPadding);
                              }),
-        .panel = st::panel(),
-        .cardTitle = gp::c(origin_palette::white),
+        .panel = kit::variant(st.panel, [&theme](PointPanel::Look& l) { l.nickname = theme.amtNickNameColor(); }),
+        .cardTitle = st.cardTitle,
         .makePage = origin_routes::makePage,
     };
 }
 
 GameCeterPointPage::GameCeterPointPage(const Look& look, QWidget* parent) : QWidget(parent), look_(look)
 {
+    const auto& st = originStyles().pointHub;
     // The cards are fixed now: the withdrawal card by the flags of this moment.
     pageInfoList_ = {
         {i18n("myWalletTitle"), QStringLiteral("wallet"), Page::wallet},
@@ -73,10 +72,10 @@ GameCeterPointPage::GameCeterPointPage(const Look& look, QWidget* parent) : QWid
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(st::gap);
+    column->setSpacing(st.gap);
     column->addWidget(buildAmtInfo(), 0, Qt::AlignHCenter);
     auto* grid = new QGridLayout;
-    grid->setSpacing(st::gap - 2 * st::cardMargin);
+    grid->setSpacing(st.gap - 2 * st.cardMargin);
     const int perRow = columns();
     for (int i = 0; i < pageInfoList_.size(); ++i) {
         QWidget* card = buildCard(pageInfoList_.at(i));
@@ -97,29 +96,31 @@ QWidget* GameCeterPointPage::reconnectLink() const { return balance_->reconnectL
 
 QWidget* GameCeterPointPage::buildAmtInfo()
 {
+    const auto& st = originStyles().pointHub;
     balance_ = new BalancePanel(look_.panel);
-    balance_->setFixedSize(qMax(0, layout_util::screenWidth(nullptr) - 2 * st::panelInset), st::panelHeight);
+    balance_->setFixedSize(qMax(0, layout_util::screenWidth(nullptr) - 2 * st.panelInset), st.panelHeight);
     return balance_;
 }
 
 QWidget* GameCeterPointPage::buildCard(const PageInfo& info)
 {
+    const auto& st = originStyles().pointHub;
     const Page page = info.page;
     auto* holder = new QWidget;
     auto* margin = new QVBoxLayout(holder);
-    margin->setContentsMargins(st::cardMargin, st::cardMargin, st::cardMargin, st::cardMargin);
+    margin->setContentsMargins(st.cardMargin, st.cardMargin, st.cardMargin, st.cardMargin);
     auto* card = new PointPanel(look_.panel, [this, page] { point_pages::open(this, look_.makePage, page); }, holder);
     margin->addWidget(card);
     cards_.append(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(6, 10, 6, 10);
     column->setSpacing(6);
-    auto* picture = new kit::AssetPicture(st::picture(info.imageKey), BoxFit::contain, card);
-    picture->setFixedSize(st::pictureSize, st::pictureSize);
+    auto* picture = new kit::AssetPicture(QString::fromLatin1(st.picturePrefix) + info.imageKey + QStringLiteral(".png"), BoxFit::contain, card);
+    picture->setFixedSize(st.pictureSize, st.pictureSize);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(picture, 0, Qt::AlignHCenter);
     auto* title = new QLabel(info.title, card);
-    kit::applyText(title, {.fontSize = st::titleSize, .color = look_.cardTitle});
+    kit::applyText(title, {.fontSize = st.titleSize, .color = look_.cardTitle});
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,7 +2,6 @@
 
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/game_point_center/game_point_button.h"
-#include "component/game_point_center/game_point_style.h"
 #include "component/game_point_center/game_point_text.h"
 #include "component/game_point_center/game_point_textfield.h"
 #include "component/origin_style.h"
@@ -90,7 +89,7 @@ kit::WithdrawView::Look formLook(bool usdtMinimum)
             kit::BankCard::Details details = kit::BankCard::fromAccount(account, true);
             details.colors = wp.bankCard;
             details.copyButtonColors = wp.copyButton;
-            return new kit::ChoiceFrame(game_point_style::cardFrame(), new kit::BankCard(details, kit::siteCurrency));
+            return new kit::ChoiceFrame(originStyles().gamePoint.cardFrame, new kit::BankCard(details, kit::siteCurrency));
         },
         .submit = button,
         .showSubmit = [](QAbstractButton* submit, bool live) { submit->setEnabled(live); },

@@ -1,26 +1,28 @@
 #include "template5_app/components/setting/game_point_center/t5_deposit_point_page.h"
 
-#include "component/game_point_center/game_point_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
 #include "template5_app/page/t5_routes.h"
 #include "template5_app/components/setting/t5_sub_page.h"
 #include "template5_app/t5_style.h"
-
-namespace gp = game_point_style;
+#include "util/theme/theme_manager.h"
 
 namespace {
 
 DepositPointPage::Look look()
 {
+    const auto& gp = originStyles().gamePoint;
     DepositPointPage::Look l = DepositPointPage::Look::origin();
     l.page = t5_point_look::page(l.page);
     l.page.bodyPadding = t5Styles().pointPages.depositPadding;
     l.framed = false;
     // The default centre's top panel, as it is.
-    l.balanceHeader = gp::hub::panel();
-    l.pills = gp::typePill();
+    l.balanceHeader = kit::variant(originStyles().pointHub.panel, [](PointPanel::Look& p) {
+        p.nickname = ThemeManager::instance().amtNickNameColor();
+    });
+    l.pills = gp.typePill;
     l.logInWhenLoggedOut = false;
     return l;
 }
