@@ -11,7 +11,7 @@
 // frame at 60 Hz). Counter: the load average at the start.
 
 #include "component/bet_record_card.h"
-#include "component/record_page_style.h"
+#include "component/origin_style.h"
 #include "component/transaction_card.h"
 #include "kit/list_view.h"
 #include "kit/page_scaffold.h"
@@ -189,7 +189,7 @@ Look orderLook(Layout layout, kit::PointRecords&)
 {
     if (layout == malaysia)
         return {my_style::styleSet().record.pointCard(nullptr), my_style::styleSet().record, {}};
-    return {record_page_style::orders().pointCard(nullptr), record_page_style::orders(),
+    return {originStyles().recordLooks.orders.pointCard(nullptr), originStyles().recordLooks.orders,
             {.emptyChipsHeight = 380, .chipsScroll = true}};
 }
 
@@ -198,8 +198,8 @@ Look transLook(Layout layout, kit::TransRecords& records)
     if (layout == malaysia)
         return {my_style::styleSet().record.transCard(nullptr), my_style::styleSet().record, {}};
     return {new TransCard,
-            record_page_style::transactions(phoneWidth,
-                                            [filter = &records.filter()] { return filter->customRange().has_value(); }),
+            originStyles().recordLooks.transactions(phoneWidth,
+                                                    [filter = &records.filter()] { return filter->customRange().has_value(); }),
             {.emptyChipsHeight = 380, .chipsScroll = true, .foldOnFailure = true}};
 }
 
@@ -207,7 +207,7 @@ Look betLook(Layout layout, kit::BetRecords&)
 {
     if (layout == malaysia)
         return {my_style::styleSet().record.betCard(nullptr), my_style::styleSet().record, {}};
-    return {new BetRecordCard, record_page_style::bets(phoneWidth), {.emptyChipsHeight = 400, .chipsScroll = true}};
+    return {new BetRecordCard, originStyles().recordLooks.bets(phoneWidth), {.emptyChipsHeight = 400, .chipsScroll = true}};
 }
 
 void BM_ReadPage(benchmark::State& state)

@@ -175,4 +175,8 @@ inline constexpr QRgb hallGreen = 0xFF5EAD59;      // the lottery hall's
 inline constexpr QRgb hallBlue = 0xFF27B4ED;       // the table and fish halls'
 inline constexpr QRgb hallDeepGreen = 0xFF118D43;  // the arcade hall's
 
+// ---- Record pages' scroll bar, on their dark ground -------------------------------------------
+inline constexpr QRgb recordScrollHandle = 0x66FFFFFF;        // the handle
+inline constexpr QRgb recordScrollHandleActive = 0x99FFFFFF;  // ... while dragged
+
 }  // namespace origin_palette

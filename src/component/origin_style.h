@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QRgb>
 #include <QSize>
+#include <functional>
 
 namespace origin_style {
 
@@ -1286,6 +1287,30 @@ struct OriginStyleSet : kit::StyleSet {
         int maxWidth = 0;
     };
     PointTransferStyle pointTransfer;
+
+    // Record pages (bets, transactions, deposit/withdrawal orders) over the kit's record frame
+    // (what every one of them shares is the kit's `record`: the pager, the empty view, the notes,
+    // the date-range picker):
+    //   - bets and transactions: gold chips in a row for the kind and the time (the time chip grey
+    //     while "All" is chosen), the options on a white panel laid over the list with a grey
+    //     backdrop, a second tap on an open chip leaving the panel open;
+    //   - orders: two gold buttons, the options on a white panel unfolding under them.
+    // The options' widths follow the screen's: a page hands in how wide it is now.
+    struct RecordPagesLook {
+        // The width of the screen the page is shown on, asked when the options are made.
+        using ScreenWidth = std::function<int()>;
+        QMargins chipsPadding;  // the panel's chips from its edges
+        int chipSpacing = 0;
+        kit::ChipLook option;   // an option of the bet and transaction panels
+        // The bet record: chips 100 wide, options a quarter of the screen wide (a fifth from 700 on).
+        std::function<kit::RecordStyle(ScreenWidth)> bets;
+        // The transaction record: the kind chip 20 a character and 40 (at most 200), the time chip
+        // 80 wide, 200 while a custom range is stored; options at most half the screen less 15.
+        std::function<kit::RecordStyle(ScreenWidth, std::function<bool()> customRangeStored)> transactions;
+        // The deposit/withdrawal orders.
+        kit::RecordStyle orders;
+    };
+    RecordPagesLook recordLooks;
 };
 
 const OriginStyleSet& originStyles();

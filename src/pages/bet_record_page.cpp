@@ -1,7 +1,7 @@
 #include "pages/bet_record_page.h"
 
 #include "component/bet_record_card.h"
-#include "component/record_page_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/records/record_rows.h"
 #include "pages/origin_routes.h"
@@ -14,7 +14,7 @@ BetRecordPage::BetRecordPage(kit::WallClock clock, QWidget* parent)
 BetRecordPage::BetRecordPage(std::unique_ptr<kit::BetRecords> records, QWidget* parent)
     : RecordListPage(i18n("betRecordTitle"), *records, new kit::BetRows(*records), new BetRecordCard,
                  {.emptyChipsHeight = 400, .chipsScroll = true, .emptyKey = QLatin1String(tk("nobetRecordTitle"))},
-                 record_page_style::bets([this] { return screenWidth(); }), parent)
+                 originStyles().recordLooks.bets([this] { return screenWidth(); }), parent)
     , records_(std::move(records))
 {
     setObjectName(QStringLiteral("betRecordPage"));

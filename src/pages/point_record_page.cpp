@@ -1,6 +1,6 @@
 #include "pages/point_record_page.h"
 
-#include "component/record_page_style.h"
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/records/record_rows.h"
 #include "pages/origin_routes.h"
@@ -14,9 +14,9 @@ PointRecordPage::PointRecordPage(kit::WallClock clock, QWidget* parent)
 
 PointRecordPage::PointRecordPage(std::unique_ptr<kit::PointRecords> records, QWidget* parent)
     : RecordListPage(i18n("depositAndWithdrawalInquiryTitle"), *records, new kit::PointRows(*records),
-                     record_page_style::orders().pointCard(nullptr),
+                     originStyles().recordLooks.orders.pointCard(nullptr),
                      {.emptyChipsHeight = 380, .chipsScroll = true, .emptyKey = QLatin1String(tk("noTransRecord"))},
-                     record_page_style::orders(), parent)
+                     originStyles().recordLooks.orders, parent)
     , records_(std::move(records))
 {
     setObjectName(QStringLiteral("pointRecordPage"));

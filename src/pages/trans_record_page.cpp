@@ -1,6 +1,6 @@
 #include "pages/trans_record_page.h"
 
-#include "component/record_page_style.h"
+#include "component/origin_style.h"
 #include "component/transaction_card.h"
 #include "engine/localization.h"
 #include "flows/records/record_rows.h"
@@ -17,7 +17,7 @@ TransRecordPage::TransRecordPage(std::unique_ptr<kit::TransRecords> records, QWi
                   .chipsScroll = true,
                   .emptyKey = QLatin1String(tk("noTransRecord")),
                   .foldOnFailure = true},
-                 record_page_style::transactions([this] { return screenWidth(); },
+                 originStyles().recordLooks.transactions([this] { return screenWidth(); },
                                                  [filter = &records->filter()] { return filter->customRange().has_value(); }),
                  parent)
     , records_(std::move(records))

@@ -4,7 +4,7 @@
 
 #include "origin_records/records_fixture.h"
 
-#include "component/record_page_style.h"
+#include "component/origin_style.h"
 #include "flows/records/order_card.h"
 #include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(page);
         const auto* rows = rowsOf(page->frame());
         QCOMPARE(rows->rowCount(), 1);
-        auto* card = qobject_cast<kit::OrderCard*>(record_page_style::orders().pointCard(page));
+        auto* card = qobject_cast<kit::OrderCard*>(originStyles().recordLooks.orders.pointCard(page));
         QVERIFY(card);
         const auto content = kit::OrderCard::contentOf(rows->record(0), PointRecordType::withdrawal, "PHP",
                                                        card->look().otherStatus);
@@ -279,7 +279,7 @@ private slots:
         const QModelIndex first = list->model()->index(0, 0);
         const QRect card = list->visualRect(first);
         QVERIFY(card.isValid());
-        std::unique_ptr<QAbstractItemDelegate> look(record_page_style::orders().pointCard(nullptr));
+        std::unique_ptr<QAbstractItemDelegate> look(originStyles().recordLooks.orders.pointCard(nullptr));
         auto* order = qobject_cast<kit::OrderCard*>(look.get());
         const auto content = kit::OrderCard::contentOf(rowsOf(page->frame())->record(0), PointRecordType::bankDeposit, "");
         QGuiApplication::clipboard()->clear();

@@ -4,7 +4,7 @@
 
 #include "origin_records/records_fixture.h"
 
-#include "component/record_page_style.h"
+#include "component/origin_style.h"
 #include "component/transaction_card.h"
 #include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, screen);
         QFETCH(bool, capped);
-        const kit::RecordStyle style = record_page_style::transactions([screen] { return screen; }, [] { return false; });
+        const kit::RecordStyle style = originStyles().recordLooks.transactions([screen] { return screen; }, [] { return false; });
         std::unique_ptr<QWidget> chip(style.chip(title, false, {}));
         const int limit = screen / 2 - 15;
         QVERIFY(chip->width() <= limit);
