@@ -179,4 +179,22 @@ inline constexpr QRgb hallDeepGreen = 0xFF118D43;  // the arcade hall's
 inline constexpr QRgb recordScrollHandle = 0x66FFFFFF;        // the handle
 inline constexpr QRgb recordScrollHandleActive = 0x99FFFFFF;  // ... while dragged
 
+// ---- The menu's pages: mail box, app download, red packet ------------------------------------
+inline constexpr QRgb inkDark = 0xFF333333;           // the app names and buttons' text, the referral link, the mail tabs' shadow
+inline constexpr QRgb appDownloadGround = 0xFFF3F3F3; // the app download page's ground
+inline constexpr QRgb appCardShadow = 0x40000000;     // under its cards
+inline constexpr QRgb mailTabChosen = 0xFF2196F3;     // the chosen mail tab
+inline constexpr QRgb mailSpinner = 0xFF00695C;       // the mail list's spinner
+inline constexpr QRgb mailBadgeText = 0xFFFDFDFD;     // the letter on a mail's round badge
+inline constexpr QRgb mailTitle = 0xFF45454B;         // a mail's title in the list
+inline constexpr QRgb mailSubtitle = 0xFF727281;      // ... its first words
+inline constexpr QRgb mailDate = 0xFFADACBB;          // ... its date
+inline constexpr QRgb mailIcon = 0xFF757575;          // ... its envelope
+inline constexpr QRgb mailDivider = 0xFFE0E0E0;       // between two mails
+inline constexpr QRgb packetGoldTop = 0xFFFEF4C1;     // the red packet's submit button, top ...
+inline constexpr QRgb packetGoldUpper = 0xFFF7EDB9;
+inline constexpr QRgb packetGoldMiddle = 0xFFCEA83D;
+inline constexpr QRgb packetGoldLower = 0xFFBA8D62;
+inline constexpr QRgb packetGoldBottom = 0xFFE7D179;  // ... to bottom
+
 }  // namespace origin_palette

@@ -1311,6 +1311,129 @@ struct OriginStyleSet : kit::StyleSet {
         kit::RecordStyle orders;
     };
     RecordPagesLook recordLooks;
+
+    // The mail box page: its two tabs and the mail list
+    struct MailBoxPageStyle {
+        int tabBarHeight = 0;
+        QColor tabBar;
+        QColor tabShadow;
+        qreal tabShadowBlur = 0;
+        int tabPadding = 0;
+        qreal tabTextSize = 0;
+        QColor tabSelected;
+        QColor tabIdle;
+        QColor listFill;
+        int spinnerSize = 0;
+        qreal spinnerStroke = 0;
+        QColor spinner;
+        int spinnerGap = 0;
+        int loadingHeight = 0;
+        int rowHeight = 0;
+        int rowInset = 0;
+        int badgeRadius = 0;
+        qreal badgeTextSize = 0;
+        QColor badgeText;
+        int badgeGap = 0;
+        qreal titleSize = 0;
+        QColor title;
+        qreal subtitleSize = 0;
+        QColor subtitle;
+        QColor date;
+        int iconSize = 0;
+        QColor icon;
+        QColor divider;
+        int subtitleChars = 0;
+        int dialogTitleChars = 0;
+    };
+    MailBoxPageStyle mailBoxPage;
+
+    // The app download page: the logo and a card for each system
+    struct AppDownloadPageStyle {
+        QColor background;
+        qreal titleSize = 0;
+        int topGap = 0;
+        int logoBox = 0;
+        QColor logoFill;
+        qreal logoRadius = 0;
+        int logoGap = 0;
+        int cardGap = 0;
+        QSize cardSize;
+        int cardPadding = 0;
+        QColor cardFill;
+        QColor cardShadow;
+        qreal cardElevation = 0;
+        int qrSize = 0;
+        int innerGap = 0;
+        int pictureSize = 0;
+        QColor name;
+        qreal nameSize = 0;
+        QColor hint;
+        qreal hintSize = 0;
+        int ipaNoteWidth = 0;
+        QSize button;
+        QColor buttonFill;
+        QColor buttonText;
+        qreal buttonTextSize = 0;
+    };
+    AppDownloadPageStyle appDownloadPage;
+
+    // The refer-a-friend page: the link box, its copy button, the share row and the QR code
+    struct ReferFriendsPageStyle {
+        QColor background;
+        const char* picture = nullptr;
+        int contentAboveMiddle = 0;  // the content area starts this far above the middle
+        qreal boxShare = 0;  // of the screen's width
+        int boxMaxWidth = 0;
+        int rowHeight = 0;
+        qreal radius = 0;
+        QColor box;
+        QColor linkText;
+        qreal linkSize = 0;
+        int copyWidth = 0;
+        QColor copyFill;
+        qreal copySize = 0;
+        int shareGap = 0;
+        int shareSize = 0;
+        QColor share;
+        int qrGap = 0;
+        int qrSize = 0;
+        int bottomGap = 0;
+        QColor status;
+        QColor failure;
+        qreal statusSize = 0;
+    };
+    ReferFriendsPageStyle referFriendsPage;
+
+    // The red packet page: the logo, the picture panel, the code field and the gold submit button
+    struct RedPacketPageStyle {
+        int topGap = 0;
+        int logoWide = 0;
+        int logoNarrow = 0;
+        int logoHeight = 0;  // the logo's box until it has come (empty when it cannot)
+        int panelInset = 0;  // the panel is the screen less this, ...
+        int panelMinWidth = 0;  // ... at least this, never wider than the screen
+        qreal panelAspect = 0;  // height over width
+        int panelMaxHeight = 0;
+        int panelTop = 0;
+        int gap = 0;
+        QSize pictureBox;
+        int noPicture = 0;
+        int fieldRow = 0;
+        qreal fieldShare = 0;  // of the screen's width
+        int fieldMaxWidth = 0;
+        int fieldHeight = 0;
+        qreal fieldRadius = 0;
+        QColor fieldFill;
+        QColor fieldBorder;
+        QColor fieldText;
+        QColor hint;
+        qreal textSize = 0;
+        QSize submit;
+        QColor submitText;
+        QList<QColor> submitColours;
+        const char* backdrop = nullptr;
+    };
+    RedPacketPageStyle redPacketPage;
 };
 
 const OriginStyleSet& originStyles();

@@ -1,5 +1,6 @@
 #include "pages/app_dl_page.h"
 
+#include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
@@ -25,44 +26,13 @@
 
 namespace {
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
-// The page's own measures and colours.
-namespace st {
-constexpr QRgb background = 0xFFF3F3F3;
-constexpr qreal titleSize = 16;
-constexpr int topGap = 29;
-constexpr int logoBox = 114;
-constexpr QRgb logoFill = 0xFF262626;
-constexpr qreal logoRadius = 10;
-constexpr int logoGap = 45;
-constexpr int cardGap = 22;
-constexpr QSize cardSize{335, 177};
-constexpr int cardPadding = 20;
-constexpr QRgb cardFill = 0xFFFFFFFF;
-constexpr QRgb cardShadow = 0x40000000;
-constexpr qreal cardElevation = 2;
-constexpr int qrSize = 128;
-constexpr int innerGap = 11;
-constexpr int pictureSize = 52;
-constexpr QRgb name = 0xFF333333;
-constexpr qreal nameSize = 15;
-constexpr QRgb hint = 0xFFF44336;
-constexpr qreal hintSize = 12;
-constexpr int ipaNoteWidth = 150;
-constexpr QSize button{156, 32};
-constexpr QRgb buttonFill = 0xFFF8CD5E;
-constexpr QRgb buttonText = 0xFF333333;
-constexpr qreal buttonTextSize = 14;
-}  // namespace st
-
-QLabel* label(const QString& text, QRgb colour, qreal size)
+QLabel* label(const QString& text, const QColor& colour, qreal size)
 {
     auto* out = new QLabel(text);
     out->setTextFormat(Qt::PlainText);
     out->setAlignment(Qt::AlignCenter);
     out->setWordWrap(true);
-    kit::applyText(out, {.fontSize = size, .color = c(colour)});
+    kit::applyText(out, {.fontSize = size, .color = colour});
     return out;
 }
 
@@ -71,21 +41,23 @@ class Card : public QWidget {
 public:
     Card()
     {
+        const auto& st = originStyles().appDownloadPage;
         // Taller when the lines under the button need it.
-        setFixedWidth(st::cardSize.width());
-        setMinimumHeight(st::cardSize.height());
+        setFixedWidth(st.cardSize.width());
+        setMinimumHeight(st.cardSize.height());
         auto* shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setColor(c(st::cardShadow));
-        shadow->setBlurRadius(2 * st::cardElevation);
-        shadow->setOffset(0, st::cardElevation);
+        shadow->setColor(st.cardShadow);
+        shadow->setBlurRadius(2 * st.cardElevation);
+        shadow->setOffset(0, st.cardElevation);
         setGraphicsEffect(shadow);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().appDownloadPage;
         QPainter p(this);
-        p.fillRect(rect(), c(st::cardFill));
+        p.fillRect(rect(), st.cardFill);
     }
 };
 
@@ -94,7 +66,8 @@ class LogoBox : public QWidget {
 public:
     LogoBox()
     {
-        setFixedSize(st::logoBox, st::logoBox);
+        const auto& st = originStyles().appDownloadPage;
+        setFixedSize(st.logoBox, st.logoBox);
         auto* fill = new QVBoxLayout(this);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(new engine::NetworkImage(QUrl(AuthManager::instance().app().loadingLogoUrl), BoxFit::contain));
@@ -103,11 +76,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().appDownloadPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(c(st::logoFill));
-        p.drawRoundedRect(QRectF(rect()), st::logoRadius, st::logoRadius);
+        p.setBrush(st.logoFill);
+        p.drawRoundedRect(QRectF(rect()), st.logoRadius, st.logoRadius);
     }
 };
 
@@ -116,22 +90,24 @@ class DownloadButton : public QAbstractButton {
 public:
     explicit DownloadButton(QWidget* parent = nullptr) : QAbstractButton(parent)
     {
+        const auto& st = originStyles().appDownloadPage;
         setText(i18n("dlTitle"));
         setAccessibleName(text());
-        setFixedSize(st::button);
+        setFixedSize(st.button);
         setCursor(Qt::PointingHandCursor);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().appDownloadPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(c(st::buttonFill));
+        p.setBrush(st.buttonFill);
         const qreal radius = height() / 2.0;
         p.drawRoundedRect(QRectF(rect()), radius, radius);
-        const kit::TextStyle face{.fontSize = st::buttonTextSize, .color = c(st::buttonText)};
+        const kit::TextStyle face{.fontSize = st.buttonTextSize, .color = st.buttonText};
         p.setFont(face.font());
         p.setPen(face.color);
         p.drawText(rect(), Qt::AlignCenter, text());
@@ -142,10 +118,11 @@ protected:
 
 AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
 {
-    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+    const auto& st = originStyles().appDownloadPage;
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [&st](kit::PageStyle& s) {
         s.appBar.fill = ThemeManager::instance().backgroundColor();
-        s.appBar.title.fontSize = st::titleSize;
-        s.background = c(st::background);
+        s.appBar.title.fontSize = st.titleSize;
+        s.background = st.background;
         s.bodyPadding = QMargins();
     });
     auto* fill = new QVBoxLayout(this);
@@ -160,14 +137,14 @@ AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, st::topGap, 0, st::cardGap);
+    column->setContentsMargins(0, st.topGap, 0, st.cardGap);
     column->setSpacing(0);
     column->addWidget(new LogoBox, 0, Qt::AlignHCenter);
-    column->addSpacing(st::logoGap);
+    column->addSpacing(st.logoGap);
     cards_ = new QWidget;
     auto* cardColumn = new QVBoxLayout(cards_);
     cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(st::cardGap);
+    cardColumn->setSpacing(st.cardGap);
     column->addWidget(cards_, 0, Qt::AlignHCenter);
     column->addStretch(1);
     page_->setBody(body);
@@ -207,14 +184,15 @@ void AppDlPage::build()
 QWidget* AppDlPage::card(const QString& address, const QString& picture, const QString& name, bool qrFirst,
                          bool ipaNote)
 {
+    const auto& st = originStyles().appDownloadPage;
     auto* box = new Card;
     box->setObjectName(name);
     auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(st::cardPadding, st::cardPadding, st::cardPadding, st::cardPadding);
-    row->setSpacing(st::innerGap);
+    row->setContentsMargins(st.cardPadding, st.cardPadding, st.cardPadding, st.cardPadding);
+    row->setSpacing(st.innerGap);
 
-    auto* qr = new engine::QrView(address, st::qrSize);
-    qr->setFixedSize(st::qrSize, st::qrSize);
+    auto* qr = new engine::QrView(address, st.qrSize);
+    qr->setFixedSize(st.qrSize, st.qrSize);
 
     auto* side = new QVBoxLayout;
     side->setSpacing(0);
@@ -223,27 +201,27 @@ QWidget* AppDlPage::card(const QString& address, const QString& picture, const Q
     head->setSpacing(4);
     head->addStretch(1);
     auto* image = new QLabel;
-    image->setFixedSize(st::pictureSize, st::pictureSize);
+    image->setFixedSize(st.pictureSize, st.pictureSize);
     image->setPixmap(engine::assets::pixmap(picture, image->size(), devicePixelRatioF()));
     head->addWidget(image);
-    head->addWidget(label(name, st::name, st::nameSize));
+    head->addWidget(label(name, st.name, st.nameSize));
     head->addStretch(1);
     side->addLayout(head);
     if (VersionUpdater::instance().updateNeeded.value_or(false)) {
-        QLabel* hint = label(i18n("updateHint"), st::hint, st::hintSize);
+        QLabel* hint = label(i18n("updateHint"), st.hint, st.hintSize);
         hint->setObjectName(QStringLiteral("updateHint"));
         side->addWidget(hint);
     }
-    side->addSpacing(st::innerGap);
+    side->addSpacing(st.innerGap);
     auto* button = new DownloadButton;
     connect(button, &QAbstractButton::clicked, this, [this, address] {
         download(address);
     });
     side->addWidget(button, 0, Qt::AlignHCenter);
     if (ipaNote) {
-        QLabel* note = label(i18n("demoIsNoIpa"), st::hint, st::hintSize);
+        QLabel* note = label(i18n("demoIsNoIpa"), st.hint, st.hintSize);
         note->setObjectName(QStringLiteral("demoIsNoIpa"));
-        note->setMaximumWidth(st::ipaNoteWidth);
+        note->setMaximumWidth(st.ipaNoteWidth);
         side->addWidget(note, 0, Qt::AlignHCenter);
     }
     side->addStretch(1);

@@ -1,5 +1,6 @@
 #include "pages/mail_box_page.h"
 
+#include "component/origin_style.h"
 #include "dialog/mail_content_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -29,60 +30,27 @@ namespace {
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 
-// The page's own measures and colours.
-namespace st {
-constexpr int tabBarHeight = 40;
-constexpr QRgb tabBar = 0xFFFFFFFF;
-constexpr QRgb tabShadow = 0xFF333333;
-constexpr qreal tabShadowBlur = 5;
-constexpr int tabPadding = 5;
-constexpr qreal tabTextSize = 16;
-constexpr QRgb tabSelected = 0xFF2196F3;
-constexpr QRgb tabIdle = 0xFF000000;
-constexpr QRgb listFill = 0xFFFFFFFF;
-constexpr int spinnerSize = 28;
-constexpr qreal spinnerStroke = 5;
-constexpr QRgb spinner = 0xFF00695C;
-constexpr int spinnerGap = 5;
-constexpr int loadingHeight = 200;
-constexpr int rowHeight = 72;
-constexpr int rowInset = 16;
-constexpr int badgeRadius = 22;
-constexpr qreal badgeTextSize = 30;
-constexpr QRgb badgeText = 0xFFFDFDFD;
-constexpr int badgeGap = 16;
-constexpr qreal titleSize = 20;
-constexpr QRgb title = 0xFF45454B;
-constexpr qreal subtitleSize = 14;
-constexpr QRgb subtitle = 0xFF727281;
-constexpr QRgb date = 0xFFADACBB;
-constexpr int iconSize = 24;
-constexpr QRgb icon = 0xFF757575;
-constexpr QRgb divider = 0xFFE0E0E0;
-constexpr int subtitleChars = 10;
-constexpr int dialogTitleChars = 23;
-}  // namespace st
-
 // A letter envelope; opened with a check mark once read.
 void paintMailIcon(QPainter& p, const QRectF& box, bool read)
 {
+    const auto& st = originStyles().mailBoxPage;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = box.adjusted(2, 5, -2, -5);
     if (read) {
         // Outlined, with a check at its lower right.
-        p.setPen(QPen(c(st::icon), 1.8));
+        p.setPen(QPen(st.icon, 1.8));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(body, 2, 2);
         p.drawPolyline(QPolygonF{body.topLeft(), QPointF(body.center().x(), body.center().y() + 1), body.topRight()});
         const QPointF at = body.bottomRight() + QPointF(-3, -1);
-        p.setPen(QPen(c(st::icon), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(st.icon, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF{at + QPointF(-7, -3), at + QPointF(-4, 0), at + QPointF(2, -7)});
     } else {
         p.setPen(Qt::NoPen);
-        p.setBrush(c(st::icon));
+        p.setBrush(st.icon);
         p.drawRoundedRect(body, 2, 2);
-        p.setPen(QPen(c(st::listFill), 1.8));
+        p.setPen(QPen(st.listFill, 1.8));
         p.drawPolyline(QPolygonF{body.topLeft() + QPointF(2, 2), QPointF(body.center().x(), body.center().y() + 1),
                                  body.topRight() + QPointF(-2, 2)});
     }
@@ -124,51 +92,53 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        return {option.rect.width(), st::rowHeight};
+        const auto& st = originStyles().mailBoxPage;
+        return {option.rect.width(), st.rowHeight};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const auto& st = originStyles().mailBoxPage;
         const MailBoxPage::Row& row = row_(index.row());
         const QRect box = option.rect;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->fillRect(box, c(st::listFill));
-        p->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), c(st::divider));
+        p->fillRect(box, st.listFill);
+        p->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), st.divider);
 
-        const QRectF badge(box.left() + st::rowInset, box.center().y() - st::badgeRadius + 1, 2 * st::badgeRadius,
-                           2 * st::badgeRadius);
+        const QRectF badge(box.left() + st.rowInset, box.center().y() - st.badgeRadius + 1, 2 * st.badgeRadius,
+                           2 * st.badgeRadius);
         p->setPen(Qt::NoPen);
         p->setBrush(row.badgeColor);
         p->drawEllipse(badge);
         QFont font = p->font();
-        font.setPixelSize(int(st::badgeTextSize));
+        font.setPixelSize(int(st.badgeTextSize));
         p->setFont(font);
-        p->setPen(c(st::badgeText));
+        p->setPen(st.badgeText);
         p->drawText(badge, Qt::AlignCenter, row.badgeText);
 
-        const int textLeft = int(badge.right()) + st::badgeGap;
-        const int trailing = row.isRead ? st::iconSize + st::rowInset : 0;
-        const QRect text(textLeft, box.top() + 8, box.right() - st::rowInset - trailing - textLeft, box.height() - 16);
-        font.setPixelSize(int(st::titleSize));
+        const int textLeft = int(badge.right()) + st.badgeGap;
+        const int trailing = row.isRead ? st.iconSize + st.rowInset : 0;
+        const QRect text(textLeft, box.top() + 8, box.right() - st.rowInset - trailing - textLeft, box.height() - 16);
+        font.setPixelSize(int(st.titleSize));
         p->setFont(font);
-        p->setPen(c(st::title));
+        p->setPen(st.title);
         const QRect titleBox(text.left(), text.top(), text.width(), text.height() / 2 + 2);
         p->drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                     p->fontMetrics().elidedText(row.title, Qt::ElideRight, titleBox.width()));
-        font.setPixelSize(int(st::subtitleSize));
+        font.setPixelSize(int(st.subtitleSize));
         p->setFont(font);
         const QRect subtitleBox(text.left(), titleBox.bottom(), text.width(), text.bottom() - titleBox.bottom());
         if (!row.date.isEmpty()) {
-            p->setPen(c(st::date));
+            p->setPen(st.date);
             p->drawText(subtitleBox, Qt::AlignRight | Qt::AlignVCenter, row.date);
         }
-        p->setPen(c(st::subtitle));
+        p->setPen(st.subtitle);
         const int dateRoom = row.date.isEmpty() ? 0 : p->fontMetrics().horizontalAdvance(row.date) + 8;
         p->drawText(subtitleBox.adjusted(0, 0, -dateRoom, 0), Qt::AlignLeft | Qt::AlignVCenter, row.subtitle);
         if (row.isRead) {
-            const QRectF icon(box.right() - st::rowInset - st::iconSize, box.center().y() - st::iconSize / 2.0,
-                              st::iconSize, st::iconSize);
+            const QRectF icon(box.right() - st.rowInset - st.iconSize, box.center().y() - st.iconSize / 2.0,
+                              st.iconSize, st.iconSize);
             paintMailIcon(*p, icon, *row.isRead);
         }
         p->restore();
@@ -186,28 +156,31 @@ class MailBoxPage::TabLabel : public kit::Tappable<QLabel> {
 public:
     TabLabel(const QString& text, std::function<void()> onTap) : kit::Tappable<QLabel>(std::move(onTap), text)
     {
+        const auto& st = originStyles().mailBoxPage;
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
-        setContentsMargins(st::tabPadding, 0, st::tabPadding, 0);
+        setContentsMargins(st.tabPadding, 0, st.tabPadding, 0);
         setSelected(false);
     }
 
     bool selected() const { return selected_; }
     void setSelected(bool selected)
     {
+        const auto& st = originStyles().mailBoxPage;
         selected_ = selected;
-        kit::applyText(this, {.fontSize = st::tabTextSize, .color = c(selected ? st::tabSelected : st::tabIdle)});
+        kit::applyText(this, {.fontSize = st.tabTextSize, .color = selected ? st.tabSelected : st.tabIdle});
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        const auto& st = originStyles().mailBoxPage;
         QLabel::paintEvent(event);
         if (!selected_)
             return;
         QPainter p(this);
-        p.fillRect(QRect(0, height() - 1, width(), 1), c(st::tabSelected));
+        p.fillRect(QRect(0, height() - 1, width(), 1), st.tabSelected);
     }
 
 private:
@@ -248,8 +221,9 @@ QColor MailBoxPage::colorFor(const QString& text)
 
 MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::MailBox({}, {}, this))
 {
-    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
-        s.background = c(st::listFill);
+    const auto& st = originStyles().mailBoxPage;
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [&st](kit::PageStyle& s) {
+        s.background = st.listFill;
         s.bodyPadding = QMargins();
     });
     auto* fill = new QVBoxLayout(this);
@@ -264,14 +238,14 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
     column->setSpacing(0);
 
     auto* bar = new QWidget;
-    bar->setFixedHeight(st::tabBarHeight);
+    bar->setFixedHeight(st.tabBarHeight);
     bar->setAutoFillBackground(true);
     QPalette barFill = bar->palette();
-    barFill.setColor(QPalette::Window, c(st::tabBar));
+    barFill.setColor(QPalette::Window, st.tabBar);
     bar->setPalette(barFill);
     auto* shadow = new QGraphicsDropShadowEffect(bar);
-    shadow->setColor(c(st::tabShadow));
-    shadow->setBlurRadius(st::tabShadowBlur);
+    shadow->setColor(st.tabShadow);
+    shadow->setBlurRadius(st.tabShadowBlur);
     shadow->setOffset(0, 0);
     bar->setGraphicsEffect(shadow);
     auto* tabs = new QHBoxLayout(bar);
@@ -291,24 +265,24 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
     loadingView_ = new QWidget;
     auto* waiting = new QVBoxLayout(loadingView_);
     waiting->addStretch(1);
-    waiting->addWidget(new kit::Spinner(c(st::spinner), st::spinnerSize, st::spinnerStroke), 0, Qt::AlignHCenter);
-    waiting->addSpacing(st::spinnerGap);
+    waiting->addWidget(new kit::Spinner(st.spinner, st.spinnerSize, st.spinnerStroke), 0, Qt::AlignHCenter);
+    waiting->addSpacing(st.spinnerGap);
     auto* loadingText = new QLabel(i18n("loading"));
     loadingText->setAlignment(Qt::AlignCenter);
     waiting->addWidget(loadingText);
     waiting->addStretch(1);
-    loadingView_->setMinimumHeight(st::loadingHeight);
+    loadingView_->setMinimumHeight(st.loadingHeight);
     column->addWidget(loadingView_);
 
     list_ = new kit::ListView;
     // As high as its rows: the page scrolls, and the list still paints only the rows on screen.
     list_->setScrollsItself(false);
     kit::ListViewStyle listStyle;
-    listStyle.background = c(st::listFill);
+    listStyle.background = st.listFill;
     listStyle.scrollBar = kit::layoutKit().styles().scrollBar;
     list_->setListStyle(listStyle);
     kit::GridGeometry geometry;
-    geometry.rowHeight = st::rowHeight;
+    geometry.rowHeight = st.rowHeight;
     list_->setGridGeometry(geometry);
     model_ = new Model(this);
     list_->setItemDelegate(new RowDelegate([this](int row) -> const Row& { return model_->row(row); }, list_));
@@ -316,7 +290,7 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
     connect(list_, &kit::ListView::tapped, this, [this](const QModelIndex& index) { openEntry(index.row()); });
     column->addWidget(list_);
     failed_ = kit::PageScaffold::forPart(look);
-    failed_->setMinimumHeight(st::loadingHeight);
+    failed_->setMinimumHeight(st.loadingHeight);
     failed_->hide();
     column->addWidget(failed_);
     column->addStretch(1);
@@ -348,6 +322,7 @@ QList<InboxMail> MailBoxPage::entries() const
 
 MailBoxPage::Row MailBoxPage::rowOf(const InboxMail& entry) const
 {
+    const auto& st = originStyles().mailBoxPage;
     Row row;
     const std::optional<QString> sender = entry.inbox ? entry.inbox->senderAccount : std::nullopt;
     row.badgeColor = colorFor(sender.value_or(QStringLiteral("null")));
@@ -355,12 +330,12 @@ MailBoxPage::Row MailBoxPage::rowOf(const InboxMail& entry) const
     if (kind_ == MailType::mail) {
         row.badgeText = sender.value_or(QString()).left(1);
         row.subtitle = textOverflowEllipsis(entry.inbox ? entry.inbox->content.value_or(QString()) : QString(),
-                                            st::subtitleChars);
+                                            st.subtitleChars);
         row.date = type_util::intToMdhmDateStr(entry.createTime.value_or(0));
         row.isRead = entry.isRead;
     } else {
         row.badgeText = i18n("announcement").left(1);
-        row.subtitle = textOverflowEllipsis(entry.content.value_or(QString()), st::subtitleChars);
+        row.subtitle = textOverflowEllipsis(entry.content.value_or(QString()), st.subtitleChars);
     }
     return row;
 }
@@ -413,11 +388,12 @@ void MailBoxPage::refresh()
 
 void MailBoxPage::openEntry(int row)
 {
+    const auto& st = originStyles().mailBoxPage;
     const QList<InboxMail> shown = entries();
     if (row < 0 || row >= shown.size())
         return;
     const InboxMail& entry = shown.at(row);
-    const QString title = textOverflowEllipsis(entry.title.value_or(QString()), st::dialogTitleChars);
+    const QString title = textOverflowEllipsis(entry.title.value_or(QString()), st.dialogTitleChars);
     if (kind_ == MailType::announce) {
         MailContentDialog::show(this, entry.content.value_or(QString()), title);
         return;
@@ -433,6 +409,7 @@ void MailBoxPage::openEntry(int row)
 
 void MailBoxPage::showMailText(qint64 id)
 {
+    const auto& st = originStyles().mailBoxPage;
     const kit::MailBox::TextState state = mails_->textState(id);
     if (state != kit::MailBox::TextState::loaded && state != kit::MailBox::TextState::failed)
         return;
@@ -443,7 +420,7 @@ void MailBoxPage::showMailText(qint64 id)
         return;
     }
     const std::optional<InboxMail> mail = mails_->mail(id);
-    const QString title = textOverflowEllipsis(mail ? mail->title.value_or(QString()) : QString(), st::dialogTitleChars);
+    const QString title = textOverflowEllipsis(mail ? mail->title.value_or(QString()) : QString(), st.dialogTitleChars);
     const QString text = mails_->text(id);
     MailContentDialog::show(this, text.isEmpty() ? std::nullopt : std::optional<QString>(text), title);
 }

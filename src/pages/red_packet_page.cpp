@@ -27,49 +27,18 @@
 
 namespace {
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
-// The page's own measures and colours.
-namespace st {
-constexpr int topGap = 10;
-constexpr int logoWide = 300;
-constexpr int logoNarrow = 200;
-constexpr int logoHeight = 120;  // the logo's box until it has come (empty when it cannot)
-constexpr int panelInset = 30;   // the panel is the screen less this, ...
-constexpr int panelMinWidth = 400;  // ... at least this, never wider than the screen
-constexpr qreal panelAspect = 60.0 / 43.0;  // height over width
-constexpr int panelMaxHeight = 600;
-constexpr int panelTop = 30;
-constexpr int gap = 10;
-constexpr QSize pictureBox{370, 400};
-constexpr int noPicture = 30;
-constexpr int fieldRow = 70;
-constexpr qreal fieldShare = 2.0 / 3.0;  // of the screen's width
-constexpr int fieldMaxWidth = 370;
-constexpr int fieldHeight = 50;
-constexpr qreal fieldRadius = 10;
-constexpr QRgb fieldFill = 0xFFFFFFFF;
-constexpr QRgb fieldBorder = 0xFF9E9E9E;
-constexpr QRgb fieldText = 0xFF000000;
-constexpr QRgb hint = 0xFF9E9E9E;
-constexpr qreal textSize = 20;
-constexpr QSize submit{144, 50};
-constexpr QRgb submitText = 0xFF000000;
-constexpr QRgb submitColours[] = {0xFFFEF4C1, 0xFFF7EDB9, 0xFFCEA83D, 0xFFBA8D62, 0xFFE7D179};
-constexpr const char* backdrop = "assets/activity/redpacket_bg.png";
-}  // namespace st
-
 const kit::FieldStyle& fieldStyle()
 {
-    static const kit::FieldStyle style = kit::variant(kit::layoutKit().styles().field, [](kit::FieldStyle& s) {
-        s.height = st::fieldHeight;
-        s.radius = st::fieldRadius;
-        s.fill = c(st::fieldFill);
-        s.border = c(st::fieldBorder);
-        s.focusBorder = c(st::fieldBorder);
+    const auto& st = originStyles().redPacketPage;
+    static const kit::FieldStyle style = kit::variant(kit::layoutKit().styles().field, [&st](kit::FieldStyle& s) {
+        s.height = st.fieldHeight;
+        s.radius = st.fieldRadius;
+        s.fill = st.fieldFill;
+        s.border = st.fieldBorder;
+        s.focusBorder = st.fieldBorder;
         s.labelPlacement = kit::FieldStyle::Label::Inside;
-        s.text = {.fontSize = st::textSize, .color = c(st::fieldText)};
-        s.hint = c(st::hint);
+        s.text = {.fontSize = st.textSize, .color = st.fieldText};
+        s.hint = st.hint;
         s.errorLines = 0;
     });
     return style;
@@ -80,9 +49,10 @@ class Panel : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().redPacketPage;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st::backdrop), size(), devicePixelRatioF());
+        const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st.backdrop), size(), devicePixelRatioF());
         if (!picture.isNull())
             p.drawPixmap(rect(), picture);
     }
@@ -106,14 +76,16 @@ public:
 
 QSize RedPacketPage::panelSize(int screenWidth)
 {
-    const int width = std::min(screenWidth, std::max(screenWidth - st::panelInset, st::panelMinWidth));
-    const int height = std::min(st::panelMaxHeight, int(std::round(width * st::panelAspect)));
+    const auto& st = originStyles().redPacketPage;
+    const int width = std::min(screenWidth, std::max(screenWidth - st.panelInset, st.panelMinWidth));
+    const int height = std::min(st.panelMaxHeight, int(std::round(width * st.panelAspect)));
     return {width, height};
 }
 
 RedPacketPage::RedPacketPage(QWidget* parent) : QWidget(parent)
 {
-    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
+    const auto& st = originStyles().redPacketPage;
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [&st](kit::PageStyle& s) {
         s.appBar.height = 0;
         s.background = ThemeManager::instance().backgroundColor();
         s.bodyPadding = QMargins();
@@ -125,39 +97,37 @@ RedPacketPage::RedPacketPage(QWidget* parent) : QWidget(parent)
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, st::topGap, 0, 0);
+    column->setContentsMargins(0, st.topGap, 0, 0);
     column->setSpacing(0);
     logo_ = new Logo;
-    logo_->setFixedHeight(st::logoHeight);
+    logo_->setFixedHeight(st.logoHeight);
     column->addWidget(logo_, 0, Qt::AlignHCenter);
 
     panel_ = new Panel;
     auto* inside = new QVBoxLayout(panel_);
-    inside->setContentsMargins(0, st::panelTop, 0, 0);
+    inside->setContentsMargins(0, st.panelTop, 0, 0);
     inside->setSpacing(0);
-    inside->addSpacing(st::gap);
+    inside->addSpacing(st.gap);
     pictureSlot_ = new QWidget;
-    pictureSlot_->setFixedHeight(st::noPicture);
+    pictureSlot_->setFixedHeight(st.noPicture);
     auto* slot = new QVBoxLayout(pictureSlot_);
     slot->setContentsMargins(0, 0, 0, 0);
     inside->addWidget(pictureSlot_, 0, Qt::AlignHCenter);
-    inside->addSpacing(st::gap);
+    inside->addSpacing(st.gap);
 
     kit::FormField::Options options;
     options.hint = [] { return i18n("enterAccHint"); };
     account_ = new kit::FormField(std::move(options), fieldStyle());
     auto* fieldRow = new QWidget;
-    fieldRow->setFixedHeight(st::fieldRow);
+    fieldRow->setFixedHeight(st.fieldRow);
     auto* fieldBox = new QVBoxLayout(fieldRow);
     fieldBox->setContentsMargins(0, 0, 0, 0);
     fieldBox->addWidget(account_, 0, Qt::AlignCenter);
     inside->addWidget(fieldRow);
 
-    QList<QColor> colours;
-    for (const QRgb colour : st::submitColours)
-        colours.append(c(colour));
-    submit_ = new LinearButton(st::submit.width(), st::submit.height(), i18n("submitTitle"), st::textSize,
-                               c(st::submitText), [this] {
+    const QList<QColor> colours = st.submitColours;
+    submit_ = new LinearButton(st.submit.width(), st.submit.height(), i18n("submitTitle"), st.textSize,
+                               st.submitText, [this] {
                                    submit();
                                },
                                colours, QPointF(0, -1), QPointF(0, 1));
@@ -179,16 +149,17 @@ void RedPacketPage::resizeEvent(QResizeEvent* event)
 
 void RedPacketPage::place()
 {
+    const auto& st = originStyles().redPacketPage;
     const int screen = width();
-    logo_->setFixedWidth(layout_util::isLayWidBig(screen) ? st::logoWide : st::logoNarrow);
+    logo_->setFixedWidth(layout_util::isLayWidBig(screen) ? st.logoWide : st.logoNarrow);
     const QSize panel = panelSize(screen);
     panel_->setFixedSize(panel);
-    account_->setFixedWidth(std::min(st::fieldMaxWidth, int(screen * st::fieldShare)));
+    account_->setFixedWidth(std::min(st.fieldMaxWidth, int(screen * st.fieldShare)));
     if (picture_) {
         // Within its box, and within what the panel leaves over the field and the button.
-        const int room = panel.height() - st::panelTop - 3 * st::gap - st::fieldRow - st::submit.height();
-        pictureSlot_->setFixedSize(std::min(st::pictureBox.width(), panel.width() - 2 * st::gap),
-                                   std::clamp(room, st::noPicture, st::pictureBox.height()));
+        const int room = panel.height() - st.panelTop - 3 * st.gap - st.fieldRow - st.submit.height();
+        pictureSlot_->setFixedSize(std::min(st.pictureBox.width(), panel.width() - 2 * st.gap),
+                                   std::clamp(room, st.noPicture, st.pictureBox.height()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pages/refer_friends_page.h"
 
 #include "component/icon_button.h"
+#include "component/origin_style.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/qr_view.h"
@@ -24,52 +25,26 @@
 
 namespace {
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
-// The page's own measures and colours.
-namespace st {
-constexpr QRgb background = 0xFF262626;
-constexpr const char* picture = "assets/images/refer_friends.png";
-constexpr int contentAboveMiddle = 100;  // the content area starts this far above the middle
-constexpr qreal boxShare = 188.0 / 318.0;  // of the screen's width
-constexpr int boxMaxWidth = 300;
-constexpr int rowHeight = 36;
-constexpr qreal radius = 5;
-constexpr QRgb box = 0xFFFFFFFF;
-constexpr QRgb linkText = 0xFF333333;
-constexpr qreal linkSize = 13;
-constexpr int copyWidth = 61;
-constexpr QRgb copyFill = 0xFFF8CD5E;
-constexpr qreal copySize = 14;
-constexpr int shareGap = 10;
-constexpr int shareSize = 28;
-constexpr QRgb share = 0xFFFFFFFF;
-constexpr int qrGap = 30;
-constexpr int qrSize = 140;
-constexpr int bottomGap = 70;
-constexpr QRgb status = 0xFFFFFFFF;
-constexpr QRgb failure = 0xFFFF6B6B;
-constexpr qreal statusSize = 14;
-}  // namespace st
-
 // The copy button: gold, its right corners rounded against the link box.
 class CopyButton : public QAbstractButton {
 public:
     CopyButton()
     {
+        const auto& st = originStyles().referFriendsPage;
         setText(i18n("copyBtnTitle"));
         setAccessibleName(text());
-        setFixedSize(st::copyWidth, st::rowHeight);
+        setFixedSize(st.copyWidth, st.rowHeight);
         setCursor(Qt::PointingHandCursor);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().referFriendsPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(kit::roundedRect(rect(), st::radius, kit::rightCorners), c(st::copyFill));
-        const kit::TextStyle face{.fontSize = st::copySize, .color = ThemeManager::instance().fontColor().value_or(c(st::linkText))};
+        p.fillPath(kit::roundedRect(rect(), st.radius, kit::rightCorners), st.copyFill);
+        const kit::TextStyle face{.fontSize = st.copySize, .color = ThemeManager::instance().fontColor().value_or(st.linkText)};
         p.setFont(face.font());
         p.setPen(isEnabled() ? face.color : QColor(face.color.red(), face.color.green(), face.color.blue(), 110));
         p.drawText(rect(), Qt::AlignCenter, text());
@@ -81,17 +56,19 @@ class LinkBox : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().referFriendsPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(kit::roundedRect(rect(), st::radius, kit::leftCorners), c(st::box));
+        p.fillPath(kit::roundedRect(rect(), st.radius, kit::leftCorners), st.box);
     }
 };
 
 // Three joined dots: the share symbol.
 void paintShare(QPainter& p, const QRectF& box, bool down)
 {
+    const auto& st = originStyles().referFriendsPage;
     p.setRenderHint(QPainter::Antialiasing);
-    QColor colour = c(st::share);
+    QColor colour = st.share;
     if (down)
         colour.setAlpha(150);
     const qreal r = box.width() * 0.12;
@@ -112,9 +89,10 @@ class Backdrop : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const auto& st = originStyles().referFriendsPage;
         QPainter p(this);
-        p.fillRect(rect(), c(st::background));
-        const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st::picture));
+        p.fillRect(rect(), st.background);
+        const QPixmap picture = engine::assets::pixmap(QString::fromLatin1(st.picture));
         if (picture.isNull())
             return;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -128,13 +106,14 @@ protected:
 ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
     : QWidget(parent), model_(model ? model : new kit::ReferralModel({}, this))
 {
+    const auto& st = originStyles().referFriendsPage;
     if (model)
         model->setParent(this);
     // Portrait only; nothing is asked back when the page closes, so this outlives it.
     engine::systemChrome().setPreferredOrientations({engine::DeviceOrientation::portraitUp});
-    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [](kit::PageStyle& s) {
-        s.appBar.fill = c(st::background);
-        s.background = c(st::background);
+    const kit::PageStyle look = kit::variant(kit::layoutKit().styles().page, [&st](kit::PageStyle& s) {
+        s.appBar.fill = st.background;
+        s.background = st.background;
         s.bodyPadding = QMargins();
     });
     auto* fill = new QVBoxLayout(this);
@@ -145,7 +124,7 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
 
     auto* body = new Backdrop;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, st::bottomGap);
+    column->setContentsMargins(0, 0, 0, st.bottomGap);
     column->setSpacing(0);
     top_ = new QWidget;
     column->addWidget(top_);
@@ -155,7 +134,7 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
     status_->setTextFormat(Qt::PlainText);
     status_->setAlignment(Qt::AlignCenter);
     status_->setWordWrap(true);
-    kit::applyText(status_, {.fontSize = st::statusSize, .color = c(st::status)});
+    kit::applyText(status_, {.fontSize = st.statusSize, .color = st.status});
     column->addWidget(status_);
     auto* retry = new kit::Button(i18n("retryButton"), kit::layoutKit().styles().button, [this] { model_->load(); });
     retry_ = retry;
@@ -165,7 +144,7 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
     row->setSpacing(0);
     row->addStretch(1);
     linkBox_ = new LinkBox;
-    linkBox_->setFixedHeight(st::rowHeight);
+    linkBox_->setFixedHeight(st.rowHeight);
     auto* inBox = new QHBoxLayout(linkBox_);
     inBox->setContentsMargins(6, 0, 6, 0);
     link_ = new QLineEdit;
@@ -173,7 +152,7 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
     link_->setReadOnly(true);
     link_->setFrame(false);
     link_->setAlignment(Qt::AlignCenter);
-    kit::applyText(link_, {.fontSize = st::linkSize, .color = c(st::linkText)});
+    kit::applyText(link_, {.fontSize = st.linkSize, .color = st.linkText});
     QPalette linkPalette = link_->palette();
     linkPalette.setColor(QPalette::Base, Qt::transparent);
     link_->setPalette(linkPalette);
@@ -183,16 +162,16 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
     connect(copy, &QAbstractButton::clicked, this, &ReferFriendsPage::copy);
     copy_ = copy;
     row->addWidget(copy);
-    row->addSpacing(st::shareGap);
-    share_ = new IconButton(QSize(st::shareSize, st::shareSize), paintShare, [this] { share(); });
+    row->addSpacing(st.shareGap);
+    share_ = new IconButton(QSize(st.shareSize, st.shareSize), paintShare, [this] { share(); });
     share_->setAccessibleName(QStringLiteral("share"));
     row->addWidget(share_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     column->addLayout(row);
 
-    column->addSpacing(st::qrGap);
-    qr_ = new engine::QrView(QString(), st::qrSize);
-    qr_->setFixedSize(st::qrSize, st::qrSize);
+    column->addSpacing(st.qrGap);
+    qr_ = new engine::QrView(QString(), st.qrSize);
+    qr_->setFixedSize(st.qrSize, st.qrSize);
     column->addWidget(qr_, 0, Qt::AlignHCenter);
     // The dark ground and its picture fill the page under the bar; the content stands at its foot.
     page_->setBodyFillsPage(true);
@@ -215,9 +194,10 @@ QString ReferFriendsPage::statusText() const
 
 void ReferFriendsPage::follow()
 {
+    const auto& st = originStyles().referFriendsPage;
     kit::showReferral(*model_, {.link = link_, .qr = qr_, .status = status_, .retry = retry_,
-                                .offers = {copy_, share_}, .statusColour = c(st::status),
-                                .failureColour = c(st::failure)});
+                                .offers = {copy_, share_}, .statusColour = st.status,
+                                .failureColour = st.failure});
 }
 
 void ReferFriendsPage::copy()
@@ -241,10 +221,11 @@ void ReferFriendsPage::resizeEvent(QResizeEvent* event)
 
 void ReferFriendsPage::place()
 {
+    const auto& st = originStyles().referFriendsPage;
     // The content area starts 100 above the middle of the screen; the link box takes its share of
     // the screen's width.
-    top_->setFixedHeight(std::max(0, height() / 2 - st::contentAboveMiddle));
-    linkBox_->setFixedWidth(std::min(st::boxMaxWidth, int(width() * st::boxShare)));
+    top_->setFixedHeight(std::max(0, height() / 2 - st.contentAboveMiddle));
+    linkBox_->setFixedWidth(std::min(st.boxMaxWidth, int(width() * st.boxShare)));
 }
 
 namespace {
