@@ -14,15 +14,47 @@
 
 namespace kit::money_requests {
 
+namespace {
+
+// Whether a load's answer holds what was asked for: not once the owner has gone (nothing is
+// touched), nor after a failure, which is shown here.
+template <typename Answer>
+bool loaded(QWidget* owner, const Answer& answer)
+{
+    if (answer.dropped)
+        return false;
+    if (answer.error) {
+        handleFailure(owner, answer.error);
+        return false;
+    }
+    return true;
+}
+
+// How a submit the site answers yes or no ended: a failure is shown, and so is a no, in the text
+// of `refusedKey`, so that a refusal never reads as done.
+template <typename Answer>
+Sent yesOrNo(QWidget* owner, const std::optional<Answer>& answer, const QString& refusedKey)
+{
+    if (!answer || answer->dropped)
+        return Sent::none;
+    if (answer->error) {
+        handleFailure(owner, answer->error);
+        return Sent::failed;
+    }
+    if (!*answer->value) {
+        layoutKit().message(owner, i18n(refusedKey));
+        return Sent::refused;
+    }
+    return Sent::done;
+}
+
+}  // namespace
+
 QCoro::Task<bool> loadProfile(QWidget* owner, ProfileForm& form)
 {
     const auto answer = co_await guarded(owner, HttpConnect::instance().meView());
-    if (answer.dropped)
+    if (!loaded(owner, answer))
         co_return false;
-    if (answer.error) {
-        handleFailure(owner, answer.error);
-        co_return false;
-    }
     const std::optional<MeView>& view = *answer.value;
     if (!view)
         co_return false;
@@ -35,17 +67,7 @@ QCoro::Task<Sent> saveProfile(InFlight& saving, QWidget* owner, const ProfileFor
     if (!form.canSave())
         co_return Sent::none;
     const auto answer = co_await guardedSubmit(saving, owner, [&form] { return HttpConnect::instance().setUserInfo(form.map()); });
-    if (!answer || answer->dropped)
-        co_return Sent::none;
-    if (answer->error) {
-        handleFailure(owner, answer->error);
-        co_return Sent::failed;
-    }
-    if (!*answer->value) {
-        layoutKit().message(owner, i18n(ProfileForm::refusedKey()));
-        co_return Sent::refused;
-    }
-    co_return Sent::done;
+    co_return yesOrNo(owner, answer, ProfileForm::refusedKey());
 }
 
 const InFlight::Shared& withdrawalOrders()
@@ -126,12 +148,8 @@ void tellMayHaveGoneThrough(QWidget* owner)
 QCoro::Task<bool> loadBanks(QWidget* owner, BankBindingForm& form)
 {
     const auto answer = co_await guarded(owner, HttpConnect::instance().getBank());
-    if (answer.dropped)
+    if (!loaded(owner, answer))
         co_return false;
-    if (answer.error) {
-        handleFailure(owner, answer.error);
-        co_return false;
-    }
     form.setBanks(*answer.value);
     co_return true;
 }
@@ -144,18 +162,10 @@ QCoro::Task<Sent> addBank(InFlight& adding, QWidget* owner, BankBindingForm& for
     const auto answer = co_await guardedSubmit(adding, owner, [&request] {
         return HttpConnect::instance().addBank(request->account, request->branch, request->bankId, request->accountNumber);
     });
-    if (!answer || answer->dropped)
-        co_return Sent::none;
-    if (answer->error) {
-        handleFailure(owner, answer->error);
-        co_return Sent::failed;
-    }
-    if (!*answer->value) {
-        layoutKit().message(owner, i18n(BankBindingForm::refusedKey()));
-        co_return Sent::refused;
-    }
-    form.answered(true);
-    co_return Sent::done;
+    const Sent sent = yesOrNo(owner, answer, BankBindingForm::refusedKey());
+    if (sent == Sent::done)
+        form.answered(true);
+    co_return sent;
 }
 
 }  // namespace kit::money_requests
