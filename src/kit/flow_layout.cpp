@@ -5,27 +5,35 @@
 
 namespace kit {
 
-FlowLayout::FlowLayout(int spacing, QWidget* parent) : QLayout(parent)
+WrappingLayout::WrappingLayout(int spacing, QWidget* parent) : QLayout(parent)
 {
     setSpacing(spacing);
     setContentsMargins(0, 0, 0, 0);
 }
 
-FlowLayout::~FlowLayout()
+WrappingLayout::~WrappingLayout()
 {
-    while (QLayoutItem* item = takeAt(0))
+    while (QLayoutItem* item = WrappingLayout::takeAt(0))
         delete item;
 }
 
-void FlowLayout::addItem(QLayoutItem* item)
+void WrappingLayout::addItem(QLayoutItem* item)
 {
     items_.append(item);
 }
 
-QLayoutItem* FlowLayout::takeAt(int index)
+QLayoutItem* WrappingLayout::takeAt(int index)
 {
     return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
+
+void WrappingLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    place(rect, true);
+}
+
+FlowLayout::FlowLayout(int spacing, QWidget* parent) : WrappingLayout(spacing, parent) {}
 
 QSize FlowLayout::minimumSize() const
 {
@@ -34,12 +42,6 @@ QSize FlowLayout::minimumSize() const
         size = size.expandedTo(item->minimumSize());
     const QMargins m = contentsMargins();
     return size + QSize(m.left() + m.right(), m.top() + m.bottom());
-}
-
-void FlowLayout::setGeometry(const QRect& rect)
-{
-    QLayout::setGeometry(rect);
-    place(rect, true);
 }
 
 int FlowLayout::place(const QRect& rect, bool apply) const
@@ -65,26 +67,8 @@ int FlowLayout::place(const QRect& rect, bool apply) const
 }
 
 TileLayout::TileLayout(int maxTileWidth, qreal aspect, int spacing, QWidget* parent)
-    : QLayout(parent), maxTileWidth_(qMax(1, maxTileWidth)), aspect_(aspect > 0 ? aspect : 1)
+    : WrappingLayout(spacing, parent), maxTileWidth_(qMax(1, maxTileWidth)), aspect_(aspect > 0 ? aspect : 1)
 {
-    setSpacing(spacing);
-    setContentsMargins(0, 0, 0, 0);
-}
-
-TileLayout::~TileLayout()
-{
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
-}
-
-void TileLayout::addItem(QLayoutItem* item)
-{
-    items_.append(item);
-}
-
-QLayoutItem* TileLayout::takeAt(int index)
-{
-    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
 void TileLayout::setColumnRule(const ColumnRule& rule)
@@ -105,12 +89,6 @@ int TileLayout::columnsFor(int width) const
         return rule_->columns(width, width);
     // As many columns as keep every tile at most maxTileWidth wide.
     return qMax(1, qCeil(qreal(width + spacing()) / (maxTileWidth_ + spacing())));
-}
-
-void TileLayout::setGeometry(const QRect& rect)
-{
-    QLayout::setGeometry(rect);
-    place(rect, true);
 }
 
 int TileLayout::place(const QRect& rect, bool apply) const

@@ -16,43 +16,48 @@
 
 namespace kit {
 
-class FlowLayout : public QLayout {
+// What both keep alike: the items they own, in order, and a height that follows from placing
+// them in a width. Each says where its items go (place).
+class WrappingLayout : public QLayout {
 public:
-    explicit FlowLayout(int spacing, QWidget* parent = nullptr);
-    ~FlowLayout() override;
+    WrappingLayout(int spacing, QWidget* parent);
+    ~WrappingLayout() override;
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return int(items_.size()); }
     QLayoutItem* itemAt(int index) const override { return items_.value(index); }
     QLayoutItem* takeAt(int index) override;
-    Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
 
-private:
-    int place(const QRect& rect, bool apply) const;
+protected:
+    // The height the items take in `rect`'s width from its top, margins included; with `apply`
+    // they are moved there too.
+    virtual int place(const QRect& rect, bool apply) const = 0;
 
     QList<QLayoutItem*> items_;
 };
 
-class TileLayout : public QLayout {
+class FlowLayout : public WrappingLayout {
+public:
+    explicit FlowLayout(int spacing, QWidget* parent = nullptr);
+
+    Qt::Orientations expandingDirections() const override { return {}; }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override;
+
+private:
+    int place(const QRect& rect, bool apply) const override;
+};
+
+class TileLayout : public WrappingLayout {
 public:
     TileLayout(int maxTileWidth, qreal aspect, int spacing, QWidget* parent = nullptr);
-    ~TileLayout() override;
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
-    QLayoutItem* takeAt(int index) override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
     QSize sizeHint() const override { return {maxTileWidth_, heightForWidth(maxTileWidth_)}; }
     QSize minimumSize() const override { return {0, 0}; }
-    void setGeometry(const QRect& rect) override;
 
     // Columns for a width.
     int columnsFor(int width) const;
@@ -62,13 +67,12 @@ public:
     void setRowSpacing(int spacing);
 
 private:
-    int place(const QRect& rect, bool apply) const;
+    int place(const QRect& rect, bool apply) const override;
 
     int maxTileWidth_;
     qreal aspect_;
     std::optional<ColumnRule> rule_;
     std::optional<int> rowSpacing_;
-    QList<QLayoutItem*> items_;
 };
 
 }  // namespace kit

@@ -5,6 +5,21 @@
 
 #include <QTest>
 #include <QWidget>
+#include <memory>
+
+namespace {
+
+// An item that says when it is deleted.
+class CountedItem : public QSpacerItem {
+public:
+    explicit CountedItem(int* deleted) : QSpacerItem(10, 10), deleted_(deleted) {}
+    ~CountedItem() override { ++*deleted_; }
+
+private:
+    int* deleted_;
+};
+
+}  // namespace
 
 class TstFlowLayout : public QObject {
     Q_OBJECT
@@ -93,6 +108,44 @@ private slots:
         QCOMPARE(cards[3]->pos(), QPoint(0, 90));
         QCOMPARE(cards[6]->pos(), QPoint(0, 180));
         QCOMPARE(flow->heightForWidth(60), 7 * 80 + 6 * 10);  // a card too wide still stands alone
+    }
+
+    // Both layouts keep their items in order, hand one back when asked (and nothing for an index
+    // they do not have), and delete the ones they still hold when they go.
+    void theLayoutsOwnTheirItems_data()
+    {
+        QTest::addColumn<bool>("tiles");
+        QTest::newRow("flow") << false;
+        QTest::newRow("tiles") << true;
+    }
+    void theLayoutsOwnTheirItems()
+    {
+        QFETCH(bool, tiles);
+        int deleted = 0;
+        std::unique_ptr<QLayout> layout;
+        if (tiles)
+            layout = std::make_unique<kit::TileLayout>(300, 1.0, 10);
+        else
+            layout = std::make_unique<kit::FlowLayout>(10);
+        QList<QLayoutItem*> items;
+        for (int i = 0; i < 3; ++i) {
+            items.append(new CountedItem(&deleted));
+            layout->addItem(items.last());
+        }
+        QCOMPARE(layout->count(), 3);
+        QCOMPARE(layout->itemAt(1), items[1]);
+        QCOMPARE(layout->itemAt(3), nullptr);
+        QCOMPARE(layout->takeAt(3), nullptr);
+        QCOMPARE(layout->takeAt(-1), nullptr);
+        std::unique_ptr<QLayoutItem> taken(layout->takeAt(1));
+        QCOMPARE(taken.get(), items[1]);
+        QCOMPARE(layout->count(), 2);
+        QCOMPARE(layout->itemAt(1), items[2]);
+        QVERIFY(layout->hasHeightForWidth());
+        layout.reset();
+        QCOMPARE(deleted, 2);
+        taken.reset();
+        QCOMPARE(deleted, 3);
     }
 };
 
