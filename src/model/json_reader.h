@@ -436,6 +436,18 @@ private:
     simdjson::dom::element root_;
 };
 
+// Reads a whole reply envelope {"code", "message", "data"} as the record `Envelope`, whose one
+// member is its data; `record` names it in failures. `readData(map)` reads "data" from the
+// envelope's map; "code" and "message" are required and not kept (tested after "data").
+template <typename Envelope, typename ReadData>
+Envelope readEnvelope(const JsonValue& envelope, const char* record, ReadData&& readData) {
+    const JsonObject o = envelope.toObject(record);
+    Envelope e;
+    e.data = std::forward<ReadData>(readData)(o);
+    o.expectEnvelopeHead();
+    return e;
+}
+
 // Reads a whole reply value as one record.
 template <typename T, typename... Extra>
 T readRecord(const JsonValue& value, Extra&&... extra) {

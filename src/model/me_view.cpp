@@ -40,9 +40,5 @@ MeViewData MeViewData::fromJson(const JsonValue& value) {
 }
 
 MeView MeView::fromJson(const JsonValue& envelope) {
-    JsonObject o = envelope.toObject("MeView");
-    MeView m;
-    m.data = o.record<MeViewData>("data");
-    o.expectEnvelopeHead();
-    return m;
+    return readEnvelope<MeView>(envelope, "MeView", [](const JsonObject& o) { return o.record<MeViewData>("data"); });
 }

@@ -49,11 +49,8 @@ TabBarData TabBarData::fromJson(const JsonValue& value) {
 }
 
 TabBarModel TabBarModel::fromJson(const JsonValue& envelope) {
-    JsonObject o = envelope.toObject("TabBarModel");
-    TabBarModel m;
-    m.data = o.recordList<TabBarData>("data");
-    o.expectEnvelopeHead();
-    return m;
+    return readEnvelope<TabBarModel>(envelope, "TabBarModel",
+                                     [](const JsonObject& o) { return o.recordList<TabBarData>("data"); });
 }
 
 RedPacket RedPacket::fromJson(const JsonValue& value) {

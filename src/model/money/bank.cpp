@@ -12,9 +12,8 @@ BankData BankData::fromJson(const JsonValue& value) {
 }
 
 Bank Bank::fromJson(const JsonValue& envelope) {
-    JsonObject o = envelope.toObject("Bank");
-    Bank b;
-    if (o.optList("data")) b.data = o.recordList<BankData>("data");
-    o.expectEnvelopeHead();
-    return b;
+    return readEnvelope<Bank>(envelope, "Bank", [](const JsonObject& o) -> std::optional<QList<BankData>> {
+        if (!o.optList("data")) return std::nullopt;
+        return o.recordList<BankData>("data");
+    });
 }

@@ -27,9 +27,6 @@ std::optional<ApplyData> p_apply::dataApply(const JsonValue& envelope) {
 }
 
 PApply PApply::fromJson(const JsonValue& envelope) {
-    JsonObject o = envelope.toObject("PApply");
-    PApply p;
-    p.data = p_apply::dataApply(envelope);
-    o.expectEnvelopeHead();
-    return p;
+    return readEnvelope<PApply>(envelope, "PApply",
+                                [&envelope](const JsonObject&) { return p_apply::dataApply(envelope); });
 }

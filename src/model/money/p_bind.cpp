@@ -85,9 +85,5 @@ BindData BindData::fromJson(const JsonValue& value) {
 }
 
 PBind PBind::fromJson(const JsonValue& envelope) {
-    JsonObject o = envelope.toObject("PBind");
-    PBind p;
-    p.data = o.optRecord<BindData>("data");
-    o.expectEnvelopeHead();
-    return p;
+    return readEnvelope<PBind>(envelope, "PBind", [](const JsonObject& o) { return o.optRecord<BindData>("data"); });
 }

@@ -47,9 +47,6 @@ PTypeData PTypeData::fromJson(const JsonValue& value) {
 }
 
 PType PType::fromJson(const JsonValue& envelope) {
-    JsonObject o = envelope.toObject("PType");
-    PType t;
-    t.data = o.recordListOrEmpty<PTypeData>("data");
-    o.expectEnvelopeHead();
-    return t;
+    return readEnvelope<PType>(envelope, "PType",
+                               [](const JsonObject& o) { return o.recordListOrEmpty<PTypeData>("data"); });
 }
