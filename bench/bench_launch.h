@@ -21,7 +21,7 @@ namespace bench_launch {
 
 inline QString sourceDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
+    return QStringLiteral(PELLORIN_SOURCE_DIR);
 }
 
 inline QString program(const char* variable, const char* builtIn)
