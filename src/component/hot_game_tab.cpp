@@ -10,6 +10,7 @@
 #include "kit/shapes.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
+#include "kit/text_label.h"
 #include "my_app.h"
 #include "services/settings.h"
 #include "util/constants.h"
@@ -50,10 +51,7 @@ QScrollArea* sidewaysScroller(QWidget* content, QWidget* parent)
 QLabel* whiteText(const QString& text, qreal size, QWidget* parent)
 {
     const auto& st = originStyles().hotTab;
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .color = st.name});
-    return label;
+    return kit::textLabel(text, {.fontSize = size, .color = st.name}, parent);
 }
 
 // A game tile: a tap launches its game.

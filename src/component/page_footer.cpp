@@ -7,6 +7,7 @@
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "kit/wrap_row.h"
 #include "services/auth_manager.h"
 #include "services/version_updater.h"
@@ -24,19 +25,13 @@ namespace {
 QLabel* smallText(const QString& text, QWidget* parent)
 {
     const auto& st = originStyles().footer;
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = st.smallTextSize, .color = st.smallText});
-    return label;
+    return kit::textLabel(text, {.fontSize = st.smallTextSize, .color = st.smallText}, parent);
 }
 
 QLabel* noticeLabel(const QString& text, QFont::Weight weight, QWidget* parent)
 {
     const auto& st = originStyles().footer;
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = st.noticeTextSize, .weight = weight, .color = st.noticeText});
-    return label;
+    return kit::textLabel(text, {.fontSize = st.noticeTextSize, .weight = weight, .color = st.noticeText}, parent);
 }
 
 // One provider's logo with its padding: at the fixed width, or at its own width for the height

@@ -6,6 +6,7 @@
 #include "kit/asset_picture.h"
 #include "flows/leader_board.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "util/constants.h"
 #include "util/layout_util.h"
 #include "util/rank_util.h"
@@ -22,10 +23,7 @@ namespace {
 
 QLabel* text(const QString& value, qreal size, QFont::Weight weight, const QColor& colour, QWidget* parent)
 {
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .weight = weight, .color = colour});
-    return label;
+    return kit::textLabel(value, {.fontSize = size, .weight = weight, .color = colour}, parent);
 }
 
 QScrollArea* bareScroller(QWidget* parent)

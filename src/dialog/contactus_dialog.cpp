@@ -10,6 +10,7 @@
 #include "kit/guarded.h"
 #include "kit/scroll_bars.h"
 #include "kit/spinner.h"
+#include "kit/text_label.h"
 #include "util/url_policy.h"
 
 #include <QHBoxLayout>
@@ -24,11 +25,8 @@ namespace {
 QLabel* line(const QString& text, QWidget* parent)
 {
     const auto& ct = originStyles().contact;
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = kit::wrappedLabel(text, {.fontSize = ct.textSize, .color = ct.text}, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    kit::applyText(label, {.fontSize = ct.textSize, .color = ct.text});
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/navigator.h"
 #include "kit/flow_layout.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "kit/widgets/gradient_button.h"
 #include "util/route_util.h"
 
@@ -13,19 +14,6 @@
 #include <QVBoxLayout>
 
 namespace kit {
-
-namespace {
-
-QLabel* label(const QString& text, TextStyle style)
-{
-    auto* out = new QLabel(text);
-    out->setTextFormat(Qt::PlainText);
-    out->setWordWrap(true);
-    applyText(out, style);
-    return out;
-}
-
-}  // namespace
 
 DailyAwardView::DailyAwardView(const Promotion& promotion, const QStringList& times, const DailyAwardStyle& st,
                                QWidget* parent)
@@ -44,18 +32,18 @@ DailyAwardView::DailyAwardView(const Promotion& promotion, const QStringList& ti
     head->setSpacing(st.gap);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(label(promotion.title.value_or(QString()), plain(st.titleSize, QFont::Medium)));
-    titles->addWidget(label(promotion.subtitle.value_or(QString()), plain(st.subtitleSize)));
+    titles->addWidget(wrappedLabel(promotion.title.value_or(QString()), plain(st.titleSize, QFont::Medium)));
+    titles->addWidget(wrappedLabel(promotion.subtitle.value_or(QString()), plain(st.subtitleSize)));
     head->addLayout(titles, 1);
     auto* timeColumn = new QVBoxLayout;
     timeColumn->setSpacing(2);
     for (const QString& time : times)
-        timeColumn->addWidget(label(time, plain(st.textSize)), 0, Qt::AlignRight);
+        timeColumn->addWidget(wrappedLabel(time, plain(st.textSize)), 0, Qt::AlignRight);
     head->addLayout(timeColumn);
     column->addLayout(head);
 
     column->addSpacing(st.gap);
-    loginDays_ = label(QString(), plain(st.textSize));
+    loginDays_ = wrappedLabel(QString(), plain(st.textSize));
     loginDays_->setAlignment(Qt::AlignCenter);
     column->addWidget(loginDays_);
 
@@ -68,7 +56,7 @@ DailyAwardView::DailyAwardView(const Promotion& promotion, const QStringList& ti
     coin->setPixmap(engine::assets::pixmap(QString::fromLatin1(st.coinPath), coin->size(), devicePixelRatioF()));
     daily->addWidget(coin);
     daily->addSpacing(st.coinGap);
-    dailyAmount_ = label(QString(), plain(st.textSize));
+    dailyAmount_ = wrappedLabel(QString(), plain(st.textSize));
     daily->addWidget(dailyAmount_, 1);
     column->addLayout(daily);
 
@@ -78,9 +66,9 @@ DailyAwardView::DailyAwardView(const Promotion& promotion, const QStringList& ti
     column->addWidget(tiles);
 
     column->addSpacing(st.sectionGap);
-    column->addWidget(label(i18n("activityContentTitle") + QStringLiteral(" \n"),
-                            {.fontSize = st.contentTitleSize, .weight = QFont::Bold, .color = st.contentTitle}));
-    column->addWidget(label(promotion.content.value_or(QString()), plain(st.textSize)));
+    column->addWidget(wrappedLabel(i18n("activityContentTitle") + QStringLiteral(" \n"),
+                                   {.fontSize = st.contentTitleSize, .weight = QFont::Bold, .color = st.contentTitle}));
+    column->addWidget(wrappedLabel(promotion.content.value_or(QString()), plain(st.textSize)));
 
     column->addSpacing(st.buttonsGap);
     auto* buttons = new QHBoxLayout;

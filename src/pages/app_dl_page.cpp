@@ -12,6 +12,7 @@
 #include "kit/layout_kit.h"
 #include "kit/open_outside.h"
 #include "kit/page_scaffold.h"
+#include "kit/text_label.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "services/version_updater.h"
@@ -28,11 +29,8 @@ namespace {
 
 QLabel* label(const QString& text, const QColor& colour, qreal size)
 {
-    auto* out = new QLabel(text);
-    out->setTextFormat(Qt::PlainText);
+    QLabel* out = kit::wrappedLabel(text, {.fontSize = size, .color = colour});
     out->setAlignment(Qt::AlignCenter);
-    out->setWordWrap(true);
-    kit::applyText(out, {.fontSize = size, .color = colour});
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "kit/page_scaffold.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
+#include "kit/text_label.h"
 #include "pages/game_point_center/point_pages.h"
 #include "pages/origin_routes.h"
 #include "services/auth_manager.h"
@@ -33,10 +34,7 @@ QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 QLabel* text(const QString& content, qreal size, QWidget* parent, QFont::Weight weight = QFont::Normal)
 {
-    auto* label = new QLabel(content, parent);
-    label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .weight = weight, .color = c(origin_palette::black)});
-    return label;
+    return kit::textLabel(content, {.fontSize = size, .weight = weight, .color = c(origin_palette::black)}, parent);
 }
 
 // "(MYR)"; "()" without site information.

@@ -8,6 +8,7 @@
 #include "flows/promotions.h"
 #include "kit/shapes.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "kit/widgets/gradient_button.h"
 #include "util/route_util.h"
 
@@ -22,11 +23,7 @@ namespace {
 QLabel* label(const QString& text, qreal size, QFont::Weight weight = QFont::Normal)
 {
     const auto& ds = originStyles().promoDialog;
-    auto* out = new QLabel(text);
-    out->setTextFormat(Qt::PlainText);
-    out->setWordWrap(true);
-    kit::applyText(out, {.fontSize = size, .weight = weight, .color = ds.text});
-    return out;
+    return kit::wrappedLabel(text, {.fontSize = size, .weight = weight, .color = ds.text});
 }
 
 // The content in its yellow-edged box.

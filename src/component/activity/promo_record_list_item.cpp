@@ -5,6 +5,7 @@
 #include "flows/money/currency.h"
 #include "kit/promo_record_parts.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "util/record_text.h"
 #include "util/type_util.h"
 
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* label(const QString& text, kit::TextStyle style)
-{
-    auto* out = new QLabel(text);
-    out->setTextFormat(Qt::PlainText);
-    kit::applyText(out, style);
-    return out;
-}
 
 kit::TextStyle plain()
 {
@@ -49,10 +42,11 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
         column->addLayout(row);
         return value;
     };
-    type_ = field(tk("actTypeTitle"), label(detail_.typeText.title().value_or(QString()), plain()));
-    id_ = field(tk("actIdTitle"), label(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
+    type_ = field(tk("actTypeTitle"), kit::textLabel(detail_.typeText.title().value_or(QString()), plain()));
+    id_ = field(tk("actIdTitle"), kit::textLabel(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
     successTime_ = field(tk("actSuccessTimeTitle"),
-                         label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain()));
+                         kit::textLabel(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(),
+                                        plain()));
 
     auto* divider = new QWidget;
     divider->setFixedHeight(rs.dividerHeight);
@@ -66,20 +60,20 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
     last->setSpacing(0);
     auto* bonusColumn = new QVBoxLayout;
     bonusColumn->setSpacing(2);
-    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = rs.bonusTitleSize, .weight = QFont::Bold,
-                                                           .color = rs.text}));
+    bonusColumn->addWidget(kit::textLabel(QStringLiteral("Bonus"),
+                                          {.fontSize = rs.bonusTitleSize, .weight = QFont::Bold, .color = rs.text}));
     auto* bonusRow = new QHBoxLayout;
     bonusRow->setSpacing(rs.currencyGap);
-    bonus_ = label(detail_.bonus.value_or(QString()),
-                   {.fontSize = rs.bonusSize, .weight = QFont::Bold, .color = rs.bonus});
-    currency_ = label(kit::siteCurrency(), {.fontSize = rs.textSize, .color = rs.currency});
+    bonus_ = kit::textLabel(detail_.bonus.value_or(QString()),
+                            {.fontSize = rs.bonusSize, .weight = QFont::Bold, .color = rs.bonus});
+    currency_ = kit::textLabel(kit::siteCurrency(), {.fontSize = rs.textSize, .color = rs.currency});
     bonusRow->addWidget(bonus_, 0, Qt::AlignBottom);
     bonusRow->addWidget(currency_, 0, Qt::AlignBottom);
     bonusRow->addStretch(1);
     bonusColumn->addLayout(bonusRow);
     last->addLayout(bonusColumn, 1);
-    status_ = label(detail_.statusText.title().value_or(QString()),
-                    {.fontSize = rs.statusSize, .color = getStatusColor(detail_.status)});
+    status_ = kit::textLabel(detail_.statusText.title().value_or(QString()),
+                             {.fontSize = rs.statusSize, .color = getStatusColor(detail_.status)});
     status_->setAlignment(Qt::AlignCenter);
     last->addWidget(new kit::DottedFrame(status_, rs.statusFrame, rs.statusPadding,
                                       origin_style::styleSet().promoRecord),

@@ -4,6 +4,7 @@
 #include "flows/money/currency.h"
 #include "kit/promo_record_parts.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/record_text.h"
 #include "util/type_util.h"
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* label(const QString& text, kit::TextStyle style)
-{
-    auto* out = new QLabel(text);
-    out->setTextFormat(Qt::PlainText);
-    kit::applyText(out, style);
-    return out;
-}
 
 kit::TextStyle plain()
 {
@@ -46,13 +39,13 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     first->addWidget(kit::promoTitleChip(i18n("actTypeTitle"), my_style::styleSet().promoRecord));
     first->addSpacing(st.chipGap);
     // The type takes the free space and wraps there, clear of the number's chip.
-    QLabel* type = label(detail_.typeText.title().value_or(QString()), plain());
+    QLabel* type = kit::textLabel(detail_.typeText.title().value_or(QString()), plain());
     type->setWordWrap(true);
     first->addWidget(type, 1);
     first->addSpacing(st.chipGap);
     first->addWidget(kit::promoTitleChip(i18n("actIdTitle"), my_style::styleSet().promoRecord));
     first->addSpacing(st.chipGap);
-    first->addWidget(label(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
+    first->addWidget(kit::textLabel(detail_.id ? QString::number(*detail_.id) : QString(), plain()));
     first->addSpacing(st.chipGap);
     column->addLayout(first);
 
@@ -62,7 +55,7 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     second->addSpacing(st.sideGap);
     second->addWidget(kit::promoTitleChip(i18n("actSuccessTimeTitle"), my_style::styleSet().promoRecord));
     second->addSpacing(st.timeGap);
-    successTime_ = label(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain());
+    successTime_ = kit::textLabel(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(), plain());
     second->addWidget(successTime_);
     second->addStretch(1);
     column->addLayout(second);
@@ -85,14 +78,14 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     last->addSpacing(st.sideGap);
     auto* bonusColumn = new QVBoxLayout;
     bonusColumn->setSpacing(st.bonusGap);
-    bonusColumn->addWidget(label(QStringLiteral("Bonus"), {.fontSize = st.bonusTitleSize, .weight = QFont::Bold,
-                                                           .color = st.text}));
+    bonusColumn->addWidget(kit::textLabel(QStringLiteral("Bonus"),
+                                          {.fontSize = st.bonusTitleSize, .weight = QFont::Bold, .color = st.text}));
     auto* bonusRow = new QHBoxLayout;
     bonusRow->setContentsMargins(2, 0, 0, 0);
     bonusRow->setSpacing(5);
-    bonus_ = label(detail_.bonus.value_or(QString()),
-                   {.fontSize = st.bonusSize, .weight = QFont::Bold, .color = st.bonus});
-    currency_ = label(kit::siteCurrency(), {.fontSize = st.textSize, .color = st.currency});
+    bonus_ = kit::textLabel(detail_.bonus.value_or(QString()),
+                            {.fontSize = st.bonusSize, .weight = QFont::Bold, .color = st.bonus});
+    currency_ = kit::textLabel(kit::siteCurrency(), {.fontSize = st.textSize, .color = st.currency});
     bonusRow->addWidget(bonus_, 0, Qt::AlignBottom);
     bonusRow->addWidget(currency_, 0, Qt::AlignBottom);
     bonusRow->addStretch(1);
@@ -100,7 +93,7 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     last->addLayout(bonusColumn);
     last->addStretch(1);
     const QColor statusColour = QColor::fromRgba(record_text::promoStatusColor(detail_.status));
-    status_ = label(detail_.statusText.title().value_or(QString()), {.fontSize = st.statusSize, .color = statusColour});
+    status_ = kit::textLabel(detail_.statusText.title().value_or(QString()), {.fontSize = st.statusSize, .color = statusColour});
     status_->setAlignment(Qt::AlignCenter);
     const int pad = st.statusPadding;
     last->addWidget(new kit::DottedFrame(status_, statusColour, QMargins(pad, pad, pad, pad), my_style::styleSet().promoRecord), 0, Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "template5_app/components/t5_button.h"
 #include "template5_app/t5_dialog/t5_box.h"
 #include "template5_app/t5_style.h"
@@ -18,11 +19,8 @@ namespace {
 
 QLabel* textLine(const QString& text, qreal size, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    QLabel* label = kit::wrappedLabel(text, {.fontSize = size, .color = Qt::white}, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    kit::applyText(label, {.fontSize = size, .color = Qt::white});
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/network_image.h"
 #include "flows/promotions.h"
 #include "kit/style.h"
+#include "kit/text_label.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/route_util.h"
@@ -19,11 +20,7 @@ namespace {
 QLabel* label(const QString& text, qreal size, QFont::Weight weight = QFont::Normal)
 {
     const auto& st = myStyles().report.promotionDetail;
-    auto* out = new QLabel(text);
-    out->setTextFormat(Qt::PlainText);
-    out->setWordWrap(true);
-    kit::applyText(out, {.fontSize = size, .weight = weight, .color = st.text});
-    return out;
+    return kit::wrappedLabel(text, {.fontSize = size, .weight = weight, .color = st.text});
 }
 
 // The content on its dark rounded box.

@@ -12,6 +12,7 @@
 #include "kit/paint.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
+#include "kit/text_label.h"
 #include "kit/tile_images.h"
 #include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
@@ -34,10 +35,7 @@ namespace {
 QLabel* text(const QString& content, qreal size, QFont::Weight weight = QFont::Normal)
 {
     const auto& st = myStyles().report.wallet;
-    auto* label = new QLabel(content);
-    label->setTextFormat(Qt::PlainText);
-    kit::applyText(label, {.fontSize = size, .weight = weight, .color = st.text});
-    return label;
+    return kit::textLabel(content, {.fontSize = size, .weight = weight, .color = st.text});
 }
 
 // The round button beside the total: the refresh mark, or a small ring while a collect runs.
