@@ -7,6 +7,7 @@
 #include "engine/network_image.h"
 #include "flows/game_launcher.h"
 #include "flows/jackpot_counter.h"
+#include "kit/scroll_bars.h"
 #include "kit/shapes.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
@@ -34,13 +35,7 @@ namespace {
 
 QScrollArea* sidewaysScroller(QWidget* content, QWidget* parent)
 {
-    auto* area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* area = kit::barlessScroller(parent);
     area->setWidget(content);
     // setWidget() turns the content's fill on: the panel's picture shows through.
     content->setAutoFillBackground(false);

@@ -5,6 +5,7 @@
 #include "engine/network_image.h"
 #include "kit/asset_picture.h"
 #include "flows/leader_board.h"
+#include "kit/scroll_bars.h"
 #include "kit/style.h"
 #include "kit/text_label.h"
 #include "util/constants.h"
@@ -24,18 +25,6 @@ namespace {
 QLabel* text(const QString& value, qreal size, QFont::Weight weight, const QColor& colour, QWidget* parent)
 {
     return kit::textLabel(value, {.fontSize = size, .weight = weight, .color = colour}, parent);
-}
-
-QScrollArea* bareScroller(QWidget* parent)
-{
-    auto* area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return area;
 }
 
 // The header strip of the board: "Won" at its lower right.
@@ -195,7 +184,7 @@ RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    QScrollArea* strip = bareScroller(this);
+    QScrollArea* strip = kit::barlessScroller(this);
     strip->setMinimumWidth(st.stripMinWidth);
     strip->setMaximumWidth(st.boardWidth);
     strip->setFixedHeight(st.tabHeight);
@@ -218,7 +207,7 @@ RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     auto* background = new kit::AssetPicture(QString::fromLatin1(st.backgroundAsset), BoxFit::cover, board_);
     background->setCornerRadius(st.boardRadius, true);
     auto* frame = new kit::AssetPicture(QString::fromLatin1(st.frameAsset), BoxFit::fill, board_);
-    QScrollArea* lines = bareScroller(board_);
+    QScrollArea* lines = kit::barlessScroller(board_);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* contentColumn = new QVBoxLayout(content);

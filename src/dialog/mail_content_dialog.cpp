@@ -85,14 +85,7 @@ MailContentDialog::MailContentDialog(const std::optional<QString>& content, cons
     text_->setContentsMargins(mc.padding, mc.padding, mc.padding, mc.padding);
     kit::applyText(text_, {.fontSize = mc.textSize, .color = mc.text});
 
-    box_ = new QScrollArea(this);
-    box_->setFrameShape(QFrame::NoFrame);
-    box_->setWidgetResizable(true);
-    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box_->viewport()->setAutoFillBackground(false);
-    box_->setWidget(text_);
-    text_->setAutoFillBackground(false);
-    kit::styleScrollBars(box_, origin_style::styleSet().scrollBar);
+    box_ = kit::verticalScroller(text_, origin_style::styleSet().scrollBar, this);
     column->addWidget(box_);
     fitTo(mc.minHeight);
 }

@@ -169,9 +169,9 @@ void styleScrollBars(QAbstractScrollArea* area, const ScrollBarStyle& style)
 
 namespace kit {
 
-QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style)
+QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style, QWidget* parent)
 {
-    auto* area = new QScrollArea;
+    auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,6 +180,18 @@ QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style)
     // setWidget turns the content's background on.
     content->setAutoFillBackground(false);
     styleScrollBars(area, style);
+    return area;
+}
+
+QScrollArea* barlessScroller(QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return area;
 }
 

@@ -20,6 +20,10 @@ void styleScrollBar(QScrollBar* bar, const ScrollBarStyle& style);
 
 // A frameless area that scrolls `content` up and down, as wide as the area, the dialog or page
 // behind it showing through (area, viewport and content draw no background of their own).
-QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style);
+QScrollArea* verticalScroller(QWidget* content, const ScrollBarStyle& style, QWidget* parent = nullptr);
+// A frameless area without bars, moved by dragging and the wheel, whose content is as large as
+// the area where it can be; the area and its viewport draw no background, so what is behind
+// shows through (a strip of cards, a figure longer than its bar).
+QScrollArea* barlessScroller(QWidget* parent = nullptr);
 
 }  // namespace kit

@@ -29,17 +29,10 @@ PromoDialogFrame::PromoDialogFrame(QWidget* content, QWidget* bar, int barHeight
 {
     const auto& st = originStyles().promoDialog;
     setAttribute(Qt::WA_TranslucentBackground);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setWidget(content_);
-    // The box's own fill shows through (setWidget gave the content a fill of its own).
-    content_->setAutoFillBackground(false);
+    // The box's own fill shows through.
+    scroll_ = kit::verticalScroller(content_, origin_style::styleSet().scrollBar, this);
     // The content grows as its answers come (tiles, records): the box follows.
     content_->installEventFilter(this);
-    kit::styleScrollBars(scroll_, origin_style::styleSet().scrollBar);
     if (bar_) {
         bar_->setParent(this);
         bar_->raise();

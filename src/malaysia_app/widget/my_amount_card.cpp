@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "flows/wallet_card.h"
+#include "kit/scroll_bars.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
 #include "malaysia_app/style/my_style.h"
@@ -67,17 +68,11 @@ private:
 };
 
 MyAmountCard::MyAmountCard(QWidget* parent)
-    : QWidget(parent), scroller_(new QScrollArea(this)), amount_(new QLabel), coin_(new Coin(this))
+    : QWidget(parent), scroller_(kit::barlessScroller(this)), amount_(new QLabel), coin_(new Coin(this))
 {
     const auto& st = myStyles().amountCard;
-    // A long figure scrolls sideways inside the bar instead of being cut.
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setWidgetResizable(true);
-    // The bar painted under it shows through.
-    scroller_->setAutoFillBackground(false);
-    scroller_->viewport()->setAutoFillBackground(false);
+    // A long figure scrolls sideways inside the bar instead of being cut; the bar painted under
+    // it shows through.
     kit::applyText(amount_, {.fontSize = st.textSize, .color = st.text});
     amount_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     amount_->setContentsMargins(st.textLeftPadding, 0, 4, 0);
