@@ -11,6 +11,7 @@
 #include "flows/money/currency.h"
 #include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
+#include "kit/refresh_button.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
 #include "kit/text_label.h"
@@ -133,44 +134,22 @@ protected:
     }
 };
 
-// The small square beside the centre wallet: the refresh mark, or a small ring while a collect runs.
-class WalletPage::CollectButton : public kit::Tappable<QWidget> {
-public:
-    CollectButton(std::function<void()> onTap, QWidget* parent) : kit::Tappable<QWidget>(std::move(onTap), parent)
-    {
-        const auto& st = originStyles().pointWallet;
-        setFixedSize(st.iconSize, st.iconSize);
-        icon_ = new engine::SvgView(QString::fromLatin1(st.collectPicture), this);
-        icon_->setTint(c(origin_palette::walletControl));
-        icon_->setFixedSize(st.collectIcon, st.collectIcon);
-        icon_->move((st.iconSize - st.collectIcon) / 2, (st.iconSize - st.collectIcon) / 2);
-        icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        spinner_ = new kit::Spinner(c(origin_palette::walletControl), st.collectIcon, 2, this);
-        spinner_->move((st.iconSize - st.collectIcon) / 2, (st.iconSize - st.collectIcon) / 2);
-        spinner_->hide();
-    }
+namespace {
 
-    void setBusy(bool busy)
-    {
-        icon_->setVisible(!busy);
-        spinner_->setVisible(busy);
-    }
+// The small outlined square beside the centre wallet.
+kit::RefreshButton::Look collectLook()
+{
+    const auto& st = originStyles().pointWallet;
+    return {.side = st.iconSize,
+            .picture = QString::fromLatin1(st.collectPicture),
+            .pictureSize = st.collectIcon,
+            .spinnerSize = st.collectIcon,
+            .mark = c(origin_palette::walletControl),
+            .border = c(origin_palette::walletControl),
+            .radius = st.collectRadius};
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& st = originStyles().pointWallet;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(c(origin_palette::walletControl), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.collectRadius, st.collectRadius);
-    }
-
-private:
-    engine::SvgView* icon_;
-    kit::Spinner* spinner_;
-};
+}  // namespace
 
 WalletPage::Look WalletPage::Look::origin()
 {
@@ -228,7 +207,7 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
     walletIcon->setFixedSize(st.iconSize, st.iconSize);
     walletRow->addWidget(walletIcon);
     walletRow->addWidget(text(i18n("centerWalletTitle"), st.lineSize, summary));
-    collect_ = new CollectButton([this] { recycleTapped(); }, summary);
+    collect_ = new kit::RefreshButton(collectLook(), [this] { recycleTapped(); }, summary);
     walletRow->addWidget(collect_);
     walletRow->addStretch(1);
     lines->addLayout(walletRow);

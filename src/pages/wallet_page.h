@@ -26,6 +26,7 @@
 class QLabel;
 namespace kit {
 class PageScaffold;
+class RefreshButton;
 class WalletOverview;
 }
 
@@ -73,7 +74,6 @@ signals:
 
 private:
     class Box;
-    class CollectButton;
     void showFigures();
     void showProviders();
 
@@ -83,7 +83,7 @@ private:
     QLabel* currency_;
     QLabel* user_;
     QLabel* amount_;
-    CollectButton* collect_;
+    kit::RefreshButton* collect_;
     QWidget* deposit_ = nullptr;
     QWidget* withdraw_ = nullptr;
     QWidget* spinner_;

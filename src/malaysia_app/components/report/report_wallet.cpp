@@ -2,7 +2,6 @@
 
 #include "engine/assets.h"
 #include "engine/localization.h"
-#include "engine/svg_view.h"
 #include "kit/dashed_line.h"
 #include "flows/failure_handler.h"
 #include "kit/list_view.h"
@@ -10,6 +9,7 @@
 #include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
 #include "kit/paint.h"
+#include "kit/refresh_button.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
 #include "kit/text_label.h"
@@ -38,45 +38,17 @@ QLabel* text(const QString& content, qreal size, QFont::Weight weight = QFont::N
     return kit::textLabel(content, {.fontSize = size, .weight = weight, .color = st.text});
 }
 
-// The round button beside the total: the refresh mark, or a small ring while a collect runs.
-class CollectButton : public kit::Tappable<QWidget> {
-public:
-    CollectButton(std::function<void()> onTap, QWidget* parent = nullptr)
-        : kit::Tappable<QWidget>(std::move(onTap), parent)
-    {
-        const auto& st = myStyles().report.wallet;
-        setFixedSize(st.collectSide, st.collectSide);
-        icon_ = new engine::SvgView(QString::fromLatin1(st.collectIconPath), this);
-        icon_->setTint(st.collectMark);
-        icon_->setFixedSize(st.collectIcon, st.collectIcon);
-        icon_->move((st.collectSide - st.collectIcon) / 2, (st.collectSide - st.collectIcon) / 2);
-        icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        spinner_ = new kit::Spinner(st.collectMark, st.collectSpinner, 2, this);
-        spinner_->move((st.collectSide - st.collectSpinner) / 2, (st.collectSide - st.collectSpinner) / 2);
-        spinner_->hide();
-    }
-
-    void setBusy(bool busy)
-    {
-        icon_->setVisible(!busy);
-        spinner_->setVisible(busy);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& st = myStyles().report.wallet;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(st.collectFill);
-        p.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    engine::SvgView* icon_;
-    kit::Spinner* spinner_;
-};
+// The round button beside the total.
+kit::RefreshButton::Look collectLook()
+{
+    const auto& st = myStyles().report.wallet;
+    return {.side = st.collectSide,
+            .picture = QString::fromLatin1(st.collectIconPath),
+            .pictureSize = st.collectIcon,
+            .spinnerSize = st.collectSpinner,
+            .mark = st.collectMark,
+            .fill = st.collectFill};
+}
 
 // One balance row of the card: its picture, its fixed label, and the figure at the right end.
 class BalanceRow : public QWidget {
@@ -120,7 +92,7 @@ public:
         head->addWidget(text(QStringLiteral("(") + kit::siteCurrency() + QStringLiteral(")"), st.currencySize), 0,
                         Qt::AlignBottom);
         QPointer<ReportWallet> owner = wallet;
-        collect = new CollectButton([owner] {
+        collect = new kit::RefreshButton(collectLook(), [owner] {
             if (owner)
                 owner->recycleTapped();
         });
@@ -137,7 +109,7 @@ public:
         column->addWidget(game);
     }
 
-    CollectButton* collect;
+    kit::RefreshButton* collect;
     QLabel* total;
     BalanceRow* main;
     BalanceRow* game;
