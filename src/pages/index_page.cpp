@@ -6,6 +6,7 @@
 #include "flows/failure_handler.h"
 #include "flows/lobby.h"
 #include "kit/guarded.h"
+#include "kit/solid_bar.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "util/theme/theme_manager.h"
@@ -219,13 +220,7 @@ MePage::MePage(QWidget* parent) : QWidget(parent), body_(new QLabel(QStringLiter
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = new QWidget(this);
-    bar->setFixedHeight(lb.meBarHeight);
-    bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, lb.meBar);
-    bar->setPalette(pal);
-    column->addWidget(bar);
+    column->addWidget(kit::solidBar(lb.meBarHeight, lb.meBar, this));
     column->addWidget(body_, 1, Qt::AlignLeft | Qt::AlignTop);
 }
 

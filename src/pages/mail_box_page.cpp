@@ -10,6 +10,7 @@
 #include "kit/list_view.h"
 #include "flows/mail_box.h"
 #include "kit/page_scaffold.h"
+#include "kit/solid_bar.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
 #include "pages/origin_routes.h"
@@ -237,12 +238,7 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* bar = new QWidget;
-    bar->setFixedHeight(st.tabBarHeight);
-    bar->setAutoFillBackground(true);
-    QPalette barFill = bar->palette();
-    barFill.setColor(QPalette::Window, st.tabBar);
-    bar->setPalette(barFill);
+    QWidget* bar = kit::solidBar(st.tabBarHeight, st.tabBar);
     auto* shadow = new QGraphicsDropShadowEffect(bar);
     shadow->setColor(st.tabShadow);
     shadow->setBlurRadius(st.tabShadowBlur);

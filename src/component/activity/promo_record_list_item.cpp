@@ -4,6 +4,7 @@
 #include "engine/localization.h"
 #include "flows/money/currency.h"
 #include "kit/promo_record_parts.h"
+#include "kit/solid_bar.h"
 #include "kit/style.h"
 #include "kit/text_label.h"
 #include "util/record_text.h"
@@ -48,13 +49,7 @@ PromoRecordListItem::PromoRecordListItem(PromotionDetail detail, QWidget* parent
                          kit::textLabel(detail_.successTime ? type_util::intToDateStr(*detail_.successTime) : QString(),
                                         plain()));
 
-    auto* divider = new QWidget;
-    divider->setFixedHeight(rs.dividerHeight);
-    divider->setAutoFillBackground(true);
-    QPalette dividerFill = divider->palette();
-    dividerFill.setColor(QPalette::Window, rs.divider);
-    divider->setPalette(dividerFill);
-    column->addWidget(divider);
+    column->addWidget(kit::solidBar(rs.dividerHeight, rs.divider));
 
     auto* last = new QHBoxLayout;
     last->setSpacing(0);

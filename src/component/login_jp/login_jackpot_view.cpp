@@ -5,6 +5,7 @@
 #include "component/origin_style.h"
 #include "engine/asset_paint.h"
 #include "engine/navigator.h"
+#include "kit/solid_bar.h"
 #include "util/layout_util.h"
 #include "util/type_util.h"
 
@@ -119,15 +120,9 @@ QWidget* LoginJackpotView::buildGameJpList(const Block& block, const kit::Jackpo
         rows_.append(row);
     }
     column->addSpacing(lj.dividerAbove);
-    auto* divider = new QWidget(holder);
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette pal = divider->palette();
-    pal.setColor(QPalette::Window, lj.divider);
-    divider->setPalette(pal);
     auto* dividerRow = new QHBoxLayout;
     dividerRow->setContentsMargins(lj.dividerIndent, 0, lj.dividerIndent, 0);
-    dividerRow->addWidget(divider);
+    dividerRow->addWidget(kit::solidBar(1, lj.divider, holder));
     column->addLayout(dividerRow);
     column->addSpacing(lj.dividerBelow);
     return holder;

@@ -6,6 +6,7 @@
 #include "kit/guarded.h"
 #include "kit/paint.h"
 #include "kit/scroll_bars.h"
+#include "kit/solid_bar.h"
 #include "kit/spinner.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/style/gold_text.h"
@@ -236,12 +237,7 @@ AnnounceContent::AnnounceContent(ContentTyep kind, QWidget* parent) : QWidget(pa
     title_->setWordWrap(true);
     title_->setTextFormat(Qt::PlainText);
     kit::applyText(title_, {.fontSize = nt.titleSize, .weight = QFont::Bold, .color = QColor::fromRgba(my_palette::goldTop)});
-    line_ = new QWidget(this);
-    line_->setFixedHeight(1);
-    line_->setAutoFillBackground(true);
-    QPalette linePalette = line_->palette();
-    linePalette.setColor(QPalette::Window, nt.line);
-    line_->setPalette(linePalette);
+    line_ = kit::solidBar(1, nt.line, this);
 
     showButtons();
     showPanel();

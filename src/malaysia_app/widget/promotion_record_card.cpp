@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "flows/money/currency.h"
 #include "kit/promo_record_parts.h"
+#include "kit/solid_bar.h"
 #include "kit/style.h"
 #include "kit/text_label.h"
 #include "malaysia_app/style/my_style.h"
@@ -61,15 +62,9 @@ PromotionRecordCard::PromotionRecordCard(PromotionDetail detail, QWidget* parent
     column->addLayout(second);
 
     column->addSpacing(st.rowGap);
-    auto* divider = new QWidget;
-    divider->setFixedHeight(st.dividerHeight);
-    divider->setAutoFillBackground(true);
-    QPalette dividerFill = divider->palette();
-    dividerFill.setColor(QPalette::Window, st.divider);
-    divider->setPalette(dividerFill);
     auto* dividerRow = new QHBoxLayout;
     dividerRow->setContentsMargins(st.dividerInset, 0, st.dividerInset, 0);
-    dividerRow->addWidget(divider);
+    dividerRow->addWidget(kit::solidBar(st.dividerHeight, st.divider));
     column->addLayout(dividerRow);
     column->addSpacing(st.rowGap);
 
