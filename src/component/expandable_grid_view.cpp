@@ -13,6 +13,7 @@
 #include "flows/lobby.h"
 #include "kit/game_search.h"
 #include "kit/guarded.h"
+#include "kit/picture_button.h"
 #include "kit/wrap_row.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
@@ -34,35 +35,6 @@ kit::GameGridStyle themed(kit::GameGridStyle style)
     style.tile.titleColor = ThemeManager::instance().gameTitleColor();
     return style;
 }
-
-// A picture that is a button (the grid-or-list icon, the search field's close icon).
-class PictureButton : public QAbstractButton {
-public:
-    PictureButton(QString asset, QSize size, QWidget* parent) : QAbstractButton(parent), asset_(std::move(asset))
-    {
-        setFixedSize(size);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    void setAsset(QString asset)
-    {
-        asset_ = std::move(asset);
-        setAccessibleName(asset_);
-        update();
-    }
-    QString asset() const { return asset_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        engine::assets::paintCentred(p, asset_, QRectF(rect()));
-    }
-
-private:
-    QString asset_;
-};
 
 // The rounded white box the search field sits in, with the search picture at its start.
 class SearchBox : public QWidget {
@@ -421,14 +393,16 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     fieldFont.setPixelSize(gg.fieldTextSize);
     field_->setFont(fieldFont);
     boxLine->addWidget(field_, 1);
-    close_ = new PictureButton(QString::fromLatin1(gg.closeIcon), QSize(gg.closeSize, gg.closeSize), searchBox_);
+    close_ = new kit::PictureButton(QString::fromLatin1(gg.closeIcon), QSize(gg.closeSize, gg.closeSize), searchBox_);
+    close_->setFocusPolicy(Qt::NoFocus);
     close_->hide();
     boxLine->addWidget(close_);
     searchLine->addStretch(1);
     searchLine->addWidget(searchBox_);
     searchLine->addStretch(1);
-    toggle_ = new PictureButton(displayIcon(Settings::instance().isGameDisplayGrid()),
-                                QSize(gg.toggleSize, gg.toggleSize), searchRow_);
+    toggle_ = new kit::PictureButton(displayIcon(Settings::instance().isGameDisplayGrid()),
+                                     QSize(gg.toggleSize, gg.toggleSize), searchRow_);
+    toggle_->setFocusPolicy(Qt::NoFocus);
     searchLine->addWidget(toggle_);
     stack->addWidget(searchRow_);
     stack->addSpacing(gg.gap);
@@ -458,7 +432,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     connect(close_, &QAbstractButton::clicked, this, &ExpandableGridView::closeSearch);
     connect(toggle_, &QAbstractButton::clicked, this, &ExpandableGridView::toggleDisplay);
     connect(&Settings::instance(), &Settings::gameDisplayGridChanged, this,
-            [this](bool grid) { static_cast<PictureButton*>(toggle_)->setAsset(displayIcon(grid)); });
+            [this](bool grid) { static_cast<kit::PictureButton*>(toggle_)->setAsset(displayIcon(grid)); });
 
     if (form_ == GridForm::wide) {
         arrangeWide();

@@ -2,9 +2,9 @@
 
 #include "component/jplist_view.h"
 #include "component/origin_style.h"
-#include "engine/asset_paint.h"
 #include "engine/navigator.h"
 #include "kit/fit_text.h"
+#include "kit/picture_button.h"
 #include "util/layout_util.h"
 
 #include <QAbstractButton>
@@ -114,25 +114,13 @@ private:
     AnimatedNumber* number_;
 };
 
-class CrownButton : public QAbstractButton {
-public:
-    explicit CrownButton(QWidget* parent) : QAbstractButton(parent)
-    {
-        const auto& jp = originStyles().jackpot;
-        setFixedSize(jp.crownSize, jp.crownSize);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("crown"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& jp = originStyles().jackpot;
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        engine::assets::paintCentred(p, QString::fromLatin1(jp.crownAsset), QRectF(rect()));
-    }
-};
+QAbstractButton* newCrown(QWidget* parent)
+{
+    const auto& jp = originStyles().jackpot;
+    auto* crown = new kit::PictureButton(QString::fromLatin1(jp.crownAsset), QSize(jp.crownSize, jp.crownSize), parent);
+    crown->setAccessibleName(QStringLiteral("crown"));
+    return crown;
+}
 
 }  // namespace
 
@@ -142,7 +130,7 @@ AnimatedNumber::AnimatedNumber(kit::JackpotCounter::Settings settings, bool bann
       bannerMode_(bannerMode),
       counter_(new kit::JackpotCounter(std::move(settings), std::move(request), clock, this)),
       figure_(new FigureArea(this, this)),
-      crown_(new CrownButton(this))
+      crown_(newCrown(this))
 {
     crown_->hide();
     connect(crown_, &QAbstractButton::clicked, this, &AnimatedNumber::openWinners);

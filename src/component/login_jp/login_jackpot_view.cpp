@@ -5,6 +5,7 @@
 #include "component/origin_style.h"
 #include "engine/asset_paint.h"
 #include "engine/navigator.h"
+#include "kit/picture_button.h"
 #include "kit/solid_bar.h"
 #include "util/layout_util.h"
 #include "util/type_util.h"
@@ -13,30 +14,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-
-class ListButton : public QAbstractButton {
-public:
-    explicit ListButton(QWidget* parent) : QAbstractButton(parent)
-    {
-        const auto& lj = originStyles().loginJackpot;
-        setFixedSize(lj.listButtonWidth, lj.listButtonWidth);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("winners"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& lj = originStyles().loginJackpot;
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        engine::assets::paintCentred(p, QString::fromLatin1(lj.listButtonAsset), QRectF(rect()));
-    }
-};
-
-}  // namespace
 
 LoginJpRow::LoginJpRow(JpDetail detail, std::function<void()> onListTap, QWidget* parent,
                        kit::JackpotCounter::Request request, engine::Clock& clock)
@@ -56,7 +33,9 @@ LoginJpRow::LoginJpRow(JpDetail detail, std::function<void()> onListTap, QWidget
         std::move(request), clock);
     row->addWidget(number_, 0, Qt::AlignVCenter);
     row->addSpacing(layout_util::isLayWidBig(this) ? lj.listGapWide : lj.listGap);
-    list_ = new ListButton(this);
+    list_ = new kit::PictureButton(QString::fromLatin1(lj.listButtonAsset), QSize(lj.listButtonWidth, lj.listButtonWidth),
+                                   this);
+    list_->setAccessibleName(QStringLiteral("winners"));
     connect(list_, &QAbstractButton::clicked, this, [onListTap = std::move(onListTap)] {
         if (onListTap)
             onListTap();
