@@ -5,7 +5,9 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/outcome_place.h"
+#include "kit/page_scaffold.h"
 #include "networking/http_connect.h"
+#include "util/failure_text.h"
 #include "util/route_util.h"
 #include "util/settled_task.h"
 #include "util/type_util.h"
@@ -240,6 +242,29 @@ QCoro::Task<std::optional<QList<Promotion>>> promotionList()
 QCoro::Task<QList<PromotionDetail>> promotionRecords()
 {
     return HttpConnect::instance().promotionDetailList();
+}
+
+PromotionRecordsLoad::PromotionRecordsLoad(QWidget* view, PageScaffold* failed) : QObject(view), failed_(failed) {}
+
+void PromotionRecordsLoad::start()
+{
+    detach(run(), "promotion records load");
+}
+
+QCoro::Task<void> PromotionRecordsLoad::run()
+{
+    const auto answer = co_await guarded(this, promotionRecords());
+    if (answer.dropped)
+        co_return;
+    failed_->setVisible(bool(answer.error));
+    if (answer.error)
+        failed_->showFailed(failure_text::of(answer.error), [this] {
+            failed_->hide();
+            start();
+        });
+    if (answer.value)
+        emit arrived(*answer.value);
+    emit ended();
 }
 
 }  // namespace kit

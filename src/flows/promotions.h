@@ -45,6 +45,32 @@ QCoro::Task<std::optional<QList<Promotion>>> promotionList();
 // The player's records of the promotions joined, in the site's order.
 QCoro::Task<QList<PromotionDetail>> promotionRecords();
 
+class PageScaffold;
+
+// Loading the player's records of the promotions for a view that lists them (the default
+// layout's records dialog, the Malaysia report centre's list): the records of a load that came
+// back go to the view (arrived), which shows them as its layout does; a failed load is told on
+// the view's failed part, its text with a retry that hides it and loads again. The load dies
+// with the view: nothing comes after the view has gone.
+class PromotionRecordsLoad : public QObject {
+    Q_OBJECT
+public:
+    // `failed` is the view's, shown only while a failure is told.
+    PromotionRecordsLoad(QWidget* view, PageScaffold* failed);
+
+    void start();
+
+signals:
+    void arrived(const QList<PromotionDetail>& records);
+    // A load has come back (whatever its outcome).
+    void ended();
+
+private:
+    QCoro::Task<void> run();
+
+    PageScaffold* failed_;
+};
+
 // Joining one promotion from its detail view. The answer's OK closes the view's route (the detail
 // is done with); after a failure the view stays, to join again.
 class PromotionJoin : public QObject {

@@ -5,13 +5,10 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
-#include "flows/failure_handler.h"
-#include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/widgets/gradient_button.h"
 #include "flows/promotions.h"
-#include "util/failure_text.h"
 #include "util/route_util.h"
 
 #include <QHBoxLayout>
@@ -50,7 +47,10 @@ PromotionJoinListDialog::PromotionJoinListDialog(QWidget* parent) : QWidget(pare
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(frame_);
-    kit::detach(fetchData(), "promotion records load");
+    auto* load = new kit::PromotionRecordsLoad(this, failed_);
+    connect(load, &kit::PromotionRecordsLoad::arrived, this, &PromotionJoinListDialog::showRecords);
+    connect(load, &kit::PromotionRecordsLoad::ended, this, &PromotionJoinListDialog::loaded);
+    load->start();
 }
 
 engine::Route* PromotionJoinListDialog::show(QWidget* context)
@@ -59,25 +59,13 @@ engine::Route* PromotionJoinListDialog::show(QWidget* context)
     return PromoDialogFrame::show(context, dialog, dialog->frame_);
 }
 
-QCoro::Task<void> PromotionJoinListDialog::fetchData()
+void PromotionJoinListDialog::showRecords(const QList<PromotionDetail>& records)
 {
-    const auto answer = co_await kit::guarded(this, kit::promotionRecords());
-    if (answer.dropped)
-        co_return;
-    failed_->setVisible(bool(answer.error));
-    if (answer.error)
-        failed_->showFailed(failure_text::of(answer.error), [this] {
-            failed_->hide();
-            kit::detach(fetchData(), "promotion records load");
-        });
-    if (answer.value) {
-        records_ = *answer.value;
-        int at = 0;
-        for (const PromotionDetail& record : std::as_const(records_)) {
-            auto* card = new PromoRecordListItem(record);
-            column_->insertWidget(at++, card);
-            cards_.append(card);
-        }
+    records_ = records;
+    int at = 0;
+    for (const PromotionDetail& record : std::as_const(records_)) {
+        auto* card = new PromoRecordListItem(record);
+        column_->insertWidget(at++, card);
+        cards_.append(card);
     }
-    emit loaded();
 }

@@ -4,12 +4,11 @@
 // lower edge that closes it. It loads once when it opens; a failed load shows the failure with a
 // retry (an empty dialog would read as no records).
 //
-// Partners: kit::promotionRecords, PromoRecordListItem, PromoDialogFrame,
-// kit::guarded, kit::PageScaffold (the failed state), CustomButton.
+// Partners: kit::PromotionRecordsLoad, PromoRecordListItem, PromoDialogFrame,
+// kit::PageScaffold (the failed state), CustomButton.
 
 #include "model/promotion.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
@@ -44,7 +43,7 @@ signals:
     void loaded();
 
 private:
-    QCoro::Task<void> fetchData();
+    void showRecords(const QList<PromotionDetail>& records);
 
     QList<PromotionDetail> records_;
     QList<PromoRecordListItem*> cards_;

@@ -1,12 +1,9 @@
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 
-#include "flows/failure_handler.h"
-#include "kit/guarded.h"
 #include "kit/page_scaffold.h"
 #include "flows/promotions.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/promotion_record_card.h"
-#include "util/failure_text.h"
 
 #include <QVBoxLayout>
 
@@ -20,7 +17,13 @@ ReportActivityDetailList::ReportActivityDetailList(QWidget* parent) : QWidget(pa
     failed_->hide();
     column_->addWidget(failed_, 1);
     column_->addStretch(1);
-    kit::detach(fetchData(), "promotion records load");
+    auto* load = new kit::PromotionRecordsLoad(this, failed_);
+    connect(load, &kit::PromotionRecordsLoad::arrived, this, &ReportActivityDetailList::showRecords);
+    connect(load, &kit::PromotionRecordsLoad::ended, this, [this] {
+        updateGeometry();
+        emit loaded();
+    });
+    load->start();
 }
 
 QSize ReportActivityDetailList::minimumSizeHint() const
@@ -32,22 +35,9 @@ QSize ReportActivityDetailList::minimumSizeHint() const
     return QWidget::minimumSizeHint().expandedTo(QSize(0, int(screen * st.minHeightShare)));
 }
 
-QCoro::Task<void> ReportActivityDetailList::fetchData()
+void ReportActivityDetailList::showRecords(const QList<PromotionDetail>& records)
 {
-    const auto answer = co_await kit::guarded(this, kit::promotionRecords());
-    if (answer.dropped)
-        co_return;
-    failed_->setVisible(bool(answer.error));
-    if (answer.error)
-        failed_->showFailed(failure_text::of(answer.error), [this] {
-            failed_->hide();
-            kit::detach(fetchData(), "promotion records load");
-        });
-    if (answer.value) {
-        records_ = *answer.value;
-        for (const PromotionDetail& record : std::as_const(records_))
-            column_->insertWidget(column_->indexOf(failed_), new PromotionRecordCard(record));
-    }
-    updateGeometry();
-    emit loaded();
+    records_ = records;
+    for (const PromotionDetail& record : std::as_const(records_))
+        column_->insertWidget(column_->indexOf(failed_), new PromotionRecordCard(record));
 }

@@ -3,12 +3,11 @@
 // tab in the square frame. It loads once; a failed load shows the failure with a retry (an empty
 // list would read as no records).
 //
-// Partners: kit::promotionRecords, PromotionRecordCard, kit::guarded,
+// Partners: kit::PromotionRecordsLoad, PromotionRecordCard,
 // kit::PageScaffold (the failed state).
 
 #include "model/promotion.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
@@ -32,7 +31,7 @@ signals:
     void loaded();
 
 private:
-    QCoro::Task<void> fetchData();
+    void showRecords(const QList<PromotionDetail>& records);
 
     QList<PromotionDetail> records_;
     QVBoxLayout* column_;
