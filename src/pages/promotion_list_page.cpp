@@ -80,18 +80,8 @@ void PromotionListPage::setPromotions(QList<Promotion> promotions)
 {
     const auto& st = originStyles().promoList;
     promotions_ = std::move(promotions);
-    for (kit::PromotionCard* card : std::as_const(cards_)) {
-        tiles_->removeWidget(card);
-        card->deleteLater();
-    }
-    cards_.clear();
-    for (const Promotion& promotion : std::as_const(promotions_)) {
-        auto* card = new kit::PromotionCard(promotion, [this, promotion] {
-            openPromotion(promotion);
-        }, st.buttonBox);
-        tiles_->addWidget(card);
-        cards_.append(card);
-    }
+    kit::showPromotionCards(tiles_, cards_, promotions_, st.buttonBox,
+                            [this](const Promotion& promotion) { openPromotion(promotion); });
     grid_->updateGeometry();
 }
 

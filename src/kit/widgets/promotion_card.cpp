@@ -2,6 +2,7 @@
 
 #include "engine/network_image.h"
 #include "kit/filled_label.h"
+#include "kit/flow_layout.h"
 #include "kit/tappable.h"
 #include "util/route_util.h"
 #include "util/url_policy.h"
@@ -80,6 +81,21 @@ void PromotionCard::buttonTapped()
         return;
     case PromoButtonType::show:
         return;
+    }
+}
+
+void showPromotionCards(TileLayout* tiles, QList<PromotionCard*>& cards, const QList<Promotion>& promotions,
+                        QColor buttonColor, const std::function<void(const Promotion&)>& open)
+{
+    for (PromotionCard* card : std::as_const(cards)) {
+        tiles->removeWidget(card);
+        card->deleteLater();
+    }
+    cards.clear();
+    for (const Promotion& promotion : promotions) {
+        auto* card = new PromotionCard(promotion, [open, promotion] { open(promotion); }, buttonColor);
+        tiles->addWidget(card);
+        cards.append(card);
     }
 }
 

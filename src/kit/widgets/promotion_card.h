@@ -11,10 +11,13 @@
 #include "model/promotion.h"
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 #include <functional>
 
 namespace kit {
+
+class TileLayout;
 
 // The card's look: its title, its picture and the box with its button title (whose fill is the
 // list's).
@@ -45,5 +48,11 @@ private:
     QWidget* picture_;
     QWidget* buttonArea_;
 };
+
+// Puts a card of each of `promotions`, in their order, in `tiles` in place of the cards `cards`
+// held (they are dropped), and keeps the new ones in `cards`. A tap on a card's picture calls
+// `open` with its promotion.
+void showPromotionCards(TileLayout* tiles, QList<PromotionCard*>& cards, const QList<Promotion>& promotions,
+                        QColor buttonColor, const std::function<void(const Promotion&)>& open);
 
 }  // namespace kit

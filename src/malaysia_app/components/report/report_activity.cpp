@@ -44,18 +44,8 @@ void ReportActivity::setPromotions(QList<Promotion> promotions)
 {
     const auto& st = myStyles().report.activity;
     promotions_ = std::move(promotions);
-    for (kit::PromotionCard* card : std::as_const(cards_)) {
-        grid_->removeWidget(card);
-        card->deleteLater();
-    }
-    cards_.clear();
-    for (const Promotion& promotion : std::as_const(promotions_)) {
-        auto* card = new kit::PromotionCard(promotion, [this, promotion] {
-            openPromotion(promotion);
-        }, st.buttonBox);
-        grid_->addWidget(card);
-        cards_.append(card);
-    }
+    kit::showPromotionCards(grid_, cards_, promotions_, st.buttonBox,
+                            [this](const Promotion& promotion) { openPromotion(promotion); });
     updateGeometry();
 }
 
