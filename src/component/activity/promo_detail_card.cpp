@@ -6,6 +6,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/promotions.h"
+#include "kit/promotion_detail_parts.h"
 #include "kit/shapes.h"
 #include "kit/style.h"
 #include "kit/text_label.h"
@@ -85,14 +86,10 @@ PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     auto* boxColumn = new QVBoxLayout(inside);
     boxColumn->setContentsMargins(0, 0, 0, 0);
     boxColumn->setSpacing(ds.gap);
-    auto* head = new QHBoxLayout;
-    head->addWidget(label(promotion_.title.value_or(QString()), ds.titleSize, QFont::Bold), 1, Qt::AlignTop);
-    auto* times = new QVBoxLayout;
     times_ = kit::promotionTimes(promotion_);
-    for (const QString& time : std::as_const(times_))
-        times->addWidget(label(time, ds.textSize), 0, Qt::AlignRight);
-    head->addLayout(times);
-    boxColumn->addLayout(head);
+    boxColumn->addLayout(kit::promotionHead(promotion_, times_,
+                                            {.fontSize = ds.titleSize, .weight = QFont::Bold, .color = ds.text},
+                                            {.fontSize = ds.textSize, .color = ds.text}));
     boxColumn->addWidget(label(promotion_.subtitle.value_or(QString()), ds.textSize));
     boxColumn->addWidget(label(promotion_.content.value_or(QString()), ds.textSize));
     column->addWidget(new ContentBox(inside));
@@ -110,18 +107,11 @@ PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     auto* bar = new ButtonBar;
     auto* buttons = new QHBoxLayout(bar);
     buttons->setSpacing(ds.gap);
-    buttons->addStretch(1);
-    close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
-        closeDetail();
-    }, ds.button.height(), ds.button.width(), ds.buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
-    buttons->addWidget(close_);
-    if (kit::offersJoin(promotion_)) {
-        join_ = new kit::GradientButton(i18n("joinTitle"), [this] {
-            joinTapped();
-        }, ds.button.height(), ds.button.width(), ds.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
-        buttons->addWidget(join_);
-    }
-    buttons->addStretch(1);
+    const kit::PromotionButtons tapped = kit::addPromotionButtons(
+        buttons, ds.button, ds.buttonTextSize, kit::offersJoin(promotion_), [this] { closeDetail(); },
+        [this] { joinTapped(); });
+    close_ = tapped.close;
+    join_ = tapped.join;
 
     frame_ = new PromoDialogFrame(content, bar, st.barHeight, st.minContentHeight, 0, this);
     auto* fill = new QVBoxLayout(this);

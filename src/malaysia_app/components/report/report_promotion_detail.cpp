@@ -4,6 +4,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/promotions.h"
+#include "kit/promotion_detail_parts.h"
 #include "kit/style.h"
 #include "kit/text_label.h"
 #include "kit/widgets/gradient_button.h"
@@ -16,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* label(const QString& text, qreal size, QFont::Weight weight = QFont::Normal)
-{
-    const auto& st = myStyles().report.promotionDetail;
-    return kit::wrappedLabel(text, {.fontSize = size, .weight = weight, .color = st.text});
-}
 
 // The content on its dark rounded box.
 class ContentBox : public QLabel {
@@ -61,33 +56,22 @@ ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(st.gap);
 
-    auto* head = new QHBoxLayout;
-    head->addWidget(label(promotion_.title.value_or(QString()), st.titleSize, QFont::Bold), 1, Qt::AlignTop);
-    auto* times = new QVBoxLayout;
     times_ = kit::promotionTimes(promotion_);
-    for (const QString& time : std::as_const(times_))
-        times->addWidget(label(time, st.textSize), 0, Qt::AlignRight);
-    head->addLayout(times);
-    column->addLayout(head);
-    column->addWidget(label(promotion_.subtitle.value_or(QString()), st.textSize));
+    column->addLayout(kit::promotionHead(promotion_, times_,
+                                         {.fontSize = st.titleSize, .weight = QFont::Bold, .color = st.text},
+                                         {.fontSize = st.textSize, .color = st.text}));
+    column->addWidget(kit::wrappedLabel(promotion_.subtitle.value_or(QString()), {.fontSize = st.textSize, .color = st.text}));
     column->addWidget(new ContentBox(promotion_.content.value_or(QString())));
     auto* picture = new engine::NetworkImage(QUrl(promotion_.imagesPath.value_or(QString())), BoxFit::fitWidth);
     column->addWidget(picture);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st.gap);
-    buttons->addStretch(1);
-    close_ = new kit::GradientButton(i18n("closeTitle"), [this] {
-        closeDetail();
-    }, st.buttonHeight, st.buttonWidth, st.buttonTextSize, QFont::Normal, 0, CustomButtonType::red);
-    buttons->addWidget(close_);
-    if (kit::offersJoin(promotion_)) {
-        join_ = new kit::GradientButton(i18n("joinTitle"), [this] {
-            joinTapped();
-        }, st.buttonHeight, st.buttonWidth, st.buttonTextSize, QFont::Normal, 0, CustomButtonType::green);
-        buttons->addWidget(join_);
-    }
-    buttons->addStretch(1);
+    const kit::PromotionButtons tapped = kit::addPromotionButtons(
+        buttons, QSize(st.buttonWidth, st.buttonHeight), st.buttonTextSize, kit::offersJoin(promotion_),
+        [this] { closeDetail(); }, [this] { joinTapped(); });
+    close_ = tapped.close;
+    join_ = tapped.join;
     column->addLayout(buttons);
 }
 
