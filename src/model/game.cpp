@@ -33,8 +33,7 @@ Game Game::fromJson(const JsonValue& value, GameMaker maker, JsonTextPool* texts
     g.maker = maker;
     g.gamePlatformId = platformId.optWhole();
     if (std::optional<JsonObject> info = otherInfo.optMap("Game.other_info")) {
-        const JsonValue jp = info->value("jp");
-        g.otherInfo = GameOtherInfo{jp.isBool() && jp.element().get_bool().value_unsafe()};
+        g.otherInfo = GameOtherInfo{info->value("jp").isTrue()};
     }
     g.img = img.optRecord<ImgURL>(texts);
     id.expect(JsonKind::Whole, Presence::Optional);

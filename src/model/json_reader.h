@@ -85,6 +85,10 @@ public:
     bool isBool() const { return kind() == JsonKind::Bool; }
     bool isMap() const { return kind() == JsonKind::Map; }
     bool isList() const { return kind() == JsonKind::List; }
+    // Only the JSON true: any other value of any kind, absence included, is not.
+    bool isTrue() const { return isBool() && element_.get_bool().value_unsafe(); }
+    // The text "", which the server sends in place of a list or map it has nothing in.
+    bool isEmptyText() const { return isText() && element_.get_string().value_unsafe().empty(); }
 
     // Conversions; each throws a Type error prefixed by `context` when the kind differs.
     qint64 toWhole(std::string_view context) const;

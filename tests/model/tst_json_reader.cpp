@@ -409,6 +409,34 @@ private slots:
         QCOMPARE(first.numberText(), text);
     }
 
+    // The server's flags count only as the JSON true, and its "" stands for a list or map with
+    // nothing in it; every other value of any kind is neither.
+    void trueAndEmptyText_data() {
+        QTest::addColumn<QByteArray>("json");  // the value of "v"; empty: no "v" at all
+        QTest::addColumn<bool>("isTrue");
+        QTest::addColumn<bool>("isEmptyText");
+        QTest::newRow("true") << QByteArray("true") << true << false;
+        QTest::newRow("false") << QByteArray("false") << false << false;
+        QTest::newRow("one") << QByteArray("1") << false << false;
+        QTest::newRow("text true") << QByteArray(R"("true")") << false << false;
+        QTest::newRow("empty text") << QByteArray(R"("")") << false << true;
+        QTest::newRow("blank text") << QByteArray(R"(" ")") << false << false;
+        QTest::newRow("empty list") << QByteArray("[]") << false << false;
+        QTest::newRow("empty map") << QByteArray("{}") << false << false;
+        QTest::newRow("zero") << QByteArray("0") << false << false;
+        QTest::newRow("null") << QByteArray("null") << false << false;
+        QTest::newRow("absent") << QByteArray() << false << false;
+    }
+    void trueAndEmptyText() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, isTrue);
+        QFETCH(bool, isEmptyText);
+        JsonDocument doc = JsonDocument::parse(json.isEmpty() ? QByteArray("{}") : "{\"v\":" + json + "}");
+        const JsonValue v = doc.root().toObject("Flags").value("v");
+        QCOMPARE(v.isTrue(), isTrue);
+        QCOMPARE(v.isEmptyText(), isEmptyText);
+    }
+
     // Texts carved from shared blocks must be the texts fromUtf8 gives, nul-terminated like any
     // QString's, whatever the bytes.
     void pooledTextIsTheDecodedText_data() {

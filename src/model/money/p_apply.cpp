@@ -18,10 +18,8 @@ ApplyData ApplyData::fromJson(const JsonValue& value) {
 std::optional<ApplyData> p_apply::dataApply(const JsonValue& envelope) {
     JsonObject o = envelope.toObject("PApply");
     JsonValue data = o.value("data");
-    if (data.isText()) {
-        if (data.textView(o.context("data")).empty()) return std::nullopt;
-        o.fail("data", JsonReadError::Kind::Type, "expected map or \"\", got text");
-    }
+    if (data.isEmptyText()) return std::nullopt;
+    if (data.isText()) o.fail("data", JsonReadError::Kind::Type, "expected map or \"\", got text");
     if (data.isMap()) return o.record<ApplyData>("data");
     return std::nullopt;
 }

@@ -34,12 +34,8 @@ PTypeData PTypeData::fromJson(const JsonValue& value) {
     p.titleLang = o.record<TitleLang>("title_lang");
     p.imgUrl = o.optText("img_url");
     // The server sends "" for a type without channels.
-    JsonValue channels = o.value("data");
-    if (!(channels.isText() && channels.textView(o.context("data")).empty())) {
-        p.data = o.recordListOrEmpty<MyPChannel>("data");
-    }
-    JsonValue first = o.value("isFirst");
-    p.isFirst = first.isBool() && first.toBool(o.context("isFirst"));
+    if (!o.value("data").isEmptyText()) p.data = o.recordListOrEmpty<MyPChannel>("data");
+    p.isFirst = o.value("isFirst").isTrue();
     p.firstMinAmount = o.optTextOrNumberText("firstMinAmount");
     o.expect("jump_flag", JsonKind::Bool, Presence::Optional);
     o.expect("bonus_flag", JsonKind::Bool, Presence::Optional);

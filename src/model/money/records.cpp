@@ -2,13 +2,24 @@
 
 #include "model/json_reader.h"
 
+#include <tuple>
+#include <utility>
+
+namespace {
+// The English and Chinese texts of a map the record requires ("status_text", "title_text"), in
+// that order; `record` names the map in failures.
+std::pair<std::optional<QString>, std::optional<QString>> enCnTexts(const JsonObject& o, std::string_view key,
+                                                                      const char* record) {
+    const JsonObject texts = o.map(key, record);
+    return {texts.optText("en"), texts.optText("cn")};
+}
+}  // namespace
+
 TransAmountType TransAmountType::fromJson(const JsonValue& value) {
     JsonObject o = value.toObject("TransAmountType");
     TransAmountType t;
     t.id = o.whole("id");
-    JsonObject title = o.map("title_text", "TransAmountType.title_text");
-    t.en = title.optText("en");
-    t.cn = title.optText("cn");
+    std::tie(t.en, t.cn) = enCnTexts(o, "title_text", "TransAmountType.title_text");
     return t;
 }
 
@@ -33,9 +44,7 @@ PointRecord PointRecord::fromJson(const JsonValue& value) {
     r.fee = o.optText("fee");
     r.actualAmount = o.optText("actual_amount");
     r.status = o.optWhole("status");
-    JsonObject statusText = o.map("status_text", "PointRecord.status_text");
-    r.en = statusText.optText("en");
-    r.cn = statusText.optText("cn");
+    std::tie(r.en, r.cn) = enCnTexts(o, "status_text", "PointRecord.status_text");
     r.successTime = o.optTextOrDateText("success_time");
     const JsonValue success = o.value("success_time");
     r.successTimeUnset = (success.isWhole() && success.toWhole("PointRecord.success_time") == 0)
@@ -63,9 +72,7 @@ BetRecord BetRecord::fromJson(const JsonValue& value) {
     r.gameName = o.optText("game_name");
     r.betTime = o.whole("bet_time");
     r.status = o.whole("status");
-    JsonObject statusText = o.map("status_text", "BetRecord.status_text");
-    r.en = statusText.optText("en");
-    r.cn = statusText.optText("cn");
+    std::tie(r.en, r.cn) = enCnTexts(o, "status_text", "BetRecord.status_text");
     r.totalBet = o.optText("total_bet");
     r.payout = o.optText("payout");
     r.winlost = o.optText("winlost");
