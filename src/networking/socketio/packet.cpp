@@ -19,6 +19,17 @@ simdjson::simdjson_result<simdjson::dom::element> parseJson(QByteArrayView json)
     return parser().parse(json.data(), size_t(json.size()));
 }
 
+// The JSON's one value as T (an object, an array, a string's view); none when the bytes are not
+// JSON or the value is of another kind. Valid until the next parse.
+template <class T>
+std::optional<T> parseAs(QByteArrayView json)
+{
+    T value;
+    if (parseJson(json).get<T>().get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -40,20 +51,17 @@ std::optional<EngineFrame> parseEngineFrame(QByteArrayView frame)
 
 std::optional<OpenInfo> parseOpen(QByteArrayView json)
 {
-    simdjson::dom::element root;
-    if (parseJson(json).get(root) != simdjson::SUCCESS)
-        return std::nullopt;
-    simdjson::dom::object object;
-    if (root.get_object().get(object) != simdjson::SUCCESS)
+    const std::optional<simdjson::dom::object> object = parseAs<simdjson::dom::object>(json);
+    if (!object)
         return std::nullopt;
     std::string_view sid;
     int64_t interval = 0;
     int64_t timeout = 0;
-    if (object["sid"].get_string().get(sid) != simdjson::SUCCESS || sid.empty())
+    if ((*object)["sid"].get_string().get(sid) != simdjson::SUCCESS || sid.empty())
         return std::nullopt;
-    if (object["pingInterval"].get_int64().get(interval) != simdjson::SUCCESS || interval <= 0)
+    if ((*object)["pingInterval"].get_int64().get(interval) != simdjson::SUCCESS || interval <= 0)
         return std::nullopt;
-    if (object["pingTimeout"].get_int64().get(timeout) != simdjson::SUCCESS || timeout <= 0)
+    if ((*object)["pingTimeout"].get_int64().get(timeout) != simdjson::SUCCESS || timeout <= 0)
         return std::nullopt;
     return OpenInfo{toQString(sid), interval, timeout};
 }
@@ -108,15 +116,12 @@ std::optional<Packet> parsePacket(QByteArrayView message)
 
 std::optional<Event> parseEvent(QByteArrayView json)
 {
-    simdjson::dom::element root;
-    if (parseJson(json).get(root) != simdjson::SUCCESS)
-        return std::nullopt;
-    simdjson::dom::array array;
-    if (root.get_array().get(array) != simdjson::SUCCESS)
+    const std::optional<simdjson::dom::array> array = parseAs<simdjson::dom::array>(json);
+    if (!array)
         return std::nullopt;
     Event event;
     bool first = true;
-    for (simdjson::dom::element element : array) {
+    for (simdjson::dom::element element : *array) {
         if (first) {
             std::string_view name;
             if (element.get_string().get(name) != simdjson::SUCCESS)
@@ -135,13 +140,10 @@ std::optional<Event> parseEvent(QByteArrayView json)
 
 std::optional<QString> jsonText(QByteArrayView json)
 {
-    simdjson::dom::element root;
-    if (parseJson(json).get(root) != simdjson::SUCCESS)
+    const std::optional<std::string_view> text = parseAs<std::string_view>(json);
+    if (!text)
         return std::nullopt;
-    std::string_view text;
-    if (root.get_string().get(text) != simdjson::SUCCESS)
-        return std::nullopt;
-    return toQString(text);
+    return toQString(*text);
 }
 
 QString connectErrorMessage(QByteArrayView json)
