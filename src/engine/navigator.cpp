@@ -132,6 +132,19 @@ QPointer<Navigator>& rootNavigator()
     return root;
 }
 
+// The routes of `stack` from index `top` down to `bottom`, top first, up to the first one `until`
+// accepts, which is not taken; all of them when `until` is empty.
+QList<Route*> routesDownTo(const QList<Route*>& stack, int top, int bottom, const RoutePredicate& until)
+{
+    QList<Route*> routes;
+    for (int i = top; i >= bottom; --i) {
+        if (until && until(*stack[i]))
+            break;
+        routes.append(stack[i]);
+    }
+    return routes;
+}
+
 }  // namespace
 
 Route::Route(Navigator* navigator, Kind kind, QWidget* content, QString name, QVariant arguments,
@@ -364,13 +377,7 @@ Route* Navigator::pushNamedAndRemoveUntil(const QString& name, const RoutePredic
     Route* route = openNamed(name, arguments);
     if (!route)
         return nullptr;
-    QList<Route*> doomed;
-    for (int i = int(stack_.size()) - 2; i >= 0; --i) {
-        if (until && until(*stack_[i]))
-            break;
-        doomed.append(stack_[i]);
-    }
-    detachAndFinish(doomed, {});
+    detachAndFinish(routesDownTo(stack_, int(stack_.size()) - 2, 0, until), {});
     return route;
 }
 
@@ -430,13 +437,7 @@ bool Navigator::maybePop(const QVariant& result)
 
 void Navigator::popUntil(const RoutePredicate& predicate)
 {
-    QList<Route*> doomed;
-    for (int i = int(stack_.size()) - 1; i >= 1; --i) {
-        if (predicate && predicate(*stack_[i]))
-            break;
-        doomed.append(stack_[i]);
-    }
-    detachAndFinish(doomed, {});
+    detachAndFinish(routesDownTo(stack_, int(stack_.size()) - 1, 1, predicate), {});
 }
 
 bool Navigator::removeRoute(Route* route, const QVariant& result)
