@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -59,6 +60,40 @@ private:
     QLibrary library_;  // never unloaded: what it made may outlive anything here
     bool tried_ = false;
     QString error_;
+};
+
+// The one object a library makes for the service that stands in front of it (the secure store,
+// the SQLite service): the entry `entryName`, a function of type Entry, makes it from a pointer to
+// the argument at the first use, and it is kept from then on. While the library cannot be had or
+// its entry makes nothing, every use asks again and gets null.
+template <class Entry, class Arg>
+class ModuleObject {
+public:
+    using Made = std::remove_pointer_t<std::invoke_result_t<Entry, const Arg*>>;
+
+    ModuleObject(const char* entryName, Arg arg, QStringList candidates)
+        : entryName_(entryName), arg_(std::move(arg)), library_(std::move(candidates))
+    {
+    }
+
+    // The object, loading the library and making it at the first call; null when it cannot be had.
+    Made* get()
+    {
+        if (!made_)
+            made_ = library_.make<Entry>(entryName_, arg_);
+        return made_.get();
+    }
+    // The object if it was made already; never loads anything.
+    Made* made() const { return made_.get(); }
+
+    // Why the library is not in use (empty before the first get() or once it loaded).
+    QString loadError() const { return library_.error(); }
+
+private:
+    const char* entryName_;
+    Arg arg_;
+    ModuleLoader library_;
+    std::unique_ptr<Made> made_;
 };
 
 }  // namespace platform

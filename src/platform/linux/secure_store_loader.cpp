@@ -1,17 +1,16 @@
 #include "platform/linux/secure_store_loader.h"
 
-
 namespace platform::desktop {
 
 namespace {
-QString unavailable(const ModuleLoader& library)
+QString unavailable(const QString& loadError)
 {
-    return QStringLiteral("no secure store is available: its library cannot be loaded (%1)").arg(library.error());
+    return QStringLiteral("no secure store is available: its library cannot be loaded (%1)").arg(loadError);
 }
 }  // namespace
 
 ModuleSecureStore::ModuleSecureStore(QString serviceName, QStringList candidates)
-    : service_(std::move(serviceName)), library_(std::move(candidates))
+    : store_(secureStoreEntryName, std::move(serviceName), std::move(candidates))
 {
 }
 
@@ -23,32 +22,25 @@ QStringList ModuleSecureStore::defaultCandidates()
                                        QStringLiteral(PELLORIN_SECURE_STORE_LIBRARY_FILE));
 }
 
-SecureStore* ModuleSecureStore::store()
-{
-    if (!store_)
-        store_ = library_.make<SecureStoreEntry>(secureStoreEntryName, service_);
-    return store_.get();
-}
-
 QCoro::Task<SecureReadResult> ModuleSecureStore::read(QString key)
 {
-    if (SecureStore* real = store())
+    if (SecureStore* real = store_.get())
         co_return co_await real->read(std::move(key));
-    co_return SecureReadResult{SecureReadResult::Status::Failed, {}, unavailable(library_)};
+    co_return SecureReadResult{SecureReadResult::Status::Failed, {}, unavailable(store_.loadError())};
 }
 
 QCoro::Task<SecureWriteResult> ModuleSecureStore::write(QString key, QString value)
 {
-    if (SecureStore* real = store())
+    if (SecureStore* real = store_.get())
         co_return co_await real->write(std::move(key), std::move(value));
-    co_return SecureWriteResult{false, unavailable(library_)};
+    co_return SecureWriteResult{false, unavailable(store_.loadError())};
 }
 
 QCoro::Task<SecureWriteResult> ModuleSecureStore::remove(QString key)
 {
-    if (SecureStore* real = store())
+    if (SecureStore* real = store_.get())
         co_return co_await real->remove(std::move(key));
-    co_return SecureWriteResult{false, unavailable(library_)};
+    co_return SecureWriteResult{false, unavailable(store_.loadError())};
 }
 
 }  // namespace platform::desktop

@@ -8,8 +8,6 @@
 #include "platform/module_loader.h"
 #include "platform/services.h"
 
-#include <memory>
-
 namespace platform::desktop {
 
 // The entry the secure-store library exports: a new store for the service name, or null.
@@ -30,16 +28,12 @@ public:
     QCoro::Task<SecureWriteResult> remove(QString key) override;
 
     // Whether the library has been loaded (tests: it is not, before the first call).
-    bool isLoaded() const { return store_ != nullptr; }
-    QString loadError() const { return library_.error(); }
+    bool isLoaded() const { return store_.made() != nullptr; }
+    QString loadError() const { return store_.loadError(); }
 
 private:
-    // The real store, loaded at the first call; null when it cannot be had.
-    SecureStore* store();
-
-    QString service_;
-    ModuleLoader library_;
-    std::unique_ptr<SecureStore> store_;
+    // The real store for the service name, loaded at the first call.
+    ModuleObject<SecureStoreEntry, QString> store_;
 };
 
 }  // namespace platform::desktop

@@ -3,7 +3,7 @@
 namespace platform::desktop {
 
 ModuleSqlite::ModuleSqlite(QString directory, QStringList candidates)
-    : directory_(std::move(directory)), library_(std::move(candidates))
+    : service_(sqliteEntryName, std::move(directory), std::move(candidates))
 {
 }
 
@@ -15,24 +15,17 @@ QStringList ModuleSqlite::defaultCandidates()
                                        QStringLiteral(PELLORIN_SQLITE_LIBRARY_FILE));
 }
 
-SqliteService* ModuleSqlite::service()
-{
-    if (!service_)
-        service_ = library_.make<SqliteEntry>(sqliteEntryName, directory_);
-    return service_.get();
-}
-
 bool ModuleSqlite::open(const QString& fileName, const QString& connectionName)
 {
-    SqliteService* real = service();
+    SqliteService* real = service_.get();
     return real && real->open(fileName, connectionName);
 }
 
 void ModuleSqlite::close(const QString& connectionName)
 {
     // Nothing can be open without the library, so a close never loads it.
-    if (service_)
-        service_->close(connectionName);
+    if (SqliteService* real = service_.made())
+        real->close(connectionName);
 }
 
 }  // namespace platform::desktop

@@ -8,8 +8,6 @@
 #include "platform/module_loader.h"
 #include "platform/services.h"
 
-#include <memory>
-
 namespace platform::desktop {
 
 // The entry the SQLite library exports: a new service over the folder, or null.
@@ -29,16 +27,12 @@ public:
     void close(const QString& connectionName) override;
 
     // Whether the library has been loaded (tests: it is not, before the first open).
-    bool isLoaded() const { return service_ != nullptr; }
-    QString loadError() const { return library_.error(); }
+    bool isLoaded() const { return service_.made() != nullptr; }
+    QString loadError() const { return service_.loadError(); }
 
 private:
-    // The real service, loaded at the first open; null when it cannot be had.
-    SqliteService* service();
-
-    QString directory_;
-    ModuleLoader library_;
-    std::unique_ptr<SqliteService> service_;
+    // The real service over the folder, loaded at the first open.
+    ModuleObject<SqliteEntry, QString> service_;
 };
 
 }  // namespace platform::desktop
