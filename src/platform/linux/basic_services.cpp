@@ -209,37 +209,23 @@ DesktopPreferences::DesktopPreferences(const QString& filePath)
 
 bool DesktopPreferences::contains(const QString& key) const { return settings_->contains(key); }
 
-QVariant DesktopPreferences::typed(const QString& key, QMetaType::Type type) const
+template <class T>
+std::optional<T> DesktopPreferences::typed(const QString& key) const
 {
     const QVariant v = settings_->value(key);
+    const int type = QMetaType::fromType<T>().id();
     if (v.typeId() == type || (type == QMetaType::LongLong && v.typeId() == QMetaType::Int))
-        return v;
-    return {};
+        return v.value<T>();
+    return std::nullopt;
 }
 
-std::optional<QString> DesktopPreferences::getString(const QString& key) const
-{
-    const QVariant v = typed(key, QMetaType::QString);
-    return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
+std::optional<QString> DesktopPreferences::getString(const QString& key) const { return typed<QString>(key); }
 
-std::optional<bool> DesktopPreferences::getBool(const QString& key) const
-{
-    const QVariant v = typed(key, QMetaType::Bool);
-    return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
+std::optional<bool> DesktopPreferences::getBool(const QString& key) const { return typed<bool>(key); }
 
-std::optional<qint64> DesktopPreferences::getInt(const QString& key) const
-{
-    const QVariant v = typed(key, QMetaType::LongLong);
-    return v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
-}
+std::optional<qint64> DesktopPreferences::getInt(const QString& key) const { return typed<qint64>(key); }
 
-std::optional<double> DesktopPreferences::getDouble(const QString& key) const
-{
-    const QVariant v = typed(key, QMetaType::Double);
-    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
-}
+std::optional<double> DesktopPreferences::getDouble(const QString& key) const { return typed<double>(key); }
 
 bool DesktopPreferences::store(const QString& key, const QVariant& value)
 {

@@ -85,7 +85,10 @@ public:
     static QSettings::Format jsonFormat();
 
 private:
-    QVariant typed(const QString& key, QMetaType::Type type) const;
+    // The value when it was stored with type T (a whole number may read back as an int); none
+    // for a key not there or stored with another type.
+    template <class T>
+    std::optional<T> typed(const QString& key) const;
     bool store(const QString& key, const QVariant& value);
     std::unique_ptr<QSettings> settings_;
 };
