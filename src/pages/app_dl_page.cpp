@@ -13,7 +13,6 @@
 #include "kit/open_outside.h"
 #include "kit/page_scaffold.h"
 #include "kit/text_label.h"
-#include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "services/version_updater.h"
 #include "util/theme/theme_manager.h"
@@ -244,7 +243,3 @@ void AppDlPage::download(const QString& address)
 {
     kit::openOutside(this, address, url_policy::Schemes::WebAndApps);
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::appDownload, [] { return new AppDlPage; }), true);
-}  // namespace

@@ -4,7 +4,6 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/records/record_rows.h"
-#include "pages/origin_routes.h"
 
 BetRecordPage::BetRecordPage(kit::WallClock clock, QWidget* parent)
     : BetRecordPage(std::make_unique<kit::BetRecords>(std::move(clock)), parent)
@@ -25,7 +24,3 @@ BetRecordPage::~BetRecordPage()
 {
     dropFrame();
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::betRecord, [] { return new BetRecordPage; }), true);
-}  // namespace

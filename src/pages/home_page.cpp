@@ -10,6 +10,7 @@
 #include "flows/failure_handler.h"
 #include "flows/form_log_in.h"
 #include "pages/home_flow.h"
+#include "pages/origin_page_table.h"
 #include "pages/register_page.h"
 #include "services/auth_manager.h"
 #include "util/failure_text.h"
@@ -20,12 +21,6 @@
 #include <QPainter>
 
 namespace {
-
-HomeParts& registeredParts()
-{
-    static HomeParts parts;
-    return parts;
-}
 
 // The three lines of the menu button, in the theme's look.
 IconButton* makeMenuButton(std::function<void()> onTap, QWidget* parent)
@@ -187,7 +182,7 @@ public:
         row->addStretch(0);
 
         if (loggedIn) {
-            if (const auto& make = registeredParts().amountCard)
+            if (const auto& make = origin_pages::homeParts().amountCard)
                 card_ = make();
             if (card_) {
                 card_->setParent(this);
@@ -265,13 +260,11 @@ QWidget* HomePage::leadingLogo(QWidget* parent, qreal minWidth, QMargins margins
     return box;
 }
 
-void HomePage::setParts(HomeParts parts) { registeredParts() = std::move(parts); }
-
-const HomeParts& HomePage::parts() { return registeredParts(); }
+const HomeParts& HomePage::parts() { return origin_pages::homeParts(); }
 
 HomeTab HomePage::makeTabPage(int tab, const std::function<HomeTab(int hall)>& lobby)
 {
-    const HomeParts& parts = registeredParts();
+    const HomeParts& parts = origin_pages::homeParts();
     const auto make = [](const std::function<HomeTab()>& part) { return part ? part() : HomeTab{}; };
     switch (tab) {
     case 1:
@@ -292,7 +285,7 @@ HomePage::HomePage(int tab, QWidget* parent) : QWidget(parent), tab_(tab)
     // The system back action never leaves the home page.
     setProperty(engine::Route::kRefusesBack, true);
 
-    tabPage_ = makeTabPage(tab_, registeredParts().lobby);
+    tabPage_ = makeTabPage(tab_, origin_pages::homeParts().lobby);
     if (tabPage_.page) {
         tabPage_.page->setParent(this);
         tabPage_.page->show();
@@ -305,7 +298,7 @@ HomePage::HomePage(int tab, QWidget* parent) : QWidget(parent), tab_(tab)
         .tab = tab_,
         .rebuild = [this] { rebuild(); },
         .mePage = [] {
-            const auto& me = registeredParts().me;
+            const auto& me = origin_pages::homeParts().me;
             return me ? me().page : nullptr;
         },
         .prefill = [this](const QString& account, const QString& password) {
@@ -356,7 +349,7 @@ void HomePage::rebuild()
             marquee_->deleteLater();
         marquee_ = nullptr;
         marqueeShown_ = text;
-        if (const auto& make = registeredParts().marquee)
+        if (const auto& make = origin_pages::homeParts().marquee)
             marquee_ = make(text);
         if (marquee_) {
             marquee_->setParent(this);
@@ -455,7 +448,7 @@ void HomePage::openLogin()
 
 engine::Route* HomePage::openDrawer()
 {
-    const auto& make = registeredParts().drawer;
+    const auto& make = origin_pages::homeParts().drawer;
     if (!make)
         return nullptr;
     QPointer<HomePage> self(this);

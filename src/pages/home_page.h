@@ -11,8 +11,8 @@
 // the sign-up page.
 //
 // The lobby, the other tab pages, the settings drawer, the wallet card and the marquee row are
-// screens of their own: they plug in through HomeParts, and a part that is not registered is
-// left out (an empty body, a menu button that opens nothing).
+// screens of their own: the layout's page table makes them (HomeParts), and a part it does not
+// give is left out (an empty body, a menu button that opens nothing).
 //
 // Partners: HomeFlow, kit::logInFromForm (the bar's log-in), RegisterPage.
 
@@ -62,7 +62,7 @@ public:
     explicit HomePage(int tab, QWidget* parent = nullptr);
     ~HomePage() override;
 
-    static void setParts(HomeParts parts);
+    // The layout's parts (origin_pages::homeParts).
     static const HomeParts& parts();
     // The page of `tab` from the registered parts, with `lobby` for the lobby tabs (0, 5 to 10).
     static HomeTab makeTabPage(int tab, const std::function<HomeTab(int hall)>& lobby);

@@ -13,6 +13,7 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
+#include "pages/origin_page_table.h"
 #include "pages/welcome_logo.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
@@ -26,20 +27,9 @@
 
 namespace {
 
-std::function<QWidget*()>& jackpotPanelMaker()
-{
-    static std::function<QWidget*()> make;
-    return make;
-}
-
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 }  // namespace
-
-void LoginPage::setJackpotPanel(std::function<QWidget*()> make)
-{
-    jackpotPanelMaker() = std::move(make);
-}
 
 LoginPage::Look LoginPage::pageLook()
 {
@@ -161,8 +151,7 @@ void LoginPage::arrangeAsPage()
     column->addWidget(inner, 0, Qt::AlignHCenter);
     inner->setMinimumWidth(qMin(lp.columnWidth, 300));
 
-    if (const auto& make = jackpotPanelMaker())
-        jackpot_ = make();
+    jackpot_ = origin_pages::makeJackpotPanel();
     if (jackpot_)
         column->addWidget(jackpot_);
 

@@ -13,7 +13,7 @@
 //
 // Partners: kit::logInFromForm (the one log-in step of these layouts), Settings (the token and
 // the remembered pair read at start), ErrMsgDialog (refusals and failures), the jackpot panel
-// (plugged in by the lobby through setJackpotPanel; left out while there is none).
+// (made by the layout's page table).
 
 #include "kit/style.h"
 
@@ -56,9 +56,6 @@ public:
     explicit LoginPage(QWidget* parent = nullptr);
     explicit LoginPage(Look look, QWidget* parent = nullptr);
     ~LoginPage() override;
-
-    // The panel of jackpot figures shown under the log-in button.
-    static void setJackpotPanel(std::function<QWidget*()> make);
 
     kit::FormField* accountField() const { return acc_; }
     kit::FormField* passwordField() const { return pwd_; }

@@ -13,7 +13,6 @@
 #include "kit/solid_bar.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
-#include "pages/origin_routes.h"
 #include "util/type_util.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -420,7 +419,3 @@ void MailBoxPage::showMailText(qint64 id)
     const QString text = mails_->text(id);
     MailContentDialog::show(this, text.isEmpty() ? std::nullopt : std::optional<QString>(text), title);
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::mailBox, [] { return new MailBoxPage; }), true);
-}  // namespace

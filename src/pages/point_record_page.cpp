@@ -3,7 +3,6 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/records/record_rows.h"
-#include "pages/origin_routes.h"
 
 #include <QTimer>
 
@@ -36,7 +35,3 @@ void PointRecordPage::showEvent(QShowEvent* event)
     // Today's bank deposits, once the page has been drawn.
     QTimer::singleShot(0, this, [this] { records_->apply(); });
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::pointRecord, [] { return new PointRecordPage; }), true);
-}  // namespace

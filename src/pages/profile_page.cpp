@@ -9,7 +9,6 @@
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/tappable.h"
-#include "pages/origin_routes.h"
 #include "util/route_util.h"
 
 #include <QLabel>
@@ -20,8 +19,6 @@
 namespace op = origin_palette;
 
 namespace {
-
-const bool plugged = (origin_routes::setPage(default_routes::Page::profile, [] { return new ProfilePage; }), true);
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
 

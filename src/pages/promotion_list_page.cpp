@@ -13,7 +13,6 @@
 #include "flows/promotions.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/promotion_card.h"
-#include "pages/origin_routes.h"
 #include "util/theme/theme_manager.h"
 
 #include <QHBoxLayout>
@@ -93,9 +92,3 @@ void PromotionListPage::openPromotion(const Promotion& promotion)
     else
         PromoDetailCard::show(this, promotion);
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::promotionList,
-                                             [] { return new PromotionListPage; }),
-                      true);
-}  // namespace

@@ -13,7 +13,6 @@
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/tappable.h"
-#include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "util/layout_util.h"
 #include "util/theme/theme_manager.h"
@@ -208,7 +207,3 @@ QCoro::Task<void> RedPacketPage::claim()
         kit::layoutKit().message(this, answer.value->value_or(QString()));
     emit claimEnded();
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::redPacket, [] { return new RedPacketPage; }), true);
-}  // namespace

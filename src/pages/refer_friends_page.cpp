@@ -12,7 +12,6 @@
 #include "flows/referral.h"
 #include "kit/shapes.h"
 #include "kit/snack_bar.h"
-#include "pages/origin_routes.h"
 #include "util/theme/theme_manager.h"
 
 #include <QAbstractButton>
@@ -227,8 +226,3 @@ void ReferFriendsPage::place()
     top_->setFixedHeight(std::max(0, height() / 2 - st.contentAboveMiddle));
     linkBox_->setFixedWidth(std::min(st.boxMaxWidth, int(width() * st.boxShare)));
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::referFriends, [] { return new ReferFriendsPage; }),
-                      true);
-}  // namespace

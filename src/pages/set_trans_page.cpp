@@ -11,7 +11,6 @@
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/transfer_max_card.h"
 #include "kit/wrap_row.h"
-#include "pages/origin_routes.h"
 #include "util/layout_util.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
@@ -42,8 +41,6 @@ const kit::FieldStyle& setAllStyle()
     });
     return style;
 }
-
-const bool plugged = (origin_routes::setPage(default_routes::Page::setTrans, [] { return new SetTransPage; }), true);
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "kit/layout_kit.h"
 #include "kit/scroll_bars.h"
 #include "pages/home_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "services/app_preference.h"
 #include "services/auth_manager.h"
 #include "services/language_switch.h"
@@ -355,13 +355,6 @@ SettingsPage::RowLook SettingsPage::rowLook() const
 
 SettingsPage::~SettingsPage() = default;
 
-void SettingsPage::plugIn()
-{
-    HomeParts parts = HomePage::parts();
-    parts.drawer = [](std::function<void()> backToHome) { return new SettingsPage(std::move(backToHome)); };
-    HomePage::setParts(std::move(parts));
-}
-
 QSize SettingsPage::sizeHint() const
 {
     const auto& sd = originStyles().settingsDrawer;
@@ -521,7 +514,7 @@ void SettingsPage::run(Row which)
 
 QWidget* SettingsPage::makePage(Page page) const
 {
-    return origin_routes::makePage(page);
+    return origin_pages::makePage(page);
 }
 
 void SettingsPage::openChangePassword(engine::Navigator* navigator)
@@ -593,8 +586,3 @@ void SettingsPage::paintBackground(QPainter& p)
 {
     p.fillRect(rect(), ThemeManager::instance().settingsPageFill(rect()));
 }
-
-namespace {
-// The home page's drawer, in every build of the default layout.
-const bool plugged = (SettingsPage::plugIn(), true);
-}  // namespace

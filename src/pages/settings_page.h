@@ -10,8 +10,8 @@
 // is dropped. A row that opens a page closes the drawer first; the app download row pushes its
 // page over the open drawer; the cache cleaning leaves it open under its message.
 //
-// The pages of the rows plug into the default routes by themselves (origin_routes::makePage): a
-// page not there yet makes its row do nothing. The wallet page tells the home page to fetch its
+// The pages of the rows come from the layout's page table (origin_pages::makePage): a page it
+// does not give makes its row do nothing. The wallet page tells the home page to fetch its
 // balances again when it closes, as a new theme does at once.
 //
 // The template-5 drawer is this drawer with its own rows, look and pages (L5SettingsPage): what
@@ -93,10 +93,6 @@ public:
     // `onRefresh`: the home page's refresh (balances fetched again, the page drawn again).
     explicit SettingsPage(std::function<void()> onRefresh, QWidget* parent = nullptr);
     ~SettingsPage() override;
-
-    // Makes it the home page's drawer (done when the library loads; a test that cleared the home
-    // page's parts plugs it in again).
-    static void plugIn();
 
     // The row's button; nullptr while the row is not shown.
     QAbstractButton* row(Row which) const;

@@ -4,7 +4,6 @@
 #include "component/transaction_card.h"
 #include "engine/localization.h"
 #include "flows/records/record_rows.h"
-#include "pages/origin_routes.h"
 
 TransRecordPage::TransRecordPage(kit::WallClock clock, QWidget* parent)
     : TransRecordPage(std::make_unique<kit::TransRecords>(std::move(clock)), parent)
@@ -30,7 +29,3 @@ TransRecordPage::~TransRecordPage()
 {
     dropFrame();
 }
-
-namespace {
-const bool plugged = (origin_routes::setPage(default_routes::Page::transRecord, [] { return new TransRecordPage; }), true);
-}  // namespace

@@ -16,7 +16,7 @@
 #include "kit/tappable.h"
 #include "kit/text_label.h"
 #include "pages/game_point_center/point_pages.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "services/auth_manager.h"
 #include "util/layout_util.h"
 #include "util/money_text.h"
@@ -105,10 +105,6 @@ protected:
     }
 };
 
-// The page's part, plugged in when the library loads; a promotion's "wallet" path opens it too.
-const bool plugged = (origin_routes::setPage(default_routes::Page::wallet, [] { return new WalletPage; }),
-                      origin_layout::setPromoPage(QStringLiteral("wallet"), [] { return new WalletPage; }), true);
-
 }  // namespace
 
 // A white rounded box, 700 wide on a wide screen, else as wide as the page.
@@ -160,7 +156,7 @@ WalletPage::Look WalletPage::Look::origin()
                                  s.background = c(origin_palette::mint);
                                  s.bodyPadding = QMargins(0, st.boxGap, 0, st.boxGap);
                              }),
-        .makePage = origin_routes::makePage,
+        .makePage = origin_pages::makePage,
     };
 }
 

@@ -36,7 +36,7 @@ public:
     struct Look {
         kit::PageStyle page;
         bool withdrawButton = true;
-        // A new page of the layout's branch; nullptr for one that has not plugged in.
+        // A new page of the layout's page table; nullptr when it gives none.
         std::function<QWidget*(default_routes::Page)> makePage;
 
         // The default layout's.

@@ -1,12 +1,9 @@
 #pragma once
-// The default layout's branch of the route table as data: which page a route name opens and on
-// which tab. The branch itself (which widget each page is) registers with route_table and asks
-// here; the template-5 layout, whose pages are default pages with another style, can read the
-// same table.
-//
-// Names are compared exactly (letter case counts) after their query part is cut. The money and
-// promotion routes need a session: their page is decided when it is built, and is the log-in
-// page while nobody is logged in.
+// The pages of the default layout, which the template-5 layout re-skins, and what a route name
+// opens (the page, its tab, whether it needs a session). Which name opens which page is the
+// default layout's page table (pages/origin_page_table.cpp). The money and promotion routes need
+// a session: their page is decided when it is built, and is the log-in page while nobody is
+// logged in.
 
 #include <QString>
 #include <optional>
@@ -45,9 +42,6 @@ struct Route {
 
     bool operator==(const Route&) const = default;
 };
-
-// The route of a name; none for a name the branch does not know.
-std::optional<Route> routeOf(const QString& name);
 
 // The page a route's builder makes now.
 Page pageToBuild(const Route& route, bool loggedIn);

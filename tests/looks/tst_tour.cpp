@@ -27,7 +27,7 @@
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/home_page.h"
 #include "pages/mail_box_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/settings_page.h"
 #include "support/demo_site.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
@@ -358,11 +358,11 @@ QList<Screen> originScreens()
          drawerPicker<SettingsPage>(originDrawer, [](SettingsPage* d) { return d->themeList() ? d->themeList()->open() : nullptr; }),
          {}},
     };
-    screens += defaultPages(&origin_routes::makePage);
+    screens += defaultPages(&origin_pages::makePage);
     screens.append({QStringLiteral("transfer_settings"),
                     [](Walk& walk, QString& why) -> QWidget* {
                         QWidget* home = walk.home();
-                        QWidget* settings = origin_routes::makePage(Page::setTrans);
+                        QWidget* settings = origin_pages::makePage(Page::setTrans);
                         if (!home || !settings) {
                             why = QStringLiteral("no transfer settings");
                             return nullptr;

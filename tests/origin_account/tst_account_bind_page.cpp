@@ -12,7 +12,7 @@
 #include "kit/clip_box.h"
 #include "kit/snack_bar.h"
 #include "pages/game_point_center/account_bind_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "support/day_taps.h"
 
 #include <QClipboard>
@@ -60,7 +60,7 @@ private slots:
     void theHubOpensItThroughItsPlug()
     {
         BindingFixture f;
-        std::unique_ptr<QWidget> page(origin_routes::makePage(default_routes::Page::accountBinding));
+        std::unique_ptr<QWidget> page(origin_pages::makePage(default_routes::Page::accountBinding));
         QVERIFY(qobject_cast<AccountBindPage*>(page.get()));
     }
 

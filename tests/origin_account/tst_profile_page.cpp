@@ -5,7 +5,7 @@
 
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/profile_page.h"
 
 #include <QAbstractButton>
@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(QSize, size);
         Fixture f(size);
-        QPointer<ProfilePage> page = qobject_cast<ProfilePage*>(origin_routes::makePage(default_routes::Page::profile));
+        QPointer<ProfilePage> page = qobject_cast<ProfilePage*>(origin_pages::makePage(default_routes::Page::profile));
         QVERIFY(page);
         f.open(page.data());
         QTRY_COMPARE(page->card()->width(), ProfilePage::cardSide(size.width()));

@@ -21,7 +21,7 @@
 #include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/login_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "support/client_requests.h"
 
 #include <QSignalSpy>
@@ -512,7 +512,7 @@ private slots:
             f.nav->pop();
             QTRY_COMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
         }
-        std::unique_ptr<QWidget> pushed(origin_routes::makePage(default_routes::Page::depositPoints));
+        std::unique_ptr<QWidget> pushed(origin_pages::makePage(default_routes::Page::depositPoints));
         QVERIFY(qobject_cast<DepositPointPage*>(pushed.get()));
         pushed.reset();
 

@@ -6,7 +6,7 @@
 #include "money_fixture.h"
 
 #include "pages/game_point_center/game_center_point_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/wallet_page.h"
 
 using namespace money_tests;
@@ -110,13 +110,14 @@ private slots:
         f.nav->pop();
         QTRY_COMPARE(f.top(), page);
         // A page that has not plugged in: its card does nothing.
-        const auto bets = origin_routes::setPage(default_routes::Page::betRecord, {});
-        QTest::mouseClick(page->cards().last(), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        QCOMPARE(f.top(), page);
-        origin_routes::setPage(default_routes::Page::betRecord, bets);
+        {
+            const origin_pages::ScopedPage noBets(default_routes::Page::betRecord, {});
+            QTest::mouseClick(page->cards().last(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.top(), page);
+        }
         // And it is pushed by makePage.
-        std::unique_ptr<QWidget> made(origin_routes::makePage(default_routes::Page::gamePointCentre));
+        std::unique_ptr<QWidget> made(origin_pages::makePage(default_routes::Page::gamePointCentre));
         QVERIFY(qobject_cast<GameCeterPointPage*>(made.get()));
     }
 };

@@ -9,7 +9,7 @@
 #include "flows/trans_max.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/transfer_max_card.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/set_trans_page.h"
 #include "services/settings.h"
 
@@ -185,7 +185,7 @@ private slots:
     void pluggedIn()
     {
         TransFixture f;
-        std::unique_ptr<QWidget> made(origin_routes::makePage(default_routes::Page::setTrans));
+        std::unique_ptr<QWidget> made(origin_pages::makePage(default_routes::Page::setTrans));
         QVERIFY(qobject_cast<SetTransPage*>(made.get()));
     }
 };

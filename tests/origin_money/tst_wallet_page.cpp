@@ -11,7 +11,7 @@
 #include "kit/page_scaffold.h"
 #include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/wallet_page.h"
 #include "support/client_requests.h"
 #include "util/route_util.h"
@@ -371,11 +371,10 @@ private slots:
         f.nav->pop();
         QTRY_COMPARE(f.top(), page);
         // A page that has not plugged in yet: the button does nothing.
-        const auto withdraw = origin_routes::setPage(default_routes::Page::withdrawPoints, {});
+        const origin_pages::ScopedPage noWithdraw(default_routes::Page::withdrawPoints, {});
         QTest::mouseClick(page->withdrawButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(f.top(), page);
-        origin_routes::setPage(default_routes::Page::withdrawPoints, withdraw);
     }
 
     void aLateAnswerAfterThePageClosedShowsNothing()
@@ -397,7 +396,7 @@ private slots:
     void theWaysIn()
     {
         WalletFixture f;
-        std::unique_ptr<QWidget> made(origin_routes::makePage(default_routes::Page::wallet));
+        std::unique_ptr<QWidget> made(origin_pages::makePage(default_routes::Page::wallet));
         QVERIFY(qobject_cast<WalletPage*>(made.get()));
         made.reset();
         route_util::promoPathRouteTo(f.nav.get(), QStringLiteral("wallet"));

@@ -9,7 +9,7 @@
 #include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
 #include "pages/bet_record_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/trans_record_page.h"
 #include "engine/assets.h"
 #include "services/settings.h"
@@ -286,9 +286,9 @@ private slots:
     void theRecordPagesArePluggedIn()
     {
         Fixture f;
-        std::unique_ptr<QWidget> bets(origin_routes::makePage(default_routes::Page::betRecord));
+        std::unique_ptr<QWidget> bets(origin_pages::makePage(default_routes::Page::betRecord));
         QVERIFY(qobject_cast<BetRecordPage*>(bets.get()));
-        std::unique_ptr<QWidget> transactions(origin_routes::makePage(default_routes::Page::transRecord));
+        std::unique_ptr<QWidget> transactions(origin_pages::makePage(default_routes::Page::transRecord));
         QVERIFY(qobject_cast<TransRecordPage*>(transactions.get()));
     }
 

@@ -8,7 +8,7 @@
 #include "flows/records/order_card.h"
 #include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/point_record_page.h"
 
 #include <QClipboard>
@@ -291,7 +291,7 @@ private slots:
     void thePageIsPluggedIn()
     {
         Fixture f;
-        std::unique_ptr<QWidget> page(origin_routes::makePage(default_routes::Page::pointRecord));
+        std::unique_ptr<QWidget> page(origin_pages::makePage(default_routes::Page::pointRecord));
         QVERIFY(qobject_cast<PointRecordPage*>(page.get()));
     }
 

@@ -10,7 +10,7 @@
 #include "dialog/model_dialog.h"
 #include "engine/image_cache.h"
 #include "kit/list_view.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/settings_page.h"
 #include "services/app_preference.h"
 #include "services/settings.h"
@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <list>
 
 using namespace shell_tests;
 using namespace std::chrono_literals;
@@ -54,8 +55,8 @@ class TstSettingsDrawer : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test_support::AppFixture> app;
-    HomeParts saved;
-    QList<QPair<Page, std::function<QWidget*()>>> pluggedBefore;
+    // Stand-ins for this test, taken out again newest first.
+    std::list<origin_pages::ScopedPage> standIns;
 
     HomePage* openHome()
     {
@@ -67,11 +68,11 @@ class TstSettingsDrawer : public QObject {
         home->menuButton()->click();
         return app->onTop<SettingsPage>();
     }
-    // Plugs a stand-in page in for this test.
+    // A stand-in page for this test.
     void plug(Page page)
     {
         const QString name = QStringLiteral("page%1").arg(int(page));
-        pluggedBefore.append({page, origin_routes::setPage(page, [name] { return fakePage(name); })});
+        standIns.emplace_back(page, [name] { return fakePage(name); });
     }
     QWidget* topPage() const { return app->nav->current() ? app->nav->current()->content() : nullptr; }
 
@@ -79,17 +80,13 @@ private slots:
     void init()
     {
         app = shellApp({390, 844}, 400ms);
-        saved = HomePage::parts();
-        SettingsPage::plugIn();
         ThemeManager::instance().clearForTesting();
     }
     void cleanupTestCase() { closeDatabases(); }
     void cleanup()
     {
-        for (auto it = pluggedBefore.crbegin(); it != pluggedBefore.crend(); ++it)
-            origin_routes::setPage(it->first, it->second);
-        pluggedBefore.clear();
-        HomePage::setParts(saved);
+        while (!standIns.empty())
+            standIns.pop_back();
         ThemeManager::instance().clearForTesting();
         app.reset();
     }
@@ -228,8 +225,7 @@ private slots:
     // A page that has not plugged in yet: the row closes the drawer and opens nothing.
     void aRowWhosePageIsNotThereOpensNothing()
     {
-        const std::function<QWidget*()> before = origin_routes::setPage(Page::betRecord, {});
-        pluggedBefore.append({Page::betRecord, before});
+        standIns.emplace_back(Page::betRecord, origin_pages::Make{});
         test_support::logIn();
         HomePage* home = openHome();
         QPointer<SettingsPage> drawer = openDrawer(home);

@@ -47,7 +47,6 @@ class TstSettingsGallery : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test_support::AppFixture> app;
-    HomeParts saved;
 
     void save(const QString& name, QSize size)
     {
@@ -61,16 +60,7 @@ class TstSettingsGallery : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        saved = HomePage::parts();
-        SettingsPage::plugIn();
-    }
-    void cleanupTestCase()
-    {
-        closeDatabases();
-        HomePage::setParts(saved);
-    }
+    void cleanupTestCase() { closeDatabases(); }
     void cleanup() { app.reset(); }
 
     void pictures_data()

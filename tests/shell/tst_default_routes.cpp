@@ -1,6 +1,6 @@
 // The default layout's route names: the page and tab each opens, the query part ignored, the
 // money and promotion pages replaced by the log-in page while nobody is logged in.
-#include "util/default_routes.h"
+#include "pages/origin_page_table.h"
 
 #include <QtTest>
 
@@ -45,7 +45,7 @@ private slots:
         QFETCH(bool, loggedIn);
         QFETCH(std::optional<Page>, page);
         QFETCH(int, tab);
-        const std::optional<default_routes::Route> route = default_routes::routeOf(name);
+        const std::optional<default_routes::Route> route = origin_pages::routeOf(name);
         QCOMPARE(route.has_value(), page.has_value());
         if (!route)
             return;
@@ -56,7 +56,7 @@ private slots:
     // The log-in state counts when the page is built, not when the name is looked up.
     void theSessionIsAskedWhenThePageIsBuilt()
     {
-        const default_routes::Route route = *default_routes::routeOf(QStringLiteral("/deposit"));
+        const default_routes::Route route = *origin_pages::routeOf(QStringLiteral("/deposit"));
         QCOMPARE(default_routes::pageToBuild(route, false), Page::login);
         QCOMPARE(default_routes::pageToBuild(route, true), Page::depositPoints);
     }

@@ -10,6 +10,7 @@
 #include "kit/form_field.h"
 #include "networking/socket_io_connect.h"
 #include "pages/login_page.h"
+#include "pages/origin_page_table.h"
 #include "pages/register_page.h"
 #include "services/version_updater.h"
 #include "shell_fixture.h"
@@ -43,6 +44,7 @@ class TstHomeShell : public QObject {
 
     std::unique_ptr<test_support::AppFixture> app;
     HomeParts saved;
+    std::optional<origin_pages::ScopedHomeParts> marqueeStandIn;
 
     HomePage* openHome(const QString& name = QStringLiteral("/"))
     {
@@ -59,12 +61,12 @@ private slots:
         saved = HomePage::parts();
         HomeParts parts = saved;
         parts.marquee = marqueeRow;
-        HomePage::setParts(parts);
+        marqueeStandIn.emplace(parts);
     }
     void cleanupTestCase() { closeDatabases(); }
     void cleanup()
     {
-        HomePage::setParts(saved);
+        marqueeStandIn.reset();
         app.reset();
     }
 
@@ -297,7 +299,7 @@ private slots:
             auto* lobby = new QLabel(QStringLiteral("lobby"));
             return HomeTab{lobby, {}};
         };
-        HomePage::setParts(parts);
+        const origin_pages::ScopedHomeParts lobbyStandIn(parts);
         HomePage* home = openHome();
         QVERIFY(home);
         QCOMPARE(hallAsked, 0);
@@ -318,7 +320,7 @@ private slots:
     {
         QFETCH(QSize, size);
         app->nav->resize(size);
-        HomePage::setParts(saved);  // the layout's own marquee row
+        const origin_pages::ScopedHomeParts own(saved);  // the layout's own marquee row
         HomePage* home = openHome();
         QVERIFY(home);
         QVERIFY(home->marquee() && home->tabPage());
@@ -342,7 +344,7 @@ private slots:
             drawer->setMinimumSize(300, 200);
             return drawer;
         };
-        HomePage::setParts(parts);
+        const origin_pages::ScopedHomeParts drawerStandIn(parts);
         test_support::logIn();
         HomePage* home = openHome();
         QVERIFY(home);

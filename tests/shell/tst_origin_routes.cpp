@@ -6,7 +6,7 @@
 #include "main.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "pages/login_page.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/register_page.h"
 #include "shell_fixture.h"
 
@@ -79,12 +79,14 @@ private slots:
     {
         test_support::logIn();
         // The screens that plug themselves in when the library loads are taken out for this.
-        const auto appPage = origin_routes::setPage(default_routes::Page::appDownload, {});
-        const auto depositPage = origin_routes::setPage(default_routes::Page::depositPoints, {});
+        const origin_pages::ScopedPage noApp(default_routes::Page::appDownload, {});
+        std::optional<origin_pages::ScopedPage> deposit;
+        deposit.emplace(default_routes::Page::depositPoints, origin_pages::Make{});
         QVERIFY(!MyApp::setRoutes({QStringLiteral("/app"), {}}));
         QVERIFY(!app->nav->openNamed(QStringLiteral("/deposit")));
-        QVERIFY(!origin_routes::makePage(default_routes::Page::depositPoints));
-        origin_routes::setPage(default_routes::Page::depositPoints, [] {
+        QVERIFY(!origin_pages::makePage(default_routes::Page::depositPoints));
+        deposit.reset();
+        deposit.emplace(default_routes::Page::depositPoints, [] {
             auto* page = new QLabel(QStringLiteral("deposit"));
             page->setObjectName(QStringLiteral("depositPage"));
             return page;
@@ -97,10 +99,8 @@ private slots:
         std::unique_ptr<QWidget> loggedOut(builder());
         QVERIFY(qobject_cast<LoginPage*>(loggedOut.get()));
         test_support::logIn();
-        std::unique_ptr<QWidget> pushed(origin_routes::makePage(default_routes::Page::depositPoints));
+        std::unique_ptr<QWidget> pushed(origin_pages::makePage(default_routes::Page::depositPoints));
         QVERIFY(pushed && pushed->objectName() == QStringLiteral("depositPage"));
-        origin_routes::setPage(default_routes::Page::depositPoints, depositPage);
-        origin_routes::setPage(default_routes::Page::appDownload, appPage);
     }
 
     void startLinkCodesReachTheirPages()

@@ -9,6 +9,7 @@
 #include "kit/form_field.h"
 #include "dialog/update_dialog.h"
 #include "pages/login_page.h"
+#include "pages/origin_page_table.h"
 #include "pages/register_page.h"
 #include "services/version_updater.h"
 #include "shell_fixture.h"
@@ -70,6 +71,7 @@ class TstShellGallery : public QObject {
 
     std::unique_ptr<test_support::AppFixture> app;
     HomeParts saved;
+    std::optional<origin_pages::ScopedHomeParts> standIns;
 
     void open(QSize size)
     {
@@ -97,10 +99,10 @@ private slots:
             parts.amountCard = cardStandIn;
         if (!parts.marquee)
             parts.marquee = marqueeStandIn;
-        HomePage::setParts(parts);
+        standIns.emplace(parts);
     }
     void cleanupTestCase() {
-        closeDatabases(); HomePage::setParts(saved); }
+        closeDatabases(); standIns.reset(); }
     void cleanup() { app.reset(); }
 
     void pictures_data()

@@ -1,7 +1,7 @@
 // The template-5 branch of the route table: which names build the home page and with what it
 // opens, which build the layout's own pages or the default pages it shares, and that a page no
 // screen has plugged in gives no route instead of another layout's look.
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "template5_app/page/t5_routes.h"
 
 #include <QLabel>
@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, loggedIn);
         QFETCH(std::optional<HomeOpening>, opening);
-        const std::optional<default_routes::Route> route = default_routes::routeOf(name);
+        const std::optional<default_routes::Route> route = origin_pages::routeOf(name);
         QVERIFY(route);
         QCOMPARE(t5_routes::homeOpeningOf(*route, loggedIn), opening);
     }
@@ -76,8 +76,9 @@ private slots:
         const engine::RouteSettings home{QStringLiteral("/sale"), {}};
         const auto keepApp = t5_routes::setPage(Page::appDownload, {});
         const auto keepHome = t5_routes::setHomePage({});
-        const auto keepDefaultRedPacket = origin_routes::setPage(Page::redPacket, {});
-        const auto keepDefaultApp = origin_routes::setPage(Page::appDownload, [] { return labelled("default app"); });
+        std::optional<origin_pages::ScopedPage> defaultRedPacket;
+        defaultRedPacket.emplace(Page::redPacket, origin_pages::Make{});
+        const origin_pages::ScopedPage defaultApp(Page::appDownload, [] { return labelled("default app"); });
 
         // Nothing plugged in: no route, and never the default layout's own app page.
         QCOMPARE(builtBy(t5_routes::generate(app)), QStringLiteral("no route"));
@@ -88,7 +89,7 @@ private slots:
         t5_routes::setHomePage([](const HomeOpening& opening) {
             return labelled(QStringLiteral("t5 home %1").arg(opening.tab));
         });
-        origin_routes::setPage(Page::redPacket, [] { return labelled("default red packet"); });
+        defaultRedPacket.emplace(Page::redPacket, [] { return labelled("default red packet"); });
         QCOMPARE(builtBy(t5_routes::generate(app)), QStringLiteral("t5 app"));
         QCOMPARE(builtBy(t5_routes::generate(home)), QStringLiteral("t5 home 1"));
         // The red packet page is the default layout's, as it is.
@@ -98,8 +99,6 @@ private slots:
 
         t5_routes::setPage(Page::appDownload, keepApp);
         t5_routes::setHomePage(keepHome);
-        origin_routes::setPage(Page::redPacket, keepDefaultRedPacket);
-        origin_routes::setPage(Page::appDownload, keepDefaultApp);
     }
 };
 

@@ -11,7 +11,6 @@
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "flows/records/order_card.h"
-#include "pages/origin_routes.h"
 #include "util/route_util.h"
 #include "util/theme/theme_manager.h"
 
@@ -23,8 +22,6 @@
 namespace op = origin_palette;
 
 namespace {
-
-const bool plugged = (origin_routes::setPage(default_routes::Page::accountBinding, [] { return new AccountBindPage; }), true);
 
 GamePointButton* formButton(const QString& text, std::function<void()> onTap, QWidget* parent)
 {

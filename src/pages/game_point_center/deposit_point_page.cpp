@@ -16,7 +16,6 @@
 #include "kit/wrap_row.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
-#include "pages/origin_routes.h"
 #include "services/auth_manager.h"
 #include "util/failure_text.h"
 #include "util/layout_util.h"
@@ -46,9 +45,6 @@ protected:
         QPainter(this).fillRect(rect().adjusted(gp.sideInset, 0, -gp.sideInset, 0), gp.divider);
     }
 };
-
-const bool plugged = (origin_routes::setPage(default_routes::Page::depositPoints, [] { return new DepositPointPage; }),
-                      true);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "pages/game_point_center/point_pages.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "services/auth_manager.h"
 #include "util/layout_util.h"
 #include "util/theme/theme_manager.h"
@@ -26,8 +26,6 @@ bool mayWithdraw()
     return user && user->userInfo && user->userInfo->onlineDepositWithdrawal && user->userInfo->withdrawalFlag;
 }
 
-const bool plugged = (origin_routes::setPage(Page::gamePointCentre, [] { return new GameCeterPointPage; }), true);
-
 }  // namespace
 
 GameCeterPointPage::Look GameCeterPointPage::Look::origin()
@@ -42,7 +40,7 @@ GameCeterPointPage::Look GameCeterPointPage::Look::origin()
                              }),
         .panel = kit::variant(st.panel, [&theme](PointPanel::Look& l) { l.nickname = theme.amtNickNameColor(); }),
         .cardTitle = st.cardTitle,
-        .makePage = origin_routes::makePage,
+        .makePage = origin_pages::makePage,
     };
 }
 

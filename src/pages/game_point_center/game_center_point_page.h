@@ -43,7 +43,7 @@ public:
         kit::PageStyle page;
         PointPanel::Look panel;  // the top panel and the cards
         QColor cardTitle;
-        // A new page of the layout's branch; nullptr for one that has not plugged in.
+        // A new page of the layout's page table; nullptr when it gives none.
         std::function<QWidget*(default_routes::Page)> makePage;
 
         // The default layout's.

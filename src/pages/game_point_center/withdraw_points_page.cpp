@@ -14,7 +14,7 @@
 #include "kit/page_scaffold.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "util/theme/theme_manager.h"
 
 #include <QAbstractButton>
@@ -23,12 +23,6 @@
 
 namespace op = origin_palette;
 
-namespace {
-
-const bool plugged =
-    (origin_routes::setPage(default_routes::Page::withdrawPoints, [] { return new WithdrawPointsPage; }), true);
-
-}  // namespace
 
 WithdrawPointsPage::Look WithdrawPointsPage::Look::origin()
 {
@@ -145,7 +139,7 @@ void WithdrawPointsPage::notBound(const QString& message, engine::Navigator* nav
     if (!navigator)
         return;
     // The binding page goes over this one, and the site's message over it.
-    if (QWidget* binding = origin_routes::makePage(default_routes::Page::accountBinding))
+    if (QWidget* binding = origin_pages::makePage(default_routes::Page::accountBinding))
         navigator->openPage(binding);
     kit::layoutKit().message(navigator, message);
 }

@@ -9,7 +9,7 @@
 // card.
 //
 // Partners: kit::WithdrawView, kit::BankCard, BalancePanel, GamePointAddBankWidget, kit::TurnoverCard,
-// the account binding page (origin_routes::makePage).
+// the account binding page (origin_pages::makePage).
 
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/game_point_center/game_point_button.h"

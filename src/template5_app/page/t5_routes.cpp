@@ -3,7 +3,7 @@
 #include "flows/share_page.h"
 #include "main.h"
 #include "my_app.h"
-#include "pages/origin_routes.h"
+#include "pages/origin_page_table.h"
 #include "pages/set_trans_page.h"
 #include "services/auth_manager.h"
 #include "template5_app/t5_style.h"
@@ -36,7 +36,7 @@ bool canBuild(const default_routes::Route& route, bool loggedIn)
     if (route.page == Page::share)
         return true;
     if (usesDefaultPage(route.page))
-        return origin_routes::hasPage(route.page);
+        return bool(origin_pages::factory(route.page));
     return pluggedPages().contains(int(route.page));
 }
 
@@ -82,7 +82,7 @@ bool usesDefaultPage(Page page)
 QWidget* makePage(Page page)
 {
     if (usesDefaultPage(page)) {
-        QWidget* made = origin_routes::makePage(page);
+        QWidget* made = origin_pages::makePage(page);
         // The transfer settings open over the home page's bottom bar: the dialog keeps above it,
         // or its save button lay over the bar's entries.
         if (auto* settings = qobject_cast<SetTransPage*>(made))
@@ -115,7 +115,7 @@ std::optional<HomeOpening> homeOpeningOf(const default_routes::Route& route, boo
 
 engine::PageBuilder generate(const engine::RouteSettings& settings)
 {
-    const std::optional<default_routes::Route> route = default_routes::routeOf(settings.name);
+    const std::optional<default_routes::Route> route = origin_pages::routeOf(settings.name);
     // A money route decides between its page and the log-in form when it is built; the branch
     // has a route for it as soon as either exists.
     if (!route || !(canBuild(*route, true) || canBuild(*route, false)))

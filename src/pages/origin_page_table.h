@@ -1,0 +1,82 @@
+#pragma once
+// The default layout's pages, one row each (origin_page_table.cpp reads top to bottom): the page,
+// the route name that opens it (none for a page that is pushed rather than named: the drawer's
+// rows, the game point centre's cards), the home tab it opens on, whether it needs a session (the
+// log-in page stands in while nobody is logged in), and how it is made. A page with two names has
+// two rows. The home page's parts (lobby, tab pages, drawer, wallet card, marquee row) and the
+// log-in page's jackpot panel are made here as well, and the share flow's sign-up page is set from
+// here, once.
+//
+// Adding a screen is its own source file and one row. The template-5 layout reads the same names
+// and the rows of the pages it shows as they are.
+
+#include "engine/navigator.h"
+#include "pages/home_page.h"
+#include "util/default_routes.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace origin_pages {
+
+using Make = std::function<QWidget*()>;
+
+struct Row {
+    default_routes::Page page;
+    const char* route = nullptr;  // nullptr: pushed, never named
+    int tab = 0;
+    bool needsSession = false;
+    Make make;
+};
+
+// Every row, in the order of the table.
+const std::vector<Row>& rows();
+
+// The route of a name (compared exactly, letter case counts, after its query part is cut); none for
+// a name the table does not hold.
+std::optional<default_routes::Route> routeOf(const QString& name);
+
+// How `page` is made now; empty only while a test has taken the page out (ScopedPage).
+const Make& factory(default_routes::Page page);
+
+// A new page of that kind; nullptr while a test has taken it out.
+QWidget* makePage(default_routes::Page page);
+
+// The parts every home page of the layout is built from.
+const HomeParts& homeParts();
+
+// The panel under the log-in page's form.
+QWidget* makeJackpotPanel();
+
+// The branch as the route table calls it.
+engine::PageBuilder generate(const engine::RouteSettings& settings);
+
+// For tests: every row of `page` is made by `make` (an empty one takes the page out) until this
+// goes out of scope.
+class ScopedPage {
+public:
+    ScopedPage(default_routes::Page page, Make make);
+    ~ScopedPage();
+    ScopedPage(const ScopedPage&) = delete;
+    ScopedPage& operator=(const ScopedPage&) = delete;
+
+private:
+    default_routes::Page page_;
+    std::vector<Make> before_;
+};
+
+// For tests: the home pages are built from `parts` until this goes out of scope.
+class ScopedHomeParts {
+public:
+    explicit ScopedHomeParts(HomeParts parts);
+    ~ScopedHomeParts();
+    ScopedHomeParts(const ScopedHomeParts&) = delete;
+    ScopedHomeParts& operator=(const ScopedHomeParts&) = delete;
+
+private:
+    HomeParts before_;
+};
+
+}  // namespace origin_pages
