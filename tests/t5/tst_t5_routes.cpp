@@ -2,6 +2,7 @@
 // opens, which build the layout's own pages or the default pages it shares, and that a page no
 // screen has plugged in gives no route instead of another layout's look.
 #include "pages/origin_page_table.h"
+#include "template5_app/page/t5_page_table.h"
 #include "template5_app/page/t5_routes.h"
 
 #include <QLabel>
@@ -74,8 +75,10 @@ private slots:
         const engine::RouteSettings app{QStringLiteral("/app"), {}};
         const engine::RouteSettings redPacket{QStringLiteral("/redpacket"), {}};
         const engine::RouteSettings home{QStringLiteral("/sale"), {}};
-        const auto keepApp = t5_routes::setPage(Page::appDownload, {});
-        const auto keepHome = t5_routes::setHomePage({});
+        std::optional<t5_pages::ScopedPage> t5App;
+        t5App.emplace(Page::appDownload, t5_pages::Make{});
+        std::optional<t5_pages::ScopedHome> t5Home;
+        t5Home.emplace(t5_routes::HomeBuilder{});
         std::optional<origin_pages::ScopedPage> defaultRedPacket;
         defaultRedPacket.emplace(Page::redPacket, origin_pages::Make{});
         const origin_pages::ScopedPage defaultApp(Page::appDownload, [] { return labelled("default app"); });
@@ -85,8 +88,8 @@ private slots:
         QCOMPARE(builtBy(t5_routes::generate(home)), QStringLiteral("no route"));
         QCOMPARE(builtBy(t5_routes::generate(redPacket)), QStringLiteral("no route"));
 
-        t5_routes::setPage(Page::appDownload, [] { return labelled("t5 app"); });
-        t5_routes::setHomePage([](const HomeOpening& opening) {
+        t5App.emplace(Page::appDownload, [] { return labelled("t5 app"); });
+        t5Home.emplace([](const HomeOpening& opening) {
             return labelled(QStringLiteral("t5 home %1").arg(opening.tab));
         });
         defaultRedPacket.emplace(Page::redPacket, [] { return labelled("default red packet"); });
@@ -97,8 +100,6 @@ private slots:
         const std::unique_ptr<QWidget> shared(t5_routes::makePage(Page::redPacket));
         QCOMPARE(shared->objectName(), QStringLiteral("default red packet"));
 
-        t5_routes::setPage(Page::appDownload, keepApp);
-        t5_routes::setHomePage(keepHome);
     }
 };
 

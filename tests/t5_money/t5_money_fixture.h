@@ -6,7 +6,7 @@
 
 #include "origin_money/money_fixture.h"
 
-#include "template5_app/page/t5_routes.h"
+#include "template5_app/page/t5_page_table.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <functional>
@@ -29,18 +29,7 @@ struct Fixture : money_tests::Fixture {
 };
 
 // While it lives, `page` of the template-5 branch makes what `make` makes.
-class PluggedPage {
-public:
-    PluggedPage(default_routes::Page page, std::function<QWidget*()> make)
-        : page_(page), before_(t5_routes::setPage(page, std::move(make)))
-    {
-    }
-    ~PluggedPage() { t5_routes::setPage(page_, before_); }
-
-private:
-    default_routes::Page page_;
-    std::function<QWidget*()> before_;
-};
+using PluggedPage = t5_pages::ScopedPage;
 
 // A page that stands for another one.
 inline QWidget* marker(const QString& name)

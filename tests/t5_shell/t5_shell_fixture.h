@@ -12,10 +12,13 @@
 #include "shell/shell_fixture.h"
 #include "support/app_fixture.h"
 #include "template5_app/page/t5_home_page.h"
+#include "template5_app/page/t5_page_table.h"
 #include "template5_app/page/t5_routes.h"
 
 #include <QLabel>
+#include <list>
 #include <memory>
+#include <optional>
 
 namespace t5_shell_tests {
 
@@ -60,17 +63,17 @@ public:
         kit_tests::useLayout(AppVersion::t5);
         app->openWindow(&MyApp::setRoutes, size);
         saved = T5HomePage::parts();
-        T5HomePage::setParts(recordingParts(asked));
+        recording.emplace(recordingParts(asked));
         for (default_routes::Page page : pages) {
             const QString name = QStringLiteral("page%1").arg(int(page));
-            plugged.append({page, t5_routes::setPage(page, [name] { return fakePage(name); })});
+            plugged.emplace_back(page, [name] { return fakePage(name); });
         }
     }
     ~T5App()
     {
-        T5HomePage::setParts(saved);
-        for (const auto& [page, before] : plugged)
-            t5_routes::setPage(page, before);
+        recording.reset();
+        while (!plugged.empty())
+            plugged.pop_back();
         app.reset();
     }
 
@@ -95,7 +98,8 @@ public:
     std::unique_ptr<test_support::AppFixture> app;
     Asked asked;
     T5HomeParts saved;
-    QList<QPair<default_routes::Page, std::function<QWidget*()>>> plugged;
+    std::optional<t5_pages::ScopedHomeParts> recording;
+    std::list<t5_pages::ScopedPage> plugged;
 };
 
 }  // namespace t5_shell_tests

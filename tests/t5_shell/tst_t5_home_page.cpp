@@ -96,7 +96,7 @@ private slots:
     // update prompt, which arrived after it. They wait until the form has closed.
     void theLinksFormStaysOverThePopUps()
     {
-        T5HomePage::setParts(t5->saved);  // the real form
+        const t5_pages::ScopedHomeParts real(t5->saved);  // the real form
         app().doubles.deepLinks->initial = QUrl(QStringLiteral("pellorin://open?code=R42"));
         main_routine::getUrlSchemeCode();
         app().site.answer("/Site/popup", ok(QJsonArray{QJsonObject{{"title", "Hello"}, {"content", "First"}}}));
@@ -169,13 +169,12 @@ private slots:
             bar->setFixedHeight(80);
             return T5HomeBar{bar, [&barRebuilds] { ++barRebuilds; }};
         };
-        T5HomePage::setParts(parts);
-        // One part plugged in alone keeps the others.
-        T5HomePage::plugPart(&T5HomeParts::marquee, [](const QString& text) -> QWidget* {
+        parts.marquee = [](const QString& text) -> QWidget* {
             auto* row = new QLabel(text);
             row->setFixedHeight(30);
             return row;
-        });
+        };
+        const t5_pages::ScopedHomeParts standIns(parts);
         app().site.answer("/Site/marquee", ok(QJsonArray{QJsonObject{{"content", "One. "}}, QJsonObject{{"content", "Two."}}}));
         app().site.answer("/Site/tabBar", ok(QJsonArray{QJsonObject{{"id", 14}, {"img_url", ""}, {"text", "Home"}}}));
 
@@ -211,7 +210,7 @@ private slots:
         parts.appBar = {};
         parts.marquee = {};
         parts.lobby = {};
-        T5HomePage::setParts(parts);
+        const t5_pages::ScopedHomeParts without(parts);
         T5HomePage* home = t5->openHome();
         QVERIFY(home);
         QVERIFY(!home->appBar());
@@ -249,7 +248,7 @@ private slots:
         T5HomeParts parts = T5HomePage::parts();
         int refreshed = 0;
         parts.lobby = [&refreshed](int) { return HomeTab{new QLabel, [&refreshed] { ++refreshed; }}; };
-        T5HomePage::setParts(parts);
+        const t5_pages::ScopedHomeParts counting(parts);
         test_support::logIn();
         T5HomePage* home = t5->openHome();
         QVERIFY(home);

@@ -6,8 +6,8 @@
 // are fixed when the page opens. Pushed by the settings drawer.
 //
 // The balance is the session's at the moment the page is built; while it is unknown a "Tap to
-// Reconnect" link asks the push channel to connect again. A card whose page has not plugged in
-// yet does nothing.
+// Reconnect" link asks the push channel to connect again. A card whose page the layout's table
+// does not give does nothing.
 //
 // The look (page, panels, card titles) and the branch whose pages the cards open are given by the
 // layout: the template-5 centre is this page in its own look, opening that layout's pages.

@@ -5,21 +5,12 @@
 #include "services/auth_manager.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "template5_app/page/l5_settings_page.h"
+#include "template5_app/page/t5_page_table.h"
 #include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QPainter>
 
-
-namespace {
-
-T5HomeParts& registeredParts()
-{
-    static T5HomeParts parts;
-    return parts;
-}
-
-}  // namespace
 
 // Under the top bar, in the theme's gradient, when the theme has one.
 class T5HomePage::Strip : public QWidget {
@@ -34,28 +25,21 @@ protected:
     }
 };
 
-void T5HomePage::setParts(T5HomeParts parts) { registeredParts() = std::move(parts); }
-
-const T5HomeParts& T5HomePage::parts() { return registeredParts(); }
-
-void T5HomePage::plugIn()
-{
-    t5_routes::setHomePage([](const t5_routes::HomeOpening& opening) { return new T5HomePage(opening); });
-}
+const T5HomeParts& T5HomePage::parts() { return t5_pages::homeParts(); }
 
 T5HomePage::T5HomePage(const t5_routes::HomeOpening& opening, QWidget* parent) : QWidget(parent), opening_(opening)
 {
     // The system back action never leaves the home page.
     setProperty(engine::Route::kRefusesBack, true);
 
-    tabPage_ = HomePage::makeTabPage(opening_.tab, registeredParts().lobby);
+    tabPage_ = HomePage::makeTabPage(opening_.tab, t5_pages::homeParts().lobby);
     if (tabPage_.page) {
         tabPage_.page->setParent(this);
         tabPage_.page->show();
     }
 
     QPointer<T5HomePage> self(this);
-    if (const auto& make = registeredParts().appBar)
+    if (const auto& make = t5_pages::homeParts().appBar)
         bar_ = make([self] {
             if (self)
                 self->openDrawer();
@@ -64,7 +48,7 @@ T5HomePage::T5HomePage(const t5_routes::HomeOpening& opening, QWidget* parent) :
         bar_.bar->setParent(this);
         bar_.bar->show();
     } else {
-        // The bar's place, empty until a bar plugs in.
+        // The bar's place, empty without a bar.
         barSpace_ = new QWidget(this);
         barSpace_->setFixedHeight(t5Styles().home.barHeight);
     }
@@ -89,7 +73,7 @@ T5HomePage::T5HomePage(const t5_routes::HomeOpening& opening, QWidget* parent) :
         .openForm = opening_.logIn || opening_.signUp ? std::function<void()>([this] { openForm(); })
                                                        : std::function<void()>(),
         .openSignUp = [this](const QString& code) {
-            if (const auto& signUp = registeredParts().signUp)
+            if (const auto& signUp = t5_pages::homeParts().signUp)
                 signUp(this, code);
         },
     });
@@ -99,7 +83,7 @@ T5HomePage::~T5HomePage() = default;
 
 void T5HomePage::openForm()
 {
-    const T5HomeParts& parts = registeredParts();
+    const T5HomeParts& parts = t5_pages::homeParts();
     if (opening_.logIn) {
         if (parts.logIn)
             parts.logIn(this);
@@ -119,10 +103,10 @@ void T5HomePage::rebuild()
         if (marquee_)
             marquee_->deleteLater();
         marquee_ = nullptr;
-        if (const auto& make = registeredParts().marquee)
+        if (const auto& make = t5_pages::homeParts().marquee)
             marquee_ = make(text);
         if (!marquee_) {
-            // The marquee's place, empty until a marquee plugs in.
+            // The marquee's place, empty without a marquee row.
             marquee_ = new QWidget;
             marquee_->setFixedHeight(t5Styles().home.marqueeHeight);
         }
@@ -192,8 +176,3 @@ void T5HomePage::backToHome()
     AuthManager::instance().setAmtNeedReload();
     rebuild();
 }
-
-namespace {
-// The template-5 routes' home page, in every build.
-const bool plugged = (T5HomePage::plugIn(), true);
-}  // namespace

@@ -7,9 +7,9 @@
 // form instead of restoring a kept session (logged out only), and it reads no remembered
 // account. A link's referral code opens the sign-up form.
 //
-// The top bar, the lobby, the marquee and the forms are screens of their own that plug in
-// through T5HomeParts (each from its own source file); one not there yet leaves an empty area
-// of its size, or a form that does not open. The gift, deposit, chat and member tabs are the
+// The top bar, the lobby, the marquee and the forms are screens of their own that the layout's
+// page table makes (T5HomeParts); one it does not give leaves an empty area of its size, or a
+// form that does not open. The gift, deposit, chat and member tabs are the
 // default layout's pages (HomePage::parts()).
 //
 // Partners: HomeFlow, T5BottomNavigationBar, L5SettingsPage, T5ThemeManager, t5_routes.
@@ -21,7 +21,6 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <type_traits>
 
 class HomeFlow;
 class T5BottomNavigationBar;
@@ -56,20 +55,8 @@ public:
     explicit T5HomePage(const t5_routes::HomeOpening& opening, QWidget* parent = nullptr);
     ~T5HomePage() override;
 
-    static void setParts(T5HomeParts parts);
+    // The layout's parts (t5_pages::homeParts).
     static const T5HomeParts& parts();
-    // Plugs one part in, leaving the others as they are; from the part's own source file, when
-    // the library loads:
-    //     const bool plugged = (T5HomePage::plugPart(&T5HomeParts::marquee, makeMarquee), true);
-    template <typename Part>
-    static void plugPart(Part T5HomeParts::*slot, std::type_identity_t<Part> make)
-    {
-        T5HomeParts all = parts();
-        all.*slot = std::move(make);
-        setParts(std::move(all));
-    }
-    // Makes it the home page of the template-5 routes (done when the library loads).
-    static void plugIn();
 
     const t5_routes::HomeOpening& opening() const { return opening_; }
     int tab() const { return opening_.tab; }

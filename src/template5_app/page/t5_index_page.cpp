@@ -6,7 +6,6 @@
 #include "template5_app/page/gsp/t5_hot_game_page.h"
 #include "template5_app/page/gsp/t5_platform_list_pages.h"
 #include "template5_app/page/gsp/t5_recent_game_page.h"
-#include "template5_app/page/t5_home_page.h"
 #include "template5_app/t5_style.h"
 
 #include <QPointer>
@@ -82,18 +81,3 @@ void T5IndexPage::resizeEvent(QResizeEvent* event)
     sizeTabs();
     group_->relayout();
 }
-
-namespace {
-
-// The home page's lobby, opened on a hall, drawn again when the home page says so.
-const bool plugged = (T5HomePage::plugPart(&T5HomeParts::lobby,
-                                           [](int hall) {
-                                               auto* lobby = new T5IndexPage(hall);
-                                               return HomeTab{lobby, [lobby = QPointer<T5IndexPage>(lobby)] {
-                                                                  if (lobby)
-                                                                      lobby->rebuild();
-                                                              }};
-                                           }),
-                      true);
-
-}  // namespace

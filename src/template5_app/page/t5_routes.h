@@ -4,11 +4,10 @@
 // home page, which opens its log-in or sign-up form itself when the route asks for it; the money
 // routes build that home page with its log-in form while nobody is logged in.
 //
-// The template-5 pages plug themselves in from their own source files when the library loads,
-// the same way as the default layout's (origin_routes::setPage). The pages this layout uses as
-// they are (profile, share, promotion list, red packet, transfer settings) come from the default
-// layout's branch; a template-5 twin that has not plugged in gives no page, so the default look
-// never stands in for it.
+// Which page is made how is the layout's page table (t5_page_table.cpp); the pages this layout
+// uses as they are (profile, promotion list, red packet, transfer settings) are the default
+// layout's. A page the table does not give (a test took it out) gives no route, and the default
+// look never stands in for a template-5 page.
 
 #include "engine/navigator.h"
 #include "util/default_routes.h"
@@ -31,21 +30,11 @@ struct HomeOpening {
 
 using HomeBuilder = std::function<QWidget*(const HomeOpening&)>;
 
-// Plugs the home page in (an empty builder takes it out); gives back the one before.
-HomeBuilder setHomePage(HomeBuilder make);
-
-// Plugs a template-5 page in (an empty `make` takes it out again); gives back the one before.
-std::function<QWidget*()> setPage(default_routes::Page page, std::function<QWidget*()> make);
-
-// A new page of the branch: the template-5 page plugged in for `page`, or the default layout's
-// page for the ones this layout uses as they are; nullptr while neither exists.
+// A new page of the branch, as the page table makes it; nullptr when it gives none.
 QWidget* makePage(default_routes::Page page);
 
-// A new home page as the branch builds it; nullptr while none has plugged in.
+// A new home page as the branch builds it; nullptr when the table gives none.
 QWidget* makeHome(const HomeOpening& opening);
-
-// Whether this layout shows the default layout's page itself for `page`.
-bool usesDefaultPage(default_routes::Page page);
 
 // The home-page opening a route builds, when it builds the home page now (nullopt: another page).
 std::optional<HomeOpening> homeOpeningOf(const default_routes::Route& route, bool loggedIn);

@@ -6,7 +6,6 @@
 #include "template5_app/components/home/t5_login_widget.h"
 #include "template5_app/components/home/t5_register_widget.h"
 #include "template5_app/components/t5_button.h"
-#include "template5_app/page/t5_home_page.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
 #include "template5_app/t5_style.h"
 #include "util/route_util.h"
@@ -37,19 +36,6 @@ engine::Route* openSignUp(QWidget* context, std::optional<QString> referralCode)
 }
 
 }  // namespace t5_forms
-
-namespace {
-
-// The home page opens the forms and the contacts sheet through these.
-const bool plugged = (T5HomePage::plugPart(&T5HomeParts::logIn, [](QWidget* context) { t5_forms::openLogIn(context); }),
-                      T5HomePage::plugPart(&T5HomeParts::signUp,
-                                           [](QWidget* context, const std::optional<QString>& code) {
-                                               t5_forms::openSignUp(context, code);
-                                           }),
-                      T5HomePage::plugPart(&T5HomeParts::contacts, [](QWidget* context) { T5Dialog::bottomSheet(context); }),
-                      true);
-
-}  // namespace
 
 T5LoginWidget::T5LoginWidget(QWidget* parent) : LoginPage(look(), parent) {}
 

@@ -23,18 +23,6 @@ const T5ThemeManager& theme() { return T5ThemeManager::instance(); }
 
 QAbstractButton* menuSymbol(int size, std::function<void()> onTap, QWidget* parent);
 
-// The home page's top bar and marquee row.
-const bool plugged = (T5HomePage::plugPart(&T5HomeParts::appBar,
-                                           [](std::function<void()> openDrawer) {
-                                               auto* bar = new T5HomeAppBar(std::move(openDrawer));
-                                               return T5HomeBar{bar, [bar = QPointer<T5HomeAppBar>(bar)] {
-                                                                    if (bar)
-                                                                        bar->refresh();
-                                                                }};
-                                           }),
-                      T5HomePage::plugPart(&T5HomeParts::marquee, [](const QString&) -> QWidget* { return new T5MarqueeRow; }),
-                      true);
-
 // The standard menu symbol (three bars), in the theme's menu colour, with no box around it.
 QAbstractButton* menuSymbol(int size, std::function<void()> onTap, QWidget* parent)
 {

@@ -2,7 +2,6 @@
 
 #include "engine/localization.h"
 #include "template5_app/components/setting/t5_sub_page.h"
-#include "template5_app/page/t5_routes.h"
 
 #include <QPointer>
 
@@ -14,7 +13,3 @@ T5AppDlPage::T5AppDlPage(QWidget* parent) : AppDlPage(parent)
                                self->leave();
                        }));
 }
-
-namespace {
-const bool plugged = (t5_routes::setPage(default_routes::Page::appDownload, [] { return new T5AppDlPage; }), true);
-}  // namespace

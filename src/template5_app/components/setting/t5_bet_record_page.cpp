@@ -2,13 +2,8 @@
 
 #include "engine/localization.h"
 #include "template5_app/components/setting/t5_sub_page.h"
-#include "template5_app/page/t5_routes.h"
 
 T5BetRecordPage::T5BetRecordPage(kit::WallClock clock, QWidget* parent) : BetRecordPage(std::move(clock), parent)
 {
     t5_sub_page::frame(scaffold(), i18n("betRecordTitle"));
 }
-
-namespace {
-const bool plugged = (t5_routes::setPage(default_routes::Page::betRecord, [] { return new T5BetRecordPage; }), true);
-}  // namespace

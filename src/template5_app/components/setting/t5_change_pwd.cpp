@@ -1,7 +1,6 @@
 #include "template5_app/components/setting/t5_change_pwd.h"
 
 #include "template5_app/components/t5_button.h"
-#include "template5_app/page/t5_home_page.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
 #include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
@@ -40,8 +39,3 @@ engine::Route* T5ChangePwd::show(QWidget* context, kit::PasswordChange::Send sen
 {
     return T5Dialog::full(new T5ChangePwd(std::move(send)), context);
 }
-
-namespace {
-const bool plugged =
-    (T5HomePage::plugPart(&T5HomeParts::changePassword, [](QWidget* context) { T5ChangePwd::show(context); }), true);
-}  // namespace

@@ -2,13 +2,8 @@
 
 #include "engine/localization.h"
 #include "template5_app/components/setting/t5_sub_page.h"
-#include "template5_app/page/t5_routes.h"
 
 T5MailBoxPage::T5MailBoxPage(QWidget* parent) : MailBoxPage(parent)
 {
     t5_sub_page::frame(scaffold(), i18n("mailTitle"));
 }
-
-namespace {
-const bool plugged = (t5_routes::setPage(default_routes::Page::mailBox, [] { return new T5MailBoxPage; }), true);
-}  // namespace

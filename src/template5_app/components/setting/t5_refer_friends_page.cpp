@@ -3,7 +3,6 @@
 #include "engine/localization.h"
 #include "engine/system_chrome.h"
 #include "template5_app/components/setting/t5_sub_page.h"
-#include "template5_app/page/t5_routes.h"
 
 T5ReferFriendsPage::T5ReferFriendsPage(kit::ReferralModel* model, QWidget* parent) : ReferFriendsPage(model, parent)
 {
@@ -14,8 +13,3 @@ T5ReferFriendsPage::~T5ReferFriendsPage()
 {
     engine::systemChrome().setPreferredOrientations(engine::allOrientations());
 }
-
-namespace {
-const bool plugged = (t5_routes::setPage(default_routes::Page::referFriends, [] { return new T5ReferFriendsPage; }),
-                      true);
-}  // namespace

@@ -2,13 +2,8 @@
 
 #include "engine/localization.h"
 #include "template5_app/components/setting/t5_sub_page.h"
-#include "template5_app/page/t5_routes.h"
 
 T5TransRecordPage::T5TransRecordPage(kit::WallClock clock, QWidget* parent) : TransRecordPage(std::move(clock), parent)
 {
     t5_sub_page::frame(scaffold(), i18n("trRecordTitle"));
 }
-
-namespace {
-const bool plugged = (t5_routes::setPage(default_routes::Page::transRecord, [] { return new T5TransRecordPage; }), true);
-}  // namespace

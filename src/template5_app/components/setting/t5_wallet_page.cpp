@@ -17,8 +17,6 @@ WalletPage::Look look()
     return l;
 }
 
-const bool plugged = (t5_routes::setPage(default_routes::Page::wallet, [] { return new T5WalletPage; }), true);
-
 }  // namespace
 
 T5WalletPage::T5WalletPage(QWidget* parent) : WalletPage(look(), parent)

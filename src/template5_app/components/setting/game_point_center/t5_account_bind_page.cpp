@@ -3,7 +3,6 @@
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
-#include "template5_app/page/t5_routes.h"
 #include "template5_app/components/setting/t5_sub_page.h"
 
 namespace {
@@ -15,9 +14,6 @@ AccountBindPage::Look look()
     l.emailField = false;
     return l;
 }
-
-const bool plugged =
-    (t5_routes::setPage(default_routes::Page::accountBinding, [] { return new T5AccountBindPage; }), true);
 
 }  // namespace
 

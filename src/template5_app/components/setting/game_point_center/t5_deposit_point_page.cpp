@@ -4,7 +4,6 @@
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
-#include "template5_app/page/t5_routes.h"
 #include "template5_app/components/setting/t5_sub_page.h"
 #include "template5_app/t5_style.h"
 #include "util/theme/theme_manager.h"
@@ -26,9 +25,6 @@ DepositPointPage::Look look()
     l.logInWhenLoggedOut = false;
     return l;
 }
-
-const bool plugged = (t5_routes::setPage(default_routes::Page::depositPoints, [] { return new T5DepositPointPage; }),
-                      true);
 
 }  // namespace
 

@@ -19,9 +19,6 @@ GameCeterPointPage::Look look()
     return l;
 }
 
-const bool plugged =
-    (t5_routes::setPage(default_routes::Page::gamePointCentre, [] { return new T5GameCeterPointPage; }), true);
-
 }  // namespace
 
 T5GameCeterPointPage::T5GameCeterPointPage(QWidget* parent) : GameCeterPointPage(look(), parent)

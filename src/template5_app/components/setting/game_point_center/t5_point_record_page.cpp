@@ -2,13 +2,8 @@
 
 #include "engine/localization.h"
 #include "template5_app/components/setting/t5_sub_page.h"
-#include "template5_app/page/t5_routes.h"
 
 T5PointRecordPage::T5PointRecordPage(kit::WallClock clock, QWidget* parent) : PointRecordPage(std::move(clock), parent)
 {
     t5_sub_page::frame(scaffold(), i18n("depositAndWithdrawalInquiryTitle"));
 }
-
-namespace {
-const bool plugged = (t5_routes::setPage(default_routes::Page::pointRecord, [] { return new T5PointRecordPage; }), true);
-}  // namespace

@@ -3,7 +3,6 @@
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
 #include "template5_app/components/setting/game_point_center/t5_point_look.h"
-#include "template5_app/page/t5_routes.h"
 #include "template5_app/components/setting/t5_sub_page.h"
 #include "template5_app/t5_style.h"
 
@@ -18,9 +17,6 @@ WithdrawPointsPage::Look look()
     l.usdtMinimum = false;
     return l;
 }
-
-const bool plugged =
-    (t5_routes::setPage(default_routes::Page::withdrawPoints, [] { return new T5WithdrawPointsPage; }), true);
 
 }  // namespace
 
