@@ -4,6 +4,7 @@
 
 #include "engine/navigator.h"
 #include "main.h"
+#include "malaysia_app/my_routes.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
@@ -56,7 +57,7 @@ struct Fixture : test_support::AppFixture {
     explicit Fixture(QSize size = {390, 844}) : AppFixture(Options{.timeout = std::chrono::milliseconds(2000)})
     {
         MalaysiaHomePage::resetForTesting();
-        MalaysiaHomePage::setParts({});
+        parts.emplace(MalaysiaHomeParts{});
         site.handler = [](const Request& request) {
             if (request.path() == "/Me/View")
                 return Reply::json(userReply());
@@ -66,7 +67,14 @@ struct Fixture : test_support::AppFixture {
         };
         openWindow(&homeRoutes, size);
     }
-    ~Fixture() { MalaysiaHomePage::setParts({}); }
+    ~Fixture() { parts.reset(); }
+
+    // The home pages are built from `only` until the next call or the fixture's end.
+    void useParts(MalaysiaHomeParts only) { parts.emplace(std::move(only)); }
+
+    // The layout's own parts.
+    const MalaysiaHomeParts layoutParts = MalaysiaHomePage::parts();
+    std::optional<my_routes::ScopedHomeParts> parts;
 
     void setStartLink(const QString& link)
     {

@@ -78,7 +78,9 @@ private slots:
     void lobbyOfALoggedInPlayer()
     {
         Fixture f;
-        my_routes::plugInLobby();
+        f.useParts({.lobby = f.layoutParts.lobby,
+                    .jackpotTicker = f.layoutParts.jackpotTicker,
+                    .slides = f.layoutParts.slides});
         HttpConnect::instance().setBaseUrl(QUrl(site.origin()));
         HttpConnect::instance().setTimeouts(5s, 10s);
         App& app = AuthManager::instance().app();

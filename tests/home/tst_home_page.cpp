@@ -191,7 +191,7 @@ private slots:
         app.jpBannerUsesLogo = false;
         MalaysiaHomeParts parts;
         parts.jackpotTicker = [&clock] { return new AniNumber(kit::JackpotCounter::siteRequest(), clock); };
-        MalaysiaHomePage::setParts(parts);
+        f.useParts(parts);
         const Reply figures =
             Reply::envelope(QJsonArray{QJsonObject{{"game_platform_id", 1}, {"gm", "jili"}, {"jackpot", figure}}});
         f.site.handler = [figures](const Request& r) {
@@ -241,7 +241,7 @@ private slots:
             shown = slides;
             return new Probe(QStringLiteral("slides"));
         };
-        MalaysiaHomePage::setParts(parts);
+        f.useParts(parts);
         f.storeToken(QStringLiteral("T"));
         f.site.handler = [](const Request& r) {
             if (r.path() == "/Me/View")
@@ -450,7 +450,7 @@ private slots:
             ++slideDialogs;
             return new Probe(QStringLiteral("slides"));
         };
-        MalaysiaHomePage::setParts(parts);
+        f.useParts(parts);
         f.site.handler = [](const Request& r) {
             if (r.path() == "/Site/slideshowList")
                 return Reply::json(slidesReply(2));

@@ -101,7 +101,7 @@ private slots:
         home_test::Fixture f;
         MalaysiaHomeParts parts;
         parts.liveChat = [](const QString& l) -> QWidget* { return new LiveChatDialog(l); };
-        MalaysiaHomePage::setParts(parts);
+        f.useParts(parts);
         AuthManager::instance().app().showLiveChat = showLiveChat;
         SiteInfo site;
         site.livechatLicense = licence;

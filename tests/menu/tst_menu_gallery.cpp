@@ -108,7 +108,7 @@ private slots:
         f.site.handler = siteReply;
         MalaysiaHomeParts parts;
         parts.popMenu = [](std::function<void()> onLogout) -> QWidget* { return new PopMenu(std::move(onLogout)); };
-        MalaysiaHomePage::setParts(parts);
+        f.useParts(parts);
         if (kind != QLatin1String("menu_logged_out")) {
             f.logIn();
             AuthManager::instance().app().transferSettingsOn = true;

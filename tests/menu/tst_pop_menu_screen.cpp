@@ -72,7 +72,7 @@ private slots:
         f = std::make_unique<home_test::Fixture>();
         MalaysiaHomeParts parts;
         parts.popMenu = [](std::function<void()> onLogout) -> QWidget* { return new PopMenu(std::move(onLogout)); };
-        MalaysiaHomePage::setParts(parts);
+        f->useParts(parts);
     }
     void cleanup()
     {

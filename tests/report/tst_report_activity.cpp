@@ -10,7 +10,6 @@
 #include "kit/widgets/promotion_card.h"
 #include "malaysia_app/components/report/report_activity.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
-#include "malaysia_app/components/report/report_centre.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
 #include "malaysia_app/components/report/report_wallet.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
@@ -415,7 +414,6 @@ private slots:
         QFETCH(QString, launched);
         QFETCH(bool, wallet);
         ActivityFixture f;
-        report_centre::plugIn();
         f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":0,"data":[]})"));
         Promotion promotion;
         promotion.buttonType = buttonType == 2 ? PromoButtonType::externalLink

@@ -9,7 +9,6 @@
 #include "engine/localization.h"
 #include "kit/card_pager.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/components/report/report_centre.h"
 #include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
@@ -412,7 +411,6 @@ private slots:
     void promotionPathShowsTheDepositTabAlone()
     {
         DepositFixture f;
-        report_centre::plugIn();
         route_util::promoPathRouteTo(f.nav.get(), QStringLiteral("deposit"));
         QVERIFY(f.onTop<DialogSquare>());
         QVERIFY(f.onTop<ReportDepositPoints>());

@@ -6,7 +6,6 @@
 
 #include "engine/localization.h"
 #include "home/home_fixture.h"
-#include "malaysia_app/components/report/report_centre.h"
 #include "malaysia_app/my_routes.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/login_dialog.h"
@@ -288,7 +287,7 @@ private slots:
         QFETCH(bool, loggedIn);
         QFETCH(std::optional<int>, tab);
         home_test::Fixture f;
-        report_centre::plugIn();
+        f.useParts({.reportCentre = f.layoutParts.reportCentre});
         ProbeTabs probes;
         if (loggedIn) {
             f.logIn();

@@ -7,7 +7,6 @@
 
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
-#include "malaysia_app/components/report/report_centre.h"
 #include "malaysia_app/components/report/report_wallet.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_square.h"
@@ -267,7 +266,6 @@ private slots:
     void promotionPathShowsTheWalletAlone()
     {
         WalletFixture f;
-        report_centre::plugIn();
         route_util::promoPathRouteTo(f.nav.get(), QStringLiteral("wallet"));
         QVERIFY(f.onTop<DialogSquare>());
         QVERIFY(f.onTop<ReportWallet>());

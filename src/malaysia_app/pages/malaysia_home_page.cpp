@@ -12,6 +12,7 @@
 #include "kit/guarded.h"
 #include "main.h"
 #include "malaysia_app/lobby/more_button.h"
+#include "malaysia_app/my_routes.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/blank_pop.h"
 #include "malaysia_app/widget/login_dialog.h"
@@ -40,12 +41,6 @@ int& livingPages()
 {
     static int count = 0;
     return count;
-}
-
-MalaysiaHomeParts& registeredParts()
-{
-    static MalaysiaHomeParts parts;
-    return parts;
 }
 
 // The share code of the start link is shown once, by the first home page of the process.
@@ -77,7 +72,7 @@ class JackpotBanner : public QWidget {
 public:
     explicit JackpotBanner(QWidget* parent = nullptr) : QWidget(parent)
     {
-        if (const auto& ticker = registeredParts().jackpotTicker)
+        if (const auto& ticker = my_routes::homeParts().jackpotTicker)
             ticker_ = ticker();
         if (ticker_)
             ticker_->setParent(this);
@@ -265,14 +260,9 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-void MalaysiaHomePage::setParts(MalaysiaHomeParts parts)
-{
-    registeredParts() = std::move(parts);
-}
-
 const MalaysiaHomeParts& MalaysiaHomePage::parts()
 {
-    return registeredParts();
+    return my_routes::homeParts();
 }
 
 void MalaysiaHomePage::resetForTesting()
@@ -296,7 +286,7 @@ MalaysiaHomePage::MalaysiaHomePage(bool isRegister, std::optional<QString> code,
     ++livingPages();
     engine::systemChrome().setPreferredOrientations({engine::DeviceOrientation::portraitUp});
 
-    if (const auto& lobby = registeredParts().lobby)
+    if (const auto& lobby = my_routes::homeParts().lobby)
         lobby_ = lobby();
     if (!lobby_) {
         lobby_ = new QWidget;
@@ -307,8 +297,8 @@ MalaysiaHomePage::MalaysiaHomePage(bool isRegister, std::optional<QString> code,
     const App& app = AuthManager::instance().app();
     const std::optional<SiteInfo>& site = AuthManager::instance().siteInfo();
     const QString licence = site ? site->livechatLicense.value_or(QString()) : QString();
-    if (app.showLiveChat && !licence.isEmpty() && registeredParts().liveChat) {
-        liveChat_ = registeredParts().liveChat(licence);
+    if (app.showLiveChat && !licence.isEmpty() && my_routes::homeParts().liveChat) {
+        liveChat_ = my_routes::homeParts().liveChat(licence);
         if (liveChat_)
             liveChat_->setParent(this);
     }
@@ -508,7 +498,7 @@ engine::Route* MalaysiaHomePage::openReportOrLogin(std::optional<int> tab)
 {
     if (!AuthManager::instance().isLogin())
         return LoginDialog::open(this);
-    if (const auto& report = registeredParts().reportCentre) {
+    if (const auto& report = my_routes::homeParts().reportCentre) {
         if (QWidget* content = report(tab))
             return MyDialog::square(content, this);
     }
@@ -541,7 +531,7 @@ QCoro::Task<void> MalaysiaHomePage::fetchSlides()
         co_return;
     const QList<Slideshow> slides = answer.value.value_or(QList<Slideshow>{});
     bool shown = false;
-    const auto& carousel = registeredParts().slides;
+    const auto& carousel = my_routes::homeParts().slides;
     if (!slides.isEmpty() && !fromLink_ && carousel) {
         if (QWidget* content = carousel(slides)) {
             MyDialog::square(content, this, QMarginsF(0, 0, 0, 0));
@@ -582,7 +572,7 @@ void MalaysiaHomePage::streamListen(const QUrl& link)
 
 void MalaysiaHomePage::openNews()
 {
-    if (const auto& report = registeredParts().reportCentre) {
+    if (const auto& report = my_routes::homeParts().reportCentre) {
         if (QWidget* content = report(std::nullopt))
             MyDialog::square(content, this);
     }
@@ -591,7 +581,7 @@ void MalaysiaHomePage::openNews()
 void MalaysiaHomePage::openMenu()
 {
     const auto& ab = myStyles().homeAppBar;
-    const auto& menu = registeredParts().popMenu;
+    const auto& menu = my_routes::homeParts().popMenu;
     if (!menu)
         return;
     QPointer<MalaysiaHomePage> self = this;

@@ -11,8 +11,8 @@
 // kit::notices::slides, the deep-link service, the system chrome (orientations), the log-in and
 // sign-up dialogs, UserInfoButton, MyAmountCard, SharePage.
 // The lobby, the slide carousel, the jackpot ticker, the report centre, the pop menu and the
-// live chat are screens of their own; they plug in through MalaysiaHomeParts, and a part that is
-// not registered is left out (an empty body, a tap that does nothing).
+// live chat are screens of their own; the layout's page table makes them (MalaysiaHomeParts), and
+// a part it does not give is left out (an empty body, a tap that does nothing).
 
 #include "model/slideshow.h"
 
@@ -49,7 +49,7 @@ public:
                      bool fromLink, bool openPromotion, QWidget* parent = nullptr);
     ~MalaysiaHomePage() override;
 
-    static void setParts(MalaysiaHomeParts parts);
+    // The layout's parts (my_routes::homeParts).
     static const MalaysiaHomeParts& parts();
     // The share code of the start link is handled by the first home page only; tests start over.
     static void resetForTesting();

@@ -17,8 +17,8 @@ class ReportAccountBinding : public kit::ProfileView {
     Q_OBJECT
 public:
     // Opens the layout's password-change dialog over `context` (in the square frame, 280 wide).
-    // The dialog belongs to the pop menu's dialogs, which plug it in here; until then the tab's
-    // password button opens nothing.
+    // The dialog belongs to the pop menu's dialogs; the layout's page table sets it here, and
+    // without one the tab's password button opens nothing.
     using PasswordChangeOpener = std::function<void(QWidget* context)>;
     static void setPasswordChangeOpener(PasswordChangeOpener open);
 
