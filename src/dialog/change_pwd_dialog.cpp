@@ -8,6 +8,7 @@
 #include "engine/navigator.h"
 #include "kit/button.h"
 #include "flows/failure_handler.h"
+#include "flows/form_outcome.h"
 #include "kit/form.h"
 #include "kit/form_field.h"
 #include "kit/shapes.h"
@@ -187,28 +188,22 @@ void ChangePwdDialog::submit()
 
 QCoro::Task<void> ChangePwdDialog::run()
 {
-    QPointer<ChangePwdDialog> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
     change_.oldPassword = field(Field::old)->text();
     change_.newPassword = field(Field::fresh)->text();
     change_.confirmation = field(Field::confirmation)->text();
     error_->hide();
-    const kit::SubmitResult result = co_await change_.submit();
-    if (result.status == kit::SubmitResult::Status::alreadySending)
-        co_return;
-    if (result.sent()) {
-        if (self)
-            self->dismiss();
-        if (navigator)
-            SuccessDialog::show(navigator, i18n("chpwdSuccess"));
-    } else if (self) {
-        // A check, a refusal or a failure: the reason stays until the next tap, what was typed
-        // stays too. An expired session is told like any other failure.
-        error_->setText(result.text);
-        error_->show();
-    }
-    if (self)
-        emit self->submitted(result.status);
+    return kit::tellFormOutcome(this, [this] { return change_.submit(); },
+                                kit::FormOutcomeLook<ChangePwdDialog>{
+                                    .close = [](ChangePwdDialog& dialog) { dialog.dismiss(); },
+                                    .tellSent = [](QWidget* navigator) { SuccessDialog::show(navigator, i18n("chpwdSuccess")); },
+                                    .tellNotSent =
+                                        [](ChangePwdDialog& dialog, const kit::SubmitResult& result) {
+                                            // A check, a refusal or a failure: the reason stays until
+                                            // the next tap, what was typed stays too. An expired
+                                            // session is told like any other failure.
+                                            dialog.error_->setText(result.text);
+                                            dialog.error_->show();
+                                        }});
 }
 
 void ChangePwdDialog::paintEvent(QPaintEvent*)

@@ -9,6 +9,7 @@
 #include "engine/navigator.h"
 #include "kit/button.h"
 #include "flows/failure_handler.h"
+#include "flows/form_outcome.h"
 #include "kit/flow_layout.h"
 #include "kit/form.h"
 #include "kit/form_field.h"
@@ -317,22 +318,21 @@ void FeedbackDialog::submit()
 
 QCoro::Task<void> FeedbackDialog::run()
 {
-    QPointer<FeedbackDialog> self(this);
-    const kit::SubmitResult result = co_await form_.submit();
-    // Closed before the answer came: nothing to close, nothing to tell.
-    if (!self || result.status == kit::SubmitResult::Status::alreadySending)
-        co_return;
-    if (result.sent()) {
-        QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-        dismiss();
-        if (navigator)
-            ModelDialog::show(navigator, ModelDialog::closeMessage(i18n("fbSuccessContent"), i18n("fbSuccessTitle")));
-    } else {
-        // A refusal is told as well as a failure: the form keeps everything for another try.
-        ModelDialog::show(this, ModelDialog::closeMessage(result.text, i18n("fbFailedTitle")));
-    }
-    if (self)
-        emit self->submitted(result.status);
+    return kit::tellFormOutcome(
+        this, [this] { return form_.submit(); },
+        kit::FormOutcomeLook<FeedbackDialog>{
+            .close = [](FeedbackDialog& dialog) { dialog.dismiss(); },
+            .tellSent =
+                [](QWidget* navigator) {
+                    ModelDialog::show(navigator, ModelDialog::closeMessage(i18n("fbSuccessContent"), i18n("fbSuccessTitle")));
+                },
+            // Closed before the answer came: nothing to close, nothing to tell.
+            .tellSentAfterClosing = false,
+            .tellNotSent =
+                [](FeedbackDialog& dialog, const kit::SubmitResult& result) {
+                    // A refusal is told as well as a failure: the form keeps everything for another try.
+                    ModelDialog::show(&dialog, ModelDialog::closeMessage(result.text, i18n("fbFailedTitle")));
+                }});
 }
 
 void FeedbackDialog::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
+#include "flows/form_outcome.h"
 #include "kit/form.h"
 #include "kit/form_field.h"
 #include "kit/spinner.h"
@@ -144,37 +145,25 @@ void ChangePwdDialog::submit()
 
 QCoro::Task<void> ChangePwdDialog::run()
 {
-    QPointer<ChangePwdDialog> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
     change_.oldPassword = field(Field::old)->text();
     change_.newPassword = field(Field::fresh)->text();
     change_.confirmation = field(Field::confirmation)->text();
     // A mismatch stops before anything is sent; a resubmission clears the line while it runs.
     error_->hide();
-    const kit::SubmitResult result = co_await change_.submit();
-    if (!self) {
-        // Closed while the site was asked: the player still learns how it ended.
-        if (navigator && result.sent())
-            MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess"));
-        co_return;
-    }
-    switch (result.status) {
-    case kit::SubmitResult::Status::sent:
-        my_dialog::closeRouteOf(this);
-        if (navigator)
-            MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess"));
-        break;
-    case kit::SubmitResult::Status::invalid:
-        error_->setText(result.text);
-        error_->show();
-        break;
-    case kit::SubmitResult::Status::refused:
-    case kit::SubmitResult::Status::failed:
-        // The player corrects and sends again: an expired session is not ended from here.
-        MyDialog::bunnyGirl(this, result.text);
-        break;
-    case kit::SubmitResult::Status::alreadySending:
-        co_return;
-    }
-    emit submitted(result.status);
+    // Closed while the site was asked: the player still learns how it ended.
+    return kit::tellFormOutcome(this, [this] { return change_.submit(); },
+                                kit::FormOutcomeLook<ChangePwdDialog>{
+                                    .close = [](ChangePwdDialog& dialog) { my_dialog::closeRouteOf(&dialog); },
+                                    .tellSent = [](QWidget* navigator) { MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess")); },
+                                    .tellNotSent =
+                                        [](ChangePwdDialog& dialog, const kit::SubmitResult& result) {
+                                            if (result.status == kit::SubmitResult::Status::invalid) {
+                                                dialog.error_->setText(result.text);
+                                                dialog.error_->show();
+                                                return;
+                                            }
+                                            // The player corrects and sends again: an expired session
+                                            // is not ended from here.
+                                            MyDialog::bunnyGirl(&dialog, result.text);
+                                        }});
 }

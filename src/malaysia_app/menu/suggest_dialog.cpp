@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
+#include "flows/form_outcome.h"
 #include "kit/form.h"
 #include "kit/form_field.h"
 #include "kit/scroll_bars.h"
@@ -267,21 +268,14 @@ void SuggestDialog::submit()
 
 QCoro::Task<void> SuggestDialog::run()
 {
-    QPointer<SuggestDialog> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    const kit::SubmitResult result = co_await form_.submit();
-    if (result.status == kit::SubmitResult::Status::alreadySending)
-        co_return;
-    if (result.sent()) {
-        if (self)
-            my_dialog::closeRouteOf(self);
-        if (navigator)
-            MyDialog::bunnyGirl(navigator, i18n("fbSuccessContent"));
-    } else if (self) {
-        // The form stays as it is so the player can send again; an expired session is not ended
-        // from here.
-        MyDialog::bunnyGirl(self, result.text);
-    }
-    if (self)
-        emit self->submitted(result.status);
+    return kit::tellFormOutcome(this, [this] { return form_.submit(); },
+                                kit::FormOutcomeLook<SuggestDialog>{
+                                    .close = [](SuggestDialog& dialog) { my_dialog::closeRouteOf(&dialog); },
+                                    .tellSent = [](QWidget* navigator) { MyDialog::bunnyGirl(navigator, i18n("fbSuccessContent")); },
+                                    .tellNotSent =
+                                        [](SuggestDialog& dialog, const kit::SubmitResult& result) {
+                                            // The form stays as it is so the player can send again; an
+                                            // expired session is not ended from here.
+                                            MyDialog::bunnyGirl(&dialog, result.text);
+                                        }});
 }
