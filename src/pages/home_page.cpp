@@ -418,24 +418,22 @@ void HomePage::login()
 
 QCoro::Task<void> HomePage::runLogin(QString account, QString password)
 {
-    QPointer<HomePage> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
     loggingIn_ = true;
-    // The wallet card shows at once: the log-in is complete once the user has been fetched.
-    QCoro::Task<kit::FormLogInOutcome> loggingIn = kit::logInFromForm(
-        this, {.account = account, .password = password, .keepSession = true, .awaitUser = true});
-    const std::exception_ptr error = (co_await std::move(loggingIn)).error;
-    if (self)
-        self->loggingIn_ = false;
-    if (error) {
-        const QString text = failure_text::of(error);
-        if (self)
-            ErrMsgDialog::show(self, text);
-        else if (navigator)
-            ErrMsgDialog::show(navigator, text);
-    }
-    if (self)
-        emit self->loginFinished(!error);
+    return kit::tellLogIn(
+        this,
+        [this, account, password] {
+            // The wallet card shows at once: the log-in is complete once the user has been fetched.
+            return kit::logInFromForm(this,
+                                      {.account = account, .password = password, .keepSession = true, .awaitUser = true});
+        },
+        kit::LogInLook<HomePage>{
+            .tellFailed = [](QWidget* where,
+                             const std::exception_ptr& error) { ErrMsgDialog::show(where, failure_text::of(error)); },
+            .ended =
+                [](HomePage& page, bool loggedIn) {
+                    page.loggingIn_ = false;
+                    emit page.loginFinished(loggedIn);
+                }});
 }
 
 void HomePage::openLogin()

@@ -239,24 +239,16 @@ void LoginPage::openRegister() { look_.openRegister(this); }
 
 QCoro::Task<void> LoginPage::runSubmit(Input input)
 {
-    QPointer<LoginPage> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    // Kept apart from the page, which may be gone by the answer.
-    const std::function<void(QWidget*, const QString&)> showError = look_.showError;
-    QCoro::Task<kit::FormLogInOutcome> loggingIn =
-        kit::logInFromForm(this, {.account = input.account, .password = input.password, .keepSession = input.keepSession});
-    const std::exception_ptr error = (co_await std::move(loggingIn)).error;
-    if (!error) {
-        if (self)
-            emit self->submitted(true);
-        co_return;
-    }
-    // A refusal reads as the server's words, any other failure as its text; the fields stay.
-    const QString text = failure_text::of(error);
-    if (self) {
-        showError(self, text);
-        emit self->submitted(false);
-    } else if (navigator) {
-        showError(navigator, text);
-    }
+    return kit::tellLogIn(
+        this,
+        [this, input] {
+            return kit::logInFromForm(this,
+                                      {.account = input.account, .password = input.password, .keepSession = input.keepSession});
+        },
+        kit::LogInLook<LoginPage>{
+            // Kept apart from the page, which may be gone by the answer. A refusal reads as the
+            // server's words, any other failure as its text.
+            .tellFailed = [showError = look_.showError](QWidget* where,
+                                                        const std::exception_ptr& error) { showError(where, failure_text::of(error)); },
+            .ended = [](LoginPage& page, bool loggedIn) { emit page.submitted(loggedIn); }});
 }

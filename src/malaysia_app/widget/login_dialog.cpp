@@ -5,6 +5,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
+#include "flows/form_log_in.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
 #include "kit/paint.h"
@@ -214,35 +215,21 @@ void LoginDialog::submit() { m_form->submit(); }
 
 QCoro::Task<void> LoginDialog::runSubmit(Input input)
 {
-    QPointer<LoginDialog> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    const QString account = input.account;
-    const QString password = input.password;
     // Unticked, no pair is written and an earlier remembered one stays.
     const session_flow::Keep keep{.rememberPair = input.remember, .keepSession = true};
     QPointer<engine::Route> loading = MyDialog::loading(this);
-
-    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
-    // co_await expression twice.
-    QCoro::Task<QString> loggingIn = session_flow::logIn(account, password, keep);
-    const std::exception_ptr error = (co_await settled(std::move(loggingIn))).error;
-    MyDialog::closeLoading(loading);
-    if (error) {
-        // A refusal shows the server's own words (its text); the log-in asks no session test.
-        if (self) {
-            kit::handleFailure(self, error);
-            emit self->submitted(false);
-        } else if (navigator) {
-            kit::handleFailure(navigator, error);
-        }
-        co_return;
-    }
-
-    if (self)
-        emit self->submitted(true);
-    // One home page: the new one replaces every route, this dialog included.
-    if (navigator)
-        navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+    return kit::tellLogIn(
+        this, [input, keep] { return session_flow::logIn(input.account, input.password, keep); },
+        kit::LogInLook<LoginDialog>{
+            .settled = [loading]() mutable { MyDialog::closeLoading(loading); },
+            // A refusal shows the server's own words (its text); the log-in asks no session test.
+            .tellFailed = [](QWidget* where, const std::exception_ptr& error) { kit::handleFailure(where, error); },
+            .ended = [](LoginDialog& dialog, bool loggedIn) { emit dialog.submitted(loggedIn); },
+            // One home page: the new one replaces every route, this dialog included.
+            .afterLogIn =
+                [](engine::Navigator* navigator) {
+                    navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+                }});
 }
 
 void LoginDialog::openRegisterDialog()
