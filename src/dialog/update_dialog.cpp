@@ -6,6 +6,7 @@
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
 #include "flows/update_prompt.h"
+#include "kit/submit.h"
 #include "services/version_updater.h"
 #include "util/route_util.h"
 
@@ -27,13 +28,18 @@ void UpdateDialog::update() { kit::detach(runUpdate(), "update prompt"); }
 
 QCoro::Task<void> UpdateDialog::runUpdate()
 {
-    QPointer<UpdateDialog> self(this);
-    const bool opened = co_await kit::update_prompt::openStore();
-    if (!self)
-        co_return;
-    emit self->updateAnswered(opened);
-    if (opened) {
-        if (engine::Route* route = route_util::routeOf(self))
-            route->close();
-    }
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(this, [] { return kit::update_prompt::openStore(); },
+                                            kit::SubmitTold<UpdateDialog, Settled<bool>>{
+                                                .onScreen = [](UpdateDialog& dialog, const Settled<bool>& outcome) {
+                                                    // Opening the store never fails: no address answers no.
+                                                    const bool opened = outcome.value.value_or(false);
+                                                    emit dialog.updateAnswered(opened);
+                                                    if (opened) {
+                                                        if (engine::Route* route = route_util::routeOf(&dialog))
+                                                            route->close();
+                                                    }
+                                                }});
+    co_await std::move(sending);
 }

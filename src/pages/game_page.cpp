@@ -10,6 +10,7 @@
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/outcome_place.h"
+#include "kit/submit.h"
 #include "kit/snack_bar.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
@@ -408,7 +409,6 @@ void GamePage::startLeave(bool closeWindowAfter)
 
 QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
 {
-    QPointer<GamePage> self(this);
     QPointer<engine::Route> progress = kit::ActivityBox::show(this);
     QPointer<engine::Route> page = route_util::routeOf(this);
     // The screen closes before the answer is told: it is told on the navigator, while that stands.
@@ -418,12 +418,21 @@ QCoro::Task<void> GamePage::runLeave(bool closeWindowAfter)
 
     LeaveInFlight counted;
 
-    const std::exception_ptr error = (co_await settled(GameManager::instance().leaveGame(game))).error;
+    std::exception_ptr error;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(this, [&game] { return GameManager::instance().leaveGame(game); },
+                                            kit::SubmitTold<GamePage, Settled<bool>>{
+                                                .settled = [&error](const Settled<bool>& outcome) { error = outcome.error; },
+                                                .onScreen =
+                                                    [](GamePage& shown, const Settled<bool>&) {
+                                                        shown.left_ = true;
+                                                        emit shown.leaveFinished();
+                                                    },
+                                                // A failure is told below, over the navigator, whatever became of the page.
+                                                .onGone = [](engine::Navigator*, const Settled<bool>&) {}});
+    co_await std::move(sending);
 
-    if (self) {
-        left_ = true;
-        emit leaveFinished();
-    }
     // Close exactly what this flow opened, whatever else was pushed meanwhile.
     if (progress)
         progress->close();

@@ -10,6 +10,7 @@
 #include "flows/red_packet.h"
 #include "kit/form_field.h"
 #include "kit/guarded.h"
+#include "kit/submit.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "kit/tappable.h"
@@ -192,18 +193,25 @@ QCoro::Task<void> RedPacketPage::claim()
         co_return;
     }
     const QString id = packet_ && packet_->id ? QString::number(*packet_->id) : QString();
-    std::optional<kit::InFlight::Hold> hold = claiming_.tryHold();
-    if (!hold)
-        co_return;  // one runs: this tap sends nothing
-    QPointer<engine::Route> waiting = kit::layoutKit().waiting(this);
-    const auto answer = co_await kit::guarded(this, kit::red_packet::claim(account, id));
-    kit::closeWaiting(waiting);
-    if (answer.dropped)
-        co_return;
-    hold.reset();
-    if (answer.error)
-        kit::handleFailure(this, answer.error);
-    else
-        kit::layoutKit().message(this, answer.value->value_or(QString()));
-    emit claimEnded();
+    // While one runs, this tap sends nothing. Once the page has gone, its answer is dropped.
+    QPointer<engine::Route> waiting;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(
+        claiming_, this,
+        [&] {
+            waiting = kit::layoutKit().waiting(this);
+            return kit::red_packet::claim(account, id);
+        },
+        kit::SubmitTold<RedPacketPage, Settled<std::optional<QString>>>{
+            .settled = [&waiting](const Settled<std::optional<QString>>&) { kit::closeWaiting(waiting); },
+            .onScreen =
+                [](RedPacketPage& page, const Settled<std::optional<QString>>& answer) {
+                    if (answer.error)
+                        kit::handleFailure(&page, answer.error);
+                    else
+                        kit::layoutKit().message(&page, answer.value->value_or(QString()));
+                    emit page.claimEnded();
+                }});
+    co_await std::move(sending);
 }

@@ -11,6 +11,7 @@
 #include "flows/site.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
+#include "kit/submit.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
 #include "pages/welcome_logo.h"
@@ -275,10 +276,6 @@ QCoro::Task<void> RegisterPage::runSubmit(Input input)
         emit submitted(false);
         co_return;
     }
-    QPointer<RegisterPage> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
-    // Kept apart from the page, which may be gone by the answer.
-    const Look look = look_;
     QPointer<engine::Route> waitingBox = kit::layoutKit().waiting(this);
     session_flow::SignUpForm form{.account = input.account,
                                   .nickname = input.nickname,
@@ -286,16 +283,24 @@ QCoro::Task<void> RegisterPage::runSubmit(Input input)
                                   .passwordAgain = input.passwordAgain,
                                   .referralCode = input.code,
                                   .mobile = input.mobile};
-    QCoro::Task<QString> signingUp = session_flow::signUp(std::move(form));
-    const Settled<QString> answer = co_await settled(std::move(signingUp));
-    kit::closeWaiting(waitingBox);
-    QWidget* context = self ? static_cast<QWidget*>(self.data()) : navigator.data();
-    if (!context)
-        co_return;
-    if (answer.error)
-        look.showError(context, failure_text::of(answer.error));
-    else
-        look.showSuccess(context, *answer.value);
-    if (self)
-        emit self->submitted(!answer.error);
+    // Told over the page, or over its navigator once the page has gone; the look is kept apart
+    // from the page.
+    const auto tell = [look = look_](QWidget* where, const Settled<QString>& answer) {
+        if (answer.error)
+            look.showError(where, failure_text::of(answer.error));
+        else
+            look.showSuccess(where, *answer.value);
+    };
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(this, [&form] { return session_flow::signUp(std::move(form)); },
+                                            kit::SubmitTold<RegisterPage, Settled<QString>>{
+                                                .settled = [&waitingBox](const Settled<QString>&) { kit::closeWaiting(waitingBox); },
+                                                .onScreen =
+                                                    [tell](RegisterPage& page, const Settled<QString>& answer) {
+                                                        tell(&page, answer);
+                                                        emit page.submitted(!answer.error);
+                                                    },
+                                                .onGone = [tell](engine::Navigator* navigator, const Settled<QString>& answer) { tell(navigator, answer); }});
+    co_await std::move(sending);
 }

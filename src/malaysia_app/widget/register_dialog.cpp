@@ -6,6 +6,7 @@
 #include "flows/site.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
+#include "kit/submit.h"
 #include "kit/paint.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
@@ -170,6 +171,28 @@ RegisterDialog::Input RegisterDialog::read() const
             .code = m_fields[Referral]->text().trimmed()};
 }
 
+namespace {
+
+// The server's message first, over `where`; the home page replaces every route once the player
+// has seen it.
+void welcomeAfterSignUp(QWidget* where, const QPointer<engine::Navigator>& navigator, const QString& message)
+{
+    if (!where)
+        return;
+    engine::Route* box = MyDialog::bunnyGirl(where, message);
+    if (!box || !navigator) {
+        if (navigator)
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        return;
+    }
+    QObject::connect(box, &engine::Route::finished, navigator.data(), [navigator] {
+        if (navigator)
+            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+    });
+}
+
+}  // namespace
+
 QCoro::Task<void> RegisterDialog::runSubmit(Input input)
 {
     const QString account = input.account;
@@ -183,49 +206,37 @@ QCoro::Task<void> RegisterDialog::runSubmit(Input input)
         co_return;
     }
 
-    QPointer<RegisterDialog> self(this);
-    QPointer<engine::Navigator> navigator = engine::Navigator::of(this);
     QPointer<engine::Route> loading = MyDialog::loading(this);
-
-    // Where the flow's messages go: over this dialog while it is open.
-    const auto context = [&]() -> QWidget* { return self ? static_cast<QWidget*>(self.data()) : navigator.data(); };
-    const auto fail = [&](const QString& text) {
-        MyDialog::closeLoading(loading);
-        if (QWidget* where = context())
-            MyDialog::bunnyGirl(where, text);
-        if (self)
-            emit self->submitted(false);
-    };
-
+    // Messages go over this dialog while it is open, else over its navigator. A failed log-in
+    // after the registration is a failure too: the account exists now but has no session, and
+    // the form stays under the message so the player can see what went wrong and log in.
     // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
     // co_await expression twice.
-    QCoro::Task<QString> signingUp = session_flow::signUp({account, nickname, password, confirmation, code, mobile});
-    Settled<QString> outcome = co_await settled(std::move(signingUp));
-    if (outcome.error) {
-        // A failed log-in after the registration lands here too: the account exists now but
-        // has no session, and the form stays under the message so the player can see what went
-        // wrong and log in.
-        fail(failure_text::of(outcome.error));
-        co_return;
-    }
-    const QString message = std::move(*outcome.value);
-    MyDialog::closeLoading(loading);
-    if (self)
-        emit self->submitted(true);
-    // The server's message first; the home page replaces every route once the player has seen it.
-    QWidget* where = context();
-    if (!where)
-        co_return;
-    engine::Route* box = MyDialog::bunnyGirl(where, message);
-    if (!box || !navigator) {
-        if (navigator)
-            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
-        co_return;
-    }
-    QObject::connect(box, &engine::Route::finished, navigator.data(), [navigator] {
-        if (navigator)
-            navigator->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
-    });
+    QCoro::Task<bool> sending = kit::submit(
+        this, [&] { return session_flow::signUp({account, nickname, password, confirmation, code, mobile}); },
+        kit::SubmitTold<RegisterDialog, Settled<QString>>{
+            .settled = [&loading](const Settled<QString>&) { MyDialog::closeLoading(loading); },
+            .onScreen =
+                [](RegisterDialog& dialog, const Settled<QString>& outcome) {
+                    if (outcome.error) {
+                        MyDialog::bunnyGirl(&dialog, failure_text::of(outcome.error));
+                        emit dialog.submitted(false);
+                        return;
+                    }
+                    const QPointer<engine::Navigator> navigator(engine::Navigator::of(&dialog));
+                    const QPointer<RegisterDialog> open(&dialog);
+                    emit dialog.submitted(true);
+                    welcomeAfterSignUp(open ? static_cast<QWidget*>(open.data()) : navigator.data(), navigator,
+                                       *outcome.value);
+                },
+            .onGone =
+                [](engine::Navigator* navigator, const Settled<QString>& outcome) {
+                    if (outcome.error)
+                        MyDialog::bunnyGirl(navigator, failure_text::of(outcome.error));
+                    else
+                        welcomeAfterSignUp(navigator, navigator, *outcome.value);
+                }});
+    co_await std::move(sending);
 }
 
 void RegisterDialog::mousePressEvent(QMouseEvent* event)

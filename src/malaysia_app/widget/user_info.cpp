@@ -7,6 +7,7 @@
 #include "engine/network_image.h"
 #include "kit/avatar_address.h"
 #include "kit/button.h"
+#include "kit/submit.h"
 #include "flows/failure_handler.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/style/my_style.h"
@@ -478,30 +479,28 @@ void SelectAvatar::setSelectedAvacode(int position)
 
 void SelectAvatar::submit()
 {
-    if (!chosen_ || sending_)
+    if (!chosen_)
         return;
-    sending_ = true;
     kit::detach(send(*chosen_), "avatar change");
 }
 
 QCoro::Task<void> SelectAvatar::send(QString code)
 {
-    QPointer<SelectAvatar> self = this;
-    bool ok = false;
-    try {
-        // The avatar changes even when the sheet was closed meanwhile.
-        ok = co_await session_flow::changeAvatar(code);
-    } catch (...) {
-        ok = false;
-    }
-    if (!self)
-        co_return;
-    self->sending_ = false;
-    if (ok) {
-        if (engine::Route* route = route_util::routeOf(self))
-            route->close();
-    }
-    emit self->submitted(ok);
+    // One change at a time. The avatar changes even when the sheet was closed meanwhile; a
+    // failure counts as not changed.
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(sending_, this, [code] { return session_flow::changeAvatar(code); },
+                                            kit::SubmitTold<SelectAvatar, Settled<bool>>{
+                                                .onScreen = [](SelectAvatar& sheet, const Settled<bool>& outcome) {
+                                                    const bool ok = outcome.value.value_or(false);
+                                                    if (ok) {
+                                                        if (engine::Route* route = route_util::routeOf(&sheet))
+                                                            route->close();
+                                                    }
+                                                    emit sheet.submitted(ok);
+                                                }});
+    co_await std::move(sending);
 }
 
 void SelectAvatar::paintEvent(QPaintEvent*)

@@ -8,6 +8,7 @@
 // Partners: AuthManager (user, avatar code, balance), session_flow (user, avatar),
 // MyDialog (lable, bottomSheet), Constants::imgServer (where the avatar pictures live).
 
+#include "kit/in_flight.h"
 #include "kit/tappable.h"
 #include "util/constants.h"
 
@@ -165,5 +166,5 @@ private:
     AvatarList* list_;
     kit::Button* male_;
     kit::Button* female_;
-    bool sending_ = false;
+    kit::InFlight sending_;
 };
