@@ -6,6 +6,7 @@
 #include "kit/layout_kit.h"
 #include "kit/outcome_place.h"
 #include "kit/page_scaffold.h"
+#include "kit/submit.h"
 #include "networking/http_connect.h"
 #include "util/failure_text.h"
 #include "util/route_util.h"
@@ -76,6 +77,27 @@ bool offersJoin(const Promotion& promotion)
 
 // ---- Join -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The answer of a join, over `where`; the box's OK closes `view` (the detail) when it is still
+// open.
+void tellJoined(QWidget* where, const QPointer<QWidget>& view, const Settled<std::optional<QString>>& outcome)
+{
+    if (outcome.error) {
+        // The detail stays open to join again; an expired session ends the session.
+        handleFailure(where, outcome.error);
+        return;
+    }
+    MessageOptions options;
+    options.onOk = [view] {
+        if (engine::Route* route = view ? route_util::routeOf(view) : nullptr)
+            route->close();
+    };
+    layoutKit().message(where, outcome.value->value_or(QString()), std::move(options));
+}
+
+}  // namespace
+
 PromotionJoin::PromotionJoin(Promotion promotion, QWidget* view)
     : QObject(view), promotion_(std::move(promotion)), view_(view), guard_(joinClaims(promotion_.id))
 {
@@ -88,31 +110,22 @@ void PromotionJoin::join()
 
 QCoro::Task<void> PromotionJoin::run()
 {
-    std::optional<InFlight::Hold> hold = guard_.tryHold();
-    if (!hold)
-        co_return;  // one runs, from this view or from one closed since: this tap sent nothing
-    // The answer is told whatever becomes of the view: closing it does not undo the claim.
-    const QPointer<PromotionJoin> self(this);
-    const OutcomePlace place(view_);
-    const Settled<std::optional<QString>> outcome =
-        co_await settled(HttpConnect::instance().promotionApply(promotion_));
-    hold.reset();
-    if (QWidget* where = place.context()) {
-        if (outcome.error) {
-            // The detail stays open to join again; an expired session ends the session.
-            handleFailure(where, outcome.error);
-        } else {
-            const QPointer<QWidget> view = self ? view_ : nullptr;
-            MessageOptions options;
-            options.onOk = [view] {
-                if (engine::Route* route = view ? route_util::routeOf(view) : nullptr)
-                    route->close();
-            };
-            layoutKit().message(where, outcome.value->value_or(QString()), std::move(options));
-        }
-    }
-    if (self)
-        emit ended();
+    // One runs, from this view or from one closed since: this tap sends nothing. The answer is
+    // told whatever becomes of the view: closing it does not undo the claim.
+    using Outcome = Settled<std::optional<QString>>;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(guard_, this, [this] { return HttpConnect::instance().promotionApply(promotion_); },
+                                       SubmitTold<PromotionJoin, Outcome>{
+                                           .onScreen =
+                                               [](PromotionJoin& join, const Outcome& outcome) {
+                                                   if (QWidget* view = join.view_)
+                                                       tellJoined(view, view, outcome);
+                                                   emit join.ended();
+                                               },
+                                           .onGone = [](engine::Navigator* navigator,
+                                                        const Outcome& outcome) { tellJoined(navigator, nullptr, outcome); }});
+    co_await std::move(sending);
 }
 
 // ---- Daily sign-in -----------------------------------------------------------------------------
@@ -196,41 +209,52 @@ QCoro::Task<void> DailySignIn::runSignIn()
     if (!hold)
         co_return;  // one runs, from this view or from one closed since: this tap sends nothing
     // The answer is told whatever becomes of the view: closing it does not undo the sign-in.
-    const QPointer<DailySignIn> self(this);
-    const OutcomePlace place(view_);
-    const Settled<std::optional<QString>> outcome =
-        co_await settled(HttpConnect::instance().dailyBonusLogin(promotion_));
-    if (!self) {
-        hold.reset();
-        if (QWidget* where = place.context()) {
-            if (outcome.error)
-                handleFailure(where, outcome.error);
-            else if (const QString message = outcome.value->value_or(QString()); !message.isEmpty())
-                layoutKit().message(where, message);
-        }
+    using Outcome = Settled<std::optional<QString>>;
+    QPointer<engine::Route> box;
+    bool boxShown = false;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(this, [this] { return HttpConnect::instance().dailyBonusLogin(promotion_); },
+                                       SubmitTold<DailySignIn, Outcome>{
+                                           .onScreen =
+                                               [&hold, &box, &boxShown](DailySignIn& shown, const Outcome& outcome) {
+                                                   if (outcome.error) {
+                                                       hold.reset();
+                                                       handleFailure(shown.view_, outcome.error);
+                                                       emit shown.signInEnded();
+                                                       return;
+                                                   }
+                                                   const QString message = outcome.value->value_or(QString());
+                                                   if (message.isEmpty()) {
+                                                       emit shown.signInEnded();
+                                                       return;
+                                                   }
+                                                   // The server's answer first; once the player has closed it, the
+                                                   // state again, so the button greys when the server counts today.
+                                                   // No second sign-in meanwhile.
+                                                   box = layoutKit().message(shown.view_, message);
+                                                   boxShown = true;
+                                               },
+                                           .onGone =
+                                               [&hold](engine::Navigator* navigator, const Outcome& outcome) {
+                                                   hold.reset();
+                                                   if (outcome.error)
+                                                       handleFailure(navigator, outcome.error);
+                                                   else if (const QString message = outcome.value->value_or(QString()); !message.isEmpty())
+                                                       layoutKit().message(navigator, message);
+                                               }});
+    co_await std::move(sending);
+    if (!boxShown)
         co_return;
+    if (box) {
+        QCoro::Task<QVariant> closing = box->result();
+        const auto closed = co_await guarded(this, std::move(closing));
+        if (closed.dropped)
+            co_return;
     }
-    if (outcome.error) {
-        hold.reset();
-        handleFailure(view_, outcome.error);
-        emit signInEnded();
-        co_return;
-    }
-    const QString message = outcome.value->value_or(QString());
-    if (message.isEmpty()) {
-        emit signInEnded();
-        co_return;
-    }
-    // The server's answer first; once the player has closed it, the state again, so the button
-    // greys when the server counts today. No second sign-in meanwhile.
-    QPointer<engine::Route> box = layoutKit().message(view_, message);
-    if (box)
-        co_await box->result();
-    if (!self)
-        co_return;
     hold.reset();
-    co_await fetch();
-    if (self)
+    const auto fetched = co_await guarded(this, fetch());
+    if (!fetched.dropped)
         emit signInEnded();
 }
 

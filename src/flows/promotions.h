@@ -7,13 +7,13 @@
 // A claim goes out once: one join of a promotion and one sign-in of a day at a time in the whole
 // process (a tap while one runs sends nothing, also in a view opened again after the view that
 // sent it was closed). Its answer is told whatever becomes of the view, over the navigator the
-// view was on once the view has gone (kit::OutcomePlace). The server's
+// view was on once the view has gone (kit::submit). The server's
 // answer is shown in the layout's message box; a failure, a refusal among them, is shown there
 // with its text and is never taken for done; an expired session ends the session. The views
 // only draw: they hand their taps here and follow the signals.
 //
 // Partners: HttpConnect (promotionList, promotionDetailList, promotionApply, loginInfo,
-// dailyBonusLogin), kit::InFlight, kit::OutcomePlace, kit::guarded, kit::handleFailure, the
+// dailyBonusLogin), kit::InFlight, kit::submit, kit::guarded, kit::handleFailure, the
 // layout kit's message box.
 
 #include "kit/in_flight.h"

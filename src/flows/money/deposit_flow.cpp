@@ -6,7 +6,7 @@
 #include "kit/layout_kit.h"
 #include "flows/money/money_requests.h"
 #include "kit/open_outside.h"
-#include "kit/outcome_place.h"
+#include "kit/submit.h"
 #include "networking/http_connect.h"
 #include "util/settled_task.h"
 
@@ -71,26 +71,25 @@ QCoro::Task<void> DepositFlow::apply()
 {
     if (!form_.isComplete())
         co_return;  // an incomplete form sends nothing
-    std::optional<InFlight::Hold> hold = applying_.tryHold();
-    if (!hold)
-        co_return;  // one is on its way, from this screen or from one closed since
-    // The outcome is told whatever becomes of the screen: closing it does not undo the order.
-    const QPointer<DepositFlow> self(this);
-    const OutcomePlace place(screen_);
-    const Settled<std::optional<ApplyData>> outcome =
-        co_await settled(HttpConnect::instance().depositApply(form_.order()));
-    hold.reset();
-    if (!self) {
-        tellLate(place.context(), outcome);
-        co_return;
-    }
-    if (isOutcomeUnknown(outcome.error))
-        unanswered();
-    else if (outcome.error)
-        handleFailure(screen_, outcome.error);  // the type and the entries stay for another try
-    else
-        answered(*outcome.value);
-    emit submitSettled();
+    // Nothing is sent while one is on its way, from this screen or from one closed since. The
+    // outcome is told whatever becomes of the screen: closing it does not undo the order.
+    using Outcome = Settled<std::optional<ApplyData>>;
+    // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
+    // co_await expression twice.
+    QCoro::Task<bool> sending = kit::submit(applying_, this, [this] { return HttpConnect::instance().depositApply(form_.order()); },
+                                       SubmitTold<DepositFlow, Outcome>{
+                                           .onScreen =
+                                               [](DepositFlow& flow, const Outcome& outcome) {
+                                                   if (isOutcomeUnknown(outcome.error))
+                                                       flow.unanswered();
+                                                   else if (outcome.error)
+                                                       handleFailure(flow.screen_, outcome.error);  // the type and the entries stay for another try
+                                                   else
+                                                       flow.answered(*outcome.value);
+                                                   emit flow.submitSettled();
+                                               },
+                                           .onGone = [](engine::Navigator* navigator, const Outcome& outcome) { tellLate(navigator, outcome); }});
+    co_await std::move(sending);
 }
 
 void DepositFlow::unanswered()

@@ -16,14 +16,14 @@
 // opened, no order shown).
 //
 // A deposit whose screen has closed while it was on its way is told all the same, over the
-// navigator the screen was on (kit::OutcomePlace): a refusal with its text, a payment page opened
+// navigator the screen was on (kit::submit): a refusal with its text, a payment page opened
 // as above, an order in a box with its details, the unsure outcomes as above; nothing once that
 // navigator has gone too.
 // What a screen does when the payment types cannot be loaded is its own (typesFailed).
 //
 // Partners: the screen that owns it (its boxes stand over that screen), DepositForm and
 // DepositAnswer, HttpConnect::depositChannel and ::depositApply, kit::InFlight, kit::guarded,
-// kit::OutcomePlace, kit::handleFailure, kit::openOutside.
+// kit::submit, kit::handleFailure, kit::openOutside.
 
 #include "kit/in_flight.h"
 #include "flows/money/deposit_form.h"
