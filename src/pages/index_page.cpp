@@ -24,10 +24,13 @@ QHash<qint64, IndexPage::PageMaker>& plugged()
     return makers;
 }
 
-template <typename Page>
-IndexPage::PageMaker gridPage()
+// The grid page of a hall that the lobby shows as a game grid; none for another hall.
+IndexPage::PageMaker gridPage(qint64 hallId)
 {
-    return [](qint64 hallId, const QList<SiteFloat>& floats) -> QWidget* { return new Page(hallId, floats); };
+    const GridHall* row = gridHallOf(hallId);
+    if (!row)
+        return {};
+    return [row](qint64, const QList<SiteFloat>& floats) -> QWidget* { return new GridCategoryPage(*row, floats); };
 }
 
 // The tab strip: the theme's gradient, else its colour.
@@ -48,19 +51,19 @@ protected:
 std::optional<IndexPage::Hall> IndexPage::hallOf(qint64 hallId)
 {
     const auto& lb = originStyles().lobby;
-    const auto hall = [hallId](const char* code, const QColor& color, PageMaker own = {}) {
+    const auto hall = [hallId](const char* code, const QColor& color) {
         const PageMaker other = plugged().value(hallId);
-        return std::optional<Hall>(Hall{QString::fromLatin1(code), color, other ? other : own});
+        return std::optional<Hall>(Hall{QString::fromLatin1(code), color, other ? other : gridPage(hallId)});
     };
     switch (hallId) {
-    case 1: return hall("slot", lb.slot, gridPage<SlotGamePage>());
+    case 1: return hall("slot", lb.slot);
     case 2: return hall("live", lb.live);
     case 3: return hall("sport", lb.sport);
-    case 4: return hall("lottery", lb.lottery, gridPage<LotteryGamePage>());
-    case 5: return hall("rngtable", lb.rngtable, gridPage<BoardGamePage>());
+    case 4: return hall("lottery", lb.lottery);
+    case 5: return hall("rngtable", lb.rngtable);
     case 7: return hall("cockfight", lb.cockfight);
-    case 8: return hall("arcade", lb.arcade, gridPage<ArcadeGamePage>());
-    case 9: return hall("fish", lb.fish, gridPage<FishGamePage>());
+    case 8: return hall("arcade", lb.arcade);
+    case 9: return hall("fish", lb.fish);
     case 10: return hall("hot", lb.hot);
     case 11: return hall("recent", lb.recent);
     default: return std::nullopt;

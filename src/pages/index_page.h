@@ -6,8 +6,9 @@
 // gets the one list of site floats. A hall's page is made when its tab is first chosen; only the
 // chosen page shows, and the others keep their state.
 //
-// The halls of the lists (live, sport, cockfight), the hot games and the recent games have pages
-// of their own; a hall whose page is not plugged in shows an empty category frame.
+// The grid halls get the grid page of their row of the grid halls' table (gridHallOf). The halls
+// of the lists (live, sport, cockfight), the hot games and the recent games have pages of their
+// own; a hall whose page is not plugged in shows an empty category frame.
 //
 // The template-5 lobby is this one given another Look: its own hall table (its category pages),
 // its own tabs (showTabs) in place of the strip, and no ground of its own behind the pages.

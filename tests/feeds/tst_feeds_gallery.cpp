@@ -293,7 +293,7 @@ private slots:
             QVERIFY(loaded.wait(3000));
             shown = hot;
         } else if (page == QLatin1String("slot")) {
-            auto* slot = new SlotGamePage(1, {});
+            auto* slot = new GridCategoryPage(*gridHallOf(1), {});
             nav->openPage(slot, page);
             auto* grid = qobject_cast<ExpandableGridView*>(slot->frame()->content());
             QVERIFY(grid);

@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, wide);
         engine::Navigator* nav = kit_tests::openWindow(*app, QSize(width, 768));
-        auto* page = new SlotGamePage(1, {});
+        auto* page = new GridCategoryPage(*gridHallOf(1), {});
         nav->openPage(page, QStringLiteral("slot"));
         QTRY_COMPARE(page->frame()->layoutType(), wide ? LayoutType::web : LayoutType::mobile);
         QCOMPARE(qobject_cast<BigExpandableGridView*>(page->frame()->content()) != nullptr, wide);

@@ -1,7 +1,7 @@
 // The default lobby against a scripted site: which halls get a tab and a page, the start
 // sequence when the hall game list fails, the chosen tab, the category frame (site floats by
 // hall and place, back-to-top, the narrow form while no wide grid is plugged in), the grid
-// pages' pictures, and the "/me" page.
+// pages' pictures (in the template-5 lobby too), and the "/me" page.
 
 #include "component/expandable_grid_view.h"
 #include "component/provider_menus.h"
@@ -36,6 +36,13 @@ QJsonObject siteFloat(qint64 position, qint64 hall)
 int floatsIn(QWidget* column)
 {
     return column ? int(column->findChildren<SiteFloatWidget*>().size()) : 0;
+}
+
+// The grid page of the `kind` row, or nullptr when `page` is another page.
+GridCategoryPage* gridPage(QWidget* page, const char* kind)
+{
+    auto* grid = qobject_cast<GridCategoryPage*>(page);
+    return grid && qstrcmp(grid->hall().kind, kind) == 0 ? grid : nullptr;
 }
 
 }  // namespace
@@ -128,11 +135,11 @@ private slots:
     {
         f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9})));
         IndexPage* lobby = openLobby();
-        auto* slot = qobject_cast<SlotGamePage*>(lobby->pages().at(0));
+        auto* slot = gridPage(lobby->pages().at(0), "slot");
         QVERIFY(slot);
         QTest::mouseClick(lobby->tabs().at(1), Qt::LeftButton);
         QCOMPARE(lobby->selectedTab(), 1);
-        auto* fish = qobject_cast<FishGamePage*>(lobby->pages().at(1));
+        auto* fish = gridPage(lobby->pages().at(1), "fish");
         QVERIFY(fish);
         QVERIFY(!slot->isVisibleTo(lobby));
         QVERIFY(fish->isVisibleTo(lobby));
@@ -206,19 +213,32 @@ private slots:
 
     void gridPagesGiveTheirPicture_data()
     {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<qint64>("hall");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("slot") << qint64(1) << "assets/toptabs/icon_slot_selected.png";
-        QTest::newRow("lottery") << qint64(4) << "assets/toptabs/icon_lottery_selected.png";
-        QTest::newRow("board") << qint64(5) << "assets/toptabs/icon_rngtable_selected.png";
-        QTest::newRow("arcade takes the slot picture") << qint64(8) << "assets/toptabs/icon_slot_selected.png";
-        QTest::newRow("fish") << qint64(9) << "assets/toptabs/icon_fish_selected.png";
+        const struct {
+            const char* name;
+            qint64 hall;
+            const char* icon;
+        } rows[] = {
+            {"slot", 1, "assets/toptabs/icon_slot_selected.png"},
+            {"lottery", 4, "assets/toptabs/icon_lottery_selected.png"},
+            {"board", 5, "assets/toptabs/icon_rngtable_selected.png"},
+            {"arcade takes the slot picture", 8, "assets/toptabs/icon_slot_selected.png"},
+            {"fish", 9, "assets/toptabs/icon_fish_selected.png"},
+        };
+        for (const char* layout : {"origin", "t5"})
+            for (const auto& row : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(layout), QLatin1String(row.name))))
+                    << QString::fromLatin1(layout) << row.hall << QString::fromLatin1(row.icon);
     }
     void gridPagesGiveTheirPicture()
     {
+        QFETCH(QString, layout);
         QFETCH(qint64, hall);
         QFETCH(QString, icon);
-        const std::optional<IndexPage::Hall> entry = IndexPage::hallOf(hall);
+        const std::optional<IndexPage::Hall> entry =
+            layout == u"t5" ? T5IndexPage::t5HallOf(hall) : IndexPage::hallOf(hall);
         QVERIFY(entry && entry->page);
         auto* page = qobject_cast<GridCategoryPage*>(entry->page(hall, {}));
         QVERIFY(page);
@@ -280,7 +300,7 @@ private slots:
         // The layout plugs its own in when the library loads: this case plugs its own.
         CategoryPageFrame::setParts({});
         GridCategoryPage::setWideGrid({});
-        auto* page = new SlotGamePage(1, {});
+        auto* page = new GridCategoryPage(*gridHallOf(1), {});
         f->nav->resize(1024, 768);
         f->nav->openPage(page, QStringLiteral("page"));
         QCOMPARE(page->frame()->layoutType(), LayoutType::mobile);
@@ -299,7 +319,7 @@ private slots:
             w->setObjectName(QStringLiteral("wide"));
             return w;
         });
-        auto* wide = new SlotGamePage(1, {});
+        auto* wide = new GridCategoryPage(*gridHallOf(1), {});
         f->nav->openPage(wide, QStringLiteral("wide"));
         QTRY_COMPARE(wide->frame()->layoutType(), LayoutType::web);
         QCOMPARE(wide->frame()->content()->objectName(), QStringLiteral("wide"));

@@ -317,7 +317,7 @@ private slots:
         }
         // The slider asks for its slides too: the page's own request is the first.
         app->site.hold("/Site/slideshowList");
-        auto* page = open(new T5FishGamePage(9, {}));
+        auto* page = open(new T5GridCategoryPage(*gridHallOf(9), {}));
         QSignalSpy opened(page, &T5GridCategoryPage::opened);
         QTRY_VERIFY(app->site.waiting("/Site/slideshowList") >= 1);
         QCOMPARE(app->site.count("/Site/Announcement"), 0);
@@ -330,7 +330,7 @@ private slots:
 
     void gridPageIsOneFormAtEveryWidth()
     {
-        auto* page = open(new T5ArcadeGamePage(8, {}), {1024, 768});
+        auto* page = open(new T5GridCategoryPage(*gridHallOf(8), {}), {1024, 768});
         QCOMPARE(page->frame()->layoutType(), LayoutType::mobile);
         auto* grid = qobject_cast<T5ExpandableGridView*>(page->grid());
         QVERIFY(grid);

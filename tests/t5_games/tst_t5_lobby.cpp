@@ -55,13 +55,20 @@ private slots:
     {
         f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})));
         T5IndexPage* lobby = openLobby();
-        const QStringList expected{"T5SlotGamePage",   "T5LiveGamePage",   "T5SportGamePage", "T5LotteryGamePage",
-                                   "T5BoardGamePage",  "T5CockFightPage",  "T5ArcadeGamePage", "T5FishGamePage",
-                                   "T5HotGamePage",    "T5RecentGamePage"};
+        // A grid page is told by its row.
+        const QStringList expected{"T5GridCategoryPage slot",   "T5LiveGamePage",
+                                   "T5SportGamePage",           "T5GridCategoryPage lottery",
+                                   "T5GridCategoryPage board",  "T5CockFightPage",
+                                   "T5GridCategoryPage arcade", "T5GridCategoryPage fish",
+                                   "T5HotGamePage",             "T5RecentGamePage"};
         QStringList pages;
         for (int i = 0; i < lobby->pages().size(); ++i) {
             lobby->selectTab(i);
-            pages.append(QString::fromLatin1(lobby->pages().at(i)->metaObject()->className()));
+            QWidget* page = lobby->pages().at(i);
+            QString name = QString::fromLatin1(page->metaObject()->className());
+            if (auto* grid = qobject_cast<GridCategoryPage*>(page))
+                name += QLatin1Char(' ') + QLatin1String(grid->hall().kind);
+            pages.append(name);
         }
         QCOMPARE(pages, expected);  // hall 6 is none the layout knows
         QCOMPARE(lobby->t5Tabs().size(), 10);

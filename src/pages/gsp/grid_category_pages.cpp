@@ -7,6 +7,15 @@
 
 namespace {
 
+// The grid halls' table. The arcade hall's grid takes the slot picture for its all-platforms tab.
+constexpr GridHall kGridHalls[] = {
+    {1, "slot", "assets/toptabs/icon_slot_selected.png"},
+    {4, "lottery", "assets/toptabs/icon_lottery_selected.png"},
+    {5, "board", "assets/toptabs/icon_rngtable_selected.png"},
+    {8, "arcade", "assets/toptabs/icon_slot_selected.png"},
+    {9, "fish", "assets/toptabs/icon_fish_selected.png"},
+};
+
 GridCategoryPage::WideGrid& wideGrid()
 {
     static GridCategoryPage::WideGrid make;
@@ -15,9 +24,12 @@ GridCategoryPage::WideGrid& wideGrid()
 
 }  // namespace
 
-QString GridCategoryPage::tabIcon(const char* code)
+const GridHall* gridHallOf(qint64 hallId)
 {
-    return QStringLiteral("assets/toptabs/icon_") + QLatin1String(code) + QStringLiteral("_selected.png");
+    for (const GridHall& hall : kGridHalls)
+        if (hall.hallId == hallId)
+            return &hall;
+    return nullptr;
 }
 
 void GridCategoryPage::setWideGrid(WideGrid make)
@@ -25,21 +37,25 @@ void GridCategoryPage::setWideGrid(WideGrid make)
     wideGrid() = std::move(make);
 }
 
-GridCategoryPage::GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : QWidget(parent), allTabIcon_(std::move(allTabIcon)), frame_(new CategoryPageFrame(hallId, std::move(siteFloats), this))
+GridCategoryPage::GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent)
+    : QWidget(parent),
+      hall_(hall),
+      allTabIcon_(QString::fromLatin1(hall.icon)),
+      frame_(new CategoryPageFrame(hall.hallId, std::move(siteFloats), this))
 {
-    fill(hallId, wideGrid(), [](const QString& icon, qint64 hall) {
-        return new ExpandableGridView(icon, hall, ListStyle::normal);
+    fill(hall.hallId, wideGrid(), [](const QString& icon, qint64 hallId) {
+        return new ExpandableGridView(icon, hallId, ListStyle::normal);
     });
 }
 
-GridCategoryPage::GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent,
+GridCategoryPage::GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent,
                                    CategoryPageFrame::Parts parts, NarrowGrid grid)
     : QWidget(parent),
-      allTabIcon_(std::move(allTabIcon)),
-      frame_(new CategoryPageFrame(std::move(parts), hallId, std::move(siteFloats), this))
+      hall_(hall),
+      allTabIcon_(QString::fromLatin1(hall.icon)),
+      frame_(new CategoryPageFrame(std::move(parts), hall.hallId, std::move(siteFloats), this))
 {
-    fill(hallId, {}, std::move(grid));
+    fill(hall.hallId, {}, std::move(grid));
 }
 
 void GridCategoryPage::fill(qint64 hallId, WideGrid wide, NarrowGrid narrow)
@@ -67,29 +83,4 @@ void GridCategoryPage::resizeEvent(QResizeEvent* event)
     // The narrow grid is at least half the screen high, also while its hall is loading.
     if (ExpandableGridView* narrow = grid())
         narrow->setMinimumHeight(window()->height() / 2);
-}
-
-SlotGamePage::SlotGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : GridCategoryPage(tabIcon("slot"), hallId, std::move(siteFloats), parent)
-{
-}
-
-LotteryGamePage::LotteryGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : GridCategoryPage(tabIcon("lottery"), hallId, std::move(siteFloats), parent)
-{
-}
-
-BoardGamePage::BoardGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : GridCategoryPage(tabIcon("rngtable"), hallId, std::move(siteFloats), parent)
-{
-}
-
-ArcadeGamePage::ArcadeGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : GridCategoryPage(tabIcon("slot"), hallId, std::move(siteFloats), parent)
-{
-}
-
-FishGamePage::FishGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : GridCategoryPage(tabIcon("fish"), hallId, std::move(siteFloats), parent)
-{
 }

@@ -3,9 +3,11 @@
 // board ("rngtable"), arcade and fish. Each sits in the category frame with the hall's grid: in
 // the mobile form the narrow grid (at least half the screen high) between the slider and the
 // footer; in the web form the wide grid alone, once it is plugged in (until then the mobile form
-// at every width). They differ only in the picture of the grid's all-platforms tab.
+// at every width). They are one page, told apart by a row of the grid halls' table: the hall and
+// the picture of the grid's all-platforms tab.
 //
-// The template-5 pages are these given their own grid and frame parts, in one form at every width.
+// The template-5 pages are this page given their own grid and frame parts, in one form at every
+// width, over the same rows.
 
 #include "model/site_content.h"
 #include "pages/gsp/category_page_frame.h"
@@ -16,17 +18,27 @@
 
 class ExpandableGridView;
 
+// A hall that the lobbies show as a game grid.
+struct GridHall {
+    qint64 hallId;
+    const char* kind;  // which of the grid pages: "slot", "lottery", "board", "arcade", "fish"
+    const char* icon;  // the picture of the grid's all-platforms tab
+};
+
+// The row of a hall in the grid halls' table that both layouts' lobbies read; nullptr for a hall
+// that is not shown as a grid.
+const GridHall* gridHallOf(qint64 hallId);
+
 class GridCategoryPage : public QWidget {
     Q_OBJECT
 public:
     // The wide grid, for the web form: made with the all-platforms picture and the hall.
     using WideGrid = std::function<QWidget*(const QString& allTabIcon, qint64 hallId)>;
     static void setWideGrid(WideGrid make);
-    // The all-platforms picture of a hall: "assets/toptabs/icon_<code>_selected.png".
-    static QString tabIcon(const char* code);
 
-    GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
+    GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
 
+    const GridHall& hall() const { return hall_; }
     const QString& allTabIcon() const { return allTabIcon_; }
     CategoryPageFrame* frame() const { return frame_; }
     // The narrow grid, while the mobile form shows.
@@ -35,7 +47,7 @@ public:
 protected:
     // The grid of another layout, in its frame parts, one form at every width.
     using NarrowGrid = std::function<ExpandableGridView*(const QString& allTabIcon, qint64 hallId)>;
-    GridCategoryPage(QString allTabIcon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent,
+    GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent,
                      CategoryPageFrame::Parts parts, NarrowGrid grid);
 
     void resizeEvent(QResizeEvent* event) override;
@@ -43,37 +55,7 @@ protected:
 private:
     void fill(qint64 hallId, WideGrid wide, NarrowGrid narrow);
 
+    GridHall hall_;
     QString allTabIcon_;
     CategoryPageFrame* frame_;
-};
-
-class SlotGamePage : public GridCategoryPage {
-    Q_OBJECT
-public:
-    SlotGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
-};
-
-class LotteryGamePage : public GridCategoryPage {
-    Q_OBJECT
-public:
-    LotteryGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
-};
-
-class BoardGamePage : public GridCategoryPage {
-    Q_OBJECT
-public:
-    BoardGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
-};
-
-// The arcade hall's grid takes the slot picture for its all-platforms tab.
-class ArcadeGamePage : public GridCategoryPage {
-    Q_OBJECT
-public:
-    ArcadeGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
-};
-
-class FishGamePage : public GridCategoryPage {
-    Q_OBJECT
-public:
-    FishGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
 };

@@ -26,15 +26,16 @@ std::optional<IndexPage::Hall> T5IndexPage::t5HallOf(qint64 hallId)
     std::optional<Hall> hall = IndexPage::hallOf(hallId);
     if (!hall)
         return std::nullopt;
+    if (const GridHall* row = gridHallOf(hallId)) {
+        hall->page = [row](qint64, const QList<SiteFloat>& floats) -> QWidget* {
+            return new T5GridCategoryPage(*row, floats);
+        };
+        return hall;
+    }
     switch (hallId) {
-    case 1: hall->page = page<T5SlotGamePage>(); break;
     case 2: hall->page = page<T5LiveGamePage>(); break;
     case 3: hall->page = page<T5SportGamePage>(); break;
-    case 4: hall->page = page<T5LotteryGamePage>(); break;
-    case 5: hall->page = page<T5BoardGamePage>(); break;
     case 7: hall->page = page<T5CockFightPage>(); break;
-    case 8: hall->page = page<T5ArcadeGamePage>(); break;
-    case 9: hall->page = page<T5FishGamePage>(); break;
     case 10: hall->page = page<T5HotGamePage>(); break;
     // The recent page has no frame and no floats.
     case 11: hall->page = [](qint64 id, const QList<SiteFloat>&) -> QWidget* { return new T5RecentGamePage(id); }; break;

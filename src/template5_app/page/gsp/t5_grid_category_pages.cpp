@@ -7,11 +7,11 @@
 #include "template5_app/page/gsp/t5_category_frame.h"
 #include "template5_app/t5_style.h"
 
-T5GridCategoryPage::T5GridCategoryPage(QString icon, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : GridCategoryPage(std::move(icon), hallId, std::move(siteFloats), parent,
+T5GridCategoryPage::T5GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent)
+    : GridCategoryPage(hall, std::move(siteFloats), parent,
                        t5_category_frame::parts(t5Styles().categoryPage.footerGap),
-                       [](const QString& allTabIcon, qint64 hall) -> ExpandableGridView* {
-                           return new T5ExpandableGridView(allTabIcon, hall, ListStyle::normal);
+                       [](const QString& allTabIcon, qint64 hallId) -> ExpandableGridView* {
+                           return new T5ExpandableGridView(allTabIcon, hallId, ListStyle::normal);
                        })
 {
     kit::detach(open(), "opening a hall page");
@@ -27,29 +27,4 @@ QCoro::Task<void> T5GridCategoryPage::open()
     if (announcements.dropped)
         co_return;
     emit opened();
-}
-
-T5SlotGamePage::T5SlotGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : T5GridCategoryPage(tabIcon("slot"), hallId, std::move(siteFloats), parent)
-{
-}
-
-T5LotteryGamePage::T5LotteryGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : T5GridCategoryPage(tabIcon("lottery"), hallId, std::move(siteFloats), parent)
-{
-}
-
-T5BoardGamePage::T5BoardGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : T5GridCategoryPage(tabIcon("rngtable"), hallId, std::move(siteFloats), parent)
-{
-}
-
-T5ArcadeGamePage::T5ArcadeGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : T5GridCategoryPage(tabIcon("slot"), hallId, std::move(siteFloats), parent)
-{
-}
-
-T5FishGamePage::T5FishGamePage(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent)
-    : T5GridCategoryPage(tabIcon("fish"), hallId, std::move(siteFloats), parent)
-{
 }
