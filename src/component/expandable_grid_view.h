@@ -22,10 +22,14 @@
 //
 // The template-5 grid is this control given another Look (its tiles and rows, the widths of its
 // column and field, the chips' colour, its jackpot banner); the behaviour is the same.
+//
+// Its making, arrangement and sizes are in expandable_grid_view.cpp; what answers and taps do to
+// it, in expandable_grid_state.cpp; its small parts in expandable_grid_parts.h and the old menu's
+// strips in platform_strip.h.
 
+#include "component/platform_strip.h"
 #include "engine/clock.h"
 #include "flows/game_grid.h"
-#include "kit/tappable.h"
 #include "model/game_catagory.h"
 #include "model/jackpot.h"
 #include "util/random_util.h"
@@ -62,42 +66,6 @@ enum class ListStyle { card, normal };
 // the search at the top, the provider menu as wide as the page, the games in as many columns of
 // 150 as the width takes, and the page footer under them.
 enum class GridForm { narrow, wide };
-
-// A row or column of platform cells (the old style's tab row and side column): each cell shows
-// the platform's logo, or its title, white behind the selected one.
-class PlatformStrip : public kit::Tappable<QWidget> {
-    Q_OBJECT
-public:
-    struct Cell {
-        int platform;   // position in the hall's list; -1: the all-platforms tab
-        int shares;     // of the strip's length
-        QString asset;  // the all-platforms tab's picture
-    };
-    PlatformStrip(Qt::Orientation orientation, QWidget* parent = nullptr);
-    void setCells(const QList<GameCatagory>& platforms, QList<Cell> cells, int selected);
-    void setSelected(int selected);
-    void setGround(QColor ground);
-    const QList<Cell>& cells() const { return cells_; }
-    QRect cellRect(int cell) const;
-
-signals:
-    void tapped(int platform);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void placeLogos();
-
-    Qt::Orientation orientation_;
-    QList<GameCatagory> platforms_;
-    QList<Cell> cells_;
-    QList<engine::NetworkImage*> logos_;
-    QList<QString> titles_;
-    int selected_ = 0;
-    QColor ground_;
-};
 
 class ExpandableGridView : public QWidget {
     Q_OBJECT
