@@ -13,6 +13,9 @@
 //
 // Partners: any QAbstractItemModel (rows of the root), any QAbstractItemDelegate; GameGrid
 // builds the game lobby on it.
+//
+// Laid out and painted in list_view.cpp; scrolled (drags, flicks, the wheel, the bar) in
+// list_view_scrolling.cpp.
 
 #include "kit/list_style.h"
 
