@@ -1,6 +1,6 @@
 // The password-change dialog against the site: the messages under its fields, the mismatch
-// over its button, the spinner while the site is asked, every answer told, and the remembered
-// password following a change.
+// over its button, the spinner while the site is asked, and the remembered password following a
+// change. What a refusal leaves is checked with the other layouts' screens (kit).
 #include "engine/localization.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_account_binding.h"
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QtTest>
 
-using test_support::Reply;
 using Field = ChangePwdDialog::Field;
 
 class TstChangePwdDialog : public QObject {
@@ -90,34 +89,6 @@ private slots:
         QTest::keyClicks(dialog->field(Field::fresh), "x y");
         QCOMPARE(dialog->field(Field::fresh)->text(), QStringLiteral("xy"));
         QCOMPARE(dialog->field(Field::fresh)->echoMode(), QLineEdit::Password);
-    }
-
-    // Fault: a refusal left the spinner turning for good; the button is back and the player is
-    // told, with what was typed still there.
-    void answersOtherThanAcceptedAreTold_data()
-    {
-        QTest::addColumn<Reply>("reply");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("refused with the site's message") << Reply::json(R"({"code":1,"message":"M"})", 400)
-                                                        << "Exception: M";
-        QTest::newRow("refused without a transport failure") << Reply::json(R"({"code":1})")
-                                                            << i18n("requestRefusedError");
-    }
-    void answersOtherThanAcceptedAreTold()
-    {
-        QFETCH(Reply, reply);
-        QFETCH(QString, told);
-        app->site.answer("/Me/updatePassword", reply);
-        QPointer<ChangePwdDialog> dialog = open();
-        type(dialog, QStringLiteral("old"), QStringLiteral("abcdef1"), QStringLiteral("abcdef1"));
-        QSignalSpy ended(dialog.data(), &ChangePwdDialog::submitted);
-        QTest::mouseClick(dialog->button(), Qt::LeftButton);
-        QVERIFY(ended.wait());
-        QTRY_COMPARE(messageShown(), told);
-        QVERIFY(dialog);
-        QVERIFY(!dialog->busy());
-        QVERIFY(!dialog->button()->isHidden());
-        QCOMPARE(dialog->field(Field::fresh)->text(), QStringLiteral("abcdef1"));
     }
 
     // Fault: after a change the log-in dialog still offered the old remembered password.

@@ -1,6 +1,7 @@
 // The default layout's password sheet against the site: the checks in their order on the one red
 // line, what is sent (trimmed), the limits of the fields, the waiting ring while the site is
-// asked, every answer but success told with the input kept, and the success sheet that follows.
+// asked, and the success sheet that follows. What a refusal leaves is checked with the other
+// layouts' screens (kit).
 #include "dialog/change_pwd_dialog.h"
 #include "dialog/success_dialog.h"
 #include "engine/localization.h"
@@ -12,10 +13,7 @@
 #include <QtTest>
 
 using origin_dialog::ChangePwdDialog;
-using test_support::Reply;
 using Field = ChangePwdDialog::Field;
-
-Q_DECLARE_METATYPE(test_support::Reply)
 
 class TstChangePwdSheet : public QObject {
     Q_OBJECT
@@ -146,34 +144,6 @@ private slots:
         QVERIFY(ended.wait());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(app->site.count("/Me/updatePassword"), 1);
-    }
-
-    // Fault: an answer that was not a success left the ring turning for good; the form is back
-    // with what was typed and the reason on its red line.
-    void answersOtherThanAcceptedAreTold_data()
-    {
-        QTest::addColumn<Reply>("reply");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("refused with the site's message") << Reply::json(R"({"code":1,"message":"M"})", 400)
-                                                        << "Exception: M";
-        QTest::newRow("not confirmed") << Reply::json(R"({"code":1})") << i18n("requestRefusedError");
-    }
-    void answersOtherThanAcceptedAreTold()
-    {
-        QFETCH(Reply, reply);
-        QFETCH(QString, told);
-        app->site.answer("/Me/updatePassword", reply);
-        QPointer<ChangePwdDialog> sheet = open();
-        type(sheet, "old", "abcdef1", "abcdef1");
-        QSignalSpy ended(sheet.data(), &ChangePwdDialog::submitted);
-        QTest::mouseClick(sheet->button(), Qt::LeftButton);
-        QVERIFY(ended.wait());
-        QVERIFY(sheet);
-        QCOMPARE(sheet->errorText(), told);
-        QVERIFY(!sheet->busy());
-        QVERIFY(sheet->button()->isVisible());
-        QCOMPARE(sheet->field(Field::fresh)->text(), QStringLiteral("abcdef1"));
-        QVERIFY(!app->onTop<SuccessDialog>());
     }
 
     // The player who closed the sheet while the site was asked still learns that the password
