@@ -56,7 +56,6 @@ inline engine::PageBuilder homeRoutes(const engine::RouteSettings& settings)
 struct Fixture : test_support::AppFixture {
     explicit Fixture(QSize size = {390, 844}) : AppFixture(Options{.timeout = std::chrono::milliseconds(2000)})
     {
-        MalaysiaHomePage::resetForTesting();
         parts.emplace(MalaysiaHomeParts{});
         site.handler = [](const Request& request) {
             if (request.path() == "/Me/View")

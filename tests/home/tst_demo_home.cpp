@@ -95,7 +95,7 @@ private slots:
             if (!site.waitForFinished(5000))
                 site.kill();
         }
-        platform::services().resetForTesting();
+        test_support::shutDown();
     }
 
     void logInThroughTheDialogAndSeeThePushedBalance()

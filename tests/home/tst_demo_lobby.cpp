@@ -72,7 +72,7 @@ private slots:
     void cleanupTestCase()
     {
         site.stop();
-        platform::services().resetForTesting();
+        test_support::shutDown();
     }
 
     void lobbyOfALoggedInPlayer()

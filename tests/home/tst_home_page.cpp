@@ -41,7 +41,7 @@ class TstHomePage : public QObject {
 
 private slots:
     // The device doubles go while the application still exists.
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void restoreFailure_data()
     {

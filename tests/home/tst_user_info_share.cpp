@@ -29,7 +29,7 @@ class TstUserInfoShare : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void pickedAvatarCode_data()
     {

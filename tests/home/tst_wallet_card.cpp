@@ -44,7 +44,7 @@ class TstWalletCard : public QObject {
 
 private slots:
     // The device doubles go while the application still exists.
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void cleanup() { push.reset(); }
 

@@ -2,9 +2,8 @@
 // before it is cut, and never under the tick badge of the chosen tile ("Bank Transfe…" lay under
 // the tick; "USDT (TRC20" lost its end at the tile's edge; "Online Payment" ran under the badge).
 
-#include "doubles/test_doubles.h"
 #include "kit/choice_tile.h"
-#include "platform/registry.h"
+#include "support/app_fixture.h"
 #include "support/text_faults.h"
 
 #include <QLabel>
@@ -37,7 +36,7 @@ class TstChoiceTile : public QObject {
 
 private slots:
     void initTestCase() { test_doubles::installAll(); }
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void titleWholeBesideTheBadge_data()
     {

@@ -1,9 +1,8 @@
 // A platform's transfer-maximum card tells the screen only what the player typed: the amount it
 // starts with is no edit (an edit stores a maximum), and what it told last is what it shows.
 
-#include "doubles/test_doubles.h"
 #include "kit/widgets/transfer_max_card.h"
-#include "platform/registry.h"
+#include "support/app_fixture.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -20,7 +19,7 @@ class TstTransferMaxCard : public QObject {
 
 private slots:
     void initTestCase() { test_doubles::installAll(); }
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void startsWithTheAmountWithoutAnEdit()
     {

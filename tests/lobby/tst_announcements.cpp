@@ -5,7 +5,6 @@
 #include "engine/network_image.h"
 #include "malaysia_app/lobby/announce_content.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
-#include "platform/registry.h"
 #include "support/app_fixture.h"
 
 #include <QBuffer>
@@ -68,7 +67,7 @@ class TstAnnouncements : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});

@@ -10,7 +10,6 @@
 #include "malaysia_app/lobby/ss_slider.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "pages/game_page.h"
-#include "platform/registry.h"
 #include "services/game_manager.h"
 #include "util/type_util.h"
 
@@ -135,7 +134,7 @@ private slots:
     void cleanupTestCase()
     {
         kit::resetLayoutKitForTesting();
-        platform::services().resetForTesting();
+        test_support::shutDown();
     }
 
     void whatALaunchOpens_data()

@@ -2,9 +2,9 @@
 // what following a path does on a navigator: the route is pushed, and a route the running
 // layout does not have (the Malaysia branch knows no "/share", "/app" or "/login") opens
 // nothing and breaks nothing.
-#include "doubles/test_doubles.h"
 #include "engine/navigator.h"
 #include "malaysia_app/my_routes.h"
+#include "support/app_fixture.h"
 #include "util/in_app_path.h"
 
 #include <QtTest>
@@ -26,7 +26,7 @@ private:
 private slots:
     void initTestCase() { test_doubles::installAll(); }
     void cleanup() { nav_.reset(); }
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void table_data()
     {

@@ -5,7 +5,6 @@
 #include "doubles/manual_clock.h"
 #include "malaysia_app/lobby/ani_number.h"
 #include "services/game_manager.h"
-#include "platform/registry.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 
@@ -46,7 +45,7 @@ class TstJackpotTicker : public QObject {
     static int askingNow() { return test_support::requestsUnderWay(QStringLiteral("/Game/jackpot")); }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>();

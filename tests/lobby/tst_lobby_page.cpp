@@ -13,7 +13,6 @@
 #include "malaysia_app/lobby/my_slot_page.h"
 #include "malaysia_app/lobby/my_type_util.h"
 #include "malaysia_app/style/my_style.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
@@ -114,7 +113,7 @@ class TstLobbyPage : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init() { f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true}); }
     void cleanup() { f.reset(); }
 

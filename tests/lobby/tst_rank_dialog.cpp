@@ -7,7 +7,6 @@
 #include "malaysia_app/lobby/rank_detail_dialog.h"
 #include "malaysia_app/lobby/rank_dialog.h"
 #include "malaysia_app/widget/my_dialog.h"
-#include "platform/registry.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 
@@ -54,7 +53,7 @@ class TstRankDialog : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});

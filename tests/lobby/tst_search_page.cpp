@@ -4,7 +4,6 @@
 
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/my_search_page.h"
-#include "platform/registry.h"
 #include "support/app_fixture.h"
 
 #include <QLineEdit>
@@ -67,7 +66,7 @@ class TstSearchPage : public QObject {
     std::unique_ptr<test_support::AppFixture> f;
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init() { f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true}); }
     void cleanup() { f.reset(); }
 

@@ -42,7 +42,7 @@ class TstSlides : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});

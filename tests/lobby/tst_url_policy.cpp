@@ -2,7 +2,7 @@
 // only where the screen allows it and the device can open it, and never script, inline data,
 // local files or text without a scheme, whatever the letter case or blanks around them. The
 // device double claims it can open the hostile schemes too, so only the policy stands between.
-#include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "util/url_policy.h"
 
 #include <QtTest>
@@ -21,7 +21,7 @@ private slots:
             QStringLiteral("javascript"), QStringLiteral("file"), QStringLiteral("data"),
             QStringLiteral("intent"), QStringLiteral("vbscript"), QStringLiteral("about")};
     }
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void addresses_data()
     {

@@ -21,7 +21,7 @@ class TstLanguageSwitch : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void cleanup() { engine::Localization::instance().setLocale(QStringLiteral("en")); }
 
     void buttonNamesTheSavedLanguage()

@@ -11,7 +11,7 @@ class TstLiveChatDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void thePageForALicenceOfDigits()
     {

@@ -72,7 +72,7 @@ class TstActivityGallery : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void pictures_data()
     {

@@ -44,7 +44,7 @@ class TstRedPacketPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void panelSize_data()
     {

@@ -8,7 +8,6 @@
 #include "component/login_jp/login_jackpot_view.h"
 #include "networking/http_connect.h"
 #include "pages/index_page.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
@@ -54,7 +53,7 @@ private slots:
     void cleanupTestCase()
     {
         site.stop();
-        platform::services().resetForTesting();
+        test_support::shutDown();
     }
 
     void lobbyInEachStyle_data()

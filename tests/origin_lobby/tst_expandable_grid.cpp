@@ -12,7 +12,6 @@
 #include "kit/wrap_row.h"
 #include "banner_figure.h"
 #include "lobby_site.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
@@ -65,7 +64,7 @@ class TstExpandableGrid : public QObject {
     static void style(GameListStyle s) { AuthManager::instance().app().gameListStyle = s; }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
@@ -430,7 +429,7 @@ private slots:
         QCOMPARE(second->mainGrid()->display(), kit::GameDisplay::list);
         QCOMPARE(ExpandableGridView::displayIcon(false), QStringLiteral("assets/index/icon/icon_data_list.png"));
         // A restart reads the preference again.
-        Settings::instance().resetForTesting();
+        f->restartSettings();
         QCOMPARE(Settings::instance().isGameDisplayGrid(), false);
         auto* later = new ExpandableGridView(QString(), 1);
         later->setParent(first);

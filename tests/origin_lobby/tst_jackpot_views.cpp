@@ -9,7 +9,6 @@
 #include "doubles/manual_clock.h"
 #include "kit/scroll_bars.h"
 #include "lobby_site.h"
-#include "platform/registry.h"
 #include "services/game_manager.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
@@ -33,7 +32,7 @@ class TstJackpotViews : public QObject {
     static int askingNow() { return test_support::requestsUnderWay(QStringLiteral("/Game/jackpot")); }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});

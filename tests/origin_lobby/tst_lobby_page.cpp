@@ -11,7 +11,6 @@
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "pages/index_page.h"
-#include "platform/registry.h"
 #include "support/app_fixture.h"
 #include "template5_app/page/t5_index_page.h"
 
@@ -72,7 +71,7 @@ class TstLobbyPage : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});

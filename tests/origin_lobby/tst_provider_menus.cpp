@@ -3,7 +3,6 @@
 
 #include "component/provider_menus.h"
 #include "engine/network_image.h"
-#include "platform/registry.h"
 #include "support/app_fixture.h"
 #include "util/theme/theme_manager.h"
 
@@ -46,7 +45,7 @@ class TstProviderMenus : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init() { f = std::make_unique<test_support::AppFixture>(); }
     void cleanup() { f.reset(); }
 

@@ -48,7 +48,7 @@ class TstAppDlPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void aCardForEachAddress_data()
     {

@@ -63,7 +63,7 @@ class TstMailBoxPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void badgeColour_data()
     {

@@ -41,7 +41,7 @@ class TstMenuPagesGallery : public QObject {
     void save(Fixture& f, const QString& name) { QVERIFY(f.savePicture(QStringLiteral("menu_pages"), name)); }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void pictures_data()
     {

@@ -20,7 +20,7 @@ class TstReferFriendsPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
 
     void theLinkComesWithTheCode()
     {

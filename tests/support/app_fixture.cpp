@@ -2,8 +2,10 @@
 
 #include "engine/localization.h"
 #include "main.h"
+#include "malaysia_app/pages/malaysia_home_page.h"
 #include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
+#include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
@@ -19,6 +21,7 @@ test_doubles::Doubles freshProcess()
     HttpConnect::instance().resetForTesting();
     session_flow::resetForTesting();
     main_routine::resetForTesting();
+    MalaysiaHomePage::resetForTesting();
     // English on screen, and nothing saved: the switch back is not a choice of the player.
     engine::Localization::instance().setLocale(QStringLiteral("en"));
     doubles.preferences->values.clear();
@@ -86,5 +89,9 @@ QWidget* AppFixture::top() const { return nav && nav->current() ? nav->current()
 void AppFixture::storeToken(const QString& token) { doubles.secureStore->values.insert(QStringLiteral("token"), token); }
 
 bool AppFixture::tokenStored() const { return doubles.secureStore->values.contains(QStringLiteral("token")); }
+
+void AppFixture::restartSettings() { Settings::instance().resetForTesting(); }
+
+void shutDown() { platform::services().shutdown(); }
 
 }  // namespace test_support

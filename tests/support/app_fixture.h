@@ -76,6 +76,15 @@ public:
     // The session token on the device.
     void storeToken(const QString& token);
     bool tokenStored() const;
+
+    // The settings forget what they read, as a restart leaves them: the next read takes the
+    // device's preferences again.
+    void restartSettings();
 };
+
+// What the host does once the application has returned: the device doubles destroyed, in the
+// reverse of their order, while the Qt application is still there to take their objects. For a
+// test class's cleanupTestCase.
+void shutDown();
 
 }  // namespace test_support

@@ -5,7 +5,6 @@
 
 #include "kit/wrap_row.h"
 #include "origin_lobby/lobby_site.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
 #include "template5_app/components/index/t5_top_tabs_item.h"
@@ -38,7 +37,7 @@ class TstT5Lobby : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});

@@ -10,7 +10,6 @@
 #include "kit/kit_fixture.h"
 #include "origin_lobby/banner_figure.h"
 #include "origin_lobby/lobby_site.h"
-#include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/settings.h"
 #include "support/screens.h"
@@ -88,7 +87,7 @@ class TstT5SliderGrid : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
         app = std::make_unique<test_support::AppFixture>();
