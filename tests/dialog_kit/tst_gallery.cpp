@@ -21,6 +21,7 @@
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
+#include "support/gallery.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -36,14 +37,6 @@
 namespace {
 
 const QColor pageColour(0x3A, 0x6E, 0xA5);
-
-QString galleryDir() {
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // A plain page under the dialogs, so the barrier's dimming can be seen and measured.
 class Page : public QWidget {
@@ -223,7 +216,7 @@ void TestGallery::dialogs() {
         // Half-way through the slide first, then at rest.
         my_dialog::slideOf(route)->setCurrentTime(125);
         QVERIFY(w.nav->grab().save(
-            QDir(galleryDir()).filePath(QStringLiteral("%1_%2_halfway.png").arg(kind, sizeName(size)))));
+            test_support::galleryFile({}, QStringLiteral("%1_%2_halfway").arg(kind, sizeName(size)))));
         my_dialog::slideOf(route)->setCurrentTime(250);
         panel = nullptr;
     } else if (kind == QLatin1String("bottom_sheet")) {
@@ -238,7 +231,7 @@ void TestGallery::dialogs() {
     QVERIFY(route);
     QCoreApplication::processEvents();
     const QImage img = w.nav->grab().toImage();
-    QVERIFY(img.save(QDir(galleryDir()).filePath(QStringLiteral("%1_%2.png").arg(kind, sizeName(size)))));
+    QVERIFY(img.save(test_support::galleryFile({}, QStringLiteral("%1_%2").arg(kind, sizeName(size)))));
 
     // The barrier dims the page by 0x42 black where nothing else is drawn.
     const QColor corner = img.pixelColor(size.width() - 3, size.height() / 2 + 17);
@@ -268,11 +261,11 @@ void TestGallery::rankDetail() {
         QTRY_COMPARE(detail->rows().size(), 12);
         my_dialog::slideOf(route)->setCurrentTime(125);
         QVERIFY(w.nav->grab().save(
-            QDir(galleryDir()).filePath(QStringLiteral("rank_detail_%1_halfway.png").arg(sizeName(size)))));
+            test_support::galleryFile({}, QStringLiteral("rank_detail_%1_halfway").arg(sizeName(size)))));
         my_dialog::slideOf(route)->setCurrentTime(250);
         QCoreApplication::processEvents();
         const QImage img = w.nav->grab().toImage();
-        QVERIFY(img.save(QDir(galleryDir()).filePath(QStringLiteral("rank_detail_%1.png").arg(sizeName(size)))));
+        QVERIFY(img.save(test_support::galleryFile({}, QStringLiteral("rank_detail_%1").arg(sizeName(size)))));
 
         const QRect panel(detail->panel()->mapTo(w.nav.get(), QPoint(0, 0)), detail->panel()->size());
         QCOMPARE(panel.bottom(), size.height() - 1);
@@ -339,7 +332,7 @@ void TestGallery::controls() {
         QCoreApplication::processEvents();
 
         const QImage img = sheet.grab().toImage();
-        QVERIFY(img.save(QDir(galleryDir()).filePath(QStringLiteral("controls_%1.png").arg(sizeName(size)))));
+        QVERIFY(img.save(test_support::galleryFile({}, QStringLiteral("controls_%1").arg(sizeName(size)))));
         // The knob of the switch that is off sits on its left half, and the
         // other's on its right half: their greens are where the knob is.
         const QImage offImg = off->grab().toImage(), onImg = on->grab().toImage();

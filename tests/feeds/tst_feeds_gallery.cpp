@@ -21,6 +21,7 @@
 #include "pages/gsp/hot_game_page.h"
 #include "pages/gsp/platform_list_pages.h"
 #include "pages/gsp/recent_game_page.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 #include "component/recent_game_gridview.h"
 #include "util/theme/theme_manager.h"
@@ -35,27 +36,11 @@
 #include <QVBoxLayout>
 
 using test_support::Reply;
+using test_support::sizeName;
 
 namespace {
 
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("feeds"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
-
-void save(const QImage& image, const QString& name)
-{
-    const QString path = QDir(galleryDir()).filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("cannot write %s", qPrintable(path));
-}
+void save(const QImage& image, const QString& name) { test_support::saveToGallery(image, QStringLiteral("feeds"), name); }
 
 // The lobby's ground under the pieces.
 class Ground : public QWidget {

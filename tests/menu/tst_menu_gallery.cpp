@@ -19,6 +19,7 @@
 #include "malaysia_app/menu/suggest_dialog.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/client_requests.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 #include "support/time_zone.h"
 #include "util/theme/theme_manager.h"
@@ -30,20 +31,9 @@
 
 using test_support::Reply;
 using test_support::Request;
+using test_support::sizeName;
 
 namespace {
-
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("menu"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 // What the site answers for the dialogs' requests.
 Reply siteReply(const Request& request)
@@ -194,7 +184,7 @@ private slots:
         QVERIFY(shown);
         test_support::settle(f.nav.get());  // slides and animations end
         const QImage image = f.nav->grab().toImage();
-        QVERIFY(image.save(QDir(galleryDir()).filePath(QStringLiteral("%1_%2.png").arg(kind, sizeName(size)))));
+        QVERIFY(image.save(test_support::galleryFile(QStringLiteral("menu"), QStringLiteral("%1_%2").arg(kind, sizeName(size)))));
 
         const QRect rect(shown->mapTo(f.nav.get(), QPoint(0, 0)), shown->size());
         QVERIFY2(QRect(QPoint(0, 0), size).contains(rect), qPrintable(QStringLiteral("%1,%2 %3x%4")

@@ -15,6 +15,7 @@
 #include "dialog/mail_content_dialog.h"
 #include "dialog/success_dialog.h"
 #include "support/app_fixture.h"
+#include "support/gallery.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -24,21 +25,11 @@
 #include <QPainter>
 #include <QTest>
 
+using test_support::sizeName;
+
 namespace {
 
 const QColor pageColour(0x2B, 0x3A, 0x55);
-
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("origin_kit"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 // A record page's dark background with a few lines on it, so dimming and placing can be seen.
 class Page : public QWidget {
@@ -97,9 +88,7 @@ class TstOriginGallery : public QObject {
     {
         QCoreApplication::processEvents();
         const QImage image = app->nav->grab().toImage();
-        const QString path = QDir(galleryDir()).filePath(name + QLatin1Char('_') + sizeName(size) + ".png");
-        if (!image.save(path))
-            qWarning("cannot write %s", qPrintable(path));
+        test_support::saveToGallery(image, QStringLiteral("origin_kit"), name + QLatin1Char('_') + sizeName(size));
         return image;
     }
 

@@ -12,6 +12,7 @@
 #include "dialog/model_dialog.h"
 #include "pages/settings_page.h"
 #include "shell/shell_fixture.h"
+#include "support/gallery.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -19,29 +20,9 @@
 #include <QPlainTextEdit>
 
 using namespace shell_tests;
+using test_support::inside;
+using test_support::sizeName;
 using Row = SettingsPage::Row;
-
-namespace {
-
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("origin_settings"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
-
-bool inside(const QWidget* widget, const QWidget* window)
-{
-    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    return window->rect().contains(box);
-}
-
-}  // namespace
 
 class TstSettingsGallery : public QObject {
     Q_OBJECT
@@ -51,7 +32,7 @@ class TstSettingsGallery : public QObject {
     void save(const QString& name, QSize size)
     {
         QCoreApplication::processEvents();
-        const QString file = QDir(galleryDir()).filePath(name + QLatin1Char('_') + sizeName(size) + QStringLiteral(".png"));
+        const QString file = test_support::galleryFile(QStringLiteral("origin_settings"), name + QLatin1Char('_') + sizeName(size));
         QVERIFY(app->nav->grab().save(file));
     }
     HomePage* openHome()

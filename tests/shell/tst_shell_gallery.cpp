@@ -13,6 +13,7 @@
 #include "pages/register_page.h"
 #include "services/version_updater.h"
 #include "shell_fixture.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 
 #include <QAbstractButton>
@@ -20,20 +21,10 @@
 #include <QLineEdit>
 
 using namespace shell_tests;
+using test_support::inside;
+using test_support::sizeName;
 
 namespace {
-
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("shell"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 // The wallet card's place in the bar, until the card itself plugs in.
 QWidget* cardStandIn()
@@ -58,12 +49,6 @@ QWidget* marqueeStandIn(const QString& text)
     return row;
 }
 
-bool inside(const QWidget* widget, const QWidget* window)
-{
-    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    return window->rect().contains(box);
-}
-
 }  // namespace
 
 class TstShellGallery : public QObject {
@@ -86,7 +71,7 @@ class TstShellGallery : public QObject {
     void save(const QString& name, QSize size)
     {
         test_support::settle(app->nav.get());
-        const QString file = QDir(galleryDir()).filePath(name + QLatin1Char('_') + sizeName(size) + QStringLiteral(".png"));
+        const QString file = test_support::galleryFile(QStringLiteral("shell"), name + QLatin1Char('_') + sizeName(size));
         QVERIFY(app->nav->grab().save(file));
     }
 

@@ -10,9 +10,9 @@
 #include "kit/kit_fixture.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -69,22 +69,10 @@ struct Fixture : test_support::AppFixture {
     bool savePicture(const QString& area, const QString& name) const
     {
         test_support::settle(nav.get());
-        QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-        if (dir.isEmpty())
-            dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-        dir = QDir(dir).filePath(area);
-        QDir().mkpath(dir);
-        const QSize size = nav->size();
-        return nav->grab().save(
-            QDir(dir).filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height())));
+        return nav->grab().save(test_support::galleryFile(area, name + QLatin1Char('_') + test_support::sizeName(nav->size())));
     }
 };
 
-// Whether `widget` is drawn whole inside `window`.
-inline bool inside(const QWidget* widget, const QWidget* window)
-{
-    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    return window->rect().contains(box);
-}
+using test_support::inside;
 
 }  // namespace page_tests

@@ -11,6 +11,7 @@
 #include "origin_lobby/lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 #include "template5_app/components/index/t5_top_tabs_item.h"
 #include "template5_app/page/gsp/t5_recent_game_page.h"
@@ -28,25 +29,11 @@
 #include <QVBoxLayout>
 
 using test_support::Reply;
+using test_support::sizeName;
 
 namespace {
 
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("t5_games"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(const QImage& image, const QString& name)
-{
-    const QString path = QDir(galleryDir()).filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("cannot write %s", qPrintable(path));
-}
+void save(const QImage& image, const QString& name) { test_support::saveToGallery(image, QStringLiteral("t5_games"), name); }
 
 // The home page's ground under the lobby (the lobby paints none).
 class Ground : public QWidget {
@@ -69,8 +56,6 @@ QJsonObject platformJson(int id, const QString& gm, const QString& title, int ga
     return QJsonObject{{"id", id}, {"gm", gm}, {"title", title}, {"status", 1}, {"maintenance_flag", 0},
                        {"game_platform_detail", list}};
 }
-
-QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 }  // namespace
 

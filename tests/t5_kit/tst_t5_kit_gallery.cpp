@@ -4,6 +4,7 @@
 // program.
 
 #include "../kit/kit_fixture.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 #include "template5_app/components/home/t5_forms.h"
 #include "template5_app/components/home/t5_home_app_bar.h"
@@ -18,20 +19,6 @@
 #include <QtTest>
 
 using namespace kit_tests;
-
-namespace {
-
-QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("t5_kit"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-}  // namespace
 
 class TstT5KitGallery : public QObject {
     Q_OBJECT
@@ -85,8 +72,9 @@ private slots:
         test_support::settle(nav);
         if (auto* frame = app.onTop<DialogFull>())
             QVERIFY(frame->content()->isVisible());
-        const QString file = QDir(galleryDir()).filePath(
-            QStringLiteral("%1_%2x%3_theme%4.png").arg(what).arg(size.width()).arg(size.height()).arg(theme));
+        const QString file = test_support::galleryFile(
+            QStringLiteral("t5_kit"),
+            QStringLiteral("%1_%2x%3_theme%4").arg(what).arg(size.width()).arg(size.height()).arg(theme));
         QVERIFY(nav->grab().save(file));
         T5ThemeManager::instance().clearForTesting();
         kit::resetLayoutKitForTesting();
