@@ -60,6 +60,8 @@ public:
     Button* cancelButton() const { return cancel_; }
     // What the line over the columns reads: the chosen day as the field will show it.
     QString chosenText() const;
+    // The line over the columns itself.
+    QLabel* headline() const { return headline_; }
 
     // A tap on a row of a column (a value the column does not list is ignored).
     void choose(Column column, int value);

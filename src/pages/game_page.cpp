@@ -227,6 +227,7 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
         error->setAlignment(Qt::AlignCenter);
         kit::applyText(error, {.fontSize = gp.urlErrorSize, .color = foreground()});
         column->addWidget(error, 1);
+        urlError_ = error;
     }
 
     if (apiResult_.message) {
@@ -293,6 +294,12 @@ QString GamePage::snackText() const
     return snack_ && !snack_->isHidden() ? snack_->text() : QString();
 }
 
+QAbstractButton* GamePage::reloadControl() const { return qobject_cast<QAbstractButton*>(reloadControl_); }
+
+QLabel* GamePage::balanceLabel() const { return balanceKnown_ ? qobject_cast<QLabel*>(balanceWidget_) : nullptr; }
+
+QLabel* GamePage::reconnectLink() const { return balanceKnown_ ? nullptr : qobject_cast<QLabel*>(balanceWidget_); }
+
 void GamePage::buildBar()
 {
     const auto& gp = originStyles().gamePage;
@@ -318,6 +325,7 @@ void GamePage::buildBar()
         tint = foreground();
     auto* close = new CloseControl(icon.path, tint, bar);
     connect(close, &QAbstractButton::clicked, this, &GamePage::requestClose);
+    closeControl_ = close;
     auto* closeBox = new QVBoxLayout;
     closeBox->setContentsMargins(0, int(gp.closeTop), 0, 0);
     closeBox->addWidget(close);
@@ -346,6 +354,7 @@ void GamePage::rebuildBalance()
 
     const QColor amountColor = ThemeManager::instance().amtAmtColor();
     const std::optional<double> balance = AuthManager::instance().balance();
+    balanceKnown_ = balance.has_value();
     if (!balance) {
         auto* link = new TapLabel(i18n("tapToReconnect"),
                                   [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);

@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 namespace kit {
@@ -71,6 +72,14 @@ public:
     bool isLeaving() const { return leaving_; }
     // The text of the snack bar on show, empty when none is.
     QString snackText() const;
+    // What the bar and the page show; nullptr for what is not shown.
+    QAbstractButton* closeControl() const { return closeControl_; }
+    QAbstractButton* reloadControl() const;
+    // The balance, or the link that reconnects while no balance is known: one of the two.
+    QLabel* balanceLabel() const;
+    QLabel* reconnectLink() const;
+    // The error in place of the game when the launch gave no usable address.
+    QLabel* urlError() const { return urlError_; }
 
     // Starts leaving: the waiting box, the transfer back, then the screen closes. Runs once.
     void requestClose();
@@ -109,6 +118,9 @@ private:
     QHBoxLayout* balanceRow_ = nullptr;
     QWidget* balanceWidget_ = nullptr;
     QWidget* reloadControl_ = nullptr;
+    bool balanceKnown_ = false;
+    QAbstractButton* closeControl_ = nullptr;
+    QLabel* urlError_ = nullptr;
     platform::WebView* webView_ = nullptr;
     QPointer<kit::SnackBar> snack_;
     QPointer<QWidget> watchedWindow_;

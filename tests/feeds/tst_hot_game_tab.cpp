@@ -41,6 +41,26 @@ HotGameTabContent section(TabDisplay display, QList<HotGame> games = {}, QList<J
     return c;
 }
 
+// What a grid tile shows once its picture has failed: the provider's logo, else the game's code,
+// in the picture's place.
+engine::NetworkImage* providerLogoOf(QWidget* tile)
+{
+    for (auto* image : tile->findChildren<engine::NetworkImage*>())
+        if (image->url().path().contains(QLatin1String("/static/game_maker/logo_")))
+            return image;
+    return nullptr;
+}
+QLabel* codeOf(QWidget* tile)
+{
+    auto* picture = tile->findChild<engine::NetworkImage*>();
+    if (!picture)
+        return nullptr;
+    for (auto* line : tile->findChildren<QLabel*>())
+        if (line->parentWidget() == picture->parentWidget())
+            return line;
+    return nullptr;
+}
+
 }  // namespace
 
 class TstHotGameTab : public QObject {
@@ -144,10 +164,10 @@ private slots:
         // No picture address: the load fails at once.
         HotGameTab tab(section(TabDisplay::multi, {hot(GameMaker::jili, "J1"), hot(GameMaker::unknown, "U7")}), 0);
         QCOMPARE(tab.tiles().size(), 2);
-        QTRY_VERIFY(tab.tiles().at(0)->findChild<engine::NetworkImage*>(QStringLiteral("providerLogo")));
-        QTRY_VERIFY(tab.tiles().at(1)->findChild<QLabel*>(QStringLiteral("gameCode")));
-        QCOMPARE(tab.tiles().at(1)->findChild<QLabel*>(QStringLiteral("gameCode"))->text(), QStringLiteral("U7"));
-        QVERIFY(!tab.tiles().at(1)->findChild<engine::NetworkImage*>(QStringLiteral("providerLogo")));
+        QTRY_VERIFY(providerLogoOf(tab.tiles().at(0)));
+        QTRY_VERIFY(codeOf(tab.tiles().at(1)));
+        QCOMPARE(codeOf(tab.tiles().at(1))->text(), QStringLiteral("U7"));
+        QVERIFY(!providerLogoOf(tab.tiles().at(1)));
     }
 
     void launchesTheMobileGameOnAWideScreen()

@@ -26,7 +26,8 @@ private:
 
     LinearButton* okOf(engine::Route* route)
     {
-        return route->content()->findChild<LinearButton*>(QStringLiteral("okButton"));
+        auto* hint = qobject_cast<ForwardHintDialog*>(route->content());
+        return hint ? hint->okButton() : nullptr;
     }
 
 private slots:

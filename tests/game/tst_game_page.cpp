@@ -3,6 +3,7 @@
 #include "dialog/model_dialog.h"
 #include "engine/navigator.h"
 #include "kit/activity_box.h"
+#include "kit/snack_bar.h"
 #include "networking/http_connect.h"
 #include "pages/game_page.h"
 #include "services/auth_manager.h"
@@ -61,10 +62,9 @@ private:
         engine::Route* route = GamePage::open(nav_, g, result);
         return route ? qobject_cast<GamePage*>(route->content()) : nullptr;
     }
-    void click(GamePage* page, const char* name)
+    void click(QAbstractButton* button)
     {
-        auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
+        QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QStringList leavePaths() const
@@ -183,8 +183,8 @@ private slots:
             QVERIFY(shown.wait(2000));
         else
             QVERIFY(app_->doubles.webView->last()->emitMessage("Toaster", text));
-        auto* snack = page->findChild<QLabel*>(launchError ? "launchErrorSnack" : "toastSnack");
-        QVERIFY(snack);
+        QLabel* snack = kit::SnackBar::current(page);
+        QVERIFY(snack && snack->objectName() == QLatin1String(launchError ? "launchErrorSnack" : "toastSnack"));
         // What is read out is what is drawn: the text with its tags, not the text they mark up.
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(snack);
         QVERIFY(read);
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(QString, address);
         GamePage* page = open(game(), launched(address));
-        QVERIFY(!page->findChild<QLabel*>("urlError"));
+        QVERIFY(!page->urlError());
         test_doubles::FakeWebView* view = app_->doubles.webView->last();
         QVERIFY(view);
         QCOMPARE(view->urlLoads.size(), 1);
@@ -221,11 +221,11 @@ private slots:
         GamePage* page = open(game(), launched("https://provider.example/play"));
         const QString message = QStringLiteral("Big win ").repeated(5000);
         QVERIFY(app_->doubles.webView->last()->emitMessage("Toaster", message));
-        auto* snack = page->findChild<QLabel*>("toastSnack");
-        QVERIFY(snack && snack->isVisible());
+        QLabel* snack = kit::SnackBar::current(page);
+        QVERIFY(snack && snack->objectName() == QLatin1String("toastSnack") && snack->isVisible());
         QVERIFY(snack->height() < page->height() / 3);
         QVERIFY(message.startsWith(page->snackText().section(QLatin1Char('\n'), 0, 0)));
-        auto* close = page->findChild<QAbstractButton*>("closeControl");
+        QAbstractButton* close = page->closeControl();
         QVERIFY(close);
         QWidget* window = page->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -252,13 +252,13 @@ private slots:
         if (url.isValid())
             result = launched(url.toString());
         GamePage* page = open(game(), result);
-        auto* label = page->findChild<QLabel*>("urlError");
+        QLabel* label = page->urlError();
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("URL 錯誤"));
         QVERIFY(!page->webView());
         QVERIFY(app_->doubles.webView->created.isEmpty());
         // The bar still works: the credit can be moved back.
-        click(page, "closeControl");
+        click(page->closeControl());
         QTRY_COMPARE(nav_->depth(), 1);
         QCOMPARE(site_->paths(), leavePaths());
     }
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(page->snackText(), QString());
         QVERIFY(shown.wait(2000));
         QCOMPARE(page->snackText(), QStringLiteral("Exception: Provider wallet busy"));
-        QVERIFY(page->findChild<QLabel*>("launchErrorSnack"));
+        QVERIFY(kit::SnackBar::current(page) && kit::SnackBar::current(page)->objectName() == QLatin1String("launchErrorSnack"));
     }
 
     // Regression: the delayed message used to reach a screen that was already gone.
@@ -301,16 +301,16 @@ private slots:
         AuthManager::instance().setSiteInfo(info);
         AuthManager::instance().setBalance(1234.5);
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        auto* balance = page->findChild<QLabel*>("balanceLabel");
+        QLabel* balance = page->balanceLabel();
         QVERIFY(balance);
         QVERIFY(balance->text().contains("MYR "));
         QVERIFY(balance->text().contains("1,234.5"));
-        QVERIFY(!page->findChild<QLabel*>("reconnectLink"));
+        QVERIFY(!page->reconnectLink());
 
         AuthManager::instance().setBalance(std::nullopt);
         GamePage* second = open(game(), launched("https://provider.example/play"));
-        QVERIFY(second->findChild<QLabel*>("reconnectLink"));
-        QVERIFY(!second->findChild<QLabel*>("balanceLabel"));
+        QVERIFY(second->reconnectLink());
+        QVERIFY(!second->balanceLabel());
     }
 
     void featureOffShowsOnlyTheCloseControl()
@@ -318,9 +318,9 @@ private slots:
         AuthManager::instance().app().transferSettingsOn = false;
         AuthManager::instance().setBalance(10);
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        QVERIFY(!page->findChild<QLabel*>("balanceLabel"));
-        QVERIFY(!page->findChild<QAbstractButton*>("reloadControl"));
-        QVERIFY(page->findChild<QAbstractButton*>("closeControl"));
+        QVERIFY(!page->balanceLabel());
+        QVERIFY(!page->reloadControl());
+        QVERIFY(page->closeControl());
     }
 
     // The bar's reload control and the address error are drawn in black on vr's white page,
@@ -334,8 +334,8 @@ private slots:
         QCOMPARE(jili->getColor(), QColor(0x26, 0x26, 0x26));
         QCOMPARE(jili->foreground(), QColor(Qt::white));
         // What is drawn: the address error's text colour on each page.
-        QCOMPARE(vr->findChild<QLabel*>("urlError")->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(jili->findChild<QLabel*>("urlError")->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(vr->urlError()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(jili->urlError()->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
     // Regression: a second tap while a reload ran started a second transfer.
@@ -344,11 +344,11 @@ private slots:
         Settings::instance().setTransVal(GameMaker::jili, 200);
         AuthManager::instance().setBalance(10);
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        click(page, "reloadControl");
+        click(page->reloadControl());
         QVERIFY(page->isReloading());
         QCoreApplication::processEvents();
-        click(page, "reloadControl");
-        click(page, "reloadControl");
+        click(page->reloadControl());
+        click(page->reloadControl());
         QTRY_VERIFY(!page->isReloading());
         QCOMPARE(site_->requestsTo("/PluginApi/transferIn").size(), 1);
     }
@@ -359,7 +359,7 @@ private slots:
         AuthManager::instance().setBalance(10);
         site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 9, "refused"));
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        click(page, "reloadControl");
+        click(page->reloadControl());
         QTRY_VERIFY(!page->isReloading());
         QCOMPARE(nav_->depth(), 2);  // nothing shown, the screen stays
     }
@@ -370,7 +370,7 @@ private slots:
     {
         GamePage* page = open(game(), launched("https://provider.example/play"));
         QCOMPARE(nav_->depth(), 2);
-        click(page, "closeControl");
+        click(page->closeControl());
         QCOMPARE(nav_->depth(), 3);
         QVERIFY(qobject_cast<kit::ActivityBox*>(nav_->current()->content()));
         QVERIFY(!nav_->current()->barrierDismissible());
@@ -420,9 +420,9 @@ private slots:
         AuthManager::instance().setBalance(10);
         site_->hold("/PluginApi/transferIn");
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        click(page, "reloadControl");
+        click(page->reloadControl());
         QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
-        click(page, "closeControl");
+        click(page->closeControl());
         QVERIFY(qobject_cast<kit::ActivityBox*>(nav_->current()->content()));
         // A request sent now reaches the site after anything the close has sent already.
         test_await::awaitTask(HttpConnect::instance().wallet());
@@ -440,7 +440,7 @@ private slots:
     void secondCloseTapDoesNotLeaveTwice()
     {
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        click(page, "closeControl");
+        click(page->closeControl());
         page->requestClose();
         QTRY_COMPARE(nav_->depth(), 1);
         QCOMPARE(site_->paths(), leavePaths());
@@ -451,7 +451,7 @@ private slots:
     {
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        click(page, "closeControl");
+        click(page->closeControl());
         QTRY_COMPARE(nav_->depth(), 2);
         auto* message = qobject_cast<ModelDialog*>(nav_->current()->content());
         QVERIFY(message);
@@ -463,7 +463,7 @@ private slots:
     {
         site_->answer("/PluginApi/userBalance", Reply{401, QByteArrayLiteral("{\"code\":401,\"message\":\"x\"}")});
         GamePage* page = open(game(), launched("https://provider.example/play"));
-        click(page, "closeControl");
+        click(page->closeControl());
         QTRY_COMPARE(nav_->depth(), 2);
         auto* message = qobject_cast<ModelDialog*>(nav_->current()->content());
         QVERIFY(message && message->sessionExpired());

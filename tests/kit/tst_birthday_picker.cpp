@@ -231,7 +231,7 @@ private slots:
         QVERIFY(picker);
         const QDate today = QDate::currentDate();
         QCOMPARE(picker->chosen(), today);
-        QCOMPARE(picker->findChild<QLabel*>(QStringLiteral("chosenDay"))->text(), today.toString("yyyy-MM-dd"));
+        QCOMPARE(picker->headline()->text(), today.toString("yyyy-MM-dd"));
         QCOMPARE(picker->offer().first, QDate(1900, 1, 1));
         QVERIFY(!picker->rowOf(Column::year, today.year() + 1).isValid());
         QCOMPARE(picker->rowOf(Column::month, today.month() + 1).isValid(), false);

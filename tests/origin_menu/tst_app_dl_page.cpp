@@ -42,6 +42,15 @@ QAbstractButton* downloadButton(QWidget* card)
     return nullptr;
 }
 
+// The line of `card` that reads the text of `key`; nullptr when the card has none.
+QLabel* lineOf(QWidget* card, const char* key)
+{
+    for (auto* line : card->findChildren<QLabel*>())
+        if (line->text() == i18n(key))
+            return line;
+    return nullptr;
+}
+
 }  // namespace
 
 class TstAppDlPage : public QObject {
@@ -104,9 +113,9 @@ private slots:
         AppDlPage* page = openPage(f);
         QVERIFY(page);
         for (QWidget* card : {page->iosCard(), page->androidCard()})
-            QCOMPARE(card->findChild<QLabel*>("updateHint") != nullptr, hint);
-        QCOMPARE(page->iosCard()->findChild<QLabel*>("demoIsNoIpa") != nullptr, note);
-        QVERIFY(!page->androidCard()->findChild<QLabel*>("demoIsNoIpa"));
+            QCOMPARE(lineOf(card, "updateHint") != nullptr, hint);
+        QCOMPARE(lineOf(page->iosCard(), "demoIsNoIpa") != nullptr, note);
+        QVERIFY(!lineOf(page->androidCard(), "demoIsNoIpa"));
         VersionUpdater::instance().updateNeeded.reset();
     }
 

@@ -8,6 +8,7 @@
 #include "dialog/popup_dialog.h"
 #include "dialog/update_dialog.h"
 #include "doubles/manual_clock.h"
+#include "engine/network_image.h"
 #include "engine/qr_view.h"
 #include "kit/button.h"
 #include "kit/page_cycle.h"
@@ -139,7 +140,7 @@ private slots:
         QVERIFY(rows[0]->findChild<engine::QrView*>());
         QCOMPARE(rows[1]->findChild<engine::QrView*>()->data(), QStringLiteral("www.x"));
         QVERIFY(!rows[2]->findChild<engine::QrView*>());
-        const auto link = [&](int row) { return rows[row]->findChild<kit::Button*>(QStringLiteral("contactLink")); };
+        const auto link = [&](int row) { return rows[row]->findChild<kit::Button*>(); };
         QVERIFY(link(0)->look().text.underline);
         QVERIFY(!link(1)->look().text.underline);
         link(1)->click();
@@ -255,9 +256,9 @@ private slots:
         textOnly.title = QStringLiteral("Only words");
         engine::Route* route = PopupDialog::show(app->firstPage, {withLink, textOnly});
         auto* popup = qobject_cast<PopupDialog*>(route->content());
-        QWidget* picture = popup->page(0)->findChild<QWidget*>(QStringLiteral("popupPicture"));
+        QWidget* picture = popup->page(0)->findChild<engine::NetworkImage*>();
         QVERIFY(picture);
-        QVERIFY(!popup->page(1)->findChild<QWidget*>(QStringLiteral("popupPicture")));
+        QVERIFY(!popup->page(1)->findChild<engine::NetworkImage*>());
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         QCOMPARE(app->doubles.urlLauncher->launchedUrls(), QList<QUrl>{QUrl("https://promo.example/")});
     }

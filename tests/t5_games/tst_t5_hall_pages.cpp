@@ -246,7 +246,7 @@ private slots:
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
         QCOMPARE(page->frame()->layoutType(), LayoutType::web);
-        auto* grid = page->findChild<QWidget*>(QStringLiteral("platformGrid"));
+        QWidget* grid = page->cardGrid();
         QVERIFY(grid);
         QTRY_COMPARE(grid->width(), 700);
         // Centred in the page's column.
@@ -265,7 +265,7 @@ private slots:
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
         QCOMPARE(page->frame()->layoutType(), LayoutType::mobile);
-        QVERIFY(page->findChild<QWidget*>(QStringLiteral("platformList")));
+        QVERIFY(page->cardList());
         auto* slider = qobject_cast<T5ImageSlider*>(page->frame()->slider());
         QVERIFY(slider);
         QCOMPARE(slider->mapTo(page, QPoint()).x(), 0);
@@ -289,9 +289,9 @@ private slots:
         auto* page = open(new T5LiveGamePage(2, {}), {screen, 800});
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
-        auto* grid = page->findChild<QWidget*>(QStringLiteral("platformGrid"));
+        QWidget* grid = page->cardGrid();
         QVERIFY(grid);
-        QVERIFY(!page->findChild<QWidget*>(QStringLiteral("platformList")));
+        QVERIFY(!page->cardList());
         // 0: as wide as the page's column.
         QTRY_COMPARE(grid->width(), width ? width : page->frame()->content()->width());
         QCOMPARE(PlatformListPage::columnsFor(grid->width()), 2);

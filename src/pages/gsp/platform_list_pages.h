@@ -55,6 +55,10 @@ public:
     // The cards of the form shown now, in the platforms' order; a platform without games has an
     // empty cell that takes no tap.
     QList<QWidget*> cards() const { return cards_; }
+    // The box the cards stand in: the grid of the wide form or the list of the narrow one; nullptr
+    // for the form not shown.
+    QWidget* cardGrid() const { return holderWeb_ ? cardHolder_.data() : nullptr; }
+    QWidget* cardList() const { return holderWeb_ ? nullptr : cardHolder_.data(); }
     kit::GameLauncher* launcher() const { return launcher_; }
 
     void enterGame(const Game& game);
