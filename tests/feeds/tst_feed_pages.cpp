@@ -12,6 +12,7 @@
 #include "engine/localization.h"
 #include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
+#include "origin_lobby/lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/hot_game_page.h"
 #include "pages/gsp/platform_list_pages.h"
@@ -26,31 +27,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using lobby_site::makerPlatform;
 using test_support::Reply;
-
-namespace {
-
-QJsonObject platformJson(int id, const QString& gm, int games)
-{
-    QJsonArray list;
-    for (int i = 0; i < games; ++i)
-        list.append(QJsonObject{{"title", gm + QString::number(i)}, {"code", gm + QString::number(i)},
-                                {"game_platform_id", id}, {"id", id * 100 + i}});
-    return QJsonObject{{"id", id}, {"gm", gm}, {"title", gm}, {"status", 1}, {"maintenance_flag", 0},
-                       {"game_platform_detail", list}};
-}
-
-QJsonObject hotTab(int display)
-{
-    QJsonArray games;
-    for (int i = 0; i < 3; ++i)
-        games.append(QJsonObject{{"game_platform_id", 9}, {"gm", "jili"}, {"title", QString("G%1").arg(i)},
-                                 {"code", QString("C%1").arg(i)}, {"game_platform_detail_id", i}});
-    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""}, {"title", QJsonObject{{"zh_CN", "热"}, {"en_US", "Hot"}}},
-                       {"content", games}};
-}
-
-}  // namespace
 
 class TstFeedPages : public QObject {
     Q_OBJECT
@@ -60,9 +38,7 @@ class TstFeedPages : public QObject {
     template <typename Page>
     Page* open(Page* page, QSize size = {390, 844})
     {
-        engine::Navigator* nav = kit_tests::openWindow(*app, size);
-        nav->openPage(page, QStringLiteral("hall"));
-        return page;
+        return lobby_site::openHall(*app, page, size);
     }
 
 private slots:
@@ -105,8 +81,8 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, web);
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(4, "evolution", 2),
-                                                                          platformJson(5, "dg", 0), platformJson(6, "wm", 1)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(4, "evolution", 2),
+                                                                          makerPlatform(5, "dg", 0), makerPlatform(6, "wm", 1)}));
         auto* page = open(new LiveGamePage(2, {}), size);
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
@@ -129,7 +105,7 @@ private slots:
 
     void aCardLaunchesItsPlatformsFirstGame()
     {
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(4, "evolution", 2)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(4, "evolution", 2)}));
         auto* page = open(new CockFightPage(7, {}));
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
@@ -156,7 +132,7 @@ private slots:
     void anAnswerAfterThePageHasGoneIsDropped()
     {
         app->site.hold("/Game/platformList");
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(4, "evolution", 2)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(4, "evolution", 2)}));
         auto* page = open(new LiveGamePage(2, {}));
         QTRY_COMPARE(app->site.waiting("/Game/platformList"), 1);
         app->nav->pop();
@@ -184,7 +160,7 @@ private slots:
     {
         QJsonArray tabs;
         for (int i = 0; i < 9; ++i)
-            tabs.append(hotTab(0));
+            tabs.append(lobby_site::plainHotTab(0));
         app->site.answer("/Game/gameTab", Reply::envelope(tabs));
         auto* page = open(new HotGamePage(10, {}));
         QSignalSpy loaded(page, &HotGamePage::summaryLoaded);
@@ -223,7 +199,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(bool, wide);
-        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTab(0)}));
+        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{lobby_site::plainHotTab(0)}));
         auto* page = open(new HotGamePage(10, {}), QSize(width, 768));
         QSignalSpy loaded(page, &HotGamePage::summaryLoaded);
         QVERIFY(loaded.wait(3000));
@@ -260,7 +236,7 @@ private slots:
 
     void recentPageLoggedIn()
     {
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(4, "jili", 2)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(4, "jili", 2)}));
         auto* page = open(new RecentGamePage(11));
         QVERIFY(page->hint());
         // Logging in shows the other face.

@@ -7,26 +7,18 @@
 #include "component/recent_game_gridview.h"
 #include "doubles/manual_clock.h"
 #include "kit/kit_fixture.h"
+#include "origin_lobby/lobby_site.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 
+using lobby_site::makerPlatform;
 using test_support::Reply;
 
 namespace {
 
 const QByteArray path = "/Game/platformList";
-
-QJsonObject provider(int id, const QString& gm, int games)
-{
-    QJsonArray list;
-    for (int i = 0; i < games; ++i)
-        list.append(QJsonObject{{"title", gm + QString::number(i)}, {"code", gm + QString::number(i)},
-                                {"game_platform_id", id}, {"id", id * 100 + i}});
-    return QJsonObject{{"id", id}, {"gm", gm}, {"title", gm}, {"status", 1}, {"maintenance_flag", 0},
-                       {"game_platform_detail", list}};
-}
 
 QStringList shownTitles(const RecentGameGridView& view)
 {
@@ -70,8 +62,8 @@ private slots:
 
     void groupsShowTheLastProviderFirst()
     {
-        app->site.answer(path, Reply::envelope(QJsonArray{provider(1, "jili", 2), provider(2, "fc", 1),
-                                                          provider(3, "pg", 3)}));
+        app->site.answer(path, Reply::envelope(QJsonArray{makerPlatform(1, "jili", 2), makerPlatform(2, "fc", 1),
+                                                          makerPlatform(3, "pg", 3)}));
         RecentGameGridView* view = open();
         view->show();
         QTRY_COMPARE(view->cards().size(), 6);
@@ -85,7 +77,7 @@ private slots:
 
     void triggersWithinTheMinuteSendNothing()
     {
-        app->site.answer(path, Reply::envelope(QJsonArray{provider(1, "jili", 1)}));
+        app->site.answer(path, Reply::envelope(QJsonArray{makerPlatform(1, "jili", 1)}));
         RecentGameGridView* view = open();
         view->show();
         QTRY_COMPARE(app->site.count(path), 1);
@@ -107,7 +99,7 @@ private slots:
     void aFailedLoadIsFollowedByAnother()
     {
         app->site.answerOnce(path, Reply::json("{}", 500));
-        app->site.answer(path, Reply::envelope(QJsonArray{provider(1, "jili", 2)}));
+        app->site.answer(path, Reply::envelope(QJsonArray{makerPlatform(1, "jili", 2)}));
         RecentGameGridView* view = open();
         view->show();
         QTRY_COMPARE(app->site.count(path), 1);

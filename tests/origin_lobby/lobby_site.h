@@ -1,10 +1,15 @@
 #pragma once
-// The scripted site of the default lobby's tests: halls, platforms of games, jackpot figures.
+// The scripted site of the default lobby's tests: halls, platforms of games, jackpot figures;
+// and the lobby or hall page of either layout that shows them opened in the fixture's window.
 
+#include "kit/kit_fixture.h"
+#include "pages/index_page.h"
+#include "support/app_fixture.h"
 #include "support/scripted_site.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <initializer_list>
 
 namespace lobby_site {
@@ -31,6 +36,17 @@ inline QJsonObject platform(qint64 id, const QString& title, int games, const QS
     return o;
 }
 
+// A platform named after its maker `gm`, of `games` games with titles and codes "<gm><n>".
+inline QJsonObject makerPlatform(int id, const QString& gm, int games)
+{
+    QJsonArray list;
+    for (int i = 0; i < games; ++i)
+        list.append(QJsonObject{{"title", gm + QString::number(i)}, {"code", gm + QString::number(i)},
+                                {"game_platform_id", id}, {"id", id * 100 + i}});
+    return QJsonObject{{"id", id}, {"gm", gm}, {"title", gm}, {"status", 1}, {"maintenance_flag", 0},
+                       {"game_platform_detail", list}};
+}
+
 // `count` platforms with ids 1.. and `games` games each.
 inline QJsonArray platforms(int count, int games = 6)
 {
@@ -55,6 +71,17 @@ inline QJsonObject hotTab(int display, const QString& title)
                        {"title", QJsonObject{{"zh_CN", title}, {"en_US", title}}}, {"content", content}};
 }
 
+// A hot-game tab titled "Hot" of `games` games "G<n>" of one jili platform.
+inline QJsonObject plainHotTab(int display, int games = 3)
+{
+    QJsonArray list;
+    for (int i = 0; i < games; ++i)
+        list.append(QJsonObject{{"game_platform_id", 9}, {"gm", "jili"}, {"title", QString("G%1").arg(i)},
+                                {"code", QString("C%1").arg(i)}, {"game_platform_detail_id", i}});
+    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
+                       {"title", QJsonObject{{"zh_CN", "热"}, {"en_US", "Hot"}}}, {"content", list}};
+}
+
 inline QJsonArray halls(std::initializer_list<qint64> ids)
 {
     QJsonArray out;
@@ -75,6 +102,29 @@ inline qint64 asked(const test_support::Request& request, const QString& name)
         if (item.first == name)
             return item.second.toLongLong();
     return -1;
+}
+
+// Opens `page`, a hall's page, over the kit's window at `size`.
+template <typename Page>
+Page* openHall(test_support::AppFixture& f, Page* page, QSize size = {390, 844})
+{
+    engine::Navigator* nav = kit_tests::openWindow(f, size);
+    nav->openPage(page, QStringLiteral("hall"));
+    return page;
+}
+
+// Opens a lobby (IndexPage or the template-5 one) on its tab `initialTab` at `size` and waits
+// for it to have started.
+template <typename Lobby>
+Lobby* openLobby(test_support::AppFixture& f, int initialTab = 0, QSize size = {390, 844})
+{
+    f.nav->resize(size);
+    auto* lobby = new Lobby(initialTab);
+    QSignalSpy loaded(lobby, &IndexPage::loaded);
+    f.nav->openPage(lobby, QStringLiteral("lobby"));
+    if (!lobby->started())
+        loaded.wait(5000);
+    return lobby;
 }
 
 }  // namespace lobby_site

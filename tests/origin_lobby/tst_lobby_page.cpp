@@ -53,13 +53,7 @@ class TstLobbyPage : public QObject {
 
     IndexPage* openLobby(int initialTab = 0, QSize size = {390, 844})
     {
-        f->nav->resize(size);
-        auto* lobby = new IndexPage(initialTab);
-        QSignalSpy loaded(lobby, &IndexPage::loaded);
-        f->nav->openPage(lobby, QStringLiteral("lobby"));
-        if (!lobby->started())
-            loaded.wait(5000);
-        return lobby;
+        return lobby_site::openLobby<IndexPage>(*f, initialTab, size);
     }
 
     static QStringList codes(const IndexPage* lobby)

@@ -7,6 +7,7 @@
 #include "component/rank_list.h"
 #include "kit/kit_fixture.h"
 #include "my_app.h"
+#include "origin_lobby/lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
 #include "services/auth_manager.h"
 #include "support/client_requests.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using lobby_site::makerPlatform;
+using lobby_site::plainHotTab;
 using test_support::Reply;
 
 namespace {
@@ -56,26 +59,6 @@ HotGameTabContent section(TabDisplay display, int games, QList<JpGameArr> groups
     return c;
 }
 
-QJsonObject platformJson(int id, const QString& gm, int games)
-{
-    QJsonArray list;
-    for (int i = 0; i < games; ++i)
-        list.append(QJsonObject{{"title", gm + QString::number(i)}, {"code", gm + QString::number(i)},
-                                {"game_platform_id", id}, {"id", id * 100 + i}});
-    return QJsonObject{{"id", id}, {"gm", gm}, {"title", gm}, {"status", 1}, {"maintenance_flag", 0},
-                       {"game_platform_detail", list}};
-}
-
-QJsonObject hotTabJson(int display, int games = 3)
-{
-    QJsonArray list;
-    for (int i = 0; i < games; ++i)
-        list.append(QJsonObject{{"game_platform_id", 9}, {"gm", "jili"}, {"title", QString("G%1").arg(i)},
-                                {"code", QString("C%1").arg(i)}, {"game_platform_detail_id", i}});
-    return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
-                       {"title", QJsonObject{{"zh_CN", "热"}, {"en_US", "Hot"}}}, {"content", list}};
-}
-
 void finishAnimations(QObject* root)
 {
     for (auto* move : root->findChildren<QPropertyAnimation*>())
@@ -92,9 +75,7 @@ class TstT5HallPages : public QObject {
     template <typename Page>
     Page* open(Page* page, QSize size = {390, 844})
     {
-        engine::Navigator* nav = kit_tests::openWindow(*app, size);
-        nav->openPage(page, QStringLiteral("hall"));
-        return page;
+        return lobby_site::openHall(*app, page, size);
     }
 
     T5HotGameTab* openTab(HotGameTabContent content, QSize size)
@@ -197,7 +178,7 @@ private slots:
 
     void hotPageIsOneColumnAtEveryWidth()
     {
-        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{hotTabJson(1), hotTabJson(2)}));
+        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray{plainHotTab(1), plainHotTab(2)}));
         auto* page = open(new T5HotGamePage(10, {}), {1200, 800});
         QSignalSpy loaded(page, &HotGamePage::summaryLoaded);
         QVERIFY(loaded.wait(3000));
@@ -241,7 +222,7 @@ private slots:
 
     void sportGridIsSeventyPercentCentred()
     {
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(4, "sbo", 1), platformJson(5, "cmd", 1)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(4, "sbo", 1), makerPlatform(5, "cmd", 1)}));
         auto* page = open(new T5SportGamePage(3, {}), {1000, 800});
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
@@ -260,7 +241,7 @@ private slots:
 
     void cockfightAt700IsTheList()
     {
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(4, "s128", 1)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(4, "s128", 1)}));
         auto* page = open(new T5CockFightPage(7, {}), {700, 800});
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
@@ -284,8 +265,8 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, width);
         app->site.answer("/Game/platformList",
-                         Reply::envelope(QJsonArray{platformJson(4, "evolution", 1), platformJson(5, "dg", 1),
-                                                    platformJson(6, "wm", 1)}));
+                         Reply::envelope(QJsonArray{makerPlatform(4, "evolution", 1), makerPlatform(5, "dg", 1),
+                                                    makerPlatform(6, "wm", 1)}));
         auto* page = open(new T5LiveGamePage(2, {}), {screen, 800});
         QSignalSpy loaded(page, &PlatformListPage::platformsLoaded);
         QVERIFY(loaded.wait(3000));
@@ -310,7 +291,7 @@ private slots:
     void gridPageAsksForSlidesThenAnnouncements()
     {
         QFETCH(bool, fail);
-        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{platformJson(1, "jili", 4)}));
+        app->site.answer("/Game/platformList", Reply::envelope(QJsonArray{makerPlatform(1, "jili", 4)}));
         if (fail) {
             app->site.answer("/Site/slideshowList", Reply::json("{}", 500));
             app->site.answer("/Site/Announcement", Reply::json("{}", 500));

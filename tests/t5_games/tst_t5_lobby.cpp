@@ -27,13 +27,7 @@ class TstT5Lobby : public QObject {
 
     T5IndexPage* openLobby(int initialTab = 0, QSize size = {390, 844})
     {
-        f->nav->resize(size);
-        auto* lobby = new T5IndexPage(initialTab);
-        QSignalSpy loaded(lobby, &IndexPage::loaded);
-        f->nav->openPage(lobby, QStringLiteral("lobby"));
-        if (!lobby->started())
-            loaded.wait(5000);
-        return lobby;
+        return lobby_site::openLobby<T5IndexPage>(*f, initialTab, size);
     }
 
 private slots:
