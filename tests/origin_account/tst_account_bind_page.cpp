@@ -55,7 +55,7 @@ class TstAccountBindPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void theHubOpensItThroughItsPlug()
     {

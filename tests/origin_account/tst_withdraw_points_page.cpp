@@ -70,7 +70,7 @@ class TstWithdrawPointsPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // The PIN is masked and never outlives the answer; a done withdrawal clears the card and the
     // amount as well, and says so.

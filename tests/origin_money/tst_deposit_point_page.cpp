@@ -116,7 +116,7 @@ class TstDepositPointPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void eachTypeGetsItsForm()
     {

@@ -15,7 +15,7 @@ class TstGamePointCentre : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void theCards_data()
     {

@@ -48,7 +48,7 @@ class TstMoneyGallery : public QObject {
     void save(Fixture& f, const QString& name) { QVERIFY(grabScreen(f.nav.get(), name)); }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void deposit_data()
     {

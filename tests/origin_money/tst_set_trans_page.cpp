@@ -91,7 +91,7 @@ class TstSetTransPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void setAll_data()
     {

@@ -71,7 +71,7 @@ class TstWalletPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void theProviderWalletsComeFirst()
     {

@@ -44,7 +44,7 @@ class TstBetRecordPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // Opening asks for the platforms alone; no bet is asked for before Apply.
     void opensOnAllAndTodayWithoutBets()

@@ -51,7 +51,7 @@ private slots:
     void cleanupTestCase()
     {
         site.stop();
-        platform::services().resetForTesting();
+        test_support::endProcess();
     }
 
     // This week's bets of the site's first platform: every card names that platform.

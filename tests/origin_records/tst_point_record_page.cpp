@@ -49,7 +49,7 @@ class TstPointRecordPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // Once drawn, the page asks for today's bank deposits, from local midnight to 23:59:59.
     void opensOnTodaysBankDeposits()

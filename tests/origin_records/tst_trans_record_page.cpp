@@ -48,7 +48,7 @@ class TstTransRecordPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // Opening asks for the kinds alone; Apply with "All" sends today's quick range and neither a
     // kind nor a page.

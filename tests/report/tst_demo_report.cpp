@@ -87,7 +87,7 @@ private slots:
     void cleanupTestCase()
     {
         site.stop();
-        platform::services().resetForTesting();
+        test_support::endProcess();
     }
 
     void walletShowsAndCollects()

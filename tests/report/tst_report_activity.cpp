@@ -100,7 +100,7 @@ class TstReportActivity : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void cardsOfThePromotions()
     {

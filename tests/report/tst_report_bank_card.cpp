@@ -64,7 +64,7 @@ class TstReportBankCard : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void rowsOfEachKindOfCard_data()
     {

@@ -55,7 +55,7 @@ class TstReportBinding : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void aBoundProfileIsLockedAndSavedBackUnchanged()
     {

@@ -21,7 +21,7 @@ class TstReportPieces : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void pagerInTheLayoutsLook()
     {

@@ -107,7 +107,7 @@ class TstReportDeposit : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void bankTransferBody()
     {

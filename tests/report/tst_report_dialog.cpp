@@ -78,7 +78,7 @@ class TstReportDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void tabsFollowTheSession_data()
     {

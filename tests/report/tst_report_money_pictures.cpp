@@ -101,7 +101,7 @@ class TstReportMoneyPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void deposit()
     {

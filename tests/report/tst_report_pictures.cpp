@@ -44,7 +44,7 @@ class TstReportPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void dialogWithItsListOpen()
     {

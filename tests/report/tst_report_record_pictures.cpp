@@ -97,7 +97,7 @@ class TstReportRecordPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void inquiry()
     {

@@ -138,7 +138,7 @@ class TstReportRecords : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // ---- the inquiry -------------------------------------------------------------------------
 

@@ -82,7 +82,7 @@ class TstReportWithdraw : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // Fault: the PIN stayed in its field (and in the form) after the answer.
     // A bound card shows its bank's logo when the record has one, and its empty logo box when not.

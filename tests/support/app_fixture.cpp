@@ -34,6 +34,8 @@ test_doubles::Doubles freshProcess()
     return doubles;
 }
 
+void endProcess() { platform::services().resetForTesting(); }
+
 void logIn(const QString& token, const QString& account)
 {
     AuthManager::instance().setToken(token);

@@ -25,6 +25,10 @@ namespace test_support {
 // retries within a test.
 test_doubles::Doubles freshProcess();
 
+// Lets the device doubles go, as the program's end finds them gone: what a test program does last
+// (its cleanupTestCase), so that no double outlives the application that its services talk to.
+void endProcess();
+
 // Sets the session the way a completed log-in leaves it (token and a user record).
 void logIn(const QString& token = QStringLiteral("tok"), const QString& account = QStringLiteral("alice"));
 

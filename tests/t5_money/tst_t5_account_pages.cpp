@@ -66,7 +66,7 @@ class TstT5AccountPages : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // The site sends the turnover; the plain card shows none of it.
     void theBalanceCardHasNoTurnover()

@@ -57,7 +57,7 @@ class TstT5MoneyGallery : public QObject {
     static void useTheme(int theme) { T5ThemeManager::instance().setCurrentTheme(*t5AllThemes().at(theme)); }
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void pages_data()
     {

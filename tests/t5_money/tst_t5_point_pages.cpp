@@ -45,7 +45,7 @@ class TstT5PointPages : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     // Every card goes through the template-5 branch: a page plugged in there is the one that opens.
     void centreCardsOpenTheTemplate5Pages_data()

@@ -48,7 +48,7 @@ class TstT5ChangePwd : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void theFormInTheFullScreenDialog_data()
     {

@@ -53,7 +53,7 @@ class TstT5Gallery : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void pictures_data()
     {

@@ -76,7 +76,7 @@ class TstT5SubPages : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void eachPageInTheTemplate5Frame_data()
     {
