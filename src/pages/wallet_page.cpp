@@ -88,10 +88,12 @@ public:
         title->setMaximumWidth(qMax(st.cardTitleMin, screenWidth / 6));
         row->addWidget(title, 1);
         column->addLayout(row);
-        auto* amount = text(money_text::shortestDecimal(*wallet.amount), st.cardAmountSize, this);
-        amount->setObjectName(QStringLiteral("balance"));
-        column->addWidget(amount);
+        amount_ = text(money_text::shortestDecimal(*wallet.amount), st.cardAmountSize, this);
+        amount_->setObjectName(QStringLiteral("balance"));
+        column->addWidget(amount_);
     }
+
+    QString balanceText() const { return amount_->text(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -103,6 +105,9 @@ protected:
         p.setBrush(c(origin_palette::white));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.cardRadius, st.cardRadius);
     }
+
+private:
+    QLabel* amount_;
 };
 
 }  // namespace
@@ -278,6 +283,12 @@ void WalletPage::showFigures()
         page_->showFailed(overview_->failureText(), [this] { overview_->load(); });
     else if (page_->state() != kit::PageScaffold::State::Content)
         page_->showContent();
+}
+
+QString WalletPage::providerBalance(int index) const
+{
+    const auto* card = dynamic_cast<const ProviderCard*>(cells_.value(index));
+    return card ? card->balanceText() : QString();
 }
 
 void WalletPage::showProviders()

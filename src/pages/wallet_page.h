@@ -64,6 +64,8 @@ public:
     // The provider grid's cells in order: each holds a card, or nothing for a wallet without a
     // balance.
     QList<QWidget*> providerCells() const { return cells_; }
+    // The balance the provider cell at `index` shows; "" for an empty cell.
+    QString providerBalance(int index) const;
     int columns() const;
     QWidget* loadingSpinner() const { return spinner_; }
     kit::PageScaffold* scaffold() const { return page_; }

@@ -59,12 +59,6 @@ struct WalletFixture : Fixture {
     }
 };
 
-QString balanceOf(QWidget* cell)
-{
-    auto* label = cell->findChild<QLabel*>(QStringLiteral("balance"));
-    return label ? label->text() : QString();
-}
-
 }  // namespace
 
 class TstWalletPage : public QObject {
@@ -102,9 +96,9 @@ private slots:
         // A wallet without a balance keeps its cell, empty.
         const QList<QWidget*> cells = page->providerCells();
         QCOMPARE(cells.size(), 3);
-        QCOMPARE(balanceOf(cells.at(0)), QStringLiteral("10.0"));
+        QCOMPARE(page->providerBalance(0), QStringLiteral("10.0"));
         QVERIFY(cells.at(1)->findChildren<QLabel*>().isEmpty());
-        QCOMPARE(balanceOf(cells.at(2)), QStringLiteral("2.5"));
+        QCOMPARE(page->providerBalance(2), QStringLiteral("2.5"));
     }
 
     void columnsAndBoxesFollowTheWidth_data()
@@ -214,7 +208,7 @@ private slots:
         QVERIFY(settled.wait());
         QVERIFY(!page->isCollecting());
         QCOMPARE(page->centreAmountText(), QStringLiteral("112.5(MYR)"));
-        QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("0.0"));
+        QCOMPARE(page->providerBalance(0), QStringLiteral("0.0"));
     }
 
     // A second tap while a collect runs sends nothing.
@@ -276,8 +270,8 @@ private slots:
         // The provider wallets as the collect left them.
         const QList<QWidget*> cells = page->providerCells();
         QCOMPARE(cells.size(), 3);
-        QCOMPARE(balanceOf(cells.at(0)), QStringLiteral("0.0"));
-        QCOMPARE(balanceOf(cells.at(2)), QStringLiteral("0.0"));
+        QCOMPARE(page->providerBalance(0), QStringLiteral("0.0"));
+        QCOMPARE(page->providerBalance(2), QStringLiteral("0.0"));
         QCOMPARE(page->centreAmountText(), QStringLiteral("112.5(MYR)"));
         // Nothing sent twice: one load, one collect, the main wallet read after each.
         QCOMPARE(f.site.count(load), 1);
@@ -304,7 +298,7 @@ private slots:
         QVERIFY(!page->isCollecting());
         QVERIFY(!f.onTop<ModelDialog>());
         QCOMPARE(page->centreAmountText(), QStringLiteral("100.0(MYR)"));
-        QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("10.0"));
+        QCOMPARE(page->providerBalance(0), QStringLiteral("10.0"));
     }
 
     // Regressions: a collect whose main wallet could not be read right after showed the provider
@@ -344,8 +338,8 @@ private slots:
         QVERIFY(!page->loadingSpinner()->isVisibleTo(page));
         QVERIFY(!f.onTop<ModelDialog>());
         QCOMPARE(page->centreAmountText(), QStringLiteral("112.5(MYR)"));
-        QCOMPARE(balanceOf(page->providerCells().at(0)), QStringLiteral("0.0"));
-        QCOMPARE(balanceOf(page->providerCells().at(2)), QStringLiteral("0.0"));
+        QCOMPARE(page->providerBalance(0), QStringLiteral("0.0"));
+        QCOMPARE(page->providerBalance(2), QStringLiteral("0.0"));
         QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
         QCOMPARE(f.site.count("/PluginApi/getAllBalance"), 2);
     }

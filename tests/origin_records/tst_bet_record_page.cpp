@@ -57,7 +57,7 @@ private slots:
         QTRY_VERIFY(page->records().filter().platforms().has_value());
         QCOMPARE(f.site.count("/History/list"), 0);
         QVERIFY(showsEmptyView(frame));
-        QCOMPARE(frame->emptyView()->findChild<QLabel*>(QStringLiteral("emptyText"))->text(), i18n("nobetRecordTitle"));
+        QCOMPARE(frame->emptyView()->findChild<QLabel*>()->text(), i18n("nobetRecordTitle"));
         QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
         QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
         QVERIFY(greyed(frame->timeButton()));

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(page->scaffold()->title(), i18n("trRecordTitle"));
         QCOMPARE(f.site.count("/Transaction/list"), 0);
         QVERIFY(showsEmptyView(frame));
-        QCOMPARE(frame->emptyView()->findChild<QLabel*>(QStringLiteral("emptyText"))->text(), i18n("noTransRecord"));
+        QCOMPARE(frame->emptyView()->findChild<QLabel*>()->text(), i18n("noTransRecord"));
         QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
         QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
         QVERIFY(greyed(frame->timeButton()));
