@@ -1,11 +1,11 @@
-// The default withdrawal page against a scripted site: the exact body and what a done, a refused,
-// an unanswered and a grey submit leave behind (the PIN never outlives an answer), the amount
-// within the limits, one withdrawal at a time, the USDT card's least amount, an unbound player
+// The default withdrawal page against a scripted site: the exact body and what a done submit
+// leaves behind, the amount within the limits, the USDT card's least amount, an unbound player
 // sent to the account binding page, the balance card, the add-bank card, and the
-// "/withdrawPoints" route.
+// "/withdrawPoints" route. What a withdrawal that is not done leaves, and one withdrawal at a
+// time, are the same in every layout: money/tst_withdrawal.cpp.
 
 #include "kit/choice_picker.h"
-#include "origin_account/account_fixture.h"
+#include "origin_account/withdraw_fixture.h"
 
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/game_point_center/game_point_button.h"
@@ -14,57 +14,14 @@
 #include "kit/card_pager.h"
 #include "kit/money/turnover_card.h"
 #include "my_app.h"
-#include "networking/http_connect.h"
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/login_page.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
 
 using namespace account_tests;
-
-namespace {
-
-QByteArray bindReply(const QByteArray& usdtMin = R"("")", qint64 firstBankId = 1)
-{
-    return R"({"code":0,"message":"","data":{"amount":"900.00","min_amount":100,"max_amount":5000,"fee_waived_times":3,"fee":0,"usdtMinAmount":)" + usdtMin
-           + R"(,"turnover":{"general":"3000","unique":"500"},"sumTurnover":{"general":"1500","unique":"500"},)"
-             R"("userBank":[{"id":5,"bank_id":)" + QByteArray::number(firstBankId)
-           + R"(,"bank_name":"Maybank","bank_code":"MBB","bank_account":"Ali","bank_no":"5140","bank_branch":"KL"},)"
-             R"({"id":6,"bank_id":2,"bank_name":"CIMB","bank_code":"CIMB","bank_account":"Ali","bank_no":"7001","bank_branch":"PJ"}]}})";
-}
-
-const QByteArray applied =
-    R"({"code":0,"message":"","data":{"order_id":"W1","amount":300,"bank_name":"Maybank","bank_account":"Ali","bank_no":"5140"}})";
-
-struct WithdrawFixture : Fixture {
-    explicit WithdrawFixture(QSize size = {390, 844}) : Fixture(size)
-    {
-        site.answer("/Withdrawal/bind", Reply::json(bindReply()));
-        site.answer("/UserBank/bank", Reply::json(R"({"code":0,"message":"","data":[{"id":4,"title":"A","code":"A1"},{"id":2,"title":"B","code":"B1"}]})"));
-        site.answer("/Me/View", Reply::json(R"({"code":0,"message":"","data":{"account":"alice","bind_flag":0,"contact":{}}})"));
-    }
-
-    WithdrawPointsPage* openPage()
-    {
-        auto* page = open(new WithdrawPointsPage);
-        if (!QTest::qWaitFor([page] { return page->cards()->count() > 0; }, 5000))
-            return nullptr;
-        return page;
-    }
-
-    // Chooses the first card and types a valid amount and PIN.
-    static void fillIn(WithdrawPointsPage* page, const QString& amount = QStringLiteral("300"))
-    {
-        QTest::mouseClick(page->cards()->page(0), Qt::LeftButton);
-        retype(page->amountField(), amount);
-        retype(page->pinField(), QStringLiteral("1234"));
-    }
-};
-
-}  // namespace
 
 class TstWithdrawPointsPage : public QObject {
     Q_OBJECT
@@ -89,7 +46,7 @@ private slots:
         QCOMPARE(page->pinField()->edit()->echoMode(), QLineEdit::Password);
         QVERIFY(page->submitButton()->isEnabled());
 
-        f.site.answer("/Withdrawal/apply", Reply::json(applied));
+        f.site.answer("/Withdrawal/apply", Reply::json(withdrawalApplied));
         QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
         QTest::mouseClick(page->submitButton(), Qt::LeftButton);
         QVERIFY(settled.wait());
@@ -99,126 +56,6 @@ private slots:
         QVERIFY(!page->amountSection()->isVisibleTo(page));
         QVERIFY(page->pinField()->text().isEmpty());
         QVERIFY(!page->submitButton()->isEnabled());
-    }
-
-    // Fault: a refusal was reported as done. It is shown; the card and the amount stay, the PIN goes.
-    // Regression: a withdrawal that got no answer in time read as refused and kept the card and
-    // the amount, so that the PIN typed again sent a second withdrawal although the first may have
-    // gone through. It is cleared as a done one, the set-up is read again, and the player is told
-    // to check the records.
-    void aWithdrawalNotDone_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("refused: shown, the card kept") << 0;
-        QTest::newRow("no answer in time: cleared, told to check the records") << 1;
-        QTest::newRow("a gateway's time-out page: cleared, told to check the records") << 2;
-        QTest::newRow("a reply of success cut short: cleared, told to check the records") << 3;
-        QTest::newRow("the connection closed after the request: cleared, told to check the records") << 4;
-    }
-    void aWithdrawalNotDone()
-    {
-        QFETCH(int, answer);
-        const bool answered = answer == 0;  // refused: the site said so
-        WithdrawFixture f;
-        WithdrawPointsPage* page = f.openPage();
-        QVERIFY(page);
-        WithdrawFixture::fillIn(page);
-        const int setUps = f.site.count("/Withdrawal/bind");
-        switch (answer) {
-        case 0:
-            f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":7,"message":"Turnover not met","data":null})"));
-            break;
-        case 1:
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
-            f.site.answer("/Withdrawal/apply", Reply::stalled());
-            break;
-        case 2:
-            f.site.answer("/Withdrawal/apply",
-                          Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway Time-out</body></html>", 504));
-            break;
-        case 3:
-            f.site.answer("/Withdrawal/apply", Reply::json("{\"code\":0,\"data\":"));
-            break;
-        default:
-            f.site.answer("/Withdrawal/apply", Reply::hangUp());
-            break;
-        }
-        QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
-        page->submit();
-        QVERIFY(settled.wait());
-        QCOMPARE(f.messageOnTop(), std::optional<QString>(answered ? QStringLiteral("Exception: Turnover not met")
-                                                                   : i18n("mayHaveGoneThroughHint")));
-        QVERIFY(page->pinField()->text().isEmpty());
-        QVERIFY(!page->submitButton()->isEnabled());
-        if (answered) {
-            QCOMPARE(page->form().account(), std::optional<qint64>(5));
-            QVERIFY(page->amountSection()->isVisibleTo(page));
-            QCOMPARE(page->amountField()->text(), QStringLiteral("300"));
-        } else {
-            QVERIFY(!page->form().account());
-            QVERIFY(!page->amountSection()->isVisibleTo(page));
-            QVERIFY(page->amountField()->text().isEmpty());
-            QTRY_COMPARE(f.site.count("/Withdrawal/bind"), setUps + 1);
-        }
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-    }
-
-    void aSecondTapWhileOneRunsSendsNothing()
-    {
-        WithdrawFixture f;
-        WithdrawPointsPage* page = f.openPage();
-        QVERIFY(page);
-        WithdrawFixture::fillIn(page);
-        f.site.hold("/Withdrawal/apply");
-        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
-        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);  // sent at the tap
-        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
-        QVERIFY(!page->submitButton()->isEnabled());
-        page->submit();
-        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-        f.site.answer("/Withdrawal/apply", Reply::json(applied));
-        QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
-        f.site.release("/Withdrawal/apply");
-        QVERIFY(settled.wait());
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-    }
-
-    // Regression: the guard of a withdrawal went with its page, so that the page closed while one
-    // was on its way and opened again sent a second withdrawal before the first had its answer
-    // (which, the page gone, nobody read). The page opened again sends nothing until then.
-    void aWithdrawalOnItsWayHoldsThePageOpenedAgain()
-    {
-        WithdrawFixture f;
-        WithdrawPointsPage* page = f.openPage();
-        QVERIFY(page);
-        WithdrawFixture::fillIn(page);
-        f.site.answer("/Withdrawal/apply", Reply::json(applied));
-        f.site.hold("/Withdrawal/apply");
-        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
-        QPointer<WithdrawPointsPage> gone(page);
-        f.nav->pop();
-        QTRY_VERIFY(!gone);
-
-        page = f.openPage();
-        QVERIFY(page);
-        WithdrawFixture::fillIn(page);
-        QVERIFY(page->form().isComplete());
-        QVERIFY(!page->submitButton()->isEnabled());
-        page->submit();
-        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
-
-        f.site.release("/Withdrawal/apply");
-        QTRY_VERIFY(page->submitButton()->isEnabled());
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-        // The answer of a page that has gone is told over the page opened since.
-        QTRY_COMPARE(f.messageOnTop(), std::optional<QString>(i18n("successHint")));
-        f.nav->pop();
-        QSignalSpy settled(page, &WithdrawPointsPage::submitSettled);
-        page->submit();
-        QVERIFY(settled.wait());
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 2);
     }
 
     void amountWithinTheLimits_data()
@@ -244,7 +81,7 @@ private slots:
         QCOMPARE(page->form().map().contains("amount"), accepted);
         QCOMPARE(page->submitButton()->isEnabled(), accepted);
         page->submit();
-        // A submit sends at once (see aSecondTapWhileOneRunsSendsNothing).
+        // A submit sends at once (see money/tst_withdrawal.cpp).
         QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/Withdrawal/apply")), accepted ? 1 : 0);
     }
 
@@ -267,7 +104,7 @@ private slots:
         QFETCH(qint64, bankId);
         QFETCH(bool, shown);
         WithdrawFixture f;
-        f.site.answer("/Withdrawal/bind", Reply::json(bindReply(usdtMin, bankId)));
+        f.site.answer("/Withdrawal/bind", Reply::json(withdrawalSetUp(usdtMin, bankId)));
         WithdrawPointsPage* page = f.openPage();
         QVERIFY(page);
         QTest::mouseClick(page->cards()->page(0), Qt::LeftButton);

@@ -1,8 +1,10 @@
-// The withdrawal tab against a scripted site: the exact body, what a done, a refused, an
-// unanswered and a grey submit leave behind (the PIN never outlives an answer), one withdrawal at a time, what a failed
-// set-up shows; the add-bank card's body and its refusals; and the turnover card's rows and bars.
+// The withdrawal tab against a scripted site: the exact body, what a done and a grey submit
+// leave behind, what a failed set-up shows; the add-bank card's body and its refusals; and the
+// turnover card's rows and bars. What a withdrawal that is not done leaves (the PIN never
+// outlives an answer), and one withdrawal at a time, are the same in every layout:
+// money/tst_withdrawal.cpp.
 
-#include "report/report_fixture.h"
+#include "report/withdraw_fixture.h"
 
 #include "kit/choice_picker.h"
 #include "kit/list_view.h"
@@ -16,7 +18,6 @@
 #include "malaysia_app/components/report/widget/report_card_frame.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
-#include "networking/http_connect.h"
 
 #include <QDir>
 #include <QScrollArea>
@@ -29,40 +30,6 @@
 using namespace report_test;
 
 namespace {
-
-const QByteArray bindReply =
-    R"({"code":0,"message":"","data":{"amount":"900.00","min_amount":100,"max_amount":5000,"fee_waived_times":3,"fee":0,)"
-    R"("turnover":{"general":"3000","unique":"500"},"sumTurnover":{"general":"1500","unique":"500"},)"
-    R"("userBank":[{"id":5,"bank_id":1,"bank_name":"Maybank","bank_code":"MBB","bank_account":"Ali","bank_no":"5140","bank_branch":"KL","img_url":"http://127.0.0.1:1/mbb.png"},)"
-    R"({"id":6,"bank_id":2,"bank_name":"CIMB","bank_code":"CIMB","bank_account":"Ali","bank_no":"7001","bank_branch":"PJ"}]}})";
-
-struct WithdrawFixture : Fixture {
-    explicit WithdrawFixture(QSize size = {390, 844}) : Fixture(size)
-    {
-        everyTab();
-        site.answer("/Withdrawal/bind", Reply::json(bindReply));
-        // The inquiry tab that a set-up shows lists today's deposits at once.
-        site.answer("/BankDeposit/view", Reply::json(R"({"code":0,"message":"","data":{"total":0,"per_page":10,"current_page":1,"last_page":1,"data":[]}})"));
-        site.answer("/UserBank/bank", Reply::json(R"({"code":0,"message":"","data":[{"id":4,"title":"A","code":"A1"},{"id":9,"title":"A","code":"A2"},{"id":2,"title":"B","code":"B1"}]})"));
-    }
-
-    ReportWithdrawPoints* openTab()
-    {
-        return Fixture::openTab<ReportWithdrawPoints>(report_tab::withdrawal,
-                                                      [](auto* tab) { return tab->cards()->count() > 0; });
-    }
-
-    // The add-bank card, open, once it has its banks.
-    AddUserBankWidget* openAddBank()
-    {
-        ReportWithdrawPoints* tab = openTab();
-        AddUserBankWidget* add = tab ? tab->addBank() : nullptr;
-        if (!add || !QTest::qWaitFor([add] { return add->bankDropDown()->count() == 3; }, 5000))
-            return nullptr;
-        add->tapCard();
-        return add;
-    }
-};
 
 void type(kit::FormField* field, const QString& text) { retype(field, text); }
 
@@ -130,72 +97,6 @@ private slots:
         QVERIFY(!green(tab->submitButton()));
     }
 
-    // Fault: a refusal showed nothing of itself and kept the PIN. Regression: a withdrawal without
-    // an answer in time read as refused and kept the account and the amount for a second one,
-    // although the first may have gone through; it is cleared and the set-up read again.
-    void aWithdrawalNotDone_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("refused: shown, the account kept") << 0;
-        QTest::newRow("no answer in time: cleared, told to check the records") << 1;
-        QTest::newRow("a gateway's time-out page: cleared, told to check the records") << 2;
-        QTest::newRow("a reply of success cut short: cleared, told to check the records") << 3;
-        QTest::newRow("the connection closed after the request: cleared, told to check the records") << 4;
-    }
-    void aWithdrawalNotDone()
-    {
-        QFETCH(int, answer);
-        const bool answered = answer == 0;  // refused: the site said so
-        WithdrawFixture f;
-        ReportWithdrawPoints* tab = f.openTab();
-        QVERIFY(tab);
-        tab->chooseAccount(1);
-        type(tab->amountField(), QStringLiteral("300"));
-        type(tab->pinField(), QStringLiteral("1234"));
-        const int setUps = f.site.count("/Withdrawal/bind");
-        switch (answer) {
-        case 0:
-            f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":1,"message":"M"})"));
-            break;
-        case 1:
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
-            f.site.answer("/Withdrawal/apply", Reply::stalled());
-            break;
-        case 2:
-            f.site.answer("/Withdrawal/apply",
-                          Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway Time-out</body></html>", 504));
-            break;
-        case 3:
-            f.site.answer("/Withdrawal/apply", Reply::json("{\"code\":0,\"data\":"));
-            break;
-        default:
-            f.site.answer("/Withdrawal/apply", Reply::hangUp());
-            break;
-        }
-        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
-        tab->submit();
-        QVERIFY(settled.wait());
-        QCOMPARE(f.site.requestsTo("/Withdrawal/apply").first().body, QByteArray(R"({"id":6,"amount":300,"password":"1234"})"));
-        auto* box = f.onTop<DialogBunnyGirl>();
-        QVERIFY(box);
-        QCOMPARE(box->message(), answered ? QStringLiteral("Exception: M") : i18n("mayHaveGoneThroughHint"));
-        QVERIFY(tab->pinField()->text().isEmpty());
-        QVERIFY(!green(tab->submitButton()));
-        if (answered) {
-            QCOMPARE(tab->form().account(), std::optional<qint64>(6));
-            QCOMPARE(tab->amountField()->text(), QStringLiteral("300"));
-            // The PIN typed again makes it whole once more.
-            type(tab->pinField(), QStringLiteral("1234"));
-            QVERIFY(green(tab->submitButton()));
-        } else {
-            QVERIFY(!tab->form().account());
-            QVERIFY(!tab->amountSection()->isVisibleTo(tab));
-            QVERIFY(tab->amountField()->text().isEmpty());
-            QTRY_COMPARE(f.site.count("/Withdrawal/bind"), setUps + 1);
-        }
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-    }
-
     void aShortPinGreysTheButtonAndSendsNothing()
     {
         WithdrawFixture f;
@@ -212,61 +113,6 @@ private slots:
         type(tab->pinField(), QStringLiteral("12a345"));
         QCOMPARE(tab->pinField()->text(), QStringLiteral("1234"));
         QVERIFY(green(tab->submitButton()));
-    }
-
-    // Fault: a second tap while a withdrawal was on its way sent a second withdrawal.
-    void aSecondTapWhileOneRunsSendsNothing()
-    {
-        WithdrawFixture f;
-        ReportWithdrawPoints* tab = f.openTab();
-        QVERIFY(tab);
-        fillIn(tab);
-        f.site.hold("/Withdrawal/apply");
-        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);  // sent at the tap
-        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
-        QVERIFY(!green(tab->submitButton()));
-        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
-        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
-        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
-        f.site.release("/Withdrawal/apply");
-        QVERIFY(settled.wait());
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 0);
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-    }
-
-    // Regression: the guard of a withdrawal went with its tab, so that the report centre closed
-    // while one was on its way and opened again sent a second withdrawal before the first had its
-    // answer. The tab opened again sends nothing until then.
-    void aWithdrawalOnItsWayHoldsTheTabOpenedAgain()
-    {
-        WithdrawFixture f;
-        ReportWithdrawPoints* tab = f.openTab();
-        QVERIFY(tab);
-        fillIn(tab);
-        f.site.answer("/Withdrawal/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
-        f.site.hold("/Withdrawal/apply");
-        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.site.waiting("/Withdrawal/apply"), 1);
-        QPointer<ReportWithdrawPoints> gone(tab);
-        f.nav->pop();
-        QTRY_VERIFY(!gone);
-
-        tab = f.openTab();
-        QVERIFY(tab);
-        fillIn(tab);
-        QVERIFY(!green(tab->submitButton()));
-        tab->submit();
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 1);
-
-        f.site.release("/Withdrawal/apply");
-        QTRY_VERIFY(green(tab->submitButton()));
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 1);
-        QSignalSpy settled(tab, &ReportWithdrawPoints::submitSettled);
-        tab->submit();
-        QVERIFY(settled.wait());
-        QCOMPARE(f.site.count("/Withdrawal/apply"), 2);
     }
 
     // Fault: a refused set-up whose "code" was not 1 showed nothing.
