@@ -2,10 +2,11 @@
 // body of a bank transfer and of a channel deposit, what the amount fields accept, how the site's
 // answers show (a payment page opened outside or a device that opens none, an order in the panel
 // until it is confirmed, a deposit placed without an order that can be read, a refusal that keeps
-// the form, no answer in time), types that cannot be loaded, one deposit at a time, a late answer
-// after the page closed, the page opened while logged out, the tile sizes and the ways in.
+// the form, no answer in time), types that cannot be loaded, a late answer after the page closed,
+// the page opened while logged out, the tile sizes and the ways in. One deposit at a time is
+// tried in every layout: money/tst_deposit.cpp.
 
-#include "money_fixture.h"
+#include "origin_money/deposit_fixture.h"
 
 #include "component/amount_card.h"
 #include "component/game_point_center/deposit_bank.h"
@@ -29,82 +30,6 @@
 using namespace money_tests;
 
 namespace {
-
-const QByteArray kAccount = R"({"id":7,"bank_id":3,"bank_number":"123","bank_account":"Site","title":"MBB","min_amount":100,"max_amount":5000})";
-const QByteArray kChannel = R"({"id":1,"bank_id":2,"pay_id":9,"title":"TNG","min_amount":100,"max_amount":5000})";
-
-// Bank transfer (1) with one account, a channel type (7), and the type that has a serial in the
-// report centre (6).
-QByteArray typesReply(const QByteArray& account = kAccount, const QByteArray& channel = kChannel,
-                      const QByteArray& firstDeposit = R"("isFirst":false)")
-{
-    return R"({"code":0,"message":"","data":[)"
-           R"({"id":1,"title_lang":{"en":"Bank transfer"},)" + firstDeposit + R"(,"data":[)" + account + R"(]},)"
-           R"({"id":7,"title_lang":{"en":"E-wallet"},)" + firstDeposit + R"(,"data":[)" + channel + R"(]},)"
-           R"({"id":6,"title_lang":{"en":"Card"},"data":[)" + channel + R"(]}]})";
-}
-
-const QByteArray kOrder =
-    R"({"code":0,"message":"","data":{"order_id":"D1","amount":500,"bank_name":"MBB","bank_account":"Site","bank_no":"123","url":""}})";
-
-struct DepositFixture : Fixture {
-    explicit DepositFixture(QSize size = {390, 844}, bool loggedIn = true) : Fixture(size, loggedIn)
-    {
-        site.answer("/Deposit/channel", Reply::json(typesReply()));
-    }
-
-    // The page pushed as the other pages push it, once its types are there.
-    DepositPointPage* open()
-    {
-        auto* page = push(new DepositPointPage);
-        if (!QTest::qWaitFor([page] { return !page->isLoading(); }, 5000))
-            return nullptr;
-        return page;
-    }
-
-    static void chooseType(DepositPointPage* page, qint64 id)
-    {
-        for (int i = 0; i < page->paymentTypes().size(); ++i)
-            if (page->paymentTypes().at(i).id == id)
-                QTest::mouseClick(page->typeTiles().at(i), Qt::LeftButton);
-    }
-
-    // The bank-transfer form with its account chosen, the name and the amount typed.
-    static DepositBank* bankForm(DepositPointPage* page, const QString& name, const QString& amount)
-    {
-        chooseType(page, 1);
-        auto* bank = qobject_cast<DepositBank*>(page->typeWidget());
-        if (!bank)
-            return nullptr;
-        QTest::mouseClick(bank->cards()->page(0), Qt::LeftButton);
-        retype(bank->nameField(), name);
-        retype(bank->amountField(), amount);
-        return bank;
-    }
-
-    static DepositPlatform* channelForm(DepositPointPage* page, qint64 typeId, const QString& amount)
-    {
-        chooseType(page, typeId);
-        auto* form = qobject_cast<DepositPlatform*>(page->typeWidget());
-        if (!form)
-            return nullptr;
-        QTest::mouseClick(form->tiles().first(), Qt::LeftButton);
-        retype(form->amountField(), amount);
-        return form;
-    }
-
-    bool submitAnswered(DepositPointPage* page, const QByteArray& reply)
-    {
-        return submitAnswered(page, Reply::json(reply));
-    }
-    bool submitAnswered(DepositPointPage* page, const Reply& reply)
-    {
-        site.answer("/Deposit/apply", reply);
-        QSignalSpy settled(page, &DepositPointPage::submitSettled);
-        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
-        return settled.wait();
-    }
-};
 
 bool canPress(const DepositPointPage* page) { return page->submitButton()->isEnabled(); }
 
@@ -411,27 +336,6 @@ private slots:
         QTRY_VERIFY(f.onTop<ModelDialog>());
         QVERIFY(f.onTop<ModelDialog>()->sessionExpired());
         QVERIFY(!AuthManager::instance().isLogin());
-    }
-
-    // Fault: nothing stopped a second tap while a deposit was on its way, and each sent one more.
-    void aSecondTapWhileOneRunsSendsNothing()
-    {
-        DepositFixture f;
-        DepositPointPage* page = f.open();
-        QVERIFY(page);
-        QVERIFY(DepositFixture::channelForm(page, 7, QStringLiteral("300")));
-        f.site.hold("/Deposit/apply");
-        QTest::mouseClick(page->submitButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
-        QVERIFY(page->submitting());
-        QVERIFY(!canPress(page));
-        page->submit();
-        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
-        QSignalSpy settled(page, &DepositPointPage::submitSettled);
-        f.site.release("/Deposit/apply");
-        QVERIFY(settled.wait());
-        QCoreApplication::processEvents();
-        QCOMPARE(f.site.count("/Deposit/apply"), 1);
     }
 
     // An answer after the page closed is told over the page opened since. Regression: the guard of

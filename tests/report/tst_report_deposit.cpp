@@ -2,9 +2,10 @@
 // with a serial, what the amount field accepts, that a new payment type starts a new request, how
 // the site's answers are shown (a payment page opened outside or a device that opens none, a
 // refused address, an order, a refusal that keeps the form, no answer in time), a failed load,
-// one deposit at a time, and the promotion path.
+// a grey button, and the promotion path. One deposit at a time is tried in every layout:
+// money/tst_deposit.cpp.
 
-#include "report/report_fixture.h"
+#include "report/deposit_fixture.h"
 
 #include "engine/localization.h"
 #include "kit/card_pager.h"
@@ -30,74 +31,9 @@ using namespace report_test;
 
 namespace {
 
-// Bank transfer (1) with one account, a channel type (2) and the serial type (6), and two types
-// whose channels lack a limit: a bank transfer (11 is not 1, so it is built below) and a channel.
-QByteArray typesReply(const QByteArray& bankAccount = R"({"id":7,"bank_id":3,"bank_number":"123","title":"MBB","min_amount":100,"max_amount":5000})",
-                      const QByteArray& channel = R"({"id":1,"bank_id":2,"pay_id":9,"title":"TNG","min_amount":100,"max_amount":5000})")
-{
-    return R"({"code":0,"message":"","data":[)"
-           R"({"id":1,"title_lang":{"en":"Bank transfer"},"data":[)" + bankAccount + R"(]},)"
-           R"({"id":2,"title_lang":{"en":"E-wallet"},"data":[)" + channel + R"(]},)"
-           R"({"id":6,"title_lang":{"en":"Card"},"data":[{"id":1,"bank_id":2,"pay_id":9,"title":"Card","min_amount":100,"max_amount":5000}]}]})";
-}
-
-struct DepositFixture : Fixture {
-    explicit DepositFixture(QSize size = {390, 844}) : Fixture(size)
-    {
-        everyTab();
-        site.answer("/Deposit/channel", Reply::json(typesReply()));
-    }
-
-    ReportDepositPoints* openTab()
-    {
-        return Fixture::openTab<ReportDepositPoints>(report_tab::deposit, [](auto* tab) { return !tab->isLoading(); });
-    }
-
-    static void chooseType(ReportDepositPoints* tab, qint64 id)
-    {
-        for (int i = 0; i < tab->paymentTypes().size(); ++i)
-            if (tab->paymentTypes().at(i).id == id)
-                QTest::mouseClick(tab->typeTiles().at(i), Qt::LeftButton);
-    }
-
-    // The channel form of a type with its first channel chosen and `amount` typed.
-    static ReportDepositPointsPlatform* channelForm(ReportDepositPoints* tab, qint64 typeId, const QString& amount);
-
-    // Submits with `reply` as the site's answer and waits for it.
-    bool submitAnswered(ReportDepositPoints* tab, const QByteArray& reply)
-    {
-        return submitAnswered(tab, Reply::json(reply));
-    }
-    bool submitAnswered(ReportDepositPoints* tab, const Reply& reply)
-    {
-        site.answer("/Deposit/apply", reply);
-        QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
-        tab->submit();
-        return settled.wait();
-    }
-};
-
-void type(kit::FormField* field, const QString& text)
-{
-    if (!text.isEmpty())
-        return retype(field, text);
-    // An edit that leaves the box empty.
-    retype(field, QStringLiteral("1"));
-    QTest::keyClick(field->edit(), Qt::Key_Backspace);
-}
+void type(kit::FormField* field, const QString& text) { DepositFixture::typeOver(field, text); }
 
 bool green(const kit::GradientButton* button) { return button->type() == CustomButtonType::green; }
-
-ReportDepositPointsPlatform* DepositFixture::channelForm(ReportDepositPoints* tab, qint64 typeId, const QString& amount)
-{
-    chooseType(tab, typeId);
-    auto* form = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
-    if (!form)
-        return nullptr;
-    form->choose(0);
-    type(form->amountField(), amount);
-    return form;
-}
 
 }  // namespace
 
@@ -339,30 +275,6 @@ private slots:
         QTRY_VERIFY(!f.onTop<ReportDialog>());
         QVERIFY(!f.onTop<DialogBunnyGirl>());
         QVERIFY(AuthManager::instance().isLogin());
-    }
-
-    // Fault: a second tap while a deposit was on its way sent a second deposit.
-    void aSecondTapWhileOneRunsSendsNothing()
-    {
-        DepositFixture f;
-        ReportDepositPoints* tab = f.openTab();
-        QVERIFY(tab);
-        QVERIFY(DepositFixture::channelForm(tab, 2, QStringLiteral("300")));
-        f.site.hold("/Deposit/apply");
-        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 1);  // sent at the tap
-        QTRY_COMPARE(f.site.waiting("/Deposit/apply"), 1);
-        QVERIFY(tab->submitting());
-        QVERIFY(!green(tab->submitButton()));
-        QTest::mouseClick(tab->submitButton(), Qt::LeftButton);
-        tab->submit();
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 1);
-        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":""})"));
-        QSignalSpy settled(tab, &ReportDepositPoints::submitSettled);
-        f.site.release("/Deposit/apply");
-        QVERIFY(settled.wait());
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Deposit/apply")), 0);
-        QCOMPARE(f.site.count("/Deposit/apply"), 1);
     }
 
     void aGreyButtonSendsNothing()
