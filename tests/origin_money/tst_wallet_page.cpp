@@ -6,6 +6,7 @@
 // version, a late answer after the page closed, and the ways in.
 
 #include "money_fixture.h"
+#include "support/wallet_replies.h"
 
 #include "dialog/model_dialog.h"
 #include "kit/page_scaffold.h"
@@ -24,20 +25,8 @@ using namespace money_tests;
 
 namespace {
 
-QByteArray walletsReply(const QByteArray& balances)
-{
-    // Titles and providers in the server's order; each balance as given (null: none).
-    const QList<QByteArray> values = balances.split(',');
-    const QList<QByteArray> titles{"PG Soft", "Joker", "Evolution", "Jili"};
-    const QList<QByteArray> makers{"pg", "joker", "evolution", "jili"};
-    QByteArray items;
-    for (int i = 0; i < values.size() && !balances.isEmpty(); ++i)
-        items += QByteArray(i ? "," : "") + R"({"title":")" + titles[i] + R"(","gm":")" + makers[i] + R"(","balance":)" + values[i]
-                 + R"(,"game_platform_id":)" + QByteArray::number(10 + i) + "}";
-    return R"({"code":0,"message":"","data":[)" + items + "]}";
-}
-
-QByteArray mainReply(const QByteArray& amount) { return R"({"code":0,"message":"","data":{"amount":")" + amount + R"("}})"; }
+using test_support::mainWalletReply;
+using test_support::walletsReply;
 
 struct WalletFixture : Fixture {
     explicit WalletFixture(QSize size = {390, 844}) : Fixture(size)
@@ -46,7 +35,7 @@ struct WalletFixture : Fixture {
         info.currency = QStringLiteral("MYR");
         AuthManager::instance().setSiteInfo(info);
         site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("10,null,2.5")));
-        site.answer("/Me/wallet", Reply::json(mainReply("100")));
+        site.answer("/Me/wallet", Reply::json(mainWalletReply("100")));
         site.answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
     }
 
@@ -201,7 +190,7 @@ private slots:
         WalletFixture f;
         WalletPage* page = f.open();
         QVERIFY(page);
-        f.site.answer("/Me/wallet", Reply::json(mainReply("112.5")));
+        f.site.answer("/Me/wallet", Reply::json(mainWalletReply("112.5")));
         QSignalSpy settled(page, &WalletPage::settled);
         QTest::mouseClick(page->collectButton(), Qt::LeftButton);
         QVERIFY(page->isCollecting());
@@ -244,7 +233,7 @@ private slots:
         const QByteArray load = "/PluginApi/getAllBalance";
         const QByteArray collect = "/PluginApi/walletCollect";
         WalletFixture f;
-        f.site.answer("/Me/wallet", Reply::json(mainReply("112.5")));
+        f.site.answer("/Me/wallet", Reply::json(mainWalletReply("112.5")));
         f.site.hold(load);
         f.site.hold(collect);
         auto* page = f.push(new WalletPage);
@@ -328,7 +317,7 @@ private slots:
         }
         // Where the site holds the credit by the time the wallets are read again.
         f.site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("0,null,0")));
-        f.site.answer("/Me/wallet", Reply::json(mainReply("112.5")));
+        f.site.answer("/Me/wallet", Reply::json(mainWalletReply("112.5")));
 
         QSignalSpy settled(page, &WalletPage::settled);
         page->recycleTapped();

@@ -4,6 +4,7 @@
 // promotion path that shows it.
 
 #include "report/report_fixture.h"
+#include "support/wallet_replies.h"
 
 #include "engine/localization.h"
 #include "kit/page_scaffold.h"
@@ -22,31 +23,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using test_support::mainWalletReply;
+using test_support::walletsReply;
+
 using Rows = QList<QPair<QString, QString>>;
-
-QByteArray walletsReply(const QByteArray& balances)
-{
-    // Titles and providers in the server's order; each balance as given (null: none).
-    const QList<QByteArray> values = balances.split(',');
-    const QList<QByteArray> titles{"PG Soft", "Joker", "Evolution", "Jili"};
-    const QList<QByteArray> makers{"pg", "joker", "evolution", "jili"};
-    QByteArray items;
-    for (int i = 0; i < values.size() && !balances.isEmpty(); ++i)
-        items += QByteArray(i ? "," : "") + R"({"title":")" + titles[i] + R"(","gm":")" + makers[i] + R"(","balance":)" + values[i]
-                 + R"(,"game_platform_id":)" + QByteArray::number(10 + i) + "}";
-    return R"({"code":0,"message":"","data":[)" + items + "]}";
-}
-
-QByteArray mainReply(const QByteArray& amount)
-{
-    return R"({"code":0,"message":"","data":{"amount":")" + amount + R"("}})";
-}
 
 struct WalletFixture : Fixture {
     WalletFixture()
     {
         site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply("10,null,2.5")));
-        site.answer("/Me/wallet", Reply::json(mainReply("1234.5")));
+        site.answer("/Me/wallet", Reply::json(mainWalletReply("1234.5")));
         site.answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
         SiteInfo info;
         info.currency = QStringLiteral("MYR");
@@ -107,7 +93,7 @@ private slots:
             info.currency = currency;
         AuthManager::instance().setSiteInfo(info);
         f.site.answer("/PluginApi/getAllBalance", Reply::json(walletsReply(balances)));
-        f.site.answer("/Me/wallet", Reply::json(mainReply(main)));
+        f.site.answer("/Me/wallet", Reply::json(mainWalletReply(main)));
         ReportWallet* tab = f.openWallet();
         QVERIFY(tab->isLoading());
         QSignalSpy settled(tab, &ReportWallet::settled);
@@ -183,7 +169,7 @@ private slots:
         QVERIFY(wallet->isCollecting());
         QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
         wallet->recycleTapped();
-        f.site.answer("/Me/wallet", Reply::json(mainReply("1247")));
+        f.site.answer("/Me/wallet", Reply::json(mainWalletReply("1247")));
         f.site.release("/PluginApi/walletCollect");
         QVERIFY(settled.wait());
         QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
