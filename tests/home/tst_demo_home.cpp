@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
+#include "support/free_port.h"
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -61,11 +61,8 @@ private slots:
             QSKIP("/usr/bin/python3 is not installed");
         // The build's own address when it is free (the avatars and logos then load from it),
         // else any free port.
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, quint16(QUrl(Constants::originDomain()).port(0))))
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = test_support::freePort(quint16(QUrl(Constants::originDomain()).port(0)));
+        QVERIFY(port != 0);
         origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
         site.setProcessChannelMode(QProcess::MergedChannels);
         site.start(QStringLiteral("/usr/bin/python3"),

@@ -12,7 +12,7 @@
 
 #include <QCoroTask>
 #include <QProcess>
-#include <QTcpServer>
+#include "support/free_port.h"
 #include <QtTest>
 
 class TstDemoSite : public QObject {
@@ -30,10 +30,8 @@ private slots:
         QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
         if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
             QSKIP("/usr/bin/python3 is not installed");
-        QTcpServer probe;  // a free port for the site
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = test_support::freePort();  // for the site
+        QVERIFY(port != 0);
         site.setProcessChannelMode(QProcess::MergedChannels);
         site.start(QStringLiteral("/usr/bin/python3"),
                    {source + QStringLiteral("/demo/server.py"), QString::number(port)});

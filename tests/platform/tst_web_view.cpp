@@ -2,6 +2,7 @@
 // the extra headers and nothing else does (no redirect hop, sub-resource or later navigation),
 // and local files stay out of reach.
 #include "platform/linux/web_view.h"
+#include "support/free_port.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -141,9 +142,8 @@ private slots:
         });
         port_ = server_.listen(QHostAddress::LocalHost);
         QVERIFY(port_ != 0);
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        closedPort_ = closed.serverPort();
+        closedPort_ = test_support::freePort();
+        QVERIFY(closedPort_ != 0);
     }
 
     void init()

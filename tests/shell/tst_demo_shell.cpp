@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTcpServer>
+#include "support/free_port.h"
 
 using namespace shell_tests;
 using namespace std::chrono_literals;
@@ -61,10 +61,8 @@ private slots:
         QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
         if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
             QSKIP("/usr/bin/python3 is not installed");
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = test_support::freePort();
+        QVERIFY(port != 0);
         origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
         site.setProcessChannelMode(QProcess::MergedChannels);
         site.start(QStringLiteral("/usr/bin/python3"), {source + QStringLiteral("/demo/server.py"), QString::number(port)});

@@ -28,7 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
+#include "support/free_port.h"
 #include <QTest>
 
 using main_routine::Stage;
@@ -253,10 +253,8 @@ private slots:
     // desktop sizes, with its texts inside the window.
     void unreachableSiteShowsTheFailurePage()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = test_support::freePort();
+        QVERIFY(port != 0);
         HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
         main_routine::setSteps(main_routine::defaultSteps());
         startMain();

@@ -5,11 +5,11 @@
 #include "services/session_flow.h"
 #include "services/site_service.h"
 #include "support/await_task.h"
+#include "support/free_port.h"
 #include "util/constants.h"
 #include "util/user.h"
 
 #include <QFile>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
@@ -38,14 +38,11 @@ bool DemoSite::start()
         error_ = QStringLiteral("PELLORIN_SOURCE_DIR is not set");
         return false;
     }
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, quint16(QUrl(Constants::originDomain()).port(0))) &&
-        !probe.listen(QHostAddress::LocalHost, 0)) {
+    const quint16 port = freePort(quint16(QUrl(Constants::originDomain()).port(0)));
+    if (port == 0) {
         error_ = QStringLiteral("no free port");
         return false;
     }
-    const quint16 port = probe.serverPort();
-    probe.close();
     origin_ = QStringLiteral("http://127.0.0.1:%1").arg(port);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start(QString::fromLatin1(kPython), {source + QStringLiteral("/demo/server.py"), QString::number(port)});
