@@ -7,16 +7,13 @@
 #include "engine/drawn_pictures.h"
 #include "engine/network_image.h"
 #include "doubles/test_doubles.h"
+#include "support/scripted_site.h"
 
 #include <QBuffer>
 #include <QHttpServer>
 #include <QPainter>
 #include <QHttpServerResponse>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QtTest>
 
@@ -337,22 +334,12 @@ private slots:
         // missing half, so whichever check notices (the transfer or the announced length), the
         // picture must neither be shown as loaded nor kept.
         const QByteArray jpeg = jpegBytes();
-        QTcpServer raw;
-        QVERIFY(raw.listen(QHostAddress::LocalHost));
-        connect(&raw, &QTcpServer::newConnection, this, [&] {
-            QTcpSocket* s = raw.nextPendingConnection();
-            connect(s, &QTcpSocket::readyRead, s, [s, jpeg] {
-                s->readAll();
-                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: "
-                         + QByteArray::number(jpeg.size()) + "\r\nConnection: close\r\n\r\n");
-                s->write(jpeg.left(jpeg.size() / 2));
-                s->flush();
-                s->disconnectFromHost();
-            });
-        });
+        test_support::ScriptedSite raw;
+        test_support::Reply half = test_support::Reply::brokenOff(jpeg, jpeg.size() / 2);
+        half.contentType = "image/jpeg";
+        raw.fallback = half;
         ImageCache cache(options());
-        const ImageResult result =
-            fetch(cache, QUrl(QStringLiteral("http://127.0.0.1:%1/cut.jpg").arg(raw.serverPort())));
+        const ImageResult result = fetch(cache, QUrl(raw.origin() + QStringLiteral("/cut.jpg")));
         QVERIFY(!result.ok());
         QCOMPARE(cache.fileCount(), 0);
         QVERIFY(filesOnDisk().isEmpty());
@@ -372,23 +359,9 @@ private slots:
         ImageCache::Options o = options();
         o.maxBytes = 64 * 1024;
         ImageCache cache(o);
-        QTcpServer raw;
-        QTimer drip;
-        QPointer<QTcpSocket> client;
-        if (!announced) {
-            QVERIFY(raw.listen(QHostAddress::LocalHost));
-            connect(&raw, &QTcpServer::newConnection, this, [&] {
-                client = raw.nextPendingConnection();
-                client->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n" + pngBytes(Qt::red));
-            });
-            connect(&drip, &QTimer::timeout, this, [&] {
-                if (client)
-                    client->write(QByteArray(8 * 1024, '\0'));
-            });
-            drip.start(5);
-        }
-        const QUrl target = announced ? url(QStringLiteral("/large/x"))
-                                      : QUrl(QStringLiteral("http://127.0.0.1:%1/endless.png").arg(raw.serverPort()));
+        test_support::ScriptedSite raw;
+        raw.fallback = test_support::Reply::endless("image/png", pngBytes(Qt::red), 8 * 1024);
+        const QUrl target = announced ? url(QStringLiteral("/large/x")) : QUrl(raw.origin() + QStringLiteral("/endless.png"));
         const ImageResult result = fetch(cache, target);
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(QLatin1String("larger")), qPrintable(result.error));
@@ -617,8 +590,8 @@ private slots:
     {
         // A phone-wide panel: the four fits of a wide picture, the error states and a view still
         // waiting (its server never answers), saved for a person to look at.
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        test_support::ScriptedSite silent;
+        silent.fallback = test_support::Reply::stalled();
         ImageCache cache(options());
         QWidget panel;
         panel.resize(390, 300);
@@ -651,7 +624,7 @@ private slots:
         waiting->setCache(&cache);
         waiting->setGeometry(280, 140, 60, 60);
         waiting->setPlaceholder(NetworkImage::Placeholder::Progress, Qt::white, 4);
-        waiting->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.serverPort())));
+        waiting->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.port())));
         for (NetworkImage* v : views)
             QTRY_COMPARE(v->state(), NetworkImage::State::Loaded);
         QTRY_COMPARE(text->state(), NetworkImage::State::Failed);

@@ -396,18 +396,9 @@ void TstRestFailures::redirectToAnotherOriginIsNotFollowed()
 {
     // Fault pinned: a redirect would carry the session header to whatever host it names.
     test_support::ScriptedSite other;
-    // The scripted server sends no Location header, so this one answers by hand.
-    QTcpServer raw;
-    QVERIFY(raw.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&raw, &QTcpServer::newConnection, &raw, [&] {
-        QTcpSocket* socket = raw.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &other] {
-            socket->readAll();
-            socket->write("HTTP/1.1 302 Found\r\nLocation: " + other.baseUrl().toString().toLatin1()
-                          + "/steal\r\nContent-Length: 0\r\n\r\n");
-        });
-    });
-    HttpClient client(engine::sharedNetworkAccessManager(), QUrl(QStringLiteral("http://127.0.0.1:%1").arg(raw.serverPort())));
+    test_support::ScriptedSite first;
+    first.fallback = test_support::Reply::redirect(302, other.baseUrl().toString().toLatin1() + "/steal");
+    HttpClient client(engine::sharedNetworkAccessManager(), first.baseUrl());
     client.setSessionHeaders([] { return HeaderList{{QStringLiteral("x-token"), QStringLiteral("secret")}}; });
     try {
         test_await::awaitTask(client.send(HttpRequest{HttpVerb::Get, QStringLiteral("/Me/View")}));

@@ -3,6 +3,7 @@
 // and local files stay out of reach.
 #include "platform/linux/web_view.h"
 #include "support/free_port.h"
+#include "support/scripted_site.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWebEngineView>
@@ -256,28 +256,20 @@ private slots:
     // the answer's redirect is never followed, and the new load is not taken over by its target.
     void replacedLoadsRedirectIsNotFollowed()
     {
-        QTcpServer slow;
-        QVERIFY(slow.listen(QHostAddress::LocalHost));
-        QPointer<QTcpSocket> held;
-        QByteArray heldRequest;
-        connect(&slow, &QTcpServer::newConnection, this, [&] {
-            while (QTcpSocket* s = slow.nextPendingConnection()) {
-                held = s;
-                connect(s, &QTcpSocket::readyRead, this, [&heldRequest, s] { heldRequest += s->readAll(); });
-            }
-        });
+        test_support::ScriptedSite slow;
+        slow.hold("/slow");
         DesktopWebView view;
         view.addJavaScriptChannel(QStringLiteral("bridge"));
         QSignalSpy finished(&view, &DesktopWebView::pageFinished);
-        view.loadUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(slow.serverPort())), {{"x-token", "tok-9"}});
-        QTRY_VERIFY_WITH_TIMEOUT(heldRequest.contains("\r\n\r\n"), 60000);
-        QVERIFY(heldRequest.toLower().contains("x-token: tok-9"));
+        view.loadUrl(QUrl(slow.origin() + QStringLiteral("/slow")), {{"x-token", "tok-9"}});
+        QTRY_VERIFY_WITH_TIMEOUT(slow.waiting("/slow") > 0, 60000);
+        QCOMPARE(slow.requestsTo("/slow").first().token(), QByteArray("tok-9"));
 
         view.loadUrl(url(QStringLiteral("/page")));
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && finished.last().at(0).toUrl().path() == QStringLiteral("/page"),
                                  30000);
         // The engine let go of the old request, so no answer to it can lead anywhere.
-        QTRY_VERIFY_WITH_TIMEOUT(!held || held->state() == QAbstractSocket::UnconnectedState, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(slow.stillConnected("/slow") == 0, 30000);
         QCOMPARE(requests_, QStringList({QStringLiteral("127.0.0.1/page "), QStringLiteral("127.0.0.1/sub.js ")}));
         QCOMPARE(view.currentUrl().path(), QStringLiteral("/page"));
     }

@@ -74,6 +74,15 @@ Reply Reply::unsized(QByteArray body)
     return reply;
 }
 
+Reply Reply::endless(QByteArray contentType, QByteArray body, qsizetype bytes, std::chrono::milliseconds every)
+{
+    Reply reply = text(std::move(contentType), std::move(body), 200);
+    reply.delivery = Delivery::Endless;
+    reply.floodBytes = bytes;
+    reply.dripEvery = every;
+    return reply;
+}
+
 Reply Reply::redirect(int status, QByteArray location)
 {
     Reply reply;
@@ -127,7 +136,7 @@ QByteArray head(const Reply& reply)
         out += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    if (reply.delivery == Reply::Delivery::Unsized)
+    if (reply.delivery == Reply::Delivery::Unsized || reply.delivery == Reply::Delivery::Endless)
         return out + "Connection: close\r\n\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: keep-alive\r\n\r\n";
@@ -227,7 +236,8 @@ void ScriptedSite::attach(QTcpSocket* socket)
             }
             deliver(socket, reply);
             if (reply.delivery == Reply::Delivery::BreakOff || reply.delivery == Reply::Delivery::Drip
-                || reply.delivery == Reply::Delivery::HangUp || reply.delivery == Reply::Delivery::Unsized)
+                || reply.delivery == Reply::Delivery::HangUp || reply.delivery == Reply::Delivery::Unsized
+                || reply.delivery == Reply::Delivery::Endless)
                 return;  // this connection is closing, or busy for good
         }
     });
@@ -262,12 +272,27 @@ void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
         drip->start(reply.dripEvery);
         break;
     }
+    case Reply::Delivery::Endless: {
+        socket->write(head(reply) + reply.body);
+        auto* flood = new QTimer(socket);
+        QObject::connect(flood, &QTimer::timeout, socket,
+                         [socket, more = QByteArray(reply.floodBytes, '\0')] { socket->write(more); });
+        flood->start(reply.dripEvery);
+        break;
+    }
     }
 }
 
 int ScriptedSite::waiting(const QByteArray& path) const
 {
     return int(std::count_if(held_.cbegin(), held_.cend(), [&](const Held& h) { return h.path == path; }));
+}
+
+int ScriptedSite::stillConnected(const QByteArray& path) const
+{
+    return int(std::count_if(held_.cbegin(), held_.cend(), [&](const Held& h) {
+        return h.path == path && h.socket && h.socket->state() == QAbstractSocket::ConnectedState;
+    }));
 }
 
 void ScriptedSite::release(const QByteArray& path)

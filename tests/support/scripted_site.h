@@ -7,8 +7,10 @@
 //   4. `handler`: a function of the request;
 //   5. `fallback`: an empty success unless a test sets another.
 // Built on QTcpServer so that a test decides every byte: a reply can stall, drip one byte at a
-// time, break off before its declared length, hang up without a reply, or redirect. A held path
-// keeps its replies back until the test releases it, as a slow site would.
+// time, break off before its declared length, hang up without a reply, never end, or redirect.
+// A held path keeps its replies back until the test releases it, as a slow site would. The
+// faulty peers a test needs are replies of these kinds: a site that never answers is one whose
+// `fallback` stalls.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -37,6 +39,7 @@ struct Reply {
         BreakOff,   // the whole body declared, `sentBytes` of it sent, then the connection closed
         HangUp,     // the request read, then the connection closed without a byte of reply
         Unsized,    // no length declared: the body, then the connection closed to end it
+        Endless,    // no length declared: the body, then `floodBytes` more every `dripEvery`, ever
     };
 
     int status = 200;
@@ -46,6 +49,7 @@ struct Reply {
     Delivery delivery = Delivery::Whole;
     std::chrono::milliseconds dripEvery{50};
     qsizetype sentBytes = 0;
+    qsizetype floodBytes = 0;
 
     static Reply json(QByteArray body, int status = 200);
     // The site's envelope {"code", "message", "data"}; an undefined `data` leaves the key out.
@@ -56,6 +60,10 @@ struct Reply {
     static Reply brokenOff(QByteArray body, qsizetype sentBytes);
     static Reply hangUp();
     static Reply unsized(QByteArray body);
+    // `body` under `contentType`, then zero bytes, `bytes` of them every `every`, as a reply that
+    // never ends would send them.
+    static Reply endless(QByteArray contentType, QByteArray body, qsizetype bytes,
+                         std::chrono::milliseconds every = std::chrono::milliseconds(5));
     static Reply redirect(int status, QByteArray location);
 };
 
@@ -98,6 +106,9 @@ public:
     void release(const QByteArray& path);
     // Sends the oldest reply the path kept back; the others, and later requests, stay held.
     void releaseFirst(const QByteArray& path);
+    // Requests of the path kept back whose client still holds the connection open (a client that
+    // gave up on one has closed it).
+    int stillConnected(const QByteArray& path) const;
 
     QList<Reply> queue;
     std::function<Reply(const Request&)> handler;
