@@ -14,10 +14,16 @@
 // runs sends nothing, and submit answers false) and the guard is held until the request ends,
 // released before the outcome is told.
 //
-//     co_await kit::submit(saving_, this, [this] { return api.save(form_.map()); },
-//                          {.onScreen = [](Screen& screen, const Settled<bool>& outcome) { ... },
-//                           .onGone = [](engine::Navigator* navigator, const Settled<bool>& outcome) { ... }});
+//     QCoro::Task<bool> sending = kit::submit(
+//         saving_, this, [this] { return api.save(form_.map()); },
+//         kit::SubmitTold<Screen, Settled<bool>>{
+//             .onScreen = [](Screen& screen, const Settled<bool>& outcome) { ... },
+//             .onGone = [](engine::Navigator* navigator, const Settled<bool>& outcome) { ... }});
+//     co_await std::move(sending);
 //
+// The task is made before it is awaited, never inside the co_await expression: GCC 12 destroys
+// the argument temporaries of a call inside a co_await expression twice, and the handlers are
+// such temporaries (a double free).
 // The handlers are plain functions, called once; they get the screen and never capture `this`.
 // `make` is called before the first suspension, so it may capture the caller's locals by
 // reference.
