@@ -10,7 +10,6 @@
 
 #include <QPainter>
 
-namespace rc = origin_style::record_card;
 using record_paint::drawLine;
 using record_paint::lineOf;
 
@@ -32,8 +31,9 @@ BetRecordCard::Content BetRecordCard::contentOf(const BetRecord& record, const s
 
 int BetRecordCard::height()
 {
-    return rc::betPadding.top() + lineOf(rc::orderSize) + rc::betRowGap + lineOf(rc::gameSize) + rc::betRowGap
-        + rc::statusArea.height() + rc::betPadding.bottom();
+    const auto& rc = originStyles().recordCard;
+    return rc.betPadding.top() + lineOf(rc.orderSize) + rc.betRowGap + lineOf(rc.gameSize) + rc.betRowGap
+        + rc.statusArea.height() + rc.betPadding.bottom();
 }
 
 BetRecordCard::BetRecordCard(QObject* parent)
@@ -51,35 +51,36 @@ void BetRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const auto* rows = kit::BetRows::of(index);
     if (!rows)
         return;
+    const auto& rc = originStyles().recordCard;
     const BetRecord& record = rows->record(index.row());
     const Content content = contentOf(record, rows->source().filter().platforms());
     QPainter& p = *painter;
     p.save();
     const QRectF card(option.rect);
     p.setClipRect(card);
-    p.fillRect(card, QColor::fromRgba(rc::groundFill));
-    engine::assets::paintStretched(p, QString::fromLatin1(rc::ground), card);
-    const QRectF inner = card.marginsRemoved(QMarginsF(rc::betPadding));
-    const QColor ink = QColor::fromRgba(rc::ink);
+    p.fillRect(card, rc.groundFill);
+    engine::assets::paintStretched(p, QString::fromLatin1(rc.ground), card);
+    const QRectF inner = card.marginsRemoved(QMarginsF(rc.betPadding));
+    const QColor& ink = rc.ink;
 
     // The order and the time it was bet.
     qreal y = inner.top();
-    record_paint::drawPair(p, QRectF(inner.left(), y, inner.width(), lineOf(rc::orderSize)), content.orderId,
-                           rc::orderSize, ink, content.betTime, rc::timeSize, ink, 0);
-    y += lineOf(rc::orderSize) + rc::betRowGap;
+    record_paint::drawPair(p, QRectF(inner.left(), y, inner.width(), lineOf(rc.orderSize)), content.orderId,
+                           rc.orderSize, ink, content.betTime, rc.timeSize, ink, 0);
+    y += lineOf(rc.orderSize) + rc.betRowGap;
     // The platform and the game, the amount bet.
-    record_paint::drawPair(p, QRectF(inner.left(), y, inner.width(), lineOf(rc::gameSize)), content.gameLine,
-                           rc::gameSize, ink, content.bet, rc::amountSize, ink, rc::gameGap);
-    y += lineOf(rc::gameSize) + rc::betRowGap;
+    record_paint::drawPair(p, QRectF(inner.left(), y, inner.width(), lineOf(rc.gameSize)), content.gameLine,
+                           rc.gameSize, ink, content.bet, rc.amountSize, ink, rc.gameGap);
+    y += lineOf(rc.gameSize) + rc.betRowGap;
 
     // The status card at the left; the payout over the win/loss at the right.
     OrderStatusCard::paint(p, QPointF(inner.left(), y), record);
-    const qreal columnLeft = inner.left() + rc::statusArea.width();
-    const QRectF column(columnLeft, y, std::max<qreal>(0, inner.right() - columnLeft), rc::statusArea.height());
-    drawLine(p, QRectF(column.left(), column.top(), column.width(), lineOf(rc::amountSize)), content.payout,
-             rc::amountSize, ink, Qt::AlignRight);
-    drawLine(p, QRectF(column.left(), column.top() + lineOf(rc::amountSize) + rc::winLostGap, column.width(),
-                       lineOf(rc::winLostSize)),
-             content.winLost, rc::winLostSize, QColor::fromRgba(content.winLostColor), Qt::AlignRight);
+    const qreal columnLeft = inner.left() + rc.statusArea.width();
+    const QRectF column(columnLeft, y, std::max<qreal>(0, inner.right() - columnLeft), rc.statusArea.height());
+    drawLine(p, QRectF(column.left(), column.top(), column.width(), lineOf(rc.amountSize)), content.payout,
+             rc.amountSize, ink, Qt::AlignRight);
+    drawLine(p, QRectF(column.left(), column.top() + lineOf(rc.amountSize) + rc.winLostGap, column.width(),
+                       lineOf(rc.winLostSize)),
+             content.winLost, rc.winLostSize, QColor::fromRgba(content.winLostColor), Qt::AlignRight);
     p.restore();
 }

@@ -1425,9 +1425,74 @@ void setFeed(OriginStyleSet& s)
     };
 
     // Record pages. The kit's record: what every record page shares.
-    namespace rp = origin_style::record_pages;
-    namespace rc = origin_style::record_card;
-    s.record = [] {
+    s.recordCard = {
+        .ground = "assets/record/betRecBg.png",
+        .groundFill = c(op::white),
+        .ink = c(op::cardInk),
+        .lineHeight = 1.2,
+        .betPadding = {20, 10, 20, 10},
+        .betRowGap = 15,
+        .orderSize = 15,
+        .timeSize = 13,
+        .gameSize = 15,
+        .gameGap = 10,
+        .amountSize = 13,
+        .winLostSize = 22,
+        .winLostGap = 15,
+        .statusArea = {200, 100},
+        .statusPicture = {-20, -5, 130, 130},
+        .statusBox = {50, 20, 150, 80},
+        .statusBoxGround = "assets/record/statusBg.png",
+        .statusSize = 24,
+        .transHeight = 100,
+        .transMaxWidth = 700,
+        .transLeftShare = 24.0 / 320.0,
+        .transRightShare = 45.0 / 320.0,
+        .transRadius = 10,
+        .transTextSize = 14,
+        .orderRadius = 10,
+        .orderPadding = {10, 10, 10, 10},
+    };
+    s.recordPages = {
+        .background = c(op::recordPage),
+        .emptyPicture = "assets/images/empty_list.png",
+        .emptyPictureWidth = 160,
+        .emptyText = c(op::white),
+        .emptyTextSize = 14,
+        .chipRowHeight = 44,
+        .chipGap = 10,
+        .betChipWidth = 100,
+        .timeChipWidth = 80,
+        .timeChipWideWidth = 200,
+        .kindChipPerCharacter = 20,
+        .kindChipExtra = 40,
+        .kindChipMax = 200,
+        .optionHeight = 24,
+        .optionRadius = 8,
+        .wideAbove = 700,
+        .optionsPerLineWide = 5,
+        .optionsPerLine = 4,
+        .optionSideRoom = 15,
+        .optionBorder = c(op::cardEdge),
+        .optionText = c(op::black),
+        .optionTextSize = 12,
+        .chosen = c(op::blueGrey),
+        .panel = c(op::white),
+        .backdrop = c(op::filterBackdrop),
+        .headerButton = {130, 34},
+        .headerGap = 20,
+        .orderOptionHeight = 30,
+        .orderOptionMinWidth = 60,
+        .separator = c(op::orderSeparator),
+        .separatorHeight = 1.5,
+        .warningFill = c(op::red),
+        .warningMs = 300,
+        .timeDisabledMs = 600,
+    };
+    // Copies, for the looks' stored functions to keep.
+    const OriginStyleSet::RecordPagesStyle rp = s.recordPages;
+    const OriginStyleSet::RecordCardStyle rc = s.recordCard;
+    s.record = [rp] {
         kit::RecordStyle r;
         r.apply = {.size = QSize(90, 32),
                    .radius = 16,
@@ -1439,25 +1504,25 @@ void setFeed(OriginStyleSet& s)
         r.scrollBar = {.width = 4, .margin = 2, .minHandle = 24, .handle = c(op::recordScrollHandle),
                        .handleActive = c(op::recordScrollHandleActive)};
         // The picture of an empty list over the translation of `key`, in white.
-        r.emptyView = [](const QString& key) -> QWidget* {
+        r.emptyView = [rp](const QString& key) -> QWidget* {
             auto* view = new QWidget;
             view->setObjectName(QStringLiteral("emptyView"));
             auto* column = new QVBoxLayout(view);
             column->setContentsMargins(0, 40, 0, 40);
             column->setSpacing(12);
             column->addStretch(1);
-            auto* picture = new kit::AssetPicture(QString::fromLatin1(rp::emptyPicture), BoxFit::fitWidth);
+            auto* picture = new kit::AssetPicture(QString::fromLatin1(rp.emptyPicture), BoxFit::fitWidth);
             // As high as the picture's proportions ask at its width.
             const QSize own = picture->pictureSize();
-            picture->setFixedSize(rp::emptyPictureWidth, own.isEmpty() ? rp::emptyPictureWidth * 3 / 4
-                                                                       : rp::emptyPictureWidth * own.height() / own.width());
+            picture->setFixedSize(rp.emptyPictureWidth, own.isEmpty() ? rp.emptyPictureWidth * 3 / 4
+                                                                      : rp.emptyPictureWidth * own.height() / own.width());
             column->addWidget(picture, 0, Qt::AlignHCenter);
             auto* text = new QLabel(i18n(key));
             text->setObjectName(QStringLiteral("emptyText"));
             text->setTextFormat(Qt::PlainText);
             text->setAlignment(Qt::AlignCenter);
             text->setWordWrap(true);
-            kit::applyText(text, {.fontSize = rp::emptyTextSize, .color = c(op::white)});
+            kit::applyText(text, {.fontSize = rp.emptyTextSize, .color = rp.emptyText});
             column->addWidget(text);
             column->addStretch(2);
             return view;
@@ -1473,11 +1538,11 @@ void setFeed(OriginStyleSet& s)
         r.betCard = [](QObject* parent) -> QAbstractItemDelegate* { return new BetRecordCard(parent); };
         const kit::SnackBarStyle note{.text = {.fontSize = 14, .color = c(op::white)}, .fill = c(op::snack), .padding = 14,
                                       .showMs = 4000};
-        r.warning = kit::variant(note, [](kit::SnackBarStyle& n) {
-            n.fill = c(op::red);
-            n.showMs = rp::warningMs;
+        r.warning = kit::variant(note, [&](kit::SnackBarStyle& n) {
+            n.fill = rp.warningFill;
+            n.showMs = rp.warningMs;
         });
-        r.timeDisabled = kit::variant(r.warning, [](kit::SnackBarStyle& n) { n.showMs = rp::timeDisabledMs; });
+        r.timeDisabled = kit::variant(r.warning, [&](kit::SnackBarStyle& n) { n.showMs = rp.timeDisabledMs; });
         r.copied = note;
         const QColor primary = c(op::blueGrey);
         r.rangePicker = {
@@ -1500,17 +1565,17 @@ void setFeed(OriginStyleSet& s)
 
     const QMargins chipsPadding(15, 12, 15, 4);
     const int chipSpacing = 10;
-    const kit::ChipLook option{.height = rp::optionHeight,
+    const kit::ChipLook option{.height = rp.optionHeight,
                  .minWidth = 0,
                  .padding = 8,
-                 .radius = rp::optionRadius,
+                 .radius = rp.optionRadius,
                  .borderWidth = 1,
-                 .text = {.fontSize = rp::optionTextSize, .color = c(op::black)},
-                 .accent = c(op::blueGrey),
+                 .text = {.fontSize = rp.optionTextSize, .color = rp.optionText},
+                 .accent = rp.chosen,
                  .selectedText = c(op::white),
                  .idleFill = Qt::transparent,
-                 .idleBorder = c(op::cardEdge),
-                 .idleText = c(op::black)};
+                 .idleBorder = rp.optionBorder,
+                 .idleText = rp.optionText};
     s.recordLooks.chipsPadding = chipsPadding;
     s.recordLooks.chipSpacing = chipSpacing;
     s.recordLooks.option = option;
@@ -1524,29 +1589,29 @@ void setFeed(OriginStyleSet& s)
     // Bets and transactions: the chip row over a list that the panel covers.
     const kit::RecordStyle chipRowPage = kit::variant(s.record, [&](kit::RecordStyle& r) {
         // The list's own dark ground, whatever the page's ground is.
-        r.fill = c(op::recordPage);
+        r.fill = rp.background;
         r.headerPadding = QMargins(15, 10, 15, 10);
-        r.selectorSpacing = rp::chipGap;
+        r.selectorSpacing = rp.chipGap;
         r.selectorsFold = false;
         r.panelOverList = true;
-        r.panelFill = c(op::white);
-        r.backdrop = c(op::filterBackdrop);
+        r.panelFill = rp.panel;
+        r.backdrop = rp.backdrop;
         r.chipsPadding = chipsPadding;
         r.chipSpacing = chipSpacing;
         r.chipRunSpacing = chipSpacing;
         r.separator = Qt::transparent;
         r.separatorHeight = 10;
     });
-    s.recordLooks.bets = [chipRowPage, chipOf, chipsPadding, option](OriginStyleSet::RecordPagesLook::ScreenWidth screenWidth) {
+    s.recordLooks.bets = [chipRowPage, chipOf, chipsPadding, option, rp](OriginStyleSet::RecordPagesLook::ScreenWidth screenWidth) {
         kit::RecordStyle r = chipRowPage;
-        r.selector = [chipOf](const QString& text, bool enabled, std::function<void()> onTap) {
-            return chipOf(text, rp::betChipWidth, enabled, std::move(onTap));
+        r.selector = [chipOf, rp](const QString& text, bool enabled, std::function<void()> onTap) {
+            return chipOf(text, rp.betChipWidth, enabled, std::move(onTap));
         };
-        r.chip = [screenWidth, chipsPadding, option](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
+        r.chip = [screenWidth, chipsPadding, option, rp](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
             // A share of the screen, less the panel's padding and the gaps, so that a line holds
             // four options (five from the wide screens on).
             const int screen = screenWidth();
-            const int perLine = screen >= rp::wideAbove ? rp::optionsPerLineWide : rp::optionsPerLine;
+            const int perLine = screen >= rp.wideAbove ? rp.optionsPerLineWide : rp.optionsPerLine;
             const int room = screen - chipsPadding.left() - chipsPadding.right() - chipSpacing * (perLine - 1);
             kit::ChipLook look = option;
             look.width = std::max(1, room / perLine);
@@ -1554,19 +1619,19 @@ void setFeed(OriginStyleSet& s)
         };
         return r;
     };
-    s.recordLooks.transactions = [chipRowPage, chipOf, option](OriginStyleSet::RecordPagesLook::ScreenWidth screenWidth,
+    s.recordLooks.transactions = [chipRowPage, chipOf, option, rp](OriginStyleSet::RecordPagesLook::ScreenWidth screenWidth,
                                                   std::function<bool()> customRangeStored) {
         kit::RecordStyle r = chipRowPage;
-        r.selector = [chipOf](const QString& text, bool enabled, std::function<void()> onTap) {
-            const int width = std::min<int>(rp::kindChipPerCharacter * int(text.size()) + rp::kindChipExtra, rp::kindChipMax);
+        r.selector = [chipOf, rp](const QString& text, bool enabled, std::function<void()> onTap) {
+            const int width = std::min<int>(rp.kindChipPerCharacter * int(text.size()) + rp.kindChipExtra, rp.kindChipMax);
             return chipOf(text, width, enabled, std::move(onTap));
         };
-        r.timeSelector = [chipOf, customRangeStored](const QString& text, bool enabled, std::function<void()> onTap) {
-            return chipOf(text, customRangeStored() ? rp::timeChipWideWidth : rp::timeChipWidth, enabled, std::move(onTap));
+        r.timeSelector = [chipOf, customRangeStored, rp](const QString& text, bool enabled, std::function<void()> onTap) {
+            return chipOf(text, customRangeStored() ? rp.timeChipWideWidth : rp.timeChipWidth, enabled, std::move(onTap));
         };
-        r.chip = [screenWidth, option](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
+        r.chip = [screenWidth, option, rp](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
             kit::ChipLook look = option;
-            look.maxWidth = std::max(1, screenWidth() / 2 - rp::optionSideRoom);
+            look.maxWidth = std::max(1, screenWidth() / 2 - rp.optionSideRoom);
             return new kit::FilterChipButton(text, selected, look, std::move(onTap));
         };
         // The list spans the screen: a card's insets are a share of its width.
@@ -1578,40 +1643,40 @@ void setFeed(OriginStyleSet& s)
     };
     s.recordLooks.orders = kit::variant(s.record, [&](kit::RecordStyle& r) {
         r.headerPadding = QMargins(15, 12, 15, 12);
-        r.selectorSpacing = rp::headerGap;
-        r.selector = [](const QString& text, bool, std::function<void()> onTap) -> QWidget* {
-            kit::ButtonStyle look{.size = rp::headerButton,
-                                  .radius = rp::headerButton.height() / 2.0,
+        r.selectorSpacing = rp.headerGap;
+        r.selector = [rp](const QString& text, bool, std::function<void()> onTap) -> QWidget* {
+            kit::ButtonStyle look{.size = rp.headerButton,
+                                  .radius = rp.headerButton.height() / 2.0,
                                   .fill = QBrush(origin_style::goldGradient()),
                                   .text = {.fontSize = 14, .weight = QFont::Bold, .color = c(op::black)}};
             auto* button = new kit::Button(text, look, std::move(onTap));
             button->setProperty("text", text);
             return button;
         };
-        r.panelFill = c(op::white);
+        r.panelFill = rp.panel;
         r.chipsPadding = chipsPadding;
         r.chipSpacing = chipSpacing;
         r.chipRunSpacing = chipSpacing;
-        r.chip = kit::chipMaker({.height = rp::orderOptionHeight,
-                                 .minWidth = rp::orderOptionMinWidth,
+        r.chip = kit::chipMaker({.height = rp.orderOptionHeight,
+                                 .minWidth = rp.orderOptionMinWidth,
                                  .padding = 14,
-                                 .radius = rp::orderOptionHeight / 2.0,
+                                 .radius = rp.orderOptionHeight / 2.0,
                                  .borderWidth = 1,
                                  .text = {.fontSize = 12},
                                  .accent = c(op::blueGrey),
                                  .selectedText = c(op::white),
                                  .idleBorder = c(op::blueGrey),
                                  .idleText = c(op::blueGrey)});
-        r.separator = c(op::orderSeparator);
-        r.separatorHeight = rp::separatorHeight;
+        r.separator = rp.separator;
+        r.separatorHeight = rp.separatorHeight;
         r.listPadding = QMargins(10, 10, 10, 10);
         // The order card of the inquiry on the record cards' picture ground, its texts black.
         const QColor grey = c(op::outline);
         const kit::OrderCard::Look card{
             .ground = c(op::white),
-            .groundPicture = QString::fromLatin1(rc::ground),
-            .radius = rc::orderRadius,
-            .padding = rc::orderPadding,
+            .groundPicture = QString::fromLatin1(rc.ground),
+            .radius = rc.orderRadius,
+            .padding = rc.orderPadding,
             .ink = c(op::black),
             .stripFill = QBrush(origin_style::goldGradient()),
             .stripText = c(op::black),
@@ -1620,11 +1685,11 @@ void setFeed(OriginStyleSet& s)
             .dashes = grey,
             .successTime = c(op::white),
             .actualLabel = c(op::black),
-            .copyMark = c(op::cardInk),  // the icon's default colour
+            .copyMark = rc.ink,  // the icon's default colour
             .otherStatus = record_text::pointCardOtherStatus,
             .copied = r.copied,
             .textSize = 12,
-            .lineHeight = rc::lineHeight,
+            .lineHeight = rc.lineHeight,
             .stripHeight = 22,
             .orderNumberSize = 16,
             .copyIcon = 20,

@@ -27,86 +27,6 @@ const kit::StyleSet& styleSet();
 // The gold of the pager's buttons and of a chosen chip, top to bottom, spanning what it fills.
 QLinearGradient goldGradient();
 
-// The record cards and pages: the record style the kit's set is made with reads these.
-
-// ---- Record cards --------------------------------------------------------------------------------
-namespace record_card {
-namespace op = origin_palette;
-inline constexpr const char* ground = "assets/record/betRecBg.png";  // stretched over every card
-inline constexpr QRgb groundFill = op::white;                       // under the bet card's picture
-inline constexpr QRgb ink = op::cardInk;
-inline constexpr qreal lineHeight = 1.2;  // a line of text, as a factor of its size
-// The bet card: three rows 15 apart.
-inline constexpr QMargins betPadding{20, 10, 20, 10};
-inline constexpr int betRowGap = 15;
-inline constexpr qreal orderSize = 15;
-inline constexpr qreal timeSize = 13;
-inline constexpr qreal gameSize = 15;
-inline constexpr int gameGap = 10;  // between the game and the bet
-inline constexpr qreal amountSize = 13;
-inline constexpr qreal winLostSize = 22;
-inline constexpr int winLostGap = 15;  // between the payout and the win/loss
-// The bet's status card: a picture reaching out of its area, a box with the status text.
-inline constexpr QSize statusArea{200, 100};
-inline constexpr QRectF statusPicture{-20, -5, 130, 130};  // its bottom 25 below the area's
-inline constexpr QRectF statusBox{50, 20, 150, 80};
-inline constexpr const char* statusBoxGround = "assets/record/statusBg.png";
-inline constexpr qreal statusSize = 24;
-// The transaction card: 100 high, at most 700 wide, its insets a share of the screen's width.
-inline constexpr int transHeight = 100;
-inline constexpr int transMaxWidth = 700;  // from a screen this wide on
-inline constexpr qreal transLeftShare = 24.0 / 320.0;
-inline constexpr qreal transRightShare = 45.0 / 320.0;
-inline constexpr qreal transRadius = 10;
-inline constexpr qreal transTextSize = 14;
-// The order card of the deposit/withdrawal inquiry.
-inline constexpr qreal orderRadius = 10;
-inline constexpr QMargins orderPadding{10, 10, 10, 10};
-}  // namespace record_card
-
-// ---- Record pages ---------------------------------------------------------------------------------
-namespace record_pages {
-namespace op = origin_palette;
-inline constexpr QRgb background = op::recordPage;
-inline constexpr const char* emptyPicture = "assets/images/empty_list.png";
-inline constexpr int emptyPictureWidth = 160;
-inline constexpr QRgb emptyText = op::white;
-inline constexpr qreal emptyTextSize = 14;
-// The chip row of the bet and transaction pages.
-inline constexpr int chipRowHeight = 44;
-inline constexpr int chipGap = 10;
-inline constexpr int betChipWidth = 100;
-inline constexpr int timeChipWidth = 80;        // the transaction page's, without a custom range
-inline constexpr int timeChipWideWidth = 200;   // ... with one
-inline constexpr int kindChipPerCharacter = 20; // the transaction page's kind chip: 20 a character
-inline constexpr int kindChipExtra = 40;        // ... and 40, up to
-inline constexpr int kindChipMax = 200;
-// The options of the filter panel over the list.
-inline constexpr int optionHeight = 24;
-inline constexpr qreal optionRadius = 8;
-inline constexpr int wideAbove = 700;  // the bet options are a fifth of the screen from here, a quarter below
-inline constexpr int optionsPerLineWide = 5;
-inline constexpr int optionsPerLine = 4;
-inline constexpr int optionSideRoom = 15;  // a transaction option: at most half the screen less this
-inline constexpr QRgb optionBorder = op::cardEdge;
-inline constexpr QRgb optionText = op::black;
-inline constexpr qreal optionTextSize = 12;
-inline constexpr QRgb chosen = op::blueGrey;
-inline constexpr QRgb panel = op::white;
-inline constexpr QRgb backdrop = op::filterBackdrop;
-// The order inquiry's header buttons and options.
-inline constexpr QSize headerButton{130, 34};
-inline constexpr int headerGap = 20;
-inline constexpr int orderOptionHeight = 30;
-inline constexpr int orderOptionMinWidth = 60;
-inline constexpr QRgb separator = op::orderSeparator;
-inline constexpr qreal separatorHeight = 1.5;
-// The notes: a refused page move, the greyed time chip.
-inline constexpr QRgb warningFill = op::red;
-inline constexpr int warningMs = 300;
-inline constexpr int timeDisabledMs = 600;
-}  // namespace record_pages
-
 }  // namespace origin_style
 
 // The default layout's style set: the kit's StyleSet (what the layout kit hands the shared
@@ -1287,6 +1207,85 @@ struct OriginStyleSet : kit::StyleSet {
         int maxWidth = 0;
     };
     PointTransferStyle pointTransfer;
+
+    // Record cards: the bet card and its status card, the transaction card, the inquiry's order card.
+    struct RecordCardStyle {
+        const char* ground = nullptr;  // stretched over every card
+        QColor groundFill;  // under the bet card's picture
+        QColor ink;
+        qreal lineHeight = 0;  // a line of text, as a factor of its size
+        // The bet card: three rows 15 apart.
+        QMargins betPadding;
+        int betRowGap = 0;
+        qreal orderSize = 0;
+        qreal timeSize = 0;
+        qreal gameSize = 0;
+        int gameGap = 0;  // between the game and the bet
+        qreal amountSize = 0;
+        qreal winLostSize = 0;
+        int winLostGap = 0;  // between the payout and the win/loss
+        // The bet's status card: a picture reaching out of its area, a box with the status text.
+        QSize statusArea;
+        QRectF statusPicture;  // its bottom 25 below the area's
+        QRectF statusBox;
+        const char* statusBoxGround = nullptr;
+        qreal statusSize = 0;
+        // The transaction card: 100 high, at most 700 wide, its insets a share of the screen's width.
+        int transHeight = 0;
+        int transMaxWidth = 0;  // from a screen this wide on
+        qreal transLeftShare = 0;
+        qreal transRightShare = 0;
+        qreal transRadius = 0;
+        qreal transTextSize = 0;
+        // The order card of the deposit/withdrawal inquiry.
+        qreal orderRadius = 0;
+        QMargins orderPadding;
+    };
+    RecordCardStyle recordCard;
+
+    // Record pages: their ground, the empty list, the chip row, the filter panel's options and the
+    // notes; the looks below are made of these.
+    struct RecordPagesStyle {
+        QColor background;
+        const char* emptyPicture = nullptr;
+        int emptyPictureWidth = 0;
+        QColor emptyText;
+        qreal emptyTextSize = 0;
+        // The chip row of the bet and transaction pages.
+        int chipRowHeight = 0;
+        int chipGap = 0;
+        int betChipWidth = 0;
+        int timeChipWidth = 0;  // the transaction page's, without a custom range
+        int timeChipWideWidth = 0;  // ... with one
+        int kindChipPerCharacter = 0;  // the transaction page's kind chip: 20 a character
+        int kindChipExtra = 0;  // ... and 40, up to
+        int kindChipMax = 0;
+        // The options of the filter panel over the list.
+        int optionHeight = 0;
+        qreal optionRadius = 0;
+        int wideAbove = 0;  // the bet options are a fifth of the screen from here, a quarter below
+        int optionsPerLineWide = 0;
+        int optionsPerLine = 0;
+        int optionSideRoom = 0;  // a transaction option: at most half the screen less this
+        QColor optionBorder;
+        QColor optionText;
+        qreal optionTextSize = 0;
+        QColor chosen;
+        QColor panel;
+        QColor backdrop;
+        // The order inquiry's header buttons and options.
+        QSize headerButton;
+        int headerGap = 0;
+        int orderOptionHeight = 0;
+        int orderOptionMinWidth = 0;
+        QColor separator;
+        qreal separatorHeight = 0;
+        // The notes: a refused page move, the greyed time chip.
+        QColor warningFill;
+        int warningMs = 0;
+        int timeDisabledMs = 0;
+    };
+    RecordPagesStyle recordPages;
 
     // Record pages (bets, transactions, deposit/withdrawal orders) over the kit's record frame
     // (what every one of them shares is the kit's `record`: the pager, the empty view, the notes,

@@ -10,7 +10,7 @@ namespace {
 const kit::PageStyle& recordPageStyle()
 {
     static const kit::PageStyle style = kit::variant(origin_style::styleSet().page, [](kit::PageStyle& s) {
-        s.background = QColor::fromRgba(origin_style::record_pages::background);
+        s.background = originStyles().recordPages.background;
         s.bodyPadding = QMargins();
     });
     return style;

@@ -8,8 +8,6 @@
 
 #include <QPainter>
 
-namespace rc = origin_style::record_card;
-
 OrderStatusCard::Content OrderStatusCard::contentOf(const BetRecord& record)
 {
     return {
@@ -23,16 +21,17 @@ QString OrderStatusCard::getLocaleStatus(const BetRecord& record) { return kit::
 
 void OrderStatusCard::paint(QPainter& p, const QPointF& area, const BetRecord& record)
 {
+    const auto& rc = originStyles().recordCard;
     const Content content = contentOf(record);
     p.save();
     p.translate(area);
-    engine::assets::paintStretched(p, content.picture, rc::statusPicture);
-    engine::assets::paintStretched(p, QString::fromLatin1(rc::statusBoxGround), rc::statusBox);
+    engine::assets::paintStretched(p, content.picture, rc.statusPicture);
+    engine::assets::paintStretched(p, QString::fromLatin1(rc.statusBoxGround), rc.statusBox);
     if (!content.status.isEmpty()) {
-        p.setFont(kit::TextStyle{.fontSize = rc::statusSize}.font());
+        p.setFont(kit::TextStyle{.fontSize = rc.statusSize}.font());
         p.setPen(QColor::fromRgba(content.color));
-        const QString shown = p.fontMetrics().elidedText(content.status, Qt::ElideRight, int(rc::statusBox.width()) - 8);
-        p.drawText(rc::statusBox, Qt::AlignCenter | Qt::TextSingleLine, shown);
+        const QString shown = p.fontMetrics().elidedText(content.status, Qt::ElideRight, int(rc.statusBox.width()) - 8);
+        p.drawText(rc.statusBox, Qt::AlignCenter | Qt::TextSingleLine, shown);
     }
     p.restore();
 }

@@ -9,7 +9,7 @@ namespace record_paint {
 
 using kit::card_paint::fontOf;
 
-int lineOf(qreal size) { return int(std::ceil(size * origin_style::record_card::lineHeight)); }
+int lineOf(qreal size) { return int(std::ceil(size * originStyles().recordCard.lineHeight)); }
 
 qreal widthOf(const QString& text, qreal size) { return kit::card_paint::widthOf(text, fontOf(size)); }
 
