@@ -419,9 +419,12 @@ void setShared(OriginStyleSet& s)
         .fieldFill = c(op::fieldLightGrey),
         .fieldText = c(op::charcoal),
         .hint = c(op::iconGrey),
+        .hintMinSize = 9,
+        .fieldFocus = c(op::royal),
         .fieldRadius = 5,
         .textSize = 14,
         .counterSize = 11,
+        .counter = c(op::lightGrey),
         .rowHeight = 35,
         .labelParts = 4,
         .fieldParts = 10,
@@ -542,6 +545,9 @@ void setShared(OriginStyleSet& s)
         .buttonTextSize = 15,
         .footerSize = 12,
         .link = c(op::marigold),
+        .switchOn = c(op::switchOn),
+        .switchOff = c(op::switchOff),
+        .buttonBorder = 1,
         .footerBottom = 16,
     };
     s.loginPage.field = kit::variant(s.field, [&](kit::FieldStyle& f) {
@@ -615,6 +621,7 @@ void setShared(OriginStyleSet& s)
         .menuSize = 28,
         .menuRadius = 6,
         .menuStroke = 2,
+        .menuPressed = c(op::pressShade),
         .stripHeight = 5,
     };
     s.settingsDrawer = {
@@ -637,6 +644,7 @@ void setShared(OriginStyleSet& s)
         .iconSize = 18,
         .iconGap = 5,
         .titleSize = 12,
+        .rowPressed = c(op::pressShade),
         .badge = QSize(12, 10),
         .badgeRadius = 6,
         .badgeFill = c(op::badgeRed),
@@ -865,6 +873,7 @@ void setShared(OriginStyleSet& s)
 
     s.pointCentre = {
         .background = c(op::charcoal),
+        .text = c(op::white),
         .titleSize = 20,
         .sideInset = 15,
         .fieldInset = 5,
@@ -890,6 +899,16 @@ void setShared(OriginStyleSet& s)
         .othersMs = 500,
         .labelSize = 14,
         .bodyTop = 10,
+        .sectionTitlePadding = 5,
+        .accountGap = 15,
+        .copyMargins = QMargins(0, 8, 0, 8),
+        .partInset = 5,
+        .dividerMargins = QMargins(15, 15, 15, 15),
+        .accountIcon = "assets/game_point/account_card.png",
+        .personalIcon = "assets/game_point/person_gear.png",
+        .contactIcon = "assets/game_point/contact_phone.png",
+        .arrowUp = "assets/game_point/arrow_up.png",
+        .arrowDown = "assets/game_point/arrow_down.png",
     };
     s.addBank = {
         .collapsedHeight = 40,
@@ -898,7 +917,11 @@ void setShared(OriginStyleSet& s)
         .expandedRadius = 10,
         .changeMs = 500,
         .plusSize = 22,
+        .plusClosed = "assets/game_point/add_bank_black.png",
+        .plusOpen = "assets/game_point/add_bank_white.png",
         .titleSize = 15,
+        .titleWeight = QFont::DemiBold,
+        .bankLabel = {.fontSize = s.pointCentre.labelSize, .color = c(op::white)},
         .dropDownHeight = 42,
         .cancelHeight = 38,
         .addHeight = 35,
@@ -946,6 +969,7 @@ void setShared(OriginStyleSet& s)
         .barSize = QSize(160, 14),
         .columnGap = 14,
         .idSize = 16,
+        .id = c(op::white),
         .closeSize = 24,
         .avatarCode = "M-55",
     };
@@ -1355,6 +1379,15 @@ void setFeed(OriginStyleSet& s)
     hubFill.setColorAt(0.6, c(op::hubTop));
     hubFill.setColorAt(1.0, c(op::hubBottom));
     s.pointWallet = {
+        .page = c(op::mint),
+        .box = c(op::white),
+        .cardEdge = c(op::cardEdge),
+        .ink = c(op::black),
+        .control = c(op::walletControl),
+        .smallGap = 4,
+        .cardPadding = 6,
+        .collectStroke = 2,
+        .spinnerStroke = 3,
         .boxGap = 10,
         .boxRadius = 8,
         .boxPadding = 12,
@@ -1409,6 +1442,11 @@ void setFeed(OriginStyleSet& s)
         .fieldSize = {130, 40},
         .fieldRadius = 15,
         .fieldFill = c(op::transField),
+        .fieldBorder = c(op::outline),
+        .fieldFocus = c(op::white),
+        .text = c(op::white),
+        .fieldTextSize = 14,
+        .ground = c(op::black),
         .rowGap = 15,
         .setAllSize = {80, 28},
         .cardWidth = 150,

@@ -169,9 +169,12 @@ struct OriginStyleSet : kit::StyleSet {
         QColor fieldFill;
         QColor fieldText;
         QColor hint;
+        qreal hintMinSize = 0;  // a long hint shrinks down to this
+        QColor fieldFocus;  // a contact field's outline while focused
         qreal fieldRadius = 0;
         qreal textSize = 0;
         qreal counterSize = 0;
+        QColor counter;
         int rowHeight = 0;
         int labelParts = 0;  // of the row's width, against the field's
         int fieldParts = 0;
@@ -308,6 +311,9 @@ struct OriginStyleSet : kit::StyleSet {
         qreal buttonTextSize = 0;
         qreal footerSize = 0;
         QColor link;
+        QColor switchOn;  // "keep me signed in"
+        QColor switchOff;
+        qreal buttonBorder = 0;  // the outlined buttons
         int footerBottom = 0;
         // The fields: white boxes, grey icons and hints, the message under the box.
         kit::FieldStyle field;
@@ -362,6 +368,7 @@ struct OriginStyleSet : kit::StyleSet {
         int menuSize = 0;
         qreal menuRadius = 0;
         qreal menuStroke = 0;
+        QColor menuPressed;  // laid over the menu button while pressed
         int stripHeight = 0;
     };
     HomeShellStyle homeShell;
@@ -387,6 +394,7 @@ struct OriginStyleSet : kit::StyleSet {
         int iconSize = 0;
         int iconGap = 0;
         qreal titleSize = 0;
+        QColor rowPressed;  // laid over a pressed row
         QSize badge;  // at least; a longer number widens it
         qreal badgeRadius = 0;
         QColor badgeFill;
@@ -618,6 +626,7 @@ struct OriginStyleSet : kit::StyleSet {
     // Point centre: the deposit, withdrawal and account binding pages.
     struct PointCentreStyle {
         QColor background;  // the app bar of the pages
+        QColor text;  // the app bar's title and the labels
         qreal titleSize = 0;
         int sideInset = 0;  // titles from the column's sides
         int fieldInset = 0;  // a field on every side
@@ -646,6 +655,17 @@ struct OriginStyleSet : kit::StyleSet {
         int othersMs = 0;
         qreal labelSize = 0;  // "account password", "withdrawal password"
         int bodyTop = 0;  // the binding page's column, above and below
+        // The binding page's parts.
+        int sectionTitlePadding = 0;  // above and below a section title
+        int accountGap = 0;
+        QMargins copyMargins;  // around a copyable row
+        int partInset = 0;  // the password, pin and hint parts from the column's sides
+        QMargins dividerMargins;
+        const char* accountIcon = nullptr;
+        const char* personalIcon = nullptr;
+        const char* contactIcon = nullptr;
+        const char* arrowUp = nullptr;  // the further contacts, open ...
+        const char* arrowDown = nullptr;  // ... and closed
     };
     PointCentreStyle pointCentre;
 
@@ -657,7 +677,11 @@ struct OriginStyleSet : kit::StyleSet {
         qreal expandedRadius = 0;
         int changeMs = 0;
         int plusSize = 0;
+        const char* plusClosed = nullptr;  // black on the gold
+        const char* plusOpen = nullptr;  // white on the veil
         qreal titleSize = 0;
+        QFont::Weight titleWeight = QFont::Normal;
+        kit::TextStyle bankLabel;
         int dropDownHeight = 0;
         int cancelHeight = 0;
         int addHeight = 0;
@@ -711,6 +735,7 @@ struct OriginStyleSet : kit::StyleSet {
         QSize barSize;
         int columnGap = 0;
         qreal idSize = 0;
+        QColor id;
         int closeSize = 0;
         const char* avatarCode = nullptr;
     };
@@ -1132,6 +1157,15 @@ struct OriginStyleSet : kit::StyleSet {
 
     // The wallet page
     struct PointWalletStyle {
+        QColor page;  // the ground under the boxes
+        QColor box;  // the boxes and the provider cards
+        QColor cardEdge;  // a provider card's outline
+        QColor ink;  // the texts and the shortcuts' pictures
+        QColor control;  // the collect button and the spinners
+        int smallGap = 0;  // between a picture and its caption, the parts of a line
+        int cardPadding = 0;  // a provider card's content from its edges
+        qreal collectStroke = 0;  // the collect button's ring while a collect runs
+        qreal spinnerStroke = 0;  // the details' spinner
         int boxGap = 0;  // between the boxes, and around them
         qreal boxRadius = 0;
         int boxPadding = 0;
@@ -1192,6 +1226,11 @@ struct OriginStyleSet : kit::StyleSet {
         QSize fieldSize;
         qreal fieldRadius = 0;
         QColor fieldFill;
+        QColor fieldBorder;  // a maximum's field, its outline ...
+        QColor fieldFocus;  // ... while focused
+        QColor text;  // the header and the fields' figures
+        qreal fieldTextSize = 0;
+        QColor ground;  // under the page
         int rowGap = 0;  // between the field and its button
         QSize setAllSize;
         int cardWidth = 0;

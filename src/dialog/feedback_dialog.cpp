@@ -34,8 +34,6 @@ namespace {
 constexpr FeedbackType kKinds[] = {FeedbackType::game, FeedbackType::agentFraud, FeedbackType::login,
                                    FeedbackType::dealerComplaint, FeedbackType::other};
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
 // A section title: a small upright bar in the accent colour, then the title in white.
 class TitleRow : public QWidget {
 public:
@@ -82,10 +80,10 @@ const kit::FieldStyle& contactStyle()
         s.radius = fb.fieldRadius;
         s.fill = fb.fieldFill;
         s.border = fb.fieldFill;
-        s.focusBorder = c(origin_palette::royal);
+        s.focusBorder = fb.fieldFocus;
         s.text = {.fontSize = fb.textSize, .color = fb.fieldText};
         s.hint = fb.hint;
-        s.hintMinSize = 9;
+        s.hintMinSize = fb.hintMinSize;
         s.errorLines = 0;
     });
     return style;
@@ -171,7 +169,7 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
     column->addWidget(new ReportBox(report_));
     counter_ = new QLabel(body);
     counter_->setAlignment(Qt::AlignRight);
-    kit::applyText(counter_, {.fontSize = fb.counterSize, .color = c(origin_palette::lightGrey)});
+    kit::applyText(counter_, {.fontSize = fb.counterSize, .color = fb.counter});
     column->addWidget(counter_);
     connect(report_, &QPlainTextEdit::textChanged, this, [this] { counter_->setText(counterText()); });
     counter_->setText(counterText());

@@ -44,7 +44,7 @@ IconButton* makeMenuButton(std::function<void()> onTap, QWidget* parent)
             for (const qreal y : {0.32, 0.5, 0.68})
                 p.drawLine(QPointF(left, box.height() * y), QPointF(right, box.height() * y));
             if (down)
-                p.fillRect(face, QColor::fromRgba(origin_palette::pressShade));
+                p.fillRect(face, hs.menuPressed);
         },
         std::move(onTap), parent);
     button->setAccessibleName(QStringLiteral("menu"));

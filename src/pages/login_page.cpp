@@ -25,12 +25,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
-}  // namespace
-
 LoginPage::Look LoginPage::pageLook()
 {
     const auto& lp = originStyles().loginPage;
@@ -38,12 +32,12 @@ LoginPage::Look LoginPage::pageLook()
                                        .radius = lp.buttonSize.height() / 2.0,
                                        .fill = Qt::NoBrush,
                                        .border = Qt::white,
-                                       .borderWidth = 1,
+                                       .borderWidth = lp.buttonBorder,
                                        .text = {.fontSize = lp.buttonTextSize, .color = Qt::white}};
     return {.pageFrame = true,
             .field = lp.field,
-            .switchOn = c(origin_palette::switchOn),
-            .switchOff = c(origin_palette::switchOff),
+            .switchOn = lp.switchOn,
+            .switchOff = lp.switchOff,
             .button = [outlined](const QString& text, std::function<void()> onTap) -> QAbstractButton* {
                 return new kit::Button(text, outlined, std::move(onTap));
             },

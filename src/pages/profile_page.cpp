@@ -16,11 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace op = origin_palette;
-
 namespace {
-
-QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 kit::PageStyle pageStyle()
 {
@@ -69,7 +65,7 @@ public:
         column->addWidget(avatar, 0, Qt::AlignHCenter);
         column->addWidget(new EmptyBar(this), 0, Qt::AlignHCenter);
         auto* id = new QLabel(QStringLiteral("Player ID: "), this);
-        kit::applyText(id, {.fontSize = pp.idSize, .color = c(op::white)});
+        kit::applyText(id, {.fontSize = pp.idSize, .color = pp.id});
         column->addWidget(id, 0, Qt::AlignHCenter);
         column->addStretch(1);
     }

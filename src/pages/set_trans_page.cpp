@@ -24,8 +24,6 @@
 
 namespace {
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
 const kit::FieldStyle& setAllStyle()
 {
     const auto& st = originStyles().pointTransfer;
@@ -33,9 +31,9 @@ const kit::FieldStyle& setAllStyle()
         s.height = st.fieldSize.height();
         s.radius = st.fieldRadius;
         s.fill = st.fieldFill;
-        s.border = c(origin_palette::outline);
-        s.focusBorder = c(origin_palette::white);
-        s.text = {.fontSize = 14, .color = c(origin_palette::white)};
+        s.border = st.fieldBorder;
+        s.focusBorder = st.fieldFocus;
+        s.text = {.fontSize = st.fieldTextSize, .color = st.text};
         s.textAlignment = Qt::AlignCenter;
         s.errorLines = 0;
     });
@@ -82,7 +80,7 @@ SetTransPage::SetTransPage(kit::TransMaxModel* model, QWidget* parent)
     header->setFixedHeight(st.headerHeight);
     header->setAlignment(Qt::AlignCenter);
     header->setWordWrap(true);
-    kit::applyText(header, {.fontSize = st.headerSize, .color = c(origin_palette::white)});
+    kit::applyText(header, {.fontSize = st.headerSize, .color = st.text});
     column->addWidget(header);
 
     auto* row = new QHBoxLayout;
@@ -169,7 +167,7 @@ void SetTransPage::showCards()
 
 void SetTransPage::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), c(origin_palette::black));
+    QPainter(this).fillRect(rect(), originStyles().pointTransfer.ground);
 }
 
 void SetTransPage::resizeEvent(QResizeEvent*)

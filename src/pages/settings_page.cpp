@@ -79,8 +79,6 @@ const Language kLanguages[] = {
     {"zh_CN", "CN", "简体中文"},
 };
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
 void drawListText(QPainter& p, const QRectF& box, const QString& text, const QColor& ink)
 {
     const auto& sd = originStyles().settingsDrawer;
@@ -350,7 +348,7 @@ SettingsPage::RowLook SettingsPage::rowLook() const
             .iconSize = sd.iconSize,
             .iconGap = sd.iconGap,
             .titleSize = sd.titleSize,
-            .pressShade = c(origin_palette::pressShade)};
+            .pressShade = sd.rowPressed};
 }
 
 SettingsPage::~SettingsPage() = default;

@@ -31,11 +31,9 @@
 
 namespace {
 
-QColor c(QRgb value) { return QColor::fromRgba(value); }
-
 QLabel* text(const QString& content, qreal size, QWidget* parent, QFont::Weight weight = QFont::Normal)
 {
-    return kit::textLabel(content, {.fontSize = size, .weight = weight, .color = c(origin_palette::black)}, parent);
+    return kit::textLabel(content, {.fontSize = size, .weight = weight, .color = originStyles().pointWallet.ink}, parent);
 }
 
 // "(MYR)"; "()" without site information.
@@ -51,9 +49,9 @@ public:
         setFixedWidth(st.shortcutWidth);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(4);
+        column->setSpacing(st.smallGap);
         auto* picture = new engine::SvgView(icon, this);
-        picture->setTint(c(origin_palette::black));
+        picture->setTint(st.ink);
         picture->setFixedSize(st.shortcutIcon, st.shortcutIcon);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(picture, 0, Qt::AlignHCenter);
@@ -72,17 +70,17 @@ public:
     {
         const auto& st = originStyles().pointWallet;
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(6, 6, 6, 6);
-        column->setSpacing(4);
+        column->setContentsMargins(st.cardPadding, st.cardPadding, st.cardPadding, st.cardPadding);
+        column->setSpacing(st.smallGap);
         auto* row = new QHBoxLayout;
-        row->setSpacing(4);
+        row->setSpacing(st.smallGap);
         auto* logo = new engine::NetworkImage(QUrl(wallet.iconUrl()), BoxFit::contain, this);
         logo->setFixedSize(st.logoSize, st.logoSize);
         logo->setCornerRadius(st.logoRadius);
         row->addWidget(logo);
         auto* title = new kit::LinesLabel(wallet.title.value_or(QString()), 2, this);
         title->setObjectName(QStringLiteral("providerTitle"));
-        kit::applyText(title, {.fontSize = st.cardTitleSize, .color = c(origin_palette::black)});
+        kit::applyText(title, {.fontSize = st.cardTitleSize, .color = st.ink});
         title->setAlignment(Qt::AlignCenter);
         title->setMinimumWidth(st.cardTitleMin);
         title->setMaximumWidth(qMax(st.cardTitleMin, screenWidth / 6));
@@ -101,8 +99,8 @@ protected:
         const auto& st = originStyles().pointWallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(c(origin_palette::cardEdge), 1));
-        p.setBrush(c(origin_palette::white));
+        p.setPen(QPen(st.cardEdge, 1));
+        p.setBrush(st.box);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.cardRadius, st.cardRadius);
     }
 
@@ -130,7 +128,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(c(origin_palette::white));
+        p.setBrush(st.box);
         p.drawRoundedRect(QRectF(rect()), st.boxRadius, st.boxRadius);
     }
 };
@@ -145,8 +143,8 @@ kit::RefreshButton::Look collectLook()
             .picture = QString::fromLatin1(st.collectPicture),
             .pictureSize = st.collectIcon,
             .spinnerSize = st.collectIcon,
-            .mark = c(origin_palette::walletControl),
-            .border = c(origin_palette::walletControl),
+            .mark = st.control,
+            .border = st.control,
             .radius = st.collectRadius};
 }
 
@@ -158,7 +156,7 @@ WalletPage::Look WalletPage::Look::origin()
     return {
         .page = kit::variant(kit::layoutKit().styles().page,
                              [&st](kit::PageStyle& s) {
-                                 s.background = c(origin_palette::mint);
+                                 s.background = st.page;
                                  s.bodyPadding = QMargins(0, st.boxGap, 0, st.boxGap);
                              }),
         .makePage = origin_pages::makePage,
@@ -187,11 +185,11 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
     auto* summary = new Box(wide, body);
     summary->setFixedHeight(st.summaryHeight);
     auto* summaryRow = new QHBoxLayout(summary);
-    summaryRow->setContentsMargins(st.boxPadding, 4, st.boxPadding, 4);
+    summaryRow->setContentsMargins(st.boxPadding, st.smallGap, st.boxPadding, st.smallGap);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(4);
+    titleRow->setSpacing(st.smallGap);
     title_ = text(i18n("totalAmtTitle") + QLatin1Char(' '), st.titleSize, summary, QFont::Bold);
     currency_ = text(bracketedCurrency(), st.smallSize, summary);
     titleRow->addWidget(title_, 0, Qt::AlignBottom);
@@ -203,7 +201,7 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
                  st.lineSize, summary);
     lines->addWidget(user_);
     auto* walletRow = new QHBoxLayout;
-    walletRow->setSpacing(4);
+    walletRow->setSpacing(st.smallGap);
     auto* walletIcon = new kit::AssetPicture(QString::fromLatin1(st.walletIcon), BoxFit::contain, summary);
     walletIcon->setFixedSize(st.iconSize, st.iconSize);
     walletRow->addWidget(walletIcon);
@@ -236,7 +234,7 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
     detailColumn->setContentsMargins(st.boxPadding, st.boxPadding, st.boxPadding, st.boxPadding);
     detailColumn->setSpacing(st.boxGap);
     detailColumn->addWidget(text(i18n("walletDetailsTitle"), st.headingSize, details));
-    spinner_ = new kit::Spinner(c(origin_palette::walletControl), st.spinnerSide, 3, details);
+    spinner_ = new kit::Spinner(st.control, st.spinnerSide, st.spinnerStroke, details);
     detailColumn->addWidget(spinner_, 0, Qt::AlignHCenter);
     grid_ = new QWidget(details);
     auto* gridLayout = new QGridLayout(grid_);

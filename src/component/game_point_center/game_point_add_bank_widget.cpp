@@ -7,8 +7,6 @@
 
 #include <QPainter>
 
-namespace op = origin_palette;
-
 namespace {
 
 kit::AddBankCard::Look look()
@@ -28,16 +26,15 @@ kit::AddBankCard::Look look()
     l.dropDownHeight = ab.dropDownHeight;
     // Black on the gold of the closed card, white on the veil of the open one.
     l.plus = [](bool open, QSize size, qreal ratio) {
-        return engine::assets::pixmap(open ? QStringLiteral("assets/game_point/add_bank_white.png")
-                                           : QStringLiteral("assets/game_point/add_bank_black.png"),
-                                      size, ratio);
+        const auto& ab = originStyles().addBank;
+        return engine::assets::pixmap(QString::fromLatin1(open ? ab.plusOpen : ab.plusClosed), size, ratio);
     };
     l.title = [](bool open) {
         const auto& ab = originStyles().addBank;
-        return kit::TextStyle{.fontSize = ab.titleSize, .weight = QFont::DemiBold,
+        return kit::TextStyle{.fontSize = ab.titleSize, .weight = ab.titleWeight,
                               .color = open ? ab.lineOpen : ab.lineClosed};
     };
-    l.bankLabel = {.fontSize = pc.labelSize, .color = QColor::fromRgba(op::white)};
+    l.bankLabel = ab.bankLabel;
     l.dropDown = kit::variant(origin_style::styleSet().picker,
                               [](kit::PickerStyle& box) { box.boxText = originStyles().gamePoint.field.text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {

@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace op = origin_palette;
-
 namespace {
 
 GamePointButton* formButton(const QString& text, std::function<void()> onTap, QWidget* parent)
@@ -36,7 +34,7 @@ QWidget* sectionTitle(const QString& iconPath, const QString& text, QWidget* par
     const auto& pc = originStyles().pointCentre;
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 5, 0, 5);
+    layout->setContentsMargins(0, pc.sectionTitlePadding, 0, pc.sectionTitlePadding);
     layout->setSpacing(0);
     auto* icon = new QLabel(row);
     icon->setPixmap(engine::assets::pixmap(iconPath, QSize(pc.sectionIcon, pc.sectionIcon),
@@ -54,7 +52,7 @@ AccountBindPage::Look AccountBindPage::Look::origin()
         const auto& pc = originStyles().pointCentre;
         s.background = ThemeManager::instance().indexContentBgColor();
         s.appBar.fill = pc.background;
-        s.appBar.title = {.fontSize = pc.titleSize, .color = QColor::fromRgba(op::white)};
+        s.appBar.title = {.fontSize = pc.titleSize, .color = pc.text};
         s.bodyPadding = QMargins(pc.sideInset, pc.bodyTop, pc.sideInset, pc.bodyTop);
     })};
 }
@@ -69,26 +67,26 @@ kit::ProfileView::Look profileLook(bool emailField)
             return new GamePointTextFeild(std::move(options), parent);
         },
         .title = sectionTitle,
-        .accountIcon = QStringLiteral("assets/game_point/account_card.png"),
-        .personalIcon = QStringLiteral("assets/game_point/person_gear.png"),
-        .contactIcon = QStringLiteral("assets/game_point/contact_phone.png"),
+        .accountIcon = QString::fromLatin1(pc.accountIcon),
+        .personalIcon = QString::fromLatin1(pc.personalIcon),
+        .contactIcon = QString::fromLatin1(pc.contactIcon),
         .button = [](kit::ProfileView::Button, const QString& text, std::function<void()> onTap,
                      QWidget* parent) -> QAbstractButton* { return formButton(text, std::move(onTap), parent); },
-        .label = {.fontSize = pc.labelSize, .color = QColor::fromRgba(op::white)},
-        .accountGap = 15,
-        .copyMargins = QMargins(0, 8, 0, 8),
-        .password = {.margins = QMargins(5, 5, 5, 5), .gap = pc.sectionGap},
+        .label = {.fontSize = pc.labelSize, .color = pc.text},
+        .accountGap = pc.accountGap,
+        .copyMargins = pc.copyMargins,
+        .password = {.margins = QMargins(pc.partInset, pc.partInset, pc.partInset, pc.partInset), .gap = pc.sectionGap},
         .pinSet = {.gap = pc.sectionGap},
-        .pinMargins = QMargins(5, pc.sectionGap, 5, pc.sectionGap),
+        .pinMargins = QMargins(pc.partInset, pc.sectionGap, pc.partInset, pc.sectionGap),
         .pinFieldMargins = QMargins(0, 0, 0, 0),
-        .hintMargins = QMargins(5, 5, 5, 5),
+        .hintMargins = QMargins(pc.partInset, pc.partInset, pc.partInset, pc.partInset),
         .hintSize = pc.hintSize,
         .hintFirst = pc.hintFirst,
         .hintSecond = pc.hintSecond,
-        .dividerMargins = QMargins(15, 15, 15, 15),
+        .dividerMargins = pc.dividerMargins,
         .dashHeight = pc.dashHeight,
-        .arrowUp = QStringLiteral("assets/game_point/arrow_up.png"),
-        .arrowDown = QStringLiteral("assets/game_point/arrow_down.png"),
+        .arrowUp = QString::fromLatin1(pc.arrowUp),
+        .arrowDown = QString::fromLatin1(pc.arrowDown),
         .arrowSize = pc.arrowSize,
         .othersClosed = pc.othersClosed,
         .othersOpen = pc.othersOpen,

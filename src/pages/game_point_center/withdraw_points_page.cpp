@@ -21,8 +21,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace op = origin_palette;
-
 
 WithdrawPointsPage::Look WithdrawPointsPage::Look::origin()
 {
@@ -38,7 +36,7 @@ WithdrawPointsPage::Look WithdrawPointsPage::Look::origin()
                                  const auto& pc = originStyles().pointCentre;
                                  s.background = ThemeManager::instance().indexContentBgColor();
                                  s.appBar.fill = pc.background;
-                                 s.appBar.title = {.fontSize = pc.titleSize, .color = QColor::fromRgba(op::white)};
+                                 s.appBar.title = {.fontSize = pc.titleSize, .color = pc.text};
                                  s.bodyPadding = QMargins(0, pc.sectionGap, 0, pc.sectionGap);
                              }),
         .balance = {.box = {.fill = QBrush(fill),
