@@ -166,6 +166,8 @@ void setPages(T5StyleSet& s)
 
     s.dialogBarrier = c(tp::shadow);
 
+    s.t5Button = {.lineHeight = 1.2, .borderWidth = 1};
+
     s.dialogs = {.titleSize = 18,
                  .messageSize = 16,
                  .titleGap = 10,

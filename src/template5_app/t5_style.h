@@ -194,6 +194,13 @@ struct T5StyleSet : OriginStyleSet {
     // The barrier behind a template-5 dialog.
     QColor dialogBarrier;
 
+    // The template-5 button: its label's lines and its outline, when it has one.
+    struct T5ButtonStyle {
+        qreal lineHeight = 0;  // lines of a label stand this many times its size apart
+        qreal borderWidth = 0;
+    };
+    T5ButtonStyle t5Button;
+
     // The template-5 dialogs' content: the message box's texts and OK, the full dialog's close
     // mark, the padding of a framed content.
     struct DialogsStyle {

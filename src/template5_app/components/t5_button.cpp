@@ -1,15 +1,9 @@
 #include "template5_app/components/t5_button.h"
 
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QLinearGradient>
-
-namespace {
-
-// Lines of a label stand 1.2 times its size apart.
-constexpr qreal lineHeight = 1.2;
-
-}  // namespace
 
 QLinearGradient T5Button::spanningGradient(const ThemeGradient& gradient)
 {
@@ -25,18 +19,19 @@ QBrush T5Button::spanning(const ThemeGradient& gradient)
 
 kit::ButtonStyle T5Button::styleOf(const Options& o)
 {
+    const auto& st = t5Styles().t5Button;
     kit::ButtonStyle style;
     style.size = QSize(o.width ? qRound(*o.width) : 0, qRound(o.height));
     style.radius = o.radius;
     style.fill = spanning(o.gradient.value_or(T5ThemeManager::instance().btnColor()));
     if (o.borderColor) {
         style.border = *o.borderColor;
-        style.borderWidth = 1;
+        style.borderWidth = st.borderWidth;
     }
     style.text = {.fontSize = o.labelSize,
                   .weight = o.labelWeight,
                   .letterSpacing = o.letterSpacing,
-                  .height = lineHeight,
+                  .height = st.lineHeight,
                   .color = o.labelColor.value_or(QColor(Qt::white))};
     return style;
 }
