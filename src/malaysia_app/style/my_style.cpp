@@ -511,7 +511,7 @@ void setShared(MyStyleSet& s)
         .popMenuTop = 88,
         .popMenuRight = 5,
     };
-    s.userButton = {.avatar = 50, .ringWidth = 2, .width = 90, .textSize = 11};
+    s.userButton = {.avatar = 50, .ringWidth = 2, .width = 90, .textSize = 11, .idGap = 2};
     s.amountCard = {
         .width = 110,
         .height = 30,
@@ -537,6 +537,11 @@ void setShared(MyStyleSet& s)
         .textSize = 14,
         .amountSize = 16,
         .width = 420,
+        .rowGap = 8,
+        .rowInset = 8,
+        .rowSpacing = 8,
+        .avatarGap = 16,
+        .nameGap = 6,
         .ring = c(mp::yellow),
         .label = c(mp::parchment),
         .rowFill = c(mp::rowShade),
@@ -548,13 +553,17 @@ void setShared(MyStyleSet& s)
         .height = 230,
         .avatar = 64,
         .avatarGap = 10,
+        .avatarRoom = 4,
         .selectedRing = 3,
         .padding = 14,
+        .rowGap = 10,
+        .titleGap = 8,
         .titleSize = 16,
         .closeSize = 26,
         .close = {.fontSize = 16, .color = c(mp::white)},
         .submitHeight = 38,
         .submitWidth = 180,
+        .submitTextSize = 16,
         .selected = c(mp::yellow),
         .text = c(mp::white),
         .ground = c(mp::sheet),
@@ -600,6 +609,14 @@ void setShared(MyStyleSet& s)
             f.errorLines = 0;
         }),
     };
+}
+
+// The add-bank card's change between closed and open: quick at first, settling slowly.
+QEasingCurve addBankCurve()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return curve;
 }
 
 // Lobby, menu and report.
@@ -1084,10 +1101,15 @@ void setLobby(MyStyleSet& s)
         .text = c(mp::white),
         .rowGround = c(mp::recordRow),
         .rowRadius = 6,
+        .rowApart = 2,
+        .cardInset = 10,
         .orderGround = c(mp::orderCard),
         .orderInk = c(mp::orderInk),
         .orderStrip = c(mp::orderStrip),
         .grey = c(mp::recordGrey),
+        .stripText = c(record_text::white),
+        .actualLabel = c(record_text::black),
+        .otherStatus = record_text::reportOrderOtherStatus,
         .orderRadius = 8,
         .orderPadding = QMargins(12, 10, 12, 10),
         .stripHeight = 22,
@@ -1101,6 +1123,8 @@ void setLobby(MyStyleSet& s)
         .betColumn = 100,
         .betPadding = 6,
         .winLostSize = 20,
+        .winLostGap = 5,
+        .statusRoom = 4,
     };
 
     // The record tabs take the kit's record style, built from the report centre's record.
@@ -1174,10 +1198,15 @@ void setLobby(MyStyleSet& s)
         .expandedHeight = 415,
         .expandedRadius = 10,
         .changeMs = 500,
+        .curve = addBankCurve(),
         .expandedOpacity = 0.3,
         .fill = mp::colours({mp::addBankTop, mp::addBankMiddle, mp::addBankBottom}),
         .plusSize = 22,
+        .plus = "assets/brul/report/add_bank.png",
         .titleSize = 15,
+        .titleWeight = QFont::DemiBold,
+        .title = c(mp::goldTop),
+        .bankLabel = {.fontSize = 14, .color = c(mp::lilac)},
         .dropDownHeight = 42,
         .buttonHeight = 35,
         .buttonWidth = 80,

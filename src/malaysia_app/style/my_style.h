@@ -10,6 +10,8 @@
 #include "malaysia_app/style/my_palette.h"
 
 #include <QColor>
+#include <QEasingCurve>
+#include <QFont>
 #include <QList>
 #include <QMargins>
 #include <QMarginsF>
@@ -314,6 +316,7 @@ struct MyStyleSet : kit::StyleSet {
         int ringWidth = 0;
         int width = 0;
         int textSize = 0;
+        int idGap = 0;  // between the avatar and the id under it
     };
     UserButtonStyle userButton;
 
@@ -346,6 +349,11 @@ struct MyStyleSet : kit::StyleSet {
         int textSize = 0;
         int amountSize = 0;
         int width = 0;
+        int rowGap = 0;  // between the card and the rows, and between the rows
+        int rowInset = 0;  // a row's icon and value from its ends
+        int rowSpacing = 0;  // between a row's icon, label and value
+        int avatarGap = 0;  // between the avatar and the names
+        int nameGap = 0;  // between the account and the nickname
         QColor ring;
         QColor label;
         QColor rowFill;
@@ -365,13 +373,17 @@ struct MyStyleSet : kit::StyleSet {
         int height = 0;
         int avatar = 0;
         int avatarGap = 0;
+        int avatarRoom = 0;  // above and below the row of avatars
         int selectedRing = 0;
         int padding = 0;
+        int rowGap = 0;  // between the title row, the avatars and the button
+        int titleGap = 0;  // between the title, the chips and the close mark
         int titleSize = 0;
         int closeSize = 0;
         kit::TextStyle close;  // the close mark
         int submitHeight = 0;
         int submitWidth = 0;
+        qreal submitTextSize = 0;
         QColor selected;
         QColor text;
         QColor ground;  // without its tiled picture
@@ -906,11 +918,16 @@ struct MyStyleSet : kit::StyleSet {
             QColor text;
             QColor rowGround;
             qreal rowRadius = 0;
+            int rowApart = 0;  // the ground from the row's top and bottom, apart from its neighbours
+            int cardInset = 0;  // the transaction and bet cards' texts from their sides
             // The order card of the inquiry.
             QColor orderGround;
             QColor orderInk;
             QColor orderStrip;
             QColor grey;
+            QColor stripText;  // the title strip's, and a successful order's time
+            QColor actualLabel;
+            QRgb otherStatus = 0;  // a status without a colour of its own
             qreal orderRadius = 0;
             QMargins orderPadding;
             int stripHeight = 0;
@@ -926,6 +943,8 @@ struct MyStyleSet : kit::StyleSet {
             int betColumn = 0;
             int betPadding = 0;
             qreal winLostSize = 0;
+            int winLostGap = 0;  // between the column's lines and the win/loss
+            int statusRoom = 0;  // under the status row's line
         };
         RecordCard recordCard;
     };
@@ -991,10 +1010,15 @@ struct MyStyleSet : kit::StyleSet {
             int expandedHeight = 0;
             qreal expandedRadius = 0;
             int changeMs = 0;
+            QEasingCurve curve;  // of the change between closed and open
             qreal expandedOpacity = 0;
             QList<QColor> fill;
             int plusSize = 0;
+            const char* plus = nullptr;
             qreal titleSize = 0;
+            QFont::Weight titleWeight = QFont::Normal;
+            QColor title;
+            kit::TextStyle bankLabel;
             int dropDownHeight = 0;
             qreal buttonHeight = 0;
             qreal buttonWidth = 0;

@@ -176,7 +176,7 @@ UserInfoButton::UserInfoButton(QWidget* parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(myStyles().userButton.idGap);
     column->addWidget(avatar_, 0, Qt::AlignHCenter);
     column->addWidget(id_, 0, Qt::AlignHCenter);
     id_->setAlignment(Qt::AlignCenter);
@@ -220,8 +220,8 @@ QWidget* infoRow(const QString& iconPath, const QString& title, QWidget* value)
     auto* row = new QWidget;
     row->setFixedHeight(ms.rowHeight);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 0, 8, 0);
-    layout->setSpacing(8);
+    layout->setContentsMargins(ms.rowInset, 0, ms.rowInset, 0);
+    layout->setSpacing(ms.rowSpacing);
     layout->addWidget(iconLabel(iconPath, ms.rowIcon));
     layout->addWidget(textLabel(title, ms.textSize, ms.label));
     layout->addStretch(1);
@@ -263,13 +263,13 @@ UserInfoDialog::UserInfoDialog(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ms.rowGap);
 
     // The card: avatar with its edit badge at the left, account and nickname at the right.
     auto* card = new QWidget;
     auto* cardRow = new QHBoxLayout(card);
     cardRow->setContentsMargins(0, 0, 0, 0);
-    cardRow->setSpacing(16);
+    cardRow->setSpacing(ms.avatarGap);
     auto* avatarBox = new QWidget;
     avatarBox->setFixedSize(ms.avatar, ms.avatar);
     avatar_->setParent(avatarBox);
@@ -280,7 +280,7 @@ UserInfoDialog::UserInfoDialog(QWidget* parent)
     edit->setGeometry(ms.avatar - ms.editBadge, ms.avatar - ms.editBadge, ms.editBadge, ms.editBadge);
     cardRow->addWidget(avatarBox);
     auto* names = new QVBoxLayout;
-    names->setSpacing(6);
+    names->setSpacing(ms.nameGap);
     names->addStretch(1);
     names->addWidget(account_);
     names->addWidget(nickname_);
@@ -360,7 +360,7 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
     scroller->viewport()->setAutoFillBackground(false);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(as.padding, 4, as.padding, 4);
+    row->setContentsMargins(as.padding, as.avatarRoom, as.padding, as.avatarRoom);
     row->setSpacing(as.avatarGap);
     for (int i = 0; i < 55; ++i) {
         auto* avatar = new AvatarView(as.avatar, 0, as.selected);
@@ -373,7 +373,7 @@ AvatarList::AvatarList(std::function<void(int)> onSelect, Gender gender, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    setFixedHeight(as.avatar + 8);
+    setFixedHeight(as.avatar + 2 * as.avatarRoom);
     rebuild();
 }
 
@@ -424,10 +424,10 @@ SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
     setFixedHeight(as.height);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(as.padding, as.padding, as.padding, as.padding);
-    column->setSpacing(10);
+    column->setSpacing(as.rowGap);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
+    titleRow->setSpacing(as.titleGap);
     QLabel* title = textLabel(i18n("brulSelectAvatarTitle"), as.titleSize, as.text);
     QFont font = title->font();
     font.setBold(true);
@@ -453,7 +453,7 @@ SelectAvatar::SelectAvatar(QWidget* parent) : QWidget(parent)
     column->addWidget(list_);
 
     auto* submitButton = new kit::SoftButton(i18n("brulSubmitTitle"), [this] { submit(); }, as.submitHeight,
-                                           qreal(as.submitWidth), 16, as.submitHeight / 2.0);
+                                           qreal(as.submitWidth), as.submitTextSize, as.submitHeight / 2.0);
     column->addWidget(submitButton, 0, Qt::AlignHCenter);
     restyleChips();
 }

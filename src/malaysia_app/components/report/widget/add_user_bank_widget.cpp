@@ -10,13 +10,6 @@
 
 namespace {
 
-QEasingCurve changeCurve()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
-    return curve;
-}
-
 kit::AddBankCard::Look look()
 {
     const auto& ab = myStyles().reportForm.addBank;
@@ -27,7 +20,7 @@ kit::AddBankCard::Look look()
     l.collapsedRadius = ab.collapsedRadius;
     l.expandedRadius = ab.expandedRadius;
     l.changeMs = ab.changeMs;
-    l.curve = changeCurve();
+    l.curve = ab.curve;
     l.sideInset = fs.sideInset;
     l.gap = fs.sectionGap;
     l.buttonsTop = fs.sectionGap;
@@ -35,13 +28,13 @@ kit::AddBankCard::Look look()
     l.plusSize = ab.plusSize;
     l.dropDownHeight = ab.dropDownHeight;
     l.plus = [](bool, QSize size, qreal ratio) {
-        return engine::assets::pixmap(QStringLiteral("assets/brul/report/add_bank.png"), size, ratio);
+        return engine::assets::pixmap(QString::fromLatin1(myStyles().reportForm.addBank.plus), size, ratio);
     };
     l.title = [](bool) {
         const auto& ab = myStyles().reportForm.addBank;
-        return kit::TextStyle{.fontSize = ab.titleSize, .weight = QFont::DemiBold, .color = QColor::fromRgba(my_palette::goldTop)};
+        return kit::TextStyle{.fontSize = ab.titleSize, .weight = ab.titleWeight, .color = ab.title};
     };
-    l.bankLabel = {.fontSize = 14, .color = QColor::fromRgba(my_palette::lilac)};
+    l.bankLabel = ab.bankLabel;
     l.dropDown = kit::variant(my_style::styleSet().picker, [](kit::PickerStyle& box) { box.boxText = myStyles().reportForm.field.text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new ReportDepositPointsTextFeild(std::move(options), parent);

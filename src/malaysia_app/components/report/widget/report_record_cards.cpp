@@ -29,7 +29,7 @@ void paintRowGround(QPainter& p, const QRectF& card)
     const auto& st = myStyles().report.recordCard;
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath ground;
-    ground.addRoundedRect(card.adjusted(0, 2, 0, -2), st.rowRadius, st.rowRadius);
+    ground.addRoundedRect(card.adjusted(0, st.rowApart, 0, -st.rowApart), st.rowRadius, st.rowRadius);
     p.fillPath(ground, st.rowGround);
 }
 
@@ -49,14 +49,14 @@ kit::OrderCard::Look myLook()
         .padding = st.orderPadding,
         .ink = st.orderInk,
         .stripFill = st.orderStrip,
-        .stripText = c(record_text::white),
+        .stripText = st.stripText,
         .statusFrame = st.orderStrip,
         .muted = st.grey,
         .dashes = st.grey,
-        .successTime = c(record_text::white),
-        .actualLabel = c(record_text::black),
+        .successTime = st.stripText,
+        .actualLabel = st.actualLabel,
         .copyMark = st.orderInk,
-        .otherStatus = record_text::reportOrderOtherStatus,
+        .otherStatus = st.otherStatus,
         .copied = record.copied,
         .textSize = st.textSize,
         .lineHeight = st.lineHeight,
@@ -111,7 +111,7 @@ void ReportTradeRecordCard::paint(QPainter* painter, const QStyleOptionViewItem&
     p.save();
     const QRectF card(option.rect);
     paintRowGround(p, card);
-    const QRectF inner = card.adjusted(10, 0, -10, 0);
+    const QRectF inner = card.adjusted(st.cardInset, 0, -st.cardInset, 0);
     const QFont font = fontOf(st.textSize);
     const qreal step = inner.height() / std::max<qsizetype>(1, lines.size());
     for (int i = 0; i < lines.size(); ++i) {
@@ -147,7 +147,7 @@ ReportBetRecordCard::ReportBetRecordCard(QObject* parent)
 QSize ReportBetRecordCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     const auto& st = myStyles().report.recordCard;
-    return {option.rect.width(), 2 * st.betPadding + st.betColumn + lineOf(st.textSize) + 4};
+    return {option.rect.width(), 2 * st.betPadding + st.betColumn + lineOf(st.textSize) + st.statusRoom};
 }
 
 void ReportBetRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -161,7 +161,7 @@ void ReportBetRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& o
     p.save();
     const QRectF card(option.rect);
     paintRowGround(p, card);
-    const QRectF inner = card.adjusted(10, st.betPadding, -10, -st.betPadding);
+    const QRectF inner = card.adjusted(st.cardInset, st.betPadding, -st.cardInset, -st.betPadding);
     const QFont font = fontOf(st.textSize);
     const QColor white = st.text;
 
@@ -172,12 +172,12 @@ void ReportBetRecordCard::paint(QPainter* painter, const QStyleOptionViewItem& o
     qreal columnWidth = 0;
     for (const QString& line : lines)
         columnWidth = std::max(columnWidth, widthOf(line, font));
-    columnWidth = std::min(columnWidth, inner.width() - winLostWidth - 5);
+    columnWidth = std::min(columnWidth, inner.width() - winLostWidth - st.winLostGap);
     const qreal step = st.betColumn / 4.0;
     for (int i = 0; i < lines.size(); ++i)
         drawText(p, QRectF(inner.left(), inner.top() + i * step, columnWidth, step), lines.at(i), font, white,
                  Qt::AlignLeft);
-    const qreal restLeft = inner.left() + columnWidth + 5;
+    const qreal restLeft = inner.left() + columnWidth + st.winLostGap;
     drawText(p, QRectF(restLeft, inner.top(), inner.right() - restLeft, st.betColumn), content.winLost, winLostFont,
              c(content.winLostColor), Qt::AlignRight);
 
