@@ -9,6 +9,7 @@
 #include "launch_look.h"
 #include "my_app.h"
 #include "platform/launch_frame.h"
+#include "platform/core_palette.h"
 #include "platform/registry.h"
 #include "util/theme/t5_theme_manager.h"
 #include "services/app_preference.h"
@@ -30,9 +31,6 @@
 namespace main_routine {
 
 namespace {
-
-// The system navigation bar under every page: the dark of the pages' own backgrounds.
-constexpr QRgb kNavigationBarColor = 0xFF262626;
 
 struct State {
     std::optional<QString> startCode;
@@ -241,7 +239,7 @@ QCoro::Task<void> main()
     // start-up set asked for after it was built undid that lock. The launch frame has long been
     // drawn by now, so its frame does not wait for them; neither is awaited.
     engine::SystemChrome& chrome = engine::systemChrome();
-    chrome.setNavigationBarColor(QColor::fromRgba(kNavigationBarColor));
+    chrome.setNavigationBarColor(QColor::fromRgba(core_palette::navigationBar));
     chrome.setPreferredOrientations(engine::startupOrientations());
 
     // 8. The UI: the root with its first route, in the launch frame's place.

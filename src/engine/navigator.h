@@ -14,6 +14,8 @@
 // The dialog kits draw their own frames and animations: a modal route hands them its content
 // widget and its layer (the full window area the content lives in).
 
+#include "platform/core_palette.h"
+
 #include <QColor>
 #include <QCoroTask>
 #include <QPointer>
@@ -60,7 +62,7 @@ public:
     enum class Placement { Fill, Centered, Manual };
 
     struct ModalOptions {
-        QColor barrierColor = QColor(0, 0, 0, 0x42);
+        QColor barrierColor = QColor::fromRgba(core_palette::barrier);
         bool barrierDismissible = true;      // a tap on the barrier closes the route
         bool backDismissible = true;         // a back request (Escape, system back) closes it
         std::function<bool()> willPop;       // when set, asked at every back request instead

@@ -13,6 +13,7 @@
 // The default layout's image slider and the template-5 slider place it with their own timings.
 
 #include "engine/clock.h"
+#include "kit/kit_palette.h"
 
 #include <QColor>
 #include <QList>
@@ -43,7 +44,7 @@ public:
         struct Controls {
             bool shown = false;
             QColor color;            // the arrows and the dot of the page in view
-            QColor otherDots = QColor(255, 255, 255, 140);
+            QColor otherDots = kit_palette::color(kit_palette::otherDots);
             int arrowSize = 30;
             int arrowPadding = 5;    // around each arrow
             int dotSize = 10;

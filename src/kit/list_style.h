@@ -6,6 +6,7 @@
 // every grid takes its rule as a value instead of computing it.
 
 #include "engine/box_fit.h"
+#include "kit/kit_palette.h"
 #include "kit/style.h"
 
 #include <QColor>
@@ -64,7 +65,7 @@ struct ListViewStyle {
     QMargins padding;                      // around the items, scrolled with them
     // Drawn over the items at the right edge while the list moves (the groove too, when it has
     // a colour); width 0: no bar.
-    ScrollBarStyle scrollBar{4, 2, 24, QColor(255, 255, 255, 120)};
+    ScrollBarStyle scrollBar{4, 2, 24, kit_palette::color(kit_palette::listHandle)};
     int hideBarAfterMs = 800;  // the bar goes once the list has been still this long; negative: never
     bool kinetic = true;       // a flick keeps the list moving and slows it down
 };
@@ -93,7 +94,7 @@ struct GameTileStyle {
     int titleWeight = 400;
     QColor titleColor = Qt::white;
     int titleGap = 4;  // between the picture and the title
-    QColor loadingColor = QColor(255, 255, 255, 28);  // in the picture's place while it loads
+    QColor loadingColor = kit_palette::color(kit_palette::loadingVeil);  // in the picture's place while it loads
     // The picture of a game whose picture cannot be had.
     QString failedAsset = QStringLiteral("assets/images/lost_new_game.png");
     // A game without a picture address: when valid, a box of this colour and no title;
@@ -110,7 +111,7 @@ struct GameRowStyle {
     int minHeight = 160;
     int maxHeight = 250;
     QMargins inset{10, 5, 10, 5};  // between the row and its card
-    QColor cardColor = QColor(0, 0, 0, 66);
+    QColor cardColor = kit_palette::color(kit_palette::rowShade);
     qreal cardRadius = 5;
     QSize imageSize{70, 70};  // pictureAndTitle
     int imageGap = 2;         // from the card's left edge
@@ -121,7 +122,7 @@ struct GameRowStyle {
     int titlePixelSize = 14;
     int titleWeight = 400;
     QColor titleColor = Qt::white;
-    QColor loadingColor = QColor(255, 255, 255, 28);
+    QColor loadingColor = kit_palette::color(kit_palette::loadingVeil);
     QString failedAsset = QStringLiteral("assets/images/lost_new_game.png");  // empty: the title
 };
 

@@ -10,6 +10,7 @@
 // kit through its LayoutKit (kit::layoutKit().styles()). Brand-themed colours are not copied in:
 // widgets still read those from ThemeManager when they paint.
 
+#include "kit/kit_palette.h"
 #include "kit/records/record_pager.h"
 
 #include <QBrush>
@@ -82,7 +83,7 @@ struct ButtonStyle {
     QColor border = Qt::transparent;
     qreal borderWidth = 0;
     TextStyle text;
-    QColor pressedShade = QColor(0, 0, 0, 0x22);  // laid over the fill while pressed
+    QColor pressedShade = kit_palette::color(kit_palette::pressShade);  // laid over the fill while pressed
 };
 
 struct FieldStyle {

@@ -10,6 +10,7 @@
 #include "engine/network_image.h"
 #include "model/money/p_type.h"
 #include "model/record_locale.h"
+#include "platform/core_palette.h"
 #include "util/constants.h"
 
 namespace {
@@ -17,7 +18,6 @@ namespace {
 // The hall icon: a thin gold ring with the hall picture in its middle.
 constexpr int kHallIconBox = 30;
 constexpr int kHallIconPicture = 24;
-constexpr QRgb kHallIconRing = 0xFFFCD296;
 
 class HallIcon : public QWidget {
 public:
@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(kHallIconRing), 1));
+        p.setPen(QPen(QColor::fromRgba(core_palette::hallRing), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(0.5, 0.5, kHallIconBox - 1, kHallIconBox - 1), kHallIconBox / 2.0,
                           kHallIconBox / 2.0);

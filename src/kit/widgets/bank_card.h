@@ -13,6 +13,7 @@
 // Partners: kit::copyWithNote, kit::DashedLinePainter, kit::SoftButton, kit::OutlinedText,
 // engine::NetworkImage.
 
+#include "kit/kit_palette.h"
 #include "kit/style.h"
 
 #include <QColor>
@@ -41,24 +42,24 @@ struct BankCardStyle {
     int headingHeight = 50;   // the logo row and the order heading
     QSize logoBox{130, 36};   // the white pill around the bank's logo
     int logoInset = 4;
-    QRgb logoGround = 0xFFFFFFFF;
+    QRgb logoGround = kit_palette::white;
     int bottomGap = 5;
     qreal labelSize = 12;
     qreal valueSize = 15;
-    QRgb label = 0xFFECE7CD;
-    QRgb value = 0xFFFFFFFF;
-    QRgb textOutline = 0xFF40365D;
+    QRgb label = kit_palette::cream;
+    QRgb value = kit_palette::white;
+    QRgb textOutline = kit_palette::plum;
     QSize copyButton{50, 25};
     qreal copyTextSize = 12;
     qreal copyRadius = 5;
     qreal hintSize = 11;
-    QRgb hint = 0xFFFF7A7A;
-    QRgb dashes = 0xFF412159;
+    QRgb hint = kit_palette::alert;
+    QRgb dashes = kit_palette::dashes;
     int dashedHeight = 2;
-    ScrollBarStyle scrollBar{.width = 4, .margin = 2, .minHandle = 24, .handle = QColor::fromRgba(0xB08E80AC),
-                             .handleActive = QColor(0xFFB5A4DE)};
+    ScrollBarStyle scrollBar{.width = 4, .margin = 2, .minHandle = 24, .handle = kit_palette::color(kit_palette::handle),
+                             .handleActive = kit_palette::color(kit_palette::handleActive)};
     // The "copied" note.
-    SnackBarStyle note{.text = {.fontSize = 14, .color = QColor(0xFFFFFFFF)}, .fill = QColor(0xFF323232),
+    SnackBarStyle note{.text = {.fontSize = 14, .color = kit_palette::color(kit_palette::white)}, .fill = kit_palette::color(kit_palette::snack),
                        .padding = 14, .showMs = 4000};
 };
 

@@ -6,6 +6,7 @@
 //
 // Partners: kit::DailyAwardView (the panel that lays the tiles out), kit::drawCheckMark.
 
+#include "kit/kit_palette.h"
 #include "model/promotion.h"
 
 #include <QColor>
@@ -24,16 +25,16 @@ struct DailyBonusDay {
 struct DailyBonusCardStyle {
     QSize size{80, 80};
     qreal radius = 3;
-    QColor glow = QColor::fromRgba(0x66FFFFFF);  // soft, from the middle outwards
+    QColor glow = kit_palette::color(kit_palette::dayGlow);  // soft, from the middle outwards
     int dayTextHeight = 26;
     qreal daySize = 22;
-    QColor day = QColor::fromRgba(0xFFFFFFFF);
-    QColor band = QColor::fromRgba(0xB3FFFFFF);  // under a special day's amount
+    QColor day = kit_palette::color(kit_palette::white);
+    QColor band = kit_palette::color(kit_palette::dayBand);  // under a special day's amount
     int bandHeight = 22;
     qreal amountSize = 14;
-    QColor amount = QColor::fromRgba(0xFFF44336);
+    QColor amount = kit_palette::color(kit_palette::dayAmount);
     qreal checkSize = 60;
-    QColor check = QColor::fromRgba(0xFFB71C1C);
+    QColor check = kit_palette::color(kit_palette::dayCheck);
     const char* coinPath = "assets/activity/coin.png";
     const char* ingotPath = "assets/activity/goldIngot.png";
 };

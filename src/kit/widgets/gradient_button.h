@@ -5,6 +5,7 @@
 // (the handler decides whether a tap does anything). Its height is the caller's;
 // the caller's width is a least one, which a longer label widens.
 
+#include "kit/kit_palette.h"
 #include "util/constants.h"
 
 #include <QAbstractButton>
@@ -29,30 +30,36 @@ struct GradientButtonStyle {
     qreal radius = 5;
     qreal borderWidth = 1;
     qreal lineHeight = 1.2;  // of the label
-    QColor pressedShade = QColor(0, 0, 0, 0x22);
+    QColor pressedShade = kit_palette::color(kit_palette::pressShade);
     int sideRoom = 6;  // beside a label that widened the button past the width it was given
-    GradientButtonLook green{{QColor(0xFF0DCD57), QColor(0xFF2ABC4D), QColor(0xFF259927), QColor(0xFF007A04),
-                              QColor(0xFF009A16)},
-                             {QColor(0xFFC7EFDA), QColor(0xFF58D37D)},
-                             {QColor(0xFFFFFFFF), QColor(0xFFECE7CD), QColor(0xFFE8D197)},
-                             QColor(0xFF117001)};
-    GradientButtonLook red{{QColor(0xFFB83439), QColor(0xFF8D1820), QColor(0xFF821317), QColor(0xFF89171C)},
-                           {QColor(0xFFF0C1C7), QColor(0xFFD74F56)},
-                           {QColor(0xFFFFFFFF), QColor(0xFFECE7CD), QColor(0xFFE8D197)},
-                           QColor(0xFFBE393E)};
-    GradientButtonLook gray{{QColor(0xFF84818D), QColor(0xFF625E6A), QColor(0xFF474450), QColor(0xFF63606C)},
-                            {QColor(0xFFE8E5F1), QColor(0xFFACA9B5)},
-                            {QColor(0xFFDEC9B0), QColor(0xFFEDD5AF), QColor(0xFFFBDFA6)},
+    GradientButtonLook green{kit_palette::colors({kit_palette::greenTop, kit_palette::greenUpper,
+                                                  kit_palette::greenMiddle, kit_palette::greenLower,
+                                                  kit_palette::greenBottom}),
+                             kit_palette::colors({kit_palette::greenEdgeTop, kit_palette::greenEdgeBottom}),
+                             kit_palette::colors({kit_palette::white, kit_palette::cream, kit_palette::paleGold}),
+                             kit_palette::color(kit_palette::greenOutline)};
+    GradientButtonLook red{kit_palette::colors({kit_palette::redTop, kit_palette::redUpper, kit_palette::redLower,
+                                                kit_palette::redBottom}),
+                           kit_palette::colors({kit_palette::blushEdge, kit_palette::redEdgeBottom}),
+                           kit_palette::colors({kit_palette::white, kit_palette::cream, kit_palette::paleGold}),
+                           kit_palette::color(kit_palette::redOutline)};
+    GradientButtonLook gray{kit_palette::colors({kit_palette::grayTop, kit_palette::grayUpper, kit_palette::grayLower,
+                                                 kit_palette::grayBottom}),
+                            kit_palette::colors({kit_palette::grayEdgeTop, kit_palette::grayEdgeBottom}),
+                            kit_palette::colors({kit_palette::grayTextTop, kit_palette::grayTextMiddle,
+                                                 kit_palette::grayTextBottom}),
                             Qt::transparent};
     // The purple face is also the gold button's text.
-    GradientButtonLook purple{{QColor(0xFF6B71AB), QColor(0xFF555A90), QColor(0xFF3D4373), QColor(0xFF474D7F)},
-                              {QColor(0xFFC6CDF2), QColor(0xFF878EC3)},
-                              {QColor(0xFFFFFFFF), QColor(0xFFECE7CD), QColor(0xFFE8D197)},
+    GradientButtonLook purple{kit_palette::colors({kit_palette::purpleTop, kit_palette::purpleUpper,
+                                                   kit_palette::purpleLower, kit_palette::purpleBottom}),
+                              kit_palette::colors({kit_palette::purpleEdgeTop, kit_palette::purpleEdgeBottom}),
+                              kit_palette::colors({kit_palette::white, kit_palette::cream, kit_palette::paleGold}),
                               Qt::transparent};
-    GradientButtonLook gold{{QColor(0xFFFEF4C1), QColor(0xFFF7EDB9), QColor(0xFFCEA83D), QColor(0xFFBA8D62),
-                             QColor(0xFFE7D179)},
-                            {QColor(0xFFF0C1C7), QColor(0xFFFFFFFF)},
-                            {QColor(0xFF6B71AB), QColor(0xFF555A90), QColor(0xFF3D4373), QColor(0xFF474D7F)},
+    GradientButtonLook gold{kit_palette::colors({kit_palette::goldTop, kit_palette::goldUpper, kit_palette::goldMiddle,
+                                                 kit_palette::goldLower, kit_palette::goldBottom}),
+                            kit_palette::colors({kit_palette::blushEdge, kit_palette::white}),
+                            kit_palette::colors({kit_palette::purpleTop, kit_palette::purpleUpper,
+                                                 kit_palette::purpleLower, kit_palette::purpleBottom}),
                             Qt::transparent};
 
     const GradientButtonLook& look(CustomButtonType type) const;

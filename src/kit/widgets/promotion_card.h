@@ -7,6 +7,7 @@
 //
 // Partners: engine::NetworkImage, url_policy, route_util::promoPathRouteTo.
 
+#include "kit/kit_palette.h"
 #include "kit/style.h"
 #include "model/promotion.h"
 
@@ -22,7 +23,7 @@ class TileLayout;
 // The card's look: its title, its picture and the box with its button title (whose fill is the
 // list's).
 struct PromotionCardStyle {
-    TextStyle title{.fontSize = 14, .color = QColor(0xFFFFD54F)};
+    TextStyle title{.fontSize = 14, .color = kit_palette::color(kit_palette::promoTitle)};
     int titleGap = 3;
     int pictureHeight = 100;
     qreal radius = 8;  // of the picture and of the button box

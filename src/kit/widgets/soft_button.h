@@ -4,6 +4,8 @@
 // width its parent offers, and either a text or a label control of the caller's. Like
 // kit::GradientButton it has no disabled state.
 
+#include "kit/kit_palette.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QList>
@@ -13,13 +15,14 @@
 namespace kit {
 
 struct SoftButtonStyle {
-    QColor text = QColor(0xFFECE7CD);
+    QColor text = kit_palette::color(kit_palette::cream);
     qreal lineHeight = 1.2;
     qreal elevation = 1;                  // the thin shade just under the face
-    QColor elevationShade = QColor(0, 0, 0, 0x3D);
+    QColor elevationShade = kit_palette::color(kit_palette::liftShade);
     int sideRoom = 6;                     // as the gradient button's
-    QColor pressedShade = QColor(0, 0, 0, 0x22);
-    QList<QColor> fill{QColor(0xFF735ECF), QColor(0xFF8E67A7)};  // top first; when the caller gives none
+    QColor pressedShade = kit_palette::color(kit_palette::pressShade);
+    // Top first; when the caller gives none.
+    QList<QColor> fill = kit_palette::colors({kit_palette::softTop, kit_palette::softBottom});
 };
 
 class SoftButton : public QAbstractButton {

@@ -4,6 +4,7 @@
 // what the screen gives it. It stores nothing: every edit the player makes is told by edited(),
 // the text it starts with is not.
 
+#include "kit/kit_palette.h"
 #include "kit/style.h"
 #include "kit/text_rules.h"
 
@@ -21,24 +22,24 @@ class LinesLabel;
 // card's edges.
 struct TransferMaxCardStyle {
     int inset = 5;
-    TextStyle title{.fontSize = 13, .color = QColor(0xFFECE7CD)};
+    TextStyle title{.fontSize = 13, .color = kit_palette::color(kit_palette::cream)};
     FieldStyle field{
         .height = 34,
         .radius = 5,
         .borderWidth = 1,
-        .fill = QColor(0xFF1C1830),
-        .disabledFill = QColor(0xFF2A2540),
-        .border = QColor(0xFF8E80AC),
-        .focusBorder = QColor(0xFFD9BC73),
+        .fill = kit_palette::color(kit_palette::fieldFill),
+        .disabledFill = kit_palette::color(kit_palette::fieldDisabled),
+        .border = kit_palette::color(kit_palette::fieldEdge),
+        .focusBorder = kit_palette::color(kit_palette::fieldFocus),
         .inset = 10,
         .labelPlacement = FieldStyle::Label::Inside,
-        .label = {.fontSize = 14, .color = QColor(0xFFECE7CD)},
-        .requiredMark = QColor(0xFFFF7A7A),
-        .divider = QColor(0xFF8E80AC),
+        .label = {.fontSize = 14, .color = kit_palette::color(kit_palette::cream)},
+        .requiredMark = kit_palette::color(kit_palette::alert),
+        .divider = kit_palette::color(kit_palette::fieldEdge),
         .text = {.fontSize = 15, .color = Qt::white},
-        .hint = QColor(0xFF8A82A6),
+        .hint = kit_palette::color(kit_palette::fieldHint),
         .hintLines = 3,
-        .error = {.fontSize = 12, .color = QColor(0xFFFF7A7A)},
+        .error = {.fontSize = 12, .color = kit_palette::color(kit_palette::alert)},
         .errorLines = 0,
     };
 };

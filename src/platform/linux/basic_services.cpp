@@ -1,5 +1,7 @@
 #include "platform/linux/basic_services.h"
 
+#include "platform/core_palette.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -50,7 +52,7 @@ protected:
             QPainter p(this);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 180));
+            p.setBrush(QColor::fromRgba(core_palette::toast));
             p.drawRoundedRect(rect(), 8, 8);
         }
         QLabel::paintEvent(event);
