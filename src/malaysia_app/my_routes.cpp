@@ -91,9 +91,7 @@ engine::PageBuilder generate(const engine::RouteSettings& settings)
 
 const MalaysiaHomeParts& homeParts() { return parts(); }
 
-ScopedHomeParts::ScopedHomeParts(MalaysiaHomeParts parts) : before_(std::exchange(my_routes::parts(), std::move(parts))) {}
-
-ScopedHomeParts::~ScopedHomeParts() { parts() = std::move(before_); }
+ScopedHomeParts::ScopedHomeParts(MalaysiaHomeParts made) : ScopedSwap(parts(), std::move(made)) {}
 
 namespace {
 const route_table::Registrar registrar(AppVersion::my, &generate);

@@ -12,6 +12,7 @@
 
 #include "engine/navigator.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
+#include "util/scoped_swap.h"
 
 #include <QString>
 #include <optional>
@@ -52,15 +53,9 @@ engine::PageBuilder generate(const engine::RouteSettings& settings);
 const MalaysiaHomeParts& homeParts();
 
 // For tests: the home pages are built from `parts` until this goes out of scope.
-class ScopedHomeParts {
+class ScopedHomeParts : public ScopedSwap<MalaysiaHomeParts> {
 public:
     explicit ScopedHomeParts(MalaysiaHomeParts parts);
-    ~ScopedHomeParts();
-    ScopedHomeParts(const ScopedHomeParts&) = delete;
-    ScopedHomeParts& operator=(const ScopedHomeParts&) = delete;
-
-private:
-    MalaysiaHomeParts before_;
 };
 
 }  // namespace my_routes

@@ -173,9 +173,7 @@ ScopedPage::~ScopedPage()
             row.make = std::move(*before++);
 }
 
-ScopedHomeParts::ScopedHomeParts(HomeParts parts) : before_(std::exchange(origin_pages::parts(), std::move(parts))) {}
-
-ScopedHomeParts::~ScopedHomeParts() { parts() = std::move(before_); }
+ScopedHomeParts::ScopedHomeParts(HomeParts made) : ScopedSwap(parts(), std::move(made)) {}
 
 namespace {
 const route_table::Registrar registrar(AppVersion::origin, &generate);

@@ -13,6 +13,7 @@
 #include "engine/navigator.h"
 #include "pages/home_page.h"
 #include "util/default_routes.h"
+#include "util/scoped_swap.h"
 
 #include <QString>
 #include <functional>
@@ -68,15 +69,9 @@ private:
 };
 
 // For tests: the home pages are built from `parts` until this goes out of scope.
-class ScopedHomeParts {
+class ScopedHomeParts : public ScopedSwap<HomeParts> {
 public:
     explicit ScopedHomeParts(HomeParts parts);
-    ~ScopedHomeParts();
-    ScopedHomeParts(const ScopedHomeParts&) = delete;
-    ScopedHomeParts& operator=(const ScopedHomeParts&) = delete;
-
-private:
-    HomeParts before_;
 };
 
 }  // namespace origin_pages

@@ -152,12 +152,8 @@ ScopedPage::~ScopedPage()
     }
 }
 
-ScopedHome::ScopedHome(t5_routes::HomeBuilder make) : before_(std::exchange(home(), std::move(make))) {}
+ScopedHome::ScopedHome(t5_routes::HomeBuilder make) : ScopedSwap(home(), std::move(make)) {}
 
-ScopedHome::~ScopedHome() { home() = std::move(before_); }
-
-ScopedHomeParts::ScopedHomeParts(T5HomeParts parts) : before_(std::exchange(t5_pages::parts(), std::move(parts))) {}
-
-ScopedHomeParts::~ScopedHomeParts() { parts() = std::move(before_); }
+ScopedHomeParts::ScopedHomeParts(T5HomeParts made) : ScopedSwap(parts(), std::move(made)) {}
 
 }  // namespace t5_pages

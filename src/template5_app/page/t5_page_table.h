@@ -10,6 +10,7 @@
 #include "pages/origin_page_table.h"
 #include "template5_app/page/t5_home_page.h"
 #include "template5_app/page/t5_routes.h"
+#include "util/scoped_swap.h"
 
 #include <vector>
 
@@ -55,27 +56,15 @@ private:
 };
 
 // For tests: the home page is made by `make` until this goes out of scope.
-class ScopedHome {
+class ScopedHome : public ScopedSwap<t5_routes::HomeBuilder> {
 public:
     explicit ScopedHome(t5_routes::HomeBuilder make);
-    ~ScopedHome();
-    ScopedHome(const ScopedHome&) = delete;
-    ScopedHome& operator=(const ScopedHome&) = delete;
-
-private:
-    t5_routes::HomeBuilder before_;
 };
 
 // For tests: the home pages are built from `parts` until this goes out of scope.
-class ScopedHomeParts {
+class ScopedHomeParts : public ScopedSwap<T5HomeParts> {
 public:
     explicit ScopedHomeParts(T5HomeParts parts);
-    ~ScopedHomeParts();
-    ScopedHomeParts(const ScopedHomeParts&) = delete;
-    ScopedHomeParts& operator=(const ScopedHomeParts&) = delete;
-
-private:
-    T5HomeParts before_;
 };
 
 }  // namespace t5_pages
