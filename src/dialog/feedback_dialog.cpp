@@ -153,65 +153,29 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
 
     titles_ << new TitleRow(tk("reportDetailTitle"), body);
     column->addWidget(titles_.last());
-    report_ = new QPlainTextEdit;
-    report_->setObjectName(QStringLiteral("report"));
-    report_->setFrameShape(QFrame::NoFrame);
-    report_->viewport()->setAutoFillBackground(false);
-    {
-        QPalette palette = report_->palette();
-        palette.setColor(QPalette::Text, fb.fieldText);
-        palette.setColor(QPalette::PlaceholderText, fb.hint);
-        palette.setColor(QPalette::Base, Qt::transparent);
-        report_->setPalette(palette);
-        report_->setFont(kit::TextStyle{.fontSize = fb.textSize}.font());
-    }
-    text_rules::apply(report_, kit::FeedbackForm::remarkRule.chars, kit::FeedbackForm::remarkRule.maxLength);
-    column->addWidget(new ReportBox(report_));
+    fields_.makeReport({.fontSize = fb.textSize, .color = fb.fieldText}, fb.hint);
+    column->addWidget(new ReportBox(fields_.report));
     counter_ = new QLabel(body);
     counter_->setAlignment(Qt::AlignRight);
     kit::applyText(counter_, {.fontSize = fb.counterSize, .color = fb.counter});
     column->addWidget(counter_);
-    connect(report_, &QPlainTextEdit::textChanged, this, [this] { counter_->setText(counterText()); });
+    connect(fields_.report, &QPlainTextEdit::textChanged, this, [this] { counter_->setText(counterText()); });
     counter_->setText(counterText());
 
     titles_ << new TitleRow(tk("contactInformation"), body);
     column->addWidget(titles_.last());
-    struct ContactRow {
-        kit::FormField** field;
-        const char* labelKey;
-        const char* hintKey;
-        text_rules::Rule rule;
-        Qt::InputMethodHints hints;
-        const char* name;
-    };
-    const ContactRow contacts[] = {
-        {&phone_, tk("feedbackPNTitle"), tk("feedbackPNHint"), kit::FeedbackForm::phoneRule,
-         Qt::ImhDialableCharactersOnly, "phone"},
-        {&telegram_, tk("feedbackTelegramTitle"), tk("feedbackTelegramHint"), kit::FeedbackForm::contactRule,
-         Qt::ImhNone, "telegram"},
-        {&whatsapp_, tk("feedbackWATitle"), tk("feedbackWAHint"), kit::FeedbackForm::contactRule, Qt::ImhNone,
-         "whatsapp"},
-    };
-    for (const ContactRow& contact : contacts) {
+    for (const auto contact : kit::FeedbackFields::kContacts) {
         auto* row = new QWidget(body);
         row->setFixedHeight(fb.rowHeight);
         auto* cells = new QHBoxLayout(row);
         cells->setContentsMargins(0, 0, 0, 0);
         cells->setSpacing(fb.gap);
         auto* label = new QLabel(row);
-        label->setProperty("key", QByteArray(contact.labelKey));
+        label->setProperty("key", QByteArray(kit::FeedbackFields::labelKey(contact)));
         kit::applyText(label, {.fontSize = fb.labelSize, .color = Qt::white});
         rowLabels_ << label;
         cells->addWidget(label, fb.labelParts);
-        const char* hintKey = contact.hintKey;
-        auto* field = new kit::FormField({.hint = [hintKey] { return i18n(hintKey); },
-                                          .chars = contact.rule.chars,
-                                          .maxLength = contact.rule.maxLength,
-                                          .inputHints = contact.hints},
-                                         contactStyle(), row);
-        field->setObjectName(QString::fromLatin1(contact.name));
-        cells->addWidget(field, fb.fieldParts);
-        *contact.field = field;
+        cells->addWidget(fields_.makeContact(contact, contactStyle(), row), fb.fieldParts);
         column->addWidget(row);
     }
 
@@ -260,12 +224,12 @@ QAbstractButton* FeedbackDialog::kindChip(FeedbackType type) const
 
 QString FeedbackDialog::counterText() const
 {
-    return QStringLiteral("%1/%2").arg(report_->toPlainText().size()).arg(kit::FeedbackForm::remarkRule.maxLength);
+    return QStringLiteral("%1/%2").arg(fields_.report->toPlainText().size()).arg(kit::FeedbackForm::remarkRule.maxLength);
 }
 
-QLineEdit* FeedbackDialog::phoneField() const { return phone_->edit(); }
-QLineEdit* FeedbackDialog::telegramField() const { return telegram_->edit(); }
-QLineEdit* FeedbackDialog::whatsappField() const { return whatsapp_->edit(); }
+QLineEdit* FeedbackDialog::phoneField() const { return fields_.phone->edit(); }
+QLineEdit* FeedbackDialog::telegramField() const { return fields_.telegram->edit(); }
+QLineEdit* FeedbackDialog::whatsappField() const { return fields_.whatsapp->edit(); }
 
 void FeedbackDialog::toggle(FeedbackType type)
 {
@@ -288,11 +252,9 @@ void FeedbackDialog::retranslate()
     for (FeedbackType type : kKinds)
         chips_.at(int(type))->setText(type_util::getFeedbackTitle(type));
     showChips();
-    report_->setPlaceholderText(i18n("contentlimithint"));
     for (QLabel* label : std::as_const(rowLabels_))
         label->setText(i18n(label->property("key").toByteArray().constData()));
-    for (kit::FormField* field : {phone_, telegram_, whatsapp_})
-        field->refreshHint();
+    fields_.retranslate();
     submit_->setText(i18n("submitTitle"));
 }
 
@@ -304,20 +266,8 @@ void FeedbackDialog::dismiss()
 
 void FeedbackDialog::submit()
 {
-    kit::dropFocus(this);
-    if (form_.sending())
-        return;
-    form_.remark = report_->toPlainText();
-    form_.phone = phone_->text();
-    form_.telegram = telegram_->text();
-    form_.whatsapp = whatsapp_->text();
-    kit::detach(run(), "feedback");
-}
-
-QCoro::Task<void> FeedbackDialog::run()
-{
-    return kit::tellFormOutcome(
-        this, [this] { return form_.submit(); },
+    kit::submitTapped(
+        this, form_, [this] { form_.take(fields_); },
         kit::FormOutcomeLook<FeedbackDialog>{
             .close = [](FeedbackDialog& dialog) { dialog.dismiss(); },
             .tellSent =
@@ -330,7 +280,8 @@ QCoro::Task<void> FeedbackDialog::run()
                 [](FeedbackDialog& dialog, const kit::SubmitResult& result) {
                     // A refusal is told as well as a failure: the form keeps everything for another try.
                     ModelDialog::show(&dialog, ModelDialog::closeMessage(result.text, i18n("fbFailedTitle")));
-                }});
+                }},
+        "feedback");
 }
 
 void FeedbackDialog::paintEvent(QPaintEvent*)

@@ -13,7 +13,6 @@
 
 #include "flows/feedback_form.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
@@ -23,9 +22,6 @@ class QLineEdit;
 class QPlainTextEdit;
 namespace engine {
 class Route;
-}
-namespace kit {
-class FormField;
 }
 
 class FeedbackDialog : public QWidget {
@@ -41,7 +37,7 @@ public:
     // The chip of a kind (in the order game, agentFraud, login, dealerComplaint, other).
     QAbstractButton* kindChip(FeedbackType type) const;
     std::optional<FeedbackType> chosenKind() const { return form_.kind; }
-    QPlainTextEdit* reportField() const { return report_; }
+    QPlainTextEdit* reportField() const { return fields_.report; }
     // The report's count, "typed/250".
     QString counterText() const;
     QLineEdit* phoneField() const;
@@ -65,7 +61,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QCoro::Task<void> run();
     void retranslate();
     void showChips();
     void dismiss();
@@ -74,11 +69,8 @@ private:
     QAbstractButton* close_;
     QList<QWidget*> titles_;
     QList<QAbstractButton*> chips_;
-    QPlainTextEdit* report_;
+    kit::FeedbackFields fields_;
     QLabel* counter_;
     QList<QLabel*> rowLabels_;
-    kit::FormField* phone_;
-    kit::FormField* telegram_;
-    kit::FormField* whatsapp_;
     QAbstractButton* submit_;
 };

@@ -8,6 +8,7 @@
 // and tells the player every other result; the form keeps what was typed.
 
 #include "kit/form_submit.h"
+#include "kit/style.h"
 #include "model/user_feedback.h"
 #include "kit/text_rules.h"
 
@@ -16,7 +17,12 @@
 #include <functional>
 #include <optional>
 
+class QPlainTextEdit;
+
 namespace kit {
+
+class FormField;
+struct FeedbackFields;
 
 class FeedbackForm : public FormSubmitter {
 public:
@@ -44,11 +50,37 @@ public:
 
     // What is sent, the texts as typed.
     UserFeedback feedback() const;
+    // The texts of the screen's fields, as typed.
+    void take(const FeedbackFields& fields);
 
     QCoro::Task<SubmitResult> submit();
 
 private:
     Send send_;
+};
+
+// The report and the three contact fields of every layout's feedback screen, made alike: each
+// with its rule, its hint, its keyboard and its name ("report", "phone", "telegram",
+// "whatsapp"). The screen lays them out, puts a label beside a contact if it shows one, and
+// draws the report's box.
+struct FeedbackFields {
+    enum class Contact { phone, telegram, whatsapp };
+    static constexpr Contact kContacts[] = {Contact::phone, Contact::telegram, Contact::whatsapp};
+    // The label of a contact (a translation key).
+    static const char* labelKey(Contact contact);
+
+    // The report: several lines in `text` on no fill of its own (the screen's box shows through),
+    // its hint in `hint`.
+    void makeReport(const TextStyle& text, const QColor& hint);
+    FormField* makeContact(Contact contact, const FieldStyle& style, QWidget* parent = nullptr);
+    FormField* contact(Contact contact) const;
+    // The hints in the current language.
+    void retranslate();
+
+    QPlainTextEdit* report = nullptr;
+    FormField* phone = nullptr;
+    FormField* telegram = nullptr;
+    FormField* whatsapp = nullptr;
 };
 
 }  // namespace kit

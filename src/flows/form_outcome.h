@@ -10,6 +10,8 @@
 // (kit::FormSubmitter), which holds the one-at-a-time guard. Partners: kit::submit (the screen
 // that may go meanwhile), kit::SubmitResult.
 
+#include "kit/detach.h"
+#include "kit/form.h"
 #include "kit/form_submit.h"
 #include "kit/submit.h"
 #include "util/failure_text.h"
@@ -83,6 +85,20 @@ QCoro::Task<void> tellFormOutcome(Screen* screen, Make make, FormOutcomeLook<Scr
                                                    }
                                                }});
     co_await std::move(sending);
+}
+
+// The submit button's tap of a form screen: the keyboard goes away; while the form's request
+// runs the tap sends nothing; else `take` hands what was typed to the form, which sends it, and
+// the result is told with `look`.
+template <typename Screen, typename Form>
+void submitTapped(Screen* screen, Form& form, const std::function<void()>& take, FormOutcomeLook<Screen> look,
+                  const char* what)
+{
+    dropFocus(screen);
+    if (form.sending())
+        return;
+    take();
+    detach(tellFormOutcome(screen, [&form] { return form.submit(); }, std::move(look)), what);
 }
 
 }  // namespace kit

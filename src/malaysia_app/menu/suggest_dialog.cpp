@@ -140,15 +140,6 @@ const kit::FieldStyle& contactStyle()
     return style;
 }
 
-kit::FormField* contactField(text_rules::Rule rule, const char* hintKey, Qt::InputMethodHints hints)
-{
-    return new kit::FormField({.hint = [hintKey] { return i18n(hintKey); },
-                               .chars = rule.chars,
-                               .maxLength = rule.maxLength,
-                               .inputHints = hints},
-                              contactStyle());
-}
-
 }  // namespace
 
 SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
@@ -173,32 +164,12 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     }
 
     column->addWidget(new Heading(tk("reportDetailTitle")));
-    report_ = new QPlainTextEdit;
-    report_->setObjectName(QStringLiteral("report"));
-    report_->setFrameShape(QFrame::NoFrame);
-    report_->viewport()->setAutoFillBackground(false);
-    report_->setPlaceholderText(i18n("contentlimithint"));
-    {
-        QPalette palette = report_->palette();
-        palette.setColor(QPalette::Text, fb.text);
-        palette.setColor(QPalette::PlaceholderText, fb.hint);
-        palette.setColor(QPalette::Base, Qt::transparent);
-        report_->setPalette(palette);
-        report_->setFont(kit::TextStyle{.fontSize = fb.kindTextSize}.font());
-    }
-    text_rules::apply(report_, kit::FeedbackForm::remarkRule.chars, kit::FeedbackForm::remarkRule.maxLength);
-    column->addWidget(new ReportBox(report_));
+    fields_.makeReport({.fontSize = fb.kindTextSize, .color = fb.text}, fb.hint);
+    column->addWidget(new ReportBox(fields_.report));
 
     column->addWidget(new Heading(tk("contactInformation")));
-    phone_ = contactField(kit::FeedbackForm::phoneRule, tk("feedbackPNHint"), Qt::ImhDialableCharactersOnly);
-    telegram_ = contactField(kit::FeedbackForm::contactRule, tk("feedbackTelegramHint"), Qt::ImhNone);
-    whatsapp_ = contactField(kit::FeedbackForm::contactRule, tk("feedbackWAHint"), Qt::ImhNone);
-    phone_->setObjectName(QStringLiteral("phone"));
-    telegram_->setObjectName(QStringLiteral("telegram"));
-    whatsapp_->setObjectName(QStringLiteral("whatsapp"));
-    column->addWidget(phone_);
-    column->addWidget(telegram_);
-    column->addWidget(whatsapp_);
+    for (const auto contact : kit::FeedbackFields::kContacts)
+        column->addWidget(fields_.makeContact(contact, contactStyle()));
 
     column->addSpacing(fb.gap);
     submit_ = new kit::GradientButton(i18n("submitTitle"), [this] { submit(); }, fb.buttonHeight, fb.buttonWidth,
@@ -224,9 +195,9 @@ QWidget* SuggestDialog::kindRow(FeedbackType type) const
     return kinds_.value(int(type));
 }
 
-QLineEdit* SuggestDialog::phoneField() const { return phone_->edit(); }
-QLineEdit* SuggestDialog::telegramField() const { return telegram_->edit(); }
-QLineEdit* SuggestDialog::whatsappField() const { return whatsapp_->edit(); }
+QLineEdit* SuggestDialog::phoneField() const { return fields_.phone->edit(); }
+QLineEdit* SuggestDialog::telegramField() const { return fields_.telegram->edit(); }
+QLineEdit* SuggestDialog::whatsappField() const { return fields_.whatsapp->edit(); }
 
 void SuggestDialog::choose(FeedbackType type)
 {
@@ -239,9 +210,7 @@ void SuggestDialog::retranslate()
 {
     for (Heading* heading : findChildren<Heading*>())
         heading->retranslate();
-    report_->setPlaceholderText(i18n("contentlimithint"));
-    for (kit::FormField* field : {phone_, telegram_, whatsapp_})
-        field->refreshHint();
+    fields_.retranslate();
     submit_->setLabelText(i18n("submitTitle"));
     for (QWidget* row : std::as_const(kinds_))
         row->update();
@@ -256,26 +225,15 @@ void SuggestDialog::mousePressEvent(QMouseEvent* event)
 
 void SuggestDialog::submit()
 {
-    kit::dropFocus(this);
-    if (form_.sending())
-        return;
-    form_.remark = report_->toPlainText();
-    form_.phone = phone_->text();
-    form_.telegram = telegram_->text();
-    form_.whatsapp = whatsapp_->text();
-    kit::detach(run(), "feedback");
-}
-
-QCoro::Task<void> SuggestDialog::run()
-{
-    return kit::tellFormOutcome(this, [this] { return form_.submit(); },
-                                kit::FormOutcomeLook<SuggestDialog>{
-                                    .close = [](SuggestDialog& dialog) { my_dialog::closeRouteOf(&dialog); },
-                                    .tellSent = [](QWidget* navigator) { MyDialog::bunnyGirl(navigator, i18n("fbSuccessContent")); },
-                                    .tellNotSent =
-                                        [](SuggestDialog& dialog, const kit::SubmitResult& result) {
-                                            // The form stays as it is so the player can send again; an
-                                            // expired session is not ended from here.
-                                            MyDialog::bunnyGirl(&dialog, result.text);
-                                        }});
+    kit::submitTapped(this, form_, [this] { form_.take(fields_); },
+                      kit::FormOutcomeLook<SuggestDialog>{
+                          .close = [](SuggestDialog& dialog) { my_dialog::closeRouteOf(&dialog); },
+                          .tellSent = [](QWidget* navigator) { MyDialog::bunnyGirl(navigator, i18n("fbSuccessContent")); },
+                          .tellNotSent =
+                              [](SuggestDialog& dialog, const kit::SubmitResult& result) {
+                                  // The form stays as it is so the player can send again; an
+                                  // expired session is not ended from here.
+                                  MyDialog::bunnyGirl(&dialog, result.text);
+                              }},
+                      "feedback");
 }

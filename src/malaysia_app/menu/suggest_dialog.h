@@ -10,7 +10,6 @@
 
 #include "flows/feedback_form.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
@@ -19,7 +18,6 @@ class QPlainTextEdit;
 class QScrollArea;
 namespace kit {
 class GradientButton;
-class FormField;
 }
 
 class SuggestDialog : public QWidget {
@@ -31,7 +29,7 @@ public:
     // The radio row of a kind (in the order game, agentFraud, login, dealerComplaint, other).
     QWidget* kindRow(FeedbackType type) const;
     std::optional<FeedbackType> chosenKind() const { return form_.kind; }
-    QPlainTextEdit* reportField() const { return report_; }
+    QPlainTextEdit* reportField() const { return fields_.report; }
     QLineEdit* phoneField() const;
     QLineEdit* telegramField() const;
     QLineEdit* whatsappField() const;
@@ -52,15 +50,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QCoro::Task<void> run();
     void retranslate();
 
     kit::FeedbackForm form_;
     QScrollArea* area_;
     QList<QWidget*> kinds_;
-    QPlainTextEdit* report_;
-    kit::FormField* phone_;
-    kit::FormField* telegram_;
-    kit::FormField* whatsapp_;
+    kit::FeedbackFields fields_;
     kit::GradientButton* submit_;
 };
