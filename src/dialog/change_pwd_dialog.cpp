@@ -178,32 +178,27 @@ void ChangePwdDialog::dismiss()
         route->close();
 }
 
-void ChangePwdDialog::submit()
+void ChangePwdDialog::takeTyped()
 {
-    kit::dropFocus(this);
-    if (change_.sending())
-        return;
-    kit::detach(run(), "password change");
+    change_.take([this](Field which) { return field(which)->text(); });
+    error_->hide();
 }
 
-QCoro::Task<void> ChangePwdDialog::run()
+void ChangePwdDialog::submit()
 {
-    change_.oldPassword = field(Field::old)->text();
-    change_.newPassword = field(Field::fresh)->text();
-    change_.confirmation = field(Field::confirmation)->text();
-    error_->hide();
-    return kit::tellFormOutcome(this, [this] { return change_.submit(); },
-                                kit::FormOutcomeLook<ChangePwdDialog>{
-                                    .close = [](ChangePwdDialog& dialog) { dialog.dismiss(); },
-                                    .tellSent = [](QWidget* navigator) { SuccessDialog::show(navigator, i18n("chpwdSuccess")); },
-                                    .tellNotSent =
-                                        [](ChangePwdDialog& dialog, const kit::SubmitResult& result) {
-                                            // A check, a refusal or a failure: the reason stays until
-                                            // the next tap, what was typed stays too. An expired
-                                            // session is told like any other failure.
-                                            dialog.error_->setText(result.text);
-                                            dialog.error_->show();
-                                        }});
+    kit::submitTapped(
+        this, change_, [this] { takeTyped(); },
+        kit::FormOutcomeLook<ChangePwdDialog>{
+            .close = [](ChangePwdDialog& dialog) { dialog.dismiss(); },
+            .tellSent = [](QWidget* navigator) { SuccessDialog::show(navigator, i18n("chpwdSuccess")); },
+            .tellNotSent =
+                [](ChangePwdDialog& dialog, const kit::SubmitResult& result) {
+                    // A check, a refusal or a failure: the reason stays until the next tap, what
+                    // was typed stays too. An expired session is told like any other failure.
+                    dialog.error_->setText(result.text);
+                    dialog.error_->show();
+                }},
+        "password change");
 }
 
 void ChangePwdDialog::paintEvent(QPaintEvent*)

@@ -20,7 +20,6 @@
 #include "flows/password_change.h"
 #include "kit/style.h"
 
-#include <QCoroTask>
 #include <QWidget>
 #include <functional>
 
@@ -97,7 +96,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QCoro::Task<void> run();
+    // What was typed goes to the change; the red line clears while it is sent.
+    void takeTyped();
     void showBusy(bool busy);
     void retranslate();
     void dismiss();

@@ -39,6 +39,13 @@ std::optional<QString> PasswordChange::fieldError(Field field, const QString& te
     return std::nullopt;
 }
 
+void PasswordChange::take(const std::function<QString(Field field)>& typed)
+{
+    oldPassword = typed(Field::old);
+    newPassword = typed(Field::fresh);
+    confirmation = typed(Field::confirmation);
+}
+
 std::optional<QString> PasswordChange::firstError() const
 {
     const QString fresh = newPassword.trimmed();

@@ -40,6 +40,8 @@ public:
     QString oldPassword;
     QString newPassword;
     QString confirmation;
+    // The three texts as the screen's fields hold them.
+    void take(const std::function<QString(Field field)>& typed);
 
     // The message under one field of the Malaysia form (translated), none when it passes: an
     // empty field (blanks aside) names what is missing; the new password and its confirmation

@@ -135,35 +135,33 @@ void ChangePwdDialog::showBusy(bool busy)
     spinner_->setVisible(busy);
 }
 
+void ChangePwdDialog::takeTyped()
+{
+    change_.take([this](Field which) { return field(which)->text(); });
+    // A mismatch stops before anything is sent; a resubmission clears the line while it runs.
+    error_->hide();
+}
+
 void ChangePwdDialog::submit()
 {
     kit::dropFocus(this);
-    if (!form_->validate() || change_.sending())
+    if (!form_->validate())
         return;
-    kit::detach(run(), "password change");
-}
-
-QCoro::Task<void> ChangePwdDialog::run()
-{
-    change_.oldPassword = field(Field::old)->text();
-    change_.newPassword = field(Field::fresh)->text();
-    change_.confirmation = field(Field::confirmation)->text();
-    // A mismatch stops before anything is sent; a resubmission clears the line while it runs.
-    error_->hide();
     // Closed while the site was asked: the player still learns how it ended.
-    return kit::tellFormOutcome(this, [this] { return change_.submit(); },
-                                kit::FormOutcomeLook<ChangePwdDialog>{
-                                    .close = [](ChangePwdDialog& dialog) { my_dialog::closeRouteOf(&dialog); },
-                                    .tellSent = [](QWidget* navigator) { MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess")); },
-                                    .tellNotSent =
-                                        [](ChangePwdDialog& dialog, const kit::SubmitResult& result) {
-                                            if (result.status == kit::SubmitResult::Status::invalid) {
-                                                dialog.error_->setText(result.text);
-                                                dialog.error_->show();
-                                                return;
-                                            }
-                                            // The player corrects and sends again: an expired session
-                                            // is not ended from here.
-                                            MyDialog::bunnyGirl(&dialog, result.text);
-                                        }});
+    kit::submitTapped(
+        this, change_, [this] { takeTyped(); },
+        kit::FormOutcomeLook<ChangePwdDialog>{
+            .close = [](ChangePwdDialog& dialog) { my_dialog::closeRouteOf(&dialog); },
+            .tellSent = [](QWidget* navigator) { MyDialog::bunnyGirl(navigator, i18n("chpwdSuccess")); },
+            .tellNotSent =
+                [](ChangePwdDialog& dialog, const kit::SubmitResult& result) {
+                    if (result.status == kit::SubmitResult::Status::invalid) {
+                        dialog.error_->setText(result.text);
+                        dialog.error_->show();
+                        return;
+                    }
+                    // The player corrects and sends again: an expired session is not ended from here.
+                    MyDialog::bunnyGirl(&dialog, result.text);
+                }},
+        "password change");
 }

@@ -12,7 +12,6 @@
 #include "kit/form_submit.h"
 #include "flows/password_change.h"
 
-#include <QCoroTask>
 #include <QWidget>
 
 class QLabel;
@@ -60,7 +59,8 @@ signals:
     void submitted(kit::SubmitResult::Status status);
 
 private:
-    QCoro::Task<void> run();
+    // What was typed goes to the change; the red line clears while it is sent.
+    void takeTyped();
     void showBusy(bool busy);
     void retranslate();
 
