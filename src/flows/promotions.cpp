@@ -6,6 +6,7 @@
 #include "kit/layout_kit.h"
 #include "kit/outcome_place.h"
 #include "kit/page_scaffold.h"
+#include "kit/promotion_detail_parts.h"
 #include "kit/submit.h"
 #include "networking/http_connect.h"
 #include "util/failure_text.h"
@@ -126,6 +127,36 @@ QCoro::Task<void> PromotionJoin::run()
                                            .onGone = [](engine::Navigator* navigator,
                                                         const Outcome& outcome) { tellJoined(navigator, nullptr, outcome); }});
     co_await std::move(sending);
+}
+
+// ---- Detail ---------------------------------------------------------------------------------------
+
+PromotionDetailView::PromotionDetailView(Promotion promotion, QWidget* parent)
+    : QWidget(parent),
+      promotion_(promotion),
+      times_(promotionTimes(promotion_)),
+      joining_(new PromotionJoin(std::move(promotion), this))
+{
+    connect(joining_, &PromotionJoin::ended, this, &PromotionDetailView::joinEnded);
+}
+
+void PromotionDetailView::addButtons(QHBoxLayout* row, QSize button, qreal textSize)
+{
+    const PromotionButtons tapped = addPromotionButtons(row, button, textSize, offersJoin(promotion_),
+                                                        [this] { closeDetail(); }, [this] { joinTapped(); });
+    close_ = tapped.close;
+    join_ = tapped.join;
+}
+
+void PromotionDetailView::joinTapped()
+{
+    joining_->join();
+}
+
+void PromotionDetailView::closeDetail()
+{
+    if (engine::Route* route = route_util::routeOf(this))
+        route->close();
 }
 
 // ---- Daily sign-in -----------------------------------------------------------------------------

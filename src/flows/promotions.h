@@ -28,7 +28,11 @@
 #include <QWidget>
 #include <optional>
 
+class QHBoxLayout;
+
 namespace kit {
+
+class GradientButton;
 
 // The daily log-in bonus promotion opens the sign-in panel; every other one its detail.
 inline constexpr qint64 dailyBonusType = 5;
@@ -92,6 +96,42 @@ private:
     Promotion promotion_;
     QPointer<QWidget> view_;
     InFlight guard_;
+};
+
+// What the detail of one promotion holds in every layout (the default layout's detail dialog, the
+// Malaysia report centre's detail): the promotion, the times its head shows, its join
+// (PromotionJoin) and the close and join buttons under it. A layout's detail lays out and draws
+// the rest, and puts the buttons in the row it chooses.
+class PromotionDetailView : public QWidget {
+    Q_OBJECT
+public:
+    const Promotion& promotion() const { return promotion_; }
+    // The times shown beside the title, top down.
+    QStringList timeTexts() const { return times_; }
+    GradientButton* joinButton() const { return join_; }
+    GradientButton* closeButton() const { return close_; }
+
+    // What a tap on the join button does.
+    void joinTapped();
+
+signals:
+    // A join has ended (whatever its outcome).
+    void joinEnded();
+
+protected:
+    PromotionDetailView(Promotion promotion, QWidget* parent);
+
+    // The close button, then the join button when the promotion offers joining, centred in `row`.
+    void addButtons(QHBoxLayout* row, QSize button, qreal textSize);
+
+private:
+    void closeDetail();
+
+    Promotion promotion_;
+    QStringList times_;
+    PromotionJoin* joining_;
+    GradientButton* join_ = nullptr;
+    GradientButton* close_ = nullptr;
 };
 
 // The daily log-in bonus of a promotion: the player's sign-in state, loaded when asked and again

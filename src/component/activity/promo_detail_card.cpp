@@ -11,7 +11,6 @@
 #include "kit/style.h"
 #include "kit/text_label.h"
 #include "kit/widgets/gradient_button.h"
-#include "util/route_util.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,12 +68,11 @@ protected:
 
 }  // namespace
 
-PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
-    : QWidget(parent), promotion_(promotion), joining_(new kit::PromotionJoin(std::move(promotion), this))
+PromoDetailCard::PromoDetailCard(Promotion shown, QWidget* parent)
+    : kit::PromotionDetailView(std::move(shown), parent)
 {
     const auto& ds = originStyles().promoDialog;
     const auto& st = originStyles().promoDetail;
-    connect(joining_, &kit::PromotionJoin::ended, this, &PromoDetailCard::joinEnded);
     setAttribute(Qt::WA_TranslucentBackground);
 
     auto* content = new QWidget;
@@ -86,15 +84,14 @@ PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     auto* boxColumn = new QVBoxLayout(inside);
     boxColumn->setContentsMargins(0, 0, 0, 0);
     boxColumn->setSpacing(ds.gap);
-    times_ = kit::promotionTimes(promotion_);
-    boxColumn->addLayout(kit::promotionHead(promotion_, times_,
+    boxColumn->addLayout(kit::promotionHead(promotion(), timeTexts(),
                                             {.fontSize = ds.titleSize, .weight = QFont::Bold, .color = ds.text},
                                             {.fontSize = ds.textSize, .color = ds.text}));
-    boxColumn->addWidget(label(promotion_.subtitle.value_or(QString()), ds.textSize));
-    boxColumn->addWidget(label(promotion_.content.value_or(QString()), ds.textSize));
+    boxColumn->addWidget(label(promotion().subtitle.value_or(QString()), ds.textSize));
+    boxColumn->addWidget(label(promotion().content.value_or(QString()), ds.textSize));
     column->addWidget(new ContentBox(inside));
 
-    const QString picturePath = promotion_.imagesPath.value_or(QString());
+    const QString picturePath = promotion().imagesPath.value_or(QString());
     if (!picturePath.isEmpty()) {
         auto* picture = new engine::NetworkImage(QUrl(picturePath), BoxFit::fitWidth);
         picture->setCornerRadius(st.pictureRadius);
@@ -107,11 +104,7 @@ PromoDetailCard::PromoDetailCard(Promotion promotion, QWidget* parent)
     auto* bar = new ButtonBar;
     auto* buttons = new QHBoxLayout(bar);
     buttons->setSpacing(ds.gap);
-    const kit::PromotionButtons tapped = kit::addPromotionButtons(
-        buttons, ds.button, ds.buttonTextSize, kit::offersJoin(promotion_), [this] { closeDetail(); },
-        [this] { joinTapped(); });
-    close_ = tapped.close;
-    join_ = tapped.join;
+    addButtons(buttons, ds.button, ds.buttonTextSize);
 
     frame_ = new PromoDialogFrame(content, bar, st.barHeight, st.minContentHeight, 0, this);
     auto* fill = new QVBoxLayout(this);
@@ -123,15 +116,4 @@ engine::Route* PromoDetailCard::show(QWidget* context, const Promotion& promotio
 {
     auto* card = new PromoDetailCard(promotion);
     return PromoDialogFrame::show(context, card, card->frame_);
-}
-
-void PromoDetailCard::joinTapped()
-{
-    joining_->join();
-}
-
-void PromoDetailCard::closeDetail()
-{
-    if (engine::Route* route = route_util::routeOf(this))
-        route->close();
 }

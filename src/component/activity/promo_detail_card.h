@@ -5,26 +5,17 @@
 // out without joining, a green join button. The join is the kit's: its answer's OK closes the
 // detail too; after a failure the detail stays, to join again.
 //
-// Partners: kit::PromotionJoin, kit::promotionTimes, kit::offersJoin, PromoDialogFrame,
-// kit::GradientButton, engine::NetworkImage.
+// Partners: kit::PromotionDetailView (the promotion, its join and the buttons), PromoDialogFrame,
+// engine::NetworkImage.
 
-#include "model/promotion.h"
+#include "flows/promotions.h"
 
-#include <QStringList>
-#include <QWidget>
-
-namespace kit {
-class GradientButton;
-}
 class PromoDialogFrame;
 namespace engine {
 class Route;
 }
-namespace kit {
-class PromotionJoin;
-}
 
-class PromoDetailCard : public QWidget {
+class PromoDetailCard : public kit::PromotionDetailView {
     Q_OBJECT
 public:
     explicit PromoDetailCard(Promotion promotion, QWidget* parent = nullptr);
@@ -32,28 +23,11 @@ public:
     // Shows the detail of `promotion` as a dialog over `context`.
     static engine::Route* show(QWidget* context, const Promotion& promotion);
 
-    const Promotion& promotion() const { return promotion_; }
-    QStringList timeTexts() const { return times_; }
     // The picture; none for a promotion without one.
     QWidget* picture() const { return picture_; }
-    kit::GradientButton* joinButton() const { return join_; }
-    kit::GradientButton* closeButton() const { return close_; }
     PromoDialogFrame* frame() const { return frame_; }
 
-    void joinTapped();
-
-signals:
-    // A join has ended (whatever its outcome).
-    void joinEnded();
-
 private:
-    void closeDetail();
-
-    Promotion promotion_;
-    QStringList times_;
-    kit::PromotionJoin* joining_;
     QWidget* picture_ = nullptr;
-    kit::GradientButton* join_ = nullptr;
-    kit::GradientButton* close_ = nullptr;
     PromoDialogFrame* frame_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "kit/text_label.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/style/my_style.h"
-#include "util/route_util.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,41 +46,24 @@ protected:
 
 }  // namespace
 
-ReportPromotionDetail::ReportPromotionDetail(Promotion promotion, QWidget* parent)
-    : QWidget(parent), promotion_(promotion), joining_(new kit::PromotionJoin(std::move(promotion), this))
+ReportPromotionDetail::ReportPromotionDetail(Promotion shown, QWidget* parent)
+    : kit::PromotionDetailView(std::move(shown), parent)
 {
     const auto& st = myStyles().report.promotionDetail;
-    connect(joining_, &kit::PromotionJoin::ended, this, &ReportPromotionDetail::joinEnded);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(st.gap);
 
-    times_ = kit::promotionTimes(promotion_);
-    column->addLayout(kit::promotionHead(promotion_, times_,
+    column->addLayout(kit::promotionHead(promotion(), timeTexts(),
                                          {.fontSize = st.titleSize, .weight = QFont::Bold, .color = st.text},
                                          {.fontSize = st.textSize, .color = st.text}));
-    column->addWidget(kit::wrappedLabel(promotion_.subtitle.value_or(QString()), {.fontSize = st.textSize, .color = st.text}));
-    column->addWidget(new ContentBox(promotion_.content.value_or(QString())));
-    auto* picture = new engine::NetworkImage(QUrl(promotion_.imagesPath.value_or(QString())), BoxFit::fitWidth);
+    column->addWidget(kit::wrappedLabel(promotion().subtitle.value_or(QString()), {.fontSize = st.textSize, .color = st.text}));
+    column->addWidget(new ContentBox(promotion().content.value_or(QString())));
+    auto* picture = new engine::NetworkImage(QUrl(promotion().imagesPath.value_or(QString())), BoxFit::fitWidth);
     column->addWidget(picture);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(st.gap);
-    const kit::PromotionButtons tapped = kit::addPromotionButtons(
-        buttons, QSize(st.buttonWidth, st.buttonHeight), st.buttonTextSize, kit::offersJoin(promotion_),
-        [this] { closeDetail(); }, [this] { joinTapped(); });
-    close_ = tapped.close;
-    join_ = tapped.join;
+    addButtons(buttons, QSize(st.buttonWidth, st.buttonHeight), st.buttonTextSize);
     column->addLayout(buttons);
-}
-
-void ReportPromotionDetail::closeDetail()
-{
-    if (engine::Route* route = route_util::routeOf(this))
-        route->close();
-}
-
-void ReportPromotionDetail::joinTapped()
-{
-    joining_->join();
 }
