@@ -94,12 +94,17 @@ QString HintDialogFrame::message() const
     return message_->text();
 }
 
-void HintDialogFrame::paintEvent(QPaintEvent*)
+void HintDialogFrame::paintFill(QWidget* box)
 {
     const auto& hb = originStyles().hintBand;
-    QPainter p(this);
+    QPainter p(box);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), hb.cornerRadius, hb.cornerRadius);
+    path.addRoundedRect(QRectF(box->rect()), hb.cornerRadius, hb.cornerRadius);
     p.fillPath(path, hb.dialogFill);
+}
+
+void HintDialogFrame::paintEvent(QPaintEvent*)
+{
+    paintFill(this);
 }

@@ -19,6 +19,10 @@ public:
     QString message() const;
     LinearButton* okButton() const { return ok_; }
 
+    // The box's rounded fill, from `box`'s paint event: this frame's, and that of the plain frame
+    // the default layout puts around any content, so the two read as one kind of dialog.
+    static void paintFill(QWidget* box);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "component/origin_palette.h"
 #include "component/origin_style.h"
+#include "dialog/hint_dialog_frame.h"
 #include "dialog/model_dialog.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
@@ -11,8 +12,6 @@
 #include "services/auth_manager.h"
 #include "util/route_util.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -33,15 +32,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& hb = originStyles().hintBand;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), hb.cornerRadius, hb.cornerRadius);
-        p.fillPath(path, hb.dialogFill);
-    }
+    void paintEvent(QPaintEvent*) override { HintDialogFrame::paintFill(this); }
 };
 
 // A coroutine of its own, not of the kit: it holds nothing of the kit across its await.
