@@ -175,7 +175,7 @@ void RankListTab::paintEvent(QPaintEvent*)
 // ---- RankList ---------------------------------------------------------------------------------
 
 RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
-    : QWidget(parent), model_(model ? model : new kit::LeaderBoardModel)
+    : QWidget(parent), model_(model ? model : new kit::LeaderBoardModel), tabs_(model_)
 {
     const auto& st = originStyles().rankList;
     model_->setParent(this);
@@ -231,31 +231,11 @@ RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     layers->addWidget(lines, 0, 0);
     column->addWidget(board_);
 
-    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, &RankList::showPlatforms);
-    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, &RankList::showSelection);
+    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, [this] { tabs_.show(tabRow_); });
+    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, [this] { tabs_.showSelection(); });
     connect(model_, &kit::LeaderBoardModel::rowsChanged, this, &RankList::showRows);
     showRows();
     model_->load();
-}
-
-void RankList::showPlatforms()
-{
-    qDeleteAll(tabs_);
-    tabs_.clear();
-    const QList<LeaderBoardGame>& platforms = model_->platforms();
-    for (int i = 0; i < platforms.size(); ++i) {
-        auto* tab = new RankListTab(platforms[i], [this, i] { model_->select(i); });
-        tabRow_->insertWidget(i, tab);
-        tabs_.append(tab);
-    }
-    showSelection();
-}
-
-void RankList::showSelection()
-{
-    const QList<LeaderBoardGame>& platforms = model_->platforms();
-    for (int i = 0; i < tabs_.size() && i < platforms.size(); ++i)
-        tabs_[i]->setSelected(model_->isSelected(platforms[i]));
 }
 
 void RankList::showRows()

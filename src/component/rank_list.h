@@ -4,10 +4,11 @@
 // line with the place's medal, the player's masked name, the game and the amount. The panel
 // always has at least ten lines (empty ones fill up) and at most 125.
 //
-// The lines come from kit::LeaderBoardModel (shared with the Malaysia rank dialog): the platforms
-// once, the first selected; a tab's rows at each tap; an answer for a tab already left dropped;
-// a failure leaving what is shown.
+// The lines come from kit::LeaderBoardModel and the tabs follow it through kit::LeaderBoardTabs
+// (both shared with the Malaysia rank dialog): the platforms once, the first selected; a tab's
+// rows at each tap; an answer for a tab already left dropped; a failure leaving what is shown.
 
+#include "flows/leader_board.h"
 #include "kit/tappable.h"
 #include "model/leader_board.h"
 
@@ -17,9 +18,6 @@
 
 class QHBoxLayout;
 class QVBoxLayout;
-namespace kit {
-class LeaderBoardModel;
-}
 
 // One line of the board: a row, or an empty line past the rows.
 class RankListRow : public QWidget {
@@ -72,18 +70,16 @@ public:
     explicit RankList(kit::LeaderBoardModel* model = nullptr, QWidget* parent = nullptr);
 
     kit::LeaderBoardModel* model() const { return model_; }
-    QList<RankListTab*> tabs() const { return tabs_; }
+    QList<RankListTab*> tabs() const { return tabs_.tabs(); }
     QList<RankListRow*> rows() const { return rows_; }
 
 private:
-    void showPlatforms();
-    void showSelection();
     void showRows();
 
     kit::LeaderBoardModel* model_;
     QWidget* board_;
     QHBoxLayout* tabRow_;
     QVBoxLayout* rowColumn_;
-    QList<RankListTab*> tabs_;
+    kit::LeaderBoardTabs<RankListTab> tabs_;
     QList<RankListRow*> rows_;
 };

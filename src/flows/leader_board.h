@@ -9,6 +9,7 @@
 #include "kit/guarded.h"
 #include "model/leader_board.h"
 
+#include <QBoxLayout>
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
@@ -60,6 +61,43 @@ private:
     QList<LeaderBoard> rows_;
     // A later load or choice drops the answers of the one before.
     Purpose loads_{this};
+};
+
+// The platform tabs of a leader board view, kept in step with its model: one per platform in the
+// model's order, made again when the platforms change, at the head of the view's tab row; a tap
+// selects its platform and the selected one is marked. `Tab` is the layout's tab, made from its
+// platform and its tap, with setSelected(bool).
+template <typename Tab>
+class LeaderBoardTabs {
+public:
+    explicit LeaderBoardTabs(LeaderBoardModel* model) : model_(model) {}
+
+    QList<Tab*> tabs() const { return tabs_; }
+
+    // One tab per platform of the model, in `row` before what the row already holds.
+    void show(QBoxLayout* row)
+    {
+        qDeleteAll(tabs_);
+        tabs_.clear();
+        const QList<LeaderBoardGame>& platforms = model_->platforms();
+        for (int i = 0; i < platforms.size(); ++i) {
+            auto* tab = new Tab(platforms[i], [model = model_, i] { model->select(i); });
+            row->insertWidget(i, tab);
+            tabs_.append(tab);
+        }
+        showSelection();
+    }
+
+    void showSelection()
+    {
+        const QList<LeaderBoardGame>& platforms = model_->platforms();
+        for (int i = 0; i < tabs_.size() && i < platforms.size(); ++i)
+            tabs_[i]->setSelected(model_->isSelected(platforms[i]));
+    }
+
+private:
+    LeaderBoardModel* model_;
+    QList<Tab*> tabs_;
 };
 
 }  // namespace kit

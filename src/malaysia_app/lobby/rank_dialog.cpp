@@ -194,7 +194,7 @@ void RankTab::paintEvent(QPaintEvent*)
 // ---------------------------------------------------------------------------------------------
 
 RankBoard::RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* parent)
-    : QWidget(parent), model_(model), withDates_(withDates)
+    : QWidget(parent), model_(model), withDates_(withDates), tabs_(model_)
 {
     const auto& rs = myStyles().lobby.rank;
     auto* column = new QVBoxLayout(this);
@@ -228,29 +228,9 @@ RankBoard::RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* pare
     column->addWidget(rows);
     column->addStretch(1);
 
-    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, &RankBoard::showPlatforms);
-    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, &RankBoard::showSelection);
+    connect(model_, &kit::LeaderBoardModel::platformsChanged, this, [this] { tabs_.show(tabRow_); });
+    connect(model_, &kit::LeaderBoardModel::selectionChanged, this, [this] { tabs_.showSelection(); });
     connect(model_, &kit::LeaderBoardModel::rowsChanged, this, &RankBoard::showRows);
-}
-
-void RankBoard::showPlatforms()
-{
-    qDeleteAll(tabs_);
-    tabs_.clear();
-    const QList<LeaderBoardGame>& platforms = model_->platforms();
-    for (int i = 0; i < platforms.size(); ++i) {
-        auto* tab = new RankTab(platforms[i], [this, i] { model_->select(i); });
-        tabRow_->insertWidget(i, tab);
-        tabs_.append(tab);
-    }
-    showSelection();
-}
-
-void RankBoard::showSelection()
-{
-    const QList<LeaderBoardGame>& platforms = model_->platforms();
-    for (int i = 0; i < tabs_.size() && i < platforms.size(); ++i)
-        tabs_[i]->setSelected(model_->isSelected(platforms[i]));
 }
 
 void RankBoard::showRows()

@@ -72,19 +72,17 @@ public:
     RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* parent = nullptr);
 
     kit::LeaderBoardModel* model() const { return model_; }
-    QList<RankTab*> tabs() const { return tabs_; }
+    QList<RankTab*> tabs() const { return tabs_.tabs(); }
     QList<RankRow*> rows() const { return rows_; }
 
 private:
-    void showPlatforms();
-    void showSelection();
     void showRows();
 
     kit::LeaderBoardModel* model_;
     bool withDates_;
     QHBoxLayout* tabRow_;
     QVBoxLayout* rowColumn_;
-    QList<RankTab*> tabs_;
+    kit::LeaderBoardTabs<RankTab> tabs_;
     QList<RankRow*> rows_;
 };
 
