@@ -12,6 +12,7 @@
 #include "kit/style.h"
 #include "kit/tappable.h"
 #include "kit/text_label.h"
+#include "kit/window_follow.h"
 #include "my_app.h"
 #include "services/settings.h"
 #include "util/constants.h"
@@ -20,7 +21,6 @@
 
 #include <QAbstractButton>
 #include <QEasingCurve>
-#include <QEvent>
 #include <QGridLayout>
 #include <QPropertyAnimation>
 #include <QScrollBar>
@@ -219,6 +219,7 @@ HotGameTab::HotGameTab(Look look, HotGameTabContent content, int bgIndex, QWidge
     if (!look_.panel)
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     followScreen();
+    kit::followWindowSize(this, [this] { followScreen(); });
 }
 
 QString HotGameTab::getGameBg(TabDisplay display, int bgIndex)
@@ -394,21 +395,6 @@ void HotGameTab::followScreen()
     }
     const qsizetype groups = content_.display == TabDisplay::jackpot ? content_.jpGames.size() : 0;
     setFixedHeight(st.outerTop + int(std::ceil(gameBoxHeight(content_.display, groups, layout_util::screenWidth(this)))));
-}
-
-void HotGameTab::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    window()->removeEventFilter(this);
-    window()->installEventFilter(this);
-    followScreen();
-}
-
-bool HotGameTab::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window() && event->type() == QEvent::Resize)
-        followScreen();
-    return QWidget::eventFilter(watched, event);
 }
 
 void HotGameTab::paintEvent(QPaintEvent*)

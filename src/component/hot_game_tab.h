@@ -81,8 +81,6 @@ protected:
     HotGameTab(Look look, HotGameTabContent content, int bgIndex, QWidget* parent);
 
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildGameList();

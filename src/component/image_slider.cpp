@@ -9,12 +9,12 @@
 #include "flows/failure_handler.h"
 #include "flows/game_launcher.h"
 #include "kit/guarded.h"
+#include "kit/window_follow.h"
 #include "flows/slide_link.h"
 #include "services/auth_manager.h"
 #include "util/constants.h"
 #include "util/layout_util.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -67,6 +67,8 @@ ImageSlider::ImageSlider(qint64 hallId, Options options, engine::Clock& clock, Q
     layout->addWidget(carousel_);
     connect(carousel_, &kit::Carousel::tapped, this, &ImageSlider::openSlide);
     followScreen();
+    // The height follows the window's width (a tablet turned, a desktop window resized).
+    kit::followWindowSize(this, [this] { followScreen(); });
     kit::detach(load(), "slideshow");
 }
 
@@ -117,22 +119,6 @@ QSize ImageSlider::sizeHint() const
 void ImageSlider::followScreen()
 {
     setFixedHeight(int(std::ceil(sliderHeight())));
-}
-
-void ImageSlider::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The height follows the window's width (a tablet turned, a desktop window resized).
-    window()->removeEventFilter(this);
-    window()->installEventFilter(this);
-    followScreen();
-}
-
-bool ImageSlider::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window() && event->type() == QEvent::Resize)
-        followScreen();
-    return QWidget::eventFilter(watched, event);
 }
 
 QCoro::Task<void> ImageSlider::load()

@@ -71,10 +71,6 @@ public:
 signals:
     void loaded();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QCoro::Task<void> load();
     void showSlides();
