@@ -2,9 +2,9 @@
 
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
+#include "kit/paint.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -48,10 +48,7 @@ void ActivityIndicator::paintEvent(QPaintEvent*)
         c.setAlphaF(1.0 - 0.8 * age / (kTicks - 1));
         p.save();
         p.rotate(360.0 * i / kTicks);
-        QPainterPath tick;
-        tick.addRoundedRect(QRectF(-tickWidth / 2, -radius_, tickWidth, tickLength), tickWidth / 2,
-                            tickWidth / 2);
-        p.fillPath(tick, c);
+        fillRounded(p, QRectF(-tickWidth / 2, -radius_, tickWidth, tickLength), tickWidth / 2, c);
         p.restore();
     }
 }
@@ -82,9 +79,7 @@ void ActivityBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), style_.radius, style_.radius);
-    p.fillPath(box, style_.fill);
+    fillRounded(p, rect(), style_.radius, style_.fill);
 }
 
 QPointer<engine::Route> ActivityBox::show(QWidget* context)

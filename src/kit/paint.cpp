@@ -21,6 +21,13 @@ QLinearGradient relativeGradient(QPointF start, QPointF end, const QList<QColor>
 QLinearGradient verticalGradient(const QList<QColor>& colors) { return relativeGradient({0, 0}, {0, 1}, colors); }
 QLinearGradient horizontalGradient(const QList<QColor>& colors) { return relativeGradient({0, 0}, {1, 0}, colors); }
 
+void fillRounded(QPainter& p, const QRectF& box, qreal radius, const QBrush& fill)
+{
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    p.fillPath(path, fill);
+}
+
 void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color)
 {
     p.save();

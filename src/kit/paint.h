@@ -3,6 +3,7 @@
 // painted on, a border that lies inside its rectangle, a blurred shadow and the tick of a chosen
 // box. Free functions, so that every control draws these the same way.
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
@@ -29,6 +30,11 @@ QLinearGradient onBox(const QLinearGradient& gradient, const QRectF& box);
 // Rounded rectangle shrunk by half the border width, so a border of that width lies inside
 // `rect`.
 QPainterPath roundedInside(const QRectF& rect, qreal radius, qreal borderWidth);
+
+// `box` with every corner rounded by `radius` (at most half the shorter side), filled with `fill`
+// and no outline: the sheet behind a dialog, a card or a waiting box. The painter's hints are the
+// caller's: antialiasing gives the corners a smooth edge.
+void fillRounded(QPainter& p, const QRectF& box, qreal radius, const QBrush& fill);
 
 // A soft shadow of `path`: the path filled in `color` and blurred with the given blur radius.
 // The image is larger than the path's bounds by the blur; draw it at `origin` (returned) to put

@@ -4,6 +4,7 @@
 #include "engine/navigator.h"
 #include "kit/button.h"
 #include "kit/form_field.h"
+#include "kit/paint.h"
 #include "util/route_util.h"
 #include "util/trans_settings.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -134,9 +134,7 @@ void TransferAmountView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), style_.radius, style_.radius);
-    p.fillPath(box, style_.background);
+    fillRounded(p, rect(), style_.radius, style_.background);
 }
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include "flows/failure_handler.h"
 #include "kit/layout_kit.h"
 #include "kit/list_view.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
 #include "kit/snack_bar.h"
 #include "kit/wrap_row.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -536,9 +536,7 @@ void RecordFrame::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), style_.radius, style_.radius);
-    p.fillPath(box, style_.fill);
+    fillRounded(p, rect(), style_.radius, style_.fill);
 }
 
 void RecordFrame::resizeEvent(QResizeEvent* event)

@@ -4,13 +4,13 @@
 #include "engine/navigator.h"
 #include "kit/button.h"
 #include "kit/layout_kit.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
 #include "kit/tappable.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -326,9 +326,7 @@ void DateRangePicker::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath sheet;
-    sheet.addRoundedRect(QRectF(rect()), style_.radius, style_.radius);
-    p.fillPath(sheet, style_.background);
+    fillRounded(p, rect(), style_.radius, style_.background);
 }
 
 void DateRangePicker::chosenChanged()

@@ -15,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace kit {
@@ -51,9 +50,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath pill;
-        pill.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.fillPath(pill, ground_);
+        fillRounded(p, rect(), height() / 2.0, ground_);
     }
 
 private:
@@ -83,9 +80,7 @@ protected:
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), radius_, radius_);
-        p.fillPath(box, kit::onBox(kit::verticalGradient(colors_), QRectF(rect())));
+        fillRounded(p, rect(), radius_, kit::onBox(kit::verticalGradient(colors_), QRectF(rect())));
     }
 
 private:
