@@ -10,6 +10,7 @@
 #include "kit/page_cycle.h"
 #include "kit/panel.h"
 #include "kit/scroll_bars.h"
+#include "kit/lines_label.h"
 #include "util/layout_util.h"
 #include "util/url_policy.h"
 
@@ -19,7 +20,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextDocumentFragment>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,19 +33,12 @@ int wrappedHeight(const QString& text, const QFont& font, qreal width, QList<QPa
 {
     if (text.isEmpty() || width <= 0)
         return 0;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
     qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+    for (const kit::TextLine& line : kit::textLines(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere)) {
         if (lines)
-            lines->append({text.mid(line.textStart(), line.textLength()), line.naturalTextWidth()});
+            lines->append({text.mid(line.start, line.length), line.width});
         height += QFontMetricsF(font).lineSpacing();
     }
-    layout.endLayout();
     return qCeil(height + 2 * outlinePad());
 }
 

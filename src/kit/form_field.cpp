@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "kit/lines_label.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -23,16 +23,8 @@ constexpr int kEditTextMargin = 2;
 QStringList wrapped(const QString& text, const QFont& font, qreal width)
 {
     QStringList lines;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
+    for (const TextLine& line : textLines(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere))
+        lines.append(text.mid(line.start, line.length).trimmed());
     return lines;
 }
 

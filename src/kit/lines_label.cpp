@@ -11,28 +11,11 @@ namespace kit {
 
 namespace {
 
-struct Span {
-    int start;
-    int length;
-    qreal width;
-};
-
 // The lines of the text at `width`, broken between words only (a word wider than the width stays
 // whole on a line of its own, wider than the width).
-QList<Span> wordLines(const QString& text, const QFont& font, int width)
+QList<TextLine> wordLines(const QString& text, const QFont& font, int width)
 {
-    QList<Span> spans;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        spans.append({line.textStart(), line.textLength(), line.naturalTextWidth()});
-    }
-    layout.endLayout();
-    return spans;
+    return textLines(text, font, width, QTextOption::WordWrap);
 }
 
 QFont withPixelSize(const QFont& font, qreal size)
@@ -47,14 +30,30 @@ QFont withPixelSize(const QFont& font, qreal size)
 
 }  // namespace
 
+QList<TextLine> textLines(const QString& text, const QFont& font, qreal width, QTextOption::WrapMode wrap)
+{
+    QList<TextLine> lines;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append({line.textStart(), line.textLength(), line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
 bool fitsWithin(const QString& text, const QFont& font, int width, int maxLines)
 {
     if (text.isEmpty() || width <= 0 || maxLines <= 0)
         return true;
-    const QList<Span> spans = wordLines(text, font, width);
+    const QList<TextLine> spans = wordLines(text, font, width);
     if (spans.size() > maxLines)
         return false;
-    for (const Span& span : spans)
+    for (const TextLine& span : spans)
         if (span.width > width)
             return false;
     return true;
@@ -83,7 +82,7 @@ QString linesWithin(const QString& text, const QFont& font, int width, int maxLi
     if (text.isEmpty() || width <= 0 || maxLines <= 0)
         return text;
     const QFontMetrics metrics(font);
-    const QList<Span> spans = wordLines(text, font, width);
+    const QList<TextLine> spans = wordLines(text, font, width);
     QStringList lines;
     for (int i = 0; i < spans.size() && i < maxLines - 1; ++i) {
         const QString line = text.mid(spans[i].start, spans[i].length).trimmed();

@@ -4,10 +4,15 @@
 // lines than there are; only a text that does not go in even at the least size ends in an
 // ellipsis. A plain word-wrapped label ran a long name ("Microgaming" in a narrow card) past both
 // sides of its box, and a label broken inside words read "Microgami / ng".
+//
+// After the label, the lines a text takes at a width as QTextLayout breaks them, which every text
+// fitted to a box measures with (a field's hint, a pop-up's outlined words).
 
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QString>
+#include <QTextOption>
 
 namespace kit {
 
@@ -58,5 +63,18 @@ private:
     QFont base_;  // the font given; the label draws in a smaller one when the text needs it
     bool fitting_ = false;
 };
+
+// One line of a text: where it starts, how many characters it holds (the spaces it broke at
+// included) and how wide they are written.
+struct TextLine {
+    int start = 0;
+    int length = 0;
+    qreal width = 0;
+};
+
+// The lines `text` takes at `width` in `font`, broken as `wrap` says: QTextOption::WordWrap keeps
+// a word wider than the width whole, on a line wider than the width;
+// QTextOption::WrapAtWordBoundaryOrAnywhere breaks such a word.
+QList<TextLine> textLines(const QString& text, const QFont& font, qreal width, QTextOption::WrapMode wrap);
 
 }  // namespace kit
