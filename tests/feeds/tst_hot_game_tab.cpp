@@ -1,23 +1,17 @@
 // A section of the hot-games page: its panel picture by kind and place, its height by kind and
 // screen, its title by language, its tiles (a multi tile whose picture fails shows the provider's
-// logo, or the game's code when the provider has none), and its launches, always with the
-// mobile game address.
+// logo, or the game's code when the provider has none). Its launch at every width is checked
+// with the other controls' (origin_kit/tst_game_launch.cpp).
 
 #include "component/hot_game_tab.h"
 #include "engine/assets.h"
 #include "engine/network_image.h"
-#include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
 #include "pages/game_page.h"
-#include "services/game_manager.h"
 #include "services/settings.h"
 
-#include <QJsonObject>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTest>
-
-using test_support::Reply;
 
 namespace {
 
@@ -168,28 +162,6 @@ private slots:
         QTRY_VERIFY(codeOf(tab.tiles().at(1)));
         QCOMPARE(codeOf(tab.tiles().at(1))->text(), QStringLiteral("U7"));
         QVERIFY(!providerLogoOf(tab.tiles().at(1)));
-    }
-
-    void launchesTheMobileGameOnAWideScreen()
-    {
-        test_support::logIn();
-        AuthManager::instance().app().transferSettingsOn = false;
-        GameManager::instance().inGame = false;
-        engine::Navigator* nav = kit_tests::openWindow(*app, QSize(1024, 768));
-        app->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "250.00"}}));
-        app->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
-        for (const QByteArray& path : {QByteArray("/PluginApi/launchGameMobile"), QByteArray("/PluginApi/launchGame")})
-            app->site.answer(path, Reply::envelope(QJsonObject{{"gameUrl", "https://provider.example/p"}}));
-        app->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 0}}}}));
-        auto* tab = new HotGameTab(section(TabDisplay::single, {hot(GameMaker::jili, "J1")}), 0, nav->current()->content());
-        tab->resize(1024, tab->height());
-        tab->show();
-        QSignalSpy ended(tab->launcher(), &kit::GameLauncher::finished);
-        QTest::mouseClick(tab->tiles().first(), Qt::LeftButton);
-        QVERIFY(ended.wait(10000));
-        QCOMPARE(app->site.count("/PluginApi/launchGameMobile"), 1);
-        QCOMPARE(app->site.count("/PluginApi/launchGame"), 0);
-        QVERIFY(qobject_cast<GamePage*>(app->top()));
     }
 };
 

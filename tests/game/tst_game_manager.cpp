@@ -10,6 +10,7 @@
 #include "services/settings.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
+#include "support/game_session.h"
 #include "support/scripted_site.h"
 #include "util/used_exception.h"
 
@@ -20,33 +21,6 @@
 using namespace test_support;
 
 namespace {
-
-constexpr qint64 kPlatform = 9;
-
-Game jiliGame(std::optional<qint64> platformId = kPlatform)
-{
-    Game g;
-    g.title = QStringLiteral("Golden Empire");
-    g.code = QStringLiteral("GE01");
-    g.maker = GameMaker::jili;
-    g.gamePlatformId = platformId;
-    return g;
-}
-
-Reply walletReply(const QString& amount)
-{
-    return Reply::envelope(QJsonObject{{"amount", amount}});
-}
-
-Reply balanceReply(double balance)
-{
-    return Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", balance}}}});
-}
-
-Reply launchReply(const QString& url = QStringLiteral("https://provider.example/play/GE01"))
-{
-    return Reply::envelope(QJsonObject{{"gameUrl", url}, {"downloadUrl", QJsonValue()}});
-}
 
 // The site's wallets: the main wallet and each provider's, moved by the transfers the way the
 // site moves them, so that a test can tell where the credit ended.
@@ -146,7 +120,7 @@ private:
                 {"/PluginApi/transferOut", Reply::envelope(QJsonValue())},
                 {"/PluginApi/logoutGame", Reply::envelope(QJsonValue())},
                 {"/PluginApi/userBalance", balanceReply(120.25)},
-                {"/PluginApi/launchGameMobile", launchReply()},
+                {"/PluginApi/launchGameMobile", launchReply(QStringLiteral("https://provider.example/play/GE01"))},
                 {"/PluginApi/launchGame", launchReply(QStringLiteral("https://provider.example/desk/GE01"))}};
     }
 
@@ -191,11 +165,11 @@ private slots:
             Settings::instance().setTransVal(GameMaker::jili, held.toDouble());
         site_->answer("/Me/wallet", walletReply(wallet));
 
-        const ApiResult result = enter(jiliGame());
+        const ApiResult result = enter(aGame());
         QCOMPARE(site_->paths(), paths);
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), transferred);
         for (const Request& r : site_->requestsTo("/PluginApi/transferIn"))
-            QCOMPARE(r.json().value("gameType").toInteger(), kPlatform);
+            QCOMPARE(r.json().value("gameType").toInteger(), kGamePlatform);
         QVERIFY(!result.message);
         QVERIFY(result.response);
         QCOMPARE(result.response->gameUrl, std::optional<QString>("https://provider.example/play/GE01"));
@@ -216,7 +190,7 @@ private slots:
         QFETCH(int, code);
         Settings::instance().setTransVal(GameMaker::jili, 200);
         site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), code, "Provider wallet busy", status));
-        const ApiResult result = enter(jiliGame());
+        const ApiResult result = enter(aGame());
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/launchGameMobile"}));
         QCOMPARE(result.message, std::optional<QString>("Exception: Provider wallet busy"));
         QVERIFY(result.response && result.response->gameUrl);
@@ -227,7 +201,7 @@ private slots:
         // The wallet amount must be a text; a number is a reading failure.
         Settings::instance().setTransVal(GameMaker::jili, -1);
         site_->answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", 12}}));
-        const ApiResult result = enter(jiliGame());
+        const ApiResult result = enter(aGame());
         QCOMPARE(site_->paths(), (QStringList{"/Me/wallet", "/PluginApi/launchGameMobile"}));
         QVERIFY(result.message);
         QVERIFY(result.message->startsWith("Exception"));
@@ -237,7 +211,7 @@ private slots:
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
         site_->answerOnce("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, "Game in maintenance"));
-        const ApiResult result = enter(jiliGame());
+        const ApiResult result = enter(aGame());
         QCOMPARE(site_->requestsTo("/PluginApi/launchGameMobile").size(), 2);
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), QList<double>{200.0});
         QCOMPARE(result.message, std::optional<QString>("Exception: Game in maintenance"));
@@ -249,7 +223,7 @@ private slots:
         Settings::instance().setTransVal(GameMaker::jili, 200);
         site_->answer("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, "Game closed"));
         try {
-            enter(jiliGame());
+            enter(aGame());
             QFAIL("entering should fail");
         } catch (const PlainException& e) {
             QCOMPARE(e.text(), QStringLiteral("Exception: Game closed"));
@@ -320,7 +294,7 @@ private slots:
                                                     "wallet 9 until it is collected: Exception: Transfer refused$"));
         }
 
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
+        auto task = GameManager::instance().enterGame(aGame(), nav_);
         if (expiredAtSecondLaunch) {
             QVERIFY_THROWS_EXCEPTION(AuthFailedException, test_await::awaitTask(std::move(task)));
         } else {
@@ -336,15 +310,15 @@ private slots:
         }
         // Everything was sent before the failure reached the caller.
         QCOMPARE(site_->paths(), sent);
-        QCOMPARE(wallets_.provider.value(kPlatform), providerAfter);
-        QCOMPARE(GameManager::instance().movesInLine(kPlatform), 0);
+        QCOMPARE(wallets_.provider.value(kGamePlatform), providerAfter);
+        QCOMPARE(GameManager::instance().movesInLine(kGamePlatform), 0);
     }
 
     void noPlatformIdSendsNothing()
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
         try {
-            enter(jiliGame(std::nullopt));
+            enter(aGame(GameMaker::jili, std::nullopt));
             QFAIL("entering should fail");
         } catch (const PlainException& e) {
             QCOMPARE(e.text(), QStringLiteral("Exception: No GameType"));
@@ -358,14 +332,14 @@ private slots:
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
         site_->answer("/PluginApi/transferIn", Reply{401, QByteArrayLiteral("{\"code\":401,\"message\":\"expired\"}")});
-        QVERIFY_THROWS_EXCEPTION(AuthFailedException, enter(jiliGame()));
+        QVERIFY_THROWS_EXCEPTION(AuthFailedException, enter(aGame()));
         QCOMPARE(site_->paths(), QStringList{"/PluginApi/transferIn"});
     }
 
     void bigScreenAsksTheWideLaunch()
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
-        const ApiResult result = enter(jiliGame(), true);
+        const ApiResult result = enter(aGame(), true);
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/launchGame"}));
         QCOMPARE(result.response->gameUrl, std::optional<QString>("https://provider.example/desk/GE01"));
     }
@@ -374,7 +348,7 @@ private slots:
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
         QVERIFY(!AuthManager::instance().amtNeedReload());
-        enter(jiliGame());
+        enter(aGame());
         QVERIFY(AuthManager::instance().amtNeedReload());
     }
 
@@ -434,7 +408,7 @@ private slots:
                     return reply;
             return site_->fallback;
         };
-        auto task = GameManager::instance().enterGame(jiliGame(), control);
+        auto task = GameManager::instance().enterGame(aGame(), control);
         if (goneDuring.isEmpty()) {
             QTRY_COMPARE(nav_->depth(), 2);
             auto* dialog = app_->onTop<TransferAmountQuestion>();
@@ -449,9 +423,9 @@ private slots:
         QCOMPARE(amountsSentTo("/PluginApi/transferOut"), movedBack);
         for (const Request& r : site_->requests)
             if (r.path() != "/Me/wallet" && !r.path().startsWith("/PluginApi/launch"))
-                QCOMPARE(r.json().value("gameType").toInteger(), kPlatform);
+                QCOMPARE(r.json().value("gameType").toInteger(), kGamePlatform);
         QVERIFY(!GameManager::instance().inGame);
-        QCOMPARE(GameManager::instance().movesInLine(kPlatform), 0);
+        QCOMPARE(GameManager::instance().movesInLine(kGamePlatform), 0);
     }
 
     // The player taps the game again at once, while the entry left behind still moves credit in
@@ -471,7 +445,7 @@ private slots:
         site_->hold("/PluginApi/transferIn");
         site_->hold("/PluginApi/logoutGame");
         auto* first = new QWidget(app_->top());
-        auto leftBehind = GameManager::instance().enterGame(jiliGame(), first);
+        auto leftBehind = GameManager::instance().enterGame(aGame(), first);
         QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
         delete first;
         if (againDuring == "/PluginApi/logoutGame") {
@@ -480,7 +454,7 @@ private slots:
         }
 
         QWidget second(app_->top());
-        auto again = GameManager::instance().enterGame(jiliGame(), &second);
+        auto again = GameManager::instance().enterGame(aGame(), &second);
         site_->release("/PluginApi/transferIn");
         site_->release("/PluginApi/logoutGame");
         QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned, test_await::awaitTask(std::move(leftBehind)));
@@ -491,7 +465,7 @@ private slots:
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/logoutGame", "/PluginApi/userBalance",
                                               "/PluginApi/transferOut", "/PluginApi/transferIn",
                                               "/PluginApi/launchGameMobile"}));
-        QCOMPARE(wallets_.provider.value(kPlatform), 200.0);
+        QCOMPARE(wallets_.provider.value(kGamePlatform), 200.0);
         QCOMPARE(wallets_.main, 150.5);
         QVERIFY(GameManager::instance().inGame);
     }
@@ -502,20 +476,20 @@ private slots:
         startWithWallets();
         QPointer<QWidget> first = screenGoingAtTransferIn();
         site_->hold("/PluginApi/userBalance");
-        auto leftBehind = GameManager::instance().enterGame(jiliGame(), first);
+        auto leftBehind = GameManager::instance().enterGame(aGame(), first);
         QTRY_COMPARE(site_->waiting("/PluginApi/userBalance"), 1);
 
-        Game other = jiliGame(kPlatform + 1);
+        Game other = aGame(GameMaker::jili, kGamePlatform + 1);
         other.maker = GameMaker::pg;
         QWidget second(app_->top());
         const ApiResult result = test_await::awaitTask(GameManager::instance().enterGame(other, &second));
         QVERIFY(result.response);
         QCOMPARE(site_->waiting("/PluginApi/userBalance"), 1);
-        QCOMPARE(wallets_.provider.value(kPlatform + 1), 50.0);
+        QCOMPARE(wallets_.provider.value(kGamePlatform + 1), 50.0);
 
         site_->release("/PluginApi/userBalance");
         QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned, test_await::awaitTask(std::move(leftBehind)));
-        QCOMPARE(wallets_.provider.value(kPlatform), 0.0);
+        QCOMPARE(wallets_.provider.value(kGamePlatform), 0.0);
         QCOMPARE(wallets_.main, 300.5);
     }
 
@@ -531,15 +505,15 @@ private slots:
                              QRegularExpression("^the credit of an abandoned game entry stays in provider wallet 9 "
                                                 "until it is collected: Exception: Transfer refused$"));
         QVERIFY_THROWS_EXCEPTION(GameEntryAbandoned,
-                                 test_await::awaitTask(GameManager::instance().enterGame(jiliGame(), first)));
+                                 test_await::awaitTask(GameManager::instance().enterGame(aGame(), first)));
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/PluginApi/logoutGame",
                                               "/PluginApi/userBalance", "/PluginApi/transferOut"}));
-        QCOMPARE(wallets_.provider.value(kPlatform), 200.0);
+        QCOMPARE(wallets_.provider.value(kGamePlatform), 200.0);
         QVERIFY(AuthManager::instance().amtNeedReload());
 
         // Collected later, as a leave of that provider does.
-        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
-        QCOMPARE(wallets_.provider.value(kPlatform), 0.0);
+        test_await::awaitTask(GameManager::instance().leaveGame(aGame()));
+        QCOMPARE(wallets_.provider.value(kGamePlatform), 0.0);
         QCOMPARE(wallets_.main, 350.5);
     }
 
@@ -549,9 +523,9 @@ private slots:
     {
         startWithWallets();
         site_->hold("/PluginApi/transferIn");
-        auto entry = GameManager::instance().enterGame(jiliGame(), nav_);
+        auto entry = GameManager::instance().enterGame(aGame(), nav_);
         QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
-        auto leave = GameManager::instance().leaveGame(jiliGame());
+        auto leave = GameManager::instance().leaveGame(aGame());
         // A request sent now reaches the site after anything the leave has sent already.
         test_await::awaitTask(HttpConnect::instance().wallet());
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/Me/wallet"}));
@@ -562,7 +536,7 @@ private slots:
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/transferIn", "/Me/wallet", "/PluginApi/launchGameMobile",
                                               "/PluginApi/logoutGame", "/PluginApi/userBalance",
                                               "/PluginApi/transferOut"}));
-        QCOMPARE(wallets_.provider.value(kPlatform), 0.0);
+        QCOMPARE(wallets_.provider.value(kGamePlatform), 0.0);
         QCOMPARE(wallets_.main, 350.5);
         QVERIFY(!GameManager::instance().inGame);
     }
@@ -572,8 +546,8 @@ private slots:
     {
         startWithWallets();
         site_->hold("/PluginApi/transferIn");
-        auto first = GameManager::instance().reTransPoints(jiliGame());
-        auto second = GameManager::instance().reTransPoints(jiliGame());
+        auto first = GameManager::instance().reTransPoints(aGame());
+        auto second = GameManager::instance().reTransPoints(aGame());
         QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
         test_await::awaitTask(HttpConnect::instance().wallet());
         QCOMPARE(site_->count("/PluginApi/transferIn"), 1);
@@ -581,14 +555,14 @@ private slots:
         test_await::awaitTask(std::move(first));
         test_await::awaitTask(std::move(second));
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), (QList<double>{200.0, 200.0}));
-        QCOMPARE(GameManager::instance().movesInLine(kPlatform), 0);
+        QCOMPARE(GameManager::instance().movesInLine(kGamePlatform), 0);
     }
 
     // --- the amount dialog --------------------------------------------------------------------
 
     void confirmedAmountIsMovedAndKept()
     {
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
+        auto task = GameManager::instance().enterGame(aGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
         auto* dialog = nav_->current()->content()->findChild<TransferAmountQuestion*>();
         if (!dialog)
@@ -607,7 +581,7 @@ private slots:
 
     void dismissedDialogMovesTheWholeWalletAndAsksNoMore()
     {
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
+        auto task = GameManager::instance().enterGame(aGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
         QVERIFY(nav_->current()->barrierDismissible());
         nav_->pop();
@@ -618,7 +592,7 @@ private slots:
         QTRY_COMPARE(GameManager::heldAmount(GameMaker::jili), std::optional<double>(-1.0));
 
         site_->requests.clear();
-        enter(jiliGame());
+        enter(aGame());
         QCOMPARE(nav_->depth(), 1);
         QCOMPARE(site_->paths(), (QStringList{"/Me/wallet", "/PluginApi/transferIn", "/PluginApi/launchGameMobile"}));
     }
@@ -626,7 +600,7 @@ private slots:
     void malaysiaAsksInsideTheSquareFrame()
     {
         AuthManager::instance().app().appVersion = AppVersion::my;
-        auto task = GameManager::instance().enterGame(jiliGame(), nav_);
+        auto task = GameManager::instance().enterGame(aGame(), nav_);
         QTRY_COMPARE(nav_->depth(), 2);
         auto* dialog = nav_->current()->content()->findChild<TransferAmountQuestion*>();
         QVERIFY(dialog);
@@ -646,11 +620,11 @@ private slots:
     void leaveSendsTheThreeRequestsInOrder()
     {
         GameManager::instance().inGame = true;
-        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
+        test_await::awaitTask(GameManager::instance().leaveGame(aGame()));
         QCOMPARE(site_->paths(),
                  (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferOut"), QList<double>{120.25});
-        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().json().value("gameType").toInteger(), kPlatform);
+        QCOMPARE(site_->requestsTo("/PluginApi/transferOut").first().json().value("gameType").toInteger(), kGamePlatform);
         QVERIFY(!GameManager::instance().inGame);
         QVERIFY(AuthManager::instance().amtNeedReload());
     }
@@ -658,7 +632,7 @@ private slots:
     void emptyProviderWalletMovesNothingBack()
     {
         site_->answer("/PluginApi/userBalance", balanceReply(0));
-        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
+        test_await::awaitTask(GameManager::instance().leaveGame(aGame()));
         QCOMPARE(site_->paths(), (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance"}));
     }
 
@@ -666,7 +640,7 @@ private slots:
     void failedProviderLogoutStillReturnsTheCredit()
     {
         site_->answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue(), 5, "logout failed", 500));
-        test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
+        test_await::awaitTask(GameManager::instance().leaveGame(aGame()));
         QCOMPARE(site_->paths(),
                  (QStringList{"/PluginApi/logoutGame", "/PluginApi/userBalance", "/PluginApi/transferOut"}));
         QCOMPARE(amountsSentTo("/PluginApi/transferOut"), QList<double>{120.25});
@@ -676,7 +650,7 @@ private slots:
     {
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
         try {
-            test_await::awaitTask(GameManager::instance().leaveGame(jiliGame()));
+            test_await::awaitTask(GameManager::instance().leaveGame(aGame()));
             QFAIL("leaving should fail");
         } catch (const PlainException& e) {
             QCOMPARE(e.text(), QStringLiteral("Exception: Transfer refused"));
@@ -716,7 +690,7 @@ private slots:
         if (held.isValid())
             Settings::instance().setTransVal(GameMaker::jili, held.toDouble());
         site_->answer("/Me/wallet", walletReply(wallet));
-        test_await::awaitTask(GameManager::instance().reTransPoints(jiliGame()));
+        test_await::awaitTask(GameManager::instance().reTransPoints(aGame()));
         QCOMPARE(site_->paths(), paths);
         QCOMPARE(amountsSentTo("/PluginApi/transferIn"), transferred);
     }

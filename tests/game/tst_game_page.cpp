@@ -12,6 +12,7 @@
 #include "shots.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
+#include "support/game_session.h"
 #include "support/scripted_site.h"
 #include "util/constants.h"
 #include "util/route_util.h"
@@ -25,23 +26,6 @@ using namespace game_tests;
 using namespace test_support;
 
 namespace {
-
-Game game(GameMaker maker = GameMaker::jili)
-{
-    Game g;
-    g.title = QStringLiteral("Golden Empire");
-    g.code = QStringLiteral("GE01");
-    g.maker = maker;
-    g.gamePlatformId = 9;
-    return g;
-}
-
-ApiResult launched(const QString& url, std::optional<QString> message = std::nullopt)
-{
-    GameResponse response;
-    response.gameUrl = url;
-    return ApiResult{std::move(message), response};
-}
 
 QString siteUrl(const QString& pathAndQuery)
 {
@@ -136,7 +120,7 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, withToken);
-        GamePage* page = open(game(), launched(url));
+        GamePage* page = open(aGame(), launched(url));
         QVERIFY(page);
         test_doubles::FakeWebView* view = app_->doubles.webView->last();
         QVERIFY(view);
@@ -151,7 +135,7 @@ private slots:
 
     void toasterMessagesShowInASnackBar()
     {
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         test_doubles::FakeWebView* view = app_->doubles.webView->last();
         QVERIFY(view->channels.contains("Toaster"));
         QVERIFY(view->emitMessage("Toaster", "Big win!"));
@@ -176,7 +160,7 @@ private slots:
         QFETCH(bool, launchError);
         QFETCH(QString, text);
         GamePage::timings().launchErrorDelayMs = 10;
-        GamePage* page = open(game(), launched("https://provider.example/play",
+        GamePage* page = open(aGame(), launched("https://provider.example/play",
                                                launchError ? std::optional<QString>(text) : std::nullopt));
         QSignalSpy shown(page, &GamePage::snackShown);
         if (launchError)
@@ -204,7 +188,7 @@ private slots:
     void providerAddressesAsProvidersWriteThem()
     {
         QFETCH(QString, address);
-        GamePage* page = open(game(), launched(address));
+        GamePage* page = open(aGame(), launched(address));
         QVERIFY(!page->urlError());
         test_doubles::FakeWebView* view = app_->doubles.webView->last();
         QVERIFY(view);
@@ -218,7 +202,7 @@ private slots:
     // nor have the credit moved back.
     void aLongPageMessageLeavesTheCloseControlWithinReach()
     {
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         const QString message = QStringLiteral("Big win ").repeated(5000);
         QVERIFY(app_->doubles.webView->last()->emitMessage("Toaster", message));
         QLabel* snack = kit::SnackBar::current(page);
@@ -251,7 +235,7 @@ private slots:
         ApiResult result;
         if (url.isValid())
             result = launched(url.toString());
-        GamePage* page = open(game(), result);
+        GamePage* page = open(aGame(), result);
         QLabel* label = page->urlError();
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("URL 錯誤"));
@@ -268,7 +252,7 @@ private slots:
     void launchErrorShowsAfterTheDelay()
     {
         GamePage::timings().launchErrorDelayMs = 60;
-        GamePage* page = open(game(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
         QSignalSpy shown(page, &GamePage::snackShown);
         QCOMPARE(page->snackText(), QString());
         QVERIFY(shown.wait(2000));
@@ -280,13 +264,13 @@ private slots:
     void launchErrorNotShownOnceTheScreenIsGone()
     {
         GamePage::timings().launchErrorDelayMs = 60;
-        GamePage* closed = open(game(), launched("https://provider.example/a", "Exception: first"));
+        GamePage* closed = open(aGame(), launched("https://provider.example/a", "Exception: first"));
         QSignalSpy closedShown(closed, &GamePage::snackShown);
         QPointer<GamePage> gone(closed);
         nav_->removeRoute(route_util::routeOf(closed));
         QTRY_VERIFY(!gone);
         // A second screen opened after it proves that the delay has passed.
-        GamePage* control = open(game(), launched("https://provider.example/b", "Exception: second"));
+        GamePage* control = open(aGame(), launched("https://provider.example/b", "Exception: second"));
         QSignalSpy controlShown(control, &GamePage::snackShown);
         QVERIFY(controlShown.wait(2000));
         QCOMPARE(closedShown.count(), 0);
@@ -300,7 +284,7 @@ private slots:
         info.currency = QStringLiteral("MYR");
         AuthManager::instance().setSiteInfo(info);
         AuthManager::instance().setBalance(1234.5);
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         QLabel* balance = page->balanceLabel();
         QVERIFY(balance);
         QVERIFY(balance->text().contains("MYR "));
@@ -308,7 +292,7 @@ private slots:
         QVERIFY(!page->reconnectLink());
 
         AuthManager::instance().setBalance(std::nullopt);
-        GamePage* second = open(game(), launched("https://provider.example/play"));
+        GamePage* second = open(aGame(), launched("https://provider.example/play"));
         QVERIFY(second->reconnectLink());
         QVERIFY(!second->balanceLabel());
     }
@@ -317,7 +301,7 @@ private slots:
     {
         AuthManager::instance().app().transferSettingsOn = false;
         AuthManager::instance().setBalance(10);
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         QVERIFY(!page->balanceLabel());
         QVERIFY(!page->reloadControl());
         QVERIFY(page->closeControl());
@@ -327,10 +311,10 @@ private slots:
     // where white would not be seen.
     void vrPagesAreWhiteWithDarkControls()
     {
-        GamePage* vr = open(game(GameMaker::vr), ApiResult{});
+        GamePage* vr = open(aGame(GameMaker::vr), ApiResult{});
         QCOMPARE(vr->getColor(), QColor(Qt::white));
         QCOMPARE(vr->foreground(), QColor(Qt::black));
-        GamePage* jili = open(game(GameMaker::jili), ApiResult{});
+        GamePage* jili = open(aGame(GameMaker::jili), ApiResult{});
         QCOMPARE(jili->getColor(), QColor(0x26, 0x26, 0x26));
         QCOMPARE(jili->foreground(), QColor(Qt::white));
         // What is drawn: the address error's text colour on each page.
@@ -343,7 +327,7 @@ private slots:
     {
         Settings::instance().setTransVal(GameMaker::jili, 200);
         AuthManager::instance().setBalance(10);
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         click(page->reloadControl());
         QVERIFY(page->isReloading());
         QCoreApplication::processEvents();
@@ -358,7 +342,7 @@ private slots:
         Settings::instance().setTransVal(GameMaker::jili, 200);
         AuthManager::instance().setBalance(10);
         site_->answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 9, "refused"));
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         click(page->reloadControl());
         QTRY_VERIFY(!page->isReloading());
         QCOMPARE(nav_->depth(), 2);  // nothing shown, the screen stays
@@ -368,7 +352,7 @@ private slots:
 
     void closeControlMovesTheCreditBackThenCloses()
     {
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         QCOMPARE(nav_->depth(), 2);
         click(page->closeControl());
         QCOMPARE(nav_->depth(), 3);
@@ -382,7 +366,7 @@ private slots:
     // Regression: the system back gesture used to close the screen and strand the credit.
     void backRequestMovesTheCreditBack()
     {
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         page->setFocus();
         QTest::keyClick(page, Qt::Key_Escape);
         QTRY_COMPARE(nav_->depth(), 1);
@@ -392,7 +376,7 @@ private slots:
     // Regression: closing the window with a game open used to strand the credit.
     void closingTheWindowMovesTheCreditBackFirst()
     {
-        open(game(), launched("https://provider.example/play"));
+        open(aGame(), launched("https://provider.example/play"));
         QCoreApplication::processEvents();
         nav_->close();
         QVERIFY(nav_->isVisible());  // held open until the credit is back
@@ -402,7 +386,7 @@ private slots:
 
     void removedScreenStillMovesTheCreditBack()
     {
-        QPointer<GamePage> page = open(game(), launched("https://provider.example/play"));
+        QPointer<GamePage> page = open(aGame(), launched("https://provider.example/play"));
         route_util::kickOutToIndex(nav_);
         QCOMPARE(nav_->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!page);
@@ -419,7 +403,7 @@ private slots:
         Settings::instance().setTransVal(GameMaker::jili, 200);
         AuthManager::instance().setBalance(10);
         site_->hold("/PluginApi/transferIn");
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         click(page->reloadControl());
         QTRY_COMPARE(site_->waiting("/PluginApi/transferIn"), 1);
         click(page->closeControl());
@@ -439,7 +423,7 @@ private slots:
 
     void secondCloseTapDoesNotLeaveTwice()
     {
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         click(page->closeControl());
         page->requestClose();
         QTRY_COMPARE(nav_->depth(), 1);
@@ -450,7 +434,7 @@ private slots:
     void failedReturnIsShownOnTheScreenBelow()
     {
         site_->answer("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, "Transfer refused"));
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         click(page->closeControl());
         QTRY_COMPARE(nav_->depth(), 2);
         auto* message = qobject_cast<ModelDialog*>(nav_->current()->content());
@@ -462,7 +446,7 @@ private slots:
     void expiredSessionOnReturnEndsTheSession()
     {
         site_->answer("/PluginApi/userBalance", Reply{401, QByteArrayLiteral("{\"code\":401,\"message\":\"x\"}")});
-        GamePage* page = open(game(), launched("https://provider.example/play"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play"));
         click(page->closeControl());
         QTRY_COMPARE(nav_->depth(), 2);
         auto* message = qobject_cast<ModelDialog*>(nav_->current()->content());
@@ -498,12 +482,12 @@ private slots:
                                  .arg(layout == int(AppVersion::my) ? "my" : "origin")
                                  .arg(size.width())
                                  .arg(size.height());
-        GamePage* page = open(game(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
+        GamePage* page = open(aGame(), launched("https://provider.example/play", "Exception: Provider wallet busy"));
         QSignalSpy shown(page, &GamePage::snackShown);
         QVERIFY(shown.wait(2000));
         saveShot(nav_, name);
         AuthManager::instance().setBalance(std::nullopt);
-        open(game(GameMaker::vr), ApiResult{});
+        open(aGame(GameMaker::vr), ApiResult{});
         QCoreApplication::processEvents();
         saveShot(nav_, name + "_vr_no_url_reconnect");
     }

@@ -8,13 +8,14 @@
 #include "doubles/recording_chrome.h"
 #include "engine/desktop_chrome.h"
 #include "engine/navigator.h"
-#include "kit/layout_kit.h"
+#include "kit/kit_fixture.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "my_app.h"
 #include "pages/game_page.h"
 #include "pages/refer_friends_page.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/game_session.h"
 #include "template5_app/components/setting/t5_refer_friends_page.h"
 #include "util/constants.h"
 #include "util/route_util.h"
@@ -24,6 +25,8 @@
 
 using test_doubles::RecordingChrome;
 using test_support::AppFixture;
+using test_support::aGame;
+using kit_tests::useLayout;
 
 namespace {
 
@@ -31,27 +34,10 @@ const QString portraitUp = QStringLiteral("portraitUp");
 const QString startUp = RecordingChrome::describe(engine::startupOrientations());
 const QString every = RecordingChrome::describe(engine::allOrientations());
 
-void useLayout(AppVersion layout)
-{
-    AuthManager::instance().app().appVersion = layout;
-    kit::resetLayoutKitForTesting();
-}
-
-Game aGame()
-{
-    Game g;
-    g.title = QStringLiteral("Golden Empire");
-    g.code = QStringLiteral("GE01");
-    g.maker = GameMaker::jili;
-    g.gamePlatformId = 9;
-    return g;
-}
-
+// The demo site's own game, loaded from the site's origin.
 ApiResult launched()
 {
-    GameResponse response;
-    response.gameUrl = Constants::domain() + QStringLiteral("/demo-game/play?gc=GE01");
-    return ApiResult{std::nullopt, response};
+    return test_support::launched(Constants::domain() + QStringLiteral("/demo-game/play?gc=GE01"));
 }
 
 QString shotsDir()

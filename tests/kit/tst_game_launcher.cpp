@@ -10,6 +10,7 @@
 #include "kit_fixture.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
+#include "support/game_session.h"
 #include "util/type_util.h"
 
 #include <QtTest>
@@ -17,29 +18,10 @@
 using namespace kit_tests;
 using test_support::Reply;
 using test_support::Request;
+using test_support::aGame;
 using Policy = kit::LaunchPolicy;
 
 namespace {
-
-constexpr qint64 kPlatform = 9;
-
-Game gameOf(GameMaker maker)
-{
-    Game g;
-    g.title = QStringLiteral("A game");
-    g.code = QStringLiteral("G1");
-    g.maker = maker;
-    g.gamePlatformId = kPlatform;
-    return g;
-}
-
-// The address of a launch answer: absent, empty or one.
-Reply launchReply(const QVariant& address)
-{
-    QJsonObject data{{"downloadUrl", QJsonValue()}};
-    data.insert("gameUrl", address.isValid() ? QJsonValue(address.toString()) : QJsonValue());
-    return Reply::envelope(data);
-}
 
 enum class Control { grid, hotTab, malaysiaList, malaysiaTile };
 
@@ -96,20 +78,17 @@ private:
         engine::Navigator* nav = openWindow(*app_, QSize(width, 800));
         nav->openNamed(QStringLiteral("/lobby"));
         control_ = new QWidget(app_->top());
-        if (unanswered != "/Me/wallet")
-            site().answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "350.50"}}));
-        site().answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
-        site().answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
-        site().answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 0}}}}));
-        site().answer("/PluginApi/launchGameMobile", launchReply("https://g"));
-        site().answer("/PluginApi/launchGame", launchReply("https://g"));
+        test_support::GameSession session;
+        if (unanswered == "/Me/wallet")
+            session.wallet.reset();
+        test_support::answerGameSession(site(), session);
     }
 
     // Launches and waits until the launch has ended.
     void launch(kit::GameLauncher& launcher, GameMaker maker)
     {
         QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
-        launcher.launch(gameOf(maker));
+        launcher.launch(aGame(maker));
         if (ended.isEmpty())
             QVERIFY(ended.wait(5000));
     }
@@ -171,12 +150,12 @@ private slots:
         QFETCH(QString, launchPath);
         QFETCH(QString, opens);
         start(AppVersion(layout), width);
-        site().answer("/PluginApi/launchGameMobile", launchReply(address));
-        site().answer("/PluginApi/launchGame", launchReply(address));
+        test_support::answerGameSession(
+            site(), {.gameUrl = address.isValid() ? QJsonValue(address.toString()) : QJsonValue()});
         kit::GameLauncher launcher(control_, policyOf(Control(control)));
 
         QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
-        launcher.launch(gameOf(GameMaker(maker)));
+        launcher.launch(aGame(GameMaker(maker)));
         // The waiting box: neither a tap beside it nor back closes it while the transfer runs.
         QPointer<engine::Route> box = app_->nav->current();
         QVERIFY(box && box->isModal());
@@ -277,8 +256,8 @@ private slots:
         start(AppVersion::origin);
         kit::GameLauncher launcher(control_);
         QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
-        launcher.launch(gameOf(GameMaker::jili));
-        launcher.launch(gameOf(GameMaker::jili));
+        launcher.launch(aGame(GameMaker::jili));
+        launcher.launch(aGame(GameMaker::jili));
         QVERIFY(ended.wait(5000));
         QCoreApplication::processEvents();
         QCOMPARE(ended.size(), 1);
@@ -311,7 +290,7 @@ private slots:
                                  .arg(size.height());
         kit::GameLauncher launcher(control_);
         QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
-        launcher.launch(gameOf(GameMaker::mega888));
+        launcher.launch(aGame(GameMaker::mega888));
         game_tests::saveShot(app_->nav.get(), name + "_waiting");
         QVERIFY(ended.wait(5000));
         QVERIFY(qobject_cast<ForwardHintDialog*>(app_->top()));
@@ -329,9 +308,9 @@ private slots:
             if (lobby)
                 lobby->close();
             delete control_;
-            return request.path() == "/Me/wallet" ? Reply::envelope(QJsonObject{{"amount", "350.50"}}) : site().fallback;
+            return request.path() == "/Me/wallet" ? test_support::walletReply(QStringLiteral("350.50")) : site().fallback;
         };
-        launcher->launch(gameOf(GameMaker::jili));
+        launcher->launch(aGame(GameMaker::jili));
         QTRY_COMPARE(app_->routeNames(), QStringList{"/"});
         QTRY_VERIFY(!GameManager::instance().inGame);
         QCOMPARE(site().paths(), QStringList{"/Me/wallet"});
@@ -343,17 +322,17 @@ private slots:
     void tapAgainWhileTheFirstCreditGoesBack()
     {
         start(AppVersion::origin);
-        site().answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 350.5}}}}));
+        site().answer("/PluginApi/userBalance", test_support::balanceReply(350.5));
         site().hold("/PluginApi/transferIn");
         auto* first = new kit::GameLauncher(control_);
-        first->launch(gameOf(GameMaker::jili));
+        first->launch(aGame(GameMaker::jili));
         QTRY_COMPARE(site().waiting("/PluginApi/transferIn"), 1);
         delete control_;
 
         auto* lobbyAgain = new QWidget(app_->nav->routes().at(1)->content());
         auto* second = new kit::GameLauncher(lobbyAgain);
         QSignalSpy ended(second, &kit::GameLauncher::finished);
-        second->launch(gameOf(GameMaker::jili));
+        second->launch(aGame(GameMaker::jili));
         site().release("/PluginApi/transferIn");
         QVERIFY(ended.wait(5000));
 

@@ -13,6 +13,7 @@
 #include "pages/game_page.h"
 #include "services/game_manager.h"
 #include "support/client_requests.h"
+#include "support/game_session.h"
 #include "util/route_util.h"
 
 #include <QAbstractButton>
@@ -20,29 +21,13 @@
 
 using namespace kit_tests;
 using test_support::Reply;
+using test_support::aGame;
 
 namespace {
 
 AppVersion layoutOf(const QString& name)
 {
     return name == QLatin1String("my") ? AppVersion::my : name == QLatin1String("t5") ? AppVersion::t5 : AppVersion::origin;
-}
-
-Game aGame()
-{
-    Game g;
-    g.title = QStringLiteral("Golden Empire");
-    g.code = QStringLiteral("GE01");
-    g.maker = GameMaker::jili;
-    g.gamePlatformId = 9;
-    return g;
-}
-
-ApiResult launched()
-{
-    GameResponse response;
-    response.gameUrl = QStringLiteral("https://provider.example/play");
-    return ApiResult{std::nullopt, response};
 }
 
 Promotion aPromotion(qint64 id, qint64 type)
@@ -108,9 +93,9 @@ private slots:
         engine::Navigator* nav = start(layout);
         test_support::ScriptedSite& site = app_->site;
         site.answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
-        site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "45.5"}}}}));
+        site.answer("/PluginApi/userBalance", test_support::balanceReply(QStringLiteral("45.5")));
         site.answer("/PluginApi/transferOut", Reply::envelope(QJsonValue(), 3, QStringLiteral("Transfer refused")));
-        engine::Route* route = GamePage::open(nav, aGame(), launched());
+        engine::Route* route = GamePage::open(nav, aGame(), test_support::launched(QStringLiteral("https://provider.example/play")));
         QVERIFY(route);
         auto* page = qobject_cast<GamePage*>(route->content());
         QVERIFY(page);

@@ -1,7 +1,8 @@
 // The Malaysia lobby's launches against the scripted site, through the lobby's own controls (a
-// grid tile, a platform card, a slide): what each opens by provider and game address, the
-// big-screen launch from 500 wide, a logged-out tap, an expired session, and what the
-// download-or-play dialog and the hint box open and move back.
+// grid tile, a platform card, a slide): what each opens by provider and game address, a
+// logged-out tap, an expired session, and what the download-or-play dialog and the hint box open
+// and move back. The tile's big-screen launch from 500 wide is checked with the other layouts'
+// controls (origin_kit/tst_game_launch.cpp).
 
 #include "dialog/forward_hint_dialog.h"
 #include "kit/kit_fixture.h"
@@ -11,6 +12,7 @@
 #include "malaysia_app/widget/dialog_square.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
+#include "support/game_session.h"
 #include "util/type_util.h"
 
 #include <QJsonObject>
@@ -18,28 +20,16 @@
 
 using namespace kit_tests;
 using test_support::Reply;
+using test_support::aGame;
 
 namespace {
 
-constexpr qint64 kPlatform = 9;
-
 enum class Control { tile, list, slider };
 
-Game gameOf(GameMaker maker)
+// A launch's answer with the provider's download; no address: none.
+Reply launchReply(const QString& gameUrl)
 {
-    Game g;
-    g.title = QStringLiteral("A game");
-    g.code = QStringLiteral("G1");
-    g.maker = maker;
-    g.gamePlatformId = kPlatform;
-    return g;
-}
-
-Reply launchReply(const QString& gameUrl, const QString& downloadUrl = QStringLiteral("https://d/app"))
-{
-    QJsonObject data{{"downloadUrl", downloadUrl}};
-    data.insert("gameUrl", gameUrl.isEmpty() ? QJsonValue() : QJsonValue(gameUrl));
-    return Reply::envelope(data);
+    return test_support::launchReply(gameUrl.isEmpty() ? QJsonValue() : QJsonValue(gameUrl), QStringLiteral("https://d/app"));
 }
 
 // What a launch opened on top of the stack.
@@ -74,13 +64,8 @@ class TstGameLaunch : public QObject {
         GameManager::instance().inGame = false;
         openWindow(*f, QSize(width, 800));
         f->nav->openNamed(QStringLiteral("/lobby"));
-        f->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "350.50"}}));
-        f->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
-        f->site.answer("/PluginApi/transferOut", Reply::envelope(QJsonValue()));
-        f->site.answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
-        f->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 120}}}}));
-        f->site.answer("/PluginApi/launchGameMobile", launchReply(QStringLiteral("https://g")));
-        f->site.answer("/PluginApi/launchGame", launchReply(QStringLiteral("https://g")));
+        test_support::answerGameSession(
+            f->site, {.providerBalance = 120, .downloadUrl = QStringLiteral("https://d/app")});
     }
 
     // The control on the lobby page, holding the one game; then a tap on it.
@@ -100,7 +85,7 @@ class TstGameLaunch : public QObject {
             auto* list = new GameListListView(page);
             list->setGeometry(0, 0, 300, 400);
             GameCatagory platform;
-            platform.id = kPlatform;
+            platform.id = test_support::kGamePlatform;
             platform.gamePlatformDetail = {game};
             list->setPlatforms({platform});
             list->show();
@@ -175,33 +160,16 @@ private slots:
         QFETCH(QString, opens);
         start();
         f->site.answer("/PluginApi/launchGameMobile", launchReply(gameUrl));
-        tap(Control(control), gameOf(GameMaker(maker)));
+        tap(Control(control), aGame(GameMaker(maker)));
         QTRY_COMPARE(launches(), 1);
         QTRY_COMPARE(openedOn(f->nav->current()), opens);
         QCOMPARE(f->site.count("/PluginApi/transferIn"), 1);
     }
 
-    void bigScreenLaunchFrom500Wide_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<QByteArray>("path");
-        QTest::newRow("499") << 499 << QByteArray("/PluginApi/launchGameMobile");
-        QTest::newRow("500") << 500 << QByteArray("/PluginApi/launchGame");
-    }
-    void bigScreenLaunchFrom500Wide()
-    {
-        QFETCH(int, width);
-        QFETCH(QByteArray, path);
-        start(width);
-        tap(Control::tile, gameOf(GameMaker::jili));
-        QTRY_COMPARE(launches(), 1);
-        QCOMPARE(f->site.count(path), 1);
-    }
-
     void loggedOutTapSendsNothing()
     {
         start(390, false);
-        tap(Control::tile, gameOf(GameMaker::jili));
+        tap(Control::tile, aGame(GameMaker::jili));
         QTRY_COMPARE(openedOn(f->nav->current()), QStringLiteral("box: Please log in first."));
         QCOMPARE(launches(), 0);
         QCOMPARE(f->site.count("/PluginApi/transferIn"), 0);
@@ -211,7 +179,7 @@ private slots:
     {
         start();
         f->site.answer("/PluginApi/transferIn", Reply::json(R"({"code":401,"message":"expired"})", 401));
-        tap(Control::list, gameOf(GameMaker::jili));
+        tap(Control::list, aGame(GameMaker::jili));
         QTRY_VERIFY(!AuthManager::instance().isLogin());
         QTRY_VERIFY(boxOf(f->nav->current()));
         QCOMPARE(boxOf(f->nav->current())->title, QStringLiteral("Session expired"));
@@ -242,7 +210,7 @@ private slots:
             return url.scheme().startsWith(QLatin1String("http")) || deviceOpensApps;
         };
         f->site.answer("/PluginApi/launchGameMobile", launchReply(gameUrl));
-        tap(Control::tile, gameOf(GameMaker::mega888));
+        tap(Control::tile, aGame(GameMaker::mega888));
         QTRY_VERIFY(f->onTop<DownloadOrPlay>());
         DownloadOrPlay* dialog = f->onTop<DownloadOrPlay>();
         QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
@@ -261,7 +229,7 @@ private slots:
     void closingTheChoiceBringsTheCreditBack()
     {
         start();
-        tap(Control::tile, gameOf(GameMaker::mega888));
+        tap(Control::tile, aGame(GameMaker::mega888));
         QTRY_VERIFY(f->onTop<DownloadOrPlay>());
         DownloadOrPlay* dialog = f->onTop<DownloadOrPlay>();
         const QStringList before = f->routeNames();
@@ -294,7 +262,7 @@ private slots:
             return url.scheme().startsWith(QLatin1String("http")) || deviceOpensApps;
         };
         f->site.answer("/PluginApi/launchGameMobile", launchReply(gameUrl));
-        tap(Control::tile, gameOf(GameMaker::b2b));
+        tap(Control::tile, aGame(GameMaker::b2b));
         QTRY_VERIFY(boxOf(f->nav->current()));
         QCOMPARE(boxOf(f->nav->current())->title, QStringLiteral("Notice"));
         QTest::mouseClick(boxOf(f->nav->current())->ok, Qt::LeftButton);

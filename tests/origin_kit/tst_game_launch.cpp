@@ -1,15 +1,19 @@
-// The named launch policies of the default and template-5 game controls, against a scripted site:
-// which launch request each control sends at which window width, and the message dialogs a launch
-// of these layouts ends in when no game opens. (The launcher's roads by provider and address, and
-// the double tap, are the kit's tests.)
+// Which launch request each layout's game controls send at which window width, against a
+// scripted site: the named policies of the default and template-5 controls, and the real hot-game
+// section and Malaysia grid tile tapped; then the message dialogs a launch of the default layouts
+// ends in when no game opens. (The launcher's roads by provider and address, and the double tap,
+// are the kit's tests.)
 
+#include "component/hot_game_tab.h"
 #include "component/launch_policy.h"
 #include "dialog/model_dialog.h"
 #include "engine/localization.h"
 #include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
+#include "malaysia_app/lobby/game_views.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
+#include "support/game_session.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -39,14 +43,24 @@ std::function<kit::LaunchPolicy()> policyNamed(const QString& name)
     return {};
 }
 
-Game jiliGame()
+AppVersion layoutNamed(const QString& name)
 {
-    Game game;
-    game.title = QStringLiteral("Lucky Lion");
-    game.code = QStringLiteral("LL01");
+    return name == QLatin1String("my") ? AppVersion::my : name == QLatin1String("t5") ? AppVersion::t5 : AppVersion::origin;
+}
+
+// A section of the hot-games page holding one jili game.
+HotGameTabContent hotSection()
+{
+    HotGame game;
+    game.gamePlatformId = test_support::kGamePlatform;
     game.maker = GameMaker::jili;
-    game.gamePlatformId = 9;
-    return game;
+    game.title = QStringLiteral("Game J1");
+    game.code = QStringLiteral("J1");
+    HotGameTabContent section;
+    section.display = TabDisplay::single;
+    section.title = LocaleString{QStringLiteral("热门"), QStringLiteral("Hot")};
+    section.games = {game};
+    return section;
 }
 
 }  // namespace
@@ -68,48 +82,71 @@ private slots:
         kit::resetLayoutKitForTesting();
     }
 
+    // A control of `layout`: "hotSection" and "malaysiaTile" are the real controls, tapped; the
+    // others are the launch policies of that name, on a bare tile.
     void bigScreenByControl_data()
     {
-        QTest::addColumn<QString>("policy");
-        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<int>("width");
         QTest::addColumn<QByteArray>("path");
-        const int origin = int(AppVersion::origin), t5 = int(AppVersion::t5);
-        QTest::newRow("grid at 499") << "grid" << origin << 499 << mobile;
-        QTest::newRow("grid at 500") << "grid" << origin << 500 << desktop;
-        QTest::newRow("template-5 grid at 500") << "grid" << t5 << 500 << desktop;
-        QTest::newRow("recent games at 499") << "recentGames" << origin << 499 << mobile;
-        QTest::newRow("recent games at 500") << "recentGames" << origin << 500 << desktop;
-        QTest::newRow("slider at 499") << "slider" << origin << 499 << mobile;
-        QTest::newRow("template-5 slider at 820") << "slider" << t5 << 820 << desktop;
-        QTest::newRow("platform page at 499") << "platformPage" << origin << 499 << mobile;
-        QTest::newRow("template-5 platform page at 1024") << "platformPage" << t5 << 1024 << desktop;
-        QTest::newRow("hot tab at 500") << "hotTab" << origin << 500 << mobile;
-        QTest::newRow("template-5 hot tab at 1024") << "hotTab" << t5 << 1024 << mobile;
+        QTest::newRow("grid at 499") << "origin" << "grid" << 499 << mobile;
+        QTest::newRow("grid at 500") << "origin" << "grid" << 500 << desktop;
+        QTest::newRow("template-5 grid at 500") << "t5" << "grid" << 500 << desktop;
+        QTest::newRow("recent games at 499") << "origin" << "recentGames" << 499 << mobile;
+        QTest::newRow("recent games at 500") << "origin" << "recentGames" << 500 << desktop;
+        QTest::newRow("slider at 499") << "origin" << "slider" << 499 << mobile;
+        QTest::newRow("template-5 slider at 820") << "t5" << "slider" << 820 << desktop;
+        QTest::newRow("platform page at 499") << "origin" << "platformPage" << 499 << mobile;
+        QTest::newRow("template-5 platform page at 1024") << "t5" << "platformPage" << 1024 << desktop;
+        QTest::newRow("hot tab at 500") << "origin" << "hotTab" << 500 << mobile;
+        QTest::newRow("template-5 hot tab at 1024") << "t5" << "hotTab" << 1024 << mobile;
+        QTest::newRow("hot-game section tapped at 1024") << "origin" << "hotSection" << 1024 << mobile;
+        QTest::newRow("malaysia grid tile at 499") << "my" << "malaysiaTile" << 499 << mobile;
+        QTest::newRow("malaysia grid tile at 500") << "my" << "malaysiaTile" << 500 << desktop;
     }
     void bigScreenByControl()
     {
-        QFETCH(QString, policy);
-        QFETCH(int, layout);
+        QFETCH(QString, layout);
+        QFETCH(QString, control);
         QFETCH(int, width);
         QFETCH(QByteArray, path);
         app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true});
-        kit_tests::useLayout(AppVersion(layout));
+        kit_tests::useLayout(layoutNamed(layout));
         AuthManager::instance().app().transferSettingsOn = false;
         GameManager::instance().inGame = false;
         engine::Navigator* nav = kit_tests::openWindow(*app, QSize(width, 768));
-        auto* tile = new QWidget(nav->current()->content());
-        app->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "250.00"}}));
-        app->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
-        for (const QByteArray& launch : {mobile, desktop})
-            app->site.answer(launch, Reply::envelope(QJsonObject{{"gameUrl", "https://provider.example/p"}}));
-        app->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", 0}}}}));
+        QWidget* page = nav->current()->content();
+        test_support::answerGameSession(
+            app->site, {.wallet = QStringLiteral("250.00"), .gameUrl = QStringLiteral("https://provider.example/p")});
 
-        const std::function<kit::LaunchPolicy()> named = policyNamed(policy);
-        QVERIFY(named);
-        auto* launcher = new kit::GameLauncher(tile, named());  // the tile owns it
+        kit::GameLauncher* launcher = nullptr;
+        std::function<void()> tap;
+        if (control == QLatin1String("hotSection")) {
+            auto* tab = new HotGameTab(hotSection(), 0, page);
+            tab->resize(width, tab->height());
+            tab->show();
+            launcher = tab->launcher();
+            tap = [tile = tab->tiles().first()] { QTest::mouseClick(tile, Qt::LeftButton); };
+        } else if (control == QLatin1String("malaysiaTile")) {
+            auto* grid = new GameListGridview(page);
+            grid->setGeometry(0, 0, 300, 400);
+            grid->setGames({test_support::aGame()});
+            grid->show();
+            launcher = grid->findChild<kit::GameLauncher*>();
+            tap = [grid] {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(grid->model()->index(0, 0)).center());
+            };
+        } else {
+            const std::function<kit::LaunchPolicy()> named = policyNamed(control);
+            QVERIFY(named);
+            launcher = new kit::GameLauncher(new QWidget(page), named());  // the tile owns it
+            tap = [launcher] { launcher->launch(test_support::aGame()); };
+        }
+        QVERIFY(launcher);
         QSignalSpy ended(launcher, &kit::GameLauncher::finished);
-        launcher->launch(jiliGame());
+        tap();
         QVERIFY(ended.wait(10000));
         QCOMPARE(app->site.count(path), 1);
         QCOMPARE(app->site.count(mobile) + app->site.count(desktop), 1);
@@ -158,11 +195,8 @@ private slots:
         engine::Navigator* nav = kit_tests::openWindow(*app);
         nav->openNamed(QStringLiteral("/lobby"));
         auto* tile = new QWidget(app->top());
-        app->site.answer("/Me/wallet", Reply::envelope(QJsonObject{{"amount", "250.00"}}));
-        app->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue()));
         // A refused launch moves the credit back: the provider wallet is found empty.
-        app->site.answer("/PluginApi/logoutGame", Reply::envelope(QJsonValue()));
-        app->site.answer("/PluginApi/userBalance", Reply::envelope(QJsonObject{{"data", QJsonObject{{"balance", "0"}}}}));
+        test_support::answerGameSession(app->site, {.wallet = QStringLiteral("250.00"), .providerBalance = QStringLiteral("0")});
         if (road == QLatin1String("refused"))
             app->site.answer(mobile, Reply::envelope(QJsonValue(), 2, QStringLiteral("X")));
         else
@@ -173,7 +207,7 @@ private slots:
         connect(nav, &engine::Navigator::stackChanged, launcher,
                 [&] { loggedInWhenShown = AuthManager::instance().isLogin(); });
         QSignalSpy ended(launcher, &kit::GameLauncher::finished);
-        launcher->launch(jiliGame());
+        launcher->launch(test_support::aGame());
         if (ended.isEmpty())
             QVERIFY(ended.wait(10000));
 
