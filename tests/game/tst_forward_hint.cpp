@@ -10,6 +10,7 @@
 #include "kit/activity_box.h"
 #include "kit/kit_fixture.h"
 #include "malaysia_app/widget/dialog_square.h"
+#include "game_fixture.h"
 #include "shots.h"
 #include "support/app_fixture.h"
 
@@ -34,9 +35,7 @@ private slots:
     void init()
     {
         doubles_ = test_support::freshProcess();
-        nav_ = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav_.get());
-        nav_->resize(390, 844);
+        nav_ = phoneNavigator();
         nav_->openPage(new QWidget, QStringLiteral("/"));
         nav_->show();
     }

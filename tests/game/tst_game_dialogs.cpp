@@ -5,10 +5,12 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "flows/transfer_amount_question.h"
+#include "game_fixture.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
+#include "support/game_session.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,18 +20,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-Game jiliGame()
-{
-    Game g;
-    g.code = QStringLiteral("GE01");
-    g.maker = GameMaker::jili;
-    g.gamePlatformId = 9;
-    return g;
-}
-
-}  // namespace
+using test_support::aGame;
 
 class TstGameDialogs : public QObject {
     Q_OBJECT
@@ -41,12 +32,7 @@ private slots:
     {
         test_support::freshProcess();
         test_support::logIn(QStringLiteral("T-session"));
-        nav_ = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav_.get());
-        nav_->resize(390, 844);
-        nav_->setRouteGenerator([](const engine::RouteSettings&) -> engine::PageBuilder {
-            return [] { return new QWidget; };
-        });
+        nav_ = game_tests::phoneNavigator(game_tests::blankPage);
         nav_->openNamed(QStringLiteral("/"));
         nav_->openNamed(QStringLiteral("/lobby"));
         nav_->show();
@@ -86,7 +72,7 @@ private slots:
 
     void fieldTakesDigitsAndTwoDecimals()
     {
-        TransferAmountQuestion dialog(jiliGame(), Qt::black);
+        TransferAmountQuestion dialog(aGame(), Qt::black);
         QTest::keyClicks(dialog.field(), QStringLiteral("1a2 3-4.5+6789"));
         QCOMPARE(dialog.field()->text(), QStringLiteral("1234.56"));
         // Fault: a pasted "1e-313" lost its letter and sign and became an amount of 1313.
@@ -124,7 +110,7 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(QVariant, held);
         QFETCH(QVariant, result);
-        QPointer<engine::Route> route = origin_layout::openTransferAmount(nav_.get(), jiliGame());
+        QPointer<engine::Route> route = origin_layout::openTransferAmount(nav_.get(), aGame());
         QVERIFY(route && route->barrierDismissible());
         QSignalSpy finished(route.data(), &engine::Route::finished);
         auto* dialog = qobject_cast<TransferAmountQuestion*>(route->content());
@@ -156,7 +142,7 @@ private slots:
     void unreadableAmountSavedStaysOpenWithTheError()
     {
         QFETCH(QString, typed);
-        engine::Route* route = origin_layout::openTransferAmount(nav_.get(), jiliGame());
+        engine::Route* route = origin_layout::openTransferAmount(nav_.get(), aGame());
         auto* dialog = qobject_cast<TransferAmountQuestion*>(route->content());
         QCOMPARE(dialog->errorText(), QString());  // nothing shown before the first change
         QTest::keyClicks(dialog->field(), typed);

@@ -1,6 +1,7 @@
 // The two screen-width questions, and the column of floating site buttons of a category page:
 // which floats it holds, closing one, and where a tap on a float leads.
 #include "component/sitefloat_widget.h"
+#include "game_fixture.h"
 #include "support/app_fixture.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
@@ -44,12 +45,7 @@ private slots:
     void init()
     {
         doubles_ = test_support::freshProcess();
-        nav_ = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav_.get());
-        nav_->resize(390, 844);
-        nav_->setRouteGenerator([](const engine::RouteSettings&) -> engine::PageBuilder {
-            return [] { return new QWidget; };
-        });
+        nav_ = game_tests::phoneNavigator(game_tests::blankPage);
         nav_->openNamed(QStringLiteral("/"));
     }
     void cleanup() { nav_.reset(); }

@@ -1,6 +1,7 @@
 // Session routing: the forced return to "/" and where a promotion's in-app path leads in each
 // layout, logged in and out.
 #include "dialog/origin_layout_kit.h"
+#include "game_fixture.h"
 #include "support/app_fixture.h"
 #include "engine/navigator.h"
 #include "malaysia_app/my_layout_kit.h"
@@ -9,14 +10,24 @@
 
 #include <QtTest>
 
+namespace route_tests {
+
+// A page or screen standing in for the one of its name.
+class StandIn : public QWidget {
+    Q_OBJECT
+public:
+    explicit StandIn(QString name) : name_(std::move(name)) {}
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+};
+
+}  // namespace route_tests
+
 namespace {
 
-QWidget* named(const QString& name)
-{
-    auto* w = new QWidget;
-    w->setObjectName(name);
-    return w;
-}
+QWidget* named(const QString& name) { return new route_tests::StandIn(name); }
 
 }  // namespace
 
@@ -26,17 +37,15 @@ private:
     std::unique_ptr<engine::Navigator> nav_;
 
     void logIn() { test_support::logIn(QStringLiteral("T-session")); }
-    // The object names of the route contents from the bottom up, dialogs' inner widgets included.
+    // The names of the route contents from the bottom up: a dialog's by the screen it holds.
     QStringList shown() const
     {
         QStringList out;
         for (engine::Route* r : nav_->routes()) {
-            QString name = r->content()->objectName();
-            if (r->content()->findChild<QWidget*>(QStringLiteral("reportWallet")))
-                name = QStringLiteral("reportWallet");
-            if (r->content()->findChild<QWidget*>(QStringLiteral("reportDeposit")))
-                name = QStringLiteral("reportDeposit");
-            out.append(name);
+            auto* page = qobject_cast<route_tests::StandIn*>(r->content());
+            if (auto* screen = r->content()->findChild<route_tests::StandIn*>())
+                page = screen;
+            out.append(page ? page->name() : QString());
         }
         return out;
     }
@@ -45,13 +54,7 @@ private slots:
     void init()
     {
         test_support::freshProcess();
-        nav_ = std::make_unique<engine::Navigator>();
-        engine::Navigator::setRoot(nav_.get());
-        nav_->resize(390, 844);
-        nav_->setRouteGenerator([](const engine::RouteSettings& s) -> engine::PageBuilder {
-            const QString name = engine::routes::pathOf(s.name);
-            return [name] { return named(name); };
-        });
+        nav_ = game_tests::phoneNavigator(named);
         nav_->openNamed(QStringLiteral("/"));
         nav_->openNamed(QStringLiteral("/promotion"));
         // The screens that the report centre and the default pages hand to their layouts.
