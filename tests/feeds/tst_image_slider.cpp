@@ -1,14 +1,18 @@
 // The default layout's banner carousel: the hall's slides in "sort" order, the built-in banner
 // when there are none (the moving one for one site), the height rule, the automatic turns on a
 // hand-moved clock (held while pressed, none after the slider has gone), and what a tap opens:
-// web addresses only, in-app paths through the one table with the log-in state of the tap.
+// web addresses only, in-app paths through the one table with the log-in state of the tap. The
+// built-in banner and the in-app paths are checked on the template-5 slider too ("t5" rows).
 
 #include "component/image_slider.h"
 #include "doubles/manual_clock.h"
 #include "kit/asset_picture.h"
 #include "kit/carousel.h"
 #include "kit/kit_fixture.h"
+#include "origin_lobby/lobby_site.h"
 #include "services/auth_manager.h"
+#include "template5_app/components/t5_image_slider.h"
+#include "util/theme/t5_theme_manager.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,17 +33,10 @@ Slideshow slide(QList<qint64> halls, std::optional<qint64> sort, const QString& 
     return s;
 }
 
+// A slide of hall `hall` opening `url` as "url_type" and "target" say.
 QJsonObject slideJson(int hall, std::optional<int> sort, const QString& url, int urlType = 0, int target = 0)
 {
-    QJsonObject o{{"ImageUrl", "/s.png"},
-                  {"hall_id", QJsonObject{{"0", hall}}},
-                  {"game_url", QJsonObject()},
-                  {"url", url},
-                  {"url_type", urlType},
-                  {"target", target}};
-    if (sort)
-        o.insert("sort", *sort);
-    return o;
+    return lobby_site::slide(hall, sort, QStringLiteral("/s.png"), url, urlType, target);
 }
 
 }  // namespace
@@ -67,6 +64,26 @@ class TstImageSlider : public QObject {
         return slider;
     }
 
+    // The slider of hall 1 of the layout named, as open() makes the default one.
+    ImageSlider* openIn(const QString& layout, const QList<QJsonObject>& slides)
+    {
+        if (layout != QLatin1String("t5"))
+            return open(slides);
+        kit_tests::useLayout(AppVersion::t5);
+        QJsonArray list;
+        for (const QJsonObject& s : slides)
+            list.append(s);
+        app->site.answer("/Site/slideshowList", Reply::envelope(list));
+        engine::Navigator* nav = kit_tests::openWindow(*app);
+        auto* slider = new T5ImageSlider(1, *clock, nav->current()->content());
+        slider->resize(nav->width(), slider->height());
+        slider->show();
+        QSignalSpy loaded(slider, &ImageSlider::loaded);
+        if (!slider->isLoaded() && !loaded.wait(5000))
+            return nullptr;
+        return slider;
+    }
+
 private slots:
     void init()
     {
@@ -78,6 +95,7 @@ private slots:
     {
         app.reset();
         clock.reset();
+        T5ThemeManager::instance().clearForTesting();
         kit::resetLayoutKitForTesting();
     }
 
@@ -131,17 +149,31 @@ private slots:
         QCOMPARE(ImageSlider::heightFor(h, screen, wide), height);
     }
 
+    // No slide of the hall: one built-in banner, the moving one for one site, shipped with the
+    // client; it neither turns nor opens anything.
+    void noSlideForTheHallShowsTheBuiltInBanner_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<QString>("asset");
+        QTest::newRow("origin") << "origin" << "brul" << "assets/images/slideshow_default.jpg";
+        QTest::newRow("t5, the moving one") << "t5" << "ZkV" << "assets/images/slideshow_default.gif";
+    }
     void noSlideForTheHallShowsTheBuiltInBanner()
     {
-        AuthManager::instance().app().appName = QStringLiteral("brul");
-        ImageSlider* slider = open({slideJson(2, 1, "promotion")});
+        QFETCH(QString, layout);
+        QFETCH(QString, appName);
+        QFETCH(QString, asset);
+        AuthManager::instance().app().appName = appName;
+        ImageSlider* slider = openIn(layout, {slideJson(2, 1, "promotion")});
         QVERIFY(slider);
         QVERIFY(slider->slides().isEmpty());
         QCOMPARE(slider->carousel()->count(), 1);
         auto* banner = qobject_cast<kit::AssetPicture*>(slider->carousel()->pages().first());
         QVERIFY(banner);
-        QCOMPARE(banner->asset(), QStringLiteral("assets/images/slideshow_default.jpg"));
+        QCOMPARE(banner->asset(), asset);
         QVERIFY(!banner->pictureSize().isEmpty());  // the picture is shipped
+        QVERIFY(!slider->carousel()->isPlaying());
         // The built-in banner opens nothing.
         QTest::mouseClick(slider->carousel(), Qt::LeftButton);
         QCOMPARE(app->routeNames(), QStringList{"/"});
@@ -225,25 +257,32 @@ private slots:
 
     void inAppPaths_data()
     {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("urlType");  // with "target" 0 an in-app path whatever its type
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<QString>("route");  // empty: nothing opens
-        QTest::newRow("promotion logged in") << "promotion" << true << "/promotion";
-        QTest::newRow("promotion logged out") << "promotion" << false << "/login";
-        QTest::newRow("share logged in") << "share" << true << "/share";
-        QTest::newRow("share logged out") << "share" << false << "";
-        QTest::newRow("redPacket logged in") << "redPacket" << true << "";
-        QTest::newRow("redPacket logged out") << "redPacket" << false << "/redpacket";
-        QTest::newRow("wallet logged in") << "wallet" << true << "";
-        QTest::newRow("wallet logged out") << "wallet" << false << "";
+        QTest::newRow("promotion logged in") << "origin" << "promotion" << 0 << true << "/promotion";
+        QTest::newRow("promotion logged out") << "origin" << "promotion" << 0 << false << "/login";
+        QTest::newRow("share logged in") << "origin" << "share" << 0 << true << "/share";
+        QTest::newRow("share logged out") << "origin" << "share" << 0 << false << "";
+        QTest::newRow("redPacket logged in") << "origin" << "redPacket" << 0 << true << "";
+        QTest::newRow("redPacket logged out") << "origin" << "redPacket" << 0 << false << "/redpacket";
+        QTest::newRow("wallet logged in") << "origin" << "wallet" << 0 << true << "";
+        QTest::newRow("wallet logged out") << "origin" << "wallet" << 0 << false << "";
+        QTest::newRow("t5: promotion, player") << "t5" << "promotion" << 1 << true << "/promotion";
+        QTest::newRow("t5: promotion, guest: the log-in") << "t5" << "promotion" << 1 << false << "/login";
     }
     void inAppPaths()
     {
+        QFETCH(QString, layout);
         QFETCH(QString, path);
+        QFETCH(int, urlType);
         QFETCH(bool, loggedIn);
         QFETCH(QString, route);
-        ImageSlider* slider = open({slideJson(1, 1, path)});
+        ImageSlider* slider = openIn(layout, {slideJson(1, 1, path, urlType)});
         QVERIFY(slider);
+        QCOMPARE(slider->slides().first().openLinkMethod, OpenLinkMethod::inappPath);
         // The log-in state at the moment of the tap counts, not the one at creation.
         if (loggedIn)
             test_support::logIn();

@@ -1,5 +1,5 @@
 #pragma once
-// The scripted site of the default lobby's tests: halls, platforms of games, jackpot figures;
+// The scripted site of the default lobby's tests: halls, platforms of games, slides, jackpot figures;
 // and the lobby or hall page of either layout that shows them opened in the fixture's window.
 
 #include "kit/kit_fixture.h"
@@ -80,6 +80,21 @@ inline QJsonObject plainHotTab(int display, int games = 3)
                                 {"code", QString("C%1").arg(i)}, {"game_platform_detail_id", i}});
     return QJsonObject{{"display", display}, {"id", 1}, {"icon_id", 1}, {"file_path", ""},
                        {"title", QJsonObject{{"zh_CN", "热"}, {"en_US", "Hot"}}}, {"content", list}};
+}
+
+// A slide of hall `hall` showing `image`: a tap opens `url` as "url_type" and "target" say.
+inline QJsonObject slide(int hall, std::optional<int> sort, const QString& image, const QString& url = {},
+                         int urlType = 0, int target = 0)
+{
+    QJsonObject o{{"ImageUrl", image},
+                  {"hall_id", QJsonObject{{"0", hall}}},
+                  {"game_url", QJsonObject()},
+                  {"url", url},
+                  {"url_type", urlType},
+                  {"target", target}};
+    if (sort)
+        o.insert("sort", *sort);
+    return o;
 }
 
 inline QJsonArray halls(std::initializer_list<qint64> ids)

@@ -1,6 +1,7 @@
 // The default lobby's hall grid against a scripted site: recommendations, search, the provider
 // menus of the three styles, the jackpot banner and a late jackpot answer, the grid-or-list
-// choice, the columns, and a hall whose platforms cannot be had.
+// choice, the columns, and a hall whose platforms cannot be had. The columns and the banner's
+// figure are checked on the template-5 grid too ("t5" rows).
 
 #include "component/animated_number/jp_banner.h"
 #include "component/big_expandable_grid_view.h"
@@ -17,6 +18,8 @@
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 #include "support/screens.h"
+#include "template5_app/components/t5_expandable_gridview.h"
+#include "util/theme/t5_theme_manager.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -74,6 +77,7 @@ private slots:
     {
         f.reset();
         clock.reset();
+        T5ThemeManager::instance().clearForTesting();
         kit::resetLayoutKitForTesting();
     }
 
@@ -348,31 +352,44 @@ private slots:
     // tablet's lobby shows (the painter lays a figure out up to 500 wide); a nine-place one still
     // leaned into the picture's frame at 1024x768, its last digit cut by the counter's edge. The
     // banner keeps its size and the figure is written smaller, every digit of it inside the room
-    // the banner gives it; a short figure keeps its size.
+    // the banner gives it (an italic figure's lean too); a short figure keeps its size. The same
+    // in the template-5 grid ("t5" rows).
     void theBannersFigureStaysOnItsPicture_data()
     {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("figure");
         QTest::addColumn<QString>("shown");
         for (const QSize size : {QSize(390, 844), QSize(768, 1024), QSize(1024, 768)})
             for (const auto& [figure, shown] :
                  {std::pair{1234567.89, "1,234,567.89"}, std::pair{123456789.99, "123,456,789.99"}})
-                QTest::addRow("%dx%d, %s", size.width(), size.height(), shown) << size << figure << QString::fromLatin1(shown);
-        QTest::newRow("390x844, 12.5") << QSize(390, 844) << 12.5 << "12.5";
-        QTest::newRow("1024x768, 12.5") << QSize(1024, 768) << 12.5 << "12.5";
+                QTest::addRow("%dx%d, %s", size.width(), size.height(), shown)
+                    << "origin" << size << figure << QString::fromLatin1(shown);
+        QTest::newRow("390x844, 12.5") << "origin" << QSize(390, 844) << 12.5 << "12.5";
+        QTest::newRow("1024x768, 12.5") << "origin" << QSize(1024, 768) << 12.5 << "12.5";
+        for (const int screen : {390, 768, 1024})
+            for (const auto& [figure, shown] : {std::pair{1234567.89, "1,234,567.89"},
+                                                std::pair{123456789.99, "123,456,789.99"}, std::pair{12.5, "12.5"}})
+                QTest::addRow("t5: %d, %s", screen, shown)
+                    << "t5" << QSize(screen, 844) << figure << QString::fromLatin1(shown);
     }
     void theBannersFigureStaysOnItsPicture()
     {
+        QFETCH(QString, layout);
         QFETCH(QSize, size);
         QFETCH(double, figure);
         QFETCH(QString, shown);
+        const bool t5 = layout == QLatin1String("t5");
+        if (t5)
+            kit_tests::useLayout(AppVersion::t5);
         f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, figure)}));
         usePlatforms(lobby_site::platforms(2, 4));
-        // The lobby's rule: a page wider than 700 shows the wide grid.
+        // The default lobby's rule: a page wider than 700 shows the wide grid.
         const bool wide = size.width() > 700;
         clock = std::make_unique<test_doubles::ManualClock>();
-        ExpandableGridView* grid = wide ? open<BigExpandableGridView>(size.width(), {}, size.height(), clock.get())
-                                        : open(size.width(), {}, size.height(), clock.get());
+        ExpandableGridView* grid = t5     ? open<T5ExpandableGridView>(size.width(), {}, size.height(), clock.get())
+                                   : wide ? open<BigExpandableGridView>(size.width(), {}, size.height(), clock.get())
+                                          : open(size.width(), {}, size.height(), clock.get());
         QVERIFY(grid->platformsLoaded());
         QTRY_VERIFY(grid->banner() && grid->banner()->number());
         // The banner's first request goes out at once, then it counts up to the figure.
@@ -382,7 +399,8 @@ private slots:
         clock->advance(15'000);
         QTRY_VERIFY(!banner->number()->counter()->isCounting());
         test_support::settle(f->nav.get());
-        QVERIFY(test_support::grabScreen(f->nav.get(), QStringLiteral("jp_banner_%1").arg(qint64(figure))));
+        const QString shot = QStringLiteral("%1jp_banner_%2").arg(t5 ? "t5_" : "").arg(qint64(figure));
+        QVERIFY(test_support::grabScreen(f->nav.get(), shot));
         AnimatedNumber* number = banner->number();
         QCOMPARE(number->shownText(), shown);
         const QString outside = lobby_site::figureOutsideBanner(banner);
@@ -395,25 +413,44 @@ private slots:
 
     // ---- grid and list
 
+    // The columns and the content column by screen width: the default grid's 88% of the screen
+    // up to 616; template-5's grid of the screen less its margins, at most 8 columns, with no
+    // fixed 5 from 700.
     void columnsFollowTheScreen_data()
     {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("columns");
-        QTest::newRow("360") << 360 << 3;
-        QTest::newRow("390") << 390 << 3;
-        QTest::newRow("600") << 600 << 5;
-        QTest::newRow("699") << 699 << 5;
-        QTest::newRow("1024") << 1024 << 5;
+        QTest::addColumn<int>("content");
+        QTest::newRow("360") << "origin" << 360 << 3 << 317;
+        QTest::newRow("390") << "origin" << 390 << 3 << 343;
+        QTest::newRow("600") << "origin" << 600 << 5 << 528;
+        QTest::newRow("699") << "origin" << 699 << 5 << 615;
+        QTest::newRow("1024") << "origin" << 1024 << 5 << 616;
+        QTest::newRow("t5: 360") << "t5" << 360 << 3 << 317;
+        QTest::newRow("t5: 390") << "t5" << 390 << 3 << 343;
+        QTest::newRow("t5: 700, no fixed 5") << "t5" << 700 << 5 << 490;
+        QTest::newRow("t5: 1200, at most 8") << "t5" << 1200 << 8 << 840;
     }
     void columnsFollowTheScreen()
     {
+        QFETCH(QString, layout);
         QFETCH(int, width);
         QFETCH(int, columns);
-        usePlatforms(lobby_site::platforms(1, 12));
-        ExpandableGridView* grid = open(width);
+        QFETCH(int, content);
+        ExpandableGridView* grid = nullptr;
+        if (layout == QLatin1String("t5")) {
+            kit_tests::useLayout(AppVersion::t5);
+            Settings::instance().setGameDisplayGrid(true);
+            usePlatforms(lobby_site::platforms(2, 30));
+            grid = open<T5ExpandableGridView>(width);
+        } else {
+            usePlatforms(lobby_site::platforms(1, 12));
+            grid = open(width);
+        }
+        QVERIFY(grid->platformsLoaded());
         QTRY_COMPARE(grid->mainGrid()->columnCount(), columns);
-        const int content = width >= 700 ? 616 : qRound(width * 0.88);
-        QCOMPARE(grid->contentColumn()->width(), content);
+        QTRY_COMPARE(grid->contentColumn()->width(), content);
     }
 
     // The choice is the player's for every hall and outlives the process.

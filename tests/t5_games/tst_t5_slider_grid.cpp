@@ -1,18 +1,17 @@
 // The template-5 slider, jackpot banner and hall grid: the slider's height at every width, its
-// turns every 3 s that end for good once the player touches it, its arrows and dots, what a
-// slide opens for a guest and a player; the banner's figure rule and its row; the grid's
-// columns, content column, menu band and banner.
+// turns every 3 s that end for good once the player touches it, its arrows and dots; the
+// banner's figure rule and its row; the grid's menu band and banner. What the slider shows
+// without a slide of its hall and what a slide opens are checked with the default slider's
+// (feeds/tst_image_slider.cpp); the grid's columns and its banner's figure with the default
+// grid's (origin_lobby/tst_expandable_grid.cpp).
 
 #include "component/provider_menus.h"
 #include "doubles/manual_clock.h"
 #include "kit/asset_picture.h"
 #include "kit/carousel.h"
 #include "kit/kit_fixture.h"
-#include "origin_lobby/banner_figure.h"
 #include "origin_lobby/lobby_site.h"
 #include "services/auth_manager.h"
-#include "services/settings.h"
-#include "support/screens.h"
 #include "template5_app/components/t5_expandable_gridview.h"
 #include "template5_app/components/t5_image_slider.h"
 #include "template5_app/components/t5_jp_banner.h"
@@ -28,18 +27,9 @@ using test_support::Reply;
 
 namespace {
 
-QJsonObject slideJson(int hall, std::optional<int> sort, const QString& image, const QString& url = {},
-                      int urlType = 0, int target = 0)
+QJsonObject slideJson(int hall, std::optional<int> sort, const QString& image)
 {
-    QJsonObject o{{"ImageUrl", image},
-                  {"hall_id", QJsonObject{{"0", hall}}},
-                  {"game_url", QJsonObject()},
-                  {"url", url},
-                  {"url_type", urlType},
-                  {"target", target}};
-    if (sort)
-        o.insert("sort", *sort);
-    return o;
+    return lobby_site::slide(hall, sort, image);
 }
 
 void finishTurn(kit::Carousel* carousel)
@@ -136,18 +126,6 @@ private slots:
         QVERIFY(!slider->carousel()->forwardArrowRect().isEmpty());
     }
 
-    void noSlideOfTheHallShowsOnePlaceholderPage()
-    {
-        AuthManager::instance().app().appName = QStringLiteral("ZkV");
-        T5ImageSlider* slider = openSlider({slideJson(2, 1, "/other.png")});
-        QVERIFY(slider);
-        QCOMPARE(slider->carousel()->count(), 1);
-        auto* banner = qobject_cast<kit::AssetPicture*>(slider->carousel()->pages().first());
-        QVERIFY(banner);
-        QCOMPARE(banner->asset(), QStringLiteral("assets/images/slideshow_default.gif"));
-        QVERIFY(!slider->carousel()->isPlaying());
-    }
-
     // The turns come every 3 s; the player's first touch ends them for good (the default slider
     // only holds them while pressed).
     void turnsEveryThreeSecondsUntilTouched()
@@ -192,27 +170,6 @@ private slots:
         QCOMPARE(carousel->current(), 1);
     }
 
-    void aPathSlideOpensByTheLogInState_data()
-    {
-        QTest::addColumn<bool>("loggedIn");
-        QTest::addColumn<QString>("route");
-        QTest::newRow("player") << true << "/promotion";
-        QTest::newRow("guest: the log-in") << false << "/login";
-    }
-    void aPathSlideOpensByTheLogInState()
-    {
-        QFETCH(bool, loggedIn);
-        QFETCH(QString, route);
-        if (loggedIn)
-            test_support::logIn();
-        // "url_type" 1 with "target" 0: an in-app path.
-        T5ImageSlider* slider = openSlider({slideJson(1, 1, "/a.png", "promotion", 1, 0)});
-        QVERIFY(slider);
-        QCOMPARE(slider->slides().first().openLinkMethod, OpenLinkMethod::inappPath);
-        QTest::mouseClick(slider->carousel(), Qt::LeftButton, {}, slider->carousel()->rect().center());
-        QCOMPARE(app->routeNames(), (QStringList{"/", route}));
-    }
-
     // ---- banner
 
     void bannerShowsForAFigureOtherThanZero_data()
@@ -253,28 +210,6 @@ private slots:
 
     // ---- grid
 
-    void gridColumnsAndContentByScreen_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("content");
-        QTest::newRow("360") << 360 << 3 << 317;
-        QTest::newRow("390") << 390 << 3 << 343;
-        QTest::newRow("700: no fixed 5") << 700 << 5 << 490;
-        QTest::newRow("1200: at most 8") << 1200 << 8 << 840;
-    }
-    void gridColumnsAndContentByScreen()
-    {
-        QFETCH(int, screen);
-        QFETCH(int, columns);
-        QFETCH(int, content);
-        Settings::instance().setGameDisplayGrid(true);
-        T5ExpandableGridView* grid = openGrid(screen, lobby_site::platforms(2, 30));
-        QVERIFY(grid);
-        QTRY_COMPARE(grid->contentColumn()->width(), content);
-        QCOMPARE(grid->mainGrid()->columnCount(), columns);
-    }
-
     void theMakerBandIsAtMost700Wide_data()
     {
         QTest::addColumn<int>("screen");
@@ -292,45 +227,6 @@ private slots:
         QVERIFY(grid->makerBand());
         QTRY_COMPARE(grid->makerBand()->width(), band);
         QCOMPARE(grid->makerBand()->mapTo(grid, QPoint()).x(), (grid->width() - band) / 2);
-    }
-
-    // A seven-place jackpot ran past the banner's right edge on a phone: the banner keeps its
-    // size and the figure is written smaller, every digit of it inside the room the banner gives
-    // it (an italic figure's lean too); a short figure keeps its size.
-    void theBannersFigureStaysOnItsPicture_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<double>("figure");
-        QTest::addColumn<QString>("shown");
-        for (const int screen : {390, 768, 1024})
-            for (const auto& [figure, shown] : {std::pair{1234567.89, "1,234,567.89"},
-                                                std::pair{123456789.99, "123,456,789.99"}, std::pair{12.5, "12.5"}})
-                QTest::addRow("%d, %s", screen, shown) << screen << figure << QString::fromLatin1(shown);
-    }
-    void theBannersFigureStaysOnItsPicture()
-    {
-        QFETCH(int, screen);
-        QFETCH(double, figure);
-        QFETCH(QString, shown);
-        app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, figure)}));
-        T5ExpandableGridView* grid = openGrid(screen, lobby_site::platforms(2, 4), clock.get());
-        QVERIFY(grid);
-        QTRY_VERIFY(grid->banner() && grid->banner()->number());
-        // The banner's first request goes out at once, then it counts up to the figure.
-        clock->advance(0);
-        QTRY_VERIFY(grid->banner()->number()->counter()->hasFigure());
-        JpBanner* banner = grid->banner();
-        clock->advance(15'000);
-        QTRY_VERIFY(!banner->number()->counter()->isCounting());
-        test_support::settle(app->nav.get());
-        QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("t5_jp_banner_%1").arg(qint64(figure))));
-        QCOMPARE(banner->number()->shownText(), shown);
-        const QString outside = lobby_site::figureOutsideBanner(banner);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-        const QString cut = lobby_site::figureCutByItsBox(banner->number());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
-        if (figure < 100)
-            QCOMPARE(banner->number()->shownTextSize(), banner->number()->textSize());
     }
 
     void aFigureOfTheSelectedPlatformShowsTheTemplate5Banner()
