@@ -15,8 +15,11 @@
 #include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace session_tests {
 
@@ -39,6 +42,37 @@ inline DialogBunnyGirl* topMessage(const test_support::AppFixture& app)
     if (auto* box = qobject_cast<DialogBunnyGirl*>(top))
         return box;
     return top->findChild<DialogBunnyGirl*>();
+}
+
+// What a submit of the dialog came to: true when it went through; none when no outcome came in
+// time. `send` sends it, by default the dialog's own submit().
+template <class Dialog>
+std::optional<bool> outcomeOf(Dialog* dialog, const std::function<void()>& send = {})
+{
+    QSignalSpy done(dialog, &Dialog::submitted);
+    if (send)
+        send();
+    else
+        dialog->submit();
+    if (!done.wait(5000))
+        return std::nullopt;
+    return done.first().first().toBool();
+}
+
+// The text of the message box on top, for a failure's report.
+inline QString messageOnTop(const test_support::AppFixture& app)
+{
+    DialogBunnyGirl* box = topMessage(app);
+    return box ? box->message() : QStringLiteral("(no message box on top)");
+}
+
+// The message box on top says `message`, or any text at all when `message` is empty.
+inline bool saysOnTop(const test_support::AppFixture& app, const QString& message)
+{
+    DialogBunnyGirl* box = topMessage(app);
+    if (!box)
+        return false;
+    return message.isEmpty() ? !box->message().isEmpty() : box->message() == message;
 }
 
 // Types text into a widget as a player would: ASCII as key presses, anything else as text that an

@@ -159,12 +159,9 @@ private slots:
         type(dialog->accountField(), "newuser");
         type(dialog->passwordField(), "N3w!pw");
         QPointer<QWidget> oldHome = app->firstPage;
-        QSignalSpy done(dialog, &LoginDialog::submitted);
 
-        QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
-
-        QVERIFY(done.wait(5000));
-        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(outcomeOf(dialog, [dialog] { QTest::mouseClick(dialog->loginButton(), Qt::LeftButton); }),
+                 std::optional(true));
         // Fault pinned: the home route was pushed over the old routes, so home pages (each with
         // its own link listener and timers) piled up under the new one.
         QCOMPARE(app->routeNames(), QStringList{"/"});
@@ -198,19 +195,10 @@ private slots:
         QVERIFY(dialog);
         type(dialog->accountField(), "someone");
         type(dialog->passwordField(), "bad");
-        QSignalSpy done(dialog, &LoginDialog::submitted);
         const int writesBefore = app->doubles.secureStore->count(Op::Write);
 
-        dialog->submit();
-
-        QVERIFY(done.wait(5000));
-        QCOMPARE(done.first().first().toBool(), false);
-        DialogBunnyGirl* box = topMessage(*app);
-        QVERIFY(box);
-        if (message.isEmpty())
-            QVERIFY(!box->message().isEmpty());
-        else
-            QCOMPARE(box->message(), message);
+        QCOMPARE(outcomeOf(dialog), std::optional(false));
+        QVERIFY2(saysOnTop(*app, message), qPrintable(messageOnTop(*app)));
         // The loading box is gone, the dialog stays under the message with its texts.
         QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
         QCOMPARE(dialog->accountField()->text(), QStringLiteral("someone"));
@@ -268,10 +256,7 @@ private slots:
         QVERIFY(dialog);
         type(dialog->accountField(), "demo");
         type(dialog->passwordField(), "pw");
-        QSignalSpy done(dialog, &LoginDialog::submitted);
-        dialog->submit();
-        QVERIFY(done.wait(5000));
-        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(outcomeOf(dialog), std::optional(true));
         QCOMPARE(QDir(own).exists(), withEntry);
         // Only the application's own folder was touched: the folder holding it is still there.
         QVERIFY(QDir(app->doubles.appDirectories->root()).exists());

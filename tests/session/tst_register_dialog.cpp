@@ -216,10 +216,7 @@ private slots:
         app->site.answerOnce("/Auth/Login", loginOk("tok-new"));
         RegisterDialog* d = readyDialog();
         QVERIFY(d);
-        QSignalSpy done(d, &RegisterDialog::submitted);
-        d->submit();
-        QVERIFY(done.wait(5000));
-        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(outcomeOf(d), std::optional(true));
 
         // Fault pinned: the home route was pushed at once over the message, which nobody saw.
         DialogBunnyGirl* box = topMessage(*app);
@@ -262,10 +259,7 @@ private slots:
         app->site.answerOnce("/Auth/Login", refused("Account locked"));
         RegisterDialog* d = readyDialog(login);
         QVERIFY(d);
-        QSignalSpy done(d, &RegisterDialog::submitted);
-        d->submit();
-        QVERIFY(done.wait(5000));
-        QCOMPARE(done.first().first().toBool(), false);
+        QCOMPARE(outcomeOf(d), std::optional(false));
 
         // Fault pinned: the flow closed whatever was on top (the sign-up dialog itself) and the
         // player lost the form without a session.
@@ -295,16 +289,8 @@ private slots:
         app->site.answerOnce("/index/register", reply);
         RegisterDialog* d = readyDialog();
         QVERIFY(d);
-        QSignalSpy done(d, &RegisterDialog::submitted);
-        d->submit();
-        QVERIFY(done.wait(5000));
-        QCOMPARE(done.first().first().toBool(), false);
-        DialogBunnyGirl* box = topMessage(*app);
-        QVERIFY(box);
-        if (message.isEmpty())
-            QVERIFY(!box->message().isEmpty());
-        else
-            QCOMPARE(box->message(), message);
+        QCOMPARE(outcomeOf(d), std::optional(false));
+        QVERIFY2(saysOnTop(*app, message), qPrintable(messageOnTop(*app)));
         QCOMPARE(app->routeNames(), (QStringList{"/", "<modal>", "<modal>"}));
         QVERIFY(app->site.requestsTo("/Auth/Login").isEmpty());
         QVERIFY(!AuthManager::instance().user());
