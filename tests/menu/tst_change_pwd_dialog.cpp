@@ -1,11 +1,12 @@
 // The password-change dialog against the site: the messages under its fields, the mismatch
 // over its button, the spinner while the site is asked, and the remembered password following a
 // change. What a refusal leaves is checked with the other layouts' screens (kit).
+#include "menu_fixture.h"
+
 #include "engine/localization.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_account_binding.h"
 #include "malaysia_app/menu/change_pwd_dialog.h"
-#include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
@@ -32,16 +33,11 @@ class TstChangePwdDialog : public QObject {
         QTest::keyClicks(dialog->field(Field::fresh), fresh);
         QTest::keyClicks(dialog->field(Field::confirmation), again);
     }
-    QString messageShown() const
-    {
-        auto* box = app->onTop<DialogBunnyGirl>();
-        return box ? box->message() : QString();
-    }
 
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+        app = menu_tests::loggedInWindow();
     }
     void cleanup() { app.reset(); }
 
@@ -102,7 +98,7 @@ private slots:
         const QJsonObject sent = app->site.requestsTo("/Me/updatePassword").first().json();
         QCOMPARE(sent.value("old_password").toString(), QStringLiteral("old_secret"));
         QCOMPARE(sent.value("new_password").toString(), QStringLiteral("newer9"));
-        QTRY_COMPARE(messageShown(), i18n("chpwdSuccess"));
+        QTRY_COMPARE(menu_tests::messageShown(*app), i18n("chpwdSuccess"));
         QCOMPARE(app->doubles.secureStore->values.value("pwd"), QStringLiteral("newer9"));
         QCOMPARE(app->doubles.secureStore->values.value("acc"), QStringLiteral("alice"));
     }

@@ -1,6 +1,8 @@
 // The mail dialog against the site: the items' dates and dots, the text of an opened mail asked
 // for once (then the list again), each text staying with its mail when the list comes back in
 // another order, and a text that failed to arrive told in its item and asked for again.
+#include "menu_fixture.h"
+
 #include "engine/localization.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/msg_dialog.h"
@@ -58,7 +60,7 @@ private slots:
     void init()
     {
         zone.use("UTC");
-        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+        app = menu_tests::loggedInWindow();
     }
     void cleanup() { app.reset(); }
 

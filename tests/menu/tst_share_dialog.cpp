@@ -1,6 +1,8 @@
 // The referral card and page against the site: the link and its QR code once the code has
 // arrived (the QR code read back with zbar), nothing offered before, a failure told in the card
 // and asked again, and the page's back button.
+#include "menu_fixture.h"
+
 #include "engine/localization.h"
 #include "engine/qr_view.h"
 #include "kit/snack_bar.h"
@@ -33,7 +35,7 @@ class TstShareDialog : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+        app = menu_tests::loggedInWindow();
     }
     void cleanup() { app.reset(); }
 

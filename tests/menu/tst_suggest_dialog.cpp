@@ -1,9 +1,10 @@
 // The feedback dialog against the site: what a submit sends, what its fields keep, one request
 // for a double tap, and every answer but success told with the form left as it was.
+#include "menu_fixture.h"
+
 #include "engine/localization.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/suggest_dialog.h"
-#include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/app_fixture.h"
@@ -27,16 +28,11 @@ class TstSuggestDialog : public QObject {
         MyDialog::lable(dialog, app->nav.get(), i18n("feedbackTitle"), QMarginsF(2, 2, 2, 2));
         return dialog;
     }
-    QString messageShown() const
-    {
-        auto* box = app->onTop<DialogBunnyGirl>();
-        return box ? box->message() : QString();
-    }
 
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
+        app = menu_tests::loggedInWindow();
     }
     void cleanup() { app.reset(); }
 
@@ -72,7 +68,7 @@ private slots:
                         "contact":{"phone":"","telegram":"","whatsapp":""}})").object());
         // Sent: the dialog goes and the player is thanked.
         QTRY_VERIFY(!dialog);
-        QCOMPARE(messageShown(), i18n("fbSuccessContent"));
+        QCOMPARE(menu_tests::messageShown(*app), i18n("fbSuccessContent"));
     }
 
     void theFormAsTyped()
@@ -140,7 +136,7 @@ private slots:
         QSignalSpy ended(dialog.data(), &SuggestDialog::submitted);
         QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
         QVERIFY(ended.wait());
-        QTRY_COMPARE(messageShown(), told);
+        QTRY_COMPARE(menu_tests::messageShown(*app), told);
         QVERIFY(dialog);
         QVERIFY(!dialog->sending());
         QCOMPARE(dialog->chosenKind(), std::optional(FeedbackType::game));
