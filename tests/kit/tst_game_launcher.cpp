@@ -8,6 +8,7 @@
 #include "kit/activity_box.h"
 #include "flows/game_launcher.h"
 #include "kit_fixture.h"
+#include "lobby/lobby_controls.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
 #include "support/game_session.h"
@@ -91,6 +92,31 @@ private:
         launcher.launch(aGame(maker));
         if (ended.isEmpty())
             QVERIFY(ended.wait(5000));
+    }
+
+    // Launches the jili game from `control` and waits until the launch has ended: "launcher", a
+    // launcher of the default policy on the lobby page; "tile" or "list", the Malaysia lobby's
+    // control of that kind on the page, tapped. False when the launch did not end.
+    bool launchFrom(const QString& control)
+    {
+        kit::GameLauncher* launcher = nullptr;
+        QWidget* tapped = nullptr;
+        if (control == QLatin1String("launcher")) {
+            launcher = new kit::GameLauncher(control_);
+        } else {
+            const auto kind = control == QLatin1String("tile") ? lobby_controls::Control::tile
+                                                               : lobby_controls::Control::list;
+            tapped = lobby_controls::put(app_->top(), kind, aGame(GameMaker::jili));
+            launcher = lobby_controls::launcherOf(tapped);
+        }
+        if (!launcher)
+            return false;
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        if (tapped)
+            lobby_controls::tap(tapped);
+        else
+            launcher->launch(aGame(GameMaker::jili));
+        return !ended.isEmpty() || ended.wait(5000);
     }
 
 private slots:
@@ -195,19 +221,23 @@ private slots:
         QVERIFY(qobject_cast<ForwardHintDialog*>(app_->top()));
     }
 
+    // A launch from the launcher of the default policy on the lobby page, or from the Malaysia
+    // lobby's grid tile or platform card, tapped.
     void loggedOutSendsNothing_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("default") << int(AppVersion::origin);
-        QTest::newRow("malaysia") << int(AppVersion::my);
+        QTest::addColumn<QString>("control");
+        QTest::newRow("default") << int(AppVersion::origin) << "launcher";
+        QTest::newRow("malaysia") << int(AppVersion::my) << "launcher";
+        QTest::newRow("malaysia grid tile") << int(AppVersion::my) << "tile";
     }
     void loggedOutSendsNothing()
     {
         QFETCH(int, layout);
+        QFETCH(QString, control);
         start(AppVersion(layout));
         AuthManager::instance().logout();
-        kit::GameLauncher launcher(control_);
-        launch(launcher, GameMaker::jili);
+        QVERIFY(launchFrom(control));
         QCOMPARE(boxOf(app_->nav->current())->text, i18n("noLoginWarning"));
         QCoreApplication::processEvents();
         // Only the log-out itself reached the site.
@@ -229,26 +259,34 @@ private slots:
         QVERIFY(AuthManager::instance().isLogin());
     }
 
-    void expiredSessionEndsIt_data() { loggedOutSendsNothing_data(); }
+    void expiredSessionEndsIt_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("default") << int(AppVersion::origin) << "launcher";
+        QTest::newRow("malaysia") << int(AppVersion::my) << "launcher";
+        QTest::newRow("malaysia platform card") << int(AppVersion::my) << "list";
+    }
     void expiredSessionEndsIt()
     {
         QFETCH(int, layout);
+        QFETCH(QString, control);
         start(AppVersion(layout));
         site().answer("/PluginApi/transferIn", Reply::json(R"({"code":401,"message":"expired"})", 401));
-        kit::GameLauncher launcher(control_);
         bool loggedInWhenTold = true;
         connect(app_->nav.get(), &engine::Navigator::stackChanged, this,
                 [&] { loggedInWhenTold = AuthManager::instance().isLogin(); });
-        launch(launcher, GameMaker::jili);
+        QVERIFY(launchFrom(control));
         QVERIFY(!loggedInWhenTold);
         QCOMPARE(site().paths(), (QStringList{"/Me/wallet", "/PluginApi/transferIn"}));
         const std::optional<Box> told = boxOf(app_->nav->current());
         QVERIFY(told);
+        QCOMPARE(told->title, i18n("sessionExpiredTitle"));
         QCOMPARE(told->text, i18n("authOutOfDate"));
         tapBeside(app_->nav.get());
         QCOMPARE(boxOf(app_->nav->current())->text, i18n("authOutOfDate"));
         QTest::mouseClick(told->ok, Qt::LeftButton);
-        QCOMPARE(app_->routeNames(), QStringList{"/"});
+        QTRY_COMPARE(app_->routeNames(), QStringList{"/"});
     }
 
     void doubleTapSendsOneTransfer()

@@ -1,14 +1,14 @@
 // The Malaysia lobby's launches against the scripted site, through the lobby's own controls (a
-// grid tile, a platform card, a slide): what each opens by provider and game address, a
-// logged-out tap, an expired session, and what the download-or-play dialog and the hint box open
-// and move back. The tile's big-screen launch from 500 wide is checked with the other layouts'
-// controls (origin_kit/tst_game_launch.cpp).
+// grid tile, a platform card, a slide): what each opens by provider and game address, and what
+// the download-or-play dialog and the hint box open and move back. The tile's big-screen launch
+// from 500 wide is checked with the other layouts' controls (origin_kit/tst_game_launch.cpp), a
+// logged-out tap and an expired session with the launcher's other roads (kit/tst_game_launcher.cpp).
 
 #include "dialog/forward_hint_dialog.h"
 #include "kit/kit_fixture.h"
+#include "lobby_controls.h"
 #include "malaysia_app/lobby/game_views.h"
 #include "malaysia_app/lobby/my_launch.h"
-#include "malaysia_app/lobby/ss_slider.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
@@ -24,7 +24,7 @@ using test_support::aGame;
 
 namespace {
 
-enum class Control { tile, list, slider };
+using lobby_controls::Control;
 
 // A launch's answer with the provider's download; no address: none.
 Reply launchReply(const QString& gameUrl)
@@ -69,39 +69,7 @@ class TstGameLaunch : public QObject {
     }
 
     // The control on the lobby page, holding the one game; then a tap on it.
-    void tap(Control control, const Game& game)
-    {
-        QWidget* page = f->top();
-        switch (control) {
-        case Control::tile: {
-            auto* grid = new GameListGridview(page);
-            grid->setGeometry(0, 0, 300, 400);
-            grid->setGames({game});
-            grid->show();
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
-            break;
-        }
-        case Control::list: {
-            auto* list = new GameListListView(page);
-            list->setGeometry(0, 0, 300, 400);
-            GameCatagory platform;
-            platform.id = test_support::kGamePlatform;
-            platform.gamePlatformDetail = {game};
-            list->setPlatforms({platform});
-            list->show();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-            break;
-        }
-        case Control::slider: {
-            Slideshow slide;
-            slide.openLinkMethod = OpenLinkMethod::inappGame;
-            slide.gameUrl = game;
-            auto* slider = new SSSlider({slide}, page);
-            slider->runAction(0);
-            break;
-        }
-        }
-    }
+    void tap(Control control, const Game& game) { lobby_controls::tap(lobby_controls::put(f->top(), control, game)); }
 
     int launches() const
     {
@@ -164,28 +132,6 @@ private slots:
         QTRY_COMPARE(launches(), 1);
         QTRY_COMPARE(openedOn(f->nav->current()), opens);
         QCOMPARE(f->site.count("/PluginApi/transferIn"), 1);
-    }
-
-    void loggedOutTapSendsNothing()
-    {
-        start(390, false);
-        tap(Control::tile, aGame(GameMaker::jili));
-        QTRY_COMPARE(openedOn(f->nav->current()), QStringLiteral("box: Please log in first."));
-        QCOMPARE(launches(), 0);
-        QCOMPARE(f->site.count("/PluginApi/transferIn"), 0);
-    }
-
-    void expiredSessionLogsOutAndGoesHome()
-    {
-        start();
-        f->site.answer("/PluginApi/transferIn", Reply::json(R"({"code":401,"message":"expired"})", 401));
-        tap(Control::list, aGame(GameMaker::jili));
-        QTRY_VERIFY(!AuthManager::instance().isLogin());
-        QTRY_VERIFY(boxOf(f->nav->current()));
-        QCOMPARE(boxOf(f->nav->current())->title, QStringLiteral("Session expired"));
-        QTest::mouseClick(boxOf(f->nav->current())->ok, Qt::LeftButton);
-        QTRY_COMPARE(f->routeNames(), QStringList{"/"});
-        QCOMPARE(launches(), 0);
     }
 
     void downloadOrPlayOpensOutsideAndStaysOpen_data()

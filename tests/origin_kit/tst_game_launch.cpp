@@ -10,7 +10,7 @@
 #include "engine/localization.h"
 #include "flows/game_launcher.h"
 #include "kit/kit_fixture.h"
-#include "malaysia_app/lobby/game_views.h"
+#include "lobby/lobby_controls.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
 #include "support/game_session.h"
@@ -129,15 +129,9 @@ private slots:
             launcher = tab->launcher();
             tap = [tile = tab->tiles().first()] { QTest::mouseClick(tile, Qt::LeftButton); };
         } else if (control == QLatin1String("malaysiaTile")) {
-            auto* grid = new GameListGridview(page);
-            grid->setGeometry(0, 0, 300, 400);
-            grid->setGames({test_support::aGame()});
-            grid->show();
-            launcher = grid->findChild<kit::GameLauncher*>();
-            tap = [grid] {
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                  grid->visualRect(grid->model()->index(0, 0)).center());
-            };
+            QWidget* tile = lobby_controls::put(page, lobby_controls::Control::tile, test_support::aGame());
+            launcher = lobby_controls::launcherOf(tile);
+            tap = [tile] { lobby_controls::tap(tile); };
         } else {
             const std::function<kit::LaunchPolicy()> named = policyNamed(control);
             QVERIFY(named);
