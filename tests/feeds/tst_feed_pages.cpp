@@ -2,7 +2,7 @@
 // cards (columns of the wide grid, an empty cell for a platform without games, a failed list
 // leaving slider and footer), the hot page's sections and band (blank without sections), the
 // recent page's two faces, and every hall's page plugged into the lobby with the frame's slider
-// and footer.
+// and footer. A hot page without sections is checked on the template-5 page too ("t5" rows).
 
 #include "component/hot_game_tab.h"
 #include "component/image_slider.h"
@@ -19,6 +19,8 @@
 #include "pages/gsp/recent_game_page.h"
 #include "pages/index_page.h"
 #include "support/client_requests.h"
+#include "template5_app/components/t5_image_slider.h"
+#include "template5_app/page/gsp/t5_hot_game_page.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -176,16 +178,49 @@ private slots:
         QVERIFY(page->frame()->footer());
     }
 
+    // A hot page whose answer holds no section keeps the frame's slider and footer (and, in the
+    // default layout, the rank list); one whose answer failed stays blank. The template-5 page's
+    // rows beside the default one's.
+    void hotPageWithoutSections_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("rankList");
+        QTest::newRow("origin") << "origin" << QSize(1024, 768) << true << true;
+        QTest::newRow("t5: no tabs: slider and footer") << "t5" << QSize(390, 844) << true << false;
+        QTest::newRow("t5: a failure: blank") << "t5" << QSize(390, 844) << false << false;
+    }
     void hotPageWithoutSections()
     {
-        app->site.answer("/Game/gameTab", Reply::envelope(QJsonArray()));
-        auto* page = open(new HotGamePage(10, {}), QSize(1024, 768));
+        QFETCH(QString, layout);
+        QFETCH(QSize, size);
+        QFETCH(bool, answers);
+        QFETCH(bool, rankList);
+        const bool t5 = layout == QLatin1String("t5");
+        if (t5) {
+            kit_tests::useLayout(AppVersion::t5);
+            app->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{}));
+        }
+        app->site.answer("/Game/gameTab", answers ? Reply::envelope(QJsonArray()) : Reply::json("{}", 500));
+        test_support::RepliesTakenIn replies(QStringLiteral("/Game/gameTab"));
+        HotGamePage* page = t5 ? open(new T5HotGamePage(10, {}), size) : open(new HotGamePage(10, {}), size);
         QSignalSpy loaded(page, &HotGamePage::summaryLoaded);
-        QVERIFY(loaded.wait(3000));
-        QVERIFY(page->tabs().isEmpty());
-        QVERIFY(page->rankList());
-        QVERIFY(page->findChild<ImageSlider*>());
+        QTRY_COMPARE(replies.count, 1);
+        auto* slider = page->findChild<ImageSlider*>();
+        if (!answers) {
+            QVERIFY(!page->frame());
+            QVERIFY(!slider);
+            return;
+        }
+        QVERIFY(!loaded.isEmpty() || loaded.wait(3000));
+        QTRY_VERIFY(page->frame());
+        slider = page->findChild<ImageSlider*>();
+        QVERIFY(slider);
+        QCOMPARE(qobject_cast<T5ImageSlider*>(slider) != nullptr, t5);
         QVERIFY(page->findChild<PageFooter*>());
+        QVERIFY(page->tabs().isEmpty());
+        QCOMPARE(page->rankList() != nullptr, rankList);
     }
 
     void hotPageFormsByWidth_data()

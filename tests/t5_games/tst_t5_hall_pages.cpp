@@ -1,7 +1,8 @@
 // The template-5 hall pages against a scripted site: the hot-game tab (its lines and forward
 // buttons, jackpot groups, width), the hot page in one column, the platform pages' grid and
 // list by width, the grid pages' two opening requests and one form, and the recent page's
-// log-in over the lobby.
+// log-in over the lobby. The hot page without tabs is checked with the default one's
+// (feeds/tst_feed_pages.cpp).
 
 #include "component/page_footer.h"
 #include "component/rank_list.h"
@@ -192,30 +193,6 @@ private slots:
         // Centred in the page's column.
         const QRect placed(page->tabs().first()->mapTo(page, QPoint()), page->tabs().first()->size());
         QVERIFY(qAbs(placed.center().x() - page->width() / 2) <= 8);
-    }
-
-    void hotPageWithoutTabsOrAnswer_data()
-    {
-        QTest::addColumn<bool>("answers");
-        QTest::newRow("no tabs: slider and footer") << true;
-        QTest::newRow("a failure: blank") << false;
-    }
-    void hotPageWithoutTabsOrAnswer()
-    {
-        QFETCH(bool, answers);
-        app->site.answer("/Game/gameTab", answers ? Reply::envelope(QJsonArray()) : Reply::json("{}", 500));
-        test_support::RepliesTakenIn replies(QStringLiteral("/Game/gameTab"));
-        auto* page = open(new T5HotGamePage(10, {}));
-        QTRY_COMPARE(replies.count, 1);
-        if (answers) {
-            QTRY_VERIFY(page->frame());
-            QVERIFY(page->findChild<T5ImageSlider*>());
-            QVERIFY(page->findChild<PageFooter*>());
-            QVERIFY(page->tabs().isEmpty());
-        } else {
-            QVERIFY(!page->frame());
-            QVERIFY(!page->findChild<T5ImageSlider*>());
-        }
     }
 
     // ---- platform pages
