@@ -34,8 +34,7 @@ class TstAmountCard : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>();
-        kit_tests::useLayout(AppVersion::origin);
+        app = kit_tests::fixtureIn(AppVersion::origin);
     }
     void cleanup()
     {

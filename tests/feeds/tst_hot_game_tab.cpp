@@ -65,8 +65,7 @@ class TstHotGameTab : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>();
-        kit_tests::useLayout(AppVersion::origin);
+        app = kit_tests::fixtureIn(AppVersion::origin);
     }
     void cleanup()
     {

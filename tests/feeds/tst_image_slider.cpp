@@ -87,8 +87,7 @@ class TstImageSlider : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>();
-        kit_tests::useLayout(AppVersion::origin);
+        app = kit_tests::fixtureIn(AppVersion::origin);
         clock = std::make_unique<test_doubles::ManualClock>();
     }
     void cleanup()

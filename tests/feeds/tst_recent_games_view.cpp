@@ -47,8 +47,7 @@ class TstRecentGamesView : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>();
-        kit_tests::useLayout(AppVersion::origin);
+        app = kit_tests::fixtureIn(AppVersion::origin);
         clock = std::make_unique<test_doubles::ManualClock>();
         clock->advance(1'000'000);
         test_support::logIn();

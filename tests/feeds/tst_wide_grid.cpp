@@ -39,8 +39,7 @@ class TstWideGrid : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>();
-        kit_tests::useLayout(AppVersion::origin);
+        app = kit_tests::fixtureIn(AppVersion::origin);
         AuthManager::instance().app().gameListStyle = GameListStyle::animated;
         Settings::instance().setGameDisplayGrid(true);
         app->site.answer("/Game/platformList", Reply::envelope(lobby_site::platforms(3, 40)));

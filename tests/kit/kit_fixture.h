@@ -45,6 +45,14 @@ inline void useLayout(AppVersion layout)
     kit::resetLayoutKitForTesting();
 }
 
+// A fresh fixture without a window, with `layout` in force.
+inline std::unique_ptr<test_support::AppFixture> fixtureIn(AppVersion layout)
+{
+    auto app = std::make_unique<test_support::AppFixture>();
+    useLayout(layout);
+    return app;
+}
+
 // A tap on the barrier beside a dialog.
 inline void tapBeside(engine::Navigator* nav)
 {
