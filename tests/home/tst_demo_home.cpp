@@ -13,13 +13,12 @@
 #include "malaysia_app/widget/user_info.h"
 #include "services/site_service.h"
 #include "support/await_task.h"
+#include "support/demo_site.h"
+#include "support/screens.h"
 #include "util/formatter.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
-#include "support/free_port.h"
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -29,80 +28,36 @@ using namespace std::chrono_literals;
 class TstDemoHome : public QObject {
     Q_OBJECT
 
-    QProcess site;
+    test_support::DemoSite site;
     QString origin;
-    QDir screens;
 
-    void grab(engine::Navigator* nav, const QString& name)
+    static void grab(engine::Navigator* nav, const QString& name)
     {
-        QCoreApplication::processEvents();
-        const QString file = screens.filePath(
-            QStringLiteral("%1_%2x%3.png").arg(name).arg(nav->width()).arg(nav->height()));
-        QVERIFY2(nav->grab().save(file), qPrintable(file));
+        QVERIFY2(test_support::grabScreen(nav, name), qPrintable(name));
     }
     // Lets pictures that are on their way arrive before a grab.
-    static void settle(engine::Navigator* nav)
-    {
-        QTest::qWaitFor([nav] {
-            for (auto* image : nav->findChildren<engine::NetworkImage*>())
-                if (image->state() == engine::NetworkImage::State::Loading)
-                    return false;
-            return true;
-        }, 5000);
-    }
+    static void settle(engine::Navigator* nav) { test_support::waitForPictures(nav); }
 
 private slots:
     void initTestCase()
     {
         test_doubles::installAll();
-        const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
-        QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
-        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-            QSKIP("/usr/bin/python3 is not installed");
-        // The build's own address when it is free (the avatars and logos then load from it),
-        // else any free port.
-        const quint16 port = test_support::freePort(quint16(QUrl(Constants::originDomain()).port(0)));
-        QVERIFY(port != 0);
-        origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        site.setProcessChannelMode(QProcess::MergedChannels);
-        site.start(QStringLiteral("/usr/bin/python3"),
-                   {source + QStringLiteral("/demo/server.py"), QString::number(port)});
-        QVERIFY(site.waitForStarted());
-        HttpConnect::instance().setBaseUrl(QUrl(origin));
-        // It draws its pictures before it listens.
-        const auto answers = [this] {
-            try {
-                test_await::awaitTask(site_service::fetchInfo());
-                return true;
-            } catch (const std::exception&) {
-                return site.state() == QProcess::NotRunning;
-            }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(answers(), 20000);
-        QVERIFY2(site.state() == QProcess::Running, site.readAll().constData());
-        screens = QDir(QCoreApplication::applicationDirPath());
-        screens.mkpath(QStringLiteral("screens"));
-        screens.cd(QStringLiteral("screens"));
+        if (!test_support::startForProgram(site))
+            return;
+        origin = site.origin();
     }
 
     void cleanupTestCase()
     {
-        if (site.state() != QProcess::NotRunning) {
-            site.terminate();
-            if (!site.waitForFinished(5000))
-                site.kill();
-        }
+        site.stop();
         test_support::shutDown();
     }
 
     void logInThroughTheDialogAndSeeThePushedBalance()
     {
         Fixture f;
-        HttpConnect::instance().setBaseUrl(QUrl(origin));
+        test_support::pointAtDemo(origin);
         HttpConnect::instance().setTimeouts(5s, 10s);
-        App& app = AuthManager::instance().app();
-        app.bannerUrl = origin + QStringLiteral("/storage/logo/banner.png");
-        app.loadingLogoUrl = origin + QStringLiteral("/storage/logo/loading.png");
         SocketIOConnect::instance().setOrigin(QUrl(origin));
         SocketIOConnect::instance().setReconnectDelay(200ms);
         SocketIOConnect::instance().setConnectTimeout(5s);

@@ -63,9 +63,8 @@ private slots:
     void initTestCase()
     {
         test_doubles::installAll();
-        if (!test_support::DemoSite::available())
-            QSKIP("/usr/bin/python3 is not installed");
-        QVERIFY2(site.start(), qPrintable(site.error()));
+        if (!test_support::startForProgram(site))
+            return;
         screens = test_support::screensFolder();
     }
 
@@ -81,13 +80,10 @@ private slots:
         f.useParts({.lobby = f.layoutParts.lobby,
                     .jackpotTicker = f.layoutParts.jackpotTicker,
                     .slides = f.layoutParts.slides});
-        HttpConnect::instance().setBaseUrl(QUrl(site.origin()));
+        test_support::pointAtDemo(site.origin());
         HttpConnect::instance().setTimeouts(5s, 10s);
-        App& app = AuthManager::instance().app();
-        app.bannerUrl = site.origin() + QStringLiteral("/storage/logo/banner.png");
-        app.loadingLogoUrl = site.origin() + QStringLiteral("/storage/logo/loading.png");
         // Launches move the whole wallet without asking how much.
-        app.transferSettingsOn = false;
+        AuthManager::instance().app().transferSettingsOn = false;
         const QString token = test_await::awaitTask(HttpConnect::instance().login(QStringLiteral("demo"), QStringLiteral("demo1234")));
         test_support::logIn(token, QStringLiteral("demo"));
 

@@ -485,9 +485,8 @@ private slots:
     void initTestCase()
     {
         test_doubles::installAll();
-        if (!test_support::DemoSite::available())
-            QSKIP("/usr/bin/python3 is not installed");
-        QVERIFY2(site.start(), qPrintable(site.error()));
+        if (!test_support::startForProgram(site))
+            return;
         // Orders of the largest amounts a bank transfer and two channels take, so that the record
         // lists hold rows with long figures (the site approves each a little later, which adds
         // its transaction and its success time).

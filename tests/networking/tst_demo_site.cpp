@@ -2,8 +2,9 @@
 // the user, move money into a provider wallet and back, see a refused transfer fail, log out.
 
 #include "networking/http_connect.h"
+#include "support/app_fixture.h"
 #include "support/await_task.h"
-#include "doubles/test_doubles.h"
+#include "support/demo_site.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "services/site_service.h"
@@ -11,53 +12,28 @@
 #include "util/used_exception.h"
 
 #include <QCoroTask>
-#include <QProcess>
-#include "support/free_port.h"
 #include <QtTest>
 
 class TstDemoSite : public QObject {
     Q_OBJECT
 
 private:
-    QProcess site;
+    test_support::DemoSite site;
     HttpConnect& api() { return HttpConnect::instance(); }
 
 private slots:
     void initTestCase()
     {
-        test_doubles::installAll();
-        const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
-        QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
-        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-            QSKIP("/usr/bin/python3 is not installed");
-        const quint16 port = test_support::freePort();  // for the site
-        QVERIFY(port != 0);
-        site.setProcessChannelMode(QProcess::MergedChannels);
-        site.start(QStringLiteral("/usr/bin/python3"),
-                   {source + QStringLiteral("/demo/server.py"), QString::number(port)});
-        QVERIFY(site.waitForStarted());
-        // Wait until it answers (it draws its pictures before it listens).
-        api().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        const auto answers = [this] {
-            try {
-                test_await::awaitTask(site_service::fetchInfo());
-                return true;
-            } catch (const AppException&) {
-                return site.state() == QProcess::NotRunning;  // gone: stop waiting, reported below
-            }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(answers(), 20000);
-        QVERIFY2(site.state() == QProcess::Running, site.readAll().constData());
-        AuthManager::instance().resetForTesting();
+        test_support::freshProcess();
+        if (!test_support::startForProgram(site, test_support::DemoSite::Port::any))
+            return;
+        api().setBaseUrl(QUrl(site.origin()));
     }
 
     void cleanupTestCase()
     {
-        if (site.state() != QProcess::NotRunning) {
-            site.terminate();
-            if (!site.waitForFinished(5000))
-                site.kill();
-        }
+        site.stop();
+        test_support::endProcess();
     }
 
     void logInPlayAndLogOut()

@@ -44,9 +44,8 @@ private slots:
     void initTestCase()
     {
         test_doubles::installAll();
-        if (!test_support::DemoSite::available())
-            QSKIP("/usr/bin/python3 is not installed");
-        QVERIFY2(site.start(), qPrintable(site.error()));
+        if (!test_support::startForProgram(site))
+            return;
         screens = test_support::screensFolder();
     }
 

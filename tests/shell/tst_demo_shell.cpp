@@ -14,12 +14,11 @@
 #include "shell_fixture.h"
 #include "services/site_service.h"
 #include "support/await_task.h"
+#include "support/demo_site.h"
+#include "support/screens.h"
 #include "util/constants.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
-#include "support/free_port.h"
 
 using namespace shell_tests;
 using namespace std::chrono_literals;
@@ -27,22 +26,14 @@ using namespace std::chrono_literals;
 class TstDemoShell : public QObject {
     Q_OBJECT
 
-    QProcess site;
+    test_support::DemoSite site;
     QString origin;
-    QDir screens;
     std::unique_ptr<test_support::AppFixture> app;
 
     void grab(const QString& name)
     {
-        QTest::qWaitFor([this] {
-            for (auto* image : app->nav->findChildren<engine::NetworkImage*>())
-                if (image->state() == engine::NetworkImage::State::Loading)
-                    return false;
-            return true;
-        }, 5000);
-        const QString file = screens.filePath(
-            QStringLiteral("%1_%2x%3.png").arg(name).arg(app->nav->width()).arg(app->nav->height()));
-        QVERIFY2(app->nav->grab().save(file), qPrintable(file));
+        test_support::waitForPictures(app->nav.get());
+        QVERIFY2(test_support::grabScreen(app->nav.get(), name), qPrintable(name));
     }
 
     LoginPage* openLogin()
@@ -57,50 +48,22 @@ class TstDemoShell : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
-        QVERIFY2(!source.isEmpty(), "PELLORIN_SOURCE_DIR is not set");
-        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-            QSKIP("/usr/bin/python3 is not installed");
-        const quint16 port = test_support::freePort();
-        QVERIFY(port != 0);
-        origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        site.setProcessChannelMode(QProcess::MergedChannels);
-        site.start(QStringLiteral("/usr/bin/python3"), {source + QStringLiteral("/demo/server.py"), QString::number(port)});
-        QVERIFY(site.waitForStarted());
+        if (!test_support::startForProgram(site, test_support::DemoSite::Port::any))
+            return;
+        origin = site.origin();
         test_doubles::installAll();
-        HttpConnect::instance().setBaseUrl(QUrl(origin));
-        const auto answers = [this] {
-            try {
-                test_await::awaitTask(site_service::fetchInfo());
-                return true;
-            } catch (const std::exception&) {
-                return site.state() == QProcess::NotRunning;
-            }
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(answers(), 20000);
-        QVERIFY2(site.state() == QProcess::Running, site.readAll().constData());
-        screens = QDir(QCoreApplication::applicationDirPath());
-        screens.mkpath(QStringLiteral("screens"));
-        screens.cd(QStringLiteral("screens"));
     }
     void init()
     {
         app = shellApp({390, 844}, 10s);
-        HttpConnect::instance().setBaseUrl(QUrl(origin));
-        App& build = AuthManager::instance().app();
-        build.bannerUrl = origin + QStringLiteral("/storage/logo/banner.png");
-        build.loadingLogoUrl = origin + QStringLiteral("/storage/logo/loading.png");
+        test_support::pointAtDemo(origin);
         AuthManager::instance().setSiteInfo(test_await::awaitTask(HttpConnect::instance().getSiteInfo()));
     }
     void cleanup() { app.reset(); }
     void cleanupTestCase()
     {
         closeDatabases();
-        if (site.state() != QProcess::NotRunning) {
-            site.terminate();
-            if (!site.waitForFinished(5000))
-                site.kill();
-        }
+        site.stop();
     }
 
     void theFirstHomePageShowsThePopUp()

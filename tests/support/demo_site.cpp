@@ -31,31 +31,31 @@ bool DemoSite::available()
     return QFile::exists(QString::fromLatin1(kPython));
 }
 
-bool DemoSite::start()
+bool DemoSite::start(Port port)
 {
     const QString source = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
     if (source.isEmpty()) {
         error_ = QStringLiteral("PELLORIN_SOURCE_DIR is not set");
         return false;
     }
-    const quint16 port = freePort(quint16(QUrl(Constants::originDomain()).port(0)));
-    if (port == 0) {
+    const quint16 listen = freePort(port == Port::build ? quint16(QUrl(Constants::originDomain()).port(0)) : 0);
+    if (listen == 0) {
         error_ = QStringLiteral("no free port");
         return false;
     }
-    origin_ = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    origin_ = QStringLiteral("http://127.0.0.1:%1").arg(listen);
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QString::fromLatin1(kPython), {source + QStringLiteral("/demo/server.py"), QString::number(port)});
+    process_.start(QString::fromLatin1(kPython), {source + QStringLiteral("/demo/server.py"), QString::number(listen)});
     if (!process_.waitForStarted()) {
         error_ = process_.errorString();
         return false;
     }
     const bool listening = QTest::qWaitFor(
-        [this, port] {
+        [this, listen] {
             if (process_.state() == QProcess::NotRunning)
                 return true;
             QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.connectToHost(QHostAddress::LocalHost, listen);
             return socket.waitForConnected(200);
         },
         kStartMs);
@@ -73,6 +73,27 @@ void DemoSite::stop()
     process_.terminate();
     if (!process_.waitForFinished(5000))
         process_.kill();
+}
+
+bool startForProgram(DemoSite& site, DemoSite::Port port)
+{
+    if (!DemoSite::available()) {
+        QTest::qSkip("/usr/bin/python3 is not installed", __FILE__, __LINE__);
+        return false;
+    }
+    if (!site.start(port)) {
+        QTest::qFail(qPrintable(QStringLiteral("the demo site did not start: ") + site.error()), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void pointAtDemo(const QString& origin)
+{
+    HttpConnect::instance().setBaseUrl(QUrl(origin));
+    App& app = AuthManager::instance().app();
+    app.bannerUrl = origin + QStringLiteral("/storage/logo/banner.png");
+    app.loadingLogoUrl = origin + QStringLiteral("/storage/logo/loading.png");
 }
 
 bool logInToDemo(const QString& origin)

@@ -16,10 +16,14 @@ public:
     DemoSite(const DemoSite&) = delete;
     DemoSite& operator=(const DemoSite&) = delete;
 
+    // Where the site listens: on the build's own site port when that is free (its pictures then
+    // load from the addresses the build names), or on any free port.
+    enum class Port { build, any };
+
     // Whether the site can run here (the interpreter is installed).
     static bool available();
     // Starts the site and waits until it answers; false with the reason in error().
-    bool start();
+    bool start(Port port = Port::build);
     void stop();
 
     QString origin() const { return origin_; }
@@ -30,6 +34,15 @@ private:
     QString origin_;
     QString error_;
 };
+
+// What a test program against the demo site does first (in its initTestCase): starts `site`.
+// False when the program cannot go on, having skipped it (no interpreter here) or failed it with
+// what the site said.
+bool startForProgram(DemoSite& site, DemoSite::Port port = DemoSite::Port::build);
+
+// Points the REST client at the demo site at `origin`, and the build's banner and loading logo at
+// the site's own pictures, as a build made for that site names them.
+void pointAtDemo(const QString& origin);
 
 // Points the REST client at `origin` and logs the demo account in there ("demo", "demo1234"):
 // the session, the user record and the site information as the home page leaves them. False

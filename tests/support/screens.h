@@ -29,6 +29,18 @@ inline bool picturesSettled(engine::Navigator* nav)
     return true;
 }
 
+// Waits until no network picture in `window` is on its way any more (each has come or failed);
+// false when some still are after `timeoutMs`.
+inline bool waitForPictures(QWidget* window, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([window] {
+        for (auto* image : window->findChildren<engine::NetworkImage*>())
+            if (image->state() == engine::NetworkImage::State::Loading)
+                return false;
+        return true;
+    }, timeoutMs);
+}
+
 // Whether what `window` shows has come to rest: no picture on its way (pictures are decoded away
 // from the GUI thread, and a picture counts as on its way until then) and no move under way (a
 // fold, a slide, a card turning; an endless turn such as a waiting ring or a bouncing logo never

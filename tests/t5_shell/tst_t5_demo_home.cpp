@@ -8,12 +8,12 @@
 #include "services/session_flow.h"
 #include "support/await_task.h"
 #include "support/demo_site.h"
+#include "support/screens.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "template5_app/page/l5_settings_page.h"
 #include "t5_shell_fixture.h"
 #include "util/theme/t5_theme_manager.h"
 
-#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -25,24 +25,14 @@ class TstT5DemoHome : public QObject {
 
     test_support::DemoSite site;
     QString origin;
-    QDir screens;
     std::unique_ptr<T5App> t5;
 
     void grab(const QString& name)
     {
         // Widgets added to a shown layout show on the next turn of the event loop.
         QCoreApplication::processEvents();
-        QTest::qWaitFor([this] {
-            for (auto* image : t5->app->nav->findChildren<engine::NetworkImage*>())
-                if (image->state() == engine::NetworkImage::State::Loading)
-                    return false;
-            return true;
-        }, 5000);
-        const QString file = screens.filePath(QStringLiteral("t5_%1_%2x%3.png")
-                                                  .arg(name)
-                                                  .arg(t5->app->nav->width())
-                                                  .arg(t5->app->nav->height()));
-        QVERIFY2(t5->app->nav->grab().save(file), qPrintable(file));
+        test_support::waitForPictures(t5->app->nav.get());
+        QVERIFY2(test_support::grabScreen(t5->app->nav.get(), QStringLiteral("t5_") + name), qPrintable(name));
     }
 
     T5HomePage* openHome()
@@ -60,13 +50,9 @@ private slots:
     void initTestCase()
     {
         test_doubles::installAll();
-        if (!test_support::DemoSite::available())
-            QSKIP("/usr/bin/python3 is not installed");
-        QVERIFY2(site.start(), qPrintable(site.error()));
+        if (!test_support::startForProgram(site))
+            return;
         origin = site.origin();
-        screens = QDir(QCoreApplication::applicationDirPath());
-        screens.mkpath(QStringLiteral("screens"));
-        screens.cd(QStringLiteral("screens"));
     }
     void init()
     {
