@@ -14,6 +14,7 @@
 #include "kit/card_pager.h"
 #include "kit/money/turnover_card.h"
 #include "my_app.h"
+#include "support/gallery.h"
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/login_page.h"
@@ -227,9 +228,7 @@ private slots:
 
     void pictures_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(390, 844);
-        QTest::newRow("tablet") << QSize(1024, 768);
+        test_support::phoneAndTabletRows();
     }
     void pictures()
     {

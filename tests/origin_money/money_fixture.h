@@ -11,6 +11,7 @@
 #include "my_app.h"
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
+#include "support/gallery.h"
 #include "support/screens.h"
 #include "util/user.h"
 
@@ -71,24 +72,12 @@ inline void retype(kit::FormField* field, const QString& text)
     QTest::keyClicks(field->edit(), text);
 }
 
-// Where the pictures go: $PELLORIN_GALLERY_DIR/money, else "gallery/money" beside the test program.
-inline QString galleryDir()
-{
-    QString dir = qEnvironmentVariable("PELLORIN_GALLERY_DIR");
-    if (dir.isEmpty())
-        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gallery"));
-    dir = QDir(dir).filePath(QStringLiteral("money"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-// A picture of the window for a person to look at, once it has come to rest: its layouts
-// settled and its pictures (the providers' logos) in, so that two runs give the same picture.
+// A picture of the window for a person to look at, in the gallery "money", once it has come to
+// rest: its layouts settled and its pictures (the providers' logos) in, so that two runs give the
+// same picture.
 inline bool grabScreen(QWidget* window, const QString& name)
 {
-    test_support::settle(window);
-    return window->grab().save(QDir(galleryDir()).filePath(
-        QStringLiteral("%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
+    return test_support::grabToGallery(window, QStringLiteral("money"), name);
 }
 
 // No control of `root` reaches past the window's right edge (the cards a row is swiped through

@@ -52,9 +52,7 @@ private slots:
 
     void deposit_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(390, 844);
-        QTest::newRow("tablet") << QSize(1024, 768);
+        test_support::phoneAndTabletRows();
     }
     void deposit()
     {

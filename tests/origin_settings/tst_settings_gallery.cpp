@@ -21,7 +21,6 @@
 
 using namespace shell_tests;
 using test_support::inside;
-using test_support::sizeName;
 using Row = SettingsPage::Row;
 
 class TstSettingsGallery : public QObject {
@@ -31,9 +30,7 @@ class TstSettingsGallery : public QObject {
 
     void save(const QString& name, QSize size)
     {
-        QCoreApplication::processEvents();
-        const QString file = test_support::galleryFile(QStringLiteral("origin_settings"), name + QLatin1Char('_') + sizeName(size));
-        QVERIFY(app->nav->grab().save(file));
+        QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("origin_settings"), name, size));
     }
     HomePage* openHome()
     {
@@ -46,9 +43,7 @@ private slots:
 
     void pictures_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(390, 844);
-        QTest::newRow("tablet") << QSize(1024, 768);
+        test_support::phoneAndTabletRows();
     }
     void pictures()
     {

@@ -22,7 +22,6 @@
 
 using namespace shell_tests;
 using test_support::inside;
-using test_support::sizeName;
 
 namespace {
 
@@ -70,9 +69,7 @@ class TstShellGallery : public QObject {
 
     void save(const QString& name, QSize size)
     {
-        test_support::settle(app->nav.get());
-        const QString file = test_support::galleryFile(QStringLiteral("shell"), name + QLatin1Char('_') + sizeName(size));
-        QVERIFY(app->nav->grab().save(file));
+        QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("shell"), name, size));
     }
 
 private slots:
@@ -92,9 +89,7 @@ private slots:
 
     void pictures_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(390, 844);
-        QTest::newRow("tablet") << QSize(1024, 768);
+        test_support::phoneAndTabletRows();
     }
     void pictures()
     {

@@ -1,7 +1,10 @@
 #pragma once
 // Where the galleries keep their pictures for a person to look at: $PELLORIN_GALLERY_DIR/<area>,
-// else "gallery/<area>" beside the test program, one folder a test folder; and the check every
-// gallery makes of what it grabbed, that a widget stands whole inside the window.
+// else "gallery/<area>" beside the test program, one folder a test folder; the sizes they take
+// them at, the grab itself, and the check every gallery makes of what it grabbed, that a widget
+// stands whole inside the window.
+
+#include "support/screens.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace test_support {
@@ -42,6 +46,37 @@ inline void saveToGallery(const QImage& image, const QString& area, const QStrin
 
 // "390x844": the size a picture was taken at, as its file name carries it.
 inline QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+// The rows of a gallery: a "size" column, with the phone (390x844) and the tablet (1024x768).
+inline void phoneAndTabletRows()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << QSize(390, 844);
+    QTest::newRow("tablet") << QSize(1024, 768);
+}
+
+// The rows of a template-5 gallery: the phone and the tablet in each of `themes`, with a "size"
+// and a "theme" column ("phone, theme 0", "tablet, theme 0", ...).
+inline void phoneAndTabletRows(std::initializer_list<int> themes)
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("theme");
+    for (int theme : themes) {
+        QTest::addRow("phone, theme %d", theme) << QSize(390, 844) << theme;
+        QTest::addRow("tablet, theme %d", theme) << QSize(1024, 768) << theme;
+    }
+}
+
+// Grabs `window`, once what it shows has come to rest, as <name>_<w>x<h>.png in the gallery of
+// `area` (the size the gallery asked for, else the window's own): two runs then give the same
+// picture. False when the picture could not be saved.
+inline bool grabToGallery(QWidget* window, const QString& area, const QString& name, QSize size = {})
+{
+    settle(window);
+    if (!size.isValid())
+        size = window->size();
+    return window->grab().save(galleryFile(area, name + QLatin1Char('_') + sizeName(size)));
+}
 
 // Whether `widget` is drawn whole inside `window`.
 inline bool inside(const QWidget* widget, const QWidget* window)

@@ -68,8 +68,7 @@ struct Fixture : test_support::AppFixture {
     // Saves what the window shows as <name>_<width>x<height>.png in the gallery of `area`.
     bool savePicture(const QString& area, const QString& name) const
     {
-        test_support::settle(nav.get());
-        return nav->grab().save(test_support::galleryFile(area, name + QLatin1Char('_') + test_support::sizeName(nav->size())));
+        return test_support::grabToGallery(nav.get(), area, name);
     }
 };
 

@@ -6,6 +6,7 @@
 // Files go to $PELLORIN_GALLERY_DIR/money, else to "gallery/money" beside the test program.
 
 #include "t5_money_fixture.h"
+#include "support/gallery.h"
 
 #include "component/game_point_center/deposit_platform.h"
 #include "component/game_point_center/game_point_textfield.h"
@@ -61,12 +62,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("theme");
-        for (int theme : {0, 1}) {
-            QTest::addRow("phone, theme %d", theme) << QSize(390, 844) << theme;
-            QTest::addRow("tablet, theme %d", theme) << QSize(1024, 768) << theme;
-        }
+        test_support::phoneAndTabletRows({0, 1});
     }
     void pages()
     {

@@ -9,6 +9,7 @@
 #include "flows/records/record_frame.h"
 #include "flows/referral.h"
 #include "origin_records/records_fixture.h"
+#include "support/gallery.h"
 #include "pages/app_dl_page.h"
 #include "pages/bet_record_page.h"
 #include "pages/mail_box_page.h"
@@ -57,12 +58,7 @@ private slots:
 
     void pictures_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("theme");
-        for (int theme : {0, 1}) {
-            QTest::addRow("phone, theme %d", theme) << QSize(390, 844) << theme;
-            QTest::addRow("tablet, theme %d", theme) << QSize(1024, 768) << theme;
-        }
+        test_support::phoneAndTabletRows({0, 1});
     }
     void pictures()
     {
