@@ -510,7 +510,7 @@ private slots:
         engine::Localization::instance().setLocale(QStringLiteral("en"));
         T5ThemeManager::instance().clearForTesting();
         site.stop();
-        platform::services().resetForTesting();
+        test_support::endProcess();
     }
 
     void screens_data()

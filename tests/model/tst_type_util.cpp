@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "doubles/test_doubles.h"
+#include "support/app_fixture.h"
 #include "engine/localization.h"
 #include "model/game.h"
 #include "model/money/p_type.h"
@@ -19,7 +20,7 @@ private slots:
     }
     // The SQLite double closes its connections when it goes; that has to happen while Qt's
     // database registry still exists, not in the static teardown after main().
-    void cleanupTestCase() { platform::services().resetForTesting(); }
+    void cleanupTestCase() { test_support::endProcess(); }
 
     void providerCodes_data() {
         QTest::addColumn<QString>("code");

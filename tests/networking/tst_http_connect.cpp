@@ -528,7 +528,7 @@ void TstHttpConnect::theRestoredLanguageReachesLaunchesAndRecords()
     QCOMPARE(record_locale::requestLanguage(), QStringLiteral("zh-cn"));
     test_await::awaitTask(api().hallList());
     QCOMPARE(server->requests.last().header("accept-language"), QByteArray("zh-cn"));
-    Settings::instance().resetForTesting();
+    app->restartSettings();
     QCOMPARE(record_locale::languageText(), QStringLiteral("en"));
     QCOMPARE(HttpConnect::getLocale(), QStringLiteral("en_US"));
 }

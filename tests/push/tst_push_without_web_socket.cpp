@@ -7,6 +7,7 @@
 #include "networking/socketio/client.h"
 #include "networking/socketio/web_socket.h"
 #include "services/auth_manager.h"
+#include "support/app_fixture.h"
 #include "support/message_log.h"
 #include "support/push_server.h"
 
@@ -37,7 +38,7 @@ class TestPushWithoutWebSocket : public QObject {
 private slots:
     void initTestCase()
     {
-        test_doubles::installAll();
+        test_support::freshProcess();
         QVERIFY(dir_.isValid());
     }
 
@@ -47,8 +48,7 @@ private slots:
         server_ = std::make_unique<PushServer>();
         QVERIFY(server_->start());
         QVERIFY(server_->command("token tok-alice alice"));
-        channel().resetForTesting();
-        channel().setOrigin(server_->origin());
+        test_support::pushTo(server_->origin());
         channel().setReconnectDelay(5ms);
         channel().setConnectTimeout(2s);
         auth().setToken(QStringLiteral("tok-alice"));
@@ -57,7 +57,7 @@ private slots:
 
     void cleanup()
     {
-        channel().resetForTesting();
+        test_support::endPush();
         server_.reset();
         socketio::setWebSocketLibraries(socketio::defaultWebSocketLibraries());
     }

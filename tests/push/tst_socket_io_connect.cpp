@@ -4,6 +4,7 @@
 // reconnection with a stale token or after log-out).
 
 #include "networking/socket_io_connect.h"
+#include "support/app_fixture.h"
 #include "support/message_log.h"
 #include "support/push_server.h"
 #include "services/auth_manager.h"
@@ -49,15 +50,14 @@ class TestSocketIoConnect : public QObject {
     }
 
 private slots:
-    void initTestCase() { test_doubles::installAll(); }
+    void initTestCase() { test_support::freshProcess(); }
 
     void init()
     {
         server = std::make_unique<PushServer>();
         QVERIFY(server->start());
         QVERIFY(server->command("token tok-alice alice"));
-        channel().resetForTesting();
-        channel().setOrigin(server->origin());
+        test_support::pushTo(server->origin());
         channel().setReconnectDelay(50ms);
         channel().setConnectTimeout(2s);
         logIn(QStringLiteral("tok-alice"));
@@ -66,7 +66,7 @@ private slots:
 
     void cleanup()
     {
-        channel().resetForTesting();
+        test_support::endPush();
         server.reset();
     }
 

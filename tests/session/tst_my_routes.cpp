@@ -88,7 +88,7 @@ private slots:
         QVERIFY(page->isRegister());
         QCOMPARE(page->code(), OptText("LINK42"));
         QVERIFY(page->fromLink());
-        main_routine::resetForTesting();
+        test_support::forgetStartUp();
     }
 
     // The banner slider can push names this layout has no page for; such a push does nothing.

@@ -315,7 +315,7 @@ private slots:
         QSignalSpy changed(&settings, &Settings::gameDisplayGridChanged);
         settings.setGameDisplayGrid(false);
         QCOMPARE(d.preferences->values.value("gameDisplay").toBool(), false);
-        settings.resetForTesting();
+        test_support::restartSettings();
         QVERIFY(!settings.isGameDisplayGrid());
         QCOMPARE(changed.count(), 1);
     }

@@ -113,7 +113,7 @@ private slots:
     }
     void cleanup()
     {
-        main_routine::resetForTesting();
+        test_support::forgetStartUp();
         running.reset();
         delete gate;
         gate = nullptr;

@@ -36,6 +36,19 @@ test_doubles::Doubles freshProcess()
 
 void endProcess() { platform::services().resetForTesting(); }
 
+void restartSettings() { Settings::instance().resetForTesting(); }
+
+void forgetStartUp() { main_routine::resetForTesting(); }
+
+void pushTo(const QUrl& origin)
+{
+    SocketIOConnect& channel = SocketIOConnect::instance();
+    channel.resetForTesting();
+    channel.setOrigin(origin);
+}
+
+void endPush() { SocketIOConnect::instance().resetForTesting(); }
+
 void logIn(const QString& token, const QString& account)
 {
     AuthManager::instance().setToken(token);
@@ -92,7 +105,7 @@ void AppFixture::storeToken(const QString& token) { doubles.secureStore->values.
 
 bool AppFixture::tokenStored() const { return doubles.secureStore->values.contains(QStringLiteral("token")); }
 
-void AppFixture::restartSettings() { Settings::instance().resetForTesting(); }
+void AppFixture::restartSettings() { test_support::restartSettings(); }
 
 void shutDown() { platform::services().shutdown(); }
 

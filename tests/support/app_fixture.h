@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <memory>
 
@@ -28,6 +29,22 @@ test_doubles::Doubles freshProcess();
 // Lets the device doubles go, as the program's end finds them gone: what a test program does last
 // (its cleanupTestCase), so that no double outlives the application that its services talk to.
 void endProcess();
+
+// The settings forget what they read, as a restart leaves them: the next read takes the device's
+// preferences again.
+void restartSettings();
+
+// The start-up forgotten, as a new process finds it: its root window and launch frame closed, the
+// codes it read from the link cleared and its stage back to the beginning.
+void forgetStartUp();
+
+// The push channel back to its state at creation, pointed at `origin` (a test's own push
+// server); the caller sets how soon it retries.
+void pushTo(const QUrl& origin);
+
+// The push channel closed and back to its state at creation: what a test with its own push
+// server does before the server goes.
+void endPush();
 
 // Sets the session the way a completed log-in leaves it (token and a user record).
 void logIn(const QString& token = QStringLiteral("tok"), const QString& account = QStringLiteral("alice"));
