@@ -166,8 +166,9 @@ private slots:
         DesktopShareSheet share;
         share.share(QStringLiteral("https://site.test/?code=R1"), QStringLiteral("Join me"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://site.test/?code=R1"));
-        auto* notice = window.findChild<QLabel*>(QStringLiteral("shareNotice"));
+        QLabel* notice = share.notice();
         QVERIFY(notice);
+        QCOMPARE(notice->parentWidget(), &window);
         QVERIFY(notice->isVisible());
         QVERIFY(window.rect().contains(notice->geometry()));
         window.grab().save(QDir::temp().filePath(QStringLiteral("pellorin-share-notice.png")));

@@ -136,11 +136,11 @@ void DesktopShareSheet::share(const QString& text, const QString& subject)
     if (!anchor)
         return;
     auto* notice = new Notice(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard", "copiedToClipboard"), anchor);
-    notice->setObjectName(QStringLiteral("shareNotice"));
     notice->adjustSize();
     notice->move((anchor->width() - notice->width()) / 2, anchor->height() - notice->height() - 48);
     notice->show();
     notice->raise();
+    notice_ = notice;
     QTimer::singleShot(2000, notice, &QObject::deleteLater);
 }
 

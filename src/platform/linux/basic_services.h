@@ -4,6 +4,8 @@
 
 #include "platform/services.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -65,6 +67,11 @@ private:
 class DesktopShareSheet : public ShareSheet {
 public:
     void share(const QString& text, const QString& subject = {}) override;
+    // The notice the last share put up, while it is on screen (it goes by itself).
+    QLabel* notice() const { return notice_; }
+
+private:
+    QPointer<QLabel> notice_;
 };
 
 // QSettings over a typed JSON file, so a value reads back with the type it was written with.
