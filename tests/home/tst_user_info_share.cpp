@@ -14,8 +14,9 @@
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/widget/user_info.h"
+#include "support/image_bytes.h"
+#include "support/screens.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QDir>
 #include <QPainter>
@@ -205,10 +206,7 @@ private slots:
             p.setPen(Qt::NoPen);
             p.drawEllipse(round.rect());
         }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        round.save(&buffer, "PNG");
+        const QByteArray png = test_support::imageBytes(round);
         f.site.handler = [png](const Request& request) {
             if (request.path() == "/round_logo.png")
                 return Reply{.contentType = "image/png", .body = png};
@@ -237,13 +235,9 @@ private slots:
         f.nav->openPage(page, QStringLiteral("share"));
         QCoreApplication::processEvents();
         QVERIFY(page->backButton()->isVisible());
-        QDir dir(QCoreApplication::applicationDirPath());
-        dir.mkpath(QStringLiteral("screens"));
         for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
             f.nav->resize(size);
-            QCoreApplication::processEvents();
-            QVERIFY(f.nav->grab().save(dir.filePath(
-                QStringLiteral("screens/share_page_%1x%2.png").arg(size.width()).arg(size.height()))));
+            QVERIFY(test_support::grabScreen(f.nav.get(), QStringLiteral("share_page")));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "engine/drawn_pictures.h"
 #include "engine/network_image.h"
 #include "doubles/test_doubles.h"
+#include "support/image_bytes.h"
 #include "support/scripted_site.h"
 
 #include <QBuffer>
@@ -25,13 +26,7 @@ namespace {
 
 QByteArray pngBytes(QColor color, QSize size = QSize(8, 8))
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test_support::plainPng(size, color);
 }
 
 QByteArray jpegBytes()
@@ -40,11 +35,7 @@ QByteArray jpegBytes()
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             image.setPixel(x, y, qRgb(x * 4, y * 4, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
+    return test_support::imageBytes(image, "JPEG", 90);
 }
 
 constexpr qint64 kDay = 24LL * 3600 * 1000;
@@ -107,11 +98,7 @@ private slots:
             p.fillRect(0, 0, 40, 80, QColor(0xF8, 0xCD, 0x5E));
             p.fillRect(120, 0, 40, 80, QColor(0x3A, 0x27, 0x48));
             p.end();
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            wide.save(&buffer, "PNG");
-            return QHttpServerResponse("image/png", bytes);
+            return QHttpServerResponse("image/png", test_support::imageBytes(wide));
         });
         server_.route("/html/<arg>", [=](const QString& id) {
             count(QStringLiteral("/html/") + id);
@@ -134,11 +121,7 @@ private slots:
             // Tens of megapixels in a few kilobytes.
             QImage vast(6000, 4000, QImage::Format_Mono);
             vast.fill(1);
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            vast.save(&buffer, "PNG");
-            return QHttpServerResponse("image/png", bytes);
+            return QHttpServerResponse("image/png", test_support::imageBytes(vast));
         });
         port_ = server_.listen(QHostAddress::LocalHost);
         QVERIFY(port_ != 0);

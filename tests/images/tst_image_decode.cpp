@@ -4,6 +4,7 @@
 
 #include "engine/assets.h"
 #include "engine/image_decode.h"
+#include "support/image_bytes.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -25,13 +26,7 @@ namespace {
 
 QByteArray pngOf(QSize size, QColor color = QColor(0x30, 0x90, 0xE0))
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test_support::plainPng(size, color);
 }
 
 // Holds both decode threads until released, so what is asked meanwhile waits in the queue.
@@ -57,11 +52,7 @@ QByteArray encoded(const char* format)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x * 4, y * 5, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return test_support::imageBytes(image, format);
 }
 
 // The argument that makes this program the child of theApplicationEndsOnlyOnceItsDecodesHave.
