@@ -26,6 +26,27 @@ private:
     static QString pathOf(const QString& name) { return platform::desktop::instanceSocketPath(name); }
     // Every peer then runs, as far as the check can tell, as another local account.
     static void playStrangers() { platform::desktop::setTrustedPeerUserForTesting(::getuid() + 1); }
+    // Connects `peer` to the listener of `name`, as a second launch does.
+    static bool reach(QLocalSocket& peer, const QString& name)
+    {
+        peer.connectToServer(pathOf(name));
+        return peer.waitForConnected(2000);
+    }
+    // Leaves a socket file under `name` that nobody answers on, as a client that crashed leaves it
+    // (`listened`: the client had listened on it). False when the file could not be made.
+    static bool leaveDeadSocket(const QString& name, bool listened)
+    {
+        const QByteArray path = QFile::encodeName(pathOf(name));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+        const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 && (!listened || ::listen(fd, 1) == 0);
+        ::close(fd);
+        return made;
+    }
 
 private slots:
     void cleanup() { platform::desktop::setTrustedPeerUserForTesting(std::nullopt); }
@@ -108,8 +129,7 @@ private slots:
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QSignalSpy activation(&links, &DesktopDeepLinks::activationRequested);
         QLocalSocket peer;
-        peer.connectToServer(pathOf(name));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(reach(peer, name));
         peer.write("pellorin://open?code=EVIL\n");
         peer.write("\n");
         QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
@@ -192,8 +212,7 @@ private slots:
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
 
         QLocalSocket peer;
-        peer.connectToServer(pathOf(name));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(reach(peer, name));
         peer.write("pellorin://share?shareCode=Q%2F1\n");
         QVERIFY(received.wait());
         QCOMPARE(received.first().first().toUrl().toEncoded(), QByteArray("pellorin://share?shareCode=Q%2F1"));
@@ -209,8 +228,7 @@ private slots:
         QSignalSpy activation(&links, &DesktopDeepLinks::activationRequested);
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(pathOf(name));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(reach(peer, name));
         peer.write("\n");
         QVERIFY(activation.wait());
         QCOMPARE(received.count(), 0);
@@ -224,8 +242,7 @@ private slots:
         QVERIFY(links.listen(name));
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(pathOf(name));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(reach(peer, name));
         peer.write(QByteArray("pellorin://x?") + QByteArray(DesktopDeepLinks::kMaxMessageBytes + 10, 'a'));
         QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
         QCOMPARE(received.count(), 0);
@@ -235,25 +252,15 @@ private slots:
     void staleSocketFromCrashedClientIsReplaced()
     {
         const QString name = uniqueName();
-        const QByteArray path = QFile::encodeName(pathOf(name));
-        {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            QVERIFY(fd >= 0);
-            sockaddr_un addr{};
-            addr.sun_family = AF_UNIX;
-            std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-            QCOMPARE(::listen(fd, 1), 0);
-            ::close(fd);  // ends like a killed process: the file stays, nobody answers
-        }
-        QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
+        // It ends like a killed process: the file stays, nobody answers.
+        QVERIFY(leaveDeadSocket(name, true));
+        QVERIFY(QFile::exists(pathOf(name)));
 
         DesktopDeepLinks links(std::nullopt);
         QVERIFY(links.listen(name));
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(pathOf(name));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(reach(peer, name));
         peer.write("pellorin://open\n");
         QVERIFY(received.wait());
     }
@@ -291,15 +298,9 @@ private slots:
         QVERIFY(!platform::desktop::forwardToRunningClient(uniqueName(), QUrl("pellorin://open"), 1000));
         // A socket file nobody listens on, as a client that crashed leaves it.
         const QString name = uniqueName();
-        const QByteArray path = QFile::encodeName(platform::desktop::instanceSocketPath(name));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-        ::close(fd);
+        QVERIFY(leaveDeadSocket(name, false));
         QVERIFY(!platform::desktop::forwardToRunningClient(name, QUrl("pellorin://open"), 1000));
-        QFile::remove(QString::fromLocal8Bit(path));
+        QFile::remove(pathOf(name));
     }
 
     void secondListenerOnALiveNameIsRefused()
@@ -323,8 +324,7 @@ private slots:
         platform::desktop::setTrustedPeerUserForTesting(std::nullopt);
         QSignalSpy received(&links, &DesktopDeepLinks::linkReceived);
         QLocalSocket peer;
-        peer.connectToServer(pathOf(name));
-        QVERIFY(peer.waitForConnected(2000));
+        QVERIFY(reach(peer, name));
         peer.write("pellorin://open\n");
         QVERIFY(received.wait());
     }
