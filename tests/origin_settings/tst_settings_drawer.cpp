@@ -58,11 +58,7 @@ class TstSettingsDrawer : public QObject {
     // Stand-ins for this test, taken out again newest first.
     std::list<origin_pages::ScopedPage> standIns;
 
-    HomePage* openHome()
-    {
-        engine::Route* route = app->nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
-        return route ? qobject_cast<HomePage*>(route->content()) : nullptr;
-    }
+    HomePage* openHome() { return shell_tests::openHome(*app); }
     SettingsPage* openDrawer(HomePage* home)
     {
         home->menuButton()->click();

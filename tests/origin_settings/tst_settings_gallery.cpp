@@ -32,10 +32,7 @@ class TstSettingsGallery : public QObject {
     {
         QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("origin_settings"), name, size));
     }
-    HomePage* openHome()
-    {
-        return qobject_cast<HomePage*>(app->nav->pushNamedAndRemoveUntil("/", engine::routes::none())->content());
-    }
+    HomePage* openHome() { return shell_tests::openHome(*app); }
 
 private slots:
     void cleanupTestCase() { closeDatabases(); }

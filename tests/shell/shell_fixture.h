@@ -73,6 +73,14 @@ inline void closeDatabases()
         platform::services().sqlite().close(name);
 }
 
+// The page of `name` (the home page by default) alone on the stack, as the start or a log-in
+// leaves it; null when that is not a home page.
+inline HomePage* openHome(test_support::AppFixture& app, const QString& name = QStringLiteral("/"))
+{
+    engine::Route* route = app.nav->pushNamedAndRemoveUntil(name, engine::routes::none());
+    return route ? qobject_cast<HomePage*>(route->content()) : nullptr;
+}
+
 // The home pages on the stack, bottom up.
 inline QList<HomePage*> homePages(const test_support::AppFixture& app)
 {

@@ -46,11 +46,7 @@ class TstHomeShell : public QObject {
     HomeParts saved;
     std::optional<origin_pages::ScopedHomeParts> marqueeStandIn;
 
-    HomePage* openHome(const QString& name = QStringLiteral("/"))
-    {
-        engine::Route* route = app->nav->pushNamedAndRemoveUntil(name, engine::routes::none());
-        return route ? qobject_cast<HomePage*>(route->content()) : nullptr;
-    }
+    HomePage* openHome(const QString& name = QStringLiteral("/")) { return shell_tests::openHome(*app, name); }
 
     void wide() { app->nav->resize(1024, 768); }
 

@@ -98,7 +98,7 @@ private slots:
         app->doubles.secureStore->values = {{"acc", "demo"}, {"pwd", "demo1234"}};
 
         // The home page logged out (wide: with the inline fields, filled from the device).
-        auto* home = qobject_cast<HomePage*>(app->nav->pushNamedAndRemoveUntil("/", engine::routes::none())->content());
+        auto* home = openHome(*app);
         QVERIFY(home);
         QTRY_COMPARE(AuthManager::instance().marqueeText(), QStringLiteral("Welcome to the demo site."));
         if (size.width() >= 800)
@@ -146,7 +146,7 @@ private slots:
 
         // Logged in: the wallet card and the menu in the bar.
         test_support::logIn();
-        auto* in = qobject_cast<HomePage*>(app->nav->pushNamedAndRemoveUntil("/", engine::routes::none())->content());
+        auto* in = openHome(*app);
         QVERIFY(in && in->showsLoggedInBar());
         QVERIFY(in->amountCard() && inside(in->amountCard(), app->nav.get()));
         save(QStringLiteral("home_logged_in"), size);
