@@ -188,6 +188,24 @@ Open drawerPicker(Open drawer, std::function<engine::Route*(Drawer*)> open)
     };
 }
 
+// The home route "/" alone on the stack, as every layout opens its home page.
+engine::Route* openHomeRoute(engine::Navigator* nav)
+{
+    return nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+}
+
+// The drawer of a home page that has one (the default and the template-5 layouts' own), opened.
+template <typename Home>
+QWidget* drawerOf(Walk& walk, QString& why)
+{
+    auto* home = qobject_cast<Home*>(walk.home());
+    if (!home || !home->openDrawer()) {
+        why = QStringLiteral("no drawer");
+        return nullptr;
+    }
+    return topOf(walk.nav());
+}
+
 // The screens the default and the template-5 layouts share, as their route tables make them.
 QList<Screen> defaultPages(std::function<QWidget*(Page)> make)
 {
@@ -222,7 +240,7 @@ bool myEllipsis(const QWidget* w)
 const Layout kMy{
     .name = QStringLiteral("my"),
     .version = AppVersion::my,
-    .openHome = [](engine::Navigator* nav) { return nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none()); },
+    .openHome = openHomeRoute,
     .options = {.ellipsisAllowed = myEllipsis, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign},
     .pending = {},
 };
@@ -329,20 +347,12 @@ QList<Screen> myScreens()
 const Layout kOrigin{
     .name = QStringLiteral("origin"),
     .version = AppVersion::origin,
-    .openHome = [](engine::Navigator* nav) { return nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none()); },
+    .openHome = openHomeRoute,
     .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign},
     .pending = {},
 };
 
-QWidget* originDrawer(Walk& walk, QString& why)
-{
-    auto* home = qobject_cast<HomePage*>(walk.home());
-    if (!home || !home->openDrawer()) {
-        why = QStringLiteral("no drawer");
-        return nullptr;
-    }
-    return topOf(walk.nav());
-}
+const auto originDrawer = drawerOf<HomePage>;
 
 QList<Screen> originScreens()
 {
@@ -379,7 +389,7 @@ QList<Screen> originScreens()
 const Layout kT5{
     .name = QStringLiteral("t5"),
     .version = AppVersion::t5,
-    .openHome = [](engine::Navigator* nav) { return nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none()); },
+    .openHome = openHomeRoute,
     .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign},
     .pending = {},
 };
@@ -419,15 +429,7 @@ QString t5SettingsClearOfBar(Walk& walk)
     return {};
 }
 
-QWidget* t5Drawer(Walk& walk, QString& why)
-{
-    auto* home = qobject_cast<T5HomePage*>(walk.home());
-    if (!home || !home->openDrawer()) {
-        why = QStringLiteral("no drawer");
-        return nullptr;
-    }
-    return topOf(walk.nav());
-}
+const auto t5Drawer = drawerOf<T5HomePage>;
 
 QList<Screen> t5Screens()
 {
