@@ -244,6 +244,20 @@ platform::WebView* FakeWebViewFactory::create(QWidget* parent)
 
 // ---- registration ----
 
+namespace {
+
+// Makes a double, keeps its address in `kept` for the test, and registers it through `put`.
+template <typename Fake, typename Service>
+void install(platform::ServiceRegistry& registry, bool (platform::ServiceRegistry::*put)(std::unique_ptr<Service>),
+             Fake*& kept)
+{
+    auto made = std::make_unique<Fake>();
+    kept = made.get();
+    (registry.*put)(std::move(made));
+}
+
+}  // namespace
+
 Doubles installAll()
 {
     auto& registry = platform::services();
@@ -259,36 +273,16 @@ Doubles installAll()
     }();
     Q_UNUSED(releasedWithTheApplication);
     Doubles d;
-    auto device = std::make_unique<FakeDeviceInfo>();
-    d.deviceInfo = device.get();
-    registry.registerDeviceInfo(std::move(device));
-    auto secure = std::make_unique<FakeSecureStore>();
-    d.secureStore = secure.get();
-    registry.registerSecureStore(std::move(secure));
-    auto package = std::make_unique<FakePackageInfo>();
-    d.packageInfo = package.get();
-    registry.registerPackageInfo(std::move(package));
-    auto dirs = std::make_unique<FakeAppDirectories>();
-    d.appDirectories = dirs.get();
-    registry.registerAppDirectories(std::move(dirs));
-    auto share = std::make_unique<FakeShareSheet>();
-    d.shareSheet = share.get();
-    registry.registerShareSheet(std::move(share));
-    auto prefs = std::make_unique<FakePreferences>();
-    d.preferences = prefs.get();
-    registry.registerPreferences(std::move(prefs));
-    auto sqlite = std::make_unique<FakeSqlite>();
-    d.sqlite = sqlite.get();
-    registry.registerSqlite(std::move(sqlite));
-    auto links = std::make_unique<FakeDeepLinks>();
-    d.deepLinks = links.get();
-    registry.registerDeepLinks(std::move(links));
-    auto launcher = std::make_unique<FakeUrlLauncher>();
-    d.urlLauncher = launcher.get();
-    registry.registerUrlLauncher(std::move(launcher));
-    auto web = std::make_unique<FakeWebViewFactory>();
-    d.webView = web.get();
-    registry.registerWebView(std::move(web));
+    install(registry, &platform::ServiceRegistry::registerDeviceInfo, d.deviceInfo);
+    install(registry, &platform::ServiceRegistry::registerSecureStore, d.secureStore);
+    install(registry, &platform::ServiceRegistry::registerPackageInfo, d.packageInfo);
+    install(registry, &platform::ServiceRegistry::registerAppDirectories, d.appDirectories);
+    install(registry, &platform::ServiceRegistry::registerShareSheet, d.shareSheet);
+    install(registry, &platform::ServiceRegistry::registerPreferences, d.preferences);
+    install(registry, &platform::ServiceRegistry::registerSqlite, d.sqlite);
+    install(registry, &platform::ServiceRegistry::registerDeepLinks, d.deepLinks);
+    install(registry, &platform::ServiceRegistry::registerUrlLauncher, d.urlLauncher);
+    install(registry, &platform::ServiceRegistry::registerWebView, d.webView);
     Q_ASSERT(registry.isComplete());
     // Not a service, but no test should turn its window by opening a page that asks for an
     // orientation: a recording chrome comes with every set (RecordingChrome::current()).
