@@ -1,22 +1,20 @@
-// The default layout's deposit and withdrawal inquiry as a player uses it: the request it makes
-// once drawn, the type and time buttons with their unfolding panel, the date-range picker, the
-// pager, what the order cards show in the default look, and what a failed request leaves.
+// The default layout's deposit and withdrawal inquiry as a player uses it: the type and time
+// buttons with their unfolding panel, the quick ranges, what the order cards show in the default
+// look, and the page among the default pages. Its first request, a type applied, a custom range,
+// the pager's refused moves, a failed page move and the copied order number are tried in every
+// layout: records/tst_record_screens.cpp.
 
 #include "origin_records/records_fixture.h"
 
 #include "component/origin_style.h"
 #include "flows/records/order_card.h"
 #include "flows/records/record_rows.h"
-#include "networking/http_connect.h"
 #include "pages/origin_page_table.h"
 #include "pages/point_record_page.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QSignalSpy>
 
 using namespace records_test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,27 +49,6 @@ class TstPointRecordPage : public QObject {
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
 
-    // Once drawn, the page asks for today's bank deposits, from local midnight to 23:59:59.
-    void opensOnTodaysBankDeposits()
-    {
-        Fixture f;
-        f.site.hold("/BankDeposit/view");
-        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
-        auto* page = f.open<PointRecordPage>();
-        kit::RecordFrame* frame = page->frame();
-        QCOMPARE(page->scaffold()->title(), i18n("depositAndWithdrawalInquiryTitle"));
-        QTRY_COMPARE(f.site.waiting("/BankDeposit/view"), 1);
-        QVERIFY(frame->isWaiting());
-        QCOMPARE(f.targets("/BankDeposit/view"), QStringList{"/BankDeposit/view?page=1&start=1715702400&end=1715788799"});
-        QCOMPARE(textOf(frame->kindButton()), i18n("bankDepositTypeTitle"));
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        f.site.release("/BankDeposit/view");
-        QVERIFY(settled(frame));
-        QCOMPARE(rowsOf(frame)->rowCount(), 1);
-        QVERIFY(pagerOf(frame));
-        QCOMPARE(f.site.paths().count("/BankDeposit/view"), 1);
-    }
-
     // The type button opens its options and a second tap folds them; the time button then swaps
     // in the time options, leaving the panel open.
     void theHeaderButtons()
@@ -94,63 +71,6 @@ private slots:
         QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::time);
         QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
                                                  i18n("lastweekTitle"), i18n("customTitle")}));
-    }
-
-    // A type chosen without Apply changes no card; Apply asks for the withdrawals from page 1
-    // and the cards then show withdrawals.
-    void aTypeShowsOnlyOnceApplied()
-    {
-        Fixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
-        f.site.answer("/Withdrawal/view", Reply::json(pageReply(1, 1, withdrawal)));
-        auto* page = openAndSettle(f);
-        QVERIFY(page);
-        kit::RecordFrame* frame = page->frame();
-        click(frame->kindButton());
-        tapChip(frame, 2);
-        QCOMPARE(textOf(frame->kindButton()), i18n("withdrawTypeTitle"));
-        const auto* rows = rowsOf(frame);
-        auto shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), "PHP");
-        QCOMPARE(shown.actualLabel, i18n("actualDepositaAmount"));
-        QCOMPARE(f.site.count("/Withdrawal/view"), 0);
-
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Withdrawal/view"), 1);
-        QVERIFY(settled(frame));
-        QCOMPARE(f.lastTarget("/Withdrawal/view"), QStringLiteral("/Withdrawal/view?page=1&start=1715702400&end=1715788799"));
-        shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), "PHP");
-        QCOMPARE(shown.orderId, QStringLiteral("W1"));
-        QCOMPARE(shown.actualLabel, i18n("ActualWithdrawalAmount"));
-        QTRY_COMPARE(frame->panelFraction(), 0.0);
-    }
-
-    // A custom range covers its last day to its last second (it used to end at the last day's
-    // midnight, losing that day's orders); a picker closed without a choice changes nothing.
-    void aCustomRangeCoversItsLastDay()
-    {
-        Fixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1)));
-        auto* page = openAndSettle(f);
-        QVERIFY(page);
-        kit::RecordFrame* frame = page->frame();
-        FakePicker picker;
-        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
-        frame->setRangePick(picker.pick());
-        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
-        click(frame->timeButton());
-        tapChip(frame, 4);
-        QTRY_COMPARE(picked.size(), 1);
-        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));
-        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
-        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
-        picker.answer.reset();
-        tapChip(frame, 4);
-        QTRY_COMPARE(picked.size(), 2);
-        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 2);
-        QCOMPARE(f.lastTarget("/BankDeposit/view"),
-                 QStringLiteral("/BankDeposit/view?page=1&start=1714492800&end=1714924799"));
     }
 
     // The quick ranges are whole days: this week runs from Monday's midnight (it used to start
@@ -176,59 +96,6 @@ private slots:
         click(page->frame()->applyButton());
         QTRY_COMPARE(f.site.count("/BankDeposit/view"), 2);
         QCOMPARE(f.lastTarget("/BankDeposit/view"), QStringLiteral("/BankDeposit/view?page=1&") + query);
-    }
-
-    // On the only page every move is refused with its warning; nothing is sent.
-    void aSinglePageRefusesEveryMove()
-    {
-        Fixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
-        auto* page = openAndSettle(f);
-        QVERIFY(page);
-        PageNavigator* pager = pagerOf(page->frame());
-        QVERIFY(pager);
-        const QList<std::pair<PageNavigator::Icon, QString>> moves{
-            {PageNavigator::Icon::firstPage, "firstPageWarning"},
-            {PageNavigator::Icon::previous, "firstPageWarning"},
-            {PageNavigator::Icon::next, "lastPageWarning"},
-            {PageNavigator::Icon::lastPage, "lastPageWarning"},
-        };
-        for (const auto& [icon, warning] : moves) {
-            click(pager->button(icon));
-            QCOMPARE(f.note(), i18n(warning));
-        }
-        QCOMPARE(requestsUnderWay(QStringLiteral("/BankDeposit/view")), 0);
-        QCOMPARE(f.site.count("/BankDeposit/view"), 1);
-    }
-
-    // A failed page move shows its text and keeps the cards, the choice and the open panel; an
-    // expired session ends the session.
-    void failures()
-    {
-        Fixture f;
-        HttpConnect::instance().setTimeouts(300ms, 300ms);
-        f.site.answerOnce("/BankDeposit/view", Reply::json(pageReply(1, 2, bankDeposit)));
-        auto* page = openAndSettle(f);
-        QVERIFY(page);
-        kit::RecordFrame* frame = page->frame();
-        click(frame->kindButton());
-        tapChip(frame, 1);
-        f.site.answer("/Deposit/view", Reply::stalled());
-        click(pagerOf(frame)->button(PageNavigator::Icon::next));
-        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
-        QVERIFY(f.onTop<ModelDialog>()->message().startsWith(QStringLiteral("Exception: ")));
-        QVERIFY(!frame->isWaiting());
-        QCOMPARE(rowsOf(frame)->record(0).orderId, std::optional<QString>("D1"));
-        QCOMPARE(textOf(frame->kindButton()), i18n("depositTypeTitle"));
-        QTRY_COMPARE(frame->panelFraction(), 1.0);
-        f.onTop<ModelDialog>()->ok();
-        QTRY_VERIFY(!f.onTop<ModelDialog>());
-
-        f.site.answer("/Deposit/view", Reply::json(R"({"code":401,"message":"token"})", 401));
-        click(frame->applyButton());
-        QTRY_VERIFY(f.onTop<ModelDialog>());
-        QVERIFY(f.onTop<ModelDialog>()->sessionExpired());
-        QVERIFY(!AuthManager::instance().isLogin());
     }
 
     // ---- the card ------------------------------------------------------------------------------
@@ -266,26 +133,6 @@ private slots:
         QCOMPARE(c(content.statusColor), statusColor);
         QCOMPARE(card->look().successTime, c(0xFFFFFFFF));
         QCOMPARE(card->look().muted, c(0xFF9E9E9E));
-    }
-
-    // The copy button puts the order number on the clipboard and notes it.
-    void copyTheOrderNumber()
-    {
-        Fixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
-        auto* page = openAndSettle(f);
-        QVERIFY(page);
-        kit::ListView* list = page->frame()->list();
-        const QModelIndex first = list->model()->index(0, 0);
-        const QRect card = list->visualRect(first);
-        QVERIFY(card.isValid());
-        std::unique_ptr<QAbstractItemDelegate> look(originStyles().recordLooks.orders.pointCard(nullptr));
-        auto* order = qobject_cast<kit::OrderCard*>(look.get());
-        const auto content = kit::OrderCard::contentOf(rowsOf(page->frame())->record(0), PointRecordType::bankDeposit, "");
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, order->copyButtonRect(card, content).center());
-        QTRY_COMPARE(f.note(), i18n("copiedTitle") + QStringLiteral(" D1"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("D1"));
     }
 
     void thePageIsPluggedIn()

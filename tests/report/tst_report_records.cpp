@@ -1,9 +1,11 @@
 // The report centre's record tabs as a player uses them: what each tab asks the site for as its
-// buttons, chips, the date-range picker and the pager are tapped, what the cards show, the
-// refused page moves, and the failures that must keep the cards and the chosen filter.
-// Local times are those of Kuala Lumpur (UTC+8, no clock changes) unless a test says otherwise.
+// buttons, chips, the date-range picker and the pager are tapped, what the cards show, an expired
+// session, and the panel folded by a tap beside it. Local times are those of Kuala Lumpur (UTC+8,
+// no clock changes) unless a test says otherwise. The inquiry's first request, a kind applied, a
+// custom range, the refused page moves, a failed page move and the copied order number are tried
+// in every layout: records/tst_record_screens.cpp.
 
-#include "report/report_fixture.h"
+#include "report/records_fixture.h"
 
 #include "engine/localization.h"
 #include "kit/button.h"
@@ -14,29 +16,18 @@
 #include "malaysia_app/components/report/report_records.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
-#include "networking/http_connect.h"
 #include "support/range_picks.h"
 #include "support/time_zone.h"
 #include "util/record_text.h"
 
 #include <QAbstractButton>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace report_test;
-using namespace std::chrono_literals;
 
 namespace {
-
-const qint64 wednesday = 1715756400;  // Wed 2024-05-15 15:00 in Kuala Lumpur
-
-kit::WallClock clockAt(qint64 secs)
-{
-    return [secs] { return QDateTime::fromSecsSinceEpoch(secs); };
-}
 
 QByteArray pageReply(int current, int last, const QByteArray& records)
 {
@@ -44,11 +35,6 @@ QByteArray pageReply(int current, int last, const QByteArray& records)
         + R"(,"per_page":10,"current_page":)" + QByteArray::number(current) + R"(,"last_page":)"
         + QByteArray::number(last) + R"(,"data":[)" + records + "]}}";
 }
-
-const QByteArray bankDeposits = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
-    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
-    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
-const QByteArray withdrawals = R"({"order_id":"W1","amount":"50","status":3,"status_text":{"en":"Refused"}})";
 
 // A bet with what every bet carries and the fields of a case.
 QByteArray bet(const QByteArray& fields)
@@ -60,42 +46,6 @@ QByteArray bet(const QByteArray& fields)
 QByteArray onePage(const QByteArray& records = "") { return pageReply(1, 1, records); }
 
 QColor c(QRgb value) { return QColor::fromRgba(value); }
-
-struct RecordsFixture : Fixture {
-    test_zone::Scope zone;
-
-    explicit RecordsFixture(QSize size = {390, 844}) : Fixture(size)
-    {
-        zone.use("Asia/Kuala_Lumpur");
-        SiteInfo info;
-        info.currency = QStringLiteral("MYR");
-        AuthManager::instance().setSiteInfo(info);
-        site.answer("/Transaction/showamountstype",
-                    Reply::json(R"({"code":0,"message":"","data":[{"id":7,"title_text":{"en":"Deposit","cn":"存款"}}]})"));
-        site.answer("/Game/gamePlatform", Reply::json(R"({"code":0,"message":"","data":[
-            {"game_id":12,"title_text":{"en":"Joker","cn":"小丑","ms":"Joker"},"gm":"joker"},
-            {"game_id":15,"title_text":{"en":"PG Soft","cn":"PG","ms":"PG Soft"},"gm":"pg"}]})"));
-    }
-
-    template <typename Tab>
-    Tab* open(qint64 now = wednesday)
-    {
-        auto* tab = new Tab(clockAt(now));
-        MyDialog::square(tab, nav.get());
-        QCoreApplication::processEvents();
-        return tab;
-    }
-
-    QStringList targets(const QByteArray& path) const { return site.targets(path); }
-    QString lastTarget(const QByteArray& path) const { return site.lastTarget(path); }
-
-    // The note on show along the bottom of the window, "" when none.
-    QString note() const
-    {
-        kit::SnackBar* bar = kit::SnackBar::current(nav.get());
-        return bar ? bar->text() : QString();
-    }
-};
 
 void click(QWidget* w)
 {
@@ -141,94 +91,6 @@ private slots:
     void cleanupTestCase() { test_support::endProcess(); }
 
     // ---- the inquiry -------------------------------------------------------------------------
-
-    void inquiryOpensOnTodaysBankDeposits()
-    {
-        RecordsFixture f;
-        f.site.hold("/BankDeposit/view");
-        f.site.answer("/BankDeposit/view", Reply::json(onePage(bankDeposits)));
-        auto* tab = f.open<ReportPointRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QTRY_COMPARE(f.site.waiting("/BankDeposit/view"), 1);
-        QVERIFY(frame->isWaiting());  // the loading box is up while the request runs
-        QCOMPARE(f.targets("/BankDeposit/view"), QStringList{"/BankDeposit/view?page=1&start=1715702400&end=1715788799"});
-        QCOMPARE(textOf(frame->kindButton()), i18n("bankDepositTypeTitle"));
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(!greyed(frame->timeButton()));
-
-        f.site.release("/BankDeposit/view");
-        QVERIFY(settled(frame));
-        QCOMPARE(rowsOf<kit::PointRows>(frame)->rowCount(), 1);
-        QVERIFY(frame->pager());
-        QVERIFY(!f.onTop<DialogBunnyGirl>());
-    }
-
-    // A chip changes the header and the next request, never the cards on screen.
-    void aKindChipWithoutApplyLeavesTheCards()
-    {
-        RecordsFixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(onePage(bankDeposits)));
-        f.site.answer("/Withdrawal/view", Reply::json(onePage(withdrawals)));
-        auto* tab = f.open<ReportPointRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
-        QVERIFY(settled(frame));
-
-        click(frame->kindButton());
-        QTRY_COMPARE(frame->panelFraction(), 1.0);
-        QCOMPARE(chipTitles(frame), (QStringList{i18n("bankDepositTypeTitle"), i18n("depositTypeTitle"),
-                                                 i18n("withdrawTypeTitle")}));
-        tapChip(frame, 2);
-        QCoreApplication::processEvents();
-        QCOMPARE(textOf(frame->kindButton()), i18n("withdrawTypeTitle"));
-        QCOMPARE(frame->panelFraction(), 1.0);  // the panel stays open
-        const auto* rows = rowsOf<kit::PointRows>(frame);
-        QCOMPARE(rows->record(0).orderId, std::optional<QString>("D1"));
-        const auto shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), "MYR");
-        QCOMPARE(shown.actualLabel, i18n("actualDepositaAmount"));
-        QCOMPARE(shown.rows.value(1).title, i18n("bankName"));
-        QCOMPARE(f.site.count("/Withdrawal/view"), 0);
-
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Withdrawal/view"), 1);
-        QVERIFY(settled(frame));
-        QCOMPARE(f.lastTarget("/Withdrawal/view"), QStringLiteral("/Withdrawal/view?page=1&start=1715702400&end=1715788799"));
-        QCOMPARE(rows->record(0).orderId, std::optional<QString>("W1"));
-        QTRY_COMPARE(frame->panelFraction(), 0.0);  // a page folds the panel
-    }
-
-    // Fault: a custom range was sent with its end at the last day's midnight, losing that day.
-    void inquiryCustomRangeCoversItsLastDay()
-    {
-        RecordsFixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(onePage()));
-        auto* tab = f.open<ReportPointRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
-        QVERIFY(settled(frame));
-        FakePicker picker;
-        frame->setRangePick(picker.pick());
-
-        click(frame->timeButton());
-        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
-                                                 i18n("lastweekTitle"), i18n("customTitle")}));
-        // Cancelled: nothing changes.
-        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
-        tapChip(frame, 4);
-        QTRY_COMPARE(picked.size(), 1);
-        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));  // 60 days before now
-        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
-        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 15));
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-
-        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
-        tapChip(frame, 4);
-        QTRY_COMPARE(picked.size(), 2);
-        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 2);
-        QCOMPARE(f.lastTarget("/BankDeposit/view"), QStringLiteral("/BankDeposit/view?page=1&start=1714492800&end=1714924799"));
-    }
 
     void orderCard_data()
     {
@@ -276,30 +138,6 @@ private slots:
             QCOMPARE(titles, (QStringList{i18n("requestedDepositAmount"), i18n("transactionFee")}));
             QCOMPARE(content.rows.value(1).value, QStringLiteral(" MYR"));
         }
-    }
-
-    // The copy button puts the order number on the clipboard and notes it; the card's tap does
-    // nothing else.
-    void copyTheOrderNumber()
-    {
-        RecordsFixture f;
-        f.site.answer("/BankDeposit/view", Reply::json(onePage(bankDeposits)));
-        auto* tab = f.open<ReportPointRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
-        QVERIFY(settled(frame));
-        kit::ListView* list = frame->list();
-        const QModelIndex first = list->model()->index(0, 0);
-        QRect card = list->visualRect(first);
-        QVERIFY(card.isValid());
-        auto* delegate = new kit::OrderCard(report_order_card::myLook(), list);
-        const auto* rows = rowsOf<kit::PointRows>(frame);
-        const auto content = kit::OrderCard::contentOf(rows->record(0), PointRecordType::bankDeposit, "MYR");
-        const QPoint at = delegate->copyButtonRect(card, content).center();
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTRY_COMPARE(f.note(), i18n("copiedTitle") + QStringLiteral(" D1"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("D1"));
     }
 
     // ---- the transactions --------------------------------------------------------------------
@@ -501,35 +339,6 @@ private slots:
 
     // ---- the pager and the failures ----------------------------------------------------------
 
-    // On a page 1 of 1 every move is refused with its warning and nothing is sent.
-    void aSinglePageRefusesEveryMove()
-    {
-        RecordsFixture f;
-        f.site.answer("/History/list", Reply::json(onePage(bet(R"("game_platform_id":12)"))));
-        auto* tab = f.open<ReportBetRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        click(frame->applyButton());
-        QTRY_VERIFY(pagerOf(frame));
-        QVERIFY(settled(frame));
-        kit::PagerBar* pager = pagerOf(frame);
-        const QList<std::pair<kit::PagerBar::Icon, QString>> moves{
-            {kit::PagerBar::Icon::firstPage, "firstPageWarning"},
-            {kit::PagerBar::Icon::previous, "firstPageWarning"},
-            {kit::PagerBar::Icon::next, "lastPageWarning"},
-            {kit::PagerBar::Icon::lastPage, "lastPageWarning"},
-        };
-        for (const auto& [icon, warning] : moves) {
-            click(pager->button(icon));
-            QCOMPARE(f.note(), i18n(warning));
-        }
-        QTest::keyClicks(pager->pageField(), "1");
-        QTest::keyClick(pager->pageField(), Qt::Key_Return);
-        QCOMPARE(f.note(), i18n("alreadyAtThisPage"));
-        QCOMPARE(requestsUnderWay(QStringLiteral("/History/list")), 0);
-        QCOMPARE(f.site.count("/History/list"), 1);
-        QVERIFY(!frame->isWaiting());
-    }
-
     void anExpiredSessionEndsTheSession()
     {
         RecordsFixture f;
@@ -544,31 +353,6 @@ private slots:
         QCOMPARE(box->title(), std::optional<QString>(i18n("sessionExpiredTitle")));
         QTest::keyClick(f.nav.get(), Qt::Key_Escape);
         QVERIFY(f.onTop<DialogBunnyGirl>());  // not dismissible
-    }
-
-    // A failed page move keeps the cards, the chosen filter and the open panel.
-    void aTimeOutKeepsTheCardsAndTheFilter()
-    {
-        RecordsFixture f;
-        HttpConnect::instance().setTimeouts(300ms, 300ms);
-        f.site.answerOnce("/BankDeposit/view", Reply::json(pageReply(1, 2, bankDeposits)));
-        auto* tab = f.open<ReportPointRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QTRY_COMPARE(f.site.count("/BankDeposit/view"), 1);
-        QVERIFY(settled(frame));
-        click(frame->kindButton());
-        tapChip(frame, 1);  // deposit, not applied
-        f.site.answer("/Deposit/view", Reply::stalled());
-        click(pagerOf(frame)->button(kit::PagerBar::Icon::next));
-        QTRY_COMPARE(f.site.count("/Deposit/view"), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(f.onTop<DialogBunnyGirl>(), 5000);
-        QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), QStringLiteral("Exception: ") + i18n("timeOutError"));
-        QVERIFY(!frame->isWaiting());
-        QVERIFY(AuthManager::instance().isLogin());
-        QCOMPARE(rowsOf<kit::PointRows>(frame)->record(0).orderId, std::optional<QString>("D1"));
-        QCOMPARE(frame->fetch().figures()->currentPage, 1);
-        QCOMPARE(textOf(frame->kindButton()), i18n("depositTypeTitle"));
-        QTRY_COMPARE(frame->panelFraction(), 1.0);  // open, as it was
     }
 
     // A tap on the card beside the controls folds the panel.

@@ -1,0 +1,320 @@
+// The record screens as a player uses them in each layout, against a scripted site: the inquiry
+// that asks for today's bank deposits once drawn, a kind that shows only once applied, a custom
+// range that covers its last day, the page moves a single page refuses, a failed page move that
+// keeps the cards and the filter, and the order number copied from a card. The rows are the
+// layouts: "my", the report centre's record tabs; "origin", the default layout's record pages.
+
+#include "records/record_screen.h"
+
+#include "engine/localization.h"
+#include "flows/records/record_rows.h"
+#include "kit/list_view.h"
+#include "networking/http_connect.h"
+#include "services/auth_manager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using record_screens::Kind;
+using record_screens::RecordScreen;
+using records_test::chipTitles;
+using records_test::click;
+using records_test::greyed;
+using records_test::pageReply;
+using records_test::settled;
+using records_test::tapChip;
+using records_test::textOf;
+using test_support::Reply;
+using test_support::requestsUnderWay;
+
+namespace {
+
+const QByteArray bankDeposit = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
+    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
+    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
+const QByteArray paidWithdrawal = R"({"order_id":"W1","amount":"50","fee":"1","actual_amount":"-49","status":2,
+    "status_text":{"en":"Paid"},"create_time":1715740000,"success_time":1715743600,"player_bank_account":"CIMB",
+    "player_bank_no":"7000 1111"})";
+const QByteArray refusedWithdrawal = R"({"order_id":"W1","amount":"50","status":3,"status_text":{"en":"Refused"}})";
+
+const kit::PointRows* pointRowsOf(kit::RecordFrame* frame)
+{
+    return dynamic_cast<const kit::PointRows*>(frame->list()->model());
+}
+
+// The inquiry opened and its first page of bank deposits taken.
+kit::RecordFrame* openInquiry(RecordScreen& s)
+{
+    kit::RecordFrame* frame = s.open(Kind::points);
+    if (!QTest::qWaitFor([&s] { return s.site().count("/BankDeposit/view") == 1; }, 5000) || !settled(frame))
+        return nullptr;
+    return frame;
+}
+
+}  // namespace
+
+class TstRecordScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { test_support::endProcess(); }
+
+    // Once drawn, the inquiry asks for today's bank deposits, from local midnight to 23:59:59,
+    // with the waiting box up while the request runs.
+    void theInquiryOpensOnTodaysBankDeposits_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("title");  // the page's own; a tab has none of its own
+        QTest::newRow("my") << QStringLiteral("my") << QString();
+        QTest::newRow("origin") << QStringLiteral("origin") << i18n("depositAndWithdrawalInquiryTitle");
+    }
+    void theInquiryOpensOnTodaysBankDeposits()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, title);
+        RecordScreen s(layout);
+        s.site().hold("/BankDeposit/view");
+        s.site().answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        kit::RecordFrame* frame = s.open(Kind::points);
+        QCOMPARE(s.title(), title);
+        QTRY_COMPARE(s.site().waiting("/BankDeposit/view"), 1);
+        QVERIFY(frame->isWaiting());
+        QCOMPARE(s.site().targets("/BankDeposit/view"),
+                 QStringList{"/BankDeposit/view?page=1&start=1715702400&end=1715788799"});
+        QCOMPARE(textOf(frame->kindButton()), i18n("bankDepositTypeTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(!greyed(frame->timeButton()));
+
+        s.site().release("/BankDeposit/view");
+        QVERIFY(settled(frame));
+        QCOMPARE(pointRowsOf(frame)->rowCount(), 1);
+        QVERIFY(s.pager());
+        QCOMPARE(s.site().paths().count("/BankDeposit/view"), 1);
+        QVERIFY(!s.messageOnTop());
+    }
+
+    // A kind chosen without Apply changes the header and the next request, never the cards on
+    // screen; Apply asks for the withdrawals from page 1, the cards then show withdrawals and
+    // the panel folds.
+    void aKindShowsOnlyOnceApplied_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QByteArray>("withdrawal");
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("my") << QStringLiteral("my") << refusedWithdrawal << QStringLiteral("MYR");
+        QTest::newRow("origin") << QStringLiteral("origin") << paidWithdrawal << QStringLiteral("PHP");
+    }
+    void aKindShowsOnlyOnceApplied()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QByteArray, withdrawal);
+        QFETCH(QString, currency);
+        RecordScreen s(layout);
+        s.site().answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        s.site().answer("/Withdrawal/view", Reply::json(pageReply(1, 1, withdrawal)));
+        kit::RecordFrame* frame = openInquiry(s);
+        QVERIFY(frame);
+
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("bankDepositTypeTitle"), i18n("depositTypeTitle"),
+                                                 i18n("withdrawTypeTitle")}));
+        tapChip(frame, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->kindButton()), i18n("withdrawTypeTitle"));
+        QCOMPARE(frame->panelFraction(), 1.0);  // the panel stays open
+        const auto* rows = pointRowsOf(frame);
+        QCOMPARE(rows->record(0).orderId, std::optional<QString>("D1"));
+        auto shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), currency);
+        QCOMPARE(shown.actualLabel, i18n("actualDepositaAmount"));
+        QCOMPARE(shown.rows.value(1).title, i18n("bankName"));
+        QCOMPARE(s.site().count("/Withdrawal/view"), 0);
+
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/Withdrawal/view"), 1);
+        QVERIFY(settled(frame));
+        QCOMPARE(s.site().lastTarget("/Withdrawal/view"),
+                 QStringLiteral("/Withdrawal/view?page=1&start=1715702400&end=1715788799"));
+        QCOMPARE(rows->record(0).orderId, std::optional<QString>("W1"));
+        shown = kit::OrderCard::contentOf(rows->record(0), rows->source().shownKind(), currency);
+        QCOMPARE(shown.orderId, QStringLiteral("W1"));
+        QCOMPARE(shown.actualLabel, i18n("ActualWithdrawalAmount"));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);  // a page folds the panel
+    }
+
+    // Fault: a custom range was sent with its end at the last day's midnight, losing that day's
+    // orders. It covers its last day to its last second; a picker closed without a choice, before
+    // a range was chosen or after, changes nothing.
+    void aCustomRangeCoversItsLastDay_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("my") << QStringLiteral("my");
+        QTest::newRow("origin") << QStringLiteral("origin");
+    }
+    void aCustomRangeCoversItsLastDay()
+    {
+        QFETCH(QString, layout);
+        RecordScreen s(layout);
+        s.site().answer("/BankDeposit/view", Reply::json(pageReply(1, 1)));
+        kit::RecordFrame* frame = openInquiry(s);
+        QVERIFY(frame);
+        test_support::FakePicker picker;
+        frame->setRangePick(picker.pick());
+        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
+
+        click(frame->timeButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
+                                                 i18n("lastweekTitle"), i18n("customTitle")}));
+        // Cancelled before any range: nothing changes.
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));  // 60 days before now
+        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
+        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 15));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+
+        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 2);
+        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));
+        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+
+        // Cancelled after a range: the range stays.
+        picker.answer.reset();
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 3);
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/BankDeposit/view"), 2);
+        QCOMPARE(s.site().lastTarget("/BankDeposit/view"),
+                 QStringLiteral("/BankDeposit/view?page=1&start=1714492800&end=1714924799"));
+    }
+
+    // On a page 1 of 1 every move is refused with its warning, the page typed too, and nothing
+    // is sent.
+    void aSinglePageRefusesEveryMove_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("my, bets") << QStringLiteral("my") << Kind::bets << QByteArray("/History/list")
+                                  << records_test::bet(R"("game_platform_id":12)");
+        QTest::newRow("my, inquiry") << QStringLiteral("my") << Kind::points << QByteArray("/BankDeposit/view")
+                                     << bankDeposit;
+        QTest::newRow("origin, bets") << QStringLiteral("origin") << Kind::bets << QByteArray("/History/list")
+                                      << records_test::bet(R"("game_platform_id":12)");
+        QTest::newRow("origin, inquiry") << QStringLiteral("origin") << Kind::points
+                                         << QByteArray("/BankDeposit/view") << bankDeposit;
+    }
+    void aSinglePageRefusesEveryMove()
+    {
+        QFETCH(QString, layout);
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, record);
+        RecordScreen s(layout);
+        s.site().answer(path, Reply::json(pageReply(1, 1, record)));
+        kit::RecordFrame* frame = s.open(kind);
+        if (kind == Kind::bets) {  // bets are listed on Apply, once the platforms are known
+            QTRY_VERIFY(s.bets()->filter().platforms().has_value());
+            click(frame->applyButton());
+        }
+        QTRY_COMPARE(s.site().count(path), 1);
+        QVERIFY(settled(frame));
+        kit::PagerBar* pager = s.pager();
+        QVERIFY(pager);
+        const QList<std::pair<kit::PagerBar::Icon, QString>> moves{
+            {kit::PagerBar::Icon::firstPage, "firstPageWarning"},
+            {kit::PagerBar::Icon::previous, "firstPageWarning"},
+            {kit::PagerBar::Icon::next, "lastPageWarning"},
+            {kit::PagerBar::Icon::lastPage, "lastPageWarning"},
+        };
+        for (const auto& [icon, warning] : moves) {
+            click(pager->button(icon));
+            QCOMPARE(s.note(), i18n(warning));
+        }
+        QTest::keyClicks(pager->pageField(), "1");
+        QTest::keyClick(pager->pageField(), Qt::Key_Return);
+        QCOMPARE(s.note(), i18n("alreadyAtThisPage"));
+        QCOMPARE(requestsUnderWay(QString::fromLatin1(path)), 0);
+        QCOMPARE(s.site().count(path), 1);
+        QVERIFY(!frame->isWaiting());
+    }
+
+    // A page move that gets no answer in time shows the failure and keeps the cards, the page,
+    // the chosen filter and the open panel; an expired session then ends the session.
+    void aTimeOutKeepsTheCardsAndTheFilter_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("my") << QStringLiteral("my");
+        QTest::newRow("origin") << QStringLiteral("origin");
+    }
+    void aTimeOutKeepsTheCardsAndTheFilter()
+    {
+        QFETCH(QString, layout);
+        RecordScreen s(layout);
+        HttpConnect::instance().setTimeouts(300ms, 300ms);
+        s.site().answerOnce("/BankDeposit/view", Reply::json(pageReply(1, 2, bankDeposit)));
+        kit::RecordFrame* frame = openInquiry(s);
+        QVERIFY(frame);
+        click(frame->kindButton());
+        tapChip(frame, 1);  // deposit, not applied
+        s.site().answer("/Deposit/view", Reply::stalled());
+        click(s.pager()->button(kit::PagerBar::Icon::next));
+        QTRY_COMPARE(s.site().count("/Deposit/view"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(s.messageOnTop(), 5000);
+        QCOMPARE(*s.messageOnTop(), QStringLiteral("Exception: ") + i18n("timeOutError"));
+        QVERIFY(!frame->isWaiting());
+        QVERIFY(AuthManager::instance().isLogin());
+        QCOMPARE(pointRowsOf(frame)->record(0).orderId, std::optional<QString>("D1"));
+        QCOMPARE(frame->fetch().figures()->currentPage, 1);
+        QCOMPARE(textOf(frame->kindButton()), i18n("depositTypeTitle"));
+        QTRY_COMPARE(frame->panelFraction(), 1.0);  // open, as it was
+        s.dismissMessage();
+        QTRY_VERIFY(!s.messageOnTop());
+
+        s.site().answer("/Deposit/view", Reply::json(R"({"code":401,"message":"token"})", 401));
+        click(frame->applyButton());
+        QTRY_VERIFY(s.messageOnTop());
+        QVERIFY(s.sessionEndOnTop());
+        QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // The copy button puts the order number on the clipboard and notes it.
+    void copyTheOrderNumber_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("my") << QStringLiteral("my") << QStringLiteral("MYR");
+        QTest::newRow("origin") << QStringLiteral("origin") << QString();
+    }
+    void copyTheOrderNumber()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, currency);
+        RecordScreen s(layout);
+        s.site().answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        kit::RecordFrame* frame = openInquiry(s);
+        QVERIFY(frame);
+        kit::ListView* list = frame->list();
+        const QModelIndex first = list->model()->index(0, 0);
+        const QRect card = list->visualRect(first);
+        QVERIFY(card.isValid());
+        const std::unique_ptr<kit::OrderCard> look = s.orderCard();
+        QVERIFY(look);
+        const auto content = kit::OrderCard::contentOf(pointRowsOf(frame)->record(0), PointRecordType::bankDeposit,
+                                                       currency);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, look->copyButtonRect(card, content).center());
+        QTRY_COMPARE(s.note(), i18n("copiedTitle") + QStringLiteral(" D1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("D1"));
+    }
+};
+
+QTEST_MAIN(TstRecordScreens)
+#include "tst_record_screens.moc"
