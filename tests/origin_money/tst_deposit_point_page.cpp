@@ -1,10 +1,8 @@
 // The default deposit page against a scripted site: the form each payment type gets, the exact
-// body of a bank transfer and of a channel deposit, what the amount fields accept, how the site's
-// answers show (a payment page opened outside or a device that opens none, an order in the panel
-// until it is confirmed, a deposit placed without an order that can be read, a refusal that keeps
-// the form, no answer in time), types that cannot be loaded, a late answer after the page closed,
-// the page opened while logged out, the tile sizes and the ways in. One deposit at a time is
-// tried in every layout: money/tst_deposit.cpp.
+// body of a bank transfer and of a channel deposit, what the amount fields accept, an order in the
+// panel until it is confirmed, types that cannot be loaded, a late answer after the page closed,
+// the page opened while logged out, the tile sizes and the ways in. How the site's answers show
+// and one deposit at a time are tried in every layout: money/tst_deposit.cpp.
 
 #include "origin_money/deposit_fixture.h"
 
@@ -19,7 +17,6 @@
 #include "kit/choice_tile.h"
 #include "kit/widgets/check_box.h"
 #include "kit/widgets/bank_card.h"
-#include "networking/http_connect.h"
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/login_page.h"
 #include "pages/origin_page_table.h"
@@ -34,8 +31,6 @@ namespace {
 bool canPress(const DepositPointPage* page) { return page->submitButton()->isEnabled(); }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(test_support::Reply)
 
 class TstDepositPointPage : public QObject {
     Q_OBJECT
@@ -215,85 +210,6 @@ private slots:
             return;
         retype(field, QStringLiteral("200"));
         QVERIFY(canPress(page));
-    }
-
-    void answers_data()
-    {
-        QTest::addColumn<Reply>("reply");
-        QTest::addColumn<bool>("deviceOpens");
-        QTest::addColumn<QString>("opened");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("formKept");
-        // (not a raw string: the code generator reads its "//" as a comment)
-        const Reply paymentPage = Reply::json("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\","
-                                              "\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}");
-        QTest::newRow("payment page") << paymentPage << true << "https://pay.x/1" << i18n("forwardingHint") << false;
-        // Regression: the player was sent to a payment page that had not opened.
-        QTest::newRow("payment page the device does not open")
-            << paymentPage << false << "https://pay.x/1" << i18n("deviceNotSupport") << false;
-        QTest::newRow("address that is no web page")
-            << Reply::json(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})")
-            << true << "" << i18n(kit::refusedPaymentAddressKey()) << false;
-        // Regression: a deposit placed without order data made the form vanish without a word,
-        // and then was said done although no payment page had opened.
-        QTest::newRow("placed without order data")
-            << Reply::json(R"({"code":0,"message":"","data":null})") << true << "" << i18n("depositOrderNotOpenedHint") << false;
-        // A refusal is never read as a placed deposit.
-        QTest::newRow("refused") << Reply::json(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true;
-        // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
-        // second deposit although the first may have been placed.
-        QTest::newRow("no answer in time") << Reply::stalled() << true << "" << i18n("mayHaveGoneThroughHint") << false;
-        // Regression: a reply of success that could not be read was taken for a refusal too.
-        QTest::newRow("a reply of success cut short")
-            << Reply::json("{\"code\":0,\"message\":\"\",\"data\":") << true << "" << i18n("mayHaveGoneThroughHint") << false;
-        // Regression: so was a connection that closed once the deposit had gone out.
-        QTest::newRow("the connection closed after the request")
-            << Reply::hangUp() << true << "" << i18n("mayHaveGoneThroughHint") << false;
-        // The site says it placed it: its details unread, it is placed all the same, and the player
-        // told to check the records.
-        QTest::newRow("placed, its details unreadable")
-            << Reply::json(R"({"code":0,"message":"","data":"D4"})") << true << "" << i18n("depositOrderNotOpenedHint") << false;
-    }
-    void answers()
-    {
-        QFETCH(Reply, reply);
-        QFETCH(bool, deviceOpens);
-        QFETCH(QString, opened);
-        QFETCH(QString, message);
-        QFETCH(bool, formKept);
-        DepositFixture f;
-        f.doubles.urlLauncher->launchResult = deviceOpens;
-        DepositPointPage* page = f.open();
-        QVERIFY(page);
-        DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("500"));
-        QVERIFY(bank);
-        if (reply.delivery == Reply::Delivery::Stall)
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
-        QVERIFY(f.submitAnswered(page, reply));
-        QCOMPARE(f.site.count("/Deposit/apply"), 1);
-
-        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
-        auto* box = f.onTop<ModelDialog>();
-        QVERIFY(box);
-        QVERIFY2(box->message().contains(message), qPrintable(box->message()));
-        QVERIFY(box->popOnOk());
-        QVERIFY(!page->order());  // never an order view
-        if (formKept) {
-            QCOMPARE(page->typeWidget(), bank);
-            QVERIFY(page->typeTiles().first()->isChosen());
-            QCOMPARE(bank->nameField()->text(), QStringLiteral("Ali"));
-            QCOMPARE(bank->amountField()->text(), QStringLiteral("500"));
-            QVERIFY(canPress(page));
-        } else {
-            QVERIFY(!page->typeWidget());
-            QVERIFY(!page->typeTiles().first()->isChosen());
-            QVERIFY(!canPress(page));
-        }
-        // OK closes the box alone.
-        QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        QTRY_VERIFY(!f.onTop<ModelDialog>());
-        QCOMPARE(f.top(), page);
-        QVERIFY(AuthManager::instance().isLogin());
     }
 
     void typesThatCannotLoadGoHome()

@@ -1,9 +1,7 @@
 // The deposit tab against a scripted site: the exact bodies of a bank transfer and of a channel
-// with a serial, what the amount field accepts, that a new payment type starts a new request, how
-// the site's answers are shown (a payment page opened outside or a device that opens none, a
-// refused address, an order, a refusal that keeps the form, no answer in time), a failed load,
-// a grey button, and the promotion path. One deposit at a time is tried in every layout:
-// money/tst_deposit.cpp.
+// with a serial and the order it shows, what the amount field accepts, that a new payment type
+// starts a new request, a failed load, a grey button, and the promotion path. How the site's
+// answers show and one deposit at a time are tried in every layout: money/tst_deposit.cpp.
 
 #include "report/deposit_fixture.h"
 
@@ -19,7 +17,6 @@
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_tile.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "malaysia_app/widget/dialog_square.h"
-#include "networking/http_connect.h"
 #include "util/route_util.h"
 
 #include <QLineEdit>
@@ -36,8 +33,6 @@ void type(kit::FormField* field, const QString& text) { DepositFixture::typeOver
 bool green(const kit::GradientButton* button) { return button->type() == CustomButtonType::green; }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(test_support::Reply)
 
 class TstReportDeposit : public QObject {
     Q_OBJECT
@@ -182,82 +177,6 @@ private slots:
         QCOMPARE(field->failing(), !accepted);
         QCOMPARE(green(tab->submitButton()), accepted);
         QCOMPARE(tab->form().map().contains("amount"), accepted);
-    }
-
-    void answers_data()
-    {
-        QTest::addColumn<Reply>("reply");
-        QTest::addColumn<bool>("deviceOpens");
-        QTest::addColumn<QString>("opened");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("dismissible");
-        QTest::addColumn<bool>("formKept");
-        const Reply paymentPage = Reply::json("{\"code\":0,\"message\":\"\",\"data\":{\"order_id\":\"D2\",\"amount\":500,\"bank_name\":\"P\",\"bank_account\":\"P\",\"bank_no\":\"1\",\"url\":\"https://pay.x/1\"}}");
-        QTest::newRow("payment page") << paymentPage << true << "https://pay.x/1" << i18n("forwardingHint") << true << false;
-        // Regression: the player was sent to a payment page that had not opened.
-        QTest::newRow("payment page the device does not open")
-            << paymentPage << false << "https://pay.x/1" << i18n("deviceNotSupport") << true << false;
-        QTest::newRow("address that is no web page")
-            << Reply::json(R"({"code":0,"message":"","data":{"order_id":"D3","amount":500,"bank_name":"P","bank_account":"P","bank_no":"1","url":"javascript:x"}})") << true << ""
-            << i18n(kit::refusedPaymentAddressKey()) << true << false;
-        // Regression: a refusal read as done.
-        QTest::newRow("refused") << Reply::json(R"({"code":1,"message":"M"})") << true << "" << "Exception: M" << true << true;
-        // Regression: a time-out read as a refusal and kept the form, so that one more tap sent a
-        // second deposit although the first may have been placed.
-        QTest::newRow("no answer in time") << Reply::stalled() << true << "" << i18n("mayHaveGoneThroughHint") << true << false;
-        // Regression: a reply of success that could not be read was taken for a refusal too.
-        QTest::newRow("a reply of success cut short")
-            << Reply::json("{\"code\":0,\"message\":\"\",\"data\":") << true << "" << i18n("mayHaveGoneThroughHint") << true
-            << false;
-        // Regression: so was a connection that closed once the deposit had gone out.
-        QTest::newRow("the connection closed after the request")
-            << Reply::hangUp() << true << "" << i18n("mayHaveGoneThroughHint") << true << false;
-    }
-    void answers()
-    {
-        QFETCH(Reply, reply);
-        QFETCH(bool, deviceOpens);
-        QFETCH(QString, opened);
-        QFETCH(QString, message);
-        QFETCH(bool, dismissible);
-        QFETCH(bool, formKept);
-        DepositFixture f;
-        ReportDepositPoints* tab = f.openTab();
-        QVERIFY(tab);
-        DepositFixture::chooseType(tab, 1);
-        auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
-        bank->choose(0);
-        type(bank->nameField(), QStringLiteral("Ali"));
-        type(bank->amountField(), QStringLiteral("500"));
-        f.doubles.urlLauncher->launchResult = deviceOpens;
-        if (reply.delivery == Reply::Delivery::Stall)
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
-        QVERIFY(f.submitAnswered(tab, reply));
-        QCOMPARE(f.site.count("/Deposit/apply"), 1);
-
-        QCOMPARE(f.doubles.urlLauncher->launchedUrls(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
-        auto* box = f.onTop<DialogBunnyGirl>();
-        QVERIFY(box);
-        QCOMPARE(box->message(), message);
-        QCOMPARE(f.nav->current()->barrierDismissible(), dismissible);
-        QVERIFY(!f.onTop<kit::BankCard>());  // never an order card
-        if (formKept) {
-            QCOMPARE(tab->form().type()->id, qint64(1));
-            QCOMPARE(tab->typeWidget(), bank);
-            QVERIFY(tab->typeTiles().first()->isChosen());
-            QCOMPARE(bank->nameField()->text(), QStringLiteral("Ali"));
-            QCOMPARE(bank->amountField()->text(), QStringLiteral("500"));
-            QVERIFY(green(tab->submitButton()));
-        } else {
-            QVERIFY(!tab->form().type());
-            QVERIFY(!tab->typeWidget());
-            QVERIFY(!tab->typeTiles().first()->isChosen());
-            QVERIFY(!green(tab->submitButton()));
-        }
-        // OK closes the box alone.
-        QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        QTRY_VERIFY(!f.onTop<DialogBunnyGirl>());
-        QVERIFY(f.onTop<ReportDialog>());
     }
 
     void typesThatCannotLoadCloseTheDialog()
