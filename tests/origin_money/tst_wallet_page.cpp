@@ -1,9 +1,10 @@
 // The default wallet page against a scripted site: the order of its two loads, what it shows (the
 // centre amount in plain decimals, a provider without a balance as an empty cell, the grid's
 // columns by width), what a failed load does (an expired session ends the session; nothing read
-// shows the failure), one collect at a time and its quiet failures (the wallets read again after
-// a collect that may have moved credit unseen), the deposit and withdrawal buttons by site
-// version, a late answer after the page closed, and the ways in.
+// shows the failure), a collect and its quiet failures (the wallets read again after a collect
+// that may have moved credit unseen), the deposit and withdrawal buttons by site version, and the
+// ways in. One collect at a time and a late answer after the page closed are tried in every
+// layout: money/tst_wallet.cpp.
 
 #include "money_fixture.h"
 #include "support/wallet_replies.h"
@@ -18,7 +19,6 @@
 #include "util/route_util.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
 
 using namespace money_tests;
@@ -200,24 +200,6 @@ private slots:
         QCOMPARE(page->providerBalance(0), QStringLiteral("0.0"));
     }
 
-    // A second tap while a collect runs sends nothing.
-    void oneCollectAtATime()
-    {
-        WalletFixture f;
-        WalletPage* page = f.open();
-        QVERIFY(page);
-        f.site.hold("/PluginApi/walletCollect");
-        QTest::mouseClick(page->collectButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.site.waiting("/PluginApi/walletCollect"), 1);
-        QTest::mouseClick(page->collectButton(), Qt::LeftButton);
-        page->recycleTapped();
-        QSignalSpy settled(page, &WalletPage::settled);
-        f.site.release("/PluginApi/walletCollect");
-        QVERIFY(settled.wait());
-        QCoreApplication::processEvents();
-        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
-    }
-
     // Fault pinned: a collect tapped while the first load still ran ended the load's spinner
     // with its own end, and the load's provider balances, asked before the collect, then put
     // back on show the money the collect had already moved.
@@ -358,22 +340,6 @@ private slots:
         QTest::mouseClick(page->withdrawButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(f.top(), page);
-    }
-
-    void aLateAnswerAfterThePageClosedShowsNothing()
-    {
-        WalletFixture f;
-        f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":1,"message":"x"})", 401));
-        f.site.hold("/PluginApi/getAllBalance");
-        QPointer<WalletPage> page = f.push(new WalletPage);
-        QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
-        f.nav->pop();
-        QTRY_VERIFY(!page);
-        test_support::RepliesTakenIn replies(QStringLiteral("/PluginApi/getAllBalance"));
-        f.site.release("/PluginApi/getAllBalance");
-        QTRY_COMPARE(replies.count, 1);
-        QVERIFY(!f.onTop<ModelDialog>());
-        QVERIFY(AuthManager::instance().isLogin());
     }
 
     void theWaysIn()

@@ -1,7 +1,8 @@
 // The wallet tab: the figures of the provider wallets and the main wallet, what a failed load
 // does (an expired session ends the session, anything else shows the failure, never a figure it
-// did not read), one collect at a time and its failures, the tab kept while chosen again, and the
-// promotion path that shows it.
+// did not read), a failed collect, the tab kept while chosen again, and the promotion path that
+// shows it. One collect at a time and an answer after the tab closed are tried in every layout:
+// money/tst_wallet.cpp.
 
 #include "report/report_fixture.h"
 #include "support/wallet_replies.h"
@@ -14,7 +15,6 @@
 #include "networking/http_connect.h"
 #include "util/route_util.h"
 
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -156,35 +156,6 @@ private slots:
         QCOMPARE(wallet->failedState()->state(), kit::PageScaffold::State::Failed);
     }
 
-    // Fault: a second tap while a collect ran started another collect.
-    void aSecondTapWhileCollectingSendsNothing()
-    {
-        WalletFixture f;
-        ReportWallet* wallet = f.openWallet();
-        QSignalSpy settled(wallet, &ReportWallet::settled);
-        QVERIFY(settled.wait());
-        f.site.hold("/PluginApi/walletCollect");
-        QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.site.waiting("/PluginApi/walletCollect"), 1);
-        QVERIFY(wallet->isCollecting());
-        QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
-        wallet->recycleTapped();
-        f.site.answer("/Me/wallet", Reply::json(mainWalletReply("1247")));
-        f.site.release("/PluginApi/walletCollect");
-        QVERIFY(settled.wait());
-        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 1);
-        QCOMPARE(f.site.requestsTo("/PluginApi/walletCollect").first().method, QByteArray("POST"));
-        QVERIFY(!wallet->isCollecting());
-        // The figures of the answers.
-        QCOMPARE(wallet->totalText(), QStringLiteral("MYR 1,247 "));
-        QCOMPARE(wallet->gameBalanceText(), QStringLiteral("MYR  0"));
-        QCOMPARE(wallet->providerRows(), (Rows{{"PG Soft", "0.0"}, {"Evolution", "0.0"}}));
-        // Once it has ended, the next tap collects again.
-        QTest::mouseClick(wallet->collectButton(), Qt::LeftButton);
-        QVERIFY(settled.wait());
-        QCOMPARE(f.site.count("/PluginApi/walletCollect"), 2);
-    }
-
     // Fault: a failed collect only stopped the spinner; the player never learnt it had failed,
     // and an expired session stayed logged in.
     void aFailedCollectIsShown_data()
@@ -217,21 +188,6 @@ private slots:
         QVERIFY(!wallet->isCollecting());
         QCOMPARE(wallet->totalText(), QStringLiteral("MYR 1,234.5 "));
         QCOMPARE(wallet->gameBalanceText(), QStringLiteral("MYR  12.5"));
-    }
-
-    void anAnswerAfterTheTabClosedChangesNothing()
-    {
-        WalletFixture f;
-        f.site.hold("/PluginApi/getAllBalance");
-        QPointer<ReportWallet> wallet = f.openWallet();
-        QTRY_COMPARE(f.site.waiting("/PluginApi/getAllBalance"), 1);
-        f.nav->current()->close();
-        QTRY_VERIFY(!wallet);
-        test_support::RepliesTakenIn replies(QStringLiteral("/PluginApi/getAllBalance"));
-        f.site.release("/PluginApi/getAllBalance");
-        QTRY_COMPARE(replies.count, 1);
-        QCOMPARE(requestsUnderWay(QStringLiteral("/Me/wallet")), 0);
-        QCOMPARE(f.site.count("/Me/wallet"), 0);
     }
 
     void choosingTheWalletTabAgainSendsNoRequest()
