@@ -1,6 +1,7 @@
-// The transfer-maximum dialog: what typing into a card or the common field stores, what the
-// cards show when the dialog opens again, and no cards (the gold button doing nothing) without
-// the platforms.
+// The transfer-maximum dialog: the title within its band, the cards in the server's order, what
+// typing into a card stores and what the cards show when the dialog opens again. The common field
+// and no cards (the gold button doing nothing) without the platforms are tried in every layout:
+// money/tst_trans_max.cpp.
 #include "engine/localization.h"
 #include "flows/trans_max.h"
 #include "kit/widgets/gradient_button.h"
@@ -10,6 +11,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
+#include "support/trans_max_platforms.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,29 +19,6 @@
 #include <QtTest>
 
 using kit::TransMaxModel;
-
-namespace {
-
-GamePlatform platformOf(const QString& code)
-{
-    GamePlatform p;
-    p.gm = code;
-    p.titleText.en = code.toUpper();
-    return p;
-}
-
-// The platforms request; `answered` counts its answers, which the model has taken in by the time
-// the count is seen (it goes on from the answer at once).
-QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail, int* answered)
-{
-    ++*answered;
-    if (fail)
-        co_return std::nullopt;
-    std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
-    co_return out;
-}
-
-}  // namespace
 
 class TstTransMaxDialog : public QObject {
     Q_OBJECT
@@ -49,7 +28,7 @@ class TstTransMaxDialog : public QObject {
 
     SetTransMaxDialog* open(bool fail = false)
     {
-        auto* dialog = new SetTransMaxDialog(new TransMaxModel([this, fail] { return platforms(fail, &answered); }));
+        auto* dialog = new SetTransMaxDialog(new TransMaxModel([this, fail] { return test_support::threePlatforms(fail, &answered); }));
         MyDialog::square(dialog, app->nav.get(), std::nullopt, 350);
         return dialog;
     }
@@ -86,7 +65,7 @@ private slots:
     void theTitleFitsItsBand()
     {
         QFETCH(int, frameWidth);
-        auto* dialog = new SetTransMaxDialog(new TransMaxModel([this] { return platforms(false, &answered); }));
+        auto* dialog = new SetTransMaxDialog(new TransMaxModel([this] { return test_support::threePlatforms(false, &answered); }));
         MyDialog::square(dialog, app->nav.get(), std::nullopt, frameWidth);
         QTRY_COMPARE(dialog->cards().size(), 3);
         kit::OutlinedText* title = nullptr;
@@ -148,32 +127,6 @@ private slots:
         QTest::keyClicks(field, "7");
         QCOMPARE(field->text(), QStringLiteral("7"));
         QCOMPARE(saved(), (QJsonObject{{"km", 7.0}}));
-    }
-
-    void setAllGivesEveryCardTheAmount()
-    {
-        SetTransMaxDialog* dialog = open();
-        QTRY_COMPARE(dialog->cards().size(), 3);
-        QTest::keyClicks(dialog->commonField(), "250");
-        QTest::mouseClick(dialog->setAllButton(), Qt::LeftButton);
-        QStringList shown;
-        for (kit::TransferMaxCard* c : dialog->cards())
-            shown << c->field()->text();
-        QCOMPARE(shown, (QStringList{"250.0", "250.0", "250.0"}));
-        QCOMPARE(saved(), (QJsonObject{{"km", 250.0}, {"pg", 250.0}, {"jili", 250.0}}));
-        // The common field keeps what was typed.
-        QCOMPARE(dialog->commonField()->text(), QStringLiteral("250"));
-    }
-
-    void withoutPlatformsNoCardsAndSetAllDoesNothing()
-    {
-        SetTransMaxDialog* dialog = open(true);
-        QTRY_COMPARE(answered, 1);
-        QVERIFY(dialog->cards().isEmpty());
-        QTest::keyClicks(dialog->commonField(), "250");
-        QTest::mouseClick(dialog->setAllButton(), Qt::LeftButton);
-        QVERIFY(dialog->cards().isEmpty());
-        QCOMPARE(saved(), QJsonObject{});
     }
 };
 

@@ -1,9 +1,10 @@
-// The default transfer settings, shown as a dialog: the set-all button giving every platform the
-// amount (0 the whole main wallet) and every card made anew to show it, an empty field changing
-// nothing, a card's edit kept when the dialog is closed beside it, the save button writing and
-// closing, and no cards without the platforms.
+// The default transfer settings, shown as a dialog: a card's edit kept when the dialog is closed
+// beside it, the save button writing and closing, the dialog growing to the cards that came, and
+// the page among the default pages. The set-all button and no cards without the platforms are
+// tried in every layout: money/tst_trans_max.cpp.
 
 #include "money_fixture.h"
+#include "support/trans_max_platforms.h"
 
 #include "dialog/origin_layout_kit.h"
 #include "flows/trans_max.h"
@@ -25,25 +26,6 @@ using kit::TransMaxModel;
 
 namespace {
 
-GamePlatform platformOf(const QString& code)
-{
-    GamePlatform p;
-    p.gm = code;
-    p.titleText.en = code.toUpper();
-    return p;
-}
-
-// The platforms request; `answered` counts its answers, which the model has taken in by the time
-// the count is seen (it goes on from the answer at once).
-QCoro::Task<std::optional<GamePlatformList>> platforms(bool fail, int* answered)
-{
-    ++*answered;
-    if (fail)
-        co_return std::nullopt;
-    std::optional<GamePlatformList> out = GamePlatformList{{platformOf("km"), platformOf("pg"), platformOf("jili")}};
-    co_return out;
-}
-
 // Holds the platforms back until it opens.
 class Gate : public QObject {
     Q_OBJECT
@@ -56,7 +38,7 @@ QCoro::Task<std::optional<GamePlatformList>> manyPlatformsAfter(QPointer<Gate> g
     co_await qCoro(gate.data(), &Gate::open);
     QList<GamePlatform> list;
     for (int i = 0; i < 12; ++i)
-        list << platformOf(QStringLiteral("p%1").arg(i));
+        list << test_support::platformOf(QStringLiteral("p%1").arg(i));
     std::optional<GamePlatformList> out = GamePlatformList{list};
     co_return out;
 }
@@ -64,7 +46,7 @@ QCoro::Task<std::optional<GamePlatformList>> manyPlatformsAfter(QPointer<Gate> g
 struct TransFixture : Fixture {
     SetTransPage* open(bool fail = false)
     {
-        auto* page = new SetTransPage(new TransMaxModel([this, fail] { return platforms(fail, &answered); }));
+        auto* page = new SetTransPage(new TransMaxModel([this, fail] { return test_support::threePlatforms(fail, &answered); }));
         origin_layout::openDialog(page, nav.get(), true);
         QCoreApplication::processEvents();
         return page;
@@ -77,14 +59,6 @@ struct TransFixture : Fixture {
     int answered = 0;
 };
 
-QStringList shown(SetTransPage* page)
-{
-    QStringList texts;
-    for (kit::TransferMaxCard* card : page->cards())
-        texts << card->field()->text();
-    return texts;
-}
-
 }  // namespace
 
 class TstSetTransPage : public QObject {
@@ -92,34 +66,6 @@ class TstSetTransPage : public QObject {
 
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
-
-    void setAll_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QJsonObject>("stored");
-        QTest::addColumn<QString>("cardsShow");
-        QTest::newRow("50") << "50" << QJsonObject{{"km", 50.0}, {"pg", 50.0}, {"jili", 50.0}} << "50.0";
-        QTest::newRow("0 is the whole wallet") << "0" << QJsonObject{{"km", -1.0}, {"pg", -1.0}, {"jili", -1.0}}
-                                               << i18n("allTitle");
-        QTest::newRow("empty changes nothing") << "" << QJsonObject{{"km", 7.0}} << "";
-        QTest::newRow("two points change nothing") << "1.2.3" << QJsonObject{{"km", 7.0}} << "";
-    }
-    void setAll()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QJsonObject, stored);
-        QFETCH(QString, cardsShow);
-        TransFixture f;
-        SetTransPage* page = f.open();
-        QTRY_COMPARE(page->cards().size(), 3);
-        QTest::keyClicks(page->cards().first()->field(), QStringLiteral("7"));
-        QTest::keyClicks(page->setAllField(), typed);
-        QTest::mouseClick(page->setAllButton(), Qt::LeftButton);
-        QCOMPARE(f.saved(), stored);
-        const QStringList expected = cardsShow.isEmpty() ? QStringList{"7", "", ""} : QStringList(3, cardsShow);
-        QCOMPARE(shown(page), expected);
-        QCOMPARE(page->setAllField()->text(), typed);  // the field keeps its text
-    }
 
     void anEditIsKeptWhenClosedBeside()
     {
@@ -144,19 +90,6 @@ private slots:
         QTRY_VERIFY(!page);
         QCOMPARE(f.saved(), (QJsonObject{{"jili", 15.0}}));
         QCOMPARE(f.routeNames(), QStringList{QStringLiteral("/")});
-    }
-
-    void withoutPlatformsNoCards()
-    {
-        TransFixture f;
-        SetTransPage* page = f.open(true);
-        QTRY_COMPARE(f.answered, 1);
-        QVERIFY(page->cards().isEmpty());
-        QVERIFY(page->setAllButton()->isVisible());
-        QVERIFY(page->saveButton()->isVisible());
-        QTest::keyClicks(page->setAllField(), QStringLiteral("50"));
-        QTest::mouseClick(page->setAllButton(), Qt::LeftButton);
-        QCOMPARE(f.saved(), QJsonObject{});
     }
 
     // Regression: the dialog kept the size it opened with, before the platforms came: a box of
