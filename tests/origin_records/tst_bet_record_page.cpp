@@ -1,6 +1,7 @@
 // The default layout's bet record page as a player uses it: what it asks the site for as the
 // chips, the options, Apply and the pager are tapped, what the bet cards show, and what stays
-// when a request fails or an answer comes too late.
+// when a request fails or an answer comes too late. The page opened, a platform and a time range
+// applied and "All" chosen again are tried in every layout: records/tst_record_screens.cpp.
 
 #include "origin_records/records_fixture.h"
 
@@ -45,71 +46,6 @@ class TstBetRecordPage : public QObject {
 
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
-
-    // Opening asks for the platforms alone; no bet is asked for before Apply.
-    void opensOnAllAndTodayWithoutBets()
-    {
-        Fixture f;
-        auto* page = f.open<BetRecordPage>();
-        kit::RecordFrame* frame = page->frame();
-        QCOMPARE(page->scaffold()->title(), i18n("betRecordTitle"));
-        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
-        QTRY_VERIFY(page->records().filter().platforms().has_value());
-        QCOMPARE(f.site.count("/History/list"), 0);
-        QVERIFY(showsEmptyView(frame));
-        QCOMPARE(frame->emptyView()->findChild<QLabel*>()->text(), i18n("nobetRecordTitle"));
-        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-        QVERIFY(!greyed(frame->kindButton()));
-    }
-
-    // With "All" chosen the time chip is grey: a tap says why and opens nothing.
-    void theTimeChipWaitsForAPlatform()
-    {
-        Fixture f;
-        auto* page = f.open<BetRecordPage>();
-        kit::RecordFrame* frame = page->frame();
-        click(frame->timeButton());
-        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
-        QVERIFY(!frame->fetch().filter().panel().isOpen());
-        QCOMPARE(frame->panelFraction(), 0.0);
-    }
-
-    // A platform, a time range, then "All" again: the range is back at today and greyed; Apply
-    // sends the platform and the range, never a page.
-    void platformTimeAndAll()
-    {
-        Fixture f;
-        f.site.answer("/History/list", Reply::json(pageReply(1, 1)));
-        auto* page = f.open<BetRecordPage>();
-        kit::RecordFrame* frame = page->frame();
-        QTRY_VERIFY(page->records().filter().platforms().has_value());
-        click(frame->kindButton());
-        QCOMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Joker", "PG Soft"}));
-        tapChip(frame, 2);
-        QCOMPARE(textOf(frame->kindButton()), QStringLiteral("PG Soft"));
-        QVERIFY(!greyed(frame->timeButton()));
-        click(frame->timeButton());
-        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("thisweekTitle"), i18n("lastweekTitle"),
-                                                 i18n("thisMonthTitle"), i18n("lastMonthTitle")}));
-        tapChip(frame, 4);
-        QCOMPARE(textOf(frame->timeButton()), i18n("lastMonthTitle"));
-        QCOMPARE(f.site.count("/History/list"), 0);  // a choice sends nothing
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/History/list"), 1);
-        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=15&range=4"));
-        QVERIFY(settled(frame));
-        QTRY_COMPARE(frame->panelFraction(), 0.0);  // the answer folds the panel
-
-        click(frame->kindButton());
-        tapChip(frame, 0);
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/History/list"), 2);
-        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=0&range=0"));
-    }
 
     // A second tap on the chip whose options are open leaves them open; the other chip swaps
     // them; a tap on the grey backdrop folds the panel and sends nothing.

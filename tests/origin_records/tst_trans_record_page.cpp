@@ -1,6 +1,8 @@
 // The default layout's transaction record page as a player uses it: what it asks the site for as
 // the chips, the options, the date-range picker, Apply and the pager are tapped, the chips' widths,
-// what the transaction cards show, and what a failed request or a late answer leaves.
+// what the transaction cards show, and what a failed request or a late answer leaves. What it
+// asks for once opened and on the first Apply is tried in every layout:
+// records/tst_record_screens.cpp.
 
 #include "origin_records/records_fixture.h"
 
@@ -49,31 +51,6 @@ class TstTransRecordPage : public QObject {
 
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
-
-    // Opening asks for the kinds alone; Apply with "All" sends today's quick range and neither a
-    // kind nor a page.
-    void opensOnAllAndToday()
-    {
-        Fixture f;
-        auto* page = openWithKinds(f);
-        QVERIFY(page);
-        kit::RecordFrame* frame = page->frame();
-        QCOMPARE(page->scaffold()->title(), i18n("trRecordTitle"));
-        QCOMPARE(f.site.count("/Transaction/list"), 0);
-        QVERIFY(showsEmptyView(frame));
-        QCOMPARE(frame->emptyView()->findChild<QLabel*>()->text(), i18n("noTransRecord"));
-        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-        click(frame->timeButton());
-        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
-        QVERIFY(!frame->fetch().filter().panel().isOpen());
-
-        f.site.answer("/Transaction/list", Reply::json(pageReply(1, 1)));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
-        QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?quick_select=today"));
-    }
 
     // The kind chip is 20 a character and 40, at most 200; the time chip 80, or 200 once a custom
     // range is stored.

@@ -1,8 +1,9 @@
 // The record screens as a player uses them in each layout, against a scripted site: the inquiry
 // that asks for today's bank deposits once drawn, a kind that shows only once applied, a custom
-// range that covers its last day, the page moves a single page refuses, a failed page move that
-// keeps the cards and the filter, and the order number copied from a card. The rows are the
-// layouts: "my", the report centre's record tabs; "origin", the default layout's record pages.
+// range that covers its last day, the transactions and the bets as opened and as first applied,
+// the page moves a single page refuses, a failed page move that keeps the cards and the filter,
+// and the order number copied from a card. The rows are the layouts: "my", the report centre's
+// record tabs; "origin", the default layout's record pages.
 
 #include "records/record_screen.h"
 
@@ -13,6 +14,7 @@
 #include "services/auth_manager.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +45,15 @@ const QByteArray refusedWithdrawal = R"({"order_id":"W1","amount":"50","status":
 const kit::PointRows* pointRowsOf(kit::RecordFrame* frame)
 {
     return dynamic_cast<const kit::PointRows*>(frame->list()->model());
+}
+
+// Whether the list shows that there are no records, without a pager: the empty view with `text`,
+// or, where the layout has no empty view (`text` ""), the list alone.
+bool showsNoRecords(kit::RecordFrame* frame, const QString& text)
+{
+    if (text.isEmpty())
+        return !frame->emptyView() && frame->list()->isVisibleTo(frame) && !frame->pager();
+    return records_test::showsEmptyView(frame) && frame->emptyView()->findChild<QLabel*>()->text() == text;
 }
 
 // The inquiry opened and its first page of bank deposits taken.
@@ -192,6 +203,130 @@ private slots:
         QTRY_COMPARE(s.site().count("/BankDeposit/view"), 2);
         QCOMPARE(s.site().lastTarget("/BankDeposit/view"),
                  QStringLiteral("/BankDeposit/view?page=1&start=1714492800&end=1714924799"));
+    }
+
+    // Opening asks for the kinds alone and lists nothing before Apply; the time button is grey
+    // while "All" is chosen, and a tap on it says why and opens nothing. Apply with "All" sends
+    // today's quick range and neither a kind nor a page.
+    void theTransactionsOpenOnAllAndToday_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QString>("empty");  // the empty list's text; "" where the list shows alone
+        QTest::newRow("my") << QStringLiteral("my") << QString() << QStringList{i18n("allTitle"), "Deposit"}
+                            << QString();
+        QTest::newRow("origin") << QStringLiteral("origin") << i18n("trRecordTitle")
+                                << QStringList{i18n("allTitle"), "Deposit", "Withdrawal fee"} << i18n("noTransRecord");
+    }
+    void theTransactionsOpenOnAllAndToday()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, title);
+        QFETCH(QStringList, kinds);
+        QFETCH(QString, empty);
+        RecordScreen s(layout);
+        kit::RecordFrame* frame = s.open(Kind::transactions);
+        QCOMPARE(s.title(), title);
+        QTRY_COMPARE(s.site().count("/Transaction/showamountstype"), 1);
+        QCOMPARE(s.site().count("/Transaction/list"), 0);  // nothing is listed before Apply
+        QVERIFY(showsNoRecords(frame, empty));
+        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        click(frame->timeButton());
+        QCOMPARE(s.note(), i18n("timeDisabledWarning"));
+        QCOMPARE(frame->panelFraction(), 0.0);
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+
+        s.site().answer("/Transaction/list", Reply::json(pageReply(1, 1)));
+        click(frame->kindButton());
+        QTRY_COMPARE(chipTitles(frame), kinds);
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/Transaction/list"), 1);
+        QCOMPARE(s.site().lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?quick_select=today"));
+        QVERIFY(settled(frame));
+        QVERIFY(!frame->pager());  // an empty page has neither cards nor pager
+        QCOMPARE(frame->chipsHeightLimit(), 380);
+    }
+
+    // The bets: opening asks for the platforms alone. With "All" chosen the time button is grey:
+    // a tap says why and opens nothing. A platform and a time range, applied, send both, never a
+    // page, and fold the panel; "All" again takes the range back to today, greyed, and sends
+    // neither. A choice alone sends nothing.
+    void theBetsByPlatformAndTime_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("platform");  // the chip chosen
+        QTest::addColumn<QString>("platformTitle");
+        QTest::addColumn<int>("range");  // the chip chosen
+        QTest::addColumn<QString>("rangeTitle");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("empty");  // the empty list's text; "" where the list shows alone
+        QTest::newRow("my") << QStringLiteral("my") << QString() << 1 << "Joker" << 3 << i18n("thisMonthTitle")
+                            << "game_platform_id=12&range=3" << QString();
+        QTest::newRow("origin") << QStringLiteral("origin") << i18n("betRecordTitle") << 2 << "PG Soft" << 4
+                                << i18n("lastMonthTitle") << "game_platform_id=15&range=4" << i18n("nobetRecordTitle");
+    }
+    void theBetsByPlatformAndTime()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, title);
+        QFETCH(int, platform);
+        QFETCH(QString, platformTitle);
+        QFETCH(int, range);
+        QFETCH(QString, rangeTitle);
+        QFETCH(QString, query);
+        QFETCH(QString, empty);
+        RecordScreen s(layout);
+        s.site().answer("/History/list", Reply::json(pageReply(1, 1)));
+        kit::RecordFrame* frame = s.open(Kind::bets);
+        QCOMPARE(s.title(), title);
+        QTRY_COMPARE(s.site().count("/Game/gamePlatform"), 1);
+        QTRY_VERIFY(s.bets()->filter().platforms().has_value());
+        QCOMPARE(s.site().count("/History/list"), 0);
+        QVERIFY(showsNoRecords(frame, empty));
+        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        QVERIFY(!greyed(frame->kindButton()));
+        click(frame->timeButton());
+        QCOMPARE(s.note(), i18n("timeDisabledWarning"));
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+        QCOMPARE(frame->panelFraction(), 0.0);
+
+        click(frame->kindButton());
+        QTRY_COMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Joker", "PG Soft"}));
+        tapChip(frame, platform);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->kindButton()), platformTitle);
+        QVERIFY(!greyed(frame->timeButton()));
+        click(frame->timeButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("thisweekTitle"), i18n("lastweekTitle"),
+                                                 i18n("thisMonthTitle"), i18n("lastMonthTitle")}));
+        tapChip(frame, range);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), rangeTitle);
+        QCOMPARE(s.site().count("/History/list"), 0);  // a choice sends nothing
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/History/list"), 1);
+        QCOMPARE(s.site().lastTarget("/History/list"), QStringLiteral("/History/list?") + query);
+        QVERIFY(settled(frame));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);  // the answer folds the panel
+        QCOMPARE(frame->chipsHeightLimit(), 400);
+
+        click(frame->kindButton());
+        tapChip(frame, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        click(frame->timeButton());
+        QCOMPARE(s.note(), i18n("timeDisabledWarning"));
+        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::platform);
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/History/list"), 2);
+        QCOMPARE(s.site().lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=0&range=0"));
     }
 
     // On a page 1 of 1 every move is refused with its warning, the page typed too, and nothing

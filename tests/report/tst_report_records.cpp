@@ -2,8 +2,9 @@
 // buttons, chips, the date-range picker and the pager are tapped, what the cards show, an expired
 // session, and the panel folded by a tap beside it. Local times are those of Kuala Lumpur (UTC+8,
 // no clock changes) unless a test says otherwise. The inquiry's first request, a kind applied, a
-// custom range, the refused page moves, a failed page move and the copied order number are tried
-// in every layout: records/tst_record_screens.cpp.
+// custom range, the transactions and the bets as opened and first applied, the refused page
+// moves, a failed page move and the copied order number are tried in every layout:
+// records/tst_record_screens.cpp.
 
 #include "report/records_fixture.h"
 
@@ -142,35 +143,6 @@ private slots:
 
     // ---- the transactions --------------------------------------------------------------------
 
-    void transactionsOpenOnAllAndToday()
-    {
-        RecordsFixture f;
-        auto* tab = f.open<ReportTradeRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QTRY_COMPARE(f.site.count("/Transaction/showamountstype"), 1);
-        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-        QVERIFY(!frame->pager());
-        QCOMPARE(f.site.count("/Transaction/list"), 0);  // nothing is listed before Apply
-
-        // The greyed time button warns and opens nothing.
-        click(frame->timeButton());
-        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
-        QCOMPARE(frame->panelFraction(), 0.0);
-        QVERIFY(!frame->fetch().filter().panel().isOpen());
-
-        f.site.answer("/Transaction/list", Reply::json(onePage()));
-        click(frame->kindButton());
-        QTRY_COMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Deposit"}));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
-        QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?quick_select=today"));
-        QVERIFY(settled(frame));
-        QVERIFY(!frame->pager());  // an empty page has neither cards nor pager
-        QCOMPARE(frame->chipsHeightLimit(), 380);
-    }
-
     void transactionsKindTimeAndPages()
     {
         RecordsFixture f;
@@ -259,44 +231,6 @@ private slots:
     }
 
     // ---- the bets ------------------------------------------------------------------------------
-
-    void betsPlatformTimeAndAll()
-    {
-        RecordsFixture f;
-        f.site.answer("/History/list", Reply::json(onePage()));
-        auto* tab = f.open<ReportBetRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        QCOMPARE(textOf(frame->kindButton()), i18n("allTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/History/list"), 1);
-        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=0&range=0"));
-        QVERIFY(settled(frame));
-        QCOMPARE(frame->chipsHeightLimit(), 400);
-
-        click(frame->kindButton());
-        QTRY_COMPARE(chipTitles(frame), (QStringList{i18n("allTitle"), "Joker", "PG Soft"}));
-        tapChip(frame, 1);
-        click(frame->timeButton());
-        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("thisweekTitle"), i18n("lastweekTitle"),
-                                                 i18n("thisMonthTitle"), i18n("lastMonthTitle")}));
-        tapChip(frame, 3);
-        QCoreApplication::processEvents();
-        QCOMPARE(textOf(frame->timeButton()), i18n("thisMonthTitle"));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/History/list"), 2);
-        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=12&range=3"));
-        QVERIFY(settled(frame));
-
-        click(frame->kindButton());
-        tapChip(frame, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-        click(frame->timeButton());
-        QCOMPARE(f.note(), i18n("timeDisabledWarning"));
-        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::platform);
-    }
 
     void betCard_data()
     {
