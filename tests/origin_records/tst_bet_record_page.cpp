@@ -1,7 +1,8 @@
 // The default layout's bet record page as a player uses it: what it asks the site for as the
 // chips, the options, Apply and the pager are tapped, what the bet cards show, and what stays
 // when a request fails or an answer comes too late. The page opened, a platform and a time range
-// applied and "All" chosen again are tried in every layout: records/tst_record_screens.cpp.
+// applied and "All" chosen again, and the panel folded by a tap beside it, are tried in every
+// layout: records/tst_record_screens.cpp.
 
 #include "origin_records/records_fixture.h"
 
@@ -46,59 +47,6 @@ class TstBetRecordPage : public QObject {
 
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
-
-    // A second tap on the chip whose options are open leaves them open; the other chip swaps
-    // them; a tap on the grey backdrop folds the panel and sends nothing.
-    void thePanelOverTheList()
-    {
-        Fixture f;
-        auto* page = f.open<BetRecordPage>();
-        kit::RecordFrame* frame = page->frame();
-        QTRY_VERIFY(page->records().filter().platforms().has_value());
-        click(frame->kindButton());
-        QTRY_COMPARE(frame->panelFraction(), 1.0);
-        click(frame->kindButton());
-        QVERIFY(frame->fetch().filter().panel().isOpen());
-        test_support::settle(f.nav.get());  // a fold, had one started, ends here
-        QCOMPARE(frame->panelFraction(), 1.0);
-        tapChip(frame, 1);
-        click(frame->timeButton());
-        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::time);
-        QVERIFY(frame->fetch().filter().panel().isOpen());
-        // The backdrop covers the list under the panel.
-        QWidget* body = frame->list()->parentWidget();
-        const QPoint low(body->width() / 2, body->height() - 10);
-        QWidget* backdrop = body->childAt(low);
-        QVERIFY(backdrop);
-        QTest::mouseClick(backdrop, Qt::LeftButton, {}, backdrop->mapFrom(body, low));
-        QTRY_COMPARE(frame->panelFraction(), 0.0);
-        QVERIFY(!frame->fetch().filter().panel().isOpen());
-        QCOMPARE(f.site.count("/History/list"), 0);
-    }
-
-    // A press on the backdrop that slides off it before it is let go folds nothing (it folded
-    // the panel wherever the finger was lifted).
-    void aPressThatSlidesOffTheBackdropFoldsNothing()
-    {
-        Fixture f;
-        auto* page = f.open<BetRecordPage>();
-        kit::RecordFrame* frame = page->frame();
-        QTRY_VERIFY(page->records().filter().platforms().has_value());
-        click(frame->kindButton());
-        QTRY_COMPARE(frame->panelFraction(), 1.0);
-        QWidget* body = frame->list()->parentWidget();
-        const QPoint low(body->width() / 2, body->height() - 10);
-        QWidget* backdrop = body->childAt(low);
-        QVERIFY(backdrop);
-        const QPoint pressed = backdrop->mapFrom(body, low);
-        const QPoint away = backdrop->mapFrom(frame, QPoint(frame->width() / 2, -20));  // above the frame
-        QTest::mousePress(backdrop, Qt::LeftButton, {}, pressed);
-        QTest::mouseMove(backdrop, away);
-        QTest::mouseRelease(backdrop, Qt::LeftButton, {}, away);
-        test_support::settle(f.nav.get());
-        QCOMPARE(frame->panelFraction(), 1.0);
-        QVERIFY(frame->fetch().filter().panel().isOpen());
-    }
 
     // The pager's moves on the last page of three, and a move after an unapplied choice: the
     // request carries the choice of that moment.

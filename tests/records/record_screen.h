@@ -91,6 +91,16 @@ public:
         return nullptr;
     }
 
+    // The transactions' controller of an open transaction screen.
+    kit::TransRecords* transactions() const
+    {
+        if (auto* page = qobject_cast<TransRecordPage*>(screen_))
+            return &page->records();
+        if (auto* tab = qobject_cast<ReportTradeRecord*>(screen_))
+            return &tab->records();
+        return nullptr;
+    }
+
     // The pager under the list, of the layout's own kind: the default pages show the page
     // navigator.
     kit::PagerBar* pager() const
@@ -99,6 +109,28 @@ public:
         if (origin_)
             return qobject_cast<PageNavigator*>(shown);
         return qobject_cast<kit::PagerBar*>(shown);
+    }
+
+    // A point beside the open panel, where a tap folds it, and a point off that place: over the
+    // list under the default pages' panel, on the tab's card beside its controls.
+    struct Beside {
+        QWidget* target = nullptr;
+        QPoint at;
+        QPoint away;
+    };
+    Beside besideThePanel() const
+    {
+        kit::RecordFrame* shown = frame();
+        if (my_)
+            return {shown, QPoint(shown->width() - 4, shown->height() - 4),
+                    QPoint(shown->width() - 4, shown->height() + 20)};  // under the card
+        QWidget* body = shown->list()->parentWidget();
+        const QPoint low(body->width() / 2, body->height() - 10);
+        QWidget* backdrop = body->childAt(low);
+        if (!backdrop)
+            return {};
+        return {backdrop, backdrop->mapFrom(body, low),
+                backdrop->mapFrom(shown, QPoint(shown->width() / 2, -20))};  // above the frame
     }
 
     // The order card the layout's inquiry paints with.

@@ -1,7 +1,7 @@
 // The record screens as a player uses them in each layout, against a scripted site: the inquiry
 // that asks for today's bank deposits once drawn, a kind that shows only once applied, a custom
 // range that covers its last day, the transactions and the bets as opened and as first applied,
-// the page moves a single page refuses, a failed page move that keeps the cards and the filter,
+// the panel folded by a tap beside it and not by a press that slides off, the page moves a single page refuses, a failed page move that keeps the cards and the filter,
 // and the order number copied from a card. The rows are the layouts: "my", the report centre's
 // record tabs; "origin", the default layout's record pages.
 
@@ -63,6 +63,33 @@ kit::RecordFrame* openInquiry(RecordScreen& s)
     if (!QTest::qWaitFor([&s] { return s.site().count("/BankDeposit/view") == 1; }, 5000) || !settled(frame))
         return nullptr;
     return frame;
+}
+
+// The screen of `kind` opened, its choices (the kinds, the platforms) come.
+kit::RecordFrame* openWithChoices(RecordScreen& s, Kind kind)
+{
+    kit::RecordFrame* frame = s.open(kind);
+    const auto came = [&s, kind] {
+        if (kind == Kind::bets)
+            return s.bets()->filter().platforms().has_value();
+        return kind != Kind::transactions || s.transactions()->filter().kinds().size() > 1;
+    };
+    if (!QTest::qWaitFor(came, 5000))
+        return nullptr;
+    return frame;
+}
+
+// The screens whose options unfold in a panel over the list, a row a layout: the bets of the
+// default pages, the transactions of the report centre.
+void screensWithPanels()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("secondTapFolds");  // a second tap on the kind button
+    QTest::newRow("my, transactions") << QStringLiteral("my") << Kind::transactions << QByteArray("/Transaction/list")
+                                      << true;
+    QTest::newRow("origin, bets") << QStringLiteral("origin") << Kind::bets << QByteArray("/History/list") << false;
 }
 
 }  // namespace
@@ -327,6 +354,62 @@ private slots:
         click(frame->applyButton());
         QTRY_COMPARE(s.site().count("/History/list"), 2);
         QCOMPARE(s.site().lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=0&range=0"));
+    }
+
+    // A second tap on the button whose options are open folds them (the bets' platforms stay
+    // open); the other button swaps them; a tap beside the panel folds it and sends nothing.
+    void aTapBesideFoldsThePanel_data() { screensWithPanels(); }
+    void aTapBesideFoldsThePanel()
+    {
+        QFETCH(QString, layout);
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, path);
+        QFETCH(bool, secondTapFolds);
+        RecordScreen s(layout);
+        kit::RecordFrame* frame = openWithChoices(s, kind);
+        QVERIFY(frame);
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        click(frame->kindButton());
+        QCOMPARE(frame->fetch().filter().panel().isOpen(), !secondTapFolds);
+        test_support::settle(s.nav());  // a fold, had one started, ends here
+        QCOMPARE(frame->panelFraction(), secondTapFolds ? 0.0 : 1.0);
+        if (secondTapFolds) {
+            click(frame->kindButton());
+            QTRY_COMPARE(frame->panelFraction(), 1.0);
+        }
+        tapChip(frame, 1);
+        click(frame->timeButton());
+        QCOMPARE(frame->fetch().filter().panel().chipType(), kit::BetChipType::time);
+        QVERIFY(frame->fetch().filter().panel().isOpen());
+        const RecordScreen::Beside beside = s.besideThePanel();
+        QVERIFY(beside.target);
+        QTest::mouseClick(beside.target, Qt::LeftButton, {}, beside.at);
+        QTRY_COMPARE(frame->panelFraction(), 0.0);
+        QVERIFY(!frame->fetch().filter().panel().isOpen());
+        QCOMPARE(s.site().count(path), 0);
+    }
+
+    // A press beside the panel that slides off before it is let go folds nothing (it folded the
+    // panel wherever the finger was lifted).
+    void aPressThatSlidesOffFoldsNothing_data() { screensWithPanels(); }
+    void aPressThatSlidesOffFoldsNothing()
+    {
+        QFETCH(QString, layout);
+        QFETCH(Kind, kind);
+        RecordScreen s(layout);
+        kit::RecordFrame* frame = openWithChoices(s, kind);
+        QVERIFY(frame);
+        click(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        const RecordScreen::Beside beside = s.besideThePanel();
+        QVERIFY(beside.target);
+        QTest::mousePress(beside.target, Qt::LeftButton, {}, beside.at);
+        QTest::mouseMove(beside.target, beside.away);
+        QTest::mouseRelease(beside.target, Qt::LeftButton, {}, beside.away);
+        test_support::settle(s.nav());
+        QCOMPARE(frame->panelFraction(), 1.0);
+        QVERIFY(frame->fetch().filter().panel().isOpen());
     }
 
     // On a page 1 of 1 every move is refused with its warning, the page typed too, and nothing

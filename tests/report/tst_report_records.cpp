@@ -1,8 +1,8 @@
 // The report centre's record tabs as a player uses them: what each tab asks the site for as its
-// buttons, chips, the date-range picker and the pager are tapped, what the cards show, an expired
-// session, and the panel folded by a tap beside it. Local times are those of Kuala Lumpur (UTC+8,
-// no clock changes) unless a test says otherwise. The inquiry's first request, a kind applied, a
-// custom range, the transactions and the bets as opened and first applied, the refused page
+// buttons, chips, the date-range picker and the pager are tapped, what the cards show, and an
+// expired session. Local times are those of Kuala Lumpur (UTC+8, no clock changes) unless a test
+// says otherwise. The inquiry's first request, a kind applied, a custom range, the transactions
+// and the bets as opened and first applied, the panel folded by a tap beside it, the refused page
 // moves, a failed page move and the copied order number are tried in every layout:
 // records/tst_record_screens.cpp.
 
@@ -287,38 +287,6 @@ private slots:
         QCOMPARE(box->title(), std::optional<QString>(i18n("sessionExpiredTitle")));
         QTest::keyClick(f.nav.get(), Qt::Key_Escape);
         QVERIFY(f.onTop<DialogBunnyGirl>());  // not dismissible
-    }
-
-    // A tap on the card beside the controls folds the panel.
-    void aTapBesideFoldsThePanel()
-    {
-        RecordsFixture f;
-        auto* tab = f.open<ReportTradeRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        click(frame->kindButton());
-        QTRY_COMPARE(frame->panelFraction(), 1.0);
-        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 4, frame->height() - 4));
-        QTRY_COMPARE(frame->panelFraction(), 0.0);
-        QVERIFY(!frame->fetch().filter().panel().isOpen());
-    }
-
-    // A press beside the controls that slides off the card before it is let go folds nothing
-    // (it folded the panel wherever the finger was lifted).
-    void aPressThatSlidesOffTheCardFoldsNothing()
-    {
-        RecordsFixture f;
-        auto* tab = f.open<ReportTradeRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        click(frame->kindButton());
-        QTRY_COMPARE(frame->panelFraction(), 1.0);
-        const QPoint beside(frame->width() - 4, frame->height() - 4);
-        const QPoint away(frame->width() - 4, frame->height() + 20);  // under the card
-        QTest::mousePress(frame, Qt::LeftButton, {}, beside);
-        QTest::mouseMove(frame, away);
-        QTest::mouseRelease(frame, Qt::LeftButton, {}, away);
-        test_support::settle(f.nav.get());
-        QCOMPARE(frame->panelFraction(), 1.0);
-        QVERIFY(frame->fetch().filter().panel().isOpen());
     }
 
     // ---- the date-range picker ---------------------------------------------------------------
