@@ -83,4 +83,23 @@ inline void retype(kit::FormField* field, const QString& text)
 // home-page tests keep theirs.
 using test_support::grabScreen;
 
+// The sizes the pictures are taken at, a row each: a phone, and a tablet lying down.
+inline void pictureSizes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << QSize(390, 844);
+    QTest::newRow("tablet") << QSize(1024, 768);
+}
+
+// The report centre of a pictures test: a player who sees every tab, on a ringgit site.
+struct PictureFixture : Fixture {
+    explicit PictureFixture(QSize size) : Fixture(size)
+    {
+        everyTab();
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+    }
+};
+
 }  // namespace report_test

@@ -30,8 +30,6 @@ using namespace report_test;
 
 namespace {
 
-const QList<QSize> sizes{{390, 844}, {1024, 768}};
-
 const QByteArray types =
     R"({"code":0,"message":"","data":[)"
     R"({"id":1,"title_lang":{"en":"Bank Transfer"},"isFirst":true,"data":[)"
@@ -59,13 +57,9 @@ QByteArray profile(int bindFlag)
              R"("last_login_time":1700000000,"contact":)" + contact + "}}";
 }
 
-struct PictureFixture : Fixture {
-    explicit PictureFixture(QSize size) : Fixture(size)
+struct MoneyPictures : PictureFixture {
+    explicit MoneyPictures(QSize size) : PictureFixture(size)
     {
-        everyTab();
-        SiteInfo info;
-        info.currency = QStringLiteral("MYR");
-        AuthManager::instance().setSiteInfo(info);
         site.answer("/Deposit/channel", Reply::json(types));
         site.answer("/Withdrawal/bind", Reply::json(bind));
         site.answer("/UserBank/bank", Reply::json(R"({"code":0,"message":"","data":[{"id":1,"title":"Maybank","code":"MBB"},{"id":2,"title":"CIMB Bank","code":"CIMB"}]})"));
@@ -103,77 +97,79 @@ class TstReportMoneyPictures : public QObject {
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
 
+    void deposit_data() { pictureSizes(); }
     void deposit()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
-            auto* tab = f.open<ReportDepositPoints>(report_tab::deposit);
-            QVERIFY(tab);
-            QTRY_VERIFY(!tab->isLoading());
-            QVERIFY(f.grab(QStringLiteral("deposit_empty")));
+        QFETCH(QSize, size);
+        MoneyPictures f(size);
+        auto* tab = f.open<ReportDepositPoints>(report_tab::deposit);
+        QVERIFY(tab);
+        QTRY_VERIFY(!tab->isLoading());
+        QVERIFY(f.grab(QStringLiteral("deposit_empty")));
 
-            tab->chooseType(0);
-            auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
-            QVERIFY(bank);
-            QVERIFY(f.grab(QStringLiteral("deposit_bank_chosen"), bank->cards()));
-            bank->choose(1);
-            type(bank->nameField(), QStringLiteral("Alice Tan"));
-            type(bank->amountField(), QStringLiteral("500"));
-            QTest::mouseClick(bank->bonusBox(), Qt::LeftButton);
-            QVERIFY(f.grab(QStringLiteral("deposit_bank_filled"), tab->submitButton()));
+        tab->chooseType(0);
+        auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
+        QVERIFY(bank);
+        QVERIFY(f.grab(QStringLiteral("deposit_bank_chosen"), bank->cards()));
+        bank->choose(1);
+        type(bank->nameField(), QStringLiteral("Alice Tan"));
+        type(bank->amountField(), QStringLiteral("500"));
+        QTest::mouseClick(bank->bonusBox(), Qt::LeftButton);
+        QVERIFY(f.grab(QStringLiteral("deposit_bank_filled"), tab->submitButton()));
 
-            tab->chooseType(1);
-            auto* online = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
-            online->choose(1);
-            type(online->amountField(), QStringLiteral("20"));
-            QVERIFY(f.grab(QStringLiteral("deposit_channel_refused_amount"), tab->submitButton()));
+        tab->chooseType(1);
+        auto* online = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
+        online->choose(1);
+        type(online->amountField(), QStringLiteral("20"));
+        QVERIFY(f.grab(QStringLiteral("deposit_channel_refused_amount"), tab->submitButton()));
 
-            tab->chooseType(2);
-            auto* card = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
-            card->choose(0);
-            type(card->amountField(), QStringLiteral("100"));
-            for (int i = 0; i < 4; ++i)
-                QTest::keyClicks(card->serialField()->box(i)->edit(), QString::number(1234 + i * 1111));
-            QVERIFY(f.grab(QStringLiteral("deposit_serial_filled"), tab->submitButton()));
+        tab->chooseType(2);
+        auto* card = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget());
+        card->choose(0);
+        type(card->amountField(), QStringLiteral("100"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(card->serialField()->box(i)->edit(), QString::number(1234 + i * 1111));
+        QVERIFY(f.grab(QStringLiteral("deposit_serial_filled"), tab->submitButton()));
 
-            f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":{"order_id":"D202612140001","amount":500,"bank_name":"Maybank","bank_account":"PELLORIN SDN BHD","bank_no":"5140-0000-0000","url":""}})"));
-            tab->chooseType(0);
-            auto* again = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
-            again->choose(0);
-            type(again->amountField(), QStringLiteral("500"));
-            tab->submit();
-            QTRY_VERIFY(f.onTop<kit::BankCard>());
-            QVERIFY(f.grab(QStringLiteral("deposit_order")));
-        }
+        f.site.answer("/Deposit/apply", Reply::json(R"({"code":0,"message":"","data":{"order_id":"D202612140001","amount":500,"bank_name":"Maybank","bank_account":"PELLORIN SDN BHD","bank_no":"5140-0000-0000","url":""}})"));
+        tab->chooseType(0);
+        auto* again = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget());
+        again->choose(0);
+        type(again->amountField(), QStringLiteral("500"));
+        tab->submit();
+        QTRY_VERIFY(f.onTop<kit::BankCard>());
+        QVERIFY(f.grab(QStringLiteral("deposit_order")));
     }
 
+    void withdrawal_data() { pictureSizes(); }
     void withdrawal()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
-            auto* tab = f.open<ReportWithdrawPoints>(report_tab::withdrawal);
-            QVERIFY(tab);
-            QTRY_COMPARE(tab->cards()->count(), 2);
-            QVERIFY(f.grab(QStringLiteral("withdraw_empty")));
-            tab->chooseAccount(0);
-            type(tab->amountField(), QStringLiteral("300"));
-            type(tab->pinField(), QStringLiteral("1234"));
-            QVERIFY(f.grab(QStringLiteral("withdraw_filled"), tab->submitButton()));
+        QFETCH(QSize, size);
+        MoneyPictures f(size);
+        auto* tab = f.open<ReportWithdrawPoints>(report_tab::withdrawal);
+        QVERIFY(tab);
+        QTRY_COMPARE(tab->cards()->count(), 2);
+        QVERIFY(f.grab(QStringLiteral("withdraw_empty")));
+        tab->chooseAccount(0);
+        type(tab->amountField(), QStringLiteral("300"));
+        type(tab->pinField(), QStringLiteral("1234"));
+        QVERIFY(f.grab(QStringLiteral("withdraw_filled"), tab->submitButton()));
 
-            AddUserBankWidget* add = tab->addBank();
-            QTRY_COMPARE(add->bankDropDown()->count(), 2);
-            add->tapCard();
-            type(add->payeeField(), QStringLiteral("Alice Tan"));
-            type(add->branchField(), QStringLiteral("Kuala Lumpur"));
-            type(add->numberField(), QStringLiteral("5140 2231 0099"));
-            QVERIFY(f.grab(QStringLiteral("withdraw_add_bank"), add->addButton()));
-        }
+        AddUserBankWidget* add = tab->addBank();
+        QTRY_COMPARE(add->bankDropDown()->count(), 2);
+        add->tapCard();
+        type(add->payeeField(), QStringLiteral("Alice Tan"));
+        type(add->branchField(), QStringLiteral("Kuala Lumpur"));
+        type(add->numberField(), QStringLiteral("5140 2231 0099"));
+        QVERIFY(f.grab(QStringLiteral("withdraw_add_bank"), add->addButton()));
     }
 
+    void accountBinding_data() { pictureSizes(); }
     void accountBinding()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
+        QFETCH(QSize, size);
+        {
+            MoneyPictures f(size);
             auto* tab = f.open<ReportAccountBinding>(report_tab::accountBinding);
             QVERIFY(tab);
             QTRY_VERIFY(tab->form().loaded());
@@ -183,8 +179,8 @@ private slots:
             type(tab->pinField(), QStringLiteral("12"));
             QVERIFY(f.grab(QStringLiteral("binding_unbound_filled"), tab->pinField()));
         }
-        for (QSize size : sizes) {
-            PictureFixture f(size);
+        {
+            MoneyPictures f(size);
             f.site.answer("/Me/View", Reply::json(profile(1)));
             auto* tab = f.open<ReportAccountBinding>(report_tab::accountBinding);
             QVERIFY(tab);

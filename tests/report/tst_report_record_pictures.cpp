@@ -14,8 +14,6 @@ using namespace report_test;
 
 namespace {
 
-const QList<QSize> sizes{{390, 844}, {1024, 768}};
-
 QByteArray page(const QByteArray& records, int last = 4)
 {
     return R"({"code":0,"message":"","data":{"total":)" + QByteArray::number(last * 10)
@@ -48,13 +46,9 @@ const QByteArray betRecords = R"(
     {"order_id":"B778812003","game_platform_id":99,"game_name":"Koi Gate","bet_time":1715742000,"status":0,"reward_time":0,
      "status_text":{"en":"Open","cn":"未结算"},"total_bet":"2.00","payout":"2.00","winlost":"0.00"})";
 
-struct PictureFixture : Fixture {
-    explicit PictureFixture(QSize size) : Fixture(size)
+struct RecordPictures : PictureFixture {
+    explicit RecordPictures(QSize size) : PictureFixture(size)
     {
-        everyTab();
-        SiteInfo info;
-        info.currency = QStringLiteral("MYR");
-        AuthManager::instance().setSiteInfo(info);
         site.answer("/Transaction/showamountstype", Reply::json(R"({"code":0,"message":"","data":[
             {"id":1,"title_text":{"en":"Deposit"}},{"id":2,"title_text":{"en":"Withdrawal"}},
             {"id":3,"title_text":{"en":"Transfer in"}},{"id":4,"title_text":{"en":"Transfer out"}},
@@ -99,72 +93,72 @@ class TstReportRecordPictures : public QObject {
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
 
+    void inquiry_data() { pictureSizes(); }
     void inquiry()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
-            f.site.answer("/BankDeposit/view", Reply::json(page(orders)));
-            kit::RecordFrame* frame = f.open(report_tab::inquiry);
-            QVERIFY(frame && frame->fetch().hasRecords());
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry")));
-            frame->tapTimeButton();
-            QVERIFY(panelOpen(frame));
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_panel")));
-            frame->tapChip(4);  // custom: the picker
-            QTRY_VERIFY(kit::DateRangePicker::current(frame));
-            settle(f.nav.get());
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_range_picker")));
-        }
+        QFETCH(QSize, size);
+        RecordPictures f(size);
+        f.site.answer("/BankDeposit/view", Reply::json(page(orders)));
+        kit::RecordFrame* frame = f.open(report_tab::inquiry);
+        QVERIFY(frame && frame->fetch().hasRecords());
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry")));
+        frame->tapTimeButton();
+        QVERIFY(panelOpen(frame));
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_panel")));
+        frame->tapChip(4);  // custom: the picker
+        QTRY_VERIFY(kit::DateRangePicker::current(frame));
+        settle(f.nav.get());
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_range_picker")));
     }
 
+    void inquiryEmpty_data() { pictureSizes(); }
     void inquiryEmpty()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
-            f.site.answer("/BankDeposit/view", Reply::json(page("", 1)));
-            kit::RecordFrame* frame = f.open(report_tab::inquiry);
-            QVERIFY(frame && !frame->fetch().hasRecords());
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_empty")));
-            frame->tapKindButton();
-            QVERIFY(panelOpen(frame));
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_empty_panel")));
-        }
+        QFETCH(QSize, size);
+        RecordPictures f(size);
+        f.site.answer("/BankDeposit/view", Reply::json(page("", 1)));
+        kit::RecordFrame* frame = f.open(report_tab::inquiry);
+        QVERIFY(frame && !frame->fetch().hasRecords());
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_empty")));
+        frame->tapKindButton();
+        QVERIFY(panelOpen(frame));
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_inquiry_empty_panel")));
     }
 
+    void transactions_data() { pictureSizes(); }
     void transactions()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
-            f.site.answer("/Transaction/list", Reply::json(page(transactionRecords)));
-            kit::RecordFrame* frame = f.open(report_tab::tradeRecord);
-            QVERIFY(frame);
-            QTRY_COMPARE(f.site.count("/Transaction/showamountstype"), 1);
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_trade_empty")));
-            frame->tapKindButton();
-            QVERIFY(panelOpen(frame));
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_trade_panel")));
-            f.apply(frame);
-            QVERIFY(frame->fetch().hasRecords());
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_trade")));
-        }
+        QFETCH(QSize, size);
+        RecordPictures f(size);
+        f.site.answer("/Transaction/list", Reply::json(page(transactionRecords)));
+        kit::RecordFrame* frame = f.open(report_tab::tradeRecord);
+        QVERIFY(frame);
+        QTRY_COMPARE(f.site.count("/Transaction/showamountstype"), 1);
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_trade_empty")));
+        frame->tapKindButton();
+        QVERIFY(panelOpen(frame));
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_trade_panel")));
+        f.apply(frame);
+        QVERIFY(frame->fetch().hasRecords());
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_trade")));
     }
 
+    void bets_data() { pictureSizes(); }
     void bets()
     {
-        for (QSize size : sizes) {
-            PictureFixture f(size);
-            f.site.answer("/History/list", Reply::json(page(betRecords)));
-            kit::RecordFrame* frame = f.open(report_tab::betRecord);
-            QVERIFY(frame);
-            QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_empty")));
-            f.apply(frame);
-            QVERIFY(frame->fetch().hasRecords());
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet")));
-            frame->tapKindButton();
-            QVERIFY(panelOpen(frame));
-            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_panel")));
-        }
+        QFETCH(QSize, size);
+        RecordPictures f(size);
+        f.site.answer("/History/list", Reply::json(page(betRecords)));
+        kit::RecordFrame* frame = f.open(report_tab::betRecord);
+        QVERIFY(frame);
+        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_empty")));
+        f.apply(frame);
+        QVERIFY(frame->fetch().hasRecords());
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet")));
+        frame->tapKindButton();
+        QVERIFY(panelOpen(frame));
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_panel")));
     }
 };
 
