@@ -1,6 +1,6 @@
 // The default withdrawal page against a scripted site: the exact body and what a done submit
 // leaves behind, the amount within the limits, the USDT card's least amount, an unbound player
-// sent to the account binding page, the balance card, the add-bank card, and the
+// sent to the account binding page (from the template-5 page too), the balance card, the add-bank card, and the
 // "/withdrawPoints" route. What a withdrawal that is not done leaves, and one withdrawal at a
 // time, are the same in every layout: money/tst_withdrawal.cpp.
 
@@ -18,8 +18,12 @@
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/login_page.h"
+#include "template5_app/components/setting/game_point_center/t5_account_bind_page.h"
+#include "template5_app/components/setting/game_point_center/t5_withdraw_points_page.h"
+#include "util/theme/t5_theme_manager.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace account_tests;
@@ -125,19 +129,35 @@ private slots:
         QVERIFY(!page->form().usdtMinimum());
     }
 
-    // An unbound player is sent to the account binding page with the site's message over it;
-    // back from there, the withdrawal page shows no cards.
+    // An unbound player is sent to the default account binding page, from either layout's
+    // withdrawal page, with the site's message over it; back from there, the withdrawal page
+    // shows no cards.
+    void anUnboundPlayerGoesToTheBindingPage_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("origin") << QStringLiteral("origin");
+        QTest::newRow("t5") << QStringLiteral("t5");
+    }
     void anUnboundPlayerGoesToTheBindingPage()
     {
+        QFETCH(QString, layout);
         WithdrawFixture f;
+        const bool t5 = layout == QLatin1String("t5");
+        const auto noTheme = qScopeGuard([] { T5ThemeManager::instance().clearForTesting(); });
+        if (t5) {
+            kit_tests::useLayout(AppVersion::t5);
+            T5ThemeManager::instance().clearForTesting();
+        }
         f.site.answer("/Withdrawal/bind", Reply::json(R"({"code":1,"message":"Bind your account first"})", 500));
-        auto* page = f.open(new WithdrawPointsPage);
+        WithdrawPointsPage* page = f.open(t5 ? new T5WithdrawPointsPage : new WithdrawPointsPage);
         QSignalSpy settled(page, &WithdrawPointsPage::bindSettled);
         QVERIFY(settled.wait());
-        QCOMPARE(f.messageOnTop(), std::optional<QString>(QStringLiteral("Bind your account first")));
+        QTRY_VERIFY(kit_tests::boxOf(f.nav->routes().last()));
+        QCOMPARE(kit_tests::boxOf(f.nav->routes().last())->text, QStringLiteral("Bind your account first"));
         const QList<engine::Route*> routes = f.nav->routes();
         QCOMPARE(routes.size(), 4);
         QVERIFY(qobject_cast<AccountBindPage*>(routes.at(2)->content()));
+        QVERIFY(!qobject_cast<T5AccountBindPage*>(routes.at(2)->content()));
         f.nav->pop();  // the message
         f.nav->pop();  // the binding page
         QTRY_COMPARE(f.nav->current()->content(), page);

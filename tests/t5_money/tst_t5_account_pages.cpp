@@ -1,7 +1,8 @@
 // The template-5 withdrawal and account binding pages against a scripted site: the withdrawal
 // page's plain balance card without the turnover and its amount label without a USDT card's least
-// amount, an unbound player sent to the default binding page; the binding page without an e-mail
-// field, whose save sends back the e-mail the site holds.
+// amount; the binding page without an e-mail field, whose save sends back the e-mail the site
+// holds. An unbound player sent to the default binding page is tried beside the default page's:
+// origin_account/tst_withdraw_points_page.cpp.
 
 #include "t5_money_fixture.h"
 
@@ -94,24 +95,6 @@ private slots:
         const QString label = page->amountLabel();
         QVERIFY(!label.contains(QLatin1Char('\n')));
         QVERIFY(label.endsWith(QStringLiteral("( 100 ~ 5000  MYR )")));
-    }
-
-    // An unbound player goes to the default binding page, as the default withdrawal page sends
-    // one, with the site's message over it.
-    void anUnboundPlayerGoesToTheDefaultBindingPage()
-    {
-        AccountFixture f;
-        f.site.answer("/Withdrawal/bind", Reply::json(R"({"code":1,"message":"Bind your account first"})", 500));
-        auto* page = f.push(new T5WithdrawPointsPage);
-        QSignalSpy settled(page, &WithdrawPointsPage::bindSettled);
-        QVERIFY(settled.wait());
-        QTRY_VERIFY(kit_tests::boxOf(f.nav->routes().last()));
-        QCOMPARE(kit_tests::boxOf(f.nav->routes().last())->text, QStringLiteral("Bind your account first"));
-        const QList<engine::Route*> routes = f.nav->routes();
-        QVERIFY(routes.size() >= 3);
-        QWidget* binding = routes.at(routes.size() - 2)->content();
-        QVERIFY(qobject_cast<AccountBindPage*>(binding));
-        QVERIFY(!qobject_cast<T5AccountBindPage*>(binding));
     }
 
     // The further contacts without the e-mail: seven fields, in order.
