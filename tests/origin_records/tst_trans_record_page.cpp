@@ -1,8 +1,8 @@
 // The default layout's transaction record page as a player uses it: what it asks the site for as
 // the chips, the options, the date-range picker, Apply and the pager are tapped, the chips' widths,
 // what the transaction cards show, and what a failed request or a late answer leaves. What it
-// asks for once opened and on the first Apply is tried in every layout:
-// records/tst_record_screens.cpp.
+// asks for once opened, on the first Apply and for a kind with a quick or a custom range is tried
+// in every layout: records/tst_record_screens.cpp.
 
 #include "origin_records/records_fixture.h"
 
@@ -95,45 +95,6 @@ private slots:
         const int limit = screen / 2 - 15;
         QVERIFY(chip->width() <= limit);
         QCOMPARE(chip->width() == limit, capped);
-    }
-
-    // A custom range sends its days and no quick range; the time chip reads them and widens.
-    // "All" then sends today again, the stored range being ignored while a quick range is set.
-    void aCustomRange()
-    {
-        Fixture f;
-        f.site.answer("/Transaction/list", Reply::json(pageReply(1, 1)));
-        auto* page = openWithKinds(f);
-        QVERIFY(page);
-        kit::RecordFrame* frame = page->frame();
-        FakePicker picker;
-        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
-        frame->setRangePick(picker.pick());
-        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
-        chooseKind(frame, 1);
-        click(frame->timeButton());
-        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
-                                                 i18n("lastweekTitle"), i18n("customTitle")}));
-        tapChip(frame, 4);
-        QTRY_COMPARE(picked.size(), 1);
-        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));  // 60 days back
-        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
-        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 8));  // the last seven days
-        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
-        QCOMPARE(frame->timeButton()->width(), 200);
-        for (QWidget* chip : frame->chips())
-            QVERIFY(!static_cast<kit::FilterChipButton*>(chip)->isSelected());
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
-        QCOMPARE(f.lastTarget("/Transaction/list"),
-                 QStringLiteral("/Transaction/list?amounts_type_id=7&start=2024-05-01&end=2024-05-05"));
-        QVERIFY(settled(frame));
-
-        chooseKind(frame, 0);
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 2);
-        QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?quick_select=today"));
     }
 
     // Closing the picker without a choice changes nothing: the stored range, its text and the

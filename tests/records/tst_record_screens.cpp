@@ -1,9 +1,10 @@
 // The record screens as a player uses them in each layout, against a scripted site: the inquiry
 // that asks for today's bank deposits once drawn, a kind that shows only once applied, a custom
 // range that covers its last day, the transactions and the bets as opened and as first applied,
-// the panel folded by a tap beside it and not by a press that slides off, the page moves a single page refuses, a failed page move that keeps the cards and the filter,
-// and the order number copied from a card. The rows are the layouts: "my", the report centre's
-// record tabs; "origin", the default layout's record pages.
+// the transactions by kind, quick range, page and custom range, the panel folded by a tap beside
+// it and not by a press that slides off, the page moves a single page refuses, a failed page move
+// that keeps the cards and the filter, and the order number copied from a card. The rows are the
+// layouts: "my", the report centre's record tabs; "origin", the default layout's record pages.
 
 #include "records/record_screen.h"
 
@@ -275,6 +276,82 @@ private slots:
         QVERIFY(settled(frame));
         QVERIFY(!frame->pager());  // an empty page has neither cards nor pager
         QCOMPARE(frame->chipsHeightLimit(), 380);
+    }
+
+    // A kind and a quick range applied send both; pages move with that choice. A custom range
+    // sends its days and no quick range, the time button reading them; "All" then takes the time
+    // back to today, greyed, and sends today again, the stored range ignored.
+    void theTransactionsByKindAndTime_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("rangeWidth");  // the time button's once a range is chosen; 0: as it was
+        QTest::newRow("my") << QStringLiteral("my") << 0;
+        QTest::newRow("origin") << QStringLiteral("origin") << 200;
+    }
+    void theTransactionsByKindAndTime()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, rangeWidth);
+        RecordScreen s(layout);
+        s.site().answer("/Transaction/list", Reply::json(pageReply(1, 3, R"({"amount":"-5"},{"amount":"5"})")));
+        kit::RecordFrame* frame = openWithChoices(s, Kind::transactions);
+        QVERIFY(frame);
+        click(frame->kindButton());
+        tapChip(frame, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->kindButton()), QStringLiteral("Deposit"));
+        QVERIFY(!greyed(frame->timeButton()));
+        click(frame->timeButton());
+        QCOMPARE(chipTitles(frame), (QStringList{i18n("todayTitle"), i18n("yesterDayTitle"), i18n("thisweekTitle"),
+                                                 i18n("lastweekTitle"), i18n("customTitle")}));
+        tapChip(frame, 1);  // yesterday
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("yesterDayTitle"));
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/Transaction/list"), 1);
+        QVERIFY(settled(frame));
+        QCOMPARE(s.site().lastTarget("/Transaction/list"),
+                 QStringLiteral("/Transaction/list?amounts_type_id=7&quick_select=yesterday"));
+        QCOMPARE(frame->chipsHeightLimit(), 325);
+
+        kit::PagerBar* pager = s.pager();
+        QVERIFY(pager);
+        click(pager->button(kit::PagerBar::Icon::next));
+        QTRY_COMPARE(s.site().count("/Transaction/list"), 2);
+        QCOMPARE(s.site().lastTarget("/Transaction/list"),
+                 QStringLiteral("/Transaction/list?page=2&amounts_type_id=7&quick_select=yesterday"));
+
+        QVERIFY(settled(frame));
+        test_support::FakePicker picker;
+        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
+        frame->setRangePick(picker.pick());
+        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
+        click(frame->timeButton());
+        tapChip(frame, 4);
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picker.offered->firstDay, QDate(2024, 3, 16));  // 60 days back
+        QCOMPARE(picker.offered->lastDay, QDate(2024, 5, 15));
+        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 8));  // the last seven days
+        QCOMPARE(picker.offered->initialLast, QDate(2024, 5, 15));
+        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
+        if (rangeWidth)
+            QCOMPARE(frame->timeButton()->width(), rangeWidth);
+        for (QWidget* chip : frame->chips())
+            QVERIFY(!static_cast<kit::FilterChipButton*>(chip)->isSelected());
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/Transaction/list"), 3);
+        QCOMPARE(s.site().lastTarget("/Transaction/list"),
+                 QStringLiteral("/Transaction/list?amounts_type_id=7&start=2024-05-01&end=2024-05-05"));
+
+        QVERIFY(settled(frame));
+        click(frame->kindButton());
+        tapChip(frame, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
+        QVERIFY(greyed(frame->timeButton()));
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/Transaction/list"), 4);
+        QCOMPARE(s.site().lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?quick_select=today"));
     }
 
     // The bets: opening asks for the platforms alone. With "All" chosen the time button is grey:

@@ -2,9 +2,9 @@
 // buttons, chips, the date-range picker and the pager are tapped, what the cards show, and an
 // expired session. Local times are those of Kuala Lumpur (UTC+8, no clock changes) unless a test
 // says otherwise. The inquiry's first request, a kind applied, a custom range, the transactions
-// and the bets as opened and first applied, the panel folded by a tap beside it, the refused page
-// moves, a failed page move and the copied order number are tried in every layout:
-// records/tst_record_screens.cpp.
+// by kind and time, the transactions and the bets as opened and first applied, the panel folded
+// by a tap beside it, the refused page moves, a failed page move and the copied order number are
+// tried in every layout: records/tst_record_screens.cpp.
 
 #include "report/records_fixture.h"
 
@@ -142,61 +142,6 @@ private slots:
     }
 
     // ---- the transactions --------------------------------------------------------------------
-
-    void transactionsKindTimeAndPages()
-    {
-        RecordsFixture f;
-        f.site.answer("/Transaction/list", Reply::json(pageReply(1, 3, R"({"amount":"-5"},{"amount":"5"})")));
-        auto* tab = f.open<ReportTradeRecord>();
-        kit::RecordFrame* frame = tab->frame();
-        click(frame->kindButton());
-        QTRY_COMPARE(frame->chips().size(), 2);
-        tapChip(frame, 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(textOf(frame->kindButton()), QStringLiteral("Deposit"));
-        QVERIFY(!greyed(frame->timeButton()));
-        click(frame->timeButton());
-        tapChip(frame, 1);  // yesterday
-        QCoreApplication::processEvents();
-        QCOMPARE(textOf(frame->timeButton()), i18n("yesterDayTitle"));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 1);
-        QVERIFY(settled(frame));
-        QCOMPARE(f.lastTarget("/Transaction/list"), QStringLiteral("/Transaction/list?amounts_type_id=7&quick_select=yesterday"));
-        QCOMPARE(frame->chipsHeightLimit(), 325);
-
-        kit::PagerBar* pager = pagerOf(frame);
-        QVERIFY(pager);
-        click(pager->button(kit::PagerBar::Icon::next));
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 2);
-        QCOMPARE(f.lastTarget("/Transaction/list"),
-                 QStringLiteral("/Transaction/list?page=2&amounts_type_id=7&quick_select=yesterday"));
-
-        // A custom range sends its days and no quick range.
-        QVERIFY(settled(frame));
-        FakePicker picker;
-        picker.answer = kit::DayRange{QDate(2024, 5, 1), QDate(2024, 5, 5)};
-        frame->setRangePick(picker.pick());
-        QSignalSpy picked(frame, &kit::RecordFrame::rangePicked);
-        click(frame->timeButton());
-        tapChip(frame, 4);
-        QTRY_COMPARE(picked.size(), 1);
-        QCOMPARE(picker.offered->initialFirst, QDate(2024, 5, 8));  // the last seven days
-        QCOMPARE(picker.offered->initialLast, QDate(2024, 5, 15));
-        QCOMPARE(textOf(frame->timeButton()), QStringLiteral("2024-05-01 ~ 2024-05-05"));
-        click(frame->applyButton());
-        QTRY_COMPARE(f.site.count("/Transaction/list"), 3);
-        QCOMPARE(f.lastTarget("/Transaction/list"),
-                 QStringLiteral("/Transaction/list?amounts_type_id=7&start=2024-05-01&end=2024-05-05"));
-
-        // "All" resets the time to today.
-        QVERIFY(settled(frame));
-        click(frame->kindButton());
-        tapChip(frame, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(textOf(frame->timeButton()), i18n("todayTitle"));
-        QVERIFY(greyed(frame->timeButton()));
-    }
 
     void transactionCard_data()
     {
