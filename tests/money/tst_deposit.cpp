@@ -18,6 +18,7 @@
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "support/client_requests.h"
+#include "support/either_layout.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -32,18 +33,11 @@ namespace {
 
 // One layout's deposit form over its own fixture: how a channel form is filled in, how the
 // button shows that a tap would send, and the form's own submit, left to the layout.
-class DepositScreen {
+class DepositScreen : public test_support::EitherLayout<report_test::DepositFixture, money_tests::DepositFixture> {
 public:
-    explicit DepositScreen(const QString& layout)
-    {
-        if (layout == QLatin1String("my"))
-            my_.emplace();
-        else
-            origin_.emplace();
-    }
+    using EitherLayout::EitherLayout;
 
-    test_support::ScriptedSite& site() { return my_ ? my_->site : origin_->site; }
-    test_doubles::Doubles& doubles() { return my_ ? my_->doubles : origin_->doubles; }
+    test_doubles::Doubles& doubles() { return app().doubles; }
 
     // Opens the form once its payment types have come; false when they did not.
     bool open()
@@ -188,8 +182,6 @@ public:
     }
 
 private:
-    std::optional<report_test::DepositFixture> my_;
-    std::optional<money_tests::DepositFixture> origin_;
     ReportDepositPoints* tab_ = nullptr;
     DepositPointPage* page_ = nullptr;
 };
@@ -296,12 +288,7 @@ private slots:
     }
 
     // Fault: nothing stopped a second tap while a deposit was on its way, and each sent one more.
-    void aSecondTapWhileOneRunsSendsNothing_data()
-    {
-        QTest::addColumn<QString>("layout");
-        QTest::newRow("my") << QStringLiteral("my");
-        QTest::newRow("origin") << QStringLiteral("origin");
-    }
+    void aSecondTapWhileOneRunsSendsNothing_data() { test_support::layoutRows(); }
     void aSecondTapWhileOneRunsSendsNothing()
     {
         QFETCH(QString, layout);

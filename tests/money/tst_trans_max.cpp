@@ -5,6 +5,7 @@
 // default transfer settings shown as a dialog.
 
 #include "origin_money/money_fixture.h"
+#include "support/either_layout.h"
 #include "support/trans_max_platforms.h"
 
 #include "dialog/origin_layout_kit.h"
@@ -28,15 +29,14 @@ namespace {
 
 // One layout's transfer maxima over its own fixture: the Malaysia dialog in the pop menu's frame
 // over a plain window, the default dialog over the default layout's window.
-class TransMaxScreen {
+// The Malaysia pop menu's dialog needs a window alone.
+struct MenuFixture : test_support::AppFixture {
+    MenuFixture() : AppFixture(Options{.window = true}) {}
+};
+
+class TransMaxScreen : public test_support::EitherLayout<MenuFixture, money_tests::Fixture> {
 public:
-    explicit TransMaxScreen(const QString& layout)
-    {
-        if (layout == QLatin1String("my"))
-            my_.emplace(test_support::AppFixture::Options{.window = true});
-        else
-            origin_.emplace();
-    }
+    using EitherLayout::EitherLayout;
 
     // Opens the screen over a platforms request that answers three platforms, or fails.
     void open(bool fail = false)
@@ -64,8 +64,7 @@ public:
     // The maxima kept on the device.
     QJsonObject saved() const
     {
-        const test_doubles::Doubles& doubles = my_ ? my_->doubles : origin_->doubles;
-        const QString text = doubles.preferences->getString(QStringLiteral("tranSetting")).value_or(QString());
+        const QString text = app().doubles.preferences->getString(QStringLiteral("tranSetting")).value_or(QString());
         return QJsonDocument::fromJson(text.toUtf8()).object();
     }
 
@@ -80,8 +79,6 @@ public:
     int answered = 0;
 
 private:
-    std::optional<test_support::AppFixture> my_;
-    std::optional<money_tests::Fixture> origin_;
     QPointer<SetTransMaxDialog> dialog_;
     QPointer<SetTransPage> page_;
 };

@@ -12,6 +12,7 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "pages/wallet_page.h"
 #include "support/client_requests.h"
+#include "support/either_layout.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -28,14 +29,10 @@ namespace {
 
 // One layout's wallet over its own fixture: a ringgit site whose provider wallets hold 10, none
 // and 2.5, whose main wallet holds `main`, and whose collect empties the provider wallets.
-class WalletScreen {
+class WalletScreen : public test_support::EitherLayout<report_test::Fixture, money_tests::Fixture> {
 public:
-    WalletScreen(const QString& layout, const QByteArray& main)
+    WalletScreen(const QString& layout, const QByteArray& main) : EitherLayout(layout)
     {
-        if (layout == QLatin1String("my"))
-            my_.emplace();
-        else
-            origin_.emplace();
         SiteInfo info;
         info.currency = QStringLiteral("MYR");
         AuthManager::instance().setSiteInfo(info);
@@ -43,8 +40,6 @@ public:
         site().answer("/Me/wallet", Reply::json(mainWalletReply(main)));
         site().answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
     }
-
-    test_support::ScriptedSite& site() { return my_ ? my_->site : origin_->site; }
 
     // Opens the wallet as the layout does: the tab in the report centre's frame, the page pushed.
     void open()
@@ -105,8 +100,6 @@ public:
     bool messageOnTop() const { return my_ ? bool(my_->onTop<DialogBunnyGirl>()) : bool(origin_->onTop<ModelDialog>()); }
 
 private:
-    std::optional<report_test::Fixture> my_;
-    std::optional<money_tests::Fixture> origin_;
     QPointer<ReportWallet> tab_;
     QPointer<WalletPage> page_;
 };

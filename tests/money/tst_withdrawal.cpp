@@ -10,6 +10,7 @@
 #include "kit/form_field.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
+#include "support/either_layout.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include <QtTest>
 #include <optional>
 
+using test_support::layoutRows;
 using test_support::Reply;
 using test_support::requestsUnderWay;
 
@@ -25,18 +27,10 @@ namespace {
 // One layout's withdrawal form over its own fixture, as the scenarios below use it. The form is
 // the shared withdrawal view; what differs is how a card is chosen, how the button shows that a
 // tap would send, and the message box.
-class WithdrawalScreen {
+class WithdrawalScreen
+    : public test_support::EitherLayout<report_test::WithdrawFixture, account_tests::WithdrawFixture> {
 public:
-    explicit WithdrawalScreen(const QString& layout)
-    {
-        if (layout == QLatin1String("my"))
-            my_.emplace();
-        else
-            origin_.emplace();
-    }
-
-    test_support::ScriptedSite& site() { return my_ ? my_->site : origin_->site; }
-    engine::Navigator* nav() const { return my_ ? my_->nav.get() : origin_->nav.get(); }
+    using EitherLayout::EitherLayout;
 
     // Opens the form and waits for its cards; nullptr when they did not come.
     kit::WithdrawView* open()
@@ -105,10 +99,6 @@ public:
         field->edit()->selectAll();
         QTest::keyClicks(field->edit(), text);
     }
-
-private:
-    std::optional<report_test::WithdrawFixture> my_;
-    std::optional<account_tests::WithdrawFixture> origin_;
 };
 
 // The site's answer to a withdrawal that went through.
@@ -116,13 +106,6 @@ Reply done(const QString& layout)
 {
     return Reply::json(layout == QLatin1String("my") ? QByteArray(R"({"code":0,"message":"","data":""})")
                                                      : account_tests::withdrawalApplied);
-}
-
-void layoutRows()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::newRow("my") << QStringLiteral("my");
-    QTest::newRow("origin") << QStringLiteral("origin");
 }
 
 }  // namespace

@@ -48,6 +48,14 @@ inline QByteArray pageReply(int current, int last, const QByteArray& records = "
         + QByteArray::number(last) + R"(,"data":[)" + records + "]}}";
 }
 
+// A bank deposit done, and a withdrawal paid, as the inquiry lists them.
+inline const QByteArray bankDeposit = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
+    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
+    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
+inline const QByteArray paidWithdrawal = R"({"order_id":"W1","amount":"50","fee":"1","actual_amount":"-49","status":2,
+    "status_text":{"en":"Paid"},"create_time":1715740000,"success_time":1715743600,"player_bank_account":"CIMB",
+    "player_bank_no":"7000 1111"})";
+
 // A bet with what every bet carries and the fields of a case (settled, unless the case gives a
 // status of its own).
 inline QByteArray bet(const QByteArray& fields = R"("game_platform_id":12,"game_name":"Roma")")

@@ -25,13 +25,6 @@ const kit::PointRows* rowsOf(kit::RecordFrame* frame)
     return dynamic_cast<const kit::PointRows*>(frame->list()->model());
 }
 
-const QByteArray bankDeposit = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
-    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
-    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
-const QByteArray withdrawal = R"({"order_id":"W1","amount":"50","fee":"1","actual_amount":"-49","status":2,
-    "status_text":{"en":"Paid"},"create_time":1715740000,"success_time":1715743600,"player_bank_account":"CIMB",
-    "player_bank_no":"7000 1111"})";
-
 // The page opened and its first page taken.
 PointRecordPage* openAndSettle(Fixture& f)
 {
@@ -108,7 +101,7 @@ private slots:
         QTest::addColumn<bool>("successShown");
         QTest::addColumn<QColor>("statusColor");
         QTest::newRow("paid, with its success time")
-            << withdrawal << true << c(0xFF000000);
+            << paidWithdrawal << true << c(0xFF000000);
         QTest::newRow("done") << QByteArray(R"({"status_text":{},"status":1,"success_time":0})") << false
                               << c(0xFF70CB45);
         QTest::newRow("refused is grey")
@@ -148,7 +141,7 @@ private slots:
         for (QSize size : {QSize(390, 844), QSize(1024, 768)}) {
             Fixture f(size);
             f.site.answer("/BankDeposit/view", Reply::json(pageReply(1, 3, bankDeposit + "," + bankDeposit)));
-            f.site.answer("/Withdrawal/view", Reply::json(pageReply(1, 1, withdrawal)));
+            f.site.answer("/Withdrawal/view", Reply::json(pageReply(1, 1, paidWithdrawal)));
             auto* page = openAndSettle(f);
             QVERIFY(page);
             QVERIFY(grabScreen(f.nav.get(), QStringLiteral("point_record_list")));

@@ -20,6 +20,7 @@
 #include "pages/bet_record_page.h"
 #include "pages/point_record_page.h"
 #include "pages/trans_record_page.h"
+#include "support/either_layout.h"
 
 #include <QPointer>
 #include <QTest>
@@ -30,18 +31,9 @@ namespace record_screens {
 
 enum class Kind { points, transactions, bets };
 
-class RecordScreen {
+class RecordScreen : public test_support::EitherLayout<report_test::RecordsFixture, records_test::Fixture> {
 public:
-    explicit RecordScreen(const QString& layout)
-    {
-        if (layout == QLatin1String("my"))
-            my_.emplace();
-        else
-            origin_.emplace();
-    }
-
-    test_support::ScriptedSite& site() { return my_ ? my_->site : origin_->site; }
-    engine::Navigator* nav() const { return my_ ? my_->nav.get() : origin_->nav.get(); }
+    using EitherLayout::EitherLayout;
 
     // The note on show along the bottom of the window, "" when none.
     QString note() const { return my_ ? my_->note() : origin_->note(); }
@@ -183,8 +175,6 @@ public:
     }
 
 private:
-    std::optional<report_test::RecordsFixture> my_;
-    std::optional<records_test::Fixture> origin_;
     QPointer<QWidget> screen_;
 };
 

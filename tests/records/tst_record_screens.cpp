@@ -23,10 +23,12 @@
 using namespace std::chrono_literals;
 using record_screens::Kind;
 using record_screens::RecordScreen;
+using records_test::bankDeposit;
 using records_test::chipTitles;
 using records_test::click;
 using records_test::greyed;
 using records_test::pageReply;
+using records_test::paidWithdrawal;
 using records_test::settled;
 using records_test::tapChip;
 using records_test::textOf;
@@ -35,12 +37,6 @@ using test_support::requestsUnderWay;
 
 namespace {
 
-const QByteArray bankDeposit = R"({"order_id":"D1","amount":"100","fee":"0","actual_amount":"100","status":1,
-    "status_text":{"en":"Done","cn":"完成"},"create_time":1715740000,"success_time":0,"level_title":"VIP 1",
-    "bank_name":"Maybank","bank_account":"Pellorin Sdn Bhd","bank_no":"5140 1234 5678"})";
-const QByteArray paidWithdrawal = R"({"order_id":"W1","amount":"50","fee":"1","actual_amount":"-49","status":2,
-    "status_text":{"en":"Paid"},"create_time":1715740000,"success_time":1715743600,"player_bank_account":"CIMB",
-    "player_bank_no":"7000 1111"})";
 const QByteArray refusedWithdrawal = R"({"order_id":"W1","amount":"50","status":3,"status_text":{"en":"Refused"}})";
 
 const kit::PointRows* pointRowsOf(kit::RecordFrame* frame)
@@ -187,12 +183,7 @@ private slots:
     // Fault: a custom range was sent with its end at the last day's midnight, losing that day's
     // orders. It covers its last day to its last second; a picker closed without a choice, before
     // a range was chosen or after, changes nothing.
-    void aCustomRangeCoversItsLastDay_data()
-    {
-        QTest::addColumn<QString>("layout");
-        QTest::newRow("my") << QStringLiteral("my");
-        QTest::newRow("origin") << QStringLiteral("origin");
-    }
+    void aCustomRangeCoversItsLastDay_data() { test_support::layoutRows(); }
     void aCustomRangeCoversItsLastDay()
     {
         QFETCH(QString, layout);
@@ -543,12 +534,7 @@ private slots:
 
     // A page move that gets no answer in time shows the failure and keeps the cards, the page,
     // the chosen filter and the open panel; an expired session then ends the session.
-    void aTimeOutKeepsTheCardsAndTheFilter_data()
-    {
-        QTest::addColumn<QString>("layout");
-        QTest::newRow("my") << QStringLiteral("my");
-        QTest::newRow("origin") << QStringLiteral("origin");
-    }
+    void aTimeOutKeepsTheCardsAndTheFilter_data() { test_support::layoutRows(); }
     void aTimeOutKeepsTheCardsAndTheFilter()
     {
         QFETCH(QString, layout);

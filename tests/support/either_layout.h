@@ -1,0 +1,47 @@
+#pragma once
+// The fixture of a table row's layout, for the tests that run one scenario in each layout: "my"
+// builds the Malaysia layout's fixture, any other row the default layout's. A layout's screen for
+// such a test (the deposit form, the wallet, the record screens) derives from it and says how
+// each layout opens and reads that screen.
+
+#include "support/app_fixture.h"
+
+#include <QString>
+#include <QTest>
+#include <optional>
+
+namespace test_support {
+
+template <typename My, typename Origin>
+class EitherLayout {
+public:
+    explicit EitherLayout(const QString& layout)
+    {
+        if (layout == QLatin1String("my"))
+            my_.emplace();
+        else
+            origin_.emplace();
+    }
+
+    AppFixture& app() { return my_ ? static_cast<AppFixture&>(*my_) : static_cast<AppFixture&>(*origin_); }
+    const AppFixture& app() const
+    {
+        return my_ ? static_cast<const AppFixture&>(*my_) : static_cast<const AppFixture&>(*origin_);
+    }
+    ScriptedSite& site() { return app().site; }
+    engine::Navigator* nav() const { return app().nav.get(); }
+
+protected:
+    std::optional<My> my_;
+    std::optional<Origin> origin_;
+};
+
+// The layout column of a table, a row a layout: "my" and "origin".
+inline void layoutRows()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("my") << QStringLiteral("my");
+    QTest::newRow("origin") << QStringLiteral("origin");
+}
+
+}  // namespace test_support
