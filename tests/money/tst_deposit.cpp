@@ -1,9 +1,9 @@
-// A deposit submitted from each layout's form against a scripted site: how each answer of the
-// site shows (a payment page opened outside or a device that opens none, a refused address, a
-// deposit placed without an order that can be read, a refusal that keeps the form, no answer in
-// time), and one deposit at a time, whatever is tapped while the first is on its way. The rows
-// are the layouts: "my", the report centre's deposit tab; "origin", the default point centre's
-// page.
+// A deposit submitted from each layout's form against a scripted site: what the amount field
+// accepts, how each answer of the site shows (a payment page opened outside or a device that opens
+// none, a refused address, a deposit placed without an order that can be read, a refusal that
+// keeps the form, no answer in time), and one deposit at a time, whatever is tapped while the
+// first is on its way. The rows are the layouts: "my", the report centre's deposit tab; "origin",
+// the default point centre's page.
 
 #include "origin_money/deposit_fixture.h"
 #include "report/deposit_fixture.h"
@@ -57,6 +57,42 @@ public:
         if (tab_)
             return report_test::DepositFixture::channelForm(tab_, 2, amount);
         return money_tests::DepositFixture::channelForm(page_, 7, amount);
+    }
+
+    // The site lists its payment types with `account` as the bank transfer's account and the
+    // e-wallet's channel.
+    void listTypesWith(const QByteArray& account)
+    {
+        site().answer("/Deposit/channel", Reply::json(my_ ? report_test::typesReply(account, account)
+                                                          : money_tests::typesReply(account, account)));
+    }
+
+    // The amount field of the bank transfer ("bank") or the e-wallet ("channel"), its account or
+    // channel chosen and 300 typed (and the depositor's name, which the page asks for too);
+    // nullptr when the form did not come.
+    kit::FormField* amountFieldOf(const QString& kind)
+    {
+        const QString amount = QStringLiteral("300");
+        if (page_) {
+            if (kind == QLatin1String("bank")) {
+                DepositBank* bank = money_tests::DepositFixture::bankForm(page_, QStringLiteral("Ali"), amount);
+                return bank ? bank->amountField() : nullptr;
+            }
+            DepositPlatform* channels = money_tests::DepositFixture::channelForm(page_, 7, amount);
+            return channels ? channels->amountField() : nullptr;
+        }
+        report_test::DepositFixture::chooseType(tab_, kind == QLatin1String("bank") ? 1 : 2);
+        kit::FormField* field = nullptr;
+        if (auto* bank = qobject_cast<ReportDepositPointsBank*>(tab_->typeWidget())) {
+            bank->choose(0);
+            field = bank->amountField();
+        } else if (auto* channel = qobject_cast<ReportDepositPointsPlatform*>(tab_->typeWidget())) {
+            channel->choose(0);
+            field = channel->amountField();
+        }
+        if (field)
+            report_test::DepositFixture::typeOver(field, amount);
+        return field;
     }
 
     // The bank transfer with its account chosen, `name` and `amount` typed; false when the form
@@ -195,6 +231,71 @@ class TstDeposit : public QObject {
 
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
+
+    // Fault: a channel form counted as complete once a channel was tapped, so a deposit went out
+    // without an amount; an amount out of range or a missing limit must grey the button too.
+    // Regression: an amount at or below 0 passed where a limit was missing, and an amount that
+    // turned invalid stayed in the request. Each row has its layout's own account: the page's
+    // lacks a maximum, the tab's any limit.
+    void amountField_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("account");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("accepted");
+        const QString origin = QStringLiteral("origin");
+        const QByteArray noMax = R"({"id":4,"bank_id":1,"pay_id":5,"title":"Open","min_amount":100})";
+        for (const char* kind : {"bank", "channel"}) {
+            const QString k = QString::fromLatin1(kind);
+            const QByteArray limits = k == QLatin1String("bank") ? money_tests::kAccount : money_tests::kChannel;
+            QTest::addRow("origin: %s: lowest", kind) << origin << k << limits << "100" << true;
+            QTest::addRow("origin: %s: highest", kind) << origin << k << limits << "5000" << true;
+            QTest::addRow("origin: %s: below", kind) << origin << k << limits << "99" << false;
+            QTest::addRow("origin: %s: above", kind) << origin << k << limits << "5001" << false;
+            QTest::addRow("origin: %s: zero", kind) << origin << k << limits << "0" << false;
+            QTest::addRow("origin: %s: empty", kind) << origin << k << limits << "" << false;
+            QTest::addRow("origin: %s: without a maximum", kind) << origin << k << noMax << "500" << false;
+        }
+        const QString my = QStringLiteral("my");
+        const QString bank = QStringLiteral("bank");
+        const QByteArray limits = R"({"id":7,"bank_id":3,"bank_number":"123","title":"MBB","min_amount":100,"max_amount":5000})";
+        const QByteArray open = R"({"id":4,"bank_id":1,"pay_id":5,"title":"Open"})";
+        QTest::newRow("my: lowest limit") << my << bank << limits << "100" << true;
+        QTest::newRow("my: highest limit") << my << bank << limits << "5000" << true;
+        QTest::newRow("my: below") << my << bank << limits << "99" << false;
+        QTest::newRow("my: above") << my << bank << limits << "5001" << false;
+        QTest::newRow("my: letters") << my << bank << limits << "abc" << false;
+        QTest::newRow("my: empty") << my << bank << limits << "" << false;
+        QTest::newRow("my: zero") << my << bank << limits << "0" << false;
+        QTest::newRow("my: negative") << my << bank << limits << "-5" << false;
+        QTest::newRow("my: bank transfer without limits: 7") << my << bank << open << "7" << true;
+        QTest::newRow("my: bank transfer without limits: 0") << my << bank << open << "0" << false;
+        QTest::newRow("my: bank transfer without limits: -5") << my << bank << open << "-5" << false;
+        QTest::newRow("my: channel without limits: 7") << my << QStringLiteral("channel") << open << "7" << false;
+    }
+    void amountField()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, account);
+        QFETCH(QString, amount);
+        QFETCH(bool, accepted);
+        DepositScreen s(layout);
+        s.listTypesWith(account);
+        QVERIFY(s.open());
+        kit::FormField* field = s.amountFieldOf(kind);
+        QVERIFY(field);
+        report_test::DepositFixture::typeOver(field, amount);
+        QCOMPARE(field->failing(), !accepted);
+        QCOMPARE(s.offersSubmit(), accepted);
+        QCOMPARE(s.depositForm().map().contains("amount"), accepted);
+        // Correcting the amount offers the submit again where the account has both limits.
+        if (!accepted && !account.contains("max_amount"))
+            return;
+        report_test::DepositFixture::typeOver(field, QStringLiteral("200"));
+        QVERIFY(s.offersSubmit());
+    }
 
     void answers_data()
     {

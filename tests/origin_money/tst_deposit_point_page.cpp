@@ -1,7 +1,7 @@
 // The default deposit page against a scripted site: the form each payment type gets, the exact
-// body of a bank transfer and of a channel deposit, what the amount fields accept, an order in the
-// panel until it is confirmed, types that cannot be loaded, a late answer after the page closed,
-// the page opened while logged out, the tile sizes and the ways in. How the site's answers show
+// body of a bank transfer and of a channel deposit, an order in the panel until it is confirmed,
+// types that cannot be loaded, a late answer after the page closed, the page opened while logged
+// out, the tile sizes and the ways in. What the amount fields accept, how the site's answers show
 // and one deposit at a time are tried in every layout: money/tst_deposit.cpp.
 
 #include "origin_money/deposit_fixture.h"
@@ -159,57 +159,6 @@ private slots:
             if (auto* title = qobject_cast<GamePointText*>(w))
                 titled = titled || title->text() == QStringLiteral("4. ") + i18n("giveawayTitle");
         QVERIFY(titled);
-    }
-
-    // Fault: a channel form counted as complete once a channel was tapped, so a deposit went out
-    // without an amount; an amount out of range or a missing limit must grey the button too.
-    void amountField_data()
-    {
-        QTest::addColumn<qint64>("typeId");
-        QTest::addColumn<QByteArray>("account");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<bool>("accepted");
-        const QByteArray noMax = R"({"id":4,"bank_id":1,"pay_id":5,"title":"Open","min_amount":100})";
-        for (qint64 id : {qint64(1), qint64(7)}) {
-            const QByteArray limits = id == 1 ? kAccount : kChannel;
-            const char* kind = id == 1 ? "bank" : "channel";
-            QTest::addRow("%s: lowest", kind) << id << limits << "100" << true;
-            QTest::addRow("%s: highest", kind) << id << limits << "5000" << true;
-            QTest::addRow("%s: below", kind) << id << limits << "99" << false;
-            QTest::addRow("%s: above", kind) << id << limits << "5001" << false;
-            QTest::addRow("%s: zero", kind) << id << limits << "0" << false;
-            QTest::addRow("%s: empty", kind) << id << limits << "" << false;
-            QTest::addRow("%s: without a maximum", kind) << id << noMax << "500" << false;
-        }
-    }
-    void amountField()
-    {
-        QFETCH(qint64, typeId);
-        QFETCH(QByteArray, account);
-        QFETCH(QString, amount);
-        QFETCH(bool, accepted);
-        DepositFixture f;
-        f.site.answer("/Deposit/channel", Reply::json(typesReply(account, account)));
-        DepositPointPage* page = f.open();
-        QVERIFY(page);
-        kit::FormField* field = nullptr;
-        if (typeId == 1) {
-            DepositBank* bank = DepositFixture::bankForm(page, QStringLiteral("Ali"), QStringLiteral("300"));
-            QVERIFY(bank);
-            field = bank->amountField();
-        } else {
-            DepositPlatform* channels = DepositFixture::channelForm(page, typeId, QStringLiteral("300"));
-            QVERIFY(channels);
-            field = channels->amountField();
-        }
-        retype(field, amount);
-        QCOMPARE(field->failing(), !accepted);
-        QCOMPARE(canPress(page), accepted);
-        // Correcting the amount enables the button again where the channel has both limits.
-        if (!accepted && !account.contains("max_amount"))
-            return;
-        retype(field, QStringLiteral("200"));
-        QVERIFY(canPress(page));
     }
 
     void typesThatCannotLoadGoHome()

@@ -1,6 +1,6 @@
 // The deposit tab against a scripted site: the exact bodies of a bank transfer and of a channel
-// with a serial and the order it shows, what the amount field accepts, that a new payment type
-// starts a new request, a failed load, a grey button, and the promotion path. How the site's
+// with a serial and the order it shows, that a new payment type starts a new request, a failed
+// load, a grey button, and the promotion path. What the amount field accepts, how the site's
 // answers show and one deposit at a time are tried in every layout: money/tst_deposit.cpp.
 
 #include "report/deposit_fixture.h"
@@ -127,56 +127,6 @@ private slots:
         QVERIFY(f.submitAnswered(tab, R"({"code":0,"message":"","data":""})"));
         QCOMPARE(f.site.requestsTo("/Deposit/apply").first().body,
                  QByteArray(R"({"amount":200,"channel_id":2,"bank_id":2,"pay_id":9,"bank_name":null,"bank_no":null,"first":false})"));
-    }
-
-    // Regression: an amount at or below 0 passed where a limit was missing, and an amount that
-    // turned invalid stayed in the request.
-    void amountField_data()
-    {
-        QTest::addColumn<qint64>("typeId");
-        QTest::addColumn<QByteArray>("account");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<bool>("accepted");
-        const QByteArray limits = R"({"id":7,"bank_id":3,"bank_number":"123","title":"MBB","min_amount":100,"max_amount":5000})";
-        const QByteArray open = R"({"id":4,"bank_id":1,"pay_id":5,"title":"Open"})";
-        QTest::newRow("lowest limit") << qint64(1) << limits << "100" << true;
-        QTest::newRow("highest limit") << qint64(1) << limits << "5000" << true;
-        QTest::newRow("below") << qint64(1) << limits << "99" << false;
-        QTest::newRow("above") << qint64(1) << limits << "5001" << false;
-        QTest::newRow("letters") << qint64(1) << limits << "abc" << false;
-        QTest::newRow("empty") << qint64(1) << limits << "" << false;
-        QTest::newRow("zero") << qint64(1) << limits << "0" << false;
-        QTest::newRow("negative") << qint64(1) << limits << "-5" << false;
-        QTest::newRow("bank transfer without limits: 7") << qint64(1) << open << "7" << true;
-        QTest::newRow("bank transfer without limits: 0") << qint64(1) << open << "0" << false;
-        QTest::newRow("bank transfer without limits: -5") << qint64(1) << open << "-5" << false;
-        QTest::newRow("channel without limits: 7") << qint64(2) << open << "7" << false;
-    }
-    void amountField()
-    {
-        QFETCH(qint64, typeId);
-        QFETCH(QByteArray, account);
-        QFETCH(QString, amount);
-        QFETCH(bool, accepted);
-        DepositFixture f;
-        f.site.answer("/Deposit/channel", Reply::json(typesReply(account, account)));
-        ReportDepositPoints* tab = f.openTab();
-        QVERIFY(tab);
-        DepositFixture::chooseType(tab, typeId);
-        kit::FormField* field = nullptr;
-        if (auto* bank = qobject_cast<ReportDepositPointsBank*>(tab->typeWidget())) {
-            bank->choose(0);
-            field = bank->amountField();
-        } else if (auto* channel = qobject_cast<ReportDepositPointsPlatform*>(tab->typeWidget())) {
-            channel->choose(0);
-            field = channel->amountField();
-        }
-        QVERIFY(field);
-        type(field, QStringLiteral("300"));  // an amount before, accepted or not
-        type(field, amount);
-        QCOMPARE(field->failing(), !accepted);
-        QCOMPARE(green(tab->submitButton()), accepted);
-        QCOMPARE(tab->form().map().contains("amount"), accepted);
     }
 
     void typesThatCannotLoadCloseTheDialog()
