@@ -1,12 +1,11 @@
 // The default layout's bet record page as a player uses it: what it asks the site for as the
 // chips, the options, Apply and the pager are tapped, what the bet cards show, and what stays
 // when a request fails or an answer comes too late. The page opened, a platform and a time range
-// applied and "All" chosen again, and the panel folded by a tap beside it, are tried in every
-// layout: records/tst_record_screens.cpp.
+// applied and "All" chosen again, the panel folded by a tap beside it, and what the bet card
+// shows are tried in every layout: records/tst_record_screens.cpp.
 
 #include "origin_records/records_fixture.h"
 
-#include "component/bet_record_card.h"
 #include "component/record/order_status_card.h"
 #include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
@@ -177,55 +176,6 @@ private slots:
     }
 
     // ---- the card ------------------------------------------------------------------------------
-
-    void cardContent_data()
-    {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<bool>("withPlatforms");
-        QTest::addColumn<QString>("gameLine");
-        QTest::addColumn<QString>("winLost");
-        QTest::addColumn<QColor>("color");
-        QTest::newRow("a loss, platform named")
-            << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"-1","total_bet":"10","payout":"9")") << true
-            << "Joker - Roma" << "-1" << c(0xFFF44336);
-        QTest::newRow("even")
-            << bet(R"("game_platform_id":15,"game_name":"Koi","winlost":"0")") << true << "PG Soft - Koi" << "0"
-            << c(0xFF000000);
-        QTest::newRow("a win of a cent, platform not in the list")
-            << bet(R"("game_platform_id":99,"game_name":"Koi","winlost":"0.01")") << true << "Koi" << "0.01"
-            << c(0xFF4CAF50);
-        QTest::newRow("no platform list") << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"2")")
-                                          << false << "Roma" << "2" << c(0xFF4CAF50);
-        QTest::newRow("no win/loss counts as even")
-            << bet(R"("game_platform_id":12)") << true << "Joker - " << "" << c(0xFF000000);
-    }
-    void cardContent()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(bool, withPlatforms);
-        QFETCH(QString, gameLine);
-        QFETCH(QString, winLost);
-        QFETCH(QColor, color);
-        Fixture f;
-        if (!withPlatforms)
-            f.site.answer("/Game/gamePlatform", Reply::json(R"({"code":500,"message":"down"})", 500));
-        f.site.answer("/History/list", Reply::json(pageReply(1, 1, record)));
-        auto* page = f.open<BetRecordPage>();
-        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
-        if (withPlatforms)
-            QTRY_VERIFY(page->records().filter().platforms().has_value());
-        click(page->frame()->applyButton());
-        QTRY_COMPARE(f.site.count("/History/list"), 1);
-        QVERIFY(settled(page->frame()));
-        QCOMPARE(rowsOf(page->frame())->rowCount(), 1);
-        const BetRecord& shown = rowsOf(page->frame())->record(0);
-        const auto content = BetRecordCard::contentOf(shown, page->records().filter().platforms());
-        QCOMPARE(content.gameLine, gameLine);
-        QCOMPARE(content.winLost, winLost);
-        QCOMPARE(c(content.winLostColor), color);
-        QCOMPARE(content.orderId, QStringLiteral("B1"));
-        QCOMPARE(content.betTime, QStringLiteral("2024-05-15 10:26"));
-    }
 
     void statusCard_data()
     {

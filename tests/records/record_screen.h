@@ -9,6 +9,7 @@
 #include "report/records_fixture.h"
 
 #include "component/origin_style.h"
+#include "component/bet_record_card.h"
 #include "component/page_navigator.h"
 #include "dialog/model_dialog.h"
 #include "flows/records/order_card.h"
@@ -123,6 +124,25 @@ public:
             return {};
         return {backdrop, backdrop->mapFrom(body, low),
                 backdrop->mapFrom(shown, QPoint(shown->width() / 2, -20))};  // above the frame
+    }
+
+    // What the layout's bet card shows of a bet.
+    struct BetShown {
+        QString orderId;
+        QString betTime;
+        QString gameLine;
+        QString winLost;
+        QRgb winLostColor = 0;
+    };
+    BetShown betCard(const BetRecord& bet) const
+    {
+        const std::optional<GamePlatformList>& platforms = bets()->filter().platforms();
+        if (my_) {
+            const auto shown = ReportBetRecordCard::contentOf(bet, platforms);
+            return {shown.orderId, shown.betTime, shown.gameLine, shown.winLost, shown.winLostColor};
+        }
+        const auto shown = BetRecordCard::contentOf(bet, platforms);
+        return {shown.orderId, shown.betTime, shown.gameLine, shown.winLost, shown.winLostColor};
     }
 
     // The order card the layout's inquiry paints with.

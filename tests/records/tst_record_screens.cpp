@@ -2,9 +2,10 @@
 // that asks for today's bank deposits once drawn, a kind that shows only once applied, a custom
 // range that covers its last day, the transactions and the bets as opened and as first applied,
 // the transactions by kind, quick range, page and custom range, the panel folded by a tap beside
-// it and not by a press that slides off, the page moves a single page refuses, a failed page move
-// that keeps the cards and the filter, and the order number copied from a card. The rows are the
-// layouts: "my", the report centre's record tabs; "origin", the default layout's record pages.
+// it and not by a press that slides off, what a bet's card shows, the page moves a single page
+// refuses, a failed page move that keeps the cards and the filter, and the order number copied
+// from a card. The rows are the layouts: "my", the report centre's record tabs; "origin", the
+// default layout's record pages.
 
 #include "records/record_screen.h"
 
@@ -38,6 +39,8 @@ using test_support::requestsUnderWay;
 namespace {
 
 const QByteArray refusedWithdrawal = R"({"order_id":"W1","amount":"50","status":3,"status_text":{"en":"Refused"}})";
+
+QColor c(QRgb value) { return QColor::fromRgba(value); }
 
 const kit::PointRows* pointRowsOf(kit::RecordFrame* frame)
 {
@@ -478,6 +481,73 @@ private slots:
         test_support::settle(s.nav());
         QCOMPARE(frame->panelFraction(), 1.0);
         QVERIFY(frame->fetch().filter().panel().isOpen());
+    }
+
+    // What a bet's card shows in each layout: the platform before the game where the platform is
+    // known, the win or loss in the colour of its sign (a missing one counting as even), the order
+    // number and the local time of the bet.
+    void theBetCard_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("withPlatforms");
+        QTest::addColumn<QString>("gameLine");
+        QTest::addColumn<QString>("winLost");
+        QTest::addColumn<QColor>("color");
+        using records_test::bet;
+        const QString origin = QStringLiteral("origin");
+        QTest::newRow("origin: a loss, platform named")
+            << origin << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"-1","total_bet":"10","payout":"9")")
+            << true << "Joker - Roma" << "-1" << c(0xFFF44336);
+        QTest::newRow("origin: even") << origin << bet(R"("game_platform_id":15,"game_name":"Koi","winlost":"0")")
+                                      << true << "PG Soft - Koi" << "0" << c(0xFF000000);
+        QTest::newRow("origin: a win of a cent, platform not in the list")
+            << origin << bet(R"("game_platform_id":99,"game_name":"Koi","winlost":"0.01")") << true << "Koi" << "0.01"
+            << c(0xFF4CAF50);
+        QTest::newRow("origin: no platform list") << origin << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"2")")
+                                                  << false << "Roma" << "2" << c(0xFF4CAF50);
+        QTest::newRow("origin: no win/loss counts as even")
+            << origin << bet(R"("game_platform_id":12)") << true << "Joker - " << "" << c(0xFF000000);
+        const QString my = QStringLiteral("my");
+        QTest::newRow("my: a loss is red")
+            << my << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"-12.50")") << true << "Joker - Roma"
+            << "-12.50" << c(0xFFF3564A);
+        QTest::newRow("my: even is black")
+            << my << bet(R"("game_platform_id":15,"game_name":"Fortune","winlost":"0.00")") << true
+            << "PG Soft - Fortune" << "0.00" << c(0xFF000000);
+        QTest::newRow("my: a win is green, an unknown platform keeps the dash")
+            << my << bet(R"("game_platform_id":99,"game_name":"Koi","winlost":"3")") << true << " - Koi" << "3"
+            << c(0xFF39C870);
+        QTest::newRow("my: no win/loss shows nothing")
+            << my << bet(R"("game_platform_id":12)") << true << "Joker - " << "" << c(0xFF000000);
+    }
+    void theBetCard()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QByteArray, record);
+        QFETCH(bool, withPlatforms);
+        QFETCH(QString, gameLine);
+        QFETCH(QString, winLost);
+        QFETCH(QColor, color);
+        RecordScreen s(layout);
+        if (!withPlatforms)
+            s.site().answer("/Game/gamePlatform", Reply::json(R"({"code":500,"message":"down"})", 500));
+        s.site().answer("/History/list", Reply::json(pageReply(1, 1, record)));
+        kit::RecordFrame* frame = s.open(Kind::bets);
+        QTRY_COMPARE(s.site().count("/Game/gamePlatform"), 1);
+        if (withPlatforms)
+            QTRY_VERIFY(s.bets()->filter().platforms().has_value());
+        click(frame->applyButton());
+        QTRY_COMPARE(s.site().count("/History/list"), 1);
+        QVERIFY(settled(frame));
+        const auto* rows = dynamic_cast<const kit::BetRows*>(frame->list()->model());
+        QCOMPARE(rows->rowCount(), 1);
+        const RecordScreen::BetShown shown = s.betCard(rows->record(0));
+        QCOMPARE(shown.gameLine, gameLine);
+        QCOMPARE(shown.winLost, winLost);
+        QCOMPARE(c(shown.winLostColor), color);
+        QCOMPARE(shown.orderId, QStringLiteral("B1"));
+        QCOMPARE(shown.betTime, QStringLiteral("2024-05-15 10:26"));
     }
 
     // On a page 1 of 1 every move is refused with its warning, the page typed too, and nothing

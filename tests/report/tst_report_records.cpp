@@ -2,9 +2,9 @@
 // buttons, chips, the date-range picker and the pager are tapped, what the cards show, and an
 // expired session. Local times are those of Kuala Lumpur (UTC+8, no clock changes) unless a test
 // says otherwise. The inquiry's first request, a kind applied, a custom range, the transactions
-// by kind and time, the transactions and the bets as opened and first applied, the panel folded
-// by a tap beside it, the refused page moves, a failed page move and the copied order number are
-// tried in every layout: records/tst_record_screens.cpp.
+// by kind and time, the transactions and the bets as opened and first applied, the bet card, the
+// panel folded by a tap beside it, the refused page moves, a failed page move and the copied
+// order number are tried in every layout: records/tst_record_screens.cpp.
 
 #include "report/records_fixture.h"
 
@@ -35,12 +35,6 @@ QByteArray pageReply(int current, int last, const QByteArray& records)
     return R"({"code":0,"message":"","data":{"total":)" + QByteArray::number(last * 10)
         + R"(,"per_page":10,"current_page":)" + QByteArray::number(current) + R"(,"last_page":)"
         + QByteArray::number(last) + R"(,"data":[)" + records + "]}}";
-}
-
-// A bet with what every bet carries and the fields of a case.
-QByteArray bet(const QByteArray& fields)
-{
-    return R"({"bet_time":1715740000,"status":1,"reward_time":1715740100,"status_text":{"en":"Settled"},)" + fields + "}";
 }
 
 // A short answer the tab can take, for steps whose page does not matter.
@@ -176,45 +170,6 @@ private slots:
     }
 
     // ---- the bets ------------------------------------------------------------------------------
-
-    void betCard_data()
-    {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QString>("winLost");
-        QTest::addColumn<QColor>("color");
-        QTest::addColumn<QString>("gameLine");
-        QTest::newRow("a loss is red")
-            << bet(R"("game_platform_id":12,"game_name":"Roma","winlost":"-12.50")") << "-12.50"
-            << c(0xFFF3564A) << "Joker - Roma";
-        QTest::newRow("even is black")
-            << bet(R"("game_platform_id":15,"game_name":"Fortune","winlost":"0.00")") << "0.00"
-            << c(0xFF000000) << "PG Soft - Fortune";
-        QTest::newRow("a win is green, an unknown platform keeps the dash")
-            << bet(R"("game_platform_id":99,"game_name":"Koi","winlost":"3")") << "3" << c(0xFF39C870)
-            << " - Koi";
-        QTest::newRow("no win/loss shows nothing") << bet(R"("game_platform_id":12)") << "" << c(0xFF000000)
-                                                   << "Joker - ";
-    }
-    void betCard()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QString, winLost);
-        QFETCH(QColor, color);
-        QFETCH(QString, gameLine);
-        RecordsFixture f;
-        f.site.answer("/History/list", Reply::json(onePage(record)));
-        auto* tab = f.open<ReportBetRecord>();
-        QTRY_COMPARE(f.site.count("/Game/gamePlatform"), 1);
-        QTRY_VERIFY(tab->records().filter().platforms().has_value());
-        click(tab->frame()->applyButton());
-        QTRY_COMPARE(f.site.count("/History/list"), 1);
-        QVERIFY(settled(tab->frame()));
-        const auto* rows = rowsOf<kit::BetRows>(tab->frame());
-        const auto content = ReportBetRecordCard::contentOf(rows->record(0), tab->records().filter().platforms());
-        QCOMPARE(content.winLost, winLost);
-        QCOMPARE(c(content.winLostColor), color);
-        QCOMPARE(content.gameLine, gameLine);
-    }
 
     // ---- the pager and the failures ----------------------------------------------------------
 
