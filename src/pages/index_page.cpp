@@ -9,6 +9,7 @@
 #include "kit/solid_bar.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
+#include "pages/origin_page_table.h"
 #include "util/theme/theme_manager.h"
 
 #include <QHBoxLayout>
@@ -17,12 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QHash<qint64, IndexPage::PageMaker>& plugged()
-{
-    static QHash<qint64, IndexPage::PageMaker> makers;
-    return makers;
-}
 
 // The grid page of a hall that the lobby shows as a game grid; none for another hall.
 IndexPage::PageMaker gridPage(qint64 hallId)
@@ -52,7 +47,7 @@ std::optional<IndexPage::Hall> IndexPage::hallOf(qint64 hallId)
 {
     const auto& lb = originStyles().lobby;
     const auto hall = [hallId](const char* code, const QColor& color) {
-        const PageMaker other = plugged().value(hallId);
+        const PageMaker other = origin_pages::hallPage(hallId);
         return std::optional<Hall>(Hall{QString::fromLatin1(code), color, other ? other : gridPage(hallId)});
     };
     switch (hallId) {
@@ -68,11 +63,6 @@ std::optional<IndexPage::Hall> IndexPage::hallOf(qint64 hallId)
     case 11: return hall("recent", lb.recent);
     default: return std::nullopt;
     }
-}
-
-void IndexPage::setPageMaker(qint64 hallId, PageMaker make)
-{
-    plugged().insert(hallId, std::move(make));
 }
 
 IndexPage::IndexPage(int initialTab, QWidget* parent) : IndexPage(Look{}, initialTab, parent) {}

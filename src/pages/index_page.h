@@ -8,7 +8,8 @@
 //
 // The grid halls get the grid page of their row of the grid halls' table (gridHallOf). The halls
 // of the lists (live, sport, cockfight), the hot games and the recent games have pages of their
-// own; a hall whose page is not plugged in shows an empty category frame.
+// own, made by the rows of the layout's hall table (origin_pages::hallRows); a hall with neither
+// shows an empty category frame.
 //
 // The template-5 lobby is this one given another Look: its own hall table (its category pages),
 // its own tabs (showTabs) in place of the strip, and no ground of its own behind the pages.
@@ -40,8 +41,6 @@ public:
     };
     // The layout's halls by id; none for a hall it does not show.
     static std::optional<Hall> hallOf(qint64 hallId);
-    // The page of a hall that another part of the layout builds (the platform lists, hot, recent).
-    static void setPageMaker(qint64 hallId, PageMaker make);
 
     explicit IndexPage(int initialTab = 0, QWidget* parent = nullptr);
     ~IndexPage() override;

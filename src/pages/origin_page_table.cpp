@@ -1,8 +1,12 @@
 #include "pages/origin_page_table.h"
 
 #include "component/amount_card.h"
+#include "component/big_expandable_grid_view.h"
+#include "component/image_slider.h"
 #include "component/login_jp/login_jackpot_view.h"
 #include "component/marquee/marquee_row.h"
+#include "component/origin_style.h"
+#include "component/page_footer.h"
 #include "dialog/origin_layout_kit.h"
 #include "flows/share_page.h"
 #include "main.h"
@@ -13,7 +17,9 @@
 #include "pages/game_point_center/deposit_point_page.h"
 #include "pages/game_point_center/game_center_point_page.h"
 #include "pages/game_point_center/withdraw_points_page.h"
-#include "pages/index_page.h"
+#include "pages/gsp/hot_game_page.h"
+#include "pages/gsp/platform_list_pages.h"
+#include "pages/gsp/recent_game_page.h"
 #include "pages/login_page.h"
 #include "pages/mail_box_page.h"
 #include "pages/point_record_page.h"
@@ -71,6 +77,42 @@ std::vector<Row>& table()
     return rows;
 }
 
+// The halls of the lists (live, sport, cockfight), the hot games and the recent games. Every other
+// hall the lobby knows is a grid hall.
+const std::vector<HallRow>& halls()
+{
+    using Floats = QList<SiteFloat>;
+    // clang-format off
+    static const std::vector<HallRow> rows{
+        // hall  made by
+        {2,      [](qint64 hall, const Floats& floats) -> QWidget* { return new LiveGamePage(hall, floats); }},
+        {3,      [](qint64 hall, const Floats& floats) -> QWidget* { return new SportGamePage(hall, floats); }},
+        {7,      [](qint64 hall, const Floats& floats) -> QWidget* { return new CockFightPage(hall, floats); }},
+        {10,     [](qint64 hall, const Floats& floats) -> QWidget* { return new HotGamePage(hall, floats); }},
+        // The recent hall has no frame and no floats.
+        {11,     [](qint64 hall, const Floats&) -> QWidget* { return new RecentGamePage(hall); }},
+    };
+    // clang-format on
+    return rows;
+}
+
+LobbyParts& lobby()
+{
+    static LobbyParts parts{
+        .frame =
+            {
+                .slider = [](qint64 hall) -> QWidget* { return new ImageSlider(hall); },
+                .footer = []() -> QWidget* { return new PageFooter; },
+                .sliderInset = originStyles().categoryFrame.sliderInset,
+                .footerGap = originStyles().categoryFrame.footerGap,
+            },
+        .wideGrid = [](const QString& allTabIcon, qint64 hall) -> QWidget* {
+            return new BigExpandableGridView(allTabIcon, hall, ListStyle::normal);
+        },
+    };
+    return parts;
+}
+
 // A tab page the shell builds again after its drawer closed.
 template <typename T>
 HomeTab tabOf(T* page)
@@ -117,6 +159,18 @@ const Row* namedRow(const QString& name)
 }  // namespace
 
 const std::vector<Row>& rows() { return table(); }
+
+const std::vector<HallRow>& hallRows() { return halls(); }
+
+IndexPage::PageMaker hallPage(qint64 hall)
+{
+    for (const HallRow& row : halls())
+        if (row.hall == hall)
+            return row.make;
+    return {};
+}
+
+const LobbyParts& lobbyParts() { return lobby(); }
 
 std::optional<default_routes::Route> routeOf(const QString& name)
 {
@@ -174,6 +228,8 @@ ScopedPage::~ScopedPage()
 }
 
 ScopedHomeParts::ScopedHomeParts(HomeParts made) : ScopedSwap(parts(), std::move(made)) {}
+
+ScopedLobbyParts::ScopedLobbyParts(LobbyParts made) : ScopedSwap(lobby(), std::move(made)) {}
 
 namespace {
 const route_table::Registrar registrar(AppVersion::origin, &generate);

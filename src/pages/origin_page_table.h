@@ -7,11 +7,18 @@
 // log-in page's jackpot panel are made here as well, and the share flow's sign-up page is set from
 // here, once.
 //
+// The lobby's halls have a table of their own: the halls whose page is not the grid page of their
+// row in the grid halls' table, and how each one's page is made. The parts of every category
+// frame (the hall's slider, the site footer) and the grid halls' wide grid are made here too.
+//
 // Adding a screen is its own source file and one row. The template-5 layout reads the same names
 // and the rows of the pages it shows as they are.
 
 #include "engine/navigator.h"
+#include "pages/gsp/category_page_frame.h"
+#include "pages/gsp/grid_category_pages.h"
 #include "pages/home_page.h"
+#include "pages/index_page.h"
 #include "util/default_routes.h"
 #include "util/scoped_swap.h"
 
@@ -34,6 +41,27 @@ struct Row {
 
 // Every row, in the order of the table.
 const std::vector<Row>& rows();
+
+// A lobby hall with a page of its own.
+struct HallRow {
+    qint64 hall;
+    IndexPage::PageMaker make;
+};
+
+// Every hall row, in the order of the table.
+const std::vector<HallRow>& hallRows();
+
+// How the page of `hall` is made; empty for a hall without a row.
+IndexPage::PageMaker hallPage(qint64 hall);
+
+// What the lobby's category pages are built from: the parts of every category frame that has none
+// of its own, and the wide grid of the grid halls' web form.
+struct LobbyParts {
+    CategoryPageFrame::Parts frame;
+    GridCategoryPage::WideGrid wideGrid;
+};
+
+const LobbyParts& lobbyParts();
 
 // The route of a name (compared exactly, letter case counts, after its query part is cut); none for
 // a name the table does not hold.
@@ -72,6 +100,12 @@ private:
 class ScopedHomeParts : public ScopedSwap<HomeParts> {
 public:
     explicit ScopedHomeParts(HomeParts parts);
+};
+
+// For tests: the category pages are built from `parts` until this goes out of scope.
+class ScopedLobbyParts : public ScopedSwap<LobbyParts> {
+public:
+    explicit ScopedLobbyParts(LobbyParts parts);
 };
 
 }  // namespace origin_pages

@@ -11,6 +11,7 @@
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "pages/index_page.h"
+#include "pages/origin_page_table.h"
 #include "support/app_fixture.h"
 #include "template5_app/page/t5_index_page.h"
 
@@ -286,13 +287,12 @@ private slots:
         QVERIFY(!frame->backToTopShown());
     }
 
-    // Until the wide grid is plugged in, a wide page shows the narrow form; the slider and the
-    // footer stand around the content once plugged in.
+    // Without a wide grid, a wide page shows the narrow form; the slider and the footer stand
+    // around the content when the layout has them.
     void formsOfTheFrame()
     {
-        // The layout plugs its own in when the library loads: this case plugs its own.
-        CategoryPageFrame::setParts({});
-        GridCategoryPage::setWideGrid({});
+        // The layout's own parts are swapped for this case's.
+        origin_pages::ScopedLobbyParts none({});
         auto* page = new GridCategoryPage(*gridHallOf(1), {});
         f->nav->resize(1024, 768);
         f->nav->openPage(page, QStringLiteral("page"));
@@ -300,18 +300,18 @@ private slots:
         QVERIFY(page->grid());
         QVERIFY(!page->frame()->slider());
 
-        CategoryPageFrame::setParts({[](qint64 hallId) {
-                                         auto* s = new QWidget;
-                                         s->setObjectName(QStringLiteral("slider %1").arg(hallId));
-                                         s->setFixedHeight(100);
-                                         return s;
-                                     },
-                                     [] { return new QWidget; }});
-        GridCategoryPage::setWideGrid([](const QString&, qint64) {
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("wide"));
-            return w;
-        });
+        origin_pages::ScopedLobbyParts plugged({.frame = {[](qint64 hallId) {
+                                                             auto* s = new QWidget;
+                                                             s->setObjectName(QStringLiteral("slider %1").arg(hallId));
+                                                             s->setFixedHeight(100);
+                                                             return s;
+                                                         },
+                                                         [] { return new QWidget; }},
+                                                .wideGrid = [](const QString&, qint64) {
+                                                    auto* w = new QWidget;
+                                                    w->setObjectName(QStringLiteral("wide"));
+                                                    return w;
+                                                }});
         auto* wide = new GridCategoryPage(*gridHallOf(1), {});
         f->nav->openPage(wide, QStringLiteral("wide"));
         QTRY_COMPARE(wide->frame()->layoutType(), LayoutType::web);
@@ -323,8 +323,6 @@ private slots:
         QCOMPARE(wide->frame()->slider()->objectName(), QStringLiteral("slider 1"));
         QVERIFY(wide->frame()->footer());
         QVERIFY(wide->grid()->minimumHeight() >= 768 / 2);
-        CategoryPageFrame::setParts({});
-        GridCategoryPage::setWideGrid({});
     }
 
     void mePage()

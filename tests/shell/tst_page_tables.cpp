@@ -1,11 +1,13 @@
 // Every page of every layout comes from its layout's page table: each row, by its route name or,
 // for a page that is pushed, by its page, builds the screen of the expected type, and no row of a
-// table is left out of this list.
+// table is left out of this list. So do the lobby halls of the default and template-5 layouts,
+// and the parts of the default lobby's category pages.
 
 #include "shell_fixture.h"
 
 #include "malaysia_app/my_routes.h"
 #include "pages/origin_page_table.h"
+#include "template5_app/page/t5_index_page.h"
 #include "template5_app/page/t5_page_table.h"
 
 #include <QSet>
@@ -77,7 +79,40 @@ const Expected expected[] = {
     {"my",     "/depositPoints",  Page::home,            "MalaysiaHomePage"},
     {"my",     "/withdrawPoints", Page::home,            "MalaysiaHomePage"},
 };
+
+// The page of each hall the lobbies show: the grid halls' through the grid halls' table, the
+// others' through the layout's hall table.
+struct ExpectedHall {
+    const char* layout;  // "origin", "t5"
+    qint64 hall;
+    const char* type;
+};
+
+const ExpectedHall expectedHalls[] = {
+    {"origin", 1,  "GridCategoryPage"},
+    {"origin", 2,  "LiveGamePage"},
+    {"origin", 3,  "SportGamePage"},
+    {"origin", 4,  "GridCategoryPage"},
+    {"origin", 5,  "GridCategoryPage"},
+    {"origin", 7,  "CockFightPage"},
+    {"origin", 8,  "GridCategoryPage"},
+    {"origin", 9,  "GridCategoryPage"},
+    {"origin", 10, "HotGamePage"},
+    {"origin", 11, "RecentGamePage"},
+    {"t5",     1,  "T5GridCategoryPage"},
+    {"t5",     2,  "T5LiveGamePage"},
+    {"t5",     3,  "T5SportGamePage"},
+    {"t5",     4,  "T5GridCategoryPage"},
+    {"t5",     5,  "T5GridCategoryPage"},
+    {"t5",     7,  "T5CockFightPage"},
+    {"t5",     8,  "T5GridCategoryPage"},
+    {"t5",     9,  "T5GridCategoryPage"},
+    {"t5",     10, "T5HotGamePage"},
+    {"t5",     11, "T5RecentGamePage"},
+};
 // clang-format on
+
+QString typeOf(const QWidget* made) { return QString::fromLatin1(made->metaObject()->className()); }
 
 AppVersion layoutOf(const QString& name)
 {
@@ -154,6 +189,60 @@ private slots:
             const QString key = QStringLiteral("my %1 %2").arg(row.route).arg(int(Page::home));
             QVERIFY2(listed.contains(key), qPrintable(key));
         }
+
+        QSet<QString> halls;
+        for (const ExpectedHall& row : expectedHalls)
+            halls << QStringLiteral("%1 %2").arg(row.layout).arg(row.hall);
+        for (const origin_pages::HallRow& row : origin_pages::hallRows())
+            QVERIFY2(halls.contains(QStringLiteral("origin %1").arg(row.hall)), qPrintable(QString::number(row.hall)));
+        for (const t5_pages::HallRow& row : t5_pages::hallRows())
+            QVERIFY2(halls.contains(QStringLiteral("t5 %1").arg(row.hall)), qPrintable(QString::number(row.hall)));
+    }
+
+    void everyHallBuildsItsPage_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<qint64>("hall");
+        QTest::addColumn<QString>("type");
+        for (const ExpectedHall& row : expectedHalls)
+            QTest::addRow("%s %lld", row.layout, row.hall)
+                << QString::fromLatin1(row.layout) << row.hall << QString::fromLatin1(row.type);
+    }
+    void everyHallBuildsItsPage()
+    {
+        QFETCH(QString, layout);
+        QFETCH(qint64, hall);
+        QFETCH(QString, type);
+        kit_tests::useLayout(layoutOf(layout));
+        const std::optional<IndexPage::Hall> shown =
+            layout == QLatin1String("t5") ? T5IndexPage::t5HallOf(hall) : IndexPage::hallOf(hall);
+        QVERIFY(shown);
+        QVERIFY(shown->page);
+        QWidget* made = shown->page(hall, {});
+        QVERIFY(made);
+        made->setParent(app->nav.get());
+        QCOMPARE(typeOf(made), type);
+    }
+
+    // The lobby knows no other hall, in either layout.
+    void otherHallsAreNotShown()
+    {
+        for (qint64 hall : {0, 6, 12})
+            QVERIFY(!IndexPage::hallOf(hall) && !T5IndexPage::t5HallOf(hall));
+    }
+
+    void lobbyPartsBuildTheirWidgets()
+    {
+        const origin_pages::LobbyParts& parts = origin_pages::lobbyParts();
+        QVERIFY(parts.frame.slider && parts.frame.footer && parts.wideGrid);
+        QWidget* slider = parts.frame.slider(1);
+        QWidget* footer = parts.frame.footer();
+        QWidget* wide = parts.wideGrid(QString(), 1);
+        for (QWidget* made : {slider, footer, wide})
+            made->setParent(app->nav.get());
+        QCOMPARE(typeOf(slider), QStringLiteral("ImageSlider"));
+        QCOMPARE(typeOf(footer), QStringLiteral("PageFooter"));
+        QCOMPARE(typeOf(wide), QStringLiteral("BigExpandableGridView"));
     }
 };
 

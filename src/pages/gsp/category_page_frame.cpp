@@ -5,30 +5,11 @@
 #include "kit/page_scaffold.h"
 #include "kit/style.h"
 #include "my_app.h"
+#include "pages/origin_page_table.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-CategoryPageFrame::Parts& plugged()
-{
-    static CategoryPageFrame::Parts parts;
-    return parts;
-}
-
-}  // namespace
-
-const CategoryPageFrame::Parts& CategoryPageFrame::parts()
-{
-    return plugged();
-}
-
-void CategoryPageFrame::setParts(Parts parts)
-{
-    plugged() = std::move(parts);
-}
 
 CategoryPageFrame::CategoryPageFrame(qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent, int webAbove)
     : QWidget(parent),
@@ -82,7 +63,7 @@ QWidget* CategoryPageFrame::build(bool wide)
     if (type_ == LayoutType::web)
         return content_;
 
-    const Parts& parts = partsInUse();
+    const Parts& parts = own_ ? *own_ : origin_pages::lobbyParts().frame;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);

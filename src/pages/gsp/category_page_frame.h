@@ -9,9 +9,9 @@
 // (a wide grid carries its slider and footer itself). A page without a web form shows the mobile
 // one at every width.
 //
-// The slider and the footer are plugged in once for every frame (setParts); until they are, their
-// places stay empty. A frame may be given parts of its own instead (the template-5 pages: their
-// slider edge to edge, and the live page's footer further down).
+// The slider and the footer are the layout's, for every frame (origin_pages::lobbyParts); a part
+// it has none of leaves its place empty. A frame may be given parts of its own instead (the
+// template-5 pages: their slider edge to edge, and the live page's footer further down).
 
 #include "model/site_content.h"
 #include "util/constants.h"
@@ -41,8 +41,6 @@ public:
         int sliderInset = 0;  // free at each side of the slider
         int footerGap = 0;    // between the content and the footer
     };
-    static const Parts& parts();
-    static void setParts(Parts parts);
 
     using ContentBuilder = std::function<QWidget*(LayoutType type)>;
 
@@ -61,7 +59,7 @@ public:
     const QList<SiteFloat>& siteFloats() const { return siteFloats_; }
     LayoutType layoutType() const { return type_; }
     // What the builder made for the form shown now, and the slider and footer around it (none in
-    // the web form or while not plugged in).
+    // the web form or without such a part).
     QWidget* content() const { return content_; }
     QWidget* slider() const { return slider_; }
     QWidget* footer() const { return footer_; }
@@ -75,7 +73,6 @@ public:
 
 private:
     QWidget* build(bool wide);
-    const Parts& partsInUse() const { return own_ ? *own_ : parts(); }
 
     std::optional<Parts> own_;
     qint64 hallId_;

@@ -2,6 +2,7 @@
 
 #include "component/expandable_grid_view.h"
 #include "pages/gsp/category_page_frame.h"
+#include "pages/origin_page_table.h"
 
 #include <QVBoxLayout>
 
@@ -16,12 +17,6 @@ constexpr GridHall kGridHalls[] = {
     {9, "fish", "assets/toptabs/icon_fish_selected.png"},
 };
 
-GridCategoryPage::WideGrid& wideGrid()
-{
-    static GridCategoryPage::WideGrid make;
-    return make;
-}
-
 }  // namespace
 
 const GridHall* gridHallOf(qint64 hallId)
@@ -32,18 +27,13 @@ const GridHall* gridHallOf(qint64 hallId)
     return nullptr;
 }
 
-void GridCategoryPage::setWideGrid(WideGrid make)
-{
-    wideGrid() = std::move(make);
-}
-
 GridCategoryPage::GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent)
     : QWidget(parent),
       hall_(hall),
       allTabIcon_(QString::fromLatin1(hall.icon)),
       frame_(new CategoryPageFrame(hall.hallId, std::move(siteFloats), this))
 {
-    fill(hall.hallId, wideGrid(), [](const QString& icon, qint64 hallId) {
+    fill(hall.hallId, origin_pages::lobbyParts().wideGrid, [](const QString& icon, qint64 hallId) {
         return new ExpandableGridView(icon, hallId, ListStyle::normal);
     });
 }

@@ -2,9 +2,9 @@
 // The category pages of the default lobby whose halls are shown as a game grid: slot, lottery,
 // board ("rngtable"), arcade and fish. Each sits in the category frame with the hall's grid: in
 // the mobile form the narrow grid (at least half the screen high) between the slider and the
-// footer; in the web form the wide grid alone, once it is plugged in (until then the mobile form
-// at every width). They are one page, told apart by a row of the grid halls' table: the hall and
-// the picture of the grid's all-platforms tab.
+// footer; in the web form the layout's wide grid alone (origin_pages::lobbyParts; without one,
+// the mobile form at every width). They are one page, told apart by a row of the grid halls'
+// table: the hall and the picture of the grid's all-platforms tab.
 //
 // The template-5 pages are this page given their own grid and frame parts, in one form at every
 // width, over the same rows.
@@ -34,7 +34,6 @@ class GridCategoryPage : public QWidget {
 public:
     // The wide grid, for the web form: made with the all-platforms picture and the hall.
     using WideGrid = std::function<QWidget*(const QString& allTabIcon, qint64 hallId)>;
-    static void setWideGrid(WideGrid make);
 
     GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent = nullptr);
 

@@ -32,7 +32,7 @@ public:
 
     // What differs between the layouts' pages.
     struct Look {
-        // The frame's own parts (none: the ones plugged in for every frame).
+        // The frame's own parts (none: the layout's, for every frame).
         std::optional<CategoryPageFrame::Parts> frame;
         // The slider above the wide grid and the room at its sides.
         std::function<QWidget*(qint64 hallId)> webSlider;

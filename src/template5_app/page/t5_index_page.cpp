@@ -3,23 +3,11 @@
 #include "kit/wrap_row.h"
 #include "template5_app/components/index/t5_top_tabs_item.h"
 #include "template5_app/page/gsp/t5_grid_category_pages.h"
-#include "template5_app/page/gsp/t5_hot_game_page.h"
-#include "template5_app/page/gsp/t5_platform_list_pages.h"
-#include "template5_app/page/gsp/t5_recent_game_page.h"
+#include "template5_app/page/t5_page_table.h"
 #include "template5_app/t5_style.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename Page>
-IndexPage::PageMaker page()
-{
-    return [](qint64 hallId, const QList<SiteFloat>& floats) -> QWidget* { return new Page(hallId, floats); };
-}
-
-}  // namespace
 
 std::optional<IndexPage::Hall> T5IndexPage::t5HallOf(qint64 hallId)
 {
@@ -32,15 +20,9 @@ std::optional<IndexPage::Hall> T5IndexPage::t5HallOf(qint64 hallId)
         };
         return hall;
     }
-    switch (hallId) {
-    case 2: hall->page = page<T5LiveGamePage>(); break;
-    case 3: hall->page = page<T5SportGamePage>(); break;
-    case 7: hall->page = page<T5CockFightPage>(); break;
-    case 10: hall->page = page<T5HotGamePage>(); break;
-    // The recent page has no frame and no floats.
-    case 11: hall->page = [](qint64 id, const QList<SiteFloat>&) -> QWidget* { return new T5RecentGamePage(id); }; break;
-    default: return std::nullopt;
-    }
+    hall->page = t5_pages::hallPage(hallId);
+    if (!hall->page)
+        return std::nullopt;
     return hall;
 }
 

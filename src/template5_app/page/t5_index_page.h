@@ -21,7 +21,8 @@ public:
     // Opens on the hall tab at `initialTab` (a position among the shown halls).
     explicit T5IndexPage(int initialTab = 0, QWidget* parent = nullptr);
 
-    // The template-5 hall table: the default ids, codes and colours with the template-5 pages.
+    // The template-5 halls: the default ids, codes and colours with the template-5 pages (the grid
+    // page, or the page of the hall's row in t5_pages::hallRows).
     static std::optional<Hall> t5HallOf(qint64 hallId);
 
     QList<T5TopTabsItem*> t5Tabs() const { return t5Tabs_; }

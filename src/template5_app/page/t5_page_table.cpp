@@ -17,6 +17,9 @@
 #include "template5_app/components/setting/t5_refer_friends_page.h"
 #include "template5_app/components/setting/t5_trans_record_page.h"
 #include "template5_app/components/setting/t5_wallet_page.h"
+#include "template5_app/page/gsp/t5_hot_game_page.h"
+#include "template5_app/page/gsp/t5_platform_list_pages.h"
+#include "template5_app/page/gsp/t5_recent_game_page.h"
 #include "template5_app/page/t5_index_page.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
 
@@ -54,6 +57,25 @@ std::vector<Row>& table()
         own(Page::mailBox,          [] { return new T5MailBoxPage; }),
         own(Page::referFriends,     [] { return new T5ReferFriendsPage; }),
         asIs(Page::setTrans),
+    };
+    // clang-format on
+    return rows;
+}
+
+// The halls of the lists (live, sport, cockfight), the hot games and the recent games. Every other
+// hall the lobby knows is a grid hall.
+const std::vector<HallRow>& halls()
+{
+    using Floats = QList<SiteFloat>;
+    // clang-format off
+    static const std::vector<HallRow> rows{
+        // hall  made by
+        {2,      [](qint64 hall, const Floats& floats) -> QWidget* { return new T5LiveGamePage(hall, floats); }},
+        {3,      [](qint64 hall, const Floats& floats) -> QWidget* { return new T5SportGamePage(hall, floats); }},
+        {7,      [](qint64 hall, const Floats& floats) -> QWidget* { return new T5CockFightPage(hall, floats); }},
+        {10,     [](qint64 hall, const Floats& floats) -> QWidget* { return new T5HotGamePage(hall, floats); }},
+        // The recent page has no frame and no floats.
+        {11,     [](qint64 hall, const Floats&) -> QWidget* { return new T5RecentGamePage(hall); }},
     };
     // clang-format on
     return rows;
@@ -108,6 +130,16 @@ Row* rowOf(Page page)
 }  // namespace
 
 const std::vector<Row>& rows() { return table(); }
+
+const std::vector<HallRow>& hallRows() { return halls(); }
+
+IndexPage::PageMaker hallPage(qint64 hall)
+{
+    for (const HallRow& row : halls())
+        if (row.hall == hall)
+            return row.make;
+    return {};
+}
 
 Make factory(Page page)
 {

@@ -5,6 +5,10 @@
 // the default layout's (origin_pages::routeOf); "/", the tab routes, "/login" and "/register"
 // build the home page, which is made here as well, with the parts its frame is built from.
 //
+// The lobby's halls have a table of their own, as in the default layout: the halls whose page is
+// not the template-5 grid page of their row in the grid halls' table, and how each one's page is
+// made. The template-5 category pages bring their frames' parts themselves.
+//
 // Adding a screen is its own source file and one row.
 
 #include "pages/origin_page_table.h"
@@ -27,6 +31,14 @@ struct Row {
 
 // Every row, in the order of the table.
 const std::vector<Row>& rows();
+
+using HallRow = origin_pages::HallRow;
+
+// Every hall row, in the order of the table.
+const std::vector<HallRow>& hallRows();
+
+// How the page of `hall` is made; empty for a hall without a row.
+IndexPage::PageMaker hallPage(qint64 hall);
 
 // How `page` is made now, the default layout's own for the pages shown as they are; empty for a
 // page the layout does not have, or while a test has taken it out.
