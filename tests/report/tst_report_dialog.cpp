@@ -1,11 +1,12 @@
 // The report dialog: which tabs a session is offered, the tab it opens on, the selector's fold,
-// tabs that keep or drop their view, tabs plugged in by registration, and the home page's
-// entries into it.
+// tabs that keep or drop their view, tabs swapped in the tab table, and the home page's entries
+// into it.
 
 #include "report/report_fixture.h"
 
 #include "engine/localization.h"
 #include "home/home_fixture.h"
+#include "malaysia_app/components/report/report_tabs.h"
 #include "malaysia_app/my_routes.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/login_dialog.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 using namespace report_test;
 
@@ -37,16 +40,11 @@ public:
     {
         Probe::made = 0;
         for (int id = report_tab::wallet; id <= report_tab::activity; ++id)
-            saved_.append(ReportDialog::registerTab(id, [id](ReportDialog*) { return new Probe(id); }));
-    }
-    ~ProbeTabs()
-    {
-        for (int id = report_tab::wallet; id <= report_tab::activity; ++id)
-            ReportDialog::registerTab(id, saved_[id - 1]);
+            swapped_.push_back(std::make_unique<report_tabs::ScopedTab>(id, [id](ReportDialog*) { return new Probe(id); }));
     }
 
 private:
-    QList<ReportDialog::TabFactory> saved_;
+    std::vector<std::unique_ptr<report_tabs::ScopedTab>> swapped_;
 };
 
 QList<int> idsOf(const ReportDialog& dialog)
@@ -234,7 +232,7 @@ private slots:
         Fixture f;
         ProbeTabs probes;
         f.everyTab();
-        const ReportDialog::TabFactory saved = ReportDialog::registerTab(report_tab::withdrawal, [](ReportDialog* dialog) {
+        const report_tabs::ScopedTab moving(report_tab::withdrawal, [](ReportDialog* dialog) {
             auto* view = new QPushButton(QStringLiteral("moves"));
             QObject::connect(view, &QPushButton::clicked, view, [dialog, view] {
                 dialog->changeIndex(4);
@@ -249,7 +247,6 @@ private slots:
         button->click();
         QCOMPARE(dialog->selectedId(), std::optional<int>(report_tab::inquiry));
         QTRY_VERIFY(!gone);
-        ReportDialog::registerTab(report_tab::withdrawal, saved);
     }
 
     void aListedTabWithoutAViewIsEmpty()
@@ -257,13 +254,12 @@ private slots:
         Fixture f;
         ProbeTabs probes;
         f.everyTab();
-        const ReportDialog::TabFactory saved = ReportDialog::registerTab(report_tab::betRecord, {});
+        const report_tabs::ScopedTab noView(report_tab::betRecord, {});
         QVERIFY(!ReportDialog::hasTab(report_tab::betRecord));
         ReportDialog* dialog = f.openDialog(report_tab::betRecord);
         QCOMPARE(dialog->selectedId(), std::optional<int>(report_tab::betRecord));
         QCOMPARE(dialog->headText(), i18n("betRecordTitle"));
         QVERIFY(!dialog->tabView());
-        ReportDialog::registerTab(report_tab::betRecord, saved);
     }
 
     // The home page's entries: the news icon with no tab, the link routes on theirs; a link

@@ -1,10 +1,12 @@
 // Every page of every layout comes from its layout's page table: each row, by its route name or,
 // for a page that is pushed, by its page, builds the screen of the expected type, and no row of a
 // table is left out of this list. So do the lobby halls of the default and template-5 layouts,
-// and the parts of the default lobby's category pages.
+// the parts of the default lobby's category pages, and the Malaysia report centre's tabs.
 
 #include "shell_fixture.h"
 
+#include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/components/report/report_tabs.h"
 #include "malaysia_app/my_routes.h"
 #include "pages/origin_page_table.h"
 #include "template5_app/page/t5_index_page.h"
@@ -110,6 +112,23 @@ const ExpectedHall expectedHalls[] = {
     {"t5",     10, "T5HotGamePage"},
     {"t5",     11, "T5RecentGamePage"},
 };
+
+struct ExpectedTab {
+    int id;
+    const char* titleKey;
+    const char* type;
+};
+
+const ExpectedTab expectedTabs[] = {
+    {report_tab::wallet,         "myWalletTitle",                    "ReportWallet"},
+    {report_tab::deposit,        "depositPointsTitle",               "ReportDepositPoints"},
+    {report_tab::withdrawal,     "withdrawPointsTitle",              "ReportWithdrawPoints"},
+    {report_tab::inquiry,        "depositAndWithdrawalInquiryTitle", "ReportPointRecord"},
+    {report_tab::accountBinding, "accountBindingTitle",              "ReportAccountBinding"},
+    {report_tab::tradeRecord,    "trRecordTitle",                    "ReportTradeRecord"},
+    {report_tab::betRecord,      "betRecordTitle",                   "ReportBetRecord"},
+    {report_tab::activity,       "activityPromotion",                "ReportActivity"},
+};
 // clang-format on
 
 QString typeOf(const QWidget* made) { return QString::fromLatin1(made->metaObject()->className()); }
@@ -197,6 +216,12 @@ private slots:
             QVERIFY2(halls.contains(QStringLiteral("origin %1").arg(row.hall)), qPrintable(QString::number(row.hall)));
         for (const t5_pages::HallRow& row : t5_pages::hallRows())
             QVERIFY2(halls.contains(QStringLiteral("t5 %1").arg(row.hall)), qPrintable(QString::number(row.hall)));
+
+        QSet<int> tabs;
+        for (const ExpectedTab& row : expectedTabs)
+            tabs << row.id;
+        for (const report_tabs::Row& row : report_tabs::rows())
+            QVERIFY2(tabs.contains(row.id), qPrintable(QString::number(row.id)));
     }
 
     void everyHallBuildsItsPage_data()
@@ -243,6 +268,30 @@ private slots:
         QCOMPARE(typeOf(slider), QStringLiteral("ImageSlider"));
         QCOMPARE(typeOf(footer), QStringLiteral("PageFooter"));
         QCOMPARE(typeOf(wide), QStringLiteral("BigExpandableGridView"));
+    }
+
+    void everyReportTabBuildsItsView_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("titleKey");
+        QTest::addColumn<QString>("type");
+        for (const ExpectedTab& row : expectedTabs)
+            QTest::addRow("%s", row.type) << row.id << QString::fromLatin1(row.titleKey) << QString::fromLatin1(row.type);
+    }
+    void everyReportTabBuildsItsView()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, titleKey);
+        QFETCH(QString, type);
+        kit_tests::useLayout(AppVersion::my);
+        test_support::logIn();
+        QCOMPARE(ReportDialog::titleKey(id), titleKey);
+        QVERIFY(ReportDialog::hasTab(id));
+        ReportDialog dialog;
+        QWidget* made = report_tabs::factory(id)(&dialog);
+        QVERIFY(made);
+        made->setParent(app->nav.get());
+        QCOMPARE(typeOf(made), type);
     }
 };
 

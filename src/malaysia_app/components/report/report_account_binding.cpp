@@ -4,7 +4,6 @@
 #include "engine/localization.h"
 #include "kit/layout_kit.h"
 #include "kit/widgets/gradient_button.h"
-#include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_text.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
@@ -17,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const ReportTabRegistrar registrar(report_tab::accountBinding, [](ReportDialog*) { return new ReportAccountBinding; });
 
 ReportAccountBinding::PasswordChangeOpener& passwordChangeOpener()
 {

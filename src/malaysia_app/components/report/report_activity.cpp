@@ -7,7 +7,6 @@
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/promotion_card.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
-#include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_promotion_detail.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/my_daily_award_page.h"
@@ -15,10 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace {
-const ReportTabRegistrar activityTab(report_tab::activity, [](ReportDialog*) { return new ReportActivity; });
-}  // namespace
 
 ReportActivity::ReportActivity(QWidget* parent) : QWidget(parent)
 {

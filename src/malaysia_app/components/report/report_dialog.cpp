@@ -8,13 +8,13 @@
 #include "kit/shapes.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/components/report/oval_border_painter.h"
+#include "malaysia_app/components/report/report_tabs.h"
 #include "malaysia_app/components/report/triangle_painter.h"
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/tap_label.h"
 #include "services/auth_manager.h"
 
 #include <QEasingCurve>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -22,12 +22,6 @@
 #include <QtMath>
 
 namespace {
-
-QHash<int, ReportDialog::TabFactory>& tabFactories()
-{
-    static QHash<int, ReportDialog::TabFactory> factories;
-    return factories;
-}
 
 // The list's curve: quick out of the start, slow into the end.
 QEasingCurve foldCurve()
@@ -277,19 +271,9 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-ReportDialog::TabFactory ReportDialog::registerTab(int id, TabFactory factory)
-{
-    TabFactory previous = tabFactories().value(id);
-    if (factory)
-        tabFactories().insert(id, std::move(factory));
-    else
-        tabFactories().remove(id);
-    return previous;
-}
-
 bool ReportDialog::hasTab(int id)
 {
-    return tabFactories().contains(id);
+    return bool(report_tabs::factory(id));
 }
 
 QList<int> ReportDialog::tabIdsFor(SiteVersion siteVersion, const std::optional<User>& user)
@@ -308,26 +292,7 @@ QList<int> ReportDialog::tabIdsFor(SiteVersion siteVersion, const std::optional<
 
 QString ReportDialog::titleKey(int id)
 {
-    switch (id) {
-    case report_tab::wallet:
-        return QStringLiteral("myWalletTitle");
-    case report_tab::deposit:
-        return QStringLiteral("depositPointsTitle");
-    case report_tab::withdrawal:
-        return QStringLiteral("withdrawPointsTitle");
-    case report_tab::inquiry:
-        return QStringLiteral("depositAndWithdrawalInquiryTitle");
-    case report_tab::accountBinding:
-        return QStringLiteral("accountBindingTitle");
-    case report_tab::tradeRecord:
-        return QStringLiteral("trRecordTitle");
-    case report_tab::betRecord:
-        return QStringLiteral("betRecordTitle");
-    case report_tab::activity:
-        return QStringLiteral("activityPromotion");
-    default:
-        return {};
-    }
+    return report_tabs::titleKey(id);
 }
 
 ReportDialog::ReportDialog(std::optional<int> initialTabId, QWidget* parent) : QWidget(parent)
@@ -439,7 +404,7 @@ void ReportDialog::showTab(int position)
         view_->deleteLater();
         view_ = nullptr;
     }
-    const TabFactory factory = tabFactories().value(id);
+    const report_tabs::Make& factory = report_tabs::factory(id);
     if (QWidget* view = factory ? factory(this) : nullptr) {
         view_ = view;
         column_->addWidget(view);

@@ -5,16 +5,12 @@
 // the session at the moment it opens (the site version and the user's two money flags) and stay
 // so for its life. The dialog itself asks the server for nothing: each tab loads its own data.
 //
-// Tabs plug in. A tab's source file registers the factory of its view under the tab's id:
-//
-//     namespace { const ReportTabRegistrar registrar(report_tab::wallet, [](ReportDialog*) {
-//         return new ReportWallet; }); }
-//
-// The dialog lists a tab by the session alone; a listed tab whose factory is not registered
-// shows an empty area. A view is made when its tab is chosen and deleted when another tab is
-// chosen, so a tab loads afresh each time it is chosen after another; choosing the tab on show
-// again keeps its view. A view that moves the selection itself (the withdrawal tab shows the
-// inquiry tab) calls changeIndex on the dialog it was made for; the dialog outlives its views.
+// Each tab's title and view come from its row of the report centre's tab table (report_tabs).
+// The dialog lists a tab by the session alone; a listed tab without a view shows an empty area.
+// A view is made when its tab is chosen and deleted when another tab is chosen, so a tab loads
+// afresh each time it is chosen after another; choosing the tab on show again keeps its view. A
+// view that moves the selection itself (the withdrawal tab shows the inquiry tab) calls
+// changeIndex on the dialog it was made for; the dialog outlives its views.
 //
 // Partners: AuthManager (site version, user), the tab views, MyDialog::square (its frame),
 // TrianglePainter and OvalBorderPainter (the selector), kit::OutlinedText (the titles).
@@ -46,11 +42,7 @@ inline constexpr int activity = 8;
 class ReportDialog : public QWidget {
     Q_OBJECT
 public:
-    // Makes the view of a tab, parented by the dialog afterwards.
-    using TabFactory = std::function<QWidget*(ReportDialog* dialog)>;
-    // Plugs in (or, given an empty factory, takes out) the view of a tab id; answers the factory
-    // it replaces.
-    static TabFactory registerTab(int id, TabFactory factory);
+    // Whether the tab of that id has a view to show.
     static bool hasTab(int id);
 
     // The tab ids a session is offered, in list order: version1 1, 6, 7; version2 1, 2, then 3
@@ -119,9 +111,4 @@ private:
     QVariantAnimation* fold_;
     // Where the fold rests or runs to: 0 unfolded (as the dialog opens), 1 folded away.
     qreal controller_ = 0;
-};
-
-// Registers a tab's view when the library loads.
-struct ReportTabRegistrar {
-    ReportTabRegistrar(int id, ReportDialog::TabFactory factory) { ReportDialog::registerTab(id, std::move(factory)); }
 };

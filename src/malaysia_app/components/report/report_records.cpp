@@ -2,7 +2,6 @@
 
 #include "flows/records/record_rows.h"
 #include "kit/tappable.h"
-#include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/triangle_painter.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"
 #include "malaysia_app/style/my_style.h"
@@ -133,9 +132,3 @@ ReportBetRecord::~ReportBetRecord()
 {
     delete frame_;
 }
-
-namespace {
-const ReportTabRegistrar inquiryTab(report_tab::inquiry, [](ReportDialog*) { return new ReportPointRecord; });
-const ReportTabRegistrar tradeTab(report_tab::tradeRecord, [](ReportDialog*) { return new ReportTradeRecord; });
-const ReportTabRegistrar betTab(report_tab::betRecord, [](ReportDialog*) { return new ReportBetRecord; });
-}  // namespace

@@ -14,7 +14,6 @@
 #include "kit/tappable.h"
 #include "kit/text_label.h"
 #include "kit/tile_images.h"
-#include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/report_kit.h"
 #include "engine/localization.h"
 #include "malaysia_app/style/my_style.h"
@@ -224,8 +223,6 @@ private:
 
     kit::TileImages* images_;
 };
-
-const ReportTabRegistrar walletTab(report_tab::wallet, [](ReportDialog*) { return new ReportWallet; });
 
 }  // namespace
 

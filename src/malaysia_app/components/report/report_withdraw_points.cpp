@@ -4,7 +4,6 @@
 #include "engine/navigator.h"
 #include "kit/layout_kit.h"
 #include "kit/money/turnover_card.h"
-#include "malaysia_app/components/report/report_dialog.h"
 #include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
@@ -15,20 +14,7 @@
 #include "malaysia_app/widget/my_amt_level_card.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-
-const ReportTabRegistrar registrar(report_tab::withdrawal, [](ReportDialog* dialog) {
-    QPointer<ReportDialog> owner(dialog);
-    return new ReportWithdrawPoints([owner](int position) {
-        if (owner)
-            owner->changeIndex(position);
-    });
-});
-
-}  // namespace
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "kit/spinner.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/wrap_row.h"
-#include "malaysia_app/components/report/report_dialog.h"
 #include "flows/money/currency.h"
 #include "kit/widgets/bank_card.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
@@ -28,12 +27,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-
-const ReportTabRegistrar registrar(report_tab::deposit, [](ReportDialog*) { return new ReportDepositPoints; });
-
-}  // namespace
 
 ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     : QWidget(parent),
