@@ -5,11 +5,11 @@
 #include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
 #include "kit/button.h"
+#include "kit/paint.h"
 #include "util/route_util.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 ErrMsgDialog::ErrMsgDialog(const QString& message, QWidget* parent) : QWidget(parent)
@@ -61,7 +61,5 @@ void ErrMsgDialog::paintEvent(QPaintEvent*)
     const auto& em = originStyles().errMsg;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), em.radius, em.radius);
-    p.fillPath(box, em.background);
+    kit::fillRounded(p, QRectF(rect()), em.radius, em.background);
 }

@@ -5,6 +5,7 @@
 #include "dialog/origin_layout_kit.h"
 #include "engine/localization.h"
 #include "engine/navigator.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
 #include "kit/shapes.h"
 #include "util/route_util.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,7 +124,5 @@ void MailContentDialog::paintEvent(QPaintEvent*)
     const auto& mc = originStyles().mailContent;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), mc.radius, mc.radius);
-    p.fillPath(box, mc.fill);
+    kit::fillRounded(p, QRectF(rect()), mc.radius, mc.fill);
 }

@@ -3,11 +3,11 @@
 #include "component/origin_style.h"
 #include "dialog/origin_layout_kit.h"
 #include "engine/navigator.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
@@ -90,7 +90,5 @@ void PromoDialogFrame::paintEvent(QPaintEvent*)
     const auto& st = originStyles().promoDialog;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), st.radius, st.radius);
-    p.fillPath(box, fill_);
+    kit::fillRounded(p, QRectF(rect()), st.radius, fill_);
 }

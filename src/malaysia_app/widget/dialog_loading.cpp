@@ -1,5 +1,6 @@
 #include "malaysia_app/widget/dialog_loading.h"
 
+#include "kit/paint.h"
 #include "malaysia_app/style/my_style.h"
 
 #include <QMouseEvent>
@@ -25,9 +26,7 @@ protected:
         const auto& st = myStyles().loading;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), st.cornerRadius, st.cornerRadius);
-        p.fillPath(box, myStyles().dialogFrame.panelFill);
+        kit::fillRounded(p, QRectF(rect()), st.cornerRadius, myStyles().dialogFrame.panelFill);
         const int ticks = 12;
         const qreal r = st.spinnerRadius;
         const int head = int(m_phase * ticks) % ticks;
