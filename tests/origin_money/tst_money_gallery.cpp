@@ -28,7 +28,7 @@ bool inside(const QWidget* widget, const QWidget* window)
     return window->rect().contains(box);
 }
 
-QByteArray typesReply()
+QByteArray galleryTypesReply()
 {
     return R"({"code":0,"message":"","data":[)"
            R"({"id":1,"title_lang":{"en":"Bank transfer"},"isFirst":true,"firstMinAmount":"300","data":[)"
@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(QSize, size);
         Fixture f(size);
-        f.site.answer("/Deposit/channel", Reply::json(typesReply()));
+        f.site.answer("/Deposit/channel", Reply::json(galleryTypesReply()));
         auto* page = f.push(new DepositPointPage);
         QTRY_VERIFY(!page->isLoading());
         for (auto* tile : page->typeTiles())
