@@ -111,11 +111,6 @@ FormField* FeedbackFields::makeContact(Contact contact, const FieldStyle& style,
     return field;
 }
 
-FormField* FeedbackFields::contact(Contact which) const
-{
-    return this->*kindOf(which).field;
-}
-
 void FeedbackFields::retranslate()
 {
     report->setPlaceholderText(i18n("contentlimithint"));

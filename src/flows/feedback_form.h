@@ -73,7 +73,6 @@ struct FeedbackFields {
     // its hint in `hint`.
     void makeReport(const TextStyle& text, const QColor& hint);
     FormField* makeContact(Contact contact, const FieldStyle& style, QWidget* parent = nullptr);
-    FormField* contact(Contact contact) const;
     // The hints in the current language.
     void retranslate();
 
