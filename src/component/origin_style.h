@@ -5,6 +5,7 @@
 
 #include "component/game_point_center/point_panel.h"
 #include "component/origin_palette.h"
+#include "flows/add_bank_card.h"
 #include "kit/choice_tile.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
@@ -671,23 +672,15 @@ struct OriginStyleSet : kit::StyleSet {
 
     // The add-bank card of the withdrawal page.
     struct AddBankStyle {
-        int collapsedHeight = 0;
-        qreal collapsedRadius = 0;
-        int expandedHeight = 0;
-        qreal expandedRadius = 0;
-        int changeMs = 0;
-        int plusSize = 0;
+        kit::AddBankCard::Measures measures;
         const char* plusClosed = nullptr;  // black on the gold
         const char* plusOpen = nullptr;  // white on the veil
         qreal titleSize = 0;
         QFont::Weight titleWeight = QFont::Normal;
         kit::TextStyle bankLabel;
-        int dropDownHeight = 0;
         int cancelHeight = 0;
         int addHeight = 0;
         qreal addSpacing = 0;  // letters of the add button
-        int buttonGap = 0;  // between the two buttons
-        int sideInset = 0;
         QColor lineClosed;  // the plus and the title, closed ...
         QColor lineOpen;  // ... and open
         QColor openFill;

@@ -24,20 +24,20 @@ AddBankCard::AddBankCard(Look look, std::function<void()> bankAddedCallback, QWi
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(look_.collapsedHeight);
+    setFixedHeight(look_.measures.collapsedHeight);
     setCursor(Qt::PointingHandCursor);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(look_.gap);
+    column->setSpacing(look_.measures.gap);
     column->setSizeConstraint(QLayout::SetNoConstraint);
 
     // The line that shows while the card is closed.
     auto* line = new QWidget(this);
-    line->setFixedHeight(look_.collapsedHeight);
+    line->setFixedHeight(look_.measures.collapsedHeight);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* lineRow = new QHBoxLayout(line);
-    lineRow->setContentsMargins(look_.sideInset, 0, look_.sideInset, 0);
+    lineRow->setContentsMargins(look_.measures.sideInset, 0, look_.measures.sideInset, 0);
     lineRow->setSpacing(8);
     plus_ = new QLabel(line);
     lineRow->addWidget(plus_);
@@ -48,15 +48,15 @@ AddBankCard::AddBankCard(Look look, std::function<void()> bankAddedCallback, QWi
     // The bank drop-down: only while the site has banks.
     bankRow_ = new QWidget(this);
     auto* bankColumn = new QVBoxLayout(bankRow_);
-    bankColumn->setContentsMargins(look_.sideInset, 0, look_.sideInset, 0);
-    bankColumn->setSpacing(look_.gap);
+    bankColumn->setContentsMargins(look_.measures.sideInset, 0, look_.measures.sideInset, 0);
+    bankColumn->setSpacing(look_.measures.gap);
     auto* bankLabel = new QLabel(i18n("bankTitle"), bankRow_);
     bankLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     applyText(bankLabel, look_.bankLabel);
     bankColumn->addWidget(bankLabel);
     dropDown_ = new ChoiceBox(look_.dropDown, bankRow_);
     dropDown_->setTitle(i18n("bankTitle"));
-    dropDown_->setFixedHeight(look_.dropDownHeight);
+    dropDown_->setFixedHeight(look_.measures.dropDownHeight);
     connect(dropDown_, &ChoiceBox::activated, this, [this](int index) {
         if (index >= 0 && index < form_.banks().size())
             form_.chooseBank(form_.banks().at(index).title);
@@ -75,9 +75,9 @@ AddBankCard::AddBankCard(Look look, std::function<void()> bankAddedCallback, QWi
     branch_ = field(tk("bankBranch"), &form_.branch);
     number_ = field(tk("accountNumber"), &form_.accountNumber);
 
-    column->addSpacing(look_.buttonsTop);
+    column->addSpacing(look_.measures.buttonsTop);
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(look_.buttonGap);
+    buttons->setSpacing(look_.measures.buttonGap);
     buttons->addStretch();
     cancel_ = look_.button(i18n("cancelTitle"), [this] { cancel(); }, false, this);
     add_ = look_.button(i18n("addBtn"), [this] { create(); }, true, this);
@@ -93,11 +93,12 @@ AddBankCard::AddBankCard(Look look, std::function<void()> bankAddedCallback, QWi
             look_.showBusy(add_, busy);
     });
 
-    change_->setDuration(look_.changeMs);
-    change_->setEasingCurve(look_.curve);
+    change_->setDuration(look_.measures.changeMs);
+    change_->setEasingCurve(look_.measures.curve);
     connect(change_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         shape_ = value.toReal();
-        setFixedHeight(qRound(look_.collapsedHeight + (look_.expandedHeight - look_.collapsedHeight) * shape_));
+        const Measures& m = look_.measures;
+        setFixedHeight(qRound(m.collapsedHeight + (m.expandedHeight - m.collapsedHeight) * shape_));
         update();
     });
 
@@ -141,8 +142,10 @@ void AddBankCard::showFields()
 void AddBankCard::showLine()
 {
     const bool open = form_.expanded();
-    if (look_.plus)
-        plus_->setPixmap(look_.plus(open, QSize(look_.plusSize, look_.plusSize), devicePixelRatioF()));
+    if (look_.plus) {
+        const int size = look_.measures.plusSize;
+        plus_->setPixmap(look_.plus(open, QSize(size, size), devicePixelRatioF()));
+    }
     if (look_.title)
         applyText(title_, look_.title(open));
 }
@@ -214,8 +217,8 @@ void AddBankCard::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(rect());
-    const qreal radius = qMin(look_.collapsedRadius + (look_.expandedRadius - look_.collapsedRadius) * shape_,
-                              box.height() / 2);
+    const Measures& m = look_.measures;
+    const qreal radius = qMin(m.collapsedRadius + (m.expandedRadius - m.collapsedRadius) * shape_, box.height() / 2);
     look_.paint(p, box, radius, shape_);
 }
 

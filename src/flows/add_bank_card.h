@@ -36,7 +36,9 @@ class ChoiceBox;
 class AddBankCard : public QWidget {
     Q_OBJECT
 public:
-    struct Look {
+    // Its heights and corners, closed and open, the change between the two and the room between
+    // its parts: the values a layout's style set holds for its card.
+    struct Measures {
         int collapsedHeight = 40;
         int expandedHeight = 415;
         qreal collapsedRadius = 25;
@@ -49,6 +51,10 @@ public:
         int buttonGap = 20;   // between the two buttons
         int plusSize = 22;
         int dropDownHeight = 42;
+    };
+
+    struct Look {
+        Measures measures;
         // The line's plus and title, for the closed or the open card.
         std::function<QPixmap(bool open, QSize size, qreal devicePixelRatio)> plus;
         std::function<TextStyle(bool open)> title;

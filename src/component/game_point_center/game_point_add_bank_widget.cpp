@@ -12,18 +12,8 @@ namespace {
 kit::AddBankCard::Look look()
 {
     const auto& ab = originStyles().addBank;
-    const auto& pc = originStyles().pointCentre;
     kit::AddBankCard::Look l;
-    l.collapsedHeight = ab.collapsedHeight;
-    l.expandedHeight = ab.expandedHeight;
-    l.collapsedRadius = ab.collapsedRadius;
-    l.expandedRadius = ab.expandedRadius;
-    l.changeMs = ab.changeMs;
-    l.sideInset = ab.sideInset;
-    l.gap = pc.sectionGap;
-    l.buttonGap = ab.buttonGap;
-    l.plusSize = ab.plusSize;
-    l.dropDownHeight = ab.dropDownHeight;
+    l.measures = ab.measures;
     // Black on the gold of the closed card, white on the veil of the open one.
     l.plus = [](bool open, QSize size, qreal ratio) {
         const auto& ab = originStyles().addBank;

@@ -4,13 +4,13 @@
 // layout's palette. Widgets read these records instead of holding literals, so the look of the
 // layout can be checked and changed in one place.
 
+#include "flows/add_bank_card.h"
 #include "kit/daily_award_view.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
 #include "malaysia_app/style/my_palette.h"
 
 #include <QColor>
-#include <QEasingCurve>
 #include <QFont>
 #include <QList>
 #include <QMargins>
@@ -1005,25 +1005,17 @@ struct MyStyleSet : kit::StyleSet {
         // The turnover card on the withdrawal tab
         QColor turnoverCard;
                 struct AddBank {
-            int collapsedHeight = 0;
-            qreal collapsedRadius = 0;
-            int expandedHeight = 0;
-            qreal expandedRadius = 0;
-            int changeMs = 0;
-            QEasingCurve curve;  // of the change between closed and open
+            kit::AddBankCard::Measures measures;
             qreal expandedOpacity = 0;
             QList<QColor> fill;
-            int plusSize = 0;
             const char* plus = nullptr;
             qreal titleSize = 0;
             QFont::Weight titleWeight = QFont::Normal;
             QColor title;
             kit::TextStyle bankLabel;
-            int dropDownHeight = 0;
             qreal buttonHeight = 0;
             qreal buttonWidth = 0;
             qreal buttonSpacing = 0;  // letters
-            int buttonGap = 0;  // between the two buttons
         };
         AddBank addBank;
         struct Binding {

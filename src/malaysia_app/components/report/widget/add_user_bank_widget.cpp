@@ -13,20 +13,8 @@ namespace {
 kit::AddBankCard::Look look()
 {
     const auto& ab = myStyles().reportForm.addBank;
-    const auto& fs = myStyles().reportForm;
     kit::AddBankCard::Look l;
-    l.collapsedHeight = ab.collapsedHeight;
-    l.expandedHeight = ab.expandedHeight;
-    l.collapsedRadius = ab.collapsedRadius;
-    l.expandedRadius = ab.expandedRadius;
-    l.changeMs = ab.changeMs;
-    l.curve = ab.curve;
-    l.sideInset = fs.sideInset;
-    l.gap = fs.sectionGap;
-    l.buttonsTop = fs.sectionGap;
-    l.buttonGap = ab.buttonGap;
-    l.plusSize = ab.plusSize;
-    l.dropDownHeight = ab.dropDownHeight;
+    l.measures = ab.measures;
     l.plus = [](bool, QSize size, qreal ratio) {
         return engine::assets::pixmap(QString::fromLatin1(myStyles().reportForm.addBank.plus), size, ratio);
     };
