@@ -29,7 +29,7 @@ void SearchBox::paintEvent(QPaintEvent*)
 // ---- Chip -------------------------------------------------------------------------------------
 
 Chip::Chip(const QString& title, const ExpandableGridView::Look& look, QWidget* parent)
-    : QAbstractButton(parent), colour_(look.chip), radius_(look.chipRadius), padding_(look.chipPadding)
+    : QAbstractButton(parent), colour_(look.style.chip), radius_(look.style.chipRadius), padding_(look.style.chipPadding)
 {
     const auto& gg = originStyles().gameGrid;
     setText(title);

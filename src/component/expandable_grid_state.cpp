@@ -158,18 +158,18 @@ void ExpandableGridView::rebuildMenu()
         band_ = new QWidget(menuHolder_);
         band_->setAutoFillBackground(true);
         QPalette pal = band_->palette();
-        pal.setColor(QPalette::Window, look_.band);
+        pal.setColor(QPalette::Window, look_.style.band);
         band_->setPalette(pal);
         auto* bandColumn = new QVBoxLayout(band_);
-        bandColumn->setContentsMargins(look_.bandInset, gg.bandGap, look_.bandInset, gg.bandGap);
+        bandColumn->setContentsMargins(look_.style.bandInset, gg.bandGap, look_.style.bandInset, gg.bandGap);
         makerBar_ = new GameMakerBar(band_);
         makerBar_->setPlatforms(platforms_, selected_);
         connect(makerBar_, &GameMakerBar::tapped, this, &ExpandableGridView::selectPlatform);
         bandColumn->addWidget(makerBar_);
         menu->setContentsMargins(0, 0, 0, 0);
-        if (look_.bandMaxWidth > 0) {
+        if (look_.style.bandMaxWidth > 0) {
             // Centred: the room it leaves goes to both sides.
-            band_->setMaximumWidth(look_.bandMaxWidth);
+            band_->setMaximumWidth(look_.style.bandMaxWidth);
             auto* centred = new QHBoxLayout;
             centred->setContentsMargins(0, 0, 0, 0);
             centred->addStretch();
@@ -184,7 +184,7 @@ void ExpandableGridView::rebuildMenu()
     }
     case GameListStyle::old: {
         tabRow_ = new PlatformStrip(Qt::Horizontal, menuHolder_);
-        tabRow_->setGround(look_.band);
+        tabRow_->setGround(look_.style.band);
         tabRow_->setFixedHeight(gg.tabRowHeight);
         connect(tabRow_, &PlatformStrip::tapped, this, &ExpandableGridView::selectPlatform);
         QList<PlatformStrip::Cell> tabs;

@@ -46,22 +46,19 @@ ExpandableGridView::Sources ExpandableGridView::Sources::site()
 
 ExpandableGridView::Look ExpandableGridView::Look::origin()
 {
-    const auto& gg = originStyles().gameGrid;
+    return of(originStyles().gameGrid.look);
+}
+
+ExpandableGridView::Look ExpandableGridView::Look::of(HallGridLook style)
+{
     Look look;
-    look.grid = themed(gg.grid);
-    look.cardList = themed(gg.cardList);
-    look.wideColumn = gg.wideColumn;
+    look.style = std::move(style);
+    look.style.grid = themed(look.style.grid);
+    look.style.cardList = themed(look.style.cardList);
     look.contentWidth = [](int screen) {
         const auto& gg = originStyles().gameGrid;
         return layout_util::isLayWidBig(screen) ? gg.wideContent : qRound(screen * gg.contentShare);
     };
-    look.band = gg.band;
-    look.fieldWidth = gg.fieldWidth;
-    look.wideFieldWidth = gg.wideFieldWidth;
-    look.fieldBorder = gg.fieldBorder;
-    look.chip = gg.chip;
-    look.chipPadding = gg.chipPadding;
-    look.jackpotBadgeTop = gg.jackpotBadgeTop;
     look.banner = [](qint64 platformId, const GameCatagory& platform, std::optional<double> jackpot, QWidget* parent,
                      engine::Clock& clock) {
         return new JpBanner(platformId, platform, jackpot, parent, kit::JackpotCounter::siteRequest(), clock);
@@ -117,7 +114,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     body->setSpacing(0);
     side_ = new PlatformStrip(Qt::Vertical, column_);
     side_->setFixedWidth(gg.sideWidth);
-    side_->setGround(look_.band);
+    side_->setGround(look_.style.band);
     side_->hide();
     connect(side_, &PlatformStrip::tapped, this, &ExpandableGridView::selectPlatform);
     body->addWidget(side_, 0, Qt::AlignTop);
@@ -143,7 +140,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     auto* searchLine = new QHBoxLayout(searchRow_);
     searchLine->setContentsMargins(0, 0, gg.gap, 0);
     searchLine->setSpacing(0);
-    searchBox_ = new grid_parts::SearchBox(look_.fieldBorder, look_.fieldRadius, searchRow_);
+    searchBox_ = new grid_parts::SearchBox(look_.style.fieldBorder, look_.style.fieldRadius, searchRow_);
     searchBox_->setFixedHeight(gg.fieldHeight);
     auto* boxLine = new QHBoxLayout(searchBox_);
     boxLine->setContentsMargins(gg.searchSlot, 0, gg.fieldPadding, 0);
@@ -279,9 +276,9 @@ kit::GameGrid* ExpandableGridView::makeGrid()
     if (form_ == GridForm::wide)
         grid->setGridStyle(themed(listStyle_ == ListStyle::card ? gg.wideCardList : gg.wideGrid));
     else
-        grid->setGridStyle(listStyle_ == ListStyle::card ? look_.cardList : look_.grid);
+        grid->setGridStyle(listStyle_ == ListStyle::card ? look_.style.cardList : look_.style.grid);
     grid->followDisplaySetting();
-    grid->setDecoration([badgeTop = look_.jackpotBadgeTop](QPainter& painter, const kit::TileInfo& tile) {
+    grid->setDecoration([badgeTop = look_.style.jackpotBadgeTop](QPainter& painter, const kit::TileInfo& tile) {
         const auto& gg = originStyles().gameGrid;
         if (tile.display != kit::GameDisplay::list || !tile.game.jp())
             return;
@@ -334,7 +331,7 @@ int ExpandableGridView::columnWidth(int width) const
     const int screen = layout_util::screenWidth(this);
     if (!layout_util::isLayWidBig(screen))
         return qMin(width, screen);
-    return look_.wideColumn > 0 ? qMin(width, look_.wideColumn) : width;
+    return look_.style.wideColumn > 0 ? qMin(width, look_.style.wideColumn) : width;
 }
 
 void ExpandableGridView::sizeColumns()
@@ -349,15 +346,15 @@ void ExpandableGridView::sizeColumns()
         content_->setMinimumHeight(layout_util::screenHeight(this) / 2);
         top_->setMaximumHeight(qRound(screen * wg.sliderShare));
         const int tools = (w - wg.sliderGap) * wg.toolsShares / (wg.sliderShares + wg.toolsShares);
-        searchBox_->setFixedWidth(qMax(0, qMin(gg.wideFieldWidth, tools - gg.toggleSize - gg.gap)));
+        searchBox_->setFixedWidth(qMax(0, qMin(gg.look.wideFieldWidth, tools - gg.toggleSize - gg.gap)));
         column_->setGeometry(0, 0, w, height());
         return;
     }
     const bool wide = layout_util::isLayWidBig(screen);
     content_->setFixedWidth(qMax(0, qMin(look_.contentWidth(screen),
                                          columnWidth(width()) - (side_->isVisibleTo(this) ? side_->width() : 0))));
-    searchBox_->setFixedWidth(
-        qMax(0, qMin(wide ? look_.wideFieldWidth : look_.fieldWidth, content_->width() - gg.toggleSize - gg.gap)));
+    const int field = wide ? look_.style.wideFieldWidth : look_.style.fieldWidth;
+    searchBox_->setFixedWidth(qMax(0, qMin(field, content_->width() - gg.toggleSize - gg.gap)));
     const int w = columnWidth(width());
     column_->setGeometry((width() - w) / 2, 0, w, height());
 }

@@ -27,6 +27,7 @@
 // it, in expandable_grid_state.cpp; its small parts in expandable_grid_parts.h and the old menu's
 // strips in platform_strip.h.
 
+#include "component/hall_grid_look.h"
 #include "component/platform_strip.h"
 #include "engine/clock.h"
 #include "flows/game_grid.h"
@@ -79,30 +80,18 @@ public:
 
     // What differs between the layouts' grids.
     struct Look {
-        kit::GameGridStyle grid;      // grid display and the row cards of the list
-        kit::GameGridStyle cardList;  // ListStyle::card
-        // On a wide screen: the control's column (0: as wide as the control), the content column
-        // and the search field; on a narrow one the content's share of the screen.
-        int wideColumn = 0;
+        HallGridLook style;
+        // The content column's width on a screen this wide.
         std::function<int(int screenWidth)> contentWidth;
-        int fieldWidth = 0;
-        int wideFieldWidth = 0;
-        qreal fieldRadius = -1;  // negative: half the field's height
-        QColor fieldBorder;
-        QColor chip;
-        qreal chipRadius = -1;  // negative: half the chip's height
-        int chipPadding = 0;    // left and right of a chip's title, together
-        // Behind the menus (the tile grid's band, the old style's tab row and side column).
-        QColor band;
-        // The band of the tile-grid menu: at most this wide (0: the column), centred, and inset.
-        int bandMaxWidth = 0;
-        int bandInset = 0;
-        qreal jackpotBadgeTop = 0;  // of a list row
         // The banner of the selected platform's figure.
         std::function<JpBanner*(qint64 platformId, const GameCatagory& platform, std::optional<double> jackpot,
                                 QWidget* parent, engine::Clock& clock)>
             banner;
+        // The default layout's: its style set's look, its content column and its banner.
         static Look origin();
+        // `style` with the tiles' titles in the theme's colour, which the player may change, the
+        // default layout's content column and banner.
+        static Look of(HallGridLook style);
     };
 
     ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle = ListStyle::normal,

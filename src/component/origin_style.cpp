@@ -730,12 +730,21 @@ void setShared(OriginStyleSet& s)
         .labelText = c(op::white),
     };
     s.gameGrid = {
+        .look = {
+            .wideColumn = 700,
+            .fieldWidth = 300,
+            .wideFieldWidth = 350,
+            .fieldBorder = c(op::fieldBorder),
+            .chip = c(op::chipBlue),
+            .chipPadding = 12,
+            .band = c(op::darkBlue),
+            .jackpotBadgeTop = 12.5,
+        },
         .topGap = 5,
         .smallGap = 5,
         .gap = 10,
         .gmRowGap = 5,
         .bandGap = 10,
-        .band = c(op::darkBlue),
         .tabRowHeight = 38,
         .tabCount = 5,
         .allTabShares = 2,
@@ -746,17 +755,13 @@ void setShared(OriginStyleSet& s)
         .stripSelected = c(op::white),
         .stripTitle = c(op::white),
         .stripTitleSize = 11,
-        .wideColumn = 700,
         .wideContent = 616,
         .contentShare = 0.88,
         .searchRowHeight = 44,
-        .fieldWidth = 300,
-        .wideFieldWidth = 350,
         .fieldHeight = 32,
         .fieldPadding = 8,
         .fieldTextSize = 14,
         .fieldFill = c(op::white),
-        .fieldBorder = c(op::fieldBorder),
         .fieldText = c(op::charcoal),
         .searchSlot = 32,
         .searchIconSize = 18,
@@ -767,9 +772,7 @@ void setShared(OriginStyleSet& s)
         .chipHeight = 20,
         .chipMinWidth = 38,
         .chipMaxWidth = 150,
-        .chipPadding = 12,
         .chipTextSize = 12,
-        .chip = c(op::chipBlue),
         .chipSpacing = 5,
         .chipRunSpacing = 10,
         .chipsBottomGap = 15,
@@ -778,11 +781,10 @@ void setShared(OriginStyleSet& s)
         .ruleThickness = 2,
         .rule = c(op::white),
         .jackpotBadge = 50,
-        .jackpotBadgeTop = 12.5,
         .jackpotBadgeRight = 5,
         .jackpotBadgeIcon = "assets/index/icon/icon_jackpot.png",
     };
-    kit::GameGridStyle& grid = s.gameGrid.grid;
+    kit::GameGridStyle& grid = s.gameGrid.look.grid;
     grid.view.background = Qt::transparent;
     grid.view.scrollBar.width = 0;  // the page scrolls, not the grid
     grid.grid = {kit::columns::narrow, 0.58, 0, 3, 0};
@@ -802,7 +804,7 @@ void setShared(OriginStyleSet& s)
     grid.row.titleGap = 14;
     grid.row.titleTop = 4;
     grid.row.titleColor = c(op::white);
-    s.gameGrid.cardList = kit::variant(grid, [](kit::GameGridStyle& g) {
+    s.gameGrid.look.cardList = kit::variant(grid, [](kit::GameGridStyle& g) {
         g.row.shape = kit::GameRowStyle::Shape::picture;
         g.row.height = 0;
         g.row.cardRadius = 20;
@@ -812,7 +814,7 @@ void setShared(OriginStyleSet& s)
         g.tile.imageSize = QSize(130, 130);
     };
     s.gameGrid.wideGrid = kit::variant(grid, wide);
-    s.gameGrid.wideCardList = kit::variant(s.gameGrid.cardList, wide);
+    s.gameGrid.wideCardList = kit::variant(s.gameGrid.look.cardList, wide);
     s.jackpot = {
         .figure = c(op::jackpotGold),
         .figureFamily = "NeutraText",

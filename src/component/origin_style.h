@@ -4,6 +4,7 @@
 // instead of holding literals.
 
 #include "component/game_point_center/point_panel.h"
+#include "component/hall_grid_look.h"
 #include "component/origin_palette.h"
 #include "flows/add_bank_card.h"
 #include "kit/choice_tile.h"
@@ -493,12 +494,11 @@ struct OriginStyleSet : kit::StyleSet {
 
     // The hall's game grid (narrow form).
     struct GameGridStyle {
-        // The tiles and rows of the games: 120 a column by the screen, 5 once it is 700 wide, 3 between
-        // columns, tiles 0.58 as wide as high, the picture at most 128 with the title under it. The
+        // What the template-5 grid re-skins. Its tiles and rows of the games: 120 a column by the
+        // screen, 5 once it is 700 wide, 3 between columns, tiles 0.58 as wide as high, the picture
+        // at most 128 with the title under it; the same with the picture card in list mode. The
         // tiles' titles take the theme's colour, which the player may change: the grid sets it.
-        kit::GameGridStyle grid;
-        // The same with the picture card in list mode.
-        kit::GameGridStyle cardList;
+        HallGridLook look;
         // The wide grid's: as many columns as tiles of 150 and 10 between start in the list's width,
         // 10 between rows, tiles 0.6 as wide as high, the picture 130 (the rows of list mode as above).
         kit::GameGridStyle wideGrid;
@@ -508,7 +508,6 @@ struct OriginStyleSet : kit::StyleSet {
         int gap = 0;
         int gmRowGap = 0;  // above and below the logo row
         int bandGap = 0;  // above and below the tile grid in its band
-        QColor band;
         int tabRowHeight = 0;
         int tabCount = 0;  // platforms in the tab row; the rest in the side column
         int allTabShares = 0;
@@ -519,17 +518,13 @@ struct OriginStyleSet : kit::StyleSet {
         QColor stripSelected;
         QColor stripTitle;
         int stripTitleSize = 0;
-        int wideColumn = 0;  // the control's width on a wide screen
-        int wideContent = 0;  // the content column's on a wide screen ...
+        int wideContent = 0;  // the content column's width on a wide screen ...
         qreal contentShare = 0;  // ... and its share of a narrow one
         int searchRowHeight = 0;
-        int fieldWidth = 0;
-        int wideFieldWidth = 0;
         int fieldHeight = 0;
         int fieldPadding = 0;
         int fieldTextSize = 0;
         QColor fieldFill;
-        QColor fieldBorder;
         QColor fieldText;
         int searchSlot = 0;
         int searchIconSize = 0;
@@ -540,9 +535,7 @@ struct OriginStyleSet : kit::StyleSet {
         int chipHeight = 0;
         int chipMinWidth = 0;
         int chipMaxWidth = 0;
-        int chipPadding = 0;
         int chipTextSize = 0;
-        QColor chip;
         int chipSpacing = 0;
         int chipRunSpacing = 0;
         int chipsBottomGap = 0;
@@ -551,7 +544,6 @@ struct OriginStyleSet : kit::StyleSet {
         int ruleThickness = 0;
         QColor rule;
         int jackpotBadge = 0;
-        qreal jackpotBadgeTop = 0;
         int jackpotBadgeRight = 0;
         const char* jackpotBadgeIcon = nullptr;
     };

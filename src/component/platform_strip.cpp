@@ -16,7 +16,7 @@ QString titleOf(const GameCatagory& platform)
 }  // namespace
 
 PlatformStrip::PlatformStrip(Qt::Orientation orientation, QWidget* parent)
-    : kit::Tappable<QWidget>({}, parent), orientation_(orientation), ground_(originStyles().gameGrid.band)
+    : kit::Tappable<QWidget>({}, parent), orientation_(orientation), ground_(originStyles().gameGrid.look.band)
 {
     setOnTapAt([this](QPoint, QPoint at) {
         for (int i = 0; i < cells_.size(); ++i) {

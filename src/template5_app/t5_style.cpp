@@ -53,18 +53,27 @@ void setLobby(T5StyleSet& s)
                   .figureMiddle = 0.6,
                   .figureInset = 5};
 
-    s.hallGrid = {.band = c(tp::slate),
-                  .fieldBorder = c(tp::charcoal),
-                  .fieldRadius = 5,
-                  .chipRadius = 11,
-                  .chipPadding = 10,
-                  .bandMaxWidth = 700,
-                  .bandInset = 5,
-                  .contentShare = 0.88,
-                  .wideContentShare = 0.7,
-                  .rowHeight = 100,
-                  .rowPicture = 90,
-                  .jackpotBadgeTop = 20};
+    // The default hall grid re-skinned: template-5's columns, rows 100 high with a picture of 90,
+    // no column of its own on a wide screen, a slate band of at most 700.
+    const auto cells = [](kit::GameGridStyle& g) {
+        g.grid.columns = kit::columns::template5;
+        g.row.height = 100;
+        g.row.imageSize = QSize(90, 90);
+    };
+    s.gameGrid.look = kit::variant(s.gameGrid.look, [&](HallGridLook& look) {
+        look.grid = kit::variant(look.grid, cells);
+        look.cardList = kit::variant(look.cardList, cells);
+        look.wideColumn = 0;
+        look.fieldRadius = 5;
+        look.fieldBorder = c(tp::charcoal);
+        look.chipRadius = 11;
+        look.chipPadding = 10;  // 5 at each side of a chip's title
+        look.band = c(tp::slate);
+        look.bandMaxWidth = 700;
+        look.bandInset = 5;
+        look.jackpotBadgeTop = 20;
+    });
+    s.hallGrid = {.contentShare = 0.88, .wideContentShare = 0.7};
 
     s.hotGameTab = {.outer = 6, .headingGap = 5, .listGap = 5, .gridHeight = 310, .forwardShort = 55, .wideShare = 0.7};
 

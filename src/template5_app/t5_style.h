@@ -44,19 +44,10 @@ struct T5StyleSet : OriginStyleSet {
     };
     JpBannerStyle jpBanner;
 
+    // The hall grid's content column (its look is the inherited gameGrid's, re-skinned).
     struct HallGridStyle {
-        QColor band;  // behind the provider menus
-        QColor fieldBorder;
-        qreal fieldRadius = 0;
-        qreal chipRadius = 0;
-        int chipPadding = 0;  // 5 at each side of a chip's title
-        int bandMaxWidth = 0;
-        int bandInset = 0;
         qreal contentShare = 0;      // of the screen, for the content column ...
         qreal wideContentShare = 0;  // ... from 700 up
-        int rowHeight = 0;           // a game's row in list display
-        int rowPicture = 0;
-        qreal jackpotBadgeTop = 0;
     };
     HallGridStyle hallGrid;
 
