@@ -1262,22 +1262,28 @@ void setFeed(OriginStyleSet& s)
         .statusPadding = {5, 15, 5, 15},
     };
     s.dailyAward = {
-        .maxWidth = 500,
-        .padding = {15, 15, 15, 15},
+        .panel = {
+            .maxWidth = 500,
+            .padding = {15, 15, 15, 15},
+            .titleSize = 18,
+            .subtitleSize = 14,  // as the text
+            .textSize = 14,
+            .text = c(op::white),
+            .gap = 10,
+            .coinSize = 20,
+            .coinGap = 5,
+            .sectionGap = 20,
+            .tileSpacing = 10,
+            .contentTitle = c(op::contentGold),
+            .contentTitleSize = 18,
+            .buttonsGap = 20,  // as around the tiles
+            .button = QSizeF(s.promoDialog.button),
+            .buttonTextSize = s.promoDialog.buttonTextSize,
+            .coinPath = "assets/activity/coin.png",
+        },
         .top = c(op::awardPurpleTop),
         .bottom = c(op::awardPurpleBottom),
         .radius = 10,
-        .text = c(op::white),
-        .titleSize = 18,
-        .textSize = 14,
-        .gap = 10,
-        .coinSize = 20,
-        .coinGap = 5,
-        .sectionGap = 20,
-        .tileSpacing = 10,
-        .contentTitle = c(op::contentGold),
-        .contentTitleSize = 18,
-        .coinPath = "assets/activity/coin.png",
     };
 
     // Colours laid evenly from top to bottom.

@@ -7,6 +7,7 @@
 #include "component/hall_grid_look.h"
 #include "component/origin_palette.h"
 #include "flows/add_bank_card.h"
+#include "kit/daily_award_view.h"
 #include "kit/choice_tile.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
@@ -1057,24 +1058,12 @@ struct OriginStyleSet : kit::StyleSet {
     };
     PromoRecordCardStyle promoRecordCard;
 
-    // The daily log-in bonus panel
+    // The daily log-in bonus dialog: the kit's panel on a purple ground.
     struct DailyAwardStyle {
-        int maxWidth = 0;
-        QMargins padding;
-        QColor top;
-        QColor bottom;
+        kit::DailyAwardStyle panel;
+        QColor top;  // the dialog's ground, top left ...
+        QColor bottom;  // ... to bottom right
         qreal radius = 0;
-        QColor text;
-        qreal titleSize = 0;
-        qreal textSize = 0;
-        int gap = 0;
-        int coinSize = 0;
-        int coinGap = 0;
-        int sectionGap = 0;
-        int tileSpacing = 0;
-        QColor contentTitle;
-        qreal contentTitleSize = 0;
-        const char* coinPath = nullptr;
     };
     DailyAwardStyle dailyAward;
 

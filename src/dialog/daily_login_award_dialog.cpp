@@ -9,30 +9,6 @@
 
 namespace {
 
-kit::DailyAwardStyle awardStyle()
-{
-    const auto& st = originStyles().dailyAward;
-    kit::DailyAwardStyle s;
-    s.maxWidth = st.maxWidth;
-    s.padding = st.padding;
-    s.titleSize = st.titleSize;
-    s.subtitleSize = st.textSize;
-    s.textSize = st.textSize;
-    s.text = st.text;
-    s.gap = st.gap;
-    s.coinSize = st.coinSize;
-    s.coinGap = st.coinGap;
-    s.sectionGap = st.sectionGap;
-    s.tileSpacing = st.tileSpacing;
-    s.contentTitle = st.contentTitle;
-    s.contentTitleSize = st.contentTitleSize;
-    s.buttonsGap = st.sectionGap;
-    s.button = QSizeF(originStyles().promoDialog.button);
-    s.buttonTextSize = originStyles().promoDialog.buttonTextSize;
-    s.coinPath = st.coinPath;
-    return s;
-}
-
 QBrush purple()
 {
     const auto& st = originStyles().dailyAward;
@@ -46,7 +22,7 @@ QBrush purple()
 }  // namespace
 
 DailyLoginAwardDialog::DailyLoginAwardDialog(Promotion promotion, QWidget* parent)
-    : QWidget(parent), view_(new DailyAwardPage(std::move(promotion), awardStyle()))
+    : QWidget(parent), view_(new DailyAwardPage(std::move(promotion), originStyles().dailyAward.panel))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     frame_ = new PromoDialogFrame(view_, nullptr, 0, 0, 0, this);
