@@ -61,22 +61,11 @@ ReportRecordTab::ReportRecordTab(kit::RecordFetch& fetch, QAbstractItemModel* ro
 // ---- inquiry -----------------------------------------------------------------------------------
 
 ReportPointRecord::ReportPointRecord(kit::WallClock clock, QWidget* parent)
-    : ReportPointRecord(std::make_unique<kit::PointRecords>(std::move(clock)), parent)
-{
-}
-
-ReportPointRecord::ReportPointRecord(std::unique_ptr<kit::PointRecords> records, QWidget* parent)
-    : ReportRecordTab(*records, new kit::PointRows(*records), my_style::styleSet().record.pointCard(nullptr),
-                      {.emptyChipsHeight = my_style::styleSet().record.chipsHeightEmpty, .chipsScroll = true},
-                      parent)
-    , records_(std::move(records))
+    : ReportRecordTabOf(std::make_unique<kit::PointRecords>(std::move(clock)),
+                        my_style::styleSet().record.pointCard(nullptr),
+                        {.emptyChipsHeight = my_style::styleSet().record.chipsHeightEmpty, .chipsScroll = true}, parent)
 {
     setObjectName(QStringLiteral("reportPointRecord"));
-}
-
-ReportPointRecord::~ReportPointRecord()
-{
-    delete frame_;  // before the controller it shows
 }
 
 void ReportPointRecord::showEvent(QShowEvent* event)
@@ -86,49 +75,28 @@ void ReportPointRecord::showEvent(QShowEvent* event)
         return;
     started_ = true;
     // Today's bank deposits, once the tab has been drawn.
-    QTimer::singleShot(0, this, [this] { records_->apply(); });
+    QTimer::singleShot(0, this, [this] { records().apply(); });
 }
 
 // ---- transactions ------------------------------------------------------------------------------
 
 ReportTradeRecord::ReportTradeRecord(kit::WallClock clock, QWidget* parent)
-    : ReportTradeRecord(std::make_unique<kit::TransRecords>(std::move(clock)), parent)
-{
-}
-
-ReportTradeRecord::ReportTradeRecord(std::unique_ptr<kit::TransRecords> records, QWidget* parent)
-    : ReportRecordTab(*records, new kit::TransRows(*records), my_style::styleSet().record.transCard(nullptr),
-                      {.emptyChipsHeight = my_style::styleSet().record.chipsHeightEmpty, .chipsScroll = true},
-                      parent)
-    , records_(std::move(records))
+    : ReportRecordTabOf(std::make_unique<kit::TransRecords>(std::move(clock)),
+                        my_style::styleSet().record.transCard(nullptr),
+                        {.emptyChipsHeight = my_style::styleSet().record.chipsHeightEmpty, .chipsScroll = true}, parent)
 {
     setObjectName(QStringLiteral("reportTradeRecord"));
-    records_->loadKinds();
-}
-
-ReportTradeRecord::~ReportTradeRecord()
-{
-    delete frame_;
+    records().loadKinds();
 }
 
 // ---- bets --------------------------------------------------------------------------------------
 
 ReportBetRecord::ReportBetRecord(kit::WallClock clock, QWidget* parent)
-    : ReportBetRecord(std::make_unique<kit::BetRecords>(std::move(clock)), parent)
-{
-}
-
-ReportBetRecord::ReportBetRecord(std::unique_ptr<kit::BetRecords> records, QWidget* parent)
-    : ReportRecordTab(*records, new kit::BetRows(*records), my_style::styleSet().record.betCard(nullptr),
-                      {.emptyChipsHeight = my_style::styleSet().record.chipsHeightEmptyBets, .chipsScroll = false},
-                      parent)
-    , records_(std::move(records))
+    : ReportRecordTabOf(std::make_unique<kit::BetRecords>(std::move(clock)),
+                        my_style::styleSet().record.betCard(nullptr),
+                        {.emptyChipsHeight = my_style::styleSet().record.chipsHeightEmptyBets, .chipsScroll = false},
+                        parent)
 {
     setObjectName(QStringLiteral("reportBetRecord"));
-    records_->loadPlatforms();
-}
-
-ReportBetRecord::~ReportBetRecord()
-{
-    delete frame_;
+    records().loadPlatforms();
 }

@@ -15,9 +15,11 @@
 
 #include "flows/records/record_frame.h"
 #include "flows/records/record_list.h"
+#include "flows/records/record_rows.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace report_records {
 
@@ -40,42 +42,47 @@ protected:
     kit::RecordFrame* frame_;
 };
 
-class ReportPointRecord : public ReportRecordTab {
+// A tab that owns its record controller: the frame shows the controller's rows and goes before
+// it, since it reads the controller until it has gone.
+template <typename Records>
+class ReportRecordTabOf : public ReportRecordTab {
+public:
+    ~ReportRecordTabOf() override { delete frame_; }
+
+    Records& records() { return *records_; }
+
+protected:
+    ReportRecordTabOf(std::unique_ptr<Records> records, QAbstractItemDelegate* card, kit::RecordFrame::Tab tab,
+                      QWidget* parent)
+        : ReportRecordTab(*records, new kit::RecordRows<Records>(*records), card, std::move(tab), parent)
+        , records_(std::move(records))
+    {
+    }
+
+private:
+    std::unique_ptr<Records> records_;
+};
+
+class ReportPointRecord : public ReportRecordTabOf<kit::PointRecords> {
     Q_OBJECT
 public:
     explicit ReportPointRecord(kit::WallClock clock = {}, QWidget* parent = nullptr);
-    ~ReportPointRecord() override;
-    kit::PointRecords& records() { return *records_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ReportPointRecord(std::unique_ptr<kit::PointRecords> records, QWidget* parent);
-    std::unique_ptr<kit::PointRecords> records_;
     bool started_ = false;
 };
 
-class ReportTradeRecord : public ReportRecordTab {
+class ReportTradeRecord : public ReportRecordTabOf<kit::TransRecords> {
     Q_OBJECT
 public:
     explicit ReportTradeRecord(kit::WallClock clock = {}, QWidget* parent = nullptr);
-    ~ReportTradeRecord() override;
-    kit::TransRecords& records() { return *records_; }
-
-private:
-    ReportTradeRecord(std::unique_ptr<kit::TransRecords> records, QWidget* parent);
-    std::unique_ptr<kit::TransRecords> records_;
 };
 
-class ReportBetRecord : public ReportRecordTab {
+class ReportBetRecord : public ReportRecordTabOf<kit::BetRecords> {
     Q_OBJECT
 public:
     explicit ReportBetRecord(kit::WallClock clock = {}, QWidget* parent = nullptr);
-    ~ReportBetRecord() override;
-    kit::BetRecords& records() { return *records_; }
-
-private:
-    ReportBetRecord(std::unique_ptr<kit::BetRecords> records, QWidget* parent);
-    std::unique_ptr<kit::BetRecords> records_;
 };
