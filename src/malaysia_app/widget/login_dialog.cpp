@@ -250,20 +250,26 @@ void LoginDialog::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-// ---- LoginButton ----------------------------------------------------------------------------
+// ---- LoginOpener ----------------------------------------------------------------------------
 
-LoginButton::LoginButton(QWidget* parent) : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent)
+LoginOpener::LoginOpener(QSize size, QWidget* parent)
+    : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent), size_(size)
 {
-    const auto& lb = myStyles().loginButton;
-    setFixedSize(lb.width, lb.height);
+    setFixedSize(size_);
     connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
             qOverload<>(&QWidget::update));
 }
 
-QSize LoginButton::sizeHint() const
+QSize LoginOpener::sizeHint() const
 {
-    const auto& lb = myStyles().loginButton;
-    return {lb.width, lb.height};
+    return size_;
+}
+
+// ---- LoginButton ----------------------------------------------------------------------------
+
+LoginButton::LoginButton(QWidget* parent)
+    : LoginOpener(QSize(myStyles().loginButton.width, myStyles().loginButton.height), parent)
+{
 }
 
 void LoginButton::paintEvent(QPaintEvent*)
@@ -282,18 +288,8 @@ void LoginButton::paintEvent(QPaintEvent*)
 // ---- SmallLoginButton -----------------------------------------------------------------------
 
 SmallLoginButton::SmallLoginButton(QWidget* parent)
-    : kit::Tappable<QWidget>([this] { LoginDialog::open(this); }, parent)
+    : LoginOpener(QSize(myStyles().smallLoginButton.width, myStyles().smallLoginButton.height), parent)
 {
-    const auto& slb = myStyles().smallLoginButton;
-    setFixedSize(slb.width, slb.height);
-    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, this,
-            qOverload<>(&QWidget::update));
-}
-
-QSize SmallLoginButton::sizeHint() const
-{
-    const auto& slb = myStyles().smallLoginButton;
-    return {slb.width, slb.height};
 }
 
 QFont SmallLoginButton::textFont(QFont base)

@@ -100,24 +100,36 @@ private:
     bool m_rememberedRead = false;
 };
 
+// What the two log-in buttons share: a tap opens the log-in dialog, the size is the button's
+// own, and the title is drawn again when the language changes. Each paints its own look.
+class LoginOpener : public kit::Tappable<QWidget> {
+    Q_OBJECT
+public:
+    QSize sizeHint() const override;
+
+protected:
+    LoginOpener(QSize size, QWidget* parent);
+
+private:
+    QSize size_;
+};
+
 // The large log-in button at the left of the home page's app bar (80 x 62), in the outline and
 // colours of the current theme.
-class LoginButton : public kit::Tappable<QWidget> {
+class LoginButton : public LoginOpener {
     Q_OBJECT
 public:
     explicit LoginButton(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 // The small log-in button under the app bar (90 x 28).
-class SmallLoginButton : public kit::Tappable<QWidget> {
+class SmallLoginButton : public LoginOpener {
     Q_OBJECT
 public:
     explicit SmallLoginButton(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
     // Its title's font, made from the font it has (`base`).
     static QFont textFont(QFont base);
 
