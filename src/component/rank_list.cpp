@@ -7,6 +7,7 @@
 #include "flows/leader_board.h"
 #include "kit/scroll_bars.h"
 #include "kit/style.h"
+#include "kit/tab_strip.h"
 #include "kit/text_label.h"
 #include "util/constants.h"
 #include "util/layout_util.h"
@@ -188,15 +189,7 @@ RankList::RankList(kit::LeaderBoardModel* model, QWidget* parent)
     strip->setMinimumWidth(st.stripMinWidth);
     strip->setMaximumWidth(st.boardWidth);
     strip->setFixedHeight(st.tabHeight);
-    auto* tabs = new QWidget;
-    tabs->setAutoFillBackground(false);
-    tabRow_ = new QHBoxLayout(tabs);
-    tabRow_->setContentsMargins(0, 0, 0, 0);
-    tabRow_->setSpacing(st.tabGap);
-    tabRow_->addStretch(1);
-    strip->setWidget(tabs);
-    // setWidget() turns the fill on: what is behind shows through.
-    tabs->setAutoFillBackground(false);
+    tabRow_ = kit::tabStripRow(strip, st.tabGap);
     column->addWidget(strip, 0, Qt::AlignLeft);
 
     board_ = new QWidget(this);

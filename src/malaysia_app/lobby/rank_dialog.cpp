@@ -5,6 +5,7 @@
 #include "engine/network_image.h"
 #include "kit/paint.h"
 #include "kit/scroll_bars.h"
+#include "kit/tab_strip.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/style/gold_text.h"
 #include "malaysia_app/style/my_style.h"
@@ -210,14 +211,7 @@ RankBoard::RankBoard(kit::LeaderBoardModel* model, bool withDates, QWidget* pare
     strip->setFixedHeight(rs.tabHeight);
     kit::styleScrollBars(strip, {.width = 0});
     strip->viewport()->setAutoFillBackground(false);
-    auto* tabs = new QWidget;
-    tabs->setAutoFillBackground(false);
-    tabRow_ = new QHBoxLayout(tabs);
-    tabRow_->setContentsMargins(0, 0, 0, 0);
-    tabRow_->setSpacing(rs.tabGap);
-    tabRow_->addStretch(1);
-    strip->setWidget(tabs);
-    tabs->setAutoFillBackground(false);  // setWidget() turned it on
+    tabRow_ = kit::tabStripRow(strip, rs.tabGap);
     HoriScrollBehavior::apply(strip);
     column->addWidget(strip);
 
