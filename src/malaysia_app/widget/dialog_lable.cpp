@@ -61,14 +61,14 @@ private:
 
 DialogLable::DialogLable(const QString& title, QWidget* child, std::optional<qreal> width,
                          std::optional<QString> imagePath, std::optional<QMarginsF> padding, QWidget* parent)
-    : QWidget(parent), m_title(title), m_child(child), m_width(width) {
+    : my_dialog::Frame(child, parent), m_title(title), m_width(width) {
     const auto& st = myStyles().lable;
     setAttribute(Qt::WA_TranslucentBackground);
     m_painter = std::make_unique<ConvexPainter>(st.tabHeight, st.tabWidth, myStyles().dialogFrame.panelFill,
                                                 myStyles().dialogFrame.panelBorder);
     m_panel = new ConvexPanel(m_painter.get(), this);
     const qreal pad = st.defaultPadding;
-    m_body = new my_dialog::ScrollBody(child, padding.value_or(QMarginsF(pad, pad, pad, pad)), m_panel);
+    setBody(new my_dialog::ScrollBody(child, padding.value_or(QMarginsF(pad, pad, pad, pad)), m_panel));
 
     // The title, one outlined letter per character, spread over the band.
     m_band = new QWidget(this);
@@ -84,23 +84,11 @@ DialogLable::DialogLable(const QString& title, QWidget* child, std::optional<qre
     if (imagePath && !imagePath->isEmpty())
         m_picture = new Picture(*imagePath, this);
 
-    connect(m_body, &my_dialog::ScrollBody::contentResized, this, &DialogLable::relayout, Qt::QueuedConnection);
     m_close = new my_dialog::CloseButton(st.closeMark, st.closeMarkSize, this);
     connect(m_close, &QAbstractButton::clicked, this, [this] { my_dialog::closeRouteOf(this); });
 }
 
 DialogLable::~DialogLable() = default;
-
-QSize DialogLable::sizeHint() const { return QSize(390, 844); }
-
-bool DialogLable::event(QEvent* e) {
-    // The body's content asked for another size: fit the panel again.
-    if (e->type() == QEvent::LayoutRequest)
-        relayout();
-    return QWidget::event(e);
-}
-
-void DialogLable::resizeEvent(QResizeEvent*) { relayout(); }
 
 void DialogLable::relayout() {
     const auto& st = myStyles().lable;

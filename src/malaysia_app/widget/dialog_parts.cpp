@@ -35,6 +35,24 @@ bool closeRouteOf(const QWidget* widget, const QVariant& result) {
     return route && route->close(result);
 }
 
+Frame::Frame(QWidget* child, QWidget* parent) : QWidget(parent), m_child(child) {}
+
+void Frame::setBody(ScrollBody* body) {
+    m_body = body;
+    connect(m_body, &ScrollBody::contentResized, this, &Frame::relayout, Qt::QueuedConnection);
+}
+
+QSize Frame::sizeHint() const { return QSize(390, 844); }
+
+bool Frame::event(QEvent* e) {
+    // The body's content asked for another size: fit the panel again.
+    if (e->type() == QEvent::LayoutRequest)
+        relayout();
+    return QWidget::event(e);
+}
+
+void Frame::resizeEvent(QResizeEvent*) { relayout(); }
+
 QMargins toMargins(const QMarginsF& m) {
     return QMargins(qRound(m.left()), qRound(m.top()), qRound(m.right()), qRound(m.bottom()));
 }

@@ -80,6 +80,34 @@ private:
     QMarginsF m_padding;
 };
 
+// What the square and the titled frame share: the child in a scrolling body on the frame's panel,
+// and the close button. The frame fits its panel again whenever it is resized or the child asks
+// for another size; each frame makes its own parts and places them (relayout).
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    QWidget* child() const { return m_child; }
+    ScrollBody* body() const { return m_body; }
+    CloseButton* closeButton() const { return m_close; }
+
+    // A frame fills the route it stands in: the phone's window.
+    QSize sizeHint() const override;
+
+protected:
+    Frame(QWidget* child, QWidget* parent);
+
+    // Takes the body the frame has made, and fits again when its content asks for another size.
+    void setBody(ScrollBody* body);
+    virtual void relayout() = 0;
+
+    void resizeEvent(QResizeEvent*) override;
+    bool event(QEvent* e) override;
+
+    QWidget* m_child;
+    ScrollBody* m_body = nullptr;
+    CloseButton* m_close = nullptr;
+};
+
 // A press outside the panel is a tap on the barrier: this is where frames tell
 // the navigator which of their pixels belong to the dialog.
 QMargins toMargins(const QMarginsF& m);

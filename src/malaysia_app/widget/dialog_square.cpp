@@ -14,13 +14,12 @@ constexpr qreal minDialogWidth = 280;
 
 DialogSquare::DialogSquare(QWidget* child, std::optional<qreal> width, std::optional<QMarginsF> padding,
                            std::function<void()> onClose, QWidget* parent)
-    : QWidget(parent), m_child(child), m_width(width), m_onClose(std::move(onClose)) {
+    : my_dialog::Frame(child, parent), m_width(width), m_onClose(std::move(onClose)) {
     const auto& st = myStyles().square;
     setAttribute(Qt::WA_TranslucentBackground);
     m_panel = new my_dialog::Panel(st.cornerRadius, st.borderWidth, this);
     const qreal pad = st.defaultPadding;
-    m_body = new my_dialog::ScrollBody(child, padding.value_or(QMarginsF(pad, pad, pad, pad)), m_panel);
-    connect(m_body, &my_dialog::ScrollBody::contentResized, this, &DialogSquare::relayout, Qt::QueuedConnection);
+    setBody(new my_dialog::ScrollBody(child, padding.value_or(QMarginsF(pad, pad, pad, pad)), m_panel));
     m_close = new my_dialog::CloseButton(st.closeMark, st.closeMarkSize, this);
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_onClose) {
@@ -33,16 +32,6 @@ DialogSquare::DialogSquare(QWidget* child, std::optional<qreal> width, std::opti
 }
 
 QWidget* DialogSquare::panel() const { return m_panel; }
-
-QSize DialogSquare::sizeHint() const { return QSize(390, 844); }
-
-bool DialogSquare::event(QEvent* e) {
-    if (e->type() == QEvent::LayoutRequest)
-        relayout();
-    return QWidget::event(e);
-}
-
-void DialogSquare::resizeEvent(QResizeEvent*) { relayout(); }
 
 void DialogSquare::relayout() {
     const auto& st = myStyles().square;

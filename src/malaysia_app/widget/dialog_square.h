@@ -4,42 +4,28 @@
 // close button only runs it (closing is then the callback's business);
 // without, it closes the frame's own route.
 
+#include "malaysia_app/widget/dialog_parts.h"
+
 #include <QMarginsF>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-namespace my_dialog {
-class CloseButton;
-class Panel;
-class ScrollBody;
-}  // namespace my_dialog
-
-class DialogSquare : public QWidget {
+class DialogSquare : public my_dialog::Frame {
     Q_OBJECT
 public:
     DialogSquare(QWidget* child, std::optional<qreal> width = {}, std::optional<QMarginsF> padding = {},
                  std::function<void()> onClose = {}, QWidget* parent = nullptr);
 
     QWidget* panel() const;
-    QWidget* child() const { return m_child; }
-    my_dialog::ScrollBody* body() const { return m_body; }
-    my_dialog::CloseButton* closeButton() const { return m_close; }
-
-    QSize sizeHint() const override;
 
 protected:
-    void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    bool event(QEvent* e) override;
 
 private:
-    void relayout();
+    void relayout() override;
 
-    QWidget* m_child;
     std::optional<qreal> m_width;
     std::function<void()> m_onClose;
     my_dialog::Panel* m_panel;
-    my_dialog::ScrollBody* m_body;
-    my_dialog::CloseButton* m_close;
 };
