@@ -21,6 +21,7 @@
 #include "support/either_layout.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -109,6 +110,16 @@ public:
         report_test::DepositFixture::typeOver(bank->nameField(), name);
         report_test::DepositFixture::typeOver(bank->amountField(), amount);
         return true;
+    }
+
+    // A tap on the tile of the bank transfer ("bank") or of the e-wallet ("channel").
+    void tapType(const QString& kind)
+    {
+        const bool bank = kind == QLatin1String("bank");
+        if (tab_)
+            report_test::DepositFixture::chooseType(tab_, bank ? 1 : 2);
+        else
+            money_tests::DepositFixture::chooseType(page_, bank ? 1 : 7);
     }
 
     // The form of the chosen payment type, and its name and amount fields (a bank transfer's).
@@ -386,6 +397,36 @@ private slots:
         QTRY_VERIFY(!s.messageOnTop());
         QVERIFY(s.formOnTop());
         QVERIFY(AuthManager::instance().isLogin());
+    }
+
+    // The form on show stays, with what was typed, when its type's tile is tapped again; another
+    // type gets a form of its own and the one before goes; coming back starts afresh.
+    void aTypeTappedAgainKeepsItsForm_data() { test_support::layoutRows(); }
+    void aTypeTappedAgainKeepsItsForm()
+    {
+        QFETCH(QString, layout);
+        DepositScreen s(layout);
+        QVERIFY(s.open());
+        QVERIFY(s.fillInABankTransfer(QStringLiteral("Ali"), QStringLiteral("300")));
+        const QPointer<QWidget> bank = s.typeWidget();
+        QVERIFY(s.offersSubmit());
+
+        s.tapType(QStringLiteral("bank"));
+        QCOMPARE(s.typeWidget(), bank.data());
+        QCOMPARE(s.nameField()->text(), QStringLiteral("Ali"));
+        QVERIFY(s.offersSubmit());
+
+        s.tapType(QStringLiteral("channel"));
+        QVERIFY(s.typeWidget());
+        QVERIFY(s.typeWidget() != bank.data());
+        QVERIFY(!s.nameField());
+        QVERIFY(!s.offersSubmit());
+        QTRY_VERIFY(!bank);
+
+        s.tapType(QStringLiteral("bank"));
+        QVERIFY(s.nameField());
+        QVERIFY(s.nameField()->text().isEmpty());
+        QVERIFY(!s.offersSubmit());
     }
 
     // Fault: nothing stopped a second tap while a deposit was on its way, and each sent one more.

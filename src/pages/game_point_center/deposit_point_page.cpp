@@ -129,10 +129,16 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
     spinner->move(gp.spinnerSide / 2, gp.spinnerSide / 2);
     column->addWidget(spinnerBox_, 0, Qt::AlignHCenter);
 
-    formHost_ = new QWidget(formColumn_);
-    auto* formLayout = new QVBoxLayout(formHost_);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(formHost_);
+    typeSlot_ = new kit::DepositTypeSlot(
+        *flow_,
+        [](kit::DepositForm& form, QWidget* parent) -> kit::DepositTypeView* {
+            if (form.isBankTransfer())
+                return new DepositBank(form, parent);
+            return new DepositPlatform(form, parent);
+        },
+        formColumn_);
+    connect(typeSlot_, &kit::DepositTypeSlot::changed, this, &DepositPointPage::showSubmit);
+    column->addWidget(typeSlot_);
 
     submit_ = new GamePointButton(i18n("brulSubmitTitle"), [this] { submit(); }, gp.submitHeight);
     column->addWidget(submit_, 0, Qt::AlignHCenter);
@@ -219,35 +225,8 @@ void DepositPointPage::showTypes()
 
 void DepositPointPage::chooseType(int index)
 {
-    // The type on show keeps its form and entries; another starts a new one.
-    const bool another = flow_->chooseType(index);
+    typeSlot_->choose(index);
     showTypes();
-    if (another || !typeWidget_)
-        showForm();
-    showSubmit();
-}
-
-void DepositPointPage::showForm()
-{
-    if (typeWidget_) {
-        typeWidget_->hide();
-        typeWidget_->deleteLater();
-        typeWidget_ = nullptr;
-    }
-    kit::DepositForm& form = flow_->form();
-    if (form.type()) {
-        if (form.isBankTransfer()) {
-            auto* bank = new DepositBank(form, formHost_);
-            connect(bank, &DepositBank::changed, this, &DepositPointPage::showSubmit);
-            typeWidget_ = bank;
-        } else {
-            auto* platform = new DepositPlatform(form, formHost_);
-            connect(platform, &DepositPlatform::changed, this, &DepositPointPage::showSubmit);
-            typeWidget_ = platform;
-        }
-        formHost_->layout()->addWidget(typeWidget_);
-        typeWidget_->show();
-    }
     showSubmit();
 }
 
@@ -265,7 +244,7 @@ void DepositPointPage::submit()
 void DepositPointPage::placed(const kit::DepositAnswer& answer)
 {
     showTypes();
-    showForm();
+    typeSlot_->renew();
     // Every other answer is told by the flow; the tiles stay, with nothing chosen.
     if (answer.kind != kit::DepositAnswer::Kind::order)
         return;

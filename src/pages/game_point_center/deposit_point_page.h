@@ -16,12 +16,14 @@
 // panel on top, picture tiles or pills for the types; so is whether the page sends a player who
 // is not logged in to the log-in page (the template-5 page does not).
 //
-// Partners: kit::DepositFlow, kit::PageScaffold, DepositBank, DepositPlatform, kit::BankCard,
-// BalancePanel, GamePointText, GamePointButton, ModelDialog.
+// Partners: kit::DepositFlow, kit::DepositTypeSlot (the chosen type's form), kit::PageScaffold,
+// DepositBank, DepositPlatform, kit::BankCard, BalancePanel, GamePointText, GamePointButton,
+// ModelDialog.
 
 #include "component/game_point_center/point_panel.h"
 #include "kit/choice_tile.h"
 #include "flows/money/deposit_flow.h"
+#include "flows/money/deposit_type_slot.h"
 #include "kit/style.h"
 
 #include <QList>
@@ -75,7 +77,7 @@ public:
 
     QList<kit::ChoiceTile*> typeTiles() const;
     // The form of the chosen type (DepositBank or DepositPlatform); nullptr while none is chosen.
-    QWidget* typeWidget() const { return typeWidget_; }
+    QWidget* typeWidget() const { return typeSlot_->view(); }
     GamePointButton* submitButton() const { return submit_; }
     // The order's view while an order shows; nullptr otherwise.
     QWidget* orderView() const { return orderView_; }
@@ -98,7 +100,6 @@ private:
     void typesFailed(std::exception_ptr error);
     void placed(const kit::DepositAnswer& answer);
     void showTypes();
-    void showForm();
     void showSubmit();
     void showOrder();
 
@@ -111,8 +112,7 @@ private:
     QWidget* formColumn_;
     kit::WrapRow* tiles_;
     QWidget* spinnerBox_;
-    QWidget* formHost_;
-    QWidget* typeWidget_ = nullptr;
+    kit::DepositTypeSlot* typeSlot_;
     GamePointButton* submit_;
     QWidget* orderView_ = nullptr;
 };

@@ -54,10 +54,16 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     spinner_->move((fs.spinnerBox - spinner_->width()) / 2, (fs.spinnerBox - spinner_->height()) / 2);
     column->addWidget(spinnerBox, 0, Qt::AlignHCenter);
 
-    formHost_ = new QWidget(this);
-    auto* formColumn = new QVBoxLayout(formHost_);
-    formColumn->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(formHost_);
+    typeSlot_ = new kit::DepositTypeSlot(
+        *flow_,
+        [](kit::DepositForm& form, QWidget* parent) -> kit::DepositTypeView* {
+            if (form.isBankTransfer())
+                return new ReportDepositPointsBank(form, parent);
+            return new ReportDepositPointsPlatform(form, parent);
+        },
+        this);
+    connect(typeSlot_, &kit::DepositTypeSlot::changed, this, &ReportDepositPoints::showSubmit);
+    column->addWidget(typeSlot_);
 
     submit_ = new kit::GradientButton(i18n("brulSubmitTitle"), [this] { submit(); }, fs.submitHeight, fs.submitWidth,
                                fs.buttonTextSize, QFont::Normal, 0, CustomButtonType::gray, this);
@@ -126,37 +132,9 @@ void ReportDepositPoints::showTypes()
 
 void ReportDepositPoints::chooseType(int index)
 {
-    // The type on show keeps its form and entries; another starts a new one.
-    const bool another = flow_->chooseType(index);
+    typeSlot_->choose(index);
     showTypes();
-    if (another || !typeWidget_)
-        showForm();
     showSubmit();
-}
-
-void ReportDepositPoints::showForm()
-{
-    if (typeWidget_) {
-        typeWidget_->hide();
-        typeWidget_->deleteLater();
-        typeWidget_ = nullptr;
-    }
-    kit::DepositForm& form = flow_->form();
-    if (!form.type()) {
-        showSubmit();
-        return;
-    }
-    if (form.isBankTransfer()) {
-        auto* bank = new ReportDepositPointsBank(form, formHost_);
-        connect(bank, &ReportDepositPointsBank::changed, this, &ReportDepositPoints::showSubmit);
-        typeWidget_ = bank;
-    } else {
-        auto* platform = new ReportDepositPointsPlatform(form, formHost_);
-        connect(platform, &ReportDepositPointsPlatform::changed, this, &ReportDepositPoints::showSubmit);
-        typeWidget_ = platform;
-    }
-    formHost_->layout()->addWidget(typeWidget_);
-    typeWidget_->show();
 }
 
 void ReportDepositPoints::showSubmit()
@@ -174,7 +152,7 @@ void ReportDepositPoints::placed(const kit::DepositAnswer& answer)
 {
     const auto& fs = myStyles().reportForm;
     showTypes();
-    showForm();
+    typeSlot_->renew();
     if (answer.kind == kit::DepositAnswer::Kind::order)
         MyDialog::square(orderDialog(answer.order), this, std::nullopt, fs.orderDialogWidth);
 }

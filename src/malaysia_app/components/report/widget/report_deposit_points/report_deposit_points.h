@@ -12,9 +12,11 @@
 // Payment types that cannot be loaded are shown in a box whose OK closes the frame around the tab.
 //
 // Partners: kit::DepositFlow (the types, the form, the deposit and what every layout shows of
-// it), ReportDepositPointsBank, ReportDepositPointsPlatform, kit::BankCard, ReportDepositTile.
+// it), kit::DepositTypeSlot (the chosen type's form), ReportDepositPointsBank,
+// ReportDepositPointsPlatform, kit::BankCard, ReportDepositTile.
 
 #include "flows/money/deposit_flow.h"
+#include "flows/money/deposit_type_slot.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -49,7 +51,7 @@ public:
     QList<ReportDepositTile*> typeTiles() const;
     // The form of the chosen type (ReportDepositPointsBank or ReportDepositPointsPlatform), or
     // nullptr while none is chosen.
-    QWidget* typeWidget() const { return typeWidget_; }
+    QWidget* typeWidget() const { return typeSlot_->view(); }
     kit::GradientButton* submitButton() const { return submit_; }
     MyAmtLevelCard* levelCard() const { return levelCard_; }
 
@@ -65,7 +67,6 @@ private:
     void typesFailed(std::exception_ptr error);
     void placed(const kit::DepositAnswer& answer);
     void showTypes();
-    void showForm();
     void showSubmit();
     QWidget* orderDialog(const std::optional<ApplyData>& answer);
 
@@ -74,7 +75,6 @@ private:
     MyAmtLevelCard* levelCard_;
     kit::WrapRow* tiles_;
     kit::Spinner* spinner_;
-    QWidget* formHost_;
-    QWidget* typeWidget_ = nullptr;
+    kit::DepositTypeSlot* typeSlot_;
     kit::GradientButton* submit_;
 };

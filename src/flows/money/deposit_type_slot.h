@@ -1,0 +1,45 @@
+#pragma once
+// Where a deposit screen shows the form of the chosen payment type, under the type tiles: the
+// layout's form of that type (the bank transfer's or the channels'), made afresh when the flow
+// has chosen another type and dropped when none is chosen (once a deposit has been placed). The
+// type on show keeps its form and entries when its tile is tapped again.
+//
+// Partners: kit::DepositFlow (which type is chosen), kit::DepositTypeView (the form on show), the
+// screen, which makes its layout's form and follows `changed`.
+
+#include "flows/money/deposit_type_view.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace kit {
+
+class DepositFlow;
+
+class DepositTypeSlot : public QWidget {
+    Q_OBJECT
+public:
+    // The layout's form of the chosen type of `form`, made in `parent`.
+    using MakeView = std::function<DepositTypeView*(DepositForm& form, QWidget* parent)>;
+
+    DepositTypeSlot(DepositFlow& flow, MakeView makeView, QWidget* parent = nullptr);
+
+    // The form on show; nullptr while no type is chosen.
+    DepositTypeView* view() const { return view_; }
+
+    // A tap on the type tile at that position: another type (or the first) gets a new form.
+    void choose(int index);
+    // The chosen type's form afresh, or none while no type is chosen.
+    void renew();
+
+signals:
+    // Another form shows (or none does), or the one on show has changed.
+    void changed();
+
+private:
+    DepositFlow& flow_;
+    MakeView makeView_;
+    DepositTypeView* view_ = nullptr;
+};
+
+}  // namespace kit
