@@ -3,6 +3,7 @@
 #include "flows/money/deposit_flow.h"
 
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kit {
 
@@ -22,10 +23,11 @@ void DepositTypeSlot::choose(int index)
 
 void DepositTypeSlot::renew()
 {
-    if (view_) {
-        view_->hide();
-        view_->deleteLater();
-        view_ = nullptr;
+    // The form on show goes once control is back in the loop: the tap that led here may have
+    // come from inside it.
+    if (DepositTypeView* old = std::exchange(view_, nullptr)) {
+        old->hide();
+        old->deleteLater();
     }
     DepositForm& form = flow_.form();
     if (form.type()) {

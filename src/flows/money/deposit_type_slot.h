@@ -7,6 +7,7 @@
 // Partners: kit::DepositFlow (which type is chosen), kit::DepositTypeView (the form on show), the
 // screen, which makes its layout's form and follows `changed`.
 
+#include "flows/money/deposit_form.h"
 #include "flows/money/deposit_type_view.h"
 
 #include <QWidget>
@@ -23,6 +24,19 @@ public:
     using MakeView = std::function<DepositTypeView*(DepositForm& form, QWidget* parent)>;
 
     DepositTypeSlot(DepositFlow& flow, MakeView makeView, QWidget* parent = nullptr);
+
+    // The slot of a layout whose bank-transfer form is `Bank` and whose form of every other type
+    // is `Channels`, each made from the screen's form and a parent.
+    template <typename Bank, typename Channels>
+    static DepositTypeSlot* of(DepositFlow& flow, QWidget* parent)
+    {
+        const MakeView make = [](DepositForm& form, QWidget* in) -> DepositTypeView* {
+            if (form.isBankTransfer())
+                return new Bank(form, in);
+            return new Channels(form, in);
+        };
+        return new DepositTypeSlot(flow, make, parent);
+    }
 
     // The form on show; nullptr while no type is chosen.
     DepositTypeView* view() const { return view_; }

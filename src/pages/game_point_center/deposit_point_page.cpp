@@ -129,14 +129,7 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
     spinner->move(gp.spinnerSide / 2, gp.spinnerSide / 2);
     column->addWidget(spinnerBox_, 0, Qt::AlignHCenter);
 
-    typeSlot_ = new kit::DepositTypeSlot(
-        *flow_,
-        [](kit::DepositForm& form, QWidget* parent) -> kit::DepositTypeView* {
-            if (form.isBankTransfer())
-                return new DepositBank(form, parent);
-            return new DepositPlatform(form, parent);
-        },
-        formColumn_);
+    typeSlot_ = kit::DepositTypeSlot::of<DepositBank, DepositPlatform>(*flow_, formColumn_);
     connect(typeSlot_, &kit::DepositTypeSlot::changed, this, &DepositPointPage::showSubmit);
     column->addWidget(typeSlot_);
 

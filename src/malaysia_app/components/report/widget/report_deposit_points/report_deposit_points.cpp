@@ -54,14 +54,7 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     spinner_->move((fs.spinnerBox - spinner_->width()) / 2, (fs.spinnerBox - spinner_->height()) / 2);
     column->addWidget(spinnerBox, 0, Qt::AlignHCenter);
 
-    typeSlot_ = new kit::DepositTypeSlot(
-        *flow_,
-        [](kit::DepositForm& form, QWidget* parent) -> kit::DepositTypeView* {
-            if (form.isBankTransfer())
-                return new ReportDepositPointsBank(form, parent);
-            return new ReportDepositPointsPlatform(form, parent);
-        },
-        this);
+    typeSlot_ = kit::DepositTypeSlot::of<ReportDepositPointsBank, ReportDepositPointsPlatform>(*flow_, this);
     connect(typeSlot_, &kit::DepositTypeSlot::changed, this, &ReportDepositPoints::showSubmit);
     column->addWidget(typeSlot_);
 
