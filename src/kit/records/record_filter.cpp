@@ -4,48 +4,50 @@
 #include "kit/records/record_text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kit {
 
 // --- bet time ranges --------------------------------------------------------------------------
 
+namespace {
+
+// A time option's key beside the key of its title: one row per option, in the order shown.
+struct OptionText {
+    const char* key;
+    const char* titleKey;
+};
+
+// The bet record's ranges, in the order of BetTimeRange (a range's position is its row).
+constexpr OptionText betRangeTexts[] = {
+    {"today", tk("todayTitle")},          {"thisweek", tk("thisweekTitle")},
+    {"lastweek", tk("lastweekTitle")},    {"thismonth", tk("thisMonthTitle")},
+    {"lastmonth", tk("lastMonthTitle")},
+};
+static_assert(std::size(betRangeTexts) == std::size(bet_time_range::all));
+
+// The inquiry's and the transaction record's options; "custom" is the picker's.
+constexpr OptionText timeOptionTexts[] = {
+    {"today", tk("todayTitle")},       {"yesterday", tk("yesterDayTitle")}, {"thisweek", tk("thisweekTitle")},
+    {"lastweek", tk("lastweekTitle")}, {"custom", tk("customTitle")},
+};
+
+// The row of a range; a value outside the enum reads as today.
+const OptionText& betRangeText(BetTimeRange range)
+{
+    const auto row = static_cast<std::size_t>(range);
+    return row < std::size(betRangeTexts) ? betRangeTexts[row] : betRangeTexts[0];
+}
+
+}  // namespace
+
 namespace bet_time_range {
 
 qint64 wireValue(BetTimeRange range) { return static_cast<qint64>(range); }
 
-QString key(BetTimeRange range)
-{
-    switch (range) {
-    case BetTimeRange::thisweek:
-        return QStringLiteral("thisweek");
-    case BetTimeRange::lastweek:
-        return QStringLiteral("lastweek");
-    case BetTimeRange::thismonth:
-        return QStringLiteral("thismonth");
-    case BetTimeRange::lastmonth:
-        return QStringLiteral("lastmonth");
-    case BetTimeRange::today:
-        break;
-    }
-    return QStringLiteral("today");
-}
+QString key(BetTimeRange range) { return QLatin1String(betRangeText(range).key); }
 
-QString titleKey(BetTimeRange range)
-{
-    switch (range) {
-    case BetTimeRange::thisweek:
-        return QLatin1String(tk("thisweekTitle"));
-    case BetTimeRange::lastweek:
-        return QLatin1String(tk("lastweekTitle"));
-    case BetTimeRange::thismonth:
-        return QLatin1String(tk("thisMonthTitle"));
-    case BetTimeRange::lastmonth:
-        return QLatin1String(tk("lastMonthTitle"));
-    case BetTimeRange::today:
-        break;
-    }
-    return QLatin1String(tk("todayTitle"));
-}
+QString titleKey(BetTimeRange range) { return QLatin1String(betRangeText(range).titleKey); }
 
 BetTimeRange fromKey(QStringView key)
 {
@@ -61,22 +63,17 @@ namespace time_option {
 
 QList<QString> keys()
 {
-    return {QStringLiteral("today"), QStringLiteral("yesterday"), QStringLiteral("thisweek"), QStringLiteral("lastweek"),
-            custom};
+    QList<QString> keys;
+    for (const OptionText& option : timeOptionTexts)
+        keys.append(QLatin1String(option.key));
+    return keys;
 }
 
 QString titleKey(const QString& key)
 {
-    if (key == QLatin1String("today"))
-        return QLatin1String(tk("todayTitle"));
-    if (key == QLatin1String("yesterday"))
-        return QLatin1String(tk("yesterDayTitle"));
-    if (key == QLatin1String("thisweek"))
-        return QLatin1String(tk("thisweekTitle"));
-    if (key == QLatin1String("lastweek"))
-        return QLatin1String(tk("lastweekTitle"));
-    if (key == custom)
-        return QLatin1String(tk("customTitle"));
+    for (const OptionText& option : timeOptionTexts)
+        if (key == QLatin1String(option.key))
+            return QLatin1String(option.titleKey);
     return {};
 }
 
