@@ -1,6 +1,7 @@
 #include "kit/choice_picker.h"
 
 #include "engine/navigator.h"
+#include "kit/framed_answer.h"
 #include "kit/layout_kit.h"
 #include "kit/list_view.h"
 
@@ -132,15 +133,10 @@ engine::Route* pickChoice(QWidget* context, PickOptions options, const PickerSty
     // The current entry in view, in the middle where the list allows, once the list has its size.
     if (options.current >= 0)
         QTimer::singleShot(0, list, [list, row = qMax(0, options.current - rows / 2)] { list->scrollToRow(row); });
-    QPointer<QWidget> owner(context);
-    QObject::connect(list, &ListView::tapped, list, [owner, route, chosen = std::move(chosen)](const QModelIndex& index) {
-        const std::function<void(int)> tell = chosen;  // the frame takes the list with it
-        const int row = index.row();
-        if (route)
-            route->close();
-        if (owner && tell)
-            tell(row);
-    });
+    QObject::connect(list, &ListView::tapped, list,
+                     [answer = closeThenAnswer(route, context, std::move(chosen))](const QModelIndex& index) {
+                         answer(index.row());
+                     });
     return route;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/button.h"
+#include "kit/framed_answer.h"
 #include "kit/layout_kit.h"
 #include "kit/list_view.h"
 
@@ -269,18 +270,11 @@ engine::Route* pickDate(QWidget* context, DateOffer offer, const PickerStyle& lo
     QPointer<engine::Route> route = layoutKit().framed(holder, context);
     if (!route)
         return nullptr;
-    QPointer<QWidget> owner(context);
     QObject::connect(picker, &DatePicker::cancelled, picker, [route] {
         if (route)
             route->close();
     });
-    QObject::connect(picker, &DatePicker::answered, picker, [owner, route, picked = std::move(picked)](QDate day) {
-        const std::function<void(QDate)> tell = picked;  // the frame takes the picker with it
-        if (route)
-            route->close();
-        if (owner && tell)
-            tell(day);
-    });
+    QObject::connect(picker, &DatePicker::answered, picker, closeThenAnswer(route, context, std::move(picked)));
     return route;
 }
 
