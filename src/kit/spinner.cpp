@@ -1,12 +1,13 @@
 #include "kit/spinner.h"
 
+#include "platform/waiting_arc.h"
+
 #include <QPainter>
 
 namespace kit {
 
 namespace {
 constexpr int turnMs = 900;
-constexpr int arcDegrees = 270;
 }  // namespace
 
 Spinner::Spinner(const QColor& colour, int side, qreal strokeWidth, QWidget* parent)
@@ -34,11 +35,9 @@ void Spinner::hideEvent(QHideEvent*)
 void Spinner::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour_, strokeWidth_, Qt::SolidLine, Qt::RoundCap));
-    const int start = int(turn_.currentValue().toDouble() * 16);
     const qreal inset = strokeWidth_;
-    p.drawArc(QRectF(rect()).adjusted(inset, inset, -inset, -inset), -start, arcDegrees * 16);
+    platform::drawWaitingArc(p, QRectF(rect()).adjusted(inset, inset, -inset, -inset), colour_, strokeWidth_,
+                             int(turn_.currentValue().toDouble() * 16));
 }
 
 }  // namespace kit

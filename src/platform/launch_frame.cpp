@@ -1,6 +1,7 @@
 #include "platform/launch_frame.h"
 
 #include "platform/raw_picture.h"
+#include "platform/waiting_arc.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -62,14 +63,8 @@ void WaitingIndicator::hideEvent(QHideEvent*)
 void WaitingIndicator::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(color_, kArcWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
     const qreal inset = kArcWidth / 2 + 1;
-    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    // Three quarters of a ring; QPainter counts sixteenths of a degree, counter-clockwise.
-    p.drawArc(box, -angle_ * 16, 270 * 16);
+    drawWaitingArc(p, QRectF(rect()).adjusted(inset, inset, -inset, -inset), color_, kArcWidth, angle_ * 16);
 }
 
 LaunchFrame::LaunchFrame(LaunchLook look, QWidget* parent)
