@@ -96,4 +96,25 @@ private:
     std::unique_ptr<Made> made_;
 };
 
+// A device service that stands in front of the library that makes the real one: it is
+// registered at start-up, and the library is loaded by the first call that needs it. What it
+// does while the library cannot be had is its own (a store fails every call, a database cannot
+// be opened).
+template <class Service, class Entry, class Arg>
+class ModuleFront : public Service {
+public:
+    // Whether the library has been loaded (tests: it is not, before the first call).
+    bool isLoaded() const { return real_.made() != nullptr; }
+    QString loadError() const { return real_.loadError(); }
+
+protected:
+    ModuleFront(const char* entryName, Arg arg, QStringList candidates)
+        : real_(entryName, std::move(arg), std::move(candidates))
+    {
+    }
+
+    // The real service, made at the first call that needs it.
+    ModuleObject<Entry, Arg> real_;
+};
+
 }  // namespace platform

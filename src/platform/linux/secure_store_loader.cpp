@@ -10,7 +10,7 @@ QString unavailable(const QString& loadError)
 }  // namespace
 
 ModuleSecureStore::ModuleSecureStore(QString serviceName, QStringList candidates)
-    : store_(secureStoreEntryName, std::move(serviceName), std::move(candidates))
+    : ModuleFront(secureStoreEntryName, std::move(serviceName), std::move(candidates))
 {
 }
 
@@ -24,23 +24,23 @@ QStringList ModuleSecureStore::defaultCandidates()
 
 QCoro::Task<SecureReadResult> ModuleSecureStore::read(QString key)
 {
-    if (SecureStore* real = store_.get())
+    if (SecureStore* real = real_.get())
         co_return co_await real->read(std::move(key));
-    co_return SecureReadResult{SecureReadResult::Status::Failed, {}, unavailable(store_.loadError())};
+    co_return SecureReadResult{SecureReadResult::Status::Failed, {}, unavailable(real_.loadError())};
 }
 
 QCoro::Task<SecureWriteResult> ModuleSecureStore::write(QString key, QString value)
 {
-    if (SecureStore* real = store_.get())
+    if (SecureStore* real = real_.get())
         co_return co_await real->write(std::move(key), std::move(value));
-    co_return SecureWriteResult{false, unavailable(store_.loadError())};
+    co_return SecureWriteResult{false, unavailable(real_.loadError())};
 }
 
 QCoro::Task<SecureWriteResult> ModuleSecureStore::remove(QString key)
 {
-    if (SecureStore* real = store_.get())
+    if (SecureStore* real = real_.get())
         co_return co_await real->remove(std::move(key));
-    co_return SecureWriteResult{false, unavailable(store_.loadError())};
+    co_return SecureWriteResult{false, unavailable(real_.loadError())};
 }
 
 }  // namespace platform::desktop

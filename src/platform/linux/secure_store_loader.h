@@ -14,7 +14,7 @@ namespace platform::desktop {
 inline constexpr char secureStoreEntryName[] = "pellorin_create_secure_store";
 using SecureStoreEntry = SecureStore* (*)(const QString* serviceName);
 
-class ModuleSecureStore : public SecureStore {
+class ModuleSecureStore : public ModuleFront<SecureStore, SecureStoreEntry, QString> {
 public:
     // Tried in order; the first that loads and exports the entry is used.
     explicit ModuleSecureStore(QString serviceName, QStringList candidates = defaultCandidates());
@@ -26,14 +26,6 @@ public:
     QCoro::Task<SecureReadResult> read(QString key) override;
     QCoro::Task<SecureWriteResult> write(QString key, QString value) override;
     QCoro::Task<SecureWriteResult> remove(QString key) override;
-
-    // Whether the library has been loaded (tests: it is not, before the first call).
-    bool isLoaded() const { return store_.made() != nullptr; }
-    QString loadError() const { return store_.loadError(); }
-
-private:
-    // The real store for the service name, loaded at the first call.
-    ModuleObject<SecureStoreEntry, QString> store_;
 };
 
 }  // namespace platform::desktop

@@ -3,7 +3,7 @@
 namespace platform::desktop {
 
 ModuleSqlite::ModuleSqlite(QString directory, QStringList candidates)
-    : service_(sqliteEntryName, std::move(directory), std::move(candidates))
+    : ModuleFront(sqliteEntryName, std::move(directory), std::move(candidates))
 {
 }
 
@@ -17,14 +17,14 @@ QStringList ModuleSqlite::defaultCandidates()
 
 bool ModuleSqlite::open(const QString& fileName, const QString& connectionName)
 {
-    SqliteService* real = service_.get();
+    SqliteService* real = real_.get();
     return real && real->open(fileName, connectionName);
 }
 
 void ModuleSqlite::close(const QString& connectionName)
 {
     // Nothing can be open without the library, so a close never loads it.
-    if (SqliteService* real = service_.made())
+    if (SqliteService* real = real_.made())
         real->close(connectionName);
 }
 

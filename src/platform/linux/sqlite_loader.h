@@ -14,7 +14,7 @@ namespace platform::desktop {
 inline constexpr char sqliteEntryName[] = "pellorin_create_sqlite";
 using SqliteEntry = SqliteService* (*)(const QString* directory);
 
-class ModuleSqlite : public SqliteService {
+class ModuleSqlite : public ModuleFront<SqliteService, SqliteEntry, QString> {
 public:
     // Tried in order; the first that loads and exports the entry is used.
     explicit ModuleSqlite(QString directory, QStringList candidates = defaultCandidates());
@@ -25,14 +25,6 @@ public:
 
     bool open(const QString& fileName, const QString& connectionName) override;
     void close(const QString& connectionName) override;
-
-    // Whether the library has been loaded (tests: it is not, before the first open).
-    bool isLoaded() const { return service_.made() != nullptr; }
-    QString loadError() const { return service_.loadError(); }
-
-private:
-    // The real service over the folder, loaded at the first open.
-    ModuleObject<SqliteEntry, QString> service_;
 };
 
 }  // namespace platform::desktop
