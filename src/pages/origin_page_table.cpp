@@ -77,22 +77,10 @@ std::vector<Row>& table()
     return rows;
 }
 
-// The halls of the lists (live, sport, cockfight), the hot games and the recent games. Every other
-// hall the lobby knows is a grid hall.
 const std::vector<HallRow>& halls()
 {
-    using Floats = QList<SiteFloat>;
-    // clang-format off
-    static const std::vector<HallRow> rows{
-        // hall  made by
-        {2,      [](qint64 hall, const Floats& floats) -> QWidget* { return new LiveGamePage(hall, floats); }},
-        {3,      [](qint64 hall, const Floats& floats) -> QWidget* { return new SportGamePage(hall, floats); }},
-        {7,      [](qint64 hall, const Floats& floats) -> QWidget* { return new CockFightPage(hall, floats); }},
-        {10,     [](qint64 hall, const Floats& floats) -> QWidget* { return new HotGamePage(hall, floats); }},
-        // The recent hall has no frame and no floats.
-        {11,     [](qint64 hall, const Floats&) -> QWidget* { return new RecentGamePage(hall); }},
-    };
-    // clang-format on
+    static const std::vector<HallRow> rows =
+        hallRowsOf<LiveGamePage, SportGamePage, CockFightPage, HotGamePage, RecentGamePage>();
     return rows;
 }
 
@@ -162,9 +150,11 @@ const std::vector<Row>& rows() { return table(); }
 
 const std::vector<HallRow>& hallRows() { return halls(); }
 
-IndexPage::PageMaker hallPage(qint64 hall)
+IndexPage::PageMaker hallPage(qint64 hall) { return hallPageIn(halls(), hall); }
+
+IndexPage::PageMaker hallPageIn(const std::vector<HallRow>& rows, qint64 hall)
 {
-    for (const HallRow& row : halls())
+    for (const HallRow& row : rows)
         if (row.hall == hall)
             return row.make;
     return {};

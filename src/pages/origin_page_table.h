@@ -8,8 +8,9 @@
 // here, once.
 //
 // The lobby's halls have a table of their own: the halls whose page is not the grid page of their
-// row in the grid halls' table, and how each one's page is made. The parts of every category
-// frame (the hall's slider, the site footer) and the grid halls' wide grid are made here too.
+// row in the grid halls' table, and how each one's page is made (hallRowsOf, which the template-5
+// layout fills with its own pages). The parts of every category frame (the hall's slider, the
+// site footer) and the grid halls' wide grid are made here too.
 //
 // Adding a screen is its own source file and one row. The template-5 layout reads the same names
 // and the rows of the pages it shows as they are.
@@ -53,6 +54,29 @@ const std::vector<HallRow>& hallRows();
 
 // How the page of `hall` is made; empty for a hall without a row.
 IndexPage::PageMaker hallPage(qint64 hall);
+
+// The hall rows of a layout whose pages of the halls of the lists (live, sport, cockfight), the
+// hot games and the recent games are of these classes. The halls are the site's, the same in
+// every layout; every other hall the lobby knows is a grid hall.
+template <class Live, class Sport, class CockFight, class Hot, class Recent>
+std::vector<HallRow> hallRowsOf()
+{
+    using Floats = QList<SiteFloat>;
+    // clang-format off
+    return {
+        // hall  made by
+        {2,      [](qint64 hall, const Floats& floats) -> QWidget* { return new Live(hall, floats); }},
+        {3,      [](qint64 hall, const Floats& floats) -> QWidget* { return new Sport(hall, floats); }},
+        {7,      [](qint64 hall, const Floats& floats) -> QWidget* { return new CockFight(hall, floats); }},
+        {10,     [](qint64 hall, const Floats& floats) -> QWidget* { return new Hot(hall, floats); }},
+        // The recent hall has no frame and no floats.
+        {11,     [](qint64 hall, const Floats&) -> QWidget* { return new Recent(hall); }},
+    };
+    // clang-format on
+}
+
+// How the page of `hall` is made among `rows`; empty for a hall without a row.
+IndexPage::PageMaker hallPageIn(const std::vector<HallRow>& rows, qint64 hall);
 
 // What the lobby's category pages are built from: the parts of every category frame that has none
 // of its own, and the wide grid of the grid halls' web form.

@@ -62,22 +62,10 @@ std::vector<Row>& table()
     return rows;
 }
 
-// The halls of the lists (live, sport, cockfight), the hot games and the recent games. Every other
-// hall the lobby knows is a grid hall.
 const std::vector<HallRow>& halls()
 {
-    using Floats = QList<SiteFloat>;
-    // clang-format off
-    static const std::vector<HallRow> rows{
-        // hall  made by
-        {2,      [](qint64 hall, const Floats& floats) -> QWidget* { return new T5LiveGamePage(hall, floats); }},
-        {3,      [](qint64 hall, const Floats& floats) -> QWidget* { return new T5SportGamePage(hall, floats); }},
-        {7,      [](qint64 hall, const Floats& floats) -> QWidget* { return new T5CockFightPage(hall, floats); }},
-        {10,     [](qint64 hall, const Floats& floats) -> QWidget* { return new T5HotGamePage(hall, floats); }},
-        // The recent page has no frame and no floats.
-        {11,     [](qint64 hall, const Floats&) -> QWidget* { return new T5RecentGamePage(hall); }},
-    };
-    // clang-format on
+    static const std::vector<HallRow> rows =
+        origin_pages::hallRowsOf<T5LiveGamePage, T5SportGamePage, T5CockFightPage, T5HotGamePage, T5RecentGamePage>();
     return rows;
 }
 
@@ -133,13 +121,7 @@ const std::vector<Row>& rows() { return table(); }
 
 const std::vector<HallRow>& hallRows() { return halls(); }
 
-IndexPage::PageMaker hallPage(qint64 hall)
-{
-    for (const HallRow& row : halls())
-        if (row.hall == hall)
-            return row.make;
-    return {};
-}
+IndexPage::PageMaker hallPage(qint64 hall) { return origin_pages::hallPageIn(halls(), hall); }
 
 Make factory(Page page)
 {

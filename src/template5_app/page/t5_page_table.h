@@ -5,9 +5,9 @@
 // the default layout's (origin_pages::routeOf); "/", the tab routes, "/login" and "/register"
 // build the home page, which is made here as well, with the parts its frame is built from.
 //
-// The lobby's halls have a table of their own, as in the default layout: the halls whose page is
-// not the template-5 grid page of their row in the grid halls' table, and how each one's page is
-// made. The template-5 category pages bring their frames' parts themselves.
+// The lobby's halls are the default layout's hall table (origin_pages::hallRowsOf) made with the
+// template-5 pages: the halls whose page is not the template-5 grid page of their row in the grid
+// halls' table. The template-5 category pages bring their frames' parts themselves.
 //
 // Adding a screen is its own source file and one row.
 
