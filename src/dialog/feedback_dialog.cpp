@@ -13,6 +13,7 @@
 #include "kit/flow_layout.h"
 #include "kit/form.h"
 #include "kit/form_field.h"
+#include "kit/paint.h"
 #include "kit/scroll_bars.h"
 #include "kit/text_rules.h"
 #include "util/route_util.h"
@@ -292,9 +293,7 @@ void FeedbackDialog::paintEvent(QPaintEvent*)
     QLinearGradient shade(0, 0, 0, height());
     shade.setColorAt(0, fb.panelTop);
     shade.setColorAt(1, fb.panelBottom);
-    QPainterPath panel;
-    panel.addRoundedRect(rect(), fb.radius, fb.radius);
-    p.fillPath(panel, shade);
+    kit::fillRounded(p, rect(), fb.radius, shade);
 }
 
 void FeedbackDialog::mousePressEvent(QMouseEvent* event)

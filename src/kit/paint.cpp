@@ -28,6 +28,15 @@ void fillRounded(QPainter& p, const QRectF& box, qreal radius, const QBrush& fil
     p.fillPath(path, fill);
 }
 
+void outlineRounded(QPainter& p, const QRectF& box, qreal radius, const QColor& border, const QBrush& fill)
+{
+    p.save();
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.restore();
+}
+
 void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color)
 {
     p.save();

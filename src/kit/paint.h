@@ -36,6 +36,12 @@ QPainterPath roundedInside(const QRectF& rect, qreal radius, qreal borderWidth);
 // caller's: antialiasing gives the corners a smooth edge.
 void fillRounded(QPainter& p, const QRectF& box, qreal radius, const QBrush& fill);
 
+// `box` with every corner rounded by `radius`, filled with `fill` (none by default) and outlined
+// by a one-pixel `border` that lies inside it: the frame of a card or of a field. The painter's
+// pen and brush are left as they were; its hints are the caller's.
+void outlineRounded(QPainter& p, const QRectF& box, qreal radius, const QColor& border,
+                    const QBrush& fill = Qt::NoBrush);
+
 // A soft shadow of `path`: the path filled in `color` and blurred with the given blur radius.
 // The image is larger than the path's bounds by the blur; draw it at `origin` (returned) to put
 // the shadow under the path.

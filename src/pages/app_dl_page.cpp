@@ -12,6 +12,7 @@
 #include "kit/layout_kit.h"
 #include "kit/open_outside.h"
 #include "kit/page_scaffold.h"
+#include "kit/paint.h"
 #include "kit/text_label.h"
 #include "services/auth_manager.h"
 #include "services/version_updater.h"
@@ -76,9 +77,7 @@ protected:
         const auto& st = originStyles().appDownloadPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(st.logoFill);
-        p.drawRoundedRect(QRectF(rect()), st.logoRadius, st.logoRadius);
+        kit::fillRounded(p, rect(), st.logoRadius, st.logoFill);
     }
 };
 
@@ -100,10 +99,7 @@ protected:
         const auto& st = originStyles().appDownloadPage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(st.buttonFill);
-        const qreal radius = height() / 2.0;
-        p.drawRoundedRect(QRectF(rect()), radius, radius);
+        kit::fillRounded(p, rect(), height() / 2.0, st.buttonFill);
         const kit::TextStyle face{.fontSize = st.buttonTextSize, .color = st.buttonText};
         p.setFont(face.font());
         p.setPen(face.color);

@@ -9,6 +9,7 @@
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
 #include "flows/form_log_in.h"
+#include "kit/paint.h"
 #include "pages/home_flow.h"
 #include "pages/origin_page_table.h"
 #include "pages/register_page.h"
@@ -90,9 +91,7 @@ protected:
         const auto& hs = originStyles().homeShell;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(hs.inlineBorder, 1));
-        p.setBrush(hs.inlineFill);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), hs.inlineRadius, hs.inlineRadius);
+        kit::outlineRounded(p, rect(), hs.inlineRadius, hs.inlineBorder, hs.inlineFill);
     }
 
 private:

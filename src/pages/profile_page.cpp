@@ -8,6 +8,7 @@
 #include "kit/avatar_address.h"
 #include "kit/layout_kit.h"
 #include "kit/page_scaffold.h"
+#include "kit/paint.h"
 #include "kit/tappable.h"
 #include "util/route_util.h"
 
@@ -43,9 +44,7 @@ protected:
         const auto& pp = originStyles().profilePage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(pp.bar);
-        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        kit::fillRounded(p, rect(), height() / 2.0, pp.bar);
     }
 };
 
@@ -76,9 +75,7 @@ protected:
         const auto& pp = originStyles().profilePage;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(pp.card);
-        p.drawRoundedRect(QRectF(rect()), pp.cardRadius, pp.cardRadius);
+        kit::fillRounded(p, rect(), pp.cardRadius, pp.card);
         const QSize deco(pp.decorationSize, pp.decorationSize);
         const qreal ratio = devicePixelRatioF();
         p.drawPixmap(QPoint(width() - deco.width(), 0), engine::assets::pixmap(QStringLiteral("assets/profile/dec_blue.png"), deco, ratio));

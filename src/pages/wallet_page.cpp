@@ -11,6 +11,7 @@
 #include "flows/money/currency.h"
 #include "flows/money/wallet_overview.h"
 #include "kit/page_scaffold.h"
+#include "kit/paint.h"
 #include "kit/refresh_button.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 
@@ -99,9 +99,7 @@ protected:
         const auto& st = originStyles().pointWallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(st.cardEdge, 1));
-        p.setBrush(st.box);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.cardRadius, st.cardRadius);
+        kit::outlineRounded(p, rect(), st.cardRadius, st.cardEdge, st.box);
     }
 
 private:
@@ -127,9 +125,7 @@ protected:
         const auto& st = originStyles().pointWallet;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(st.box);
-        p.drawRoundedRect(QRectF(rect()), st.boxRadius, st.boxRadius);
+        kit::fillRounded(p, rect(), st.boxRadius, st.box);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/promotions.h"
+#include "kit/paint.h"
 #include "kit/promotion_detail_parts.h"
 #include "kit/shapes.h"
 #include "kit/style.h"
@@ -43,9 +44,7 @@ protected:
         const auto& st = originStyles().promoDetail;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(st.border, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), st.contentRadius, st.contentRadius);
+        kit::outlineRounded(p, rect(), st.contentRadius, st.border);
     }
 };
 

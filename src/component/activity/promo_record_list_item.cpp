@@ -3,6 +3,7 @@
 #include "component/origin_style.h"
 #include "engine/localization.h"
 #include "flows/money/currency.h"
+#include "kit/paint.h"
 #include "kit/promo_record_parts.h"
 #include "kit/solid_bar.h"
 #include "kit/style.h"
@@ -88,9 +89,7 @@ void PromoRecordListItem::paintEvent(QPaintEvent*)
     const auto& rs = originStyles().promoRecordCard;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(rs.frame, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), rs.radius, rs.radius);
+    kit::outlineRounded(p, rect(), rs.radius, rs.frame);
 }
 
 QColor PromoRecordListItem::getStatusColor(std::optional<qint64> status)

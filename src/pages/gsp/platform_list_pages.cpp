@@ -11,6 +11,7 @@
 #include "flows/game_launcher.h"
 #include "kit/guarded.h"
 #include "kit/list_style.h"
+#include "kit/paint.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
 #include "pages/gsp/category_page_frame.h"
@@ -18,7 +19,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -83,9 +83,7 @@ protected:
         QLinearGradient fill(0, 0, 0, height());
         fill.setColorAt(0, st.listTop);
         fill.setColorAt(1, st.listBottomColour);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), st.listRadius, st.listRadius);
-        p.fillPath(box, fill);
+        kit::fillRounded(p, rect(), st.listRadius, fill);
     }
 };
 
