@@ -352,6 +352,15 @@ void PageScaffold::placeOverlays()
     place(bottomRight_, w - m - width(bottomRight_), h - m - height(bottomRight_));
 }
 
+PageScaffold* PageScaffold::filling(QWidget* page, const PageStyle& style)
+{
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new PageScaffold(style, page);
+    fill->addWidget(scaffold);
+    return scaffold;
+}
+
 PageScaffold* PageScaffold::forPart(const PageStyle& style, QWidget* parent)
 {
     return new PageScaffold(variant(style, [](PageStyle& s) {

@@ -47,6 +47,10 @@ public:
     // (a failed load with its retry above all) stand in for that part alone.
     static PageScaffold* forPart(const PageStyle& style, QWidget* parent = nullptr);
 
+    // A scaffold that fills `page` edge to edge, as the page's only content: the frame of a page
+    // that is nothing but its scaffold.
+    static PageScaffold* filling(QWidget* page, const PageStyle& style);
+
     const PageStyle& look() const { return style_; }
 
     // ---- App bar

@@ -118,15 +118,12 @@ AppDlPage::AppDlPage(QWidget* parent) : QWidget(parent)
         s.background = st.background;
         s.bodyPadding = QMargins();
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
+    page_ = kit::PageScaffold::filling(this, look);
     page_->setTitle(i18n("appdlTitle").toUpper());
     // Leaving the page rebuilds the navigation from the home page.
     page_->setBackAction([this] {
         leave();
     });
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

@@ -115,14 +115,11 @@ void LoginPage::arrangeAsPage()
         s.appBar.fill = Qt::NoBrush;
         s.bodyPadding = QMargins(16, 0, 16, 24);
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new kit::PageScaffold(look, this);
+    scaffold_ = kit::PageScaffold::filling(this, look);
     scaffold_->setBackdrop(QString::fromLatin1(lp.backdrop));
     scaffold_->hideBackControl();
     close_ = IconButton::picture(QString::fromLatin1(lp.close), QSize(lp.closeWidth, lp.closeWidth), [this] { close(); });
     scaffold_->setTrailing(close_);
-    fill->addWidget(scaffold_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

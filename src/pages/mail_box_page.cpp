@@ -226,11 +226,8 @@ MailBoxPage::MailBoxPage(QWidget* parent) : QWidget(parent), mails_(new kit::Mai
         s.background = st.listFill;
         s.bodyPadding = QMargins();
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
+    page_ = kit::PageScaffold::filling(this, look);
     page_->setTitle(i18n("mailTitle"));
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

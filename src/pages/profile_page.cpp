@@ -86,9 +86,7 @@ protected:
 ProfilePage::ProfilePage(QWidget* parent) : QWidget(parent)
 {
     const auto& pp = originStyles().profilePage;
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(pageStyle(), this);
+    page_ = kit::PageScaffold::filling(this, pageStyle());
     page_->setTitle(i18n("myAccountTitle"));
     page_->hideBackControl();
     auto* closePicture = new kit::Tappable<QLabel>([this] { closePage(); });
@@ -97,7 +95,6 @@ ProfilePage::ProfilePage(QWidget* parent) : QWidget(parent)
     closePicture->setAlignment(Qt::AlignCenter);
     close_ = closePicture;
     page_->setTrailing(closePicture);
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

@@ -25,11 +25,8 @@ PromotionListPage::PromotionListPage(QWidget* parent) : QWidget(parent)
         s.background = ThemeManager::instance().indexContentBgColor();
         s.bodyPadding = QMargins();
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
+    page_ = kit::PageScaffold::filling(this, look);
     page_->setTitle(i18n("activityPromotion"));
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

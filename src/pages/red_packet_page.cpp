@@ -90,10 +90,7 @@ RedPacketPage::RedPacketPage(QWidget* parent) : QWidget(parent)
         s.background = ThemeManager::instance().backgroundColor();
         s.bodyPadding = QMargins();
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
-    fill->addWidget(page_);
+    page_ = kit::PageScaffold::filling(this, look);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

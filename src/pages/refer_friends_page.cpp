@@ -115,11 +115,8 @@ ReferFriendsPage::ReferFriendsPage(kit::ReferralModel* model, QWidget* parent)
         s.background = st.background;
         s.bodyPadding = QMargins();
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look, this);
+    page_ = kit::PageScaffold::filling(this, look);
     page_->setTitle(i18n("referFriendsTitle"));
-    fill->addWidget(page_);
 
     auto* body = new Backdrop;
     auto* column = new QVBoxLayout(body);

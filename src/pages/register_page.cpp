@@ -188,14 +188,11 @@ void RegisterPage::arrangeAsPage(QWidget* body)
         s.appBar.title = {.fontSize = rp.titleSize, .color = rp.titleText};
         s.bodyPadding = QMargins(16, 8, 16, 24);
     });
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new kit::PageScaffold(look, this);
+    scaffold_ = kit::PageScaffold::filling(this, look);
     scaffold_->hideBackControl();
     close_ = IconButton::picture(QString::fromLatin1(lp.close), QSize(rp.closeWidth, rp.closeWidth), [this] { close(); });
     scaffold_->setTrailing(close_);
     scaffold_->titleLabel()->setTextFormat(Qt::RichText);
-    fill->addWidget(scaffold_);
     // The fields and the rows under them lie on the welcome backdrop, in a column of the
     // fields' width.
     scaffold_->setBackdrop(QString::fromLatin1(lp.backdrop));

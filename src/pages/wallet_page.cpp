@@ -163,11 +163,8 @@ WalletPage::WalletPage(const Look& look, QWidget* parent)
     : QWidget(parent), overview_(new kit::WalletOverview(this, {.showCollectFailures = false}))
 {
     const auto& st = originStyles().pointWallet;
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look.page, this);
+    page_ = kit::PageScaffold::filling(this, look.page);
     page_->setTitle(i18n("myWalletTitle"));
-    fill->addWidget(page_);
 
     // Made before it stands in the window: the window is the root navigator's.
     const bool wide = layout_util::isLayWidBig(layout_util::screenWidth(nullptr));

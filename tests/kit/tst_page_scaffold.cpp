@@ -1,6 +1,6 @@
 // The page scaffold: the states that stand in for the body, the back-to-top button past its
 // scroll offset, the wide and narrow forms of the body, the floating columns at the page's edges
-// and the back control of a page that lies over another.
+// and the back control of a page that lies over another; a scaffold that fills its page.
 
 #include "engine/navigator.h"
 #include "kit/page_scaffold.h"
@@ -200,6 +200,20 @@ private slots:
         page.setBody(plain);
         QTRY_COMPARE(plain->height(), 100);
         QCOMPARE(page.scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+
+    // A page that is nothing but its scaffold: the scaffold covers it edge to edge and follows
+    // its size.
+    void aScaffoldFillingItsPage()
+    {
+        QWidget page;
+        kit::PageScaffold* scaffold = kit::PageScaffold::filling(&page, testStyle());
+        QCOMPARE(scaffold->parentWidget(), &page);
+        page.resize(390, 600);
+        page.show();
+        QTRY_COMPARE(scaffold->geometry(), QRect(0, 0, 390, 600));
+        page.resize(768, 1024);
+        QTRY_COMPARE(scaffold->geometry(), QRect(0, 0, 768, 1024));
     }
 
     // The six places of the floating columns; the bottom right one stands directly above the

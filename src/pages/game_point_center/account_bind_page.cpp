@@ -102,11 +102,8 @@ kit::ProfileView::Look profileLook(bool emailField)
 
 AccountBindPage::AccountBindPage(const Look& look, QWidget* parent) : kit::ProfileView(profileLook(look.emailField), parent)
 {
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look.page, this);
+    page_ = kit::PageScaffold::filling(this, look.page);
     page_->setTitle(i18n("accountBindingTitle"));
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

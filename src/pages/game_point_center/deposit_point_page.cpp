@@ -88,11 +88,8 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
     : QWidget(parent), look_(look), flow_(new kit::DepositFlow(kit::DepositFormRules::pointCentre(), this))
 {
     const auto& gp = originStyles().gamePoint;
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look_.page, this);
+    page_ = kit::PageScaffold::filling(this, look_.page);
     page_->setTitle(i18n("depositPointsTitle"));
-    fill->addWidget(page_);
 
     panel_ = new Panel(look_.framed, nullptr);
     auto* panelColumn = new QVBoxLayout(panel_);

@@ -61,11 +61,8 @@ GameCeterPointPage::GameCeterPointPage(const Look& look, QWidget* parent) : QWid
         {i18n("betRecordTitle"), QStringLiteral("bettingHistory"), Page::betRecord},
     });
 
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look_.page, this);
+    page_ = kit::PageScaffold::filling(this, look_.page);
     page_->setTitle(i18n("gamePointCenterTitle"));
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

@@ -97,11 +97,8 @@ WithdrawPointsPage::WithdrawPointsPage(const Look& look, QWidget* parent)
 {
     const auto& wp = originStyles().withdrawPage;
     const auto& pc = originStyles().pointCentre;
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    page_ = new kit::PageScaffold(look_.page, this);
+    page_ = kit::PageScaffold::filling(this, look_.page);
     page_->setTitle(i18n("withdrawPointsTitle"));
-    fill->addWidget(page_);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
