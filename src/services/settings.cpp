@@ -6,6 +6,19 @@
 #include "util/type_util.h"
 #include "util/user.h"
 
+namespace {
+
+// Whether the store did what it was asked; when it did not, `failure` is logged with the store's
+// own error text. What was to be written (a token, a password) never reaches the log.
+bool tookOrWarn(const platform::SecureWriteResult& result, const char* failure)
+{
+    if (!result.ok)
+        qWarning().noquote() << failure << result.error;
+    return result.ok;
+}
+
+}  // namespace
+
 Settings& Settings::instance()
 {
     static Settings settings;
@@ -127,9 +140,7 @@ QCoro::Task<bool> Settings::addToken(QString token)
     if (token.isEmpty())
         co_return true;
     const auto result = co_await writeSecure(secure_keys::token, token);
-    if (!result.ok)
-        qWarning().noquote() << "the session token could not be stored:" << result.error;
-    co_return result.ok;
+    co_return tookOrWarn(result, "the session token could not be stored:");
 }
 
 QCoro::Task<SecureValue<QString>> Settings::readToken()
@@ -155,14 +166,10 @@ QCoro::Task<bool> Settings::addMemberInfo(QString account, QString password)
     if (account.isEmpty() || password.isEmpty())
         co_return true;
     const auto acc = co_await writeSecure(secure_keys::account, account);
-    if (!acc.ok) {
-        qWarning().noquote() << "the remembered account could not be stored:" << acc.error;
+    if (!tookOrWarn(acc, "the remembered account could not be stored:"))
         co_return false;
-    }
     const auto pwd = co_await writeSecure(secure_keys::password, password);
-    if (!pwd.ok)
-        qWarning().noquote() << "the remembered password could not be stored:" << pwd.error;
-    co_return pwd.ok;
+    co_return tookOrWarn(pwd, "the remembered password could not be stored:");
 }
 
 QCoro::Task<SecureValue<User>> Settings::readMemberInfo()
@@ -194,13 +201,11 @@ QCoro::Task<Settings::PasswordKept> Settings::rememberChangedPassword(QString ac
         || pair.value->account.compare(account, Qt::CaseInsensitive) != 0)
         co_return PasswordKept::untouched;
     const auto written = co_await writeSecure(secure_keys::password, newPassword);
-    if (written.ok)
+    if (tookOrWarn(written, "the remembered password could not be replaced:"))
         co_return PasswordKept::replaced;
-    qWarning().noquote() << "the remembered password could not be replaced:" << written.error;
     const auto removed = co_await removeSecure(secure_keys::password);
-    if (removed.ok)
+    if (tookOrWarn(removed, "the remembered password could not be removed:"))
         co_return PasswordKept::removed;
-    qWarning().noquote() << "the remembered password could not be removed:" << removed.error;
     co_return PasswordKept::failed;
 }
 

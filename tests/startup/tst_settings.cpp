@@ -1,5 +1,6 @@
 // Preferences and secure storage: Settings, AppPreference and TransSettings.
 #include "support/app_fixture.h"
+#include "support/message_log.h"
 #include "util/theme/t5_app_theme.h"
 #include "services/app_preference.h"
 #include "util/game_maker.h"
@@ -305,6 +306,51 @@ private slots:
         // The password is not written after the account failed.
         QCOMPARE(d.secureStore->keysOf(test_doubles::FakeSecureStore::Call::Op::Write),
                  (QStringList{"token", "acc"}));
+    }
+
+    // A write the store refused is logged with the store's own error text; what was to be
+    // written (a token, an account, a password) never reaches the log.
+    void refusedWritesLogTheStoreErrorAlone_data()
+    {
+        QTest::addColumn<QString>("call");
+        // Locked: every write and removal fails; else only writes of the password do.
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QStringList>("lines");
+        const QString storeError = QStringLiteral(" the secure store is locked");
+        QTest::newRow("token") << "token" << true << QStringList{"the session token could not be stored:" + storeError};
+        QTest::newRow("account") << "pair" << true << QStringList{"the remembered account could not be stored:" + storeError};
+        QTest::newRow("password") << "pair" << false
+                                  << QStringList{"the remembered password could not be stored:" + storeError};
+        QTest::newRow("changed password removed instead")
+            << "changed" << false << QStringList{"the remembered password could not be replaced:" + storeError};
+        QTest::newRow("changed password neither replaced nor removed")
+            << "changed" << true
+            << QStringList{"the remembered password could not be replaced:" + storeError,
+                           "the remembered password could not be removed:" + storeError};
+    }
+    void refusedWritesLogTheStoreErrorAlone()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, locked);
+        QFETCH(QStringList, lines);
+        d.secureStore->values = {{"acc", "ann"}, {"pwd", "old-SECRET"}};
+        test_support::MessageLog log;
+        d.secureStore->failWrites = locked;
+        if (!locked)
+            d.secureStore->failingWriteKeys.insert(QStringLiteral("pwd"));
+        if (call == QLatin1String("token"))
+            QVERIFY(!QCoro::waitFor(settings.addToken(QStringLiteral("tok-SECRET"))));
+        else if (call == QLatin1String("pair"))
+            QVERIFY(!QCoro::waitFor(settings.addMemberInfo(QStringLiteral("acc-SECRET"), QStringLiteral("pwd-SECRET"))));
+        else
+            QVERIFY(QCoro::waitFor(settings.rememberChangedPassword(QStringLiteral("ann"), QStringLiteral("new-SECRET")))
+                    != Settings::PasswordKept::replaced);
+        QStringList logged;
+        for (const QString& line : log.lines())
+            if (line.contains(QLatin1String("could not be")))
+                logged.append(line);
+        QCOMPARE(logged, lines);
+        QVERIFY(!log.contains(QStringLiteral("SECRET")));
     }
 
     // --- grid or list ---
