@@ -6,6 +6,7 @@
 #include "engine/after_paint.h"
 #include "engine/navigator.h"
 #include "flows/failure_handler.h"
+#include "flows/kept_session.h"
 #include "flows/share_page.h"
 #include "flows/site_notices.h"
 #include "kit/guarded.h"
@@ -97,13 +98,12 @@ QCoro::Task<void> HomeFlow::restoreKept()
 {
     QPointer<HomeFlow> self(this);
     // Settled whatever becomes of the page: the session still has to be.
-    const session_flow::Restore outcome = co_await session_flow::restore();
+    const kit::KeptSession kept = kit::afterRestore(co_await session_flow::restore());
     if (!self)
         co_return;
-    using R = session_flow::Restore;
-    if (outcome != R::NothingKept && outcome != R::StoreFailed)
+    if (kept.redraw)
         self->rebuild();
-    emit self->restoreFinished(outcome == R::Restored);
+    emit self->restoreFinished(kept.restored);
 }
 
 QCoro::Task<void> HomeFlow::getUserInfo()

@@ -7,6 +7,7 @@
 #include "engine/network_image.h"
 #include "engine/system_chrome.h"
 #include "flows/failure_handler.h"
+#include "flows/kept_session.h"
 #include "flows/share_page.h"
 #include "flows/site_notices.h"
 #include "kit/guarded.h"
@@ -238,17 +239,14 @@ namespace {
 // Continues after the page has gone: the session still has to be settled.
 QCoro::Task<void> restoreStoredSession(QPointer<MalaysiaHomePage> page)
 {
-    const session_flow::Restore outcome = co_await session_flow::restore();
+    const kit::KeptSession kept = kit::afterRestore(co_await session_flow::restore());
     if (!page)
         co_return;
-    using R = session_flow::Restore;
-    // Nothing moved when nothing was kept or the store could not be read.
-    if (outcome != R::NothingKept && outcome != R::StoreFailed)
+    if (kept.redraw)
         page->rebuild();
-    const bool restored = outcome == R::Restored;
-    if (restored)
+    if (kept.restored)
         page->hasLoginHandle();
-    emit page->restoreFinished(restored);
+    emit page->restoreFinished(kept.restored);
 }
 
 }  // namespace
