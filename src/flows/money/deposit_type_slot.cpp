@@ -1,14 +1,16 @@
 #include "flows/money/deposit_type_slot.h"
 
 #include "flows/money/deposit_flow.h"
+#include "kit/choice_tile.h"
+#include "kit/wrap_row.h"
 
 #include <QVBoxLayout>
 #include <utility>
 
 namespace kit {
 
-DepositTypeSlot::DepositTypeSlot(DepositFlow& flow, MakeView makeView, QWidget* parent)
-    : QWidget(parent), flow_(flow), makeView_(std::move(makeView))
+DepositTypeSlot::DepositTypeSlot(DepositFlow& flow, WrapRow* tiles, MakeView makeView, QWidget* parent)
+    : QWidget(parent), flow_(flow), tiles_(tiles), makeView_(std::move(makeView))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -19,6 +21,7 @@ void DepositTypeSlot::choose(int index)
     // The type on show keeps its form and entries; another starts a new one.
     if (flow_.chooseType(index) || !view_)
         renew();
+    markChosen();
 }
 
 void DepositTypeSlot::renew()
@@ -37,6 +40,14 @@ void DepositTypeSlot::renew()
         view_->show();
     }
     emit changed();
+}
+
+void DepositTypeSlot::markChosen() const
+{
+    const QList<QWidget*>& tiles = tiles_->items();
+    for (int i = 0; i < tiles.size(); ++i)
+        if (auto* tile = qobject_cast<ChoiceTile*>(tiles.at(i)))
+            tile->setChosen(flow_.isChosen(i));
 }
 
 }  // namespace kit

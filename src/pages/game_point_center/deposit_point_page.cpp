@@ -126,7 +126,7 @@ DepositPointPage::DepositPointPage(const Look& look, QWidget* parent)
     spinner->move(gp.spinnerSide / 2, gp.spinnerSide / 2);
     column->addWidget(spinnerBox_, 0, Qt::AlignHCenter);
 
-    typeSlot_ = kit::DepositTypeSlot::of<DepositBank, DepositPlatform>(*flow_, formColumn_);
+    typeSlot_ = kit::DepositTypeSlot::of<DepositBank, DepositPlatform>(*flow_, tiles_, formColumn_);
     connect(typeSlot_, &kit::DepositTypeSlot::changed, this, &DepositPointPage::showSubmit);
     column->addWidget(typeSlot_);
 
@@ -208,15 +208,12 @@ void DepositPointPage::showTypes()
                                             [this, i] { chooseType(i); }));
         }
     }
-    const QList<kit::ChoiceTile*> tiles = typeTiles();
-    for (int i = 0; i < tiles.size(); ++i)
-        tiles[i]->setChosen(flow_->isChosen(i));
+    typeSlot_->markChosen();
 }
 
 void DepositPointPage::chooseType(int index)
 {
     typeSlot_->choose(index);
-    showTypes();
     showSubmit();
 }
 

@@ -54,7 +54,7 @@ ReportDepositPoints::ReportDepositPoints(QWidget* parent)
     spinner_->move((fs.spinnerBox - spinner_->width()) / 2, (fs.spinnerBox - spinner_->height()) / 2);
     column->addWidget(spinnerBox, 0, Qt::AlignHCenter);
 
-    typeSlot_ = kit::DepositTypeSlot::of<ReportDepositPointsBank, ReportDepositPointsPlatform>(*flow_, this);
+    typeSlot_ = kit::DepositTypeSlot::of<ReportDepositPointsBank, ReportDepositPointsPlatform>(*flow_, tiles_, this);
     connect(typeSlot_, &kit::DepositTypeSlot::changed, this, &ReportDepositPoints::showSubmit);
     column->addWidget(typeSlot_);
 
@@ -118,15 +118,12 @@ void ReportDepositPoints::showTypes()
                                               [this, i] { chooseType(i); }));
         }
     }
-    const QList<ReportDepositTile*> tiles = typeTiles();
-    for (int i = 0; i < tiles.size(); ++i)
-        tiles[i]->setChosen(flow_->isChosen(i));
+    typeSlot_->markChosen();
 }
 
 void ReportDepositPoints::chooseType(int index)
 {
     typeSlot_->choose(index);
-    showTypes();
     showSubmit();
 }
 
