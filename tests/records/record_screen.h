@@ -17,6 +17,7 @@
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/components/report/report_records.h"
 #include "malaysia_app/components/report/widget/report_record_cards.h"
+#include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "pages/bet_record_page.h"
 #include "pages/point_record_page.h"
@@ -148,9 +149,8 @@ public:
     // The order card the layout's inquiry paints with.
     std::unique_ptr<kit::OrderCard> orderCard() const
     {
-        if (my_)
-            return std::make_unique<kit::OrderCard>(report_order_card::myLook());
-        std::unique_ptr<QAbstractItemDelegate> look(originStyles().recordLooks.orders.pointCard(nullptr));
+        std::unique_ptr<QAbstractItemDelegate> look(my_ ? myStyles().record.pointCard(nullptr)
+                                                        : originStyles().recordLooks.orders.pointCard(nullptr));
         auto* card = qobject_cast<kit::OrderCard*>(look.get());
         if (card)
             look.release();

@@ -12,6 +12,7 @@
 #include "kit/button.h"
 #include "kit/list_view.h"
 #include "kit/records/pager_bar.h"
+#include "flows/records/order_card.h"
 #include "flows/records/record_rows.h"
 #include "kit/snack_bar.h"
 #include "malaysia_app/components/report/report_records.h"

@@ -47,16 +47,17 @@ public:
         QColor copyMark;
         QRgb otherStatus = record_text::reportOrderOtherStatus;
         SnackBarStyle copied;
-        // Measures.
+        // Measures: every layout's card has the same strip, order number, copy icon, amount and
+        // status box.
         qreal textSize = 0;
         qreal lineHeight = 0;  // a line of text as a factor of its size
-        int stripHeight = 0;
-        qreal orderNumberSize = 0;
-        int copyIcon = 0;
-        qreal actualSize = 0;
-        qreal statusSize = 0;
-        int successStrip = 0;
-        qreal statusOutline = 0;
+        int stripHeight = 22;
+        qreal orderNumberSize = 16;
+        int copyIcon = 20;
+        qreal actualSize = 16;
+        qreal statusSize = 18;
+        int successStrip = 20;
+        qreal statusOutline = 2;
     };
 
     struct Row {

@@ -47,7 +47,7 @@ kit::RecordStyle recordStyle(const kit::StyleSet& base, const MyStyleSet::Report
             navigator->setFigures(position, perPage, total);
     };
     r.pointCard = [](QObject* parent) -> QAbstractItemDelegate* {
-        return new kit::OrderCard(report_order_card::myLook(), parent);
+        return new kit::OrderCard(myStyles().report.recordCard.order, parent);
     };
     r.transCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportTradeRecordCard(parent); };
     r.betCard = [](QObject* parent) -> QAbstractItemDelegate* { return new ReportBetRecordCard(parent); };
@@ -1103,22 +1103,6 @@ void setLobby(MyStyleSet& s)
         .rowRadius = 6,
         .rowApart = 2,
         .cardInset = 10,
-        .orderGround = c(mp::orderCard),
-        .orderInk = c(mp::orderInk),
-        .orderStrip = c(mp::orderStrip),
-        .grey = c(mp::recordGrey),
-        .stripText = c(record_text::white),
-        .actualLabel = c(record_text::black),
-        .otherStatus = record_text::reportOrderOtherStatus,
-        .orderRadius = 8,
-        .orderPadding = QMargins(12, 10, 12, 10),
-        .stripHeight = 22,
-        .orderNumberSize = 16,
-        .copyIcon = 20,
-        .actualSize = 16,
-        .statusSize = 18,
-        .successStrip = 20,
-        .statusOutline = 2,
         .tradeHeight = 100,
         .betColumn = 100,
         .betPadding = 6,
@@ -1126,9 +1110,33 @@ void setLobby(MyStyleSet& s)
         .winLostGap = 5,
         .statusRoom = 4,
     };
+    {
+        const QColor ink = c(mp::orderInk);
+        const QColor strip = c(mp::orderStrip);
+        const QColor grey = c(mp::recordGrey);
+        const QColor white = c(record_text::white);  // the title strip's text, and a successful order's time
+        s.report.recordCard.order = {
+            .ground = c(mp::orderCard),
+            .radius = 8,
+            .padding = QMargins(12, 10, 12, 10),
+            .ink = ink,
+            .stripFill = strip,
+            .stripText = white,
+            .statusFrame = strip,
+            .muted = grey,
+            .dashes = grey,
+            .successTime = white,
+            .actualLabel = c(record_text::black),
+            .copyMark = ink,
+            .otherStatus = record_text::reportOrderOtherStatus,
+            .textSize = s.report.recordCard.textSize,
+            .lineHeight = s.report.recordCard.lineHeight,
+        };
+    }
 
     // The record tabs take the kit's record style, built from the report centre's record.
     s.record = my_style::recordStyle(s, s.report.record);
+    s.report.recordCard.order.copied = s.record.copied;
 
     // The report centre's money forms.
     s.reportForm = {

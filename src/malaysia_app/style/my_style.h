@@ -5,6 +5,8 @@
 // layout can be checked and changed in one place.
 
 #include "flows/add_bank_card.h"
+#include "flows/money/profile_view.h"
+#include "flows/records/order_card.h"
 #include "kit/daily_award_view.h"
 #include "kit/list_style.h"
 #include "kit/style.h"
@@ -920,23 +922,9 @@ struct MyStyleSet : kit::StyleSet {
             qreal rowRadius = 0;
             int rowApart = 0;  // the ground from the row's top and bottom, apart from its neighbours
             int cardInset = 0;  // the transaction and bet cards' texts from their sides
-            // The order card of the inquiry.
-            QColor orderGround;
-            QColor orderInk;
-            QColor orderStrip;
-            QColor grey;
-            QColor stripText;  // the title strip's, and a successful order's time
-            QColor actualLabel;
-            QRgb otherStatus = 0;  // a status without a colour of its own
-            qreal orderRadius = 0;
-            QMargins orderPadding;
-            int stripHeight = 0;
-            qreal orderNumberSize = 0;
-            int copyIcon = 0;
-            qreal actualSize = 0;
-            qreal statusSize = 0;
-            int successStrip = 0;
-            qreal statusOutline = 0;
+            // The order card of the inquiry: its text size and line height are the cards', its
+            // copied note the record tabs'.
+            kit::OrderCard::Look order;
             // The transaction card: 100 high, its lines spread evenly.
             int tradeHeight = 0;
             // The bet card: a column 100 high beside the win/loss, then the status row.

@@ -35,43 +35,6 @@ void paintRowGround(QPainter& p, const QRectF& card)
 
 }  // namespace
 
-// ---- The order card ---------------------------------------------------------------------------
-
-namespace report_order_card {
-
-kit::OrderCard::Look myLook()
-{
-    const auto& st = myStyles().report.recordCard;
-    const kit::RecordStyle& record = my_style::styleSet().record;
-    return {
-        .ground = st.orderGround,
-        .radius = st.orderRadius,
-        .padding = st.orderPadding,
-        .ink = st.orderInk,
-        .stripFill = st.orderStrip,
-        .stripText = st.stripText,
-        .statusFrame = st.orderStrip,
-        .muted = st.grey,
-        .dashes = st.grey,
-        .successTime = st.stripText,
-        .actualLabel = st.actualLabel,
-        .copyMark = st.orderInk,
-        .otherStatus = st.otherStatus,
-        .copied = record.copied,
-        .textSize = st.textSize,
-        .lineHeight = st.lineHeight,
-        .stripHeight = st.stripHeight,
-        .orderNumberSize = st.orderNumberSize,
-        .copyIcon = st.copyIcon,
-        .actualSize = st.actualSize,
-        .statusSize = st.statusSize,
-        .successStrip = st.successStrip,
-        .statusOutline = st.statusOutline,
-    };
-}
-
-}  // namespace report_order_card
-
 // ---- The transaction card ---------------------------------------------------------------------
 
 QList<ReportTradeRecordCard::Line> ReportTradeRecordCard::contentOf(const TransRecord& record)

@@ -1,14 +1,13 @@
 #pragma once
 // The cards of the report centre's record tabs, one record a row of the tab's list, painted
-// (no widget per card): the order card of the deposit/withdrawal inquiry (the kit's order card in
-// the report centre's look), the transaction card and the bet card. Each answers what it shows
+// (no widget per card): the transaction card and the bet card (the deposit/withdrawal inquiry
+// shows the kit's order card in the look the style set holds). Each answers what it shows
 // (contentOf) apart from how it paints it, so that the rules (which rows a record shows, the
 // colours of its amounts and status) can be read without a picture.
 //
 // Partners: kit::RecordRows (the records of the page), kit::records (texts and colour rules),
-// kit::OrderCard, kit::siteCurrency.
+// kit::siteCurrency.
 
-#include "flows/records/order_card.h"
 #include "flows/records/record_rows.h"
 #include "kit/style.h"
 #include "util/record_text.h"
@@ -20,14 +19,6 @@
 #include <QMargins>
 #include <QString>
 #include <optional>
-
-// ---- The order card of the inquiry ------------------------------------------------------------
-
-// The kit's order card (kit::OrderCard) in the report centre's look: a dark card, its title strip
-// and status box in the strip colour, light texts.
-namespace report_order_card {
-kit::OrderCard::Look myLook();
-}  // namespace report_order_card
 
 // ---- The transaction card ---------------------------------------------------------------------
 
