@@ -7,6 +7,7 @@
 #include "component/hall_grid_look.h"
 #include "component/origin_palette.h"
 #include "flows/add_bank_card.h"
+#include "flows/money/profile_view.h"
 #include "kit/daily_award_view.h"
 #include "kit/choice_tile.h"
 #include "kit/list_style.h"
@@ -636,30 +637,13 @@ struct OriginStyleSet : kit::StyleSet {
         qreal buttonRadius = 0;
         QList<QColor> greyButton;
         QList<QColor> whiteButton;
-        // The hint lines of the binding page ("# ..."): the first red, the second white.
-        qreal hintSize = 0;
-        QColor hintFirst;
-        QColor hintSecond;
         int sectionIcon = 0;
         QColor sectionIconColour;
-        int dashHeight = 0;
-        int arrowSize = 0;
-        int othersClosed = 0;  // the further contacts' box, closed ...
-        int othersOpen = 0;  // ... and open
-        int othersMs = 0;
         qreal labelSize = 0;  // "account password", "withdrawal password"
         int bodyTop = 0;  // the binding page's column, above and below
-        // The binding page's parts.
         int sectionTitlePadding = 0;  // above and below a section title
-        int accountGap = 0;
-        QMargins copyMargins;  // around a copyable row
-        int partInset = 0;  // the password, pin and hint parts from the column's sides
-        QMargins dividerMargins;
-        const char* accountIcon = nullptr;
-        const char* personalIcon = nullptr;
-        const char* contactIcon = nullptr;
-        const char* arrowUp = nullptr;  // the further contacts, open ...
-        const char* arrowDown = nullptr;  // ... and closed
+        // The binding page's parts: its hint lines ("# ...") red, then white.
+        kit::ProfileView::Style profile;
     };
     PointCentreStyle pointCentre;
 

@@ -44,16 +44,16 @@ QWidget* ProfileView::hintLines(const char* first, const char* second, QWidget* 
 {
     auto* box = new QWidget(parent);
     auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(look_.hintMargins);
+    lines->setContentsMargins(look_.style.hintMargins);
     lines->setSpacing(2);
     const auto line = [this, box](const char* key, const QColor& colour) {
         auto* label = new QLabel(QStringLiteral("# ") + i18n(key), box);
-        applyText(label, {.fontSize = look_.hintSize, .color = colour});
+        applyText(label, {.fontSize = look_.style.hintSize, .color = colour});
         label->setWordWrap(true);
         return label;
     };
-    lines->addWidget(line(first, look_.hintFirst));
-    lines->addWidget(line(second, look_.hintSecond));
+    lines->addWidget(line(first, look_.style.hintFirst));
+    lines->addWidget(line(second, look_.style.hintSecond));
     hintBlocks_.append(box);
     return box;
 }
@@ -61,7 +61,7 @@ QWidget* ProfileView::hintLines(const char* first, const char* second, QWidget* 
 QLabel* ProfileView::makeLabel(const QString& text, QWidget* parent) const
 {
     auto* label = new QLabel(text, parent);
-    applyText(label, look_.label);
+    applyText(label, look_.style.label);
     label->setWordWrap(true);
     return label;
 }
@@ -84,25 +84,25 @@ QBoxLayout* ProfileView::labelled(const Labelled& look, const QString& text, QAb
 void ProfileView::addParts(QVBoxLayout* column, QWidget* parent)
 {
     // The account.
-    column->addWidget(look_.title(look_.accountIcon, i18n("accountInformationTitle"), parent));
+    column->addWidget(look_.title(look_.style.accountIcon, i18n("accountInformationTitle"), parent));
     auto* accountRow = new QHBoxLayout;
-    accountRow->setContentsMargins(look_.accountMargins);
-    accountRow->setSpacing(look_.accountGap);
+    accountRow->setContentsMargins(look_.style.accountMargins);
+    accountRow->setSpacing(look_.style.accountGap);
     accountRow->addWidget(makeField(Field::account, tk("memberAccount"), nullptr, parent), 1);
     copy_ = look_.button(Button::copy, i18n("copyBtnTitle"), [this] { copy(); }, parent);
     auto* copyColumn = new QVBoxLayout;
-    copyColumn->setContentsMargins(look_.copyMargins);
+    copyColumn->setContentsMargins(look_.style.copyMargins);
     copyColumn->addStretch(1);
     copyColumn->addWidget(copy_);
     accountRow->addLayout(copyColumn);
     column->addLayout(accountRow);
 
     changePwd_ = look_.button(Button::password, i18n("editBtn"), [this] { openChangePwd(); }, parent);
-    column->addLayout(labelled(look_.password, i18n("accountPassword"), changePwd_, parent));
+    column->addLayout(labelled(look_.style.password, i18n("accountPassword"), changePwd_, parent));
     column->addWidget(makeField(Field::currency, tk("currency"), nullptr, parent));
 
     // What the site binds to the account.
-    column->addWidget(look_.title(look_.personalIcon, i18n("personalInfoTitle"), parent));
+    column->addWidget(look_.title(look_.style.personalIcon, i18n("personalInfoTitle"), parent));
     column->addWidget(makeField(Field::realName, tk("name"), tk("nameHint"), parent));
     column->addWidget(hintLines(tk("nameHint"), tk("bindHint"), parent));
     column->addWidget(makeField(Field::birthday, tk("dateOfbirth"), tk("dateOfbirthHint"), parent));
@@ -111,18 +111,18 @@ void ProfileView::addParts(QVBoxLayout* column, QWidget* parent)
     column->addWidget(hintLines(tk("withdrawalPasswordHint1"), tk("withdrawalPasswordHint2"), parent));
 
     // Contacts.
-    column->addWidget(look_.title(look_.contactIcon, i18n("contactInformation"), parent));
+    column->addWidget(look_.title(look_.style.contactIcon, i18n("contactInformation"), parent));
     column->addWidget(makeField(Field::mobile, tk("mobilePhone"), tk("mobilePhoneHint1"), parent));
     column->addWidget(hintLines(tk("mobilePhoneHint1"), tk("bindHint"), parent));
     column->addWidget(makeDivider(parent));
     column->addWidget(makeOthers(parent));
 
-    if (look_.submitGap)
-        column->addSpacing(look_.submitGap);
+    if (look_.style.submitGap)
+        column->addSpacing(look_.style.submitGap);
     save_ = look_.button(Button::save, i18n("submitTitle"), [this] { submit(); }, parent);
     column->addWidget(save_, 0, Qt::AlignHCenter);
-    if (look_.submitGap)
-        column->addSpacing(look_.submitGap);
+    if (look_.style.submitGap)
+        column->addSpacing(look_.style.submitGap);
     column->addStretch(1);
 }
 
@@ -130,14 +130,14 @@ QWidget* ProfileView::makePinBlock(QWidget* parent)
 {
     auto* block = new QWidget(parent);
     auto* blockColumn = new QVBoxLayout(block);
-    blockColumn->setContentsMargins(look_.pinMargins);
+    blockColumn->setContentsMargins(look_.style.pinMargins);
     blockColumn->setSpacing(0);
 
     FormField::Options options = money_fields::pin(true);
     options.required = true;
     pin_ = look_.field(std::move(options), block);
-    if (look_.pinFieldMargins)
-        pin_->setContentsMargins(*look_.pinFieldMargins);
+    if (look_.style.pinFieldMargins)
+        pin_->setContentsMargins(*look_.style.pinFieldMargins);
     connect(pin_, &FormField::edited, this, [this](const QString& text) {
         form_.setPin(text);
         showSave();
@@ -146,7 +146,7 @@ QWidget* ProfileView::makePinBlock(QWidget* parent)
 
     // The PIN is not shown again once the site holds one: this stands for it.
     pinSet_ = new QWidget(block);
-    pinSet_->setLayout(labelled(look_.pinSet, i18n("withdrawalPassword"),
+    pinSet_->setLayout(labelled(look_.style.pinSet, i18n("withdrawalPassword"),
                                 look_.button(Button::pinSet, i18n("alreadySet"), {}, pinSet_), pinSet_));
     pinSet_->hide();
     blockColumn->addWidget(pinSet_);
@@ -157,14 +157,14 @@ QWidget* ProfileView::makeDivider(QWidget* parent)
 {
     auto* divider = new Tappable<QWidget>([this] { openOther(); }, parent);
     auto* row = new QHBoxLayout(divider);
-    row->setContentsMargins(look_.dividerMargins);
+    row->setContentsMargins(look_.style.dividerMargins);
     row->setSpacing(0);
-    row->addWidget(new DashedLine(look_.label.color, look_.dashHeight, divider), 1);
+    row->addWidget(new DashedLine(look_.style.label.color, look_.style.dashHeight, divider), 1);
     row->addWidget(makeLabel(QLatin1Char(' ') + i18n("others") + QLatin1Char(' '), divider));
     othersArrow_ = new QLabel(divider);
-    othersArrow_->setFixedSize(look_.arrowSize, look_.arrowSize);
+    othersArrow_->setFixedSize(look_.style.arrowSize, look_.style.arrowSize);
     row->addWidget(othersArrow_);
-    row->addWidget(new DashedLine(look_.label.color, look_.dashHeight, divider), 1);
+    row->addWidget(new DashedLine(look_.style.label.color, look_.style.dashHeight, divider), 1);
     return divider;
 }
 
@@ -173,7 +173,7 @@ ClipBox* ProfileView::makeOthers(QWidget* parent)
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(look_.othersGap);
+    column->setSpacing(look_.style.othersGap);
     column->addWidget(makeField(Field::wechat, tk("wechat"), tk("wechatHint"), inner));
     column->addWidget(makeField(Field::qq, tk("qq"), tk("qqHint"), inner));
     column->addWidget(makeField(Field::skype, tk("skype"), tk("skypeHint"), inner));
@@ -183,7 +183,7 @@ ClipBox* ProfileView::makeOthers(QWidget* parent)
     if (look_.emailLabel)
         column->addWidget(makeField(Field::email, look_.emailLabel, tk("brulEmailHint"), inner));
     column->addWidget(makeField(Field::other, tk("others"), tk("othersHint"), inner));
-    others_ = new ClipBox(inner, look_.othersClosed, parent);
+    others_ = new ClipBox(inner, look_.style.othersClosed, parent);
     return others_;
 }
 
@@ -228,8 +228,8 @@ void ProfileView::showBound()
     pinSet_->setVisible(bound);
     for (QWidget* hints : std::as_const(hintBlocks_))
         hints->setVisible(!bound);
-    othersArrow_->setPixmap(engine::assets::pixmap(form_.othersOpen() ? look_.arrowUp : look_.arrowDown,
-                                                   QSize(look_.arrowSize, look_.arrowSize), devicePixelRatioF()));
+    othersArrow_->setPixmap(engine::assets::pixmap(form_.othersOpen() ? look_.style.arrowUp : look_.style.arrowDown,
+                                                   QSize(look_.style.arrowSize, look_.style.arrowSize), devicePixelRatioF()));
     showSave();
 }
 
@@ -241,7 +241,7 @@ void ProfileView::showSave()
 void ProfileView::openOther()
 {
     form_.toggleOthers();
-    others_->moveTo(form_.othersOpen() ? look_.othersOpen : look_.othersClosed, look_.othersMs);
+    others_->moveTo(form_.othersOpen() ? look_.style.othersOpen : look_.style.othersClosed, look_.style.othersMs);
     showBound();
 }
 

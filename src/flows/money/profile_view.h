@@ -57,15 +57,14 @@ public:
         bool inRow = false;  // beside the button (the row then ends in a stretch), else over it
     };
 
-    struct Look {
-        std::function<FormField*(FormField::Options options, QWidget* parent)> field;
-        // A section title: the icon at that path and the text beside it; the three sections' icons.
-        std::function<QWidget*(const QString& icon, const QString& text, QWidget* parent)> title;
+    // The values a layout's style set holds for the screen: the sections' icons, the labels, the
+    // parts' margins and gaps, the hints, the divider and the further contacts' box. The hint
+    // size, the dashes, the arrow and the box's change time are every layout's as given here.
+    struct Style {
+        // The three sections' title icons.
         QString accountIcon;
         QString personalIcon;
         QString contactIcon;
-        std::function<QAbstractButton*(Button which, const QString& text, std::function<void()> onTap, QWidget* parent)>
-            button;
         // The labels beside the buttons and in the divider; the divider's dashes take their colour.
         TextStyle label;
         // The account and its copy button: the row's margins and the gap between them, and the
@@ -91,14 +90,24 @@ public:
         // heights and the time it takes between them.
         QString arrowUp;
         QString arrowDown;
-        int arrowSize = 20;
+        int arrowSize = 25;
         int othersClosed = 0;
         int othersOpen = 0;
-        int othersMs = 300;
-        // The further contacts' spacing, and the e-mail's label (none: no e-mail field).
+        int othersMs = 500;
+        // The further contacts' spacing.
         int othersGap = 0;
-        const char* emailLabel = nullptr;
         int submitGap = 0;  // above and below the save button
+    };
+
+    struct Look {
+        Style style;
+        std::function<FormField*(FormField::Options options, QWidget* parent)> field;
+        // A section title: the icon at that path and the text beside it.
+        std::function<QWidget*(const QString& icon, const QString& text, QWidget* parent)> title;
+        std::function<QAbstractButton*(Button which, const QString& text, std::function<void()> onTap, QWidget* parent)>
+            button;
+        // The e-mail's label (none: no e-mail field).
+        const char* emailLabel = nullptr;
         // The birthday picker's mark of the chosen day, read when it opens.
         std::function<QColor()> pickerHighlight;
         // How the save button shows whether a tap would save.

@@ -1232,17 +1232,32 @@ void setLobby(MyStyleSet& s)
         .copyWidth = 50,
         .editHeight = 30,
         .editWidth = 80,
-        .hintSize = 12,
-        .hintFirst = c(mp::bindHintRed),
-        .hintSecond = c(mp::lilac),
-        .label = c(mp::lilac),
-        .othersClosed = 80,
-        .othersOpen = 650,
-        .othersMs = 500,
-        .dashHeight = 2,
-        .arrowSize = 25,
         .saveWidth = 120,
     };
+    {
+        const auto& fs = s.reportForm;
+        const QMargins sides(fs.sideInset, 0, fs.sideInset, 0);
+        s.reportForm.binding.profile = {
+            .accountIcon = QStringLiteral("assets/brul/report/binding_account.png"),
+            .personalIcon = QStringLiteral("assets/brul/report/binding_personal.png"),
+            .contactIcon = QStringLiteral("assets/brul/report/binding_contact.png"),
+            .label = {.fontSize = 14, .color = c(mp::lilac)},
+            // The copy button beside the box, centred on it.
+            .accountMargins = QMargins(0, 0, fs.sideInset, 0),
+            .copyMargins = QMargins(0, 0, 0, (fs.field.height - qRound(fs.binding.copyHeight)) / 2),
+            .password = {.margins = sides, .gap = fs.sectionGap},
+            .pinSet = {.margins = sides, .gap = 10, .inRow = true},
+            .hintMargins = sides,
+            .hintFirst = c(mp::bindHintRed),
+            .hintSecond = c(mp::lilac),
+            .dividerMargins = sides,
+            .arrowUp = QStringLiteral("assets/brul/report/others_up.png"),
+            .arrowDown = QStringLiteral("assets/brul/report/others_down.png"),
+            .othersClosed = 80,
+            .othersOpen = 650,
+            .othersGap = fs.sectionGap,
+        };
+    }
 }
 
 }  // namespace

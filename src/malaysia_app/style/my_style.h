@@ -1012,16 +1012,8 @@ struct MyStyleSet : kit::StyleSet {
             qreal copyWidth = 0;
             qreal editHeight = 0;
             qreal editWidth = 0;
-            qreal hintSize = 0;
-            QColor hintFirst;
-            QColor hintSecond;
-            QColor label;
-            int othersClosed = 0;
-            int othersOpen = 0;
-            int othersMs = 0;
-            int dashHeight = 0;
-            int arrowSize = 0;
             qreal saveWidth = 0;
+            kit::ProfileView::Style profile;
         };
         Binding binding;
     };

@@ -61,38 +61,15 @@ namespace {
 
 kit::ProfileView::Look profileLook(bool emailField)
 {
-    const auto& pc = originStyles().pointCentre;
     return {
+        .style = originStyles().pointCentre.profile,
         .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
             return new GamePointTextFeild(std::move(options), parent);
         },
         .title = sectionTitle,
-        .accountIcon = QString::fromLatin1(pc.accountIcon),
-        .personalIcon = QString::fromLatin1(pc.personalIcon),
-        .contactIcon = QString::fromLatin1(pc.contactIcon),
         .button = [](kit::ProfileView::Button, const QString& text, std::function<void()> onTap,
                      QWidget* parent) -> QAbstractButton* { return formButton(text, std::move(onTap), parent); },
-        .label = {.fontSize = pc.labelSize, .color = pc.text},
-        .accountGap = pc.accountGap,
-        .copyMargins = pc.copyMargins,
-        .password = {.margins = QMargins(pc.partInset, pc.partInset, pc.partInset, pc.partInset), .gap = pc.sectionGap},
-        .pinSet = {.gap = pc.sectionGap},
-        .pinMargins = QMargins(pc.partInset, pc.sectionGap, pc.partInset, pc.sectionGap),
-        .pinFieldMargins = QMargins(0, 0, 0, 0),
-        .hintMargins = QMargins(pc.partInset, pc.partInset, pc.partInset, pc.partInset),
-        .hintSize = pc.hintSize,
-        .hintFirst = pc.hintFirst,
-        .hintSecond = pc.hintSecond,
-        .dividerMargins = pc.dividerMargins,
-        .dashHeight = pc.dashHeight,
-        .arrowUp = QString::fromLatin1(pc.arrowUp),
-        .arrowDown = QString::fromLatin1(pc.arrowDown),
-        .arrowSize = pc.arrowSize,
-        .othersClosed = pc.othersClosed,
-        .othersOpen = pc.othersOpen,
-        .othersMs = pc.othersMs,
         .emailLabel = emailField ? tk("brulEmailTitle") : nullptr,
-        .submitGap = pc.submitGap,
         .pickerHighlight = [] { return ThemeManager::instance().indexContentBgColor(); },
         .showSave = [](QAbstractButton* save, bool live) { save->setEnabled(live); },
     };

@@ -55,38 +55,15 @@ QAbstractButton* button(kit::ProfileView::Button which, const QString& text, std
 
 const kit::ProfileView::Look& profileLook()
 {
-    const auto& bs = myStyles().reportForm.binding;
-    const auto& fs = myStyles().reportForm;
     static const kit::ProfileView::Look look{
+        .style = myStyles().reportForm.binding.profile,
         .field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
             return new ReportDepositPointsTextFeild(std::move(options), parent);
         },
         .title = sectionTitle,
-        .accountIcon = QStringLiteral("assets/brul/report/binding_account.png"),
-        .personalIcon = QStringLiteral("assets/brul/report/binding_personal.png"),
-        .contactIcon = QStringLiteral("assets/brul/report/binding_contact.png"),
         .button = button,
-        .label = {.fontSize = 14, .color = bs.label},
-        // The copy button beside the box, centred on it.
-        .accountMargins = QMargins(0, 0, fs.sideInset, 0),
-        .copyMargins = QMargins(0, 0, 0, (fs.field.height - qRound(bs.copyHeight)) / 2),
-        .password = {.margins = QMargins(fs.sideInset, 0, fs.sideInset, 0), .gap = fs.sectionGap},
-        .pinSet = {.margins = QMargins(fs.sideInset, 0, fs.sideInset, 0), .gap = 10, .inRow = true},
-        .hintMargins = QMargins(fs.sideInset, 0, fs.sideInset, 0),
-        .hintSize = bs.hintSize,
-        .hintFirst = bs.hintFirst,
-        .hintSecond = bs.hintSecond,
-        .dividerMargins = QMargins(fs.sideInset, 0, fs.sideInset, 0),
-        .dashHeight = bs.dashHeight,
-        .arrowUp = QStringLiteral("assets/brul/report/others_up.png"),
-        .arrowDown = QStringLiteral("assets/brul/report/others_down.png"),
-        .arrowSize = bs.arrowSize,
-        .othersClosed = bs.othersClosed,
-        .othersOpen = bs.othersOpen,
-        .othersMs = bs.othersMs,
-        .othersGap = fs.sectionGap,
         .emailLabel = tk("brulEmailHint"),
-        .pickerHighlight = [] { return myStyles().reportForm.binding.label; },
+        .pickerHighlight = [] { return myStyles().reportForm.binding.profile.label.color; },
         .showSave = [](QAbstractButton* save, bool live) {
             static_cast<kit::GradientButton*>(save)->setType(live ? CustomButtonType::green : CustomButtonType::gray);
         },
