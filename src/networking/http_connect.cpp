@@ -141,6 +141,15 @@ QList<T> dataListOrEmpty(const Envelope& envelope)
     return readRecordList<T>(data, "data");
 }
 
+// The player's own list (mails, promotion records): a refusal, which comes with a reply of 200,
+// fails with the site's reason, as an empty list would tell the player there is nothing.
+template <typename T>
+QList<T> ownList(const Envelope& envelope)
+{
+    throwIfRefused(envelope);
+    return dataListOrEmpty<T>(envelope);
+}
+
 // The list of a content area: empty for a refusal.
 template <typename T>
 QList<T> contentList(const Envelope& envelope)
@@ -520,7 +529,7 @@ QCoro::Task<QString> HttpConnect::appVersion(bool local)
 QCoro::Task<QList<InboxMail>> HttpConnect::mailList()
 {
     co_return co_await restCall<QList<InboxMail>>(client(), get(QStringLiteral("/Inbox/list")), shape::allSteps,
-                                                  dataListOrEmpty<InboxMail>);
+                                                  ownList<InboxMail>);
 }
 
 QCoro::Task<std::optional<QString>> HttpConnect::mailDetail(InboxMail mail)
@@ -839,9 +848,25 @@ QCoro::Task<std::optional<QList<Promotion>>> HttpConnect::promotionList()
 
 QCoro::Task<QList<PromotionDetail>> HttpConnect::promotionDetailList()
 {
-    co_return co_await restCall<QList<PromotionDetail>>(client(), get(QStringLiteral("/Promotion/view")), shape::noPageTest,
-                                                        contentList<PromotionDetail>,
-                                                        std::optional<QList<PromotionDetail>>(std::in_place));
+    // A reply that cannot be read still gives the empty list; the site's refusal is not such a
+    // reply, and has to pass the fallback that would hide it.
+    struct Read {
+        QList<PromotionDetail> records;
+        std::optional<PlainException> refusal;
+    };
+    const Read read = co_await restCall<Read>(
+        client(), get(QStringLiteral("/Promotion/view")), shape::noPageTest,
+        [](const Envelope& envelope) -> Read {
+            try {
+                return {ownList<PromotionDetail>(envelope), std::nullopt};
+            } catch (const PlainException& refusal) {
+                return {{}, refusal};
+            }
+        },
+        std::optional<Read>(std::in_place));
+    if (read.refusal)
+        throw *read.refusal;
+    co_return read.records;
 }
 
 QCoro::Task<std::optional<QString>> HttpConnect::promotionApply(Promotion promotion)

@@ -110,6 +110,8 @@ public:
     QCoro::Task<std::optional<QList<TabBarData>>> getTabBar();
     QCoro::Task<QList<OnlineService>> getIm(bool beforeLogin = true, bool isMy = false);
     QCoro::Task<QString> appVersion(bool local = true);
+    // The player's mails; a refusal ("code" not 0) fails with the site's message rather than
+    // reading as an empty inbox.
     QCoro::Task<QList<InboxMail>> mailList();
     // The mail's text (none when the site gives none); a refusal ("code" not 0) fails with the
     // site's message.
@@ -166,6 +168,8 @@ public:
     QCoro::Task<BetRecordBookMark> betRecordList(qint64 platformId, qint64 page, qint64 range);
     QCoro::Task<PointBookmark> pointRecordList(qint64 page, DateTimeRange range, PointRecordType kind);
     QCoro::Task<std::optional<QList<Promotion>>> promotionList();
+    // The player's promotion records; a refusal fails with the site's message, while a reply
+    // that cannot be read gives the empty list.
     QCoro::Task<QList<PromotionDetail>> promotionDetailList();
     // A join, a sign-in and a red-packet claim answer the site's message; a refusal (a reply of
     // 200 with a code other than 0) fails with the site's reason, as any other failure.

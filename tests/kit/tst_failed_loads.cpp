@@ -124,18 +124,28 @@ private slots:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<Screen>("screen");
+        QTest::addColumn<int>("status");
         for (const char* layout : {"my", "origin", "t5"}) {
             const QString l = QString::fromLatin1(layout);
-            QTest::addRow("%s: wallet", layout) << l << Screen::wallet;
-            QTest::addRow("%s: personal mails", layout) << l << Screen::mails;
+            QTest::addRow("%s: wallet", layout) << l << Screen::wallet << 500;
+            QTest::addRow("%s: personal mails", layout) << l << Screen::mails << 500;
         }
-        QTest::addRow("my: promotion records") << "my" << Screen::promotionRecords;
-        QTest::addRow("origin: promotion records") << "origin" << Screen::promotionRecords;
+        QTest::addRow("my: promotion records") << "my" << Screen::promotionRecords << 500;
+        QTest::addRow("origin: promotion records") << "origin" << Screen::promotionRecords << 500;
+        // Regression: the site's refusal, answered with status 200, read as a list with nothing in
+        // it, so that the player was told "no mail" or "no records" when the site had said no.
+        for (const char* layout : {"my", "origin", "t5"}) {
+            const QString l = QString::fromLatin1(layout);
+            QTest::addRow("%s: wallet refused", layout) << l << Screen::wallet << 200;
+            QTest::addRow("%s: personal mails refused", layout) << l << Screen::mails << 200;
+            QTest::addRow("%s: promotion records refused", layout) << l << Screen::promotionRecords << 200;
+        }
     }
     void aFailedFirstLoadShowsTheFailureAndRetries()
     {
         QFETCH(QString, layout);
         QFETCH(Screen, screen);
+        QFETCH(int, status);
         app_ = std::make_unique<test_support::AppFixture>(
             test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(2000)});
         useLayout(layoutOf(layout));
@@ -143,7 +153,7 @@ private slots:
         engine::Navigator* nav = openWindow(*app_);
         const QByteArray path = pathOf(screen);
         app_->site.answer("/Me/wallet", Reply::json(R"({"code":0,"message":"","data":{"amount":"12.5"}})"));
-        app_->site.answer(path, Reply::json(R"({"code":1,"message":"Service busy"})", 500));
+        app_->site.answer(path, Reply::json(R"({"code":1,"message":"Service busy"})", status));
 
         const Shown shown = make(layoutOf(layout), screen);
         QVERIFY(shown.screen && shown.failed);

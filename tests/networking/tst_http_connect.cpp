@@ -332,8 +332,13 @@ void TstHttpConnect::readsTheReply_data()
     QTest::newRow("balance whole") << "userBalance" << R::json(R"({"code":0,"data":{"data":{"balance":12}}})") << "ok:12";
     QTest::newRow("balance text") << "userBalance" << R::json(R"({"code":0,"data":{"data":{"balance":"12"}}})") << "ok:12";
     QTest::newRow("balance decimal") << "userBalance" << R::json(R"({"code":0,"data":{"data":{"balance":12.0}}})") << "ok:12";
+    // Fault: the site's refusal of the player's own lists read as lists with nothing in them.
     QTest::newRow("promotion records refused") << "promotionDetailList" << R::json(R"({"code":1,"message":"x","data":[]})")
-                                               << "ok:0";
+                                               << "plain:x";
+    QTest::newRow("promotion records unreadable") << "promotionDetailList" << R::json(R"({"code":0,"message":"","data":[1]})")
+                                                  << "ok:0";
+    QTest::newRow("mails refused") << "mailList" << R::json(R"({"code":1,"message":"x","data":[]})") << "plain:x";
+    QTest::newRow("mails absent") << "mailList" << R::json(R"({"code":0,"message":""})") << "ok:0";
     // Fault: a refused claim answered nothing, and its screen showed an empty box as if it were done.
     QTest::newRow("red packet refused") << "rpapply" << R::json(R"({"code":1,"message":"Over"})") << "plain:Over";
     QTest::newRow("red packet granted") << "rpapply" << R::json(R"({"code":0,"message":"You got 8.88"})") << "ok:You got 8.88";
@@ -373,6 +378,8 @@ void TstHttpConnect::readsTheReply()
         outcome = outcomeOf(api().userBalance(9), number);
     else if (operation == QLatin1String("promotionDetailList"))
         outcome = outcomeOf(api().promotionDetailList(), count);
+    else if (operation == QLatin1String("mailList"))
+        outcome = outcomeOf(api().mailList(), count);
     else if (operation == QLatin1String("rpapply"))
         outcome = outcomeOf(api().rpapply("demo", "7"), optionalText);
     else if (operation == QLatin1String("hallList"))
