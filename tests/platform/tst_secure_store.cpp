@@ -2,6 +2,12 @@
 #include "platform/linux/secure_store.h"
 
 #include <QCoroTask>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QtTest>
 
@@ -16,6 +22,70 @@ template <typename T>
 T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
+}
+
+const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
+const QString kLogin = QStringLiteral("/org/freedesktop/secrets/collection/login");
+
+// A secret as the Secret Service carries it (D-Bus "(oayays)").
+struct Secret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& out, const Secret& secret)
+{
+    out.beginStructure();
+    out << secret.session << secret.parameters << secret.value << secret.contentType;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, Secret& secret)
+{
+    in.beginStructure();
+    in >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    in.endStructure();
+    return in;
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(Secret)
+
+namespace {
+// Locks the login keyring, as the desktop does when the screen locks.
+bool lockLoginKeyring()
+{
+    QDBusMessage lock = QDBusMessage::createMethodCall(kSecrets, QStringLiteral("/org/freedesktop/secrets"),
+                                                       QStringLiteral("org.freedesktop.Secret.Service"),
+                                                       QStringLiteral("Lock"));
+    lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLogin)});
+    return QDBusConnection::sessionBus().call(lock).type() == QDBusMessage::ReplyMessage;
+}
+
+// Opens it again with its password, without the prompt a desktop would show (gnome-keyring's own
+// interface; the session that carries the password lives on this connection).
+bool unlockLoginKeyring()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage open = QDBusMessage::createMethodCall(kSecrets, QStringLiteral("/org/freedesktop/secrets"),
+                                                       QStringLiteral("org.freedesktop.Secret.Service"),
+                                                       QStringLiteral("OpenSession"));
+    open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+    const QDBusMessage opened = bus.call(open);
+    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() < 2)
+        return false;
+    qDBusRegisterMetaType<Secret>();
+    const Secret password{opened.arguments().at(1).value<QDBusObjectPath>(), {},
+                          qgetenv("PELLORIN_KEYRING_PASSWORD"), QStringLiteral("text/plain")};
+    QDBusMessage unlock = QDBusMessage::createMethodCall(
+        kSecrets, QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+        QStringLiteral("UnlockWithMasterPassword"));
+    unlock << QVariant::fromValue(QDBusObjectPath(kLogin)) << QVariant::fromValue(password);
+    return bus.call(unlock).type() == QDBusMessage::ReplyMessage;
 }
 }  // namespace
 
@@ -92,7 +162,28 @@ private slots:
         QCOMPARE(after.value, QStringLiteral("secret-1"));
     }
 
-    // Last: a locked keyring cannot be unlocked again without a prompt.
+    // Regression: a locked keyring answers a removal as it answers a removal of nothing, and that
+    // counted as removed: a log-out left the kept session on the device and said nothing.
+    void removalFromALockedKeyringFailsAndKeepsTheEntry()
+    {
+        DesktopSecureStore store(service_, std::chrono::seconds(5));
+        QVERIFY(await(store.write(QStringLiteral("kept-token"), QStringLiteral("tok-SECRET"))).ok);
+        QVERIFY(lockLoginKeyring());
+        const auto removed = await(store.remove(QStringLiteral("kept-token")));
+        QVERIFY(unlockLoginKeyring());
+
+        QVERIFY(!removed.ok);
+        QVERIFY(removed.error.contains(QStringLiteral("locked")));
+        QVERIFY(!removed.error.contains(QStringLiteral("SECRET")));
+        const SecureReadResult after = await(store.read(QStringLiteral("kept-token")));
+        QCOMPARE(after.status, SecureReadResult::Status::Found);
+        QCOMPARE(after.value, QStringLiteral("tok-SECRET"));
+        // Open again, the same removal goes through.
+        QVERIFY(await(store.remove(QStringLiteral("kept-token"))).ok);
+        QCOMPARE(await(store.read(QStringLiteral("kept-token"))).status, SecureReadResult::Status::NotFound);
+    }
+
+    // Last: the keyring is left locked.
     void lockedKeyringReportsFailure()
     {
         DesktopSecureStore store(service_, std::chrono::seconds(5));

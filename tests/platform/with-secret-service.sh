@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test against a Secret Service of its own: a private session bus, a fresh HOME and a
 # gnome-keyring holding an unlocked login keyring. The keyring's pid is handed to the test in
-# PELLORIN_KEYRING_PID so that it can make the service stop answering.
+# PELLORIN_KEYRING_PID so that it can make the service stop answering, and its password in
+# PELLORIN_KEYRING_PASSWORD so that it can unlock the keyring it has locked.
 set -euo pipefail
 if [ "$#" -eq 0 ]; then
   echo "usage: $0 <test program> [args...]" >&2
@@ -19,10 +20,12 @@ unset GNOME_KEYRING_CONTROL SSH_AUTH_SOCK
 
 inner='
 set -eu
-# A non-empty password: with an empty one the daemon wants a prompt to create the keyring.
-printf %s "pellorin-test" | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+# A non-empty password: with an empty one the daemon wants a prompt to create the keyring. The
+# test is given it too, to open the keyring again after it has locked it.
+PELLORIN_KEYRING_PASSWORD="pellorin-test"
+printf %s "$PELLORIN_KEYRING_PASSWORD" | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
 PELLORIN_KEYRING_PID=$!
-export PELLORIN_KEYRING_PID
+export PELLORIN_KEYRING_PID PELLORIN_KEYRING_PASSWORD
 gdbus wait --session --timeout 30 org.freedesktop.secrets
 status=0
 "$@" || status=$?

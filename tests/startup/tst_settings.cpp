@@ -187,6 +187,9 @@ private slots:
         QTest::newRow("read failed") << "T1" << true << "" << int(Status::Failed) << "" << 2;
         QTest::newRow("logged in after") << "" << false << "add:T2" << int(Status::Found) << "T2" << 2;
         QTest::newRow("logged out after") << "T1" << false << "delete" << int(Status::NotFound) << "" << 1;
+        // A removal the store could not carry out (a locked keyring) leaves the token in it: the
+        // next start reads it, and the next log-out removes it.
+        QTest::newRow("log-out not carried out") << "T1" << false << "failed delete" << int(Status::Found) << "T1" << 2;
     }
     void readTokenAsksTheStoreUnlessKnownEmpty()
     {
@@ -205,10 +208,20 @@ private slots:
             QVERIFY(QCoro::waitFor(settings.addToken(between.mid(4))));
         else if (between == "delete")
             QVERIFY(QCoro::waitFor(settings.delToken()));
+        else if (between == "failed delete") {
+            d.secureStore->failWrites = true;
+            QVERIFY(!QCoro::waitFor(settings.delToken()));
+            d.secureStore->failWrites = false;
+        }
         const auto read = QCoro::waitFor(settings.readToken());
         QCOMPARE(int(read.status), status);
         QCOMPARE(read.value.value_or(QString()), token);
         QCOMPARE(d.secureStore->count(Op::Read), storeReads);
+        if (between == "failed delete") {
+            QVERIFY(QCoro::waitFor(settings.delToken()));
+            QCOMPARE(d.secureStore->count(Op::Remove), 2);
+            QVERIFY(!d.secureStore->values.contains("token"));
+        }
     }
 
     void readMemberInfoAsksTheStoreUnlessKnownEmpty()

@@ -143,10 +143,16 @@ QCoro::Task<SecureWriteResult> DesktopSecureStore::remove(QString key)
     job->setKey(key);
     JobWatch* w = co_await run(job, this, timeout_);
     SecureWriteResult result;
-    // Removing what is not there leaves the store as asked.
-    result.ok = w->finished && (w->error == QKeychain::NoError || w->error == QKeychain::EntryNotFound);
-    if (!result.ok)
+    if (w->finished && (w->error == QKeychain::NoError || w->error == QKeychain::EntryNotFound)) {
+        // Removing what is not there leaves the store as asked. But the Secret Service answers a
+        // removal in a locked keyring as a removal of nothing, and the entry stays: only an open
+        // keyring's answer counts.
+        result.ok = co_await defaultKeyringIsOpen(this, timeout_);
+        if (!result.ok)
+            result.error = QStringLiteral("the secure store is locked");
+    } else {
         result.error = describe(*w);
+    }
     if (w->finished)
         w->deleteLater();
     co_return result;

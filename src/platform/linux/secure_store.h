@@ -1,7 +1,8 @@
 #pragma once
 // The secure store over the desktop's Secret Service (qtkeychain). A call that the store does not
 // answer in time, or answers with an error (locked, no backend, access denied), is a failure: there
-// is no plain-text fallback, and a failed read is never reported as "nothing stored".
+// is no plain-text fallback, a failed read is never reported as "nothing stored", and a removal
+// that a locked keyring could not carry out is never reported as done.
 
 #include "platform/services.h"
 
