@@ -65,15 +65,17 @@ AddBankCard::AddBankCard(Look look, std::function<void()> bankAddedCallback, QWi
     bankRow_->hide();
     column->addWidget(bankRow_);
 
-    const auto field = [this, column](const char* key, QString* target) {
-        FormField* f = look_.field(FormField::Options{.labelKey = key}, this);
+    const auto field = [this, column](FormField::Options options, QString* target) {
+        FormField* f = look_.field(std::move(options), this);
         connect(f, &FormField::edited, this, [target](const QString& text) { *target = text; });
         column->addWidget(f);
         return f;
     };
-    payee_ = field(tk("payee"), &form_.payee);
-    branch_ = field(tk("bankBranch"), &form_.branch);
-    number_ = field(tk("accountNumber"), &form_.accountNumber);
+    payee_ = field({.labelKey = tk("payee")}, &form_.payee);
+    branch_ = field({.labelKey = tk("bankBranch")}, &form_.branch);
+    // The player checks the number as it is typed, so it stays shown; but no keyboard is to
+    // suggest it elsewhere or keep it.
+    number_ = field({.labelKey = tk("accountNumber"), .sensitive = true}, &form_.accountNumber);
 
     column->addSpacing(look_.measures.buttonsTop);
     auto* buttons = new QHBoxLayout;

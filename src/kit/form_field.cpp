@@ -310,11 +310,10 @@ void FormField::applyInputHints()
     // the field's own hints would replace them: a secret field keeps both, so that no keyboard
     // suggests, capitalises or learns it, shown or hidden.
     Qt::InputMethodHints hints = m_options.inputHints;
-    if (m_options.obscured) {
+    if (m_options.obscured || m_options.sensitive)
         hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
-        if (!revealed())
-            hints |= Qt::ImhHiddenText;
-    }
+    if (m_options.obscured && !revealed())
+        hints |= Qt::ImhHiddenText;
     m_edit->setInputMethodHints(hints);
 }
 

@@ -69,6 +69,9 @@ public:
         bool readOnly = false;  // selectable, never editable
         // The field's own hints; an obscured field adds those of a secret to them.
         Qt::InputMethodHints inputHints = Qt::ImhNone;
+        // A text that stays shown but is no keyboard's to learn (a bank-card number): it gets the
+        // hints of a secret too, without hiding.
+        bool sensitive = false;
     };
 
     FormField(Options options, const FieldStyle& style, QWidget* parent = nullptr);

@@ -1,18 +1,23 @@
 // A withdrawal submitted from each layout's form against a scripted site: what a refused, an
 // unanswered or a broken answer leaves behind (the PIN never outlives an answer), one withdrawal
-// at a time, and a withdrawal on its way that holds the form opened again. The rows are the
-// layouts: "my", the report centre's withdrawal tab; "origin", the default point centre's page.
+// at a time, and a withdrawal on its way that holds the form opened again; and the add-bank
+// card's number field. The rows are the layouts: "my", the report centre's withdrawal tab;
+// "origin", the default point centre's page; "t5" (where a row names it), the template-5 page.
 
 #include "origin_account/withdraw_fixture.h"
 #include "report/withdraw_fixture.h"
 
 #include "engine/localization.h"
+#include "flows/add_bank_card.h"
 #include "kit/form_field.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
 #include "support/either_layout.h"
+#include "template5_app/components/setting/game_point_center/t5_withdraw_points_page.h"
+#include "util/theme/t5_theme_manager.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,14 +35,24 @@ namespace {
 class WithdrawalScreen
     : public test_support::EitherLayout<report_test::WithdrawFixture, account_tests::WithdrawFixture> {
 public:
-    using EitherLayout::EitherLayout;
+    explicit WithdrawalScreen(const QString& layout) : EitherLayout(layout), t5_(layout == QLatin1String("t5")) {}
+    ~WithdrawalScreen()
+    {
+        if (t5_)
+            T5ThemeManager::instance().clearForTesting();
+    }
 
     // Opens the form and waits for its cards; nullptr when they did not come.
     kit::WithdrawView* open()
     {
         if (my_)
             return my_->openTab();
-        return origin_->openPage();
+        if (!t5_)
+            return origin_->openPage();
+        kit_tests::useLayout(AppVersion::t5);
+        T5ThemeManager::instance().clearForTesting();
+        WithdrawPointsPage* page = origin_->open(new T5WithdrawPointsPage);
+        return QTest::qWaitFor([page] { return page->cards()->count() > 0; }, 5000) ? page : nullptr;
     }
 
     // Chooses the bound card at `index`: the tab's chooser, the page's card tapped.
@@ -60,6 +75,12 @@ public:
         if (my_)
             return static_cast<ReportWithdrawPoints*>(view)->pinField();
         return static_cast<WithdrawPointsPage*>(view)->pinField();
+    }
+    kit::AddBankCard* addBank(kit::WithdrawView* view) const
+    {
+        if (my_)
+            return static_cast<ReportWithdrawPoints*>(view)->addBank();
+        return static_cast<WithdrawPointsPage*>(view)->addBank();
     }
     QAbstractButton* submitButton(kit::WithdrawView* view) const
     {
@@ -99,6 +120,9 @@ public:
         field->edit()->selectAll();
         QTest::keyClicks(field->edit(), text);
     }
+
+private:
+    bool t5_;
 };
 
 // The site's answer to a withdrawal that went through.
@@ -235,6 +259,29 @@ private slots:
         QVERIFY(settled.wait());
         QCOMPARE(requestsUnderWay(QStringLiteral("/Withdrawal/apply")), 0);
         QCOMPARE(s.site().count("/Withdrawal/apply"), 1);
+    }
+
+    // Fault: the bank-card number of the add-bank card took the keyboard's default hints, so that
+    // a keyboard could suggest, learn and keep it like any word. It gets the hints of a secret
+    // and stays shown.
+    void theCardNumberStaysOutOfTheKeyboard_data()
+    {
+        layoutRows();
+        QTest::newRow("t5") << QStringLiteral("t5");
+    }
+    void theCardNumberStaysOutOfTheKeyboard()
+    {
+        QFETCH(QString, layout);
+        WithdrawalScreen s(layout);
+        kit::WithdrawView* view = s.open();
+        QVERIFY(view && s.addBank(view));
+        QLineEdit* number = s.addBank(view)->number()->edit();
+        const Qt::InputMethodHints hints = number->inputMethodQuery(Qt::ImHints).value<Qt::InputMethodHints>();
+        QVERIFY(hints.testFlags(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase));
+        QVERIFY(!hints.testFlag(Qt::ImhHiddenText));
+        QCOMPARE(number->echoMode(), QLineEdit::Normal);
+        QTest::keyClicks(number, QStringLiteral("5140"));
+        QCOMPARE(number->displayText(), QStringLiteral("5140"));
     }
 
     // Regression: the guard of a withdrawal went with its form, so that the form closed while one
