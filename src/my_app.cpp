@@ -188,9 +188,9 @@ QString MyApp::initialRoute()
 
 engine::PageBuilder MyApp::setRoutes(const engine::RouteSettings& settings)
 {
-    const int index = enumIndex(AuthManager::instance().app().appVersion);
-    const AppVersion layout = index == 1 ? AppVersion::my : index == 2 ? AppVersion::t5 : AppVersion::origin;
-    const engine::RouteGenerator generator = route_table::branch(layout);
+    // The table the layout in force registered itself: a layout that has none gets no route,
+    // rather than another layout's pages.
+    const engine::RouteGenerator generator = route_table::branch(AuthManager::instance().app().appVersion);
     if (!generator)
         return {};
     return generator(engine::RouteSettings{engine::routes::pathOf(settings.name), settings.arguments});

@@ -125,6 +125,32 @@ private slots:
         QVERIFY(!MyApp::setRoutes({QStringLiteral("/login"), {}}));
         QVERIFY(!MyApp::setRoutes({QStringLiteral("/sale"), {}}));
     }
+
+    // A layout added after these three finds the table it registers, and before it registers
+    // one it finds none: never the default layout's pages in its place.
+    void aFurtherLayoutFindsOnlyItsOwnTable()
+    {
+        const auto further = static_cast<AppVersion>(3);
+        AuthManager::instance().app().appVersion = further;
+        for (const char* name : {"/", "/login", "/deposit", "/redpacket"})
+            QVERIFY2(!MyApp::setRoutes({QString::fromLatin1(name), {}}), name);
+
+        route_table::setBranch(further, [](const engine::RouteSettings& s) -> engine::PageBuilder {
+            if (s.name != QLatin1String("/"))
+                return {};
+            return [] {
+                auto* page = new QLabel(QStringLiteral("further"));
+                page->setObjectName(QStringLiteral("furtherHome"));
+                return page;
+            };
+        });
+        const engine::PageBuilder home = MyApp::setRoutes({QStringLiteral("/?from=link"), {}});
+        QVERIFY(home);
+        std::unique_ptr<QWidget> page(home());
+        QCOMPARE(page->objectName(), QStringLiteral("furtherHome"));
+        QVERIFY(!MyApp::setRoutes({QStringLiteral("/login"), {}}));
+        route_table::setBranch(further, {});
+    }
 };
 
 QTEST_MAIN(TstOriginRoutes)
