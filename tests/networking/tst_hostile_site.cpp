@@ -15,6 +15,7 @@
 #include "services/game_manager.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
+#include "support/client_requests.h"
 #include "util/used_exception.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QJsonObject>
 #include <QtTest>
 #include <functional>
+#include <map>
+#include <memory>
 
 using namespace test_support;
 using namespace std::chrono_literals;
@@ -150,6 +153,10 @@ struct Hostile {
     QString outcome;
     double deadlines = 1.0;
     QMap<QByteArray, int> seen;
+    // Reads the client asks exactly this many times, and that reach the site at least as often:
+    // the network layer may send a read again on a new connection of its own accord (see the
+    // case that names it). A money order is never sent again: it stays in `seen`.
+    QMap<QByteArray, int> asked = {};
 };
 
 // A reply the site keeps back until `after` has passed.
@@ -302,8 +309,14 @@ QMap<QString, Hostile> hostileTable()
     // Fault: a reply of any size was read whole.
     cases.insert("main wallet: declared past the cap",
                  {reply(wallet, Reply::json(paddedWallet(2 * kReplyCap))), mainWallet, "too large", 1.0, {{wallet, 1}}});
+    // The site closes the connection to end an answer without a declared length. Now and then,
+    // on a busy machine, Qt's network layer then sends the read a second time on a new
+    // connection of its own, while the client asked once (seen twice in about 1 run of 20): a
+    // GET is repeated by the layer beneath the client, as a money order (whose body cannot be
+    // read twice) never is. What is promised of this read is that the client asks it once.
     cases.insert("main wallet: growing past the cap, no length declared",
-                 {reply(wallet, Reply::unsized(paddedWallet(2 * kReplyCap))), mainWallet, "too large", 1.0, {{wallet, 1}}});
+                 {reply(wallet, Reply::unsized(paddedWallet(2 * kReplyCap))), mainWallet, "too large", 1.0, {},
+                  {{wallet, 1}}});
     cases.insert("deposit: answered past the cap",
                  {reply(depositPath, Reply::json(paddedOrder(2 * kReplyCap))), deposit, "unknown", 1.0, {{depositPath, 1}}});
     return cases;
@@ -410,6 +423,9 @@ private slots:
         std::unique_ptr<engine::ImageCache> pictures;
         Rig rig{*app, pictures};
         hostile.script(rig);
+        std::map<QByteArray, std::unique_ptr<RepliesTakenIn>> asked;
+        for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it)
+            asked[it.key()] = std::make_unique<RepliesTakenIn>(QString::fromLatin1(it.key()));
 
         QElapsedTimer clock;
         clock.start();
@@ -430,6 +446,18 @@ private slots:
                                     .arg(QString::fromLatin1(it.key()))
                                     .arg(app->site.count(it.key()))
                                     .arg(it.value())));
+        for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it) {
+            QVERIFY2(asked[it.key()]->count == it.value(),
+                     qPrintable(QStringLiteral("%1 asked %2 times by the client, not %3")
+                                    .arg(QString::fromLatin1(it.key()))
+                                    .arg(asked[it.key()]->count)
+                                    .arg(it.value())));
+            QVERIFY2(app->site.count(it.key()) >= it.value(),
+                     qPrintable(QStringLiteral("%1 seen %2 times, fewer than %3")
+                                    .arg(QString::fromLatin1(it.key()))
+                                    .arg(app->site.count(it.key()))
+                                    .arg(it.value())));
+        }
     }
 
     // A GET follows a few hops on the same origin to its answer.
