@@ -89,7 +89,8 @@ private slots:
         bets->frame()->tapApply();
         QTRY_VERIFY(bets->frame()->pager());
         QVERIFY(records_test::settled(bets->frame()));
-        QVERIFY(inside(bets->frame()->pager(), f.nav.get()));
+        // The pager takes its place once the page has laid out the records it took in.
+        QTRY_VERIFY(inside(bets->frame()->pager(), f.nav.get()));
         QVERIFY(grabScreen(f.nav.get(), "bet_records" + suffix));
 
         auto* trans = push<TransRecordPage>(f, Page::transRecord);
@@ -129,7 +130,8 @@ private slots:
         QTest::keyClicks(form->field(T5ChangePwd::Field::fresh), "abcdef");
         QTest::mouseClick(form->button(), Qt::LeftButton);
         QTRY_COMPARE(form->errorText(), i18n("emtyError"));
-        QVERIFY(inside(form->button(), f.nav.get()));
+        // The reason in red moves the button down once the form has laid itself out again.
+        QTRY_VERIFY(inside(form->button(), f.nav.get()));
         QVERIFY(grabScreen(f.nav.get(), "change_password" + suffix));
     }
 };
