@@ -3,6 +3,7 @@
 // one claim at a time, and the logo that returns home.
 
 #include "support/origin_page_fixture.h"
+#include "support/client_requests.h"
 
 #include "component/linear_button.h"
 #include "kit/form_field.h"
@@ -137,6 +138,10 @@ private slots:
         page->submit();
         QTRY_COMPARE(f.site.waiting("/RedPacket/apply"), 1);
         page->submit();
+        // The first claim is held at the site, so the second tap lands while it is in flight. A
+        // request is counted at the client as soon as it is asked: one the second tap sent is
+        // seen here at once, whenever it would have reached the site.
+        QCOMPARE(test_support::requestsUnderWay(QStringLiteral("/RedPacket/apply")), 1);
         QSignalSpy ended(page, &RedPacketPage::claimEnded);
         f.site.release("/RedPacket/apply");
         QVERIFY(ended.wait());
