@@ -28,6 +28,17 @@
 
 using test_support::Reply;
 using test_support::Request;
+using namespace std::chrono_literals;
+
+namespace {
+
+// How long the site's answers may take on a busy machine. None of these tests is about a
+// time-out: the first hall of a process (its network layer starting, its first window drawn)
+// took up to 0.8 s to arrive with sixteen processes starting at once, ten times the later ones,
+// and neither the client's time-out nor a wait here may end before the answer comes.
+constexpr std::chrono::milliseconds kAnswerBound = 60s;
+
+}  // namespace
 
 class TstExpandableGrid : public QObject {
     Q_OBJECT
@@ -51,8 +62,10 @@ class TstExpandableGrid : public QObject {
             grid->setClock(*counting);
         QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
         f->nav->openPage(grid, QStringLiteral("grid"));
-        if (!grid->platformsLoaded())
-            arrived.wait(5000);
+        // Every test reads the hall's platforms: waited for until they have come, not for a
+        // fixed while after which the test went on without them.
+        if (!grid->platformsLoaded() && !arrived.wait(int(kAnswerBound.count())))
+            qWarning("the hall's platforms did not come");
         return grid;
     }
 
@@ -70,7 +83,8 @@ private slots:
     void cleanupTestCase() { test_support::shutDown(); }
     void init()
     {
-        f = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.window = true});
+        f = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.window = true, .timeout = kAnswerBound});
         f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{}));
     }
     void cleanup()
@@ -313,9 +327,13 @@ private slots:
         QFETCH(bool, banner);
         f->site.answer("/Game/jackpot", Reply::envelope(figures));
         usePlatforms(lobby_site::platforms(2));
+        // The figure is asked for as soon as the platforms have come: held until the spy is
+        // listening, so its answer cannot be taken in before.
+        f->site.hold("/Game/jackpot");
         ExpandableGridView* grid = open();
         QSignalSpy settled(grid, &ExpandableGridView::jackpotSettled);
-        QVERIFY(settled.wait(5000));
+        f->site.release("/Game/jackpot");
+        QVERIFY(settled.wait(int(kAnswerBound.count())));
         QCOMPARE(bool(grid->banner()), banner);
         if (banner) {
             QCOMPARE(grid->banner()->platformId(), 1);
@@ -344,6 +362,9 @@ private slots:
         // Both answers taken in, the first platform's late one too (the new banner then asks
         // for its own figure, a third).
         QTRY_VERIFY(replies.count >= 2);
+        // The grid takes an answer a turn of the event loop after it has come (its request's
+        // coroutine resumes through a queued call): both are taken once those calls are made.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(seen, (QList<std::optional<double>>{700.0}));
         QCOMPARE(grid->banner()->platformId(), 2);
     }
