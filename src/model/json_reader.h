@@ -302,23 +302,21 @@ public:
     std::array<JsonField, N> fields(const std::array<std::string_view, N>& keys) const {
         static_assert(N <= 32, "one pass reads at most 32 keys");
         std::array<JsonField, N> out;
-        // The keys of each length, as bits: most members are told apart by their length alone.
-        std::array<uint32_t, 33> byLength{};
-        for (size_t i = 0; i < N; ++i) {
+        for (size_t i = 0; i < N; ++i)
             out[i] = JsonField(record_, keys[i], JsonValue());
-            byLength[std::min<size_t>(keys[i].size(), 32)] |= uint32_t(1) << i;
-        }
         const uint32_t all = N == 32 ? ~uint32_t(0) : (uint32_t(1) << N) - 1;
         uint32_t found = 0;
         for (auto it = object_.begin(), end = object_.end(); it != end && found != all; ++it) {
+            // Most members are told apart by their length alone, so a member's name is read only
+            // for a key of its length. The keys still wanted are tried in turn: a table of them by
+            // length, cleared at every call, cost more than it saved, twice for every game of a
+            // hall list.
             const size_t size = it.key_length();
-            uint32_t candidates = byLength[std::min<size_t>(size, 32)] & ~found;
-            if (!candidates) continue;
-            const char* k = it.key_c_str();
-            while (candidates) {
+            const char* k = nullptr;
+            for (uint32_t candidates = all & ~found; candidates; candidates &= candidates - 1) {
                 const int i = std::countr_zero(candidates);
-                candidates &= candidates - 1;
                 if (keys[i].size() != size) continue;
+                if (!k) k = it.key_c_str();
                 // Short keys: compared in line, a library call per key cost more than the compare.
                 const char* wanted = keys[i].data();
                 size_t at = 0;
