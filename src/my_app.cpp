@@ -188,9 +188,11 @@ QString MyApp::initialRoute()
 
 engine::PageBuilder MyApp::setRoutes(const engine::RouteSettings& settings)
 {
-    // The table the layout in force registered itself: a layout that has none gets no route,
-    // rather than another layout's pages.
-    const engine::RouteGenerator generator = route_table::branch(AuthManager::instance().app().appVersion);
+    // The table the layout in force registered itself; a layout value that has registered none
+    // is served by the default layout's table, as the three first layouts always were.
+    engine::RouteGenerator generator = route_table::branch(AuthManager::instance().app().appVersion);
+    if (!generator)
+        generator = route_table::branch(AppVersion::origin);
     if (!generator)
         return {};
     return generator(engine::RouteSettings{engine::routes::pathOf(settings.name), settings.arguments});

@@ -126,14 +126,14 @@ private slots:
         QVERIFY(!MyApp::setRoutes({QStringLiteral("/sale"), {}}));
     }
 
-    // A layout added after these three finds the table it registers, and before it registers
-    // one it finds none: never the default layout's pages in its place.
-    void aFurtherLayoutFindsOnlyItsOwnTable()
+    // A layout added after these three finds the table it registers, never the default layout's
+    // pages in its place; before it registers one, the default layout's table serves it.
+    void aFurtherLayoutFindsItsOwnTable()
     {
         const auto further = static_cast<AppVersion>(3);
         AuthManager::instance().app().appVersion = further;
         for (const char* name : {"/", "/login", "/deposit", "/redpacket"})
-            QVERIFY2(!MyApp::setRoutes({QString::fromLatin1(name), {}}), name);
+            QVERIFY2(MyApp::setRoutes({QString::fromLatin1(name), {}}), name);
 
         route_table::setBranch(further, [](const engine::RouteSettings& s) -> engine::PageBuilder {
             if (s.name != QLatin1String("/"))
