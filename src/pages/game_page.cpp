@@ -401,6 +401,11 @@ QCoro::Task<void> GamePage::runReload()
         co_return;
     reloading_ = false;
     rebuildBalance();
+    // A refused reload, or one that never reached the site, left the credit in the main wallet:
+    // nothing to say. One whose transfer went out and got no clear answer may have moved it, and
+    // the bar shows the main wallet without it: the player is told where it is.
+    if (failedWith<CreditLeftException>(answer.error))
+        kit::handleFailure(this, answer.error);
 }
 
 void GamePage::requestClose()
