@@ -672,7 +672,7 @@ QCoro::Task<void> HttpConnect::transferIn(qint64 platformId, double amount, QDea
     requireSendableAmount(amount);
     co_await restCall<Done>(client(),
                             within(postOnce(QStringLiteral("/PluginApi/transferIn"), transferBody(platformId, amount)), until),
-                            shape::noTimeOutText, refusalIsFailure);
+                            shape::moneyOrderNoTimeOutText, refusalIsFailure);
 }
 
 QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount, QDeadlineTimer until)
@@ -680,7 +680,7 @@ QCoro::Task<void> HttpConnect::transferOut(qint64 platformId, double amount, QDe
     requireSendableAmount(amount);
     co_await restCall<Done>(client(),
                             within(postOnce(QStringLiteral("/PluginApi/transferOut"), transferBody(platformId, amount)), until),
-                            shape::allSteps, refusalIsFailure);
+                            shape::moneyOrder, refusalIsFailure);
 }
 
 QCoro::Task<double> HttpConnect::userBalance(qint64 platformId, QDeadlineTimer until)

@@ -135,7 +135,9 @@ public:
     // --- game wallets ---------------------------------------------------------------------
     // A refusal of any of these ("code" not 0) is a failure with the server's message: a
     // transfer that the server refused never counts as done, nor a collect that answered an
-    // empty list with its refusal. An amount that is not finite and above 0 is refused before
+    // empty list with its refusal. A transfer is a money order: an answer that says neither done
+    // nor refused raises OutcomeUnknownException, as for the deposit and withdrawal orders
+    // below. An amount that is not finite and above 0 is refused before
     // anything is sent (PlainException with "notValidNumber"), here and in the deposit and
     // withdrawal forms. `until` is the end of the game flow a request belongs to (see
     // HttpRequest::until): past it, nothing is sent and the request fails as timed out.

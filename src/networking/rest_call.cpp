@@ -130,6 +130,9 @@ void rethrowMapped(const TransportException& failure, const FailureShape& shape)
     // 5. The transport's own message.
     if (failure.isTimeout())
         throw TimedOutException(failure.message());
+    // The site was away: whatever the request was to move is where it was.
+    if (!reply && !failure.wasSent())
+        throw NotSentException(failure.message());
     throw PlainException(failure.message());
 }
 

@@ -46,10 +46,13 @@ private:
 //   2 session test   -> AuthFailedException on status 401
 //   3 envelope test  -> the error body is a JSON object whose "code" is not 0 (variant below)
 //   4 page test      -> the error body is an HTML page: PlainException(tr "unexpectedError")
-//   5 otherwise      -> PlainException(the transport's message); TimedOutException for a time-out
-// A money order (`order`) also takes a gateway's time-out or bad-gateway answer (502, 504) after
-// step 3, a 2xx reply that cannot be read or that broke off, and a connection lost after the
-// request went out, for an OutcomeUnknownException: the site behind may have placed the order.
+//   5 otherwise      -> PlainException(the transport's message); TimedOutException for a time-out,
+//                       NotSentException when the request never reached the site whole
+// A money order (`order`: a deposit or withdrawal, a transfer between the main wallet and a game
+// wallet) also takes a site's breakdown or a gateway's time-out or bad-gateway answer (500, 502,
+// 504) after step 3, a 2xx reply that cannot be read or that broke off, and a connection lost
+// after the request went out, for an OutcomeUnknownException: the site behind may have placed
+// the order. A 503 is the site not taking it: a refusal.
 struct FailureShape {
     enum class EnvelopeVariant {
         Plain,   // PlainException(message)
@@ -96,6 +99,8 @@ inline constexpr FailureShape fallbackOnAnyFailure{M::Everything};
 // A money order: as allSteps, and an answer that says neither done nor refused is an unknown
 // outcome (see above).
 inline constexpr FailureShape moneyOrder{M::Steps, true, true, true, V::Plain, true, true};
+// As moneyOrder, but a time-out keeps the transport's own message.
+inline constexpr FailureShape moneyOrderNoTimeOutText{M::Steps, false, true, true, V::Plain, true, true};
 // Nothing is mapped: the transport failure reaches the caller as it is.
 inline constexpr FailureShape passThrough{M::PassThrough};
 }  // namespace shape

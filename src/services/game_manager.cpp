@@ -23,11 +23,20 @@ qint64 requirePlatformId(const Game& game)
     return *game.gamePlatformId;
 }
 
-// A failure that leaves open where the credit is: no answer in time, or the flow's time gone
-// before the step was sent.
+// A failure that leaves open where the credit is: no answer in time, the flow's time gone before
+// the step was sent, or a transfer answered neither done nor refused (a site that broke down or a
+// gateway, 500, 502 or 504; the connection cut once it was sent).
 bool leftOpen(const std::exception_ptr& error)
 {
     return isOutcomeUnknown(error);
+}
+
+// A failure of the transfer back after which the credit is, or may be, still in the provider
+// wallet with nothing said of it: the outcome left open, or the site away. A refusal by the site
+// says so itself.
+bool creditMayBeLeft(const std::exception_ptr& error)
+{
+    return leftOpen(error) || isNotSent(error);
 }
 
 }  // namespace
@@ -273,9 +282,10 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     const Settled<bool> back = co_await settled(moveBalanceBack(platformId, Flow::fromNow()));
     // The amounts on show changed (or may have): the lists reload them.
     AuthManager::instance().setAmtNeedReload();
-    // Cut off by its time, the leave cannot say whether the credit came back: the player is told
+    // Cut off by its time, or without an answer that says what became of the transfer, the leave
+    // cannot say whether the credit came back; with the site away it did not: the player is told
     // where to find it.
-    if (leftOpen(back.error))
+    if (creditMayBeLeft(back.error))
         throw CreditLeftException(failure_text::of(back.error), i18n("creditLeftInGameWalletHint"));
     if (back.error)
         std::rethrow_exception(back.error);
@@ -290,7 +300,9 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
     co_await waitForTurn(platformId, turn.ticket());
     bool transferSent = false;
     const Settled<bool> moved = co_await settled(transferInAgain(platformId, amount, Flow::fromNow(), transferSent));
-    // A transfer cut off by the flow's time may have moved the credit: the player is told where.
+    // A transfer cut off by the flow's time, or answered neither done nor refused, may have moved
+    // the credit: the player is told where. One refused, or that never reached the site, left it
+    // in the main wallet.
     if (transferSent && leftOpen(moved.error))
         throw CreditLeftException(failure_text::of(moved.error), i18n("creditLeftInGameWalletHint"));
     if (moved.error)

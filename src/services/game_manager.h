@@ -16,7 +16,8 @@
 // a money move (the main wallet, the provider log-out, the provider balance) takes at most a third
 // of it, so that the move keeps time to be answered. Once it has passed nothing more is sent. A
 // flow cut off by it after a transfer went out, or before the credit came back, ends by telling
-// the player where the credit is (CreditLeftException); the return of an entry whose screen went
+// the player where the credit is (CreditLeftException), as does a transfer answered neither done
+// nor refused and a leave that found the site away; the return of an entry whose screen went
 // away is a flow of its own, with time of its own.
 //
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
@@ -88,13 +89,16 @@ public:
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
     // back is attempted even when the provider log-out fails; a failure to read the balance or
     // to move it back reaches the caller, who shows it: one that left the outcome open (no
-    // answer in time) as a CreditLeftException. Moves of the same provider asked for
-    // earlier (an entry, a reload) end first, so the credit they move in comes back too.
+    // answer in time, a transfer answered neither done nor refused) or that never reached the
+    // site (the site away) as a CreditLeftException; a refusal by the site as it is. Moves of the
+    // same provider asked for earlier (an entry, a reload) end first, so the credit they move in
+    // comes back too.
     QCoro::Task<void> leaveGame(Game game);
 
     // Moves credit in again for a running game: the held amount, or the whole main wallet. Never
-    // sends a transfer of 0 or less. A transfer left without an answer in time fails as a
-    // CreditLeftException.
+    // sends a transfer of 0 or less. A transfer that went out and was left without an answer in
+    // time, or answered neither done nor refused, fails as a CreditLeftException; any other
+    // failure (a refusal, the site away) left the credit in the main wallet.
     QCoro::Task<void> reTransPoints(Game game);
 
     // Money moves of the provider wallet running or waiting for their turn.

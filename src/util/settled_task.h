@@ -73,3 +73,9 @@ inline bool isOutcomeUnknown(const std::exception_ptr& error)
 {
     return failedWith<OutcomeUnknownException>(error);
 }
+
+// Whether the request never reached the site (the site was away): it did nothing with it.
+inline bool isNotSent(const std::exception_ptr& error)
+{
+    return failedWith<NotSentException>(error);
+}

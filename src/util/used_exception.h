@@ -47,6 +47,14 @@ public:
     using OutcomeUnknownException::OutcomeUnknownException;
 };
 
+// A request that never reached the site whole (the connection refused, the host not found, the
+// network down): the site did nothing with it, and whatever it was to move is where it was.
+// Every other caller reads it as the PlainException it is (same text, same catch clauses).
+class NotSentException : public PlainException {
+public:
+    using PlainException::PlainException;
+};
+
 // HTTP 401 in the operations that test for it: the session is no longer valid. Screens log out
 // and show the session-expired message instead of this text.
 class AuthFailedException : public AppException {

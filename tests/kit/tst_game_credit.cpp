@@ -1,7 +1,9 @@
 // Where the game screen tells the player the credit is, in every layout, when the site answers
-// a reload's transfer in unclearly or not at all: a transfer left without an answer ends with the
-// line that says where the credit is; a site that did not take the transfer (503), or that was
-// away, is a refusal, which a reload keeps to itself. Each transfer reaches the site once at most.
+// a reload's transfer in or a close's transfer out unclearly or not at all: an answer that leaves
+// the transfer's outcome open (a broken-down site or a gateway, a connection cut once the
+// transfer went out) and a site away end with the line that says where the credit is; a site
+// that did not take the transfer (503) is a refusal, which a reload keeps to itself and a close
+// shows as it is. Each transfer reaches the site once at most.
 #include "engine/localization.h"
 #include "kit_fixture.h"
 #include "networking/http_connect.h"
@@ -54,8 +56,14 @@ private slots:
         for (const char* layout : {"my", "origin", "t5"}) {
             const QString l = QString::fromLatin1(layout);
             QTest::addRow("%s: reload, transfer in never answered", layout) << l << "reload" << "silent" << "where";
+            QTest::addRow("%s: reload, transfer in answered 502", layout) << l << "reload" << "502" << "where";
+            QTest::addRow("%s: reload, transfer in cut off once sent", layout) << l << "reload" << "cut" << "where";
             QTest::addRow("%s: reload, transfer in answered 503", layout) << l << "reload" << "503" << "nothing";
             QTest::addRow("%s: reload, site away", layout) << l << "reload" << "away" << "nothing";
+            QTest::addRow("%s: close, transfer out answered 500", layout) << l << "close" << "500" << "where";
+            QTest::addRow("%s: close, transfer out cut off once sent", layout) << l << "close" << "cut" << "where";
+            QTest::addRow("%s: close, site away", layout) << l << "close" << "away" << "where";
+            QTest::addRow("%s: close, transfer out answered 503", layout) << l << "close" << "503" << "refusal";
         }
     }
     void toldWhereTheCreditIs()

@@ -289,6 +289,35 @@ QMap<QString, Hostile> hostileTable()
                   {{logout, 1}, {balance, 1}, {out, 1}}});
     cases.insert("reload: main wallet slower than its share",
                  {both(late(wallet, 0.6), never({in})), reload, "unknown", 0.5, {{wallet, 1}, {in, 0}}});
+    // Fault: a transfer of a leave or a reload answered by a broken-down site or a gateway (500,
+    // 502, 504), or cut off once it was sent, ended as a plain failure, with no word of the credit
+    // the site may have moved; and a leave with the site away said nothing of the credit still in
+    // the provider wallet. A 503 is the site not taking the request: a refusal, as for the money
+    // orders. Nothing is sent again.
+    const auto gatewayPage = [](int status) {
+        return Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway</body></html>", status);
+    };
+    const auto away = [](Rig& rig) { rig.app.site.close(); };
+    const QString refusedPage = QStringLiteral("failed: ") + PlainException(i18n("unexpectedError")).text();
+    for (const int status : {500, 502, 504}) {
+        cases.insert(QStringLiteral("leave: transfer out answered %1").arg(status),
+                     {reply(out, gatewayPage(status)), leave, "credit left", 1.0, {{balance, 1}, {out, 1}}});
+        cases.insert(QStringLiteral("reload: transfer in answered %1").arg(status),
+                     {reply(in, gatewayPage(status)), reload, "credit left", 1.0, {{wallet, 1}, {in, 1}}});
+    }
+    cases.insert("leave: transfer out cut off once sent",
+                 {reply(out, Reply::hangUp()), leave, "credit left", 1.0, {{balance, 1}, {out, 1}}});
+    cases.insert("reload: transfer in cut off once sent",
+                 {reply(in, Reply::hangUp()), reload, "credit left", 1.0, {{wallet, 1}, {in, 1}}});
+    cases.insert("leave: transfer out answered 503",
+                 {reply(out, gatewayPage(503)), leave, refusedPage, 1.0, {{balance, 1}, {out, 1}}});
+    cases.insert("reload: transfer in answered 503",
+                 {reply(in, gatewayPage(503)), reload, refusedPage, 1.0, {{wallet, 1}, {in, 1}}});
+    cases.insert("leave: site away", {away, leave, "credit left", 1.0, {{logout, 0}, {balance, 0}, {out, 0}}});
+    // Nothing reached the site: the credit is still in the main wallet, nothing to tell.
+    cases.insert("reload: site away",
+                 {away, reload, QStringLiteral("failed: ") + PlainException(i18n("transportRefused")).text(), 1.0,
+                  {{wallet, 0}, {in, 0}}});
     // Fault: only silence was timed on a picture, so one that dripped was never given up.
     cases.insert("picture dripping for ever",
                  {reply("/pictures/banner.png", Reply::dripping(50ms)), picture, "no picture", 1.0,
