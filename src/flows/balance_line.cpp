@@ -2,8 +2,8 @@
 
 #include "flows/money/currency.h"
 #include "kit/style.h"
+#include "flows/site_session.h"
 #include "kit/tappable.h"
-#include "networking/socket_io_connect.h"
 #include "services/auth_manager.h"
 #include "util/formatter.h"
 #include "util/theme/theme_manager.h"
@@ -24,8 +24,7 @@ BalanceLine::BalanceLine(const Look& look, QWidget* card) : QObject(card), greet
     applyText(nickname_, {.fontSize = look.nicknameSize,
                           .color = look.nicknameColor.isValid() ? look.nicknameColor : theme.amtNickNameColor()});
 
-    reconnect_ = new Tappable<QLabel>([] { SocketIOConnect::instance().disconnectAndReconnect(true); },
-                                      QStringLiteral("Tap to Reconnect"), card);
+    reconnect_ = new Tappable<QLabel>(&site_session::reconnectPush, QStringLiteral("Tap to Reconnect"), card);
     applyText(reconnect_, {.fontSize = look.reconnectSize, .weight = QFont::Bold, .color = amountColor,
                            .underline = true});
 

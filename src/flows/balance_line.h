@@ -5,7 +5,7 @@
 // underlined "Tap to Reconnect" link, which asks the channel to connect again, while it has not.
 // The parts follow the session's balance and user; the card places them in its own layout.
 //
-// Partners: AuthManager (balance, user, site currency), SocketIOConnect (the reconnect),
+// Partners: AuthManager (balance, user, site currency), site_session (the reconnect),
 // ThemeManager (the nickname's and the amount's colours).
 
 #include <QColor>

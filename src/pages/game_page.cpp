@@ -7,6 +7,7 @@
 #include "engine/system_chrome.h"
 #include "kit/activity_box.h"
 #include "flows/failure_handler.h"
+#include "flows/site_session.h"
 #include "kit/guarded.h"
 #include "kit/layout_kit.h"
 #include "kit/outcome_place.h"
@@ -14,12 +15,9 @@
 #include "kit/snack_bar.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
-#include "networking/session_headers.h"
-#include "networking/socket_io_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
-#include "util/constants.h"
 #include "util/failure_text.h"
 #include "util/formatter.h"
 #include "util/route_util.h"
@@ -150,12 +148,6 @@ public:
     }
 };
 
-int effectivePort(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
-}
-
 int inFlight = 0;
 
 // Counts one transfer back for as long as it runs.
@@ -219,7 +211,7 @@ GamePage::GamePage(Game game, ApiResult apiResult, QWidget* parent)
                     if (channel == QLatin1String("Toaster"))
                         showSnack(message, false);
                 });
-        webView_->loadUrl(url, headersFor(url));
+        webView_->loadUrl(url, site_session::webHeadersFor(url));
         column->addWidget(webView_, 1);
     } else {
         auto* error = new QLabel(QStringLiteral("URL 錯誤"), this);
@@ -270,23 +262,6 @@ QColor GamePage::foreground() const
     const auto& gp = originStyles().gamePage;
     // White drawn on the vr provider's white page would not be seen.
     return game_.maker == GameMaker::vr ? gp.foregroundVr : gp.foreground;
-}
-
-bool GamePage::sendsTokenTo(const QUrl& url)
-{
-    const QUrl site(Constants::domain());
-    if (!url_policy::isWebAddress(url) || !url_policy::isWebAddress(site))
-        return false;
-    return url.scheme().compare(site.scheme(), Qt::CaseInsensitive) == 0
-        && url.host().compare(site.host(), Qt::CaseInsensitive) == 0 && effectivePort(url) == effectivePort(site);
-}
-
-QMap<QByteArray, QByteArray> GamePage::headersFor(const QUrl& url)
-{
-    QMap<QByteArray, QByteArray> headers;
-    if (sendsTokenTo(url))
-        headers.insert(QByteArray(networking::kTokenHeader), AuthManager::instance().token().value_or(QString()).toUtf8());
-    return headers;
 }
 
 QString GamePage::snackText() const
@@ -356,8 +331,7 @@ void GamePage::rebuildBalance()
     const std::optional<double> balance = AuthManager::instance().balance();
     balanceKnown_ = balance.has_value();
     if (!balance) {
-        auto* link = new TapLabel(i18n("tapToReconnect"),
-                                  [] { SocketIOConnect::instance().disconnectAndReconnect(true); }, this);
+        auto* link = new TapLabel(i18n("tapToReconnect"), &site_session::reconnectPush, this);
         link->setObjectName(QStringLiteral("reconnectLink"));
         kit::applyText(link, {.fontSize = gp.reconnectSize, .weight = QFont::Bold, .color = amountColor, .underline = true});
         balanceWidget_ = link;

@@ -5,25 +5,23 @@
 //
 // Leaving the screen in any way (the close control, a back request, closing the window, or the
 // route being removed under it) moves the provider balance back through GameManager::leaveGame;
-// a return that fails is shown to the player on the screen below. The session token goes to
-// the site's own origin only, on the top-level load only: never to a provider's host.
+// a return that fails is shown to the player on the screen below. The top-level load carries
+// the headers the session gives it (site_session: the token to the site's own origin only, never
+// to a provider's host).
 //
 // While it is open the start-up orientations are allowed (a game may be played turned); when it
 // has gone the layout says what to ask for (the Malaysia layout, portrait again).
 //
-// Partners: GameManager (reload and leave), AuthManager (balance, token, site currency),
-// SocketIOConnect (the reconnect link), kit::ActivityBox, route_util (messages after leaving),
-// the system chrome (orientations).
+// Partners: GameManager (reload and leave), AuthManager (balance, site currency), site_session
+// (the load's headers, the reconnect link), kit::ActivityBox, route_util (messages after
+// leaving), the system chrome (orientations).
 
 #include "engine/system_chrome.h"
 #include "model/game.h"
 #include "util/api_result.h"
 
-#include <QByteArray>
 #include <QCoroTask>
-#include <QMap>
 #include <QPointer>
-#include <QUrl>
 #include <QWidget>
 
 class QAbstractButton;
@@ -60,12 +58,6 @@ public:
     QColor getColor() const;
     // The colour of the bar's reload control and of the address error: white, black on vr's page.
     QColor foreground() const;
-
-    // Whether the address belongs to the site's own origin (scheme, host and port), the only
-    // place the session token may go.
-    static bool sendsTokenTo(const QUrl& url);
-    // The extra headers of the top-level load of `url`.
-    static QMap<QByteArray, QByteArray> headersFor(const QUrl& url);
 
     platform::WebView* webView() const { return webView_; }
     bool isReloading() const { return reloading_; }

@@ -4,9 +4,10 @@
 // and the services keep what it answers; the kit's views
 // include neither the network, the services, the flows nor a layout, so a look can change
 // without touching money code; the flows (the screen logic every layout shares) include no
-// layout; and no layout includes another (template-5 re-skins the default layout, whose folders
-// it may include). There is no exception: the core reaches the layout through the seam below it
-// (util/layout_seam.h), which each layout's kit registers.
+// layout; no layout includes another (template-5 re-skins the default layout, whose folders
+// it may include), nor the site's client (networking/: a layout asks a flow or a service, and may
+// only hear the push channel). There is no other exception: the core reaches the layout through
+// the seam below it (util/layout_seam.h), which each layout's kit registers.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,10 +29,13 @@ const QStringList belowServices{"engine", "util", "model", "networking"};
 struct Rule {
     QString folder;         // whose files the rule reads
     QStringList forbidden;  // folders (or single files) they may not include from
+    QStringList allowed = {};  // single files of a forbidden folder they may include all the same
 };
 
-// The site's client: a screen asks the site through a flow or a service, never by itself.
-const QString siteClient = QStringLiteral("networking/http_connect.h");
+// The site's client: a screen asks the site through a flow or a service, never by itself, nor
+// sends what the session sends (its headers, its token). The push channel's events it may hear.
+const QString siteClient = QStringLiteral("networking");
+const QStringList pushChannel{QStringLiteral("networking/socket_io_connect.h")};
 
 // The floors: what each folder below the layouts may not reach.
 QList<Rule> floorRules()
@@ -51,11 +55,11 @@ QList<Rule> layoutRules()
 {
     QList<Rule> out;
     for (const QString& folder : malaysiaLayout)
-        out.append({folder, defaultLayout + t5Layout + QStringList{siteClient}});
+        out.append({folder, defaultLayout + t5Layout + QStringList{siteClient}, pushChannel});
     for (const QString& folder : defaultLayout)
-        out.append({folder, malaysiaLayout + t5Layout + QStringList{siteClient}});
+        out.append({folder, malaysiaLayout + t5Layout + QStringList{siteClient}, pushChannel});
     for (const QString& folder : t5Layout)
-        out.append({folder, malaysiaLayout + QStringList{siteClient}});
+        out.append({folder, malaysiaLayout + QStringList{siteClient}, pushChannel});
     return out;
 }
 
@@ -88,7 +92,7 @@ QStringList violations(const QString& rootPath, const QList<Rule>& rules)
             for (auto match = directive.globalMatch(text); match.hasNext();) {
                 const QString target = resolve(root, relative, match.next().captured(1));
                 const QString folder = target.section(QLatin1Char('/'), 0, 0);
-                if (rule.forbidden.contains(folder) || rule.forbidden.contains(target))
+                if ((rule.forbidden.contains(folder) || rule.forbidden.contains(target)) && !rule.allowed.contains(target))
                     out.append(relative + QStringLiteral(": ") + target);
             }
         }
@@ -183,6 +187,12 @@ private slots:
         QTest::newRow("a default page asks the site itself") << "pages/a.cpp" << "#include \"networking/http_connect.h\"" << true;
         QTest::newRow("a template-5 page asks the site by a relative path")
             << "template5_app/page/a.cpp" << "#include \"../../networking/http_connect.h\"" << true;
+        QTest::newRow("a default page names the session's header")
+            << "pages/a.cpp" << "#include \"networking/session_headers.h\"" << true;
+        QTest::newRow("a template-5 page reaches the transport")
+            << "template5_app/page/a.cpp" << "#include <networking/http_client.h>" << true;
+        QTest::newRow("a Malaysia dialog reaches the site's client by a relative path")
+            << "malaysia_app/widget/a.cpp" << "#include \"../../networking/rest_call.h\"" << true;
         QTest::newRow("a Malaysia widget hears the push channel")
             << "malaysia_app/widget/a.cpp" << "#include \"networking/socket_io_connect.h\"" << false;
         QTest::newRow("a layout includes the flows, the kit and the core")
