@@ -2,7 +2,9 @@
 // with a text, and nothing on a screen whose texts are whole: a label or a button narrower than
 // its text, a text ending in an ellipsis, a title broken inside a word, a badge stacked over a
 // title, and the same in the rows a list paints (no widget per row); a text let through where the
-// screen cuts it on purpose.
+// screen cuts it on purpose. It finds as well a control lying under another widget: a field under
+// a bar (also at the foot of a form that cannot scroll it clear), a notice over a button, a note
+// over the window over a dialog's button; and not a badge on a corner or a form that scrolls clear.
 
 #include "kit/lines_label.h"
 #include "kit/list_view.h"
@@ -11,8 +13,10 @@
 #include <QAbstractItemDelegate>
 #include <QStringListModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +47,45 @@ protected:
         p.drawEllipse(rect());
     }
 };
+
+// A bar painted solid over whatever lies under it (a save bar, a notice).
+class Bar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkBlue); }
+};
+
+Bar* bar(QWidget* parent, QRect box)
+{
+    auto* b = new Bar(parent);
+    b->setGeometry(box);
+    return b;
+}
+
+QLineEdit* field(const QString& hint, QWidget* parent, QRect box)
+{
+    auto* f = new QLineEdit(parent);
+    f->setPlaceholderText(hint);
+    f->setGeometry(box);
+    return f;
+}
+
+// A form 400 high in an area 200 high over the whole screen, with its last field at `fieldTop`,
+// and a bar over the area's foot (40 high): what the area scrolls, the bar stays over.
+void scrollingForm(QWidget* r, int fieldTop)
+{
+    auto* area = new QScrollArea(r);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setGeometry(0, 0, 300, 200);
+    auto* form = new QWidget;
+    form->setFixedSize(280, 400);
+    field(QStringLiteral("Name"), form, QRect(10, 10, 260, 30));
+    field(QStringLiteral("WeChat"), form, QRect(10, fieldTop, 260, 30));
+    area->setWidget(form);
+    bar(r, QRect(0, 160, 300, 40));
+}
 
 QLabel* label(const QString& text, QWidget* parent, QRect box, bool wrap = false)
 {
@@ -168,6 +211,66 @@ private slots:
             (new Dot(r))->setGeometry(0, 0, 60, 40);
         }) << 1 << TextFault::Kind::Covered << QStringLiteral("Rank");
 
+        QTest::newRow("a field under a bar") << Build([](QWidget* r) {
+            field(QStringLiteral("Phone"), r, QRect(10, 150, 280, 30));
+            bar(r, QRect(0, 140, 300, 60));
+        }) << 1 << TextFault::Kind::Under << QStringLiteral("Phone");
+        QTest::newRow("a field over a bar") << Build([](QWidget* r) {
+            bar(r, QRect(0, 140, 300, 60));
+            field(QStringLiteral("Phone"), r, QRect(10, 150, 280, 30));
+        }) << 0 << none << QString();
+        QTest::newRow("a neighbour's box over a field, painted clear of it") << Build([](QWidget* r) {
+            field(QStringLiteral("Phone"), r, QRect(10, 150, 280, 30));
+            (new QWidget(r))->setGeometry(0, 0, 300, 200);
+        }) << 0 << none << QString();
+        QTest::newRow("a badge on a button's corner") << Build([](QWidget* r) {
+            auto* b = new QPushButton(r);
+            b->setObjectName(QStringLiteral("share"));
+            b->setGeometry(10, 100, 120, 40);
+            (new Dot(r))->setGeometry(120, 92, 14, 14);
+        }) << 0 << none << QString();
+        QTest::newRow("a notice over a button") << Build([](QWidget* r) {
+            auto* b = new QPushButton(r);
+            b->setObjectName(QStringLiteral("share"));
+            b->setGeometry(10, 150, 280, 40);
+            auto* notice = label(QStringLiteral("Copied"), r, QRect(0, 165, 300, 35));
+            notice->setAutoFillBackground(true);
+        }) << 1 << TextFault::Kind::Under << QStringLiteral("share");
+        QTest::newRow("a card that taps under a picture") << Build([](QWidget* r) {
+            auto* card = new QWidget(r);
+            card->setObjectName(QStringLiteral("promotion"));
+            card->setCursor(Qt::PointingHandCursor);
+            card->setGeometry(10, 10, 100, 100);
+            (new Dot(r))->setGeometry(40, 40, 80, 80);
+        }) << 1 << TextFault::Kind::Under << QStringLiteral("promotion");
+        QTest::newRow("a field its panel folds away, under a bar") << Build([](QWidget* r) {
+            auto* panel = new QWidget(r);
+            panel->setGeometry(0, 0, 300, 100);
+            field(QStringLiteral("Phone"), panel, QRect(10, 120, 280, 30));
+            bar(r, QRect(0, 110, 300, 60));
+        }) << 0 << none << QString();
+        QTest::newRow("a scrolling form whose last field rises above the bar") << Build([](QWidget* r) {
+            scrollingForm(r, 165);
+        }) << 0 << none << QString();
+        QTest::newRow("a scrolling form whose last field stays under the bar") << Build([](QWidget* r) {
+            scrollingForm(r, 365);
+        }) << 1 << TextFault::Kind::Under << QStringLiteral("WeChat");
+
+        QTest::newRow("a strip of tabs that scrolls across") << Build([](QWidget* r) {
+            auto* area = new QScrollArea(r);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setGeometry(0, 0, 300, 40);
+            auto* strip = new QWidget;
+            strip->setFixedSize(800, 40);
+            for (int i = 0; i < 8; ++i) {
+                auto* tab = new QPushButton(strip);
+                tab->setGeometry(i * 100, 0, 96, 40);
+            }
+            area->setWidget(strip);
+        }) << 0 << none << QString();
+
         QTest::newRow("a row's texts whole") << Build([](QWidget* r) {
             list(r, [](QPainter* p, const QRect& cell) {
                 p->drawText(cell.adjusted(10, 0, -150, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Số tiền"));
@@ -269,6 +372,49 @@ private slots:
             return view->objectName() == QLatin1String("rows") && text == QStringLiteral("Welcome t…");
         };
         QVERIFY(test_support::textFaults(&screen.root, options).isEmpty());
+    }
+
+    // A screen that lays a cover over a control on purpose names it, and the control is let
+    // through; another cover over it is still found.
+    void aCoverByDesignIsLetThrough()
+    {
+        Screen screen;
+        auto* item = new QPushButton(&screen.root);
+        item->setObjectName(QStringLiteral("provider"));
+        item->setGeometry(10, 10, 80, 80);
+        auto* arrow = bar(&screen.root, QRect(10, 10, 30, 80));
+        arrow->setObjectName(QStringLiteral("arrow"));
+        screen.root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.root));
+        QCOMPARE(test_support::textFaults(&screen.root).size(), 1);
+        test_support::TextFaultOptions options;
+        options.underAllowed = [](const QWidget*, const QWidget* cover) { return cover->objectName() == QLatin1String("arrow"); };
+        QVERIFY(test_support::textFaults(&screen.root, options).isEmpty());
+        bar(&screen.root, QRect(60, 10, 30, 80))->show();
+        const QList<TextFault> found = test_support::textFaults(&screen.root, options);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().kind, TextFault::Kind::Under);
+    }
+
+    // A note laid over the window, outside the screen read, still lies over the screen's button.
+    void aNoteOverTheWindowCoversTheScreensButton()
+    {
+        Screen window;
+        auto* dialog = new QWidget(&window.root);
+        dialog->setGeometry(20, 20, 260, 170);
+        auto* ok = new QPushButton(dialog);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setGeometry(10, 120, 240, 40);
+        window.root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.root));
+        QVERIFY(test_support::textFaults(dialog).isEmpty());
+        auto* note = label(QStringLiteral("Copied"), &window.root, QRect(0, 150, 300, 50));
+        note->setAutoFillBackground(true);
+        note->show();
+        const QList<TextFault> found = test_support::textFaults(dialog);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().kind, TextFault::Kind::Under);
+        QCOMPARE(found.first().text, QStringLiteral("ok"));
     }
 
     // A widget left out is not read, nor anything inside it.

@@ -344,11 +344,19 @@ QList<Screen> myScreens()
 
 // ---- The default layout --------------------------------------------------------------------------
 
+// What lies over a control on purpose in the default and template-5 layouts: the arrow buttons over
+// the ends of a hall's provider row, and the site's floating buttons over the page.
+bool coverByDesign(const QWidget*, const QWidget* cover)
+{
+    return within(cover, "AnimatedGmRow") || cover->objectName() == QLatin1String("siteFloatColumn");
+}
+
 const Layout kOrigin{
     .name = QStringLiteral("origin"),
     .version = AppVersion::origin,
     .openHome = openHomeRoute,
-    .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign},
+    .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign,
+                .underAllowed = coverByDesign},
     .pending = {},
 };
 
@@ -390,7 +398,8 @@ const Layout kT5{
     .name = QStringLiteral("t5"),
     .version = AppVersion::t5,
     .openHome = openHomeRoute,
-    .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign},
+    .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign,
+                .underAllowed = coverByDesign},
     .pending = {},
 };
 

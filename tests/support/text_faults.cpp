@@ -7,15 +7,21 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
 #include <optional>
@@ -31,6 +37,11 @@ constexpr qreal kSlack = 1.0;
 constexpr int kCoveredPixels = 6;
 // Alpha from which a pixel counts as painted.
 constexpr int kInk = 96;
+// The share of a control's box a cover must paint (or its parents cut off, where it scrolls)
+// before the control counts as under it: a quarter. A badge on a button's corner, a thin bar along
+// a list's edge, a field's own hint laid over it, a last logo a few pixels short of its row's end
+// are less.
+constexpr int kUnderShareInverse = 4;
 
 const QChar kEllipsis(0x2026);
 
@@ -154,6 +165,52 @@ QString nameOf(const QWidget* w)
     return name;
 }
 
+// Whether the player types into or taps `w`: a field, a button, a choice, or a widget given a tap
+// (the kit's taps show a pointing hand). A scroll bar is the area's own, not a control of the screen.
+bool isControl(const QWidget* w)
+{
+    if (qobject_cast<const QScrollBar*>(w))
+        return false;
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSlider*>(w))
+        return true;
+    return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// What a control is called in a message: its text, else its hint, else its name.
+QString controlName(const QWidget* w)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text();
+    else if (const auto* field = qobject_cast<const QLineEdit*>(w))
+        text = field->text().isEmpty() ? field->placeholderText() : field->text();
+    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        text = plain->placeholderText();
+    else if (const auto* rich = qobject_cast<const QTextEdit*>(w))
+        text = rich->placeholderText();
+    if (text.trimmed().isEmpty())
+        text = w->accessibleName();
+    if (text.trimmed().isEmpty())
+        text = w->objectName();
+    return text;
+}
+
+// The box of `w` in the coordinates of `window` (an ancestor of it).
+QRect boxIn(const QWidget* w, const QWidget* window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// The scrolling area whose viewport is `w`, else nullptr.
+QAbstractScrollArea* areaOfViewport(const QWidget* w)
+{
+    auto* area = w ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    return area && area->viewport() == w ? area : nullptr;
+}
+
 
 // ---- The texts a list's rows paint ----------------------------------------------------------------
 // An item view makes no widget per row: its delegate paints each row's texts on the view. To read
@@ -263,12 +320,14 @@ public:
 
     QList<TextFault> run()
     {
-        visit(root_);
+        visit(root_, false);
         return faults_;
     }
 
 private:
-    void visit(QWidget* w)
+    // `coveredAbove`: a control `w` lies in has been found under a cover already (what lies in it
+    // is under the same cover, and said once).
+    void visit(QWidget* w, bool coveredAbove)
     {
         if (w != root_ && (w->isWindow() || w->isHidden()))
             return;
@@ -282,9 +341,10 @@ private:
         }
         if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !view->viewport()->visibleRegion().isEmpty())
             readRows(view);
+        const bool under = !coveredAbove && isControl(w) && liesUnder(w);
         for (QObject* child : w->children())
             if (auto* cw = qobject_cast<QWidget*>(child))
-                visit(cw);
+                visit(cw, coveredAbove || under);
     }
 
     void add(TextFault::Kind kind, const QWidget* w, const QString& text, const QString& why)
@@ -452,6 +512,166 @@ private:
         }
     }
 
+    // The later siblings of `from` and of each of its parents, up to (not into) `to`, that are
+    // shown and share some of `box` (in the window's coordinates).
+    static void coversAbove(QWidget* from, const QWidget* to, const QRect& box, const QWidget* window, QList<QWidget*>& out)
+    {
+        for (QWidget* up = from; up && up != to; up = up->parentWidget()) {
+            QWidget* parent = up->parentWidget();
+            if (!parent)
+                break;
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(up) + 1; i < siblings.size(); ++i) {
+                auto* above = qobject_cast<QWidget*>(siblings.at(i));
+                if (above && !above->isHidden() && !above->isWindow() && boxIn(above, window).intersects(box))
+                    out.append(above);
+            }
+        }
+    }
+
+    // The pixels of `box` (window coordinates) that `covers` paint, one row of `box` a line: for
+    // each row, how many of its pixels some cover paints; with the cover that paints the most.
+    QList<int> inkedRows(const QRect& box, const QList<QWidget*>& covers, const QWidget* window, QWidget** most)
+    {
+        QList<int> rows(box.height(), 0);
+        QImage marked(box.size(), QImage::Format_Grayscale8);
+        marked.fill(0);
+        int mostCount = 0;
+        for (QWidget* cover : covers) {
+            const QRect coverBox = boxIn(cover, window);
+            const QRect shared = box & coverBox;
+            if (shared.isEmpty())
+                continue;
+            const QImage& ink = drawn(cover);
+            int count = 0;
+            for (int y = shared.top(); y <= shared.bottom(); ++y)
+                for (int x = shared.left(); x <= shared.right(); ++x) {
+                    if (qAlpha(ink.pixel(x - coverBox.left(), y - coverBox.top())) < kInk)
+                        continue;
+                    ++count;
+                    uchar* mark = marked.scanLine(y - box.top()) + (x - box.left());
+                    if (!*mark) {
+                        *mark = 1;
+                        ++rows[y - box.top()];
+                    }
+                }
+            if (count > mostCount && most) {
+                mostCount = count;
+                *most = cover;
+            }
+        }
+        return rows;
+    }
+
+    // Leaves out the covers the screen lays over `control` on purpose.
+    void dropAllowed(const QWidget* control, QList<QWidget*>& covers) const
+    {
+        if (options_.underAllowed)
+            covers.removeIf([&](const QWidget* cover) { return options_.underAllowed(control, cover); });
+    }
+
+    static qsizetype sum(const QList<int>& rows)
+    {
+        qsizetype total = 0;
+        for (int r : rows)
+            total += r;
+        return total;
+    }
+
+    // Whether the control `w` lies under a widget stacked above it (see the header); found ones
+    // are added.
+    bool liesUnder(QWidget* w)
+    {
+        QWidget* window = w->window();
+        // As much of it as its parents show, up to the content of a scrolling area it lies in;
+        // what lies above it there moves with it.
+        QRect shown = boxIn(w, window);
+        QList<QWidget*> moving;
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* up = w; up && up != window; up = up->parentWidget()) {
+            QWidget* parent = up->parentWidget();
+            if (!parent)
+                break;
+            if ((area = areaOfViewport(parent)))
+                break;
+            shown &= boxIn(parent, window);
+            coversAbove(up, parent, boxIn(up, window), window, moving);
+        }
+        dropAllowed(w, moving);
+        if (shown.isEmpty())
+            return false;
+        const qsizetype whole = qsizetype(shown.width()) * shown.height();
+        const qsizetype need = qMax<qsizetype>(kCoveredPixels, whole / kUnderShareInverse);
+        const auto share = [whole](qsizetype covered) { return QStringLiteral("%1 %").arg(100 * covered / qMax<qsizetype>(1, whole)); };
+        QWidget* most = nullptr;
+        if (const qsizetype covered = sum(inkedRows(shown, moving, window, &most)); covered >= need) {
+            add(TextFault::Kind::Under, w, controlName(w),
+                QStringLiteral("%1 of it under %2").arg(share(covered), widgetPath(most, root_)));
+            return true;
+        }
+        if (!area)
+            return false;
+
+        // Inside a scrolling area: the covers over the area stay where they are while the control
+        // moves with the scroll; it is under them when every scroll position leaves it so.
+        QWidget* viewport = area->viewport();
+        const QRect portBox = boxIn(viewport, window);
+        QRect port = portBox;
+        for (QWidget* up = viewport; up && up != window; up = up->parentWidget())
+            if (QWidget* parent = up->parentWidget())
+                port &= boxIn(parent, window);
+        // An area its parents clip away altogether (a card on another page of a pager) shows
+        // nothing to reach.
+        if (port.isEmpty())
+            return false;
+        // Across, the scroll that brings the control into the area's sight (a strip of tabs); the
+        // scroll up and down is then tried at every position.
+        int across = 0;
+        if (const QScrollBar* bar = area->horizontalScrollBar(); bar && bar->maximum() > bar->minimum()) {
+            const int wanted = qBound(port.left(), shown.left(), qMax(port.left(), port.right() + 1 - shown.width()));
+            across = qBound(bar->value() - bar->maximum(), wanted - shown.left(), bar->value() - bar->minimum());
+        }
+        const QRect band(shown.left() + across, portBox.top(), shown.width(), portBox.height());
+        QList<QWidget*> fixed;
+        coversAbove(viewport, window, band, window, fixed);
+        dropAllowed(w, fixed);
+        QList<int> rows = inkedRows(band, fixed, window, nullptr);
+        // What the area's parents cut off shows nothing, as if covered.
+        for (int r = 0; r < rows.size(); ++r) {
+            const int y = band.top() + r;
+            const int cut = (y < port.top() || y > port.bottom()) ? band.width()
+                                                                  : band.width() - (QRect(band.left(), y, band.width(), 1) & port).width();
+            rows[r] = qMin(rows[r] + cut, band.width());
+        }
+        const QScrollBar* bar = area->verticalScrollBar();
+        const int now = bar ? bar->value() : 0;
+        const int low = bar ? bar->minimum() : 0, high = bar ? bar->maximum() : 0;
+        const int top = shown.top() - band.top();  // in the viewport, at the present scroll
+        const auto costAt = [&](int row) -> qsizetype { return row < 0 || row >= rows.size() ? band.width() : rows[row]; };
+        qsizetype least = -1;
+        int best = top;
+        for (int value = low; value <= high && least != 0; ++value) {
+            const int at = top + now - value;
+            qsizetype cost = 0;
+            for (int r = at; r < at + shown.height() && (least < 0 || cost < least); ++r)
+                cost += costAt(r);
+            if (least < 0 || cost < least) {
+                least = cost;
+                best = at;
+            }
+        }
+        if (least < need)
+            return false;
+        // What covers it where it shows best.
+        most = nullptr;
+        inkedRows(QRect(band.left(), band.top() + best, band.width(), shown.height()) & band, fixed, window, &most);
+        add(TextFault::Kind::Under, w, controlName(w),
+            most ? QStringLiteral("at least %1 of it under %2 wherever %3 is scrolled")
+                       .arg(share(least), widgetPath(most, root_), widgetPath(area, root_))
+                 : QStringLiteral("at least %1 of it out of sight wherever %2 is scrolled").arg(share(least), widgetPath(area, root_)));
+        return true;
+    }
+
     QWidget* root_;
     const TextFaultOptions& options_;
     QList<TextFault> faults_;
@@ -471,6 +691,8 @@ QString kindName(TextFault::Kind kind)
         return QStringLiteral("broken");
     case TextFault::Kind::Covered:
         return QStringLiteral("covered");
+    case TextFault::Kind::Under:
+        return QStringLiteral("under");
     }
     return {};
 }

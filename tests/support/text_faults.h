@@ -13,6 +13,15 @@
 // A list or grid (an item view) makes no widget per row: the texts its delegate paints are read as
 // they are painted, each against its clip and its row, and against the other texts of the view.
 // Texts the screen's description cuts on purpose are let through by the caller's `allowed`.
+//
+// Besides the texts it finds the controls a player cannot see whole or reach: a field, a button or
+// a card that taps, lying under a widget stacked above it (a bar over a form's last field, a notice
+// over a button, a neighbour grown into it). Every later sibling of the control or of one of its
+// parents counts, up to the window (a note over the window covers a dialog's button as well); inside
+// a scrolling area the control counts as under a cover above the area only when no scroll position
+// brings it out from under (a save bar over the foot of a form whose last field cannot rise above it).
+// It counts once a quarter of the control's box is under a cover; a cover's translucent veil (a
+// barrier's dimming) and a small mark on a corner (a badge) do not count.
 
 #include <QList>
 #include <QRect>
@@ -29,9 +38,10 @@ struct TextFault {
         Elided,   // shown with an ellipsis instead of its whole text
         Broken,   // broken onto another line inside a word
         Covered,  // a widget stacked above paints over its letters
+        Under,    // a control (field, button, tap) lies under a widget stacked above it
     };
     Kind kind;
-    QString text;   // the whole text the widget was given
+    QString text;   // the whole text the widget was given (for a control: its text, hint or name)
     QString where;  // the widget's chain of classes and object names, from the root
     QString why;    // measures, or the widget that covers it
     QRect box;      // the widget, in the root's coordinates
@@ -51,10 +61,13 @@ struct TextFaultOptions {
     // Whether the rows of an item view (a list or a grid painted by its delegate, no widget per
     // row) may show `text` with an ellipsis.
     std::function<bool(const QWidget* view, const QString& text)> rowEllipsisAllowed;
+    // Whether `cover` lies over `control` on purpose (a Part that lays arrow buttons over the ends
+    // of a scrolling row, or floating buttons over a page).
+    std::function<bool(const QWidget* control, const QWidget* cover)> underAllowed;
 };
 
 // Every fault of the visible texts inside `root` (its children at every depth; `root` itself is
-// read too when it holds a text).
+// read too when it holds a text), and every control inside it that lies under another widget.
 QList<TextFault> textFaults(QWidget* root, const TextFaultOptions& options = {});
 
 // The widget's place for a message: "Class#name/Class#name", from below `root`.
