@@ -243,6 +243,18 @@ private slots:
             card->setGeometry(10, 10, 100, 100);
             (new Dot(r))->setGeometry(40, 40, 80, 80);
         }) << 1 << TextFault::Kind::Under << QStringLiteral("promotion");
+        QTest::newRow("a field taller than its card") << Build([](QWidget* r) {
+            auto* card = new QWidget(r);
+            card->setGeometry(10, 10, 140, 40);
+            field(QStringLiteral("Rich88"), card, QRect(5, 20, 130, 34));
+        }) << 1 << TextFault::Kind::Under << QStringLiteral("Rich88");
+        QTest::newRow("a button half out of a pager's edge") << Build([](QWidget* r) {
+            auto* pager = new QWidget(r);
+            pager->setGeometry(0, 0, 200, 60);
+            auto* next = new QPushButton(pager);
+            next->setObjectName(QStringLiteral("copy"));
+            next->setGeometry(170, 10, 60, 30);
+        }) << 0 << none << QString();
         QTest::newRow("a field its panel folds away, under a bar") << Build([](QWidget* r) {
             auto* panel = new QWidget(r);
             panel->setGeometry(0, 0, 300, 100);
@@ -269,6 +281,23 @@ private slots:
                 tab->setGeometry(i * 100, 0, 96, 40);
             }
             area->setWidget(strip);
+        }) << 0 << none << QString();
+
+        QTest::newRow("a card's button at the fold of a scrolling dialog") << Build([](QWidget* r) {
+            auto* dialog = new QScrollArea(r);
+            dialog->setFrameShape(QFrame::NoFrame);
+            dialog->setGeometry(0, 0, 300, 200);
+            auto* body = new QWidget;
+            body->setFixedSize(280, 400);
+            auto* card = new QScrollArea(body);
+            card->setFrameShape(QFrame::NoFrame);
+            card->setGeometry(0, 150, 280, 200);
+            auto* inside = new QWidget;
+            inside->setFixedSize(280, 200);
+            auto* copy = new QPushButton(inside);
+            copy->setGeometry(200, 30, 60, 30);
+            card->setWidget(inside);
+            dialog->setWidget(body);
         }) << 0 << none << QString();
 
         QTest::newRow("a row's texts whole") << Build([](QWidget* r) {

@@ -179,6 +179,13 @@ bool isControl(const QWidget* w)
     return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
 }
 
+// Whether the player types into `w`.
+bool isField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
 // What a control is called in a message: its text, else its hint, else its name.
 QString controlName(const QWidget* w)
 {
@@ -600,13 +607,19 @@ private:
         dropAllowed(w, moving);
         if (shown.isEmpty())
             return false;
-        const qsizetype whole = qsizetype(shown.width()) * shown.height();
+        // A field its box's parents cut (a card lower than the field it holds) shows the player
+        // part of a box to type into; a button half out of a pager's edge is a page turning.
+        const bool field = isField(w);
+        const QRect box = boxIn(w, window);
+        const qsizetype cut = field ? qsizetype(box.width()) * box.height() - qsizetype(shown.width()) * shown.height() : 0;
+        const qsizetype whole = field ? qsizetype(box.width()) * box.height() : qsizetype(shown.width()) * shown.height();
         const qsizetype need = qMax<qsizetype>(kCoveredPixels, whole / kUnderShareInverse);
         const auto share = [whole](qsizetype covered) { return QStringLiteral("%1 %").arg(100 * covered / qMax<qsizetype>(1, whole)); };
         QWidget* most = nullptr;
-        if (const qsizetype covered = sum(inkedRows(shown, moving, window, &most)); covered >= need) {
+        if (const qsizetype covered = sum(inkedRows(shown, moving, window, &most)); covered + cut >= need) {
             add(TextFault::Kind::Under, w, controlName(w),
-                QStringLiteral("%1 of it under %2").arg(share(covered), widgetPath(most, root_)));
+                covered >= cut ? QStringLiteral("%1 of it under %2").arg(share(covered + cut), widgetPath(most, root_))
+                               : QStringLiteral("%1 of it cut off by its parents").arg(share(covered + cut)));
             return true;
         }
         if (!area)
@@ -614,14 +627,23 @@ private:
 
         // Inside a scrolling area: the covers over the area stay where they are while the control
         // moves with the scroll; it is under them when every scroll position leaves it so.
+        // An area inside another that scrolls (a card in a scrolling dialog) moves with it as a
+        // whole: what lies over the outer area, and where the outer area cuts it, the player
+        // scrolls away.
         QWidget* viewport = area->viewport();
         const QRect portBox = boxIn(viewport, window);
         QRect port = portBox;
-        for (QWidget* up = viewport; up && up != window; up = up->parentWidget())
-            if (QWidget* parent = up->parentWidget())
-                port &= boxIn(parent, window);
-        // An area its parents clip away altogether (a card on another page of a pager) shows
-        // nothing to reach.
+        QWidget* outer = window;
+        for (QWidget* up = viewport; up && up != window; up = up->parentWidget()) {
+            QWidget* parent = up->parentWidget();
+            if (!parent)
+                break;
+            if (areaOfViewport(parent)) {
+                outer = parent;
+                break;
+            }
+            port &= boxIn(parent, window);
+        }
         if (port.isEmpty())
             return false;
         // Across, the scroll that brings the control into the area's sight (a strip of tabs); the
@@ -632,8 +654,18 @@ private:
             across = qBound(bar->value() - bar->maximum(), wanted - shown.left(), bar->value() - bar->minimum());
         }
         const QRect band(shown.left() + across, portBox.top(), shown.width(), portBox.height());
+        const QScrollBar* bar = area->verticalScrollBar();
+        const int now = bar ? bar->value() : 0;
+        const int low = bar ? bar->minimum() : 0, high = bar ? bar->maximum() : 0;
+        const int top = shown.top() - band.top();  // in the viewport, at the present scroll
+        // What the area's parents cut away altogether wherever it scrolls (a card on another page
+        // of a pager, a folded panel) is not on the screen to reach, as a text there is not read.
+        const int highest = top + now - high, lowest = top + now - low;
+        if (band.right() < port.left() || band.left() > port.right() ||
+            band.top() + lowest + shown.height() <= port.top() || band.top() + highest > port.bottom())
+            return false;
         QList<QWidget*> fixed;
-        coversAbove(viewport, window, band, window, fixed);
+        coversAbove(viewport, outer, band, window, fixed);
         dropAllowed(w, fixed);
         QList<int> rows = inkedRows(band, fixed, window, nullptr);
         // What the area's parents cut off shows nothing, as if covered.
@@ -643,10 +675,6 @@ private:
                                                                   : band.width() - (QRect(band.left(), y, band.width(), 1) & port).width();
             rows[r] = qMin(rows[r] + cut, band.width());
         }
-        const QScrollBar* bar = area->verticalScrollBar();
-        const int now = bar ? bar->value() : 0;
-        const int low = bar ? bar->minimum() : 0, high = bar ? bar->maximum() : 0;
-        const int top = shown.top() - band.top();  // in the viewport, at the present scroll
         const auto costAt = [&](int row) -> qsizetype { return row < 0 || row >= rows.size() ? band.width() : rows[row]; };
         qsizetype least = -1;
         int best = top;

@@ -16,12 +16,13 @@
 //
 // Besides the texts it finds the controls a player cannot see whole or reach: a field, a button or
 // a card that taps, lying under a widget stacked above it (a bar over a form's last field, a notice
-// over a button, a neighbour grown into it). Every later sibling of the control or of one of its
-// parents counts, up to the window (a note over the window covers a dialog's button as well); inside
-// a scrolling area the control counts as under a cover above the area only when no scroll position
-// brings it out from under (a save bar over the foot of a form whose last field cannot rise above it).
-// It counts once a quarter of the control's box is under a cover; a cover's translucent veil (a
-// barrier's dimming) and a small mark on a corner (a badge) do not count.
+// over a button, a neighbour grown into it), and a field its parents cut (a card lower than the
+// field it holds). Every later sibling of the control or of one of its parents counts, up to the
+// window (a note over the window covers a dialog's button as well); inside a scrolling area the
+// control counts as under a cover above the area only when no scroll position brings it out from
+// under (a save bar over the foot of a form whose last field cannot rise above it). It counts once
+// a quarter of the control's box is under a cover; a cover's translucent veil (a barrier's
+// dimming) and a small mark on a corner (a badge) do not count.
 
 #include <QList>
 #include <QRect>
@@ -38,7 +39,8 @@ struct TextFault {
         Elided,   // shown with an ellipsis instead of its whole text
         Broken,   // broken onto another line inside a word
         Covered,  // a widget stacked above paints over its letters
-        Under,    // a control (field, button, tap) lies under a widget stacked above it
+        Under,    // a control (field, button, tap) lies under a widget stacked above it, or a
+                  // field is cut by its parents' edges
     };
     Kind kind;
     QString text;   // the whole text the widget was given (for a control: its text, hint or name)
