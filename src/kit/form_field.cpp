@@ -60,21 +60,20 @@ HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, co
 }
 
 // The label inside the box, whole or with its characters spread evenly over the label box (the
-// first at the left edge, the last at the right edge).
-class FormField::InsideLabel : public QWidget {
+// first at the left edge, the last at the right edge). A label wider than its box goes on over
+// the lines the box's height holds, broken between words ("Kata laluan / lama" in a box of 100):
+// cut to one line with an ellipsis, two labels of one form read alike.
+class FormField::InsideLabel : public QLabel {
 public:
-    InsideLabel(const TextStyle& style, QWidget* parent) : QWidget(parent), style_(style)
+    InsideLabel(const TextStyle& style, QWidget* parent) : QLabel(parent), style_(style)
     {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+        applyText(this, style_);
     }
-
-    void setText(const QString& text)
-    {
-        text_ = text;
-        update();
-    }
-    QString text() const { return text_; }
 
     void setBox(int width, bool spread)
     {
@@ -84,25 +83,26 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        const QString shown = text();
+        if (!spread_ || shown.size() < 2) {
+            QLabel::paintEvent(event);
+            return;
+        }
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         const QFont f = style_.font();
         p.setFont(f);
         p.setPen(style_.color);
         const QFontMetricsF metrics(f);
-        if (!spread_ || text_.size() < 2) {
-            p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text_, Qt::ElideRight, width()));
-            return;
-        }
         qreal used = 0;
-        for (QChar c : text_)
+        for (QChar c : shown)
             used += metrics.horizontalAdvance(c);
-        const qreal gap = qMax<qreal>(0, (width() - used) / (text_.size() - 1));
+        const qreal gap = qMax<qreal>(0, (width() - used) / (shown.size() - 1));
         qreal x = 0;
         const qreal baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
-        for (QChar c : text_) {
+        for (QChar c : shown) {
             p.drawText(QPointF(x, baseline), QString(c));
             x += metrics.horizontalAdvance(c) + gap;
         }
@@ -110,7 +110,6 @@ protected:
 
 private:
     TextStyle style_;
-    QString text_;
     bool spread_ = true;
 };
 

@@ -10,8 +10,11 @@
 #include "services/settings.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
+#include "support/screens.h"
+#include "support/text_faults.h"
 
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -40,6 +43,36 @@ private slots:
         app = menu_tests::loggedInWindow();
     }
     void cleanup() { app.reset(); }
+
+    // Each label reads whole in every language, on as many lines as its box holds: cut to one
+    // line, both Malay password labels read the same "Kata laluan ...".
+    void theLabelsReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theLabelsReadWhole()
+    {
+        QFETCH(QString, language);
+        Settings::instance().locale(language);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        ChangePwdDialog* dialog = open();
+        QVERIFY(dialog);
+        test_support::settle(app->nav.get());
+        QStringList shown;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text();
+        for (const char* key : {"oldPwdTitle", "newPwdTitle", "confirmPwdTitle"})
+            QVERIFY2(shown.contains(i18n(key)), qPrintable(i18n(key) + QStringLiteral(" not among: ") + shown.join(" | ")));
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(dialog))
+            faults << test_support::describe(fault);
+        Settings::instance().locale(QStringLiteral("en"));
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 
     void checksBeforeSending()
     {
