@@ -11,6 +11,8 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "services/settings.h"
 #include "support/app_fixture.h"
+#include "support/screens.h"
+#include "support/text_faults.h"
 #include "support/trans_max_platforms.h"
 
 #include <QJsonDocument>
@@ -77,6 +79,38 @@ private slots:
         QVERIFY2(title->height() >= title->heightForWidth(title->width()),
                  qPrintable(QStringLiteral("%1 high, needs %2").arg(title->height()).arg(title->heightForWidth(title->width()))));
         QVERIFY(QRect(QPoint(0, 0), title->parentWidget()->size()).contains(title->geometry()));
+    }
+
+    // Each card stands in a cell 150 wide, two to a line in the menu's frame whatever the
+    // language: a longer title or button text made the dialog wider and three narrower cells,
+    // lower than the cards, which cut every field and its amount.
+    void theCardsStandInWholeCells_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theCardsStandInWholeCells()
+    {
+        QFETCH(QString, language);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        Settings::instance().setTransVal(QStringLiteral("km"), 2500000);
+        SetTransMaxDialog* dialog = open();
+        QTRY_COMPARE(dialog->cards().size(), 3);
+        test_support::settle(app->nav.get());
+        const QList<kit::TransferMaxCard*> cards = dialog->cards();
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(dialog))
+            faults << test_support::describe(fault);
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
+        for (kit::TransferMaxCard* c : cards) {
+            QCOMPARE(c->width(), 150);
+            const QRect field(c->field()->mapTo(c, QPoint(0, 0)), c->field()->size());
+            QVERIFY2(c->rect().contains(field), qPrintable(c->title()));
+        }
+        QCOMPARE(cards.at(1)->y(), cards.at(0)->y());
+        QVERIFY(cards.at(2)->y() > cards.at(0)->y());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void cardsInTheServersOrder()

@@ -40,8 +40,10 @@ public:
         setMinimumHeight(tx.bandHeight);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        title_ = new kit::OutlinedText(i18n("setTransferMaxTitle"), my_style::goldText(tx.titleSize));
-        row->addWidget(title_, 0, Qt::AlignCenter);
+        // Across the whole band, its lines centred: placed at the width of its one line, a title
+        // longer than the band kept one line's height and lost its second line.
+        title_ = new kit::OutlinedText(i18n("setTransferMaxTitle"), my_style::goldText(tx.titleSize, Qt::AlignCenter));
+        row->addWidget(title_, 1);
     }
 
     kit::OutlinedText* title() const { return title_; }
@@ -63,6 +65,9 @@ SetTransMaxDialog::SetTransMaxDialog(kit::TransMaxModel* model, QWidget* parent)
     const auto& tx = myStyles().menu.transMax;
     if (model)
         model->setParent(this);
+    // As wide as the frame lets it be, in every language: the cards' cells do not change with
+    // the length of the title or the button's text.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(tx.gap);
@@ -80,11 +85,10 @@ SetTransMaxDialog::SetTransMaxDialog(kit::TransMaxModel* model, QWidget* parent)
     row->addWidget(setAll_);
     column->addWidget(commonRow_);
 
-    // The cards flow from left to right, as many to a line as cells of at most 150 take; a cell a
-    // little narrower than 150 is a little lower too: room to spare for the field's edge.
+    // The cards flow from left to right, each in a cell 150 wide and as high as the card, as many
+    // to a line as fit: a narrower cell cut the card's field and its amount.
     auto* cards = new QWidget;
-    cardsLayout_ = new kit::TileLayout(tx.cell, qreal(tx.cell) / kit::TransferMaxCard::naturalHeight(), 0, cards);
-    cardsLayout_->setContentsMargins(0, 0, 0, 0);
+    cardsLayout_ = new kit::FlowLayout(0, cards);
     column->addWidget(cards);
 
     connect(model_, &kit::TransMaxModel::cardsChanged, this, &SetTransMaxDialog::showCards);
@@ -103,6 +107,7 @@ void SetTransMaxDialog::showCards()
     cards_.clear();
     for (int i = 0; i < model_->cardCount(); ++i) {
         auto* card = model_->makeCard(i);
+        card->setFixedSize(myStyles().menu.transMax.cell, kit::TransferMaxCard::naturalHeight());
         cardsLayout_->addWidget(card);
         cards_ << card;
     }

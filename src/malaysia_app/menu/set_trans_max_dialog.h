@@ -13,7 +13,7 @@ class QLineEdit;
 namespace kit {
 class FormField;
 class GradientButton;
-class TileLayout;
+class FlowLayout;
 class TransferMaxCard;
 class TransMaxModel;
 }  // namespace kit
@@ -41,6 +41,6 @@ private:
     QWidget* commonRow_;
     kit::FormField* common_;
     kit::GradientButton* setAll_;
-    kit::TileLayout* cardsLayout_;
+    kit::FlowLayout* cardsLayout_;
     QList<kit::TransferMaxCard*> cards_;
 };
