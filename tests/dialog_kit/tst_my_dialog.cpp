@@ -3,6 +3,7 @@
 // its handle, the square frame's close callback, the caps on the frames'
 // widths and the 250 ms slides.
 
+#include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/widgets/gradient_button.h"
 #include "kit/widgets/outlined_text.h"
@@ -12,6 +13,8 @@
 #include "malaysia_app/widget/dialog_parts.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
+#include "malaysia_app/style/my_style.h"
+#include "doubles/test_doubles.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -75,6 +78,8 @@ private slots:
     void framesCapWidthWithoutWidth_data();
     void framesCapWidthWithoutWidth();
     void lableEmptyTitleKeepsTab();
+    void lableTitleStaysOnItsTab_data();
+    void lableTitleStaysOnItsTab();
     void slideOffsets_data();
     void slideOffsets();
     void slidePlacesContent_data();
@@ -273,6 +278,46 @@ void TestMyDialog::lableEmptyTitleKeepsTab() {
 
     engine::Route* titled = MyDialog::lable(makeContent(), w.page, QStringLiteral("MEMBER"));
     QCOMPARE(qobject_cast<DialogLable*>(titled->content())->titleLetters().size(), 6);
+}
+
+// Every title the layout gives its titled frames stands on the frame's tab in every language:
+// the tab keeps its width, and a title whose letters needed more spilled out over the panel's
+// shoulders ("Maklum balas", "Hubungi kami").
+void TestMyDialog::lableTitleStaysOnItsTab_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+        for (const char* key : {"brulMemberTitle", "brulSettingTitle", "mailTitle", "feedbackTitle", "contactUsTitle",
+                                "brulAnnounceTitle", "brulRankTitle"})
+            QTest::addRow("%s %s", key, language) << QString::fromLatin1(key) << QString::fromLatin1(language);
+}
+
+void TestMyDialog::lableTitleStaysOnItsTab() {
+    QFETCH(QString, key);
+    QFETCH(QString, language);
+    // The language's texts come with the player's preferences.
+    test_doubles::installAll();
+    QVERIFY(engine::Localization::instance().setLocale(language));
+    const QString title = i18n(key.toLatin1().constData());
+    engine::Localization::instance().setLocale(QStringLiteral("en"));
+    Window w;
+    engine::Route* route = MyDialog::lable(makeContent(), w.page, title);
+    auto* frame = qobject_cast<DialogLable*>(route->content());
+    QVERIFY(frame);
+    QCoreApplication::processEvents();
+    const QList<kit::OutlinedText*> letters = frame->titleLetters();
+    QVERIFY(!letters.isEmpty());
+    // The letters (their boxes less the outline's room) stand within the tab's width.
+    QRectF ink;
+    for (kit::OutlinedText* letter : letters) {
+        const qreal pad = letter->padding();
+        ink |= QRectF(letter->mapTo(frame, QPoint(0, 0)), letter->size()).adjusted(pad, pad, -pad, -pad);
+    }
+    const qreal middle = frame->panel()->x() + frame->panel()->width() / 2.0;
+    const qreal half = myStyles().lable.tabWidth / 2;
+    QVERIFY2(ink.left() >= middle - half && ink.right() <= middle + half,
+             qPrintable(QStringLiteral("\"%1\" from %2 to %3, the tab from %4 to %5")
+                            .arg(title).arg(ink.left()).arg(ink.right()).arg(middle - half).arg(middle + half)));
 }
 
 void TestMyDialog::slideOffsets_data() {
