@@ -17,6 +17,8 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +39,72 @@ using test_support::Reply;
 using test_support::requestsUnderWay;
 
 namespace {
+
+// What a card paints, kept: each text with the box of its line, and each rectangle outlined.
+class PaintLog : public QPaintDevice {
+public:
+    explicit PaintLog(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    struct Text {
+        QString text;
+        QRectF box;  // from the ascent to the descent of its line
+    };
+    QList<Text> texts() const { return engine_.texts; }
+    QList<QRectF> rects() const { return engine_.rects; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        Type type() const override { return QPaintEngine::User; }
+        void drawRects(const QRectF* list, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                rects.append(painter()->transform().mapRect(list[i]));
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            texts.append({item.text(), painter()->transform().mapRect(box)});
+        }
+        QList<Text> texts;
+        QList<QRectF> rects;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
 
 const QByteArray refusedWithdrawal = R"({"order_id":"W1","amount":"50","status":3,"status_text":{"en":"Refused"}})";
 
@@ -634,6 +702,50 @@ private slots:
         QTRY_VERIFY(s.messageOnTop());
         QVERIFY(s.sessionEndOnTop());
         QVERIFY(!AuthManager::instance().isLogin());
+    }
+
+    // An order's status stands inside its box, clear of the frame: without a success time the box
+    // is as high as the status (its empty strip pushed the letters onto the frame's foot).
+    void theStatusStaysInsideItsBox_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("my") << QStringLiteral("my");
+        QTest::newRow("origin") << QStringLiteral("origin");
+    }
+    void theStatusStaysInsideItsBox()
+    {
+        QFETCH(QString, layout);
+        RecordScreen s(layout);
+        s.site().answer("/BankDeposit/view", Reply::json(pageReply(1, 1, bankDeposit)));
+        kit::RecordFrame* frame = openInquiry(s);
+        QVERIFY(frame);
+        kit::ListView* list = frame->list();
+        const QModelIndex first = list->model()->index(0, 0);
+        const std::unique_ptr<kit::OrderCard> look = s.orderCard();
+        QVERIFY(look);
+        QStyleOptionViewItem option;
+        option.rect = list->visualRect(first);
+        option.widget = list;
+        PaintLog log(list->viewport()->size());
+        {
+            QPainter p(&log);
+            look->paint(&p, option, first);
+        }
+        const auto status = std::find_if(log.texts().cbegin(), log.texts().cend(),
+                                         [](const PaintLog::Text& t) { return t.text.trimmed() == QLatin1String("Done"); });
+        QVERIFY(status != log.texts().cend());
+        QVERIFY(!log.rects().isEmpty());
+        const qreal outline = look->look().statusOutline;
+        // The frame is drawn along the middle of its stroke: inside it, the stroke's half, and a
+        // pixel clear of it (a descender on the frame's inner edge reads as cut).
+        const QRectF inside = log.rects().last().adjusted(outline / 2 + 1, outline / 2 + 1, -outline / 2 - 1, -outline / 2 - 1);
+        QVERIFY2(inside.contains(status->box),
+                 qPrintable(QStringLiteral("the status %1,%2 to %3,%4; inside the frame %5,%6 to %7,%8")
+                                .arg(status->box.left()).arg(status->box.top())
+                                .arg(status->box.right()).arg(status->box.bottom())
+                                .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom())));
+        // And the card holds the box.
+        QVERIFY(QRectF(option.rect).contains(log.rects().last()));
     }
 
     // The copy button puts the order number on the clipboard and notes it.

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,6 +61,7 @@ constexpr int kDashRoom = 10;  // a dashed line with room above and below
 constexpr int kRowLine = 20;
 constexpr int kLabelLine = 16;
 constexpr int kAmountGap = 5;
+constexpr int kStatusRoom = 2;  // between the status and its frame, above and below
 
 }  // namespace
 
@@ -118,9 +120,24 @@ OrderCard::Content OrderCard::contentAt(const QModelIndex& index) const
     return contentOf(rows->record(index.row()), rows->source().shownKind(), siteCurrency(), look_.otherStatus);
 }
 
+int OrderCard::statusLine() const
+{
+    // The status's line within the frame's stroke and a little room: its own font's height when
+    // that is more than its size times the layout's factor, or its letters' feet met the frame.
+    const qreal line = std::max(look_.statusSize * look_.lineHeight, QFontMetricsF(fontOf(look_.statusSize)).height());
+    return int(std::ceil(line)) + 2 * (int(std::ceil(look_.statusOutline)) + kStatusRoom);
+}
+
+int OrderCard::statusBoxHeight(const Content& content) const
+{
+    // The success time's strip only when it shows: an empty strip pushed the status onto the
+    // box's foot.
+    return (content.successTime ? look_.successStrip : 0) + statusLine();
+}
+
 int OrderCard::heightOf(const Content& content) const
 {
-    const int statusBox = look_.successStrip + int(std::ceil(look_.statusSize * look_.lineHeight)) + 4;
+    const int statusBox = statusBoxHeight(content);
     const int actualBlock = kLabelLine + kAmountGap + int(std::ceil(look_.actualSize * look_.lineHeight));
     int h = look_.padding.top() + look_.stripHeight + kGap + kOrderLine;
     if (!content.createTime.isEmpty())
@@ -211,14 +228,17 @@ void OrderCard::paint(QPainter* painter, const QStyleOptionViewItem& option, con
                                     std::max(widthOf(statusText, statusFont),
                                              content.successTime ? widthOf(*content.successTime, valueFont) : 0.0)
                                         + 12);
-    const qreal boxHeight = look_.successStrip + std::ceil(look_.statusSize * look_.lineHeight) + 4;
-    const QRectF box(inner.right() - boxWidth, y, boxWidth, boxHeight);
+    const QRectF box(inner.right() - boxWidth, y, boxWidth, statusBoxHeight(content));
+    const qreal timeRoom = content.successTime ? look_.successStrip : 0;
     if (content.successTime) {
-        const QRectF successStrip(box.left(), box.top(), box.width(), look_.successStrip);
+        const QRectF successStrip(box.left(), box.top(), box.width(), timeRoom);
         p.fillRect(successStrip, look_.statusFrame);
         drawText(p, successStrip, *content.successTime, valueFont, look_.successTime, Qt::AlignHCenter);
     }
-    drawText(p, QRectF(box.left(), box.top() + look_.successStrip, box.width(), box.height() - look_.successStrip),
+    // Centred within the frame's stroke, not the box's edges: the frame takes the foot.
+    const qreal stroke = std::ceil(look_.statusOutline);
+    drawText(p, QRectF(box.left(), box.top() + std::max(timeRoom, stroke), box.width(),
+                       box.height() - std::max(timeRoom, stroke) - stroke),
              statusText, statusFont, c(content.statusColor), Qt::AlignHCenter);
     const qreal outline = look_.statusOutline;
     p.setPen(QPen(look_.statusFrame, outline));

@@ -92,8 +92,11 @@ public:
     // Where the copy button of a card in `card` is.
     QRect copyButtonRect(const QRect& card, const Content& content) const;
     int heightOf(const Content& content) const;
+    // The status box: the success time's strip when it shows, over the status's line.
+    int statusBoxHeight(const Content& content) const;
 
 private:
+    int statusLine() const;
     Content contentAt(const QModelIndex& index) const;
     Look look_;
 };
