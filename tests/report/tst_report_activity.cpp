@@ -17,6 +17,7 @@
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_daily_award_page.h"
 #include "malaysia_app/widget/promotion_record_card.h"
+#include "support/screens.h"
 #include "util/type_util.h"
 
 #include <QDateTime>
@@ -101,6 +102,34 @@ class TstReportActivity : public QObject {
 
 private slots:
     void cleanupTestCase() { test_support::endProcess(); }
+
+    // The pictures and buttons of a row of cards stand level, whatever the titles: a title on two
+    // lines put its card's picture and button below its neighbour's. A row without a title at
+    // all keeps no room for one.
+    void theCardsOfARowStandLevel()
+    {
+        ActivityFixture f;
+        const QByteArray rest = R"(,"content":"","images_path":"","button_title":"Join"})";
+        f.site.answer("/Promotion/hall",
+                      Reply::json(hallReply({R"({"id":1,"title":"Daily")" + rest,
+                                             R"({"id":2,"title":"Welcome Bonus 100% on your first deposit")" + rest,
+                                             R"({"id":3)" + rest, R"({"id":4)" + rest})));
+        // In the report centre, as the player sees the tab: two cards to a line.
+        f.everyTab();
+        auto* activity = f.openTab<ReportActivity>(report_tab::activity,
+                                                   [](ReportActivity* a) { return a->cards().size() == 4; });
+        QVERIFY(activity);
+        test_support::settle(f.nav.get());
+        const QList<kit::PromotionCard*> cards = activity->cards();
+        const auto top = [activity](QWidget* w) { return w->mapTo(activity, QPoint(0, 0)).y(); };
+        QCOMPARE(top(cards[1]), top(cards[0]));
+        QCOMPARE(top(cards[0]->picture()), top(cards[1]->picture()));
+        QCOMPARE(top(cards[0]->buttonArea()), top(cards[1]->buttonArea()));
+        // The second row has no titles: its pictures open their cards.
+        QCOMPARE(top(cards[3]), top(cards[2]));
+        QCOMPARE(top(cards[2]->picture()), top(cards[2]));
+        QCOMPARE(top(cards[3]->picture()), top(cards[3]));
+    }
 
     void cardsOfThePromotions()
     {

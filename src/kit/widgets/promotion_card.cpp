@@ -7,7 +7,10 @@
 #include "util/route_util.h"
 #include "util/url_policy.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -36,15 +39,16 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const QString title = promotion_.title.value_or(QString());
-    if (!title.isEmpty()) {
-        auto* heading = new QLabel(title);
-        heading->setTextFormat(Qt::PlainText);
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setWordWrap(true);
-        applyText(heading, style.title);
-        column->addWidget(heading);
-        column->addSpacing(style.titleGap);
-    }
+    heading_ = new QLabel(title);
+    heading_->setTextFormat(Qt::PlainText);
+    heading_->setAlignment(Qt::AlignCenter);
+    heading_->setWordWrap(true);
+    applyText(heading_, style.title);
+    heading_->setVisible(!title.isEmpty());
+    column->addWidget(heading_);
+    gap_ = style.titleGap;
+    titleGap_ = new QSpacerItem(0, title.isEmpty() ? 0 : gap_, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addSpacerItem(titleGap_);
     auto* picture = new kit::Tappable<engine::NetworkImage>(
         [this] {
             if (onImageTap_)
@@ -67,6 +71,68 @@ PromotionCard::PromotionCard(Promotion promotion, std::function<void()> onImageT
     area->addStretch(3);
     column->addWidget(buttonArea_, 1);
 }
+
+int PromotionCard::titleHeight() const
+{
+    if (heading_->text().isEmpty())
+        return 0;
+    return heading_->heightForWidth(width());
+}
+
+void PromotionCard::setTitleRoom(int height)
+{
+    const bool room = height > 0;
+    heading_->setVisible(room);
+    heading_->setFixedHeight(room ? height : QWIDGETSIZE_MAX);
+    if (!room)
+        heading_->setMinimumHeight(0);
+    titleGap_->changeSize(0, room ? gap_ : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (layout())
+        layout()->invalidate();
+}
+
+namespace {
+
+// Keeps the titles of each row of cards as high as the row's tallest, whenever a card is laid
+// out anew (a narrower window, a new list).
+class TitleRows : public QObject {
+public:
+    explicit TitleRows(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("promotionTitleRows")); }
+
+    void follow(const QList<PromotionCard*>& cards)
+    {
+        cards_.clear();
+        for (PromotionCard* card : cards) {
+            cards_.append(card);
+            card->installEventFilter(this);
+        }
+        align();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            align();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void align()
+    {
+        QHash<int, int> tallest;  // a row's top: its tallest title
+        for (const QPointer<PromotionCard>& card : std::as_const(cards_))
+            if (card)
+                tallest[card->y()] = qMax(tallest.value(card->y()), card->titleHeight());
+        for (const QPointer<PromotionCard>& card : std::as_const(cards_))
+            if (card)
+                card->setTitleRoom(tallest.value(card->y()));
+    }
+
+    QList<QPointer<PromotionCard>> cards_;
+};
+
+}  // namespace
 
 void PromotionCard::buttonTapped()
 {
@@ -97,6 +163,11 @@ void showPromotionCards(TileLayout* tiles, QList<PromotionCard*>& cards, const Q
         tiles->addWidget(card);
         cards.append(card);
     }
+    QObject* owner = tiles->parentWidget() ? static_cast<QObject*>(tiles->parentWidget()) : tiles;
+    auto* rows = owner->findChild<TitleRows*>(QStringLiteral("promotionTitleRows"), Qt::FindDirectChildrenOnly);
+    if (!rows)
+        rows = new TitleRows(owner);
+    rows->follow(cards);
 }
 
 }  // namespace kit

@@ -16,6 +16,9 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QSpacerItem;
+
 namespace kit {
 
 class TileLayout;
@@ -39,6 +42,11 @@ public:
 
     const Promotion& promotion() const { return promotion_; }
     QWidget* picture() const { return picture_; }
+    // The height the title takes at the card's width (0 without a title).
+    int titleHeight() const;
+    // Gives the title (or, without one, an empty band) `height`, so that the pictures of a row of
+    // cards stand level; 0 leaves a card without a title with none.
+    void setTitleRoom(int height);
     QWidget* buttonArea() const { return buttonArea_; }
     // What a tap on the button area does.
     void buttonTapped();
@@ -46,13 +54,17 @@ public:
 private:
     Promotion promotion_;
     std::function<void()> onImageTap_;
+    QLabel* heading_;
+    QSpacerItem* titleGap_;
+    int gap_;
     QWidget* picture_;
     QWidget* buttonArea_;
 };
 
 // Puts a card of each of `promotions`, in their order, in `tiles` in place of the cards `cards`
 // held (they are dropped), and keeps the new ones in `cards`. A tap on a card's picture calls
-// `open` with its promotion.
+// `open` with its promotion. The cards of one row give their titles the height of the row's
+// tallest: a title on two lines put its card's picture and button below its neighbours'.
 void showPromotionCards(TileLayout* tiles, QList<PromotionCard*>& cards, const QList<Promotion>& promotions,
                         QColor buttonColor, const std::function<void(const Promotion&)>& open);
 
