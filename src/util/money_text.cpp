@@ -52,4 +52,12 @@ FlowRow flowRow(double current, double required)
     return row;
 }
 
+QString accountDetail(const QString& value)
+{
+    for (const QChar c : value)
+        if (!c.isSpace() && c != u'-' && c != QChar(0x2013) && c != QChar(0x2014))
+            return value;
+    return {};
+}
+
 }  // namespace money_text

@@ -20,6 +20,10 @@ QString getAmountRange(std::optional<qint64> min, std::optional<qint64> max, con
 // the limits are known it reads " ~   MYR".
 QString limitsText(std::optional<qint64> min, std::optional<qint64> max, const QString& currency);
 
+// An account detail as a card shows it: empty for a value that names nothing, as the site's
+// lone dash for an order that has no account to pay into ("-", "--", blanks); else the value.
+QString accountDetail(const QString& value);
+
 // The shortest decimal that reads back as the same double; a whole number keeps ".0"
 // (1500 -> "1500.0", 0.1 -> "0.1").
 QString shortestDecimal(double value);

@@ -35,6 +35,18 @@ Details orderCard()
     return kit::BankCard::fromOrder(order);
 }
 
+// An order a channel took, which has no account to pay into: the site sends a lone dash.
+Details channelOrderCard()
+{
+    ApplyData order;
+    order.orderId = QStringLiteral("D1002");
+    order.amount = 200;
+    order.bankName = QStringLiteral("Prepaid Card");
+    order.bankAccount = QStringLiteral("PELLORIN PAY");
+    order.bankNo = QStringLiteral("-");
+    return kit::BankCard::fromOrder(order);
+}
+
 Details channelCard(std::optional<qint64> min, std::optional<qint64> max)
 {
     MyPChannel channel;
@@ -78,6 +90,9 @@ private slots:
         QTest::newRow("deposit order")
             << orderCard() << QStringList{"payee", "bankName", "accountNumber", "requestedDepositAmount"}
             << QStringList{"payee", "bankName", "accountNumber"} << false << true << "" << "500  MYR";
+        QTest::newRow("an order without an account: no dash row")
+            << channelOrderCard() << QStringList{"payee", "bankName", "requestedDepositAmount"}
+            << QStringList{"payee", "bankName"} << false << true << "" << "200  MYR";
         QTest::newRow("channel with both limits")
             << channelCard(100, 5000) << QStringList{"payee", "bankAccountName", "accountNumber", "creditLimitRange"}
             << QStringList{"payee", "bankAccountName", "accountNumber"} << true << false << "100 ~ 5000  MYR" << "";

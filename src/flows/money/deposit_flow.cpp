@@ -8,6 +8,7 @@
 #include "kit/open_outside.h"
 #include "kit/submit.h"
 #include "networking/http_connect.h"
+#include "util/money_text.h"
 #include "util/settled_task.h"
 
 #include <QPointer>
@@ -154,7 +155,8 @@ QString DepositFlow::notOpenedKey() { return QLatin1String(tk("depositOrderNotOp
 QString DepositFlow::orderText(const ApplyData& order)
 {
     QStringList lines{i18n("submitHint"), QString()};
-    const auto line = [&lines](const char* key, const QString& value) {
+    const auto line = [&lines](const char* key, const QString& text) {
+        const QString value = money_text::accountDetail(text);
         if (!value.isEmpty())
             lines.append(i18n(key) + QStringLiteral(": ") + value);
     };

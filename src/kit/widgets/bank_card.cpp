@@ -187,8 +187,11 @@ BankCard::BankCard(Details details, Currency currency, QWidget* parent, const Ba
     m_frame->setAutoFillBackground(false);
 }
 
-void BankCard::addRow(const QString& labelKey, const QString& value, bool canCopy)
+void BankCard::addRow(const QString& labelKey, const QString& shownValue, bool canCopy)
 {
+    // A lone dash is the site's way of saying there is no such detail (an order paid through a
+    // channel has no account number): a row of it read "Account number -" with a copy button.
+    const QString value = money_text::accountDetail(shownValue);
     if (value.isEmpty())
         return;  // no space and no separator either
     m_rowLabels.append(labelKey);
