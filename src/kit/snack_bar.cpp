@@ -21,8 +21,8 @@ constexpr qsizetype kMaxCharacters = 600;
 
 }  // namespace
 
-SnackBar::SnackBar(QWidget* host, const QString& text, const SnackBarStyle& style)
-    : QLabel(host), full_(text.size() > kMaxCharacters ? text.left(kMaxCharacters) + QChar(0x2026) : text)
+SnackBar::SnackBar(QWidget* host, const QString& text, const SnackBarStyle& style, QWidget* floor)
+    : QLabel(host), full_(text.size() > kMaxCharacters ? text.left(kMaxCharacters) + QChar(0x2026) : text), floor_(floor)
 {
     setTextFormat(Qt::PlainText);
     setText(full_);
@@ -36,9 +36,12 @@ SnackBar::SnackBar(QWidget* host, const QString& text, const SnackBarStyle& styl
     setPalette(fill);
     setAutoFillBackground(true);
     host->installEventFilter(this);
+    if (floor_)
+        floor_->installEventFilter(this);
 }
 
-SnackBar* SnackBar::show(QWidget* host, const QString& text, const SnackBarStyle& style, const QString& name)
+SnackBar* SnackBar::show(QWidget* host, const QString& text, const SnackBarStyle& style, const QString& name,
+                         QWidget* floor)
 {
     if (!host)
         return nullptr;
@@ -46,7 +49,7 @@ SnackBar* SnackBar::show(QWidget* host, const QString& text, const SnackBarStyle
         earlier->hide();
         earlier->deleteLater();
     }
-    auto* bar = new SnackBar(host, text, style);
+    auto* bar = new SnackBar(host, text, style, floor);
     bar->setObjectName(name);
     bar->place();
     bar->QLabel::show();
@@ -71,7 +74,8 @@ SnackBar* SnackBar::current(const QWidget* host)
 
 bool SnackBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize)
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    if ((watched == parent() && event->type() == QEvent::Resize) || (floor_ && watched == floor_.data() && moved))
         place();
     return QLabel::eventFilter(watched, event);
 }
@@ -90,7 +94,10 @@ void SnackBar::place()
         measured = heightForWidth(host->width());
     }
     const int height = measured > 0 ? measured : sizeHint().height();
-    setGeometry(0, host->height() - height, host->width(), height);
+    int bottom = host->height();
+    if (floor_ && floor_->isVisible() && host->isAncestorOf(floor_))
+        bottom = qBound(height, floor_->mapTo(host, QPoint(0, 0)).y(), host->height());
+    setGeometry(0, bottom - height, host->width(), height);
 }
 
 void copyWithNote(QWidget* context, const QString& text, const SnackBarStyle& style)

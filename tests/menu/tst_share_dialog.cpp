@@ -11,6 +11,8 @@
 #include "kit/widgets/soft_button.h"
 #include "support/app_fixture.h"
 #include "support/qr_decode.h"
+#include "support/screens.h"
+#include "support/text_faults.h"
 #include "util/constants.h"
 
 #include <QClipboard>
@@ -72,6 +74,40 @@ private slots:
         QTest::mouseClick(share->shareButton(), Qt::LeftButton);
         QCOMPARE(app->doubles.shareSheet->shared.size(), 1);
         QCOMPARE(app->doubles.shareSheet->shared.first().text, link);
+    }
+
+    // The note of a copy rests on the share button, in every language: laid over the window's
+    // foot it hid the button (in Vietnamese, on two lines, half of it).
+    void theCopiedNoteLeavesTheShareButtonFree_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "ms_MY", "vi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theCopiedNoteLeavesTheShareButtonFree()
+    {
+        QFETCH(QString, language);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        app->site.answer("/Me/referral", Reply::json(R"({"code":0,"data":{"code":"AB12CD34EF56"}})"));
+        MyReferencePage* page = openPage();
+        ShareDialog* share = page->shareDialog();
+        QTRY_VERIFY(!share->shownLink().isEmpty());
+        share->copy();
+        kit::SnackBar* note = kit::SnackBar::current(page->window());
+        QVERIFY(note);
+        QWidget* window = page->window();
+        const QRect noteBox(note->mapTo(window, QPoint(0, 0)), note->size());
+        const QRect buttonBox(share->shareButton()->mapTo(window, QPoint(0, 0)), share->shareButton()->size());
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(page))
+            if (fault.kind == test_support::TextFault::Kind::Under)
+                faults << test_support::describe(fault);
+        QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("referral_copied_%1").arg(language)));
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
+        QVERIFY2(!noteBox.intersects(buttonBox), qPrintable(QStringLiteral("the note %1 to %2, the button %3 to %4")
+                                                               .arg(noteBox.top()).arg(noteBox.bottom())
+                                                               .arg(buttonBox.top()).arg(buttonBox.bottom())));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void aFailureIsToldAndAskedAgain()

@@ -197,7 +197,9 @@ void ShareDialog::copy()
 {
     if (!model_->copy())
         return;
-    kit::SnackBar::show(window(), model_->copiedText(), my_style::styleSet().snackBar, QStringLiteral("copiedNote"));
+    // Resting on the share button: over it, the note hid the one thing the player came to tap.
+    kit::SnackBar::show(window(), model_->copiedText(), my_style::styleSet().snackBar, QStringLiteral("copiedNote"),
+                        share_);
 }
 
 void ShareDialog::share()
