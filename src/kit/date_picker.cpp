@@ -119,6 +119,9 @@ DatePicker::DatePicker(DateOffer offer, const PickerStyle& look, int width, QWid
         lane->list = new ListView(this);
         ListViewStyle listLook;
         listLook.scrollBar = look_.scrollBar;
+        // Room for the first and the last row to come to the middle band.
+        const int reach = kShownRows / 2 * look_.row.height;
+        listLook.padding = QMargins(0, reach, 0, reach);
         lane->list->setListStyle(listLook);
         lane->list->setGridGeometry(GridGeometry{.rowHeight = look_.row.height});
         lane->list->setItemDelegate(new ValueDelegate(look_, [this, which] {
@@ -150,7 +153,7 @@ DatePicker::DatePicker(DateOffer offer, const PickerStyle& look, int width, QWid
     // The chosen rows in the middle of their columns once the columns have their sizes.
     QTimer::singleShot(0, this, [this] {
         for (const auto& lane : lanes_)
-            showChosen(*lane, true);
+            showChosen(*lane);
     });
 }
 
@@ -207,7 +210,7 @@ void DatePicker::refill()
     fill(*lanes_[2], firstMonth ? offer_.first.day() : 1, lastMonth ? offer_.last.day() : chosen_.daysInMonth());
     for (const auto& lane : lanes_) {
         lane->list->viewport()->update();
-        showChosen(*lane, false);
+        showChosen(*lane);
     }
     headline_->setText(chosenText());
 }
@@ -241,17 +244,18 @@ void DatePicker::fill(Lane& lane, int from, int to)
         lane.model->appendRow(item(value));
     lane.from = from;
     lane.to = to;
-    showChosen(lane, true);
+    showChosen(lane);
 }
 
-void DatePicker::showChosen(Lane& lane, bool always)
+void DatePicker::showChosen(Lane& lane)
 {
     const int value = lane.column == Column::year ? chosen_.year() : lane.column == Column::month ? chosen_.month() : chosen_.day();
-    const int row = value - lane.from;
-    const QPair<int, int> shown = lane.list->visibleRows();
-    if (!always && shown.first >= 0 && row > shown.first && row < shown.second)
-        return;
-    lane.list->scrollToRow(qMax(0, row - kShownRows / 2));
+    const QModelIndex row = lane.model->index(value - lane.from, 0);
+    // In the middle band whatever the row: the year's, the month's and the day's chosen rows on
+    // one line. A column left where its row happened to show put the day's a row or two off the
+    // others'.
+    if (row.isValid())
+        lane.list->scrollTo(row, QAbstractItemView::PositionAtCenter);
 }
 
 engine::Route* pickDate(QWidget* context, DateOffer offer, const PickerStyle& look, std::function<void(QDate)> picked)

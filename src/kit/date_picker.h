@@ -5,7 +5,8 @@
 // on a year, a month or a day chooses it; nothing is typed. Only days between the first and the
 // last day offered are listed (never a 31 February, never a day past the last): a year or month
 // chosen whose days stop earlier moves the day to the last one it has. A column scrolls as the
-// kit's lists do. The look is the layout's picker style (kit::PickerStyle: the rows, the title,
+// kit's lists do, and the chosen rows stand in its middle band, level with each other (a column
+// can scroll its first and last rows there too). The look is the layout's picker style (kit::PickerStyle: the rows, the title,
 // the two buttons).
 //
 // Partners: kit::ListView (the columns), kit::Button, kit::LayoutKit::framed; the birthday of the
@@ -77,7 +78,7 @@ private:
     // column where it was scrolled when its first row stays.
     void refill();
     void fill(Lane& lane, int from, int to);
-    void showChosen(Lane& lane, bool always);
+    void showChosen(Lane& lane);
 
     DateOffer offer_;
     PickerStyle look_;

@@ -256,6 +256,50 @@ private slots:
         QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("birthday_picker_%1_%2").arg(nameOf(layout), language)));
     }
 
+    void theChosenRowsStandLevelInTheMiddle_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QDate>("day");
+        for (AppVersion layout : kLayouts) {
+            QTest::addRow("%s, 15 June 2000", nameOf(layout)) << layout << QDate(2000, 6, 15);
+            QTest::addRow("%s, the first day", nameOf(layout)) << layout << QDate(1900, 1, 1);
+        }
+    }
+    // The year, the month and the day chosen stand on one line in the middle of their columns,
+    // wherever each was tapped and on the first and the last rows too: each column left its row
+    // where it happened to show, and the day's stood off the others' band (today, the last row of
+    // every column, stood at their foot).
+    void theChosenRowsStandLevelInTheMiddle()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QDate, day);
+        start(layout);
+        const Screen screen = open(*app, layout);
+        QVERIFY(screen.view);
+        tapBirthday(screen);
+        kit::DatePicker* picker = pickerOnTop();
+        QVERIFY(picker);
+        const auto level = [picker](QDate chosen) -> QString {
+            QStringList off;
+            for (const auto& [column, value] : {std::pair{Column::year, chosen.year()}, std::pair{Column::month, chosen.month()},
+                                                std::pair{Column::day, chosen.day()}}) {
+                kit::ListView* list = picker->list(column);
+                const int middle = list->mapTo(picker, list->viewport()->geometry().center()).y();
+                const int row = list->mapTo(picker, list->visualRect(picker->rowOf(column, value)).center()).y()
+                                + list->viewport()->y();
+                if (qAbs(row - middle) > 1)
+                    off << QStringLiteral("column %1: its row at %2, the middle at %3").arg(int(column)).arg(row).arg(middle);
+            }
+            return off.join(QStringLiteral("; "));
+        };
+        QTRY_COMPARE(level(QDate::currentDate()), QString());
+        QVERIFY(test_support::tapValue(picker, Column::year, day.year()));
+        QVERIFY(test_support::tapValue(picker, Column::month, day.month()));
+        QVERIFY(test_support::tapValue(picker, Column::day, day.day()));
+        QCOMPARE(picker->chosen(), day);
+        QTRY_COMPARE(level(day), QString());
+    }
+
     void theWheelOverTheBirthdayScrollsTheForm_data() { layouts(); }
     // The wheel over the field is the form's: it opens nothing and changes nothing.
     void theWheelOverTheBirthdayScrollsTheForm()
