@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QtTest>
 
 using test_support::Reply;
@@ -56,6 +57,42 @@ private slots:
         QVERIFY(frame);
         QTRY_COMPARE(frame->panel()->width(), panel);
         QVERIFY(dialog->width() >= panel - 2 * 2 - 20);  // its padding and a scroll bar at most
+    }
+
+    // Fault: the headings, the kinds' boxes and the fields stood flush with the panel's left
+    // edge, 2 from its border, and the boxes' right sides against the scroll bar: every part of
+    // the form stands clear of both sides of the panel, on a phone and on a tablet.
+    void clearOfThePanelsSides_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("tablet") << QSize(1024, 768);
+    }
+    void clearOfThePanelsSides()
+    {
+        QFETCH(QSize, window);
+        app = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.loggedIn = true, .window = true, .size = window});
+        SuggestDialog* dialog = open();
+        auto* frame = app->onTop<DialogLable>();
+        QVERIFY(frame);
+        auto* area = dialog->findChild<QScrollArea*>();
+        QVERIFY(area && area->widget());
+        const QList<QWidget*> parts = area->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(parts.size() >= 5 + 3 + 3);  // the headings, the kinds and the fields at least
+        QWidget* panel = frame->panel();
+        const int clear = 8;
+        const auto sides = [&] {
+            QStringList off;
+            for (QWidget* part : parts) {
+                const QRect box(part->mapTo(panel, QPoint(0, 0)), part->size());
+                if (box.left() < clear || box.right() > panel->width() - 1 - clear)
+                    off << QStringLiteral("%1 %2..%3 of %4").arg(part->metaObject()->className()).arg(box.left()).arg(box.right()).arg(panel->width());
+            }
+            return off;
+        };
+        QTRY_VERIFY(frame->isVisible() && panel->width() > 2 * clear);
+        QTRY_VERIFY2(sides().isEmpty(), qPrintable(sides().join(QStringLiteral(", "))));
     }
 
     void anEmptyFormSendsOther()

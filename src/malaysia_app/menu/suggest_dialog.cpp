@@ -153,7 +153,9 @@ SuggestDialog::SuggestDialog(kit::FeedbackForm::Send send, QWidget* parent)
     fill->setContentsMargins(0, 0, 0, 0);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The frame holds the form at 2 from its panel's edge; the form keeps its headings and boxes
+    // clear of the panel's border and of the scroll bar on its own.
+    column->setContentsMargins(fb.sideInset, 0, fb.sideInset, 0);
     column->setSpacing(fb.gap);
 
     column->addWidget(new Heading(tk("selectTypeTitle")));

@@ -887,6 +887,7 @@ void setLobby(MyStyleSet& s)
         .boxRadius = 5,
         .boxBorder = 1,
         .boxInset = 10,
+        .sideInset = 10,
         .buttonWidth = 200,
         .buttonHeight = 40,
         .buttonText = 16,

@@ -686,6 +686,7 @@ struct MyStyleSet : kit::StyleSet {
             qreal boxRadius = 0;
             qreal boxBorder = 0;
             int boxInset = 0;
+            int sideInset = 0;  // between the form and the sides of its frame's panel
             int buttonWidth = 0;
             int buttonHeight = 0;
             int buttonText = 0;
