@@ -1,25 +1,36 @@
 // Every dialog and form of the Malaysia layout in Malay and Vietnamese (the longest texts) at phone
-// size, against the demo site: the log-in and sign-up dialogs, the pop menu and each dialog it
-// opens (settings and languages, the member card and its avatars, the ranking, the password
-// change with its messages, the transfer maxima, mail, feedback, contact, app download, the
-// referral page), the lobby's search, bulletin and "more" menu, the
-// report centre's tabs and forms (wallet, the deposit's three kinds of payment, withdrawal,
-// account binding with its birthday wheel, the record lists, the promotions, a promotion and the
-// daily award), the message box and the game's transfer question. No label may be cut, elided,
-// broken inside a word or covered, and no field, button or tap may lie under another widget
-// (tests/support/text_faults); the fields the player types into are read too. A row is a dialog
-// and a language; the rows of one language walk one window, which logs in once.
+// size, against the demo site: the log-in and sign-up dialogs (also as a referral link opens it),
+// the share page, the pop menu and each dialog it opens (settings and languages, the member card
+// and its avatars, the ranking, the password change with its messages, the transfer maxima, mail
+// with a mail opened, feedback, contact, app download, the referral page), the lobby's search,
+// bulletin and "more" menu, the report centre's tabs and forms (wallet, the deposit's three kinds
+// of payment and a transfer's order, withdrawal with a new bank account's card, account binding
+// with its birthday wheel, the record lists, the promotions and the player's promotion records, a
+// promotion and the daily award), the message box, the game's transfer question and what a tile
+// of an outside provider opens. No label may be cut, elided, broken inside a word or covered, and
+// no field, button or tap may lie under another widget (tests/support/text_faults); the fields the
+// player types into are read too. A row is a dialog and a language; the rows of one language walk
+// one window, which logs in once.
 
 #include "tour.h"
 
 #include "kit/date_picker.h"
+#include "kit/widgets/bank_card.h"
+#include "kit/widgets/gradient_button.h"
 #include "flows/money/profile_view.h"
+#include "flows/share_page.h"
 #include "malaysia_app/components/report/report_activity.h"
 #include "malaysia_app/components/report/report_dialog.h"
+#include "malaysia_app/components/report/report_withdraw_points.h"
+#include "malaysia_app/components/report/widget/add_user_bank_widget.h"
 #include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_bank.h"
+#include "malaysia_app/components/report/widget/report_deposit_points/report_deposit_points_textfield.h"
 #include "malaysia_app/lobby/more_button.h"
+#include "malaysia_app/lobby/my_launch.h"
 #include "malaysia_app/lobby/my_slot_page.h"
 #include "malaysia_app/menu/change_pwd_dialog.h"
+#include "malaysia_app/menu/msg_dialog.h"
 #include "malaysia_app/menu/pop_menu.h"
 #include "malaysia_app/menu/setting_dialog.h"
 #include "malaysia_app/menu/share_dialog.h"
@@ -31,9 +42,11 @@
 #include "model/game.h"
 #include "model/money/money_order.h"
 #include "support/demo_site.h"
+#include "util/api_result.h"
 #include "util/layout_seam.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace looks_tour;
 
@@ -212,6 +225,101 @@ Open fromLobby(std::function<engine::Route*(T*)> open)
     };
 }
 
+// The order the site answers a bank transfer with, in its card.
+QWidget* depositOrder(Walk& walk, QString& why)
+{
+    QWidget* shown = depositType(0)(walk, why);
+    auto* deposit = shown ? shown->findChild<ReportDepositPoints*>() : nullptr;
+    auto* bank = deposit ? qobject_cast<ReportDepositPointsBank*>(deposit->typeWidget()) : nullptr;
+    if (!bank) {
+        why = QStringLiteral("no bank transfer form");
+        return nullptr;
+    }
+    bank->choose(0);
+    QTest::keyClicks(bank->nameField()->edit(), QStringLiteral("Demo Player"));
+    QTest::keyClicks(bank->amountField()->edit(), QStringLiteral("100"));
+    QSignalSpy deposited(deposit, &ReportDepositPoints::submitSettled);
+    deposit->submit();
+    if (!deposited.wait(10000) || !walk.fixture().onTop<kit::BankCard>()) {
+        why = QStringLiteral("the transfer showed no order");
+        return nullptr;
+    }
+    quiet(walk.nav());
+    return topOf(walk.nav());
+}
+
+// The withdrawal tab with its card for a new bank account opened.
+QWidget* addBank(Walk& walk, QString& why)
+{
+    QWidget* shown = reportTab(report_tab::withdrawal)(walk, why);
+    auto* withdraw = shown ? shown->findChild<ReportWithdrawPoints*>() : nullptr;
+    AddUserBankWidget* add = withdraw ? withdraw->addBank() : nullptr;
+    if (!add || !QTest::qWaitFor([add] { return add->form().offersBanks(); }, 10000)) {
+        why = QStringLiteral("no bank to add");
+        return nullptr;
+    }
+    add->tapCard();
+    if (!add->expanded()) {
+        why = QStringLiteral("the card did not open");
+        return nullptr;
+    }
+    quiet(walk.nav());
+    return shown;
+}
+
+// The player's promotion records, as the activity tab's button opens them.
+QWidget* promotionRecords(Walk& walk, QString& why)
+{
+    QWidget* shown = promotions(walk, why);
+    auto* activity = shown ? shown->findChild<ReportActivity*>() : nullptr;
+    if (!activity)
+        return nullptr;
+    QTest::mouseClick(activity->recordsButton(), Qt::LeftButton);
+    quiet(walk.nav());
+    return topOf(walk.nav());
+}
+
+// The mail box with its first mail opened.
+QWidget* openedMail(Walk& walk, QString& why)
+{
+    QWidget* shown = fromMenu(kit::MenuEntry::mail)(walk, why);
+    auto* box = shown ? shown->findChild<MsgDialog*>() : nullptr;
+    if (!box || !QTest::qWaitFor([box] { return !box->showsLoading() && !box->items().isEmpty(); }, 10000)) {
+        why = QStringLiteral("no mail listed");
+        return nullptr;
+    }
+    MsgExpandable* mail = box->items().first();
+    mail->tapTitle();
+    if (!QTest::qWaitFor([mail] { return mail->openness() == 1; }, 10000)) {
+        why = QStringLiteral("the mail did not open");
+        return nullptr;
+    }
+    quiet(walk.nav());
+    return shown;
+}
+
+// What a tile of a provider whose games run outside the client opens: the download-or-play
+// choice (`outside`), or a b2b provider's hint box.
+Open launchAnswer(bool outside)
+{
+    return [outside](Walk& walk, QString& why) -> QWidget* {
+        MalaysiaHomePage* page = home(walk, why);
+        if (!page)
+            return nullptr;
+        Game game;
+        game.title = QStringLiteral("Treasure Quest");
+        game.maker = outside ? GameMaker::mega888 : GameMaker::b2b;
+        ApiResult result;
+        result.response = GameResponse{.gameUrl = QStringLiteral("https://g/play"), .downloadUrl = QStringLiteral("https://d/app")};
+        if (outside)
+            DownloadOrPlay::open(page, game, result);
+        else
+            my_launch::openHintBox(page, game, result);
+        quiet(walk.nav());
+        return topOf(walk.nav());
+    };
+}
+
 // The amount question a game's launch asks before it moves credit into the provider's wallet.
 std::optional<QCoro::Task<std::optional<double>>> asked;
 
@@ -240,6 +348,19 @@ QList<Dialog> dialogs()
         {QStringLiteral("register"),
          [](Walk& walk, QString&) {
              RegisterDialog::open(walk.nav(), std::nullopt, RegisterDialog::kWidthFromLogin);
+             return topOf(walk.nav());
+         }},
+        {QStringLiteral("register_with_code"),
+         [](Walk& walk, QString& why) -> QWidget* {
+             MalaysiaHomePage* page = home(walk, why);
+             if (!page)
+                 return nullptr;
+             RegisterDialog::open(page, QStringLiteral("ABC123"), RegisterDialog::kWidthFromHome);
+             return topOf(walk.nav());
+         }},
+        {QStringLiteral("share_page"),
+         [](Walk& walk, QString&) {
+             walk.nav()->openPage(new SharePage(QStringLiteral("S4")), QStringLiteral("share"));
              return topOf(walk.nav());
          }},
         {QStringLiteral("message"),
@@ -276,6 +397,7 @@ QList<Dialog> dialogs()
                                   })},
         {QStringLiteral("transfer_max"), fromMenu(MenuEntry::transferSettings)},
         {QStringLiteral("mail"), fromMenu(MenuEntry::mail)},
+        {QStringLiteral("mail_opened"), openedMail},
         {QStringLiteral("feedback"), fromMenu(MenuEntry::feedback)},
         {QStringLiteral("contact"), fromMenu(MenuEntry::contact)},
         {QStringLiteral("app_download"), fromMenu(MenuEntry::appDownload)},
@@ -289,18 +411,23 @@ QList<Dialog> dialogs()
         {QStringLiteral("bulletin"), fromLobby<MySlotPage>([](MySlotPage* p) { return p->openBulletin(); })},
         {QStringLiteral("more"), fromLobby<MyIndexMoreBtn>([](MyIndexMoreBtn* b) { return b->openDialog(); })},
         {QStringLiteral("transfer_question"), transferQuestion},
+        {QStringLiteral("download_or_play"), launchAnswer(true)},
+        {QStringLiteral("hint_box"), launchAnswer(false)},
         {QStringLiteral("report_tabs"), reportTab(std::nullopt)},
         {QStringLiteral("wallet"), reportTab(report_tab::wallet)},
         {QStringLiteral("deposit_bank"), depositType(0)},
         {QStringLiteral("deposit_channel"), depositType(1)},
         {QStringLiteral("deposit_card"), depositType(2)},
+        {QStringLiteral("deposit_order"), depositOrder},
         {QStringLiteral("withdrawal"), reportTab(report_tab::withdrawal)},
+        {QStringLiteral("add_bank"), addBank},
         {QStringLiteral("account_binding"), reportTab(report_tab::accountBinding)},
         {QStringLiteral("birthday_wheel"), birthdayWheel},
         {QStringLiteral("orders"), reportTab(report_tab::inquiry, true)},
         {QStringLiteral("transactions"), reportTab(report_tab::tradeRecord, true)},
         {QStringLiteral("bets"), reportTab(report_tab::betRecord, true)},
         {QStringLiteral("promotions"), promotions},
+        {QStringLiteral("promotion_records"), promotionRecords},
         {QStringLiteral("promotion"), promotion(false)},
         {QStringLiteral("daily_award"), promotion(true)},
     };
