@@ -8,7 +8,16 @@
 
 namespace kit {
 
-void takeSessionChannel(QWidget* card)
+namespace {
+
+// Every card that took the channel and still lives, the latest last.
+QList<QPointer<QWidget>>& holders()
+{
+    static QList<QPointer<QWidget>> cards;
+    return cards;
+}
+
+void installKickHandler(QWidget* card)
 {
     QPointer<QWidget> owner(card);
     SocketIOConnect::instance().setKickCallback(card, [owner] {
@@ -16,6 +25,32 @@ void takeSessionChannel(QWidget* card)
         if (owner)
             sessionEnded(owner);
     });
+}
+
+// A card can take the channel while its page is on its way out (a home page that draws its bar
+// again as the log-in it opened closes, after the log-in's new home page was built): when it
+// goes, the latest card still shown takes the handler back, or a forced log-out would go
+// untold while a wallet card is on screen.
+void handBack()
+{
+    QList<QPointer<QWidget>>& cards = holders();
+    cards.removeAll(QPointer<QWidget>());
+    if (!cards.isEmpty() && !SocketIOConnect::instance().hasKickCallback())
+        installKickHandler(cards.last());
+}
+
+}  // namespace
+
+void takeSessionChannel(QWidget* card)
+{
+    QList<QPointer<QWidget>>& cards = holders();
+    cards.removeAll(QPointer<QWidget>());
+    if (!cards.contains(card)) {
+        cards.append(card);
+        // Queued: the channel drops a going owner's handler on the same signal.
+        QObject::connect(card, &QObject::destroyed, &SocketIOConnect::instance(), &handBack, Qt::QueuedConnection);
+    }
+    installKickHandler(card);
     SocketIOConnect::instance().connect();
 }
 

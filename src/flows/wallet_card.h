@@ -5,7 +5,8 @@
 // A wallet card owns the channel's kick handler while it lives: when the server ends the session
 // (a "kickSession" event, or the channel refused as unauthorised) the channel closes and the
 // session ends as it does for any screen (log-out, then the layout's session-expired box, which
-// only its OK closes). A card that has gone never runs it; the next card to start replaces it.
+// only its OK closes). A card that has gone never runs it; the next card to start replaces it, and
+// when the card holding it goes, the latest card still alive takes it back.
 //
 // A collection runs one at a time: a tap while one runs sends nothing. Its answer is not needed
 // (the new balance arrives on the channel). An expired session (401) ends the session; another

@@ -1,0 +1,256 @@
+// A session begun in the app ends like a restored one when the site ends it: whichever layout and
+// whichever form the player logged in or signed up from, the push channel carries the new token,
+// the site's order to end the session ("kickSession", through the demo site's real push channel)
+// logs the player out and says so in the layout's session-expired box.
+
+#include "kit/form_field.h"
+#include "kit/kit_fixture.h"
+#include "malaysia_app/pages/malaysia_home_page.h"
+#include "malaysia_app/widget/login_dialog.h"
+#include "malaysia_app/widget/my_amount_card.h"
+#include "malaysia_app/widget/register_dialog.h"
+#include "my_app.h"
+#include "networking/socket_io_connect.h"
+#include "pages/home_page.h"
+#include "pages/login_page.h"
+#include "pages/register_page.h"
+#include "session/session_fixture.h"
+#include "support/push_server.h"
+#include "template5_app/components/home/t5_amount_card.h"
+#include "template5_app/components/home/t5_home_app_bar.h"
+#include "template5_app/components/home/t5_login_widget.h"
+#include "template5_app/components/home/t5_register_widget.h"
+#include "template5_app/page/t5_home_page.h"
+
+#include <QAbstractButton>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using test_support::Reply;
+
+namespace {
+
+// The account the site knows: a member with online deposit and withdrawal.
+Reply member()
+{
+    return Reply::json(session_tests::envelope(0, {},
+                                               QJsonObject{{"account", "demo"},
+                                                           {"nickname", "Demo Player"},
+                                                           {"withdrawal_flag", "0"},
+                                                           {"online_deposit_withdrawal", 1},
+                                                           {"role", QJsonObject{{"type", "member"}, {"name", "M"}}},
+                                                           {"create_time", 1700000000},
+                                                           {"last_login_time", 1700003600}}));
+}
+
+void fill(kit::FormField* field, const QString& text)
+{
+    if (field)
+        field->edit()->setText(text);
+}
+
+template <typename Form>
+bool submittedOk(Form* form)
+{
+    if (!form)
+        return false;
+    QSignalSpy done(form, &Form::submitted);
+    form->submit();
+    return (!done.isEmpty() || done.wait(5000)) && done.first().first().toBool();
+}
+
+bool signedUpOn(RegisterPage* page)
+{
+    if (!page)
+        return false;
+    fill(page->accountField(), QStringLiteral("demo"));
+    fill(page->nicknameField(), QStringLiteral("Demo Player"));
+    fill(page->passwordField(), QStringLiteral("demo1234"));
+    fill(page->confirmField(), QStringLiteral("demo1234"));
+    fill(page->mobileField(), QStringLiteral("60123456"));
+    fill(page->codeField(), QStringLiteral("PELLORIN"));
+    return submittedOk(page);
+}
+
+bool loggedInOn(LoginPage* page)
+{
+    if (!page)
+        return false;
+    fill(page->accountField(), QStringLiteral("demo"));
+    fill(page->passwordField(), QStringLiteral("demo1234"));
+    return submittedOk(page);
+}
+
+}  // namespace
+
+class TstForcedLogOut : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test_support::AppFixture> app;
+    std::unique_ptr<PushServer> push;
+
+    QWidget* home() const
+    {
+        engine::Route* route = app->nav->routes().isEmpty() ? nullptr : app->nav->routes().first();
+        return route ? route->content() : nullptr;
+    }
+
+    // The wallet card of the home page at the bottom of the stack; nullptr while it shows none.
+    QWidget* card() const
+    {
+        if (auto* page = qobject_cast<HomePage*>(home()))
+            return page->amountCard();
+        if (auto* page = qobject_cast<T5HomePage*>(home()))
+            return page->appBar() ? static_cast<T5HomeAppBar*>(page->appBar())->amountCard() : nullptr;
+        if (auto* page = qobject_cast<MalaysiaHomePage*>(home()))
+            return page->amountCard();
+        return nullptr;
+    }
+
+    int homePagesAlive() const
+    {
+        int count = 0;
+        for (QWidget* w : app->nav->findChildren<QWidget*>())
+            count += qobject_cast<HomePage*>(w) || qobject_cast<T5HomePage*>(w) || qobject_cast<MalaysiaHomePage*>(w);
+        return count;
+    }
+
+    // The player logs in or signs up from `entry` on the home page of the layout in force.
+    bool enterFrom(const QString& entry)
+    {
+        QWidget* page = home();
+        if (entry == QLatin1String("log-in page")) {
+            // The narrow bar's button, which draws the bar again when the page it opened closes.
+            auto* shell = qobject_cast<HomePage*>(page);
+            if (!shell || !shell->loginButton())
+                return false;
+            shell->loginButton()->click();
+            return loggedInOn(app->onTop<LoginPage>());
+        }
+        if (entry == QLatin1String("bar fields")) {
+            auto* shell = qobject_cast<HomePage*>(page);
+            if (!shell || !shell->inlineAccount())
+                return false;
+            shell->inlineAccount()->setText(QStringLiteral("demo"));
+            shell->inlinePassword()->setText(QStringLiteral("demo1234"));
+            QSignalSpy done(shell, &HomePage::loginFinished);
+            shell->loginButton()->click();
+            return done.wait(5000) && done.first().first().toBool();
+        }
+        if (entry == QLatin1String("sign-up page")) {
+            auto* shell = qobject_cast<HomePage*>(page);
+            if (!shell || !shell->registerButton())
+                return false;
+            shell->registerButton()->click();
+            return signedUpOn(app->onTop<RegisterPage>());
+        }
+        if (entry == QLatin1String("log-in form") || entry == QLatin1String("sign-up form")) {
+            auto* shell = qobject_cast<T5HomePage*>(page);
+            auto* bar = shell ? static_cast<T5HomeAppBar*>(shell->appBar()) : nullptr;
+            if (!bar)
+                return false;
+            if (entry == QLatin1String("log-in form")) {
+                bar->loginButton()->click();
+                return loggedInOn(app->onTop<T5LoginWidget>());
+            }
+            bar->registerButton()->click();
+            return signedUpOn(app->onTop<T5RegisterWidget>());
+        }
+        if (entry == QLatin1String("log-in dialog")) {
+            LoginDialog::open(page);
+            auto* dialog = app->onTop<LoginDialog>();
+            if (!dialog)
+                return false;
+            dialog->accountField()->setText(QStringLiteral("demo"));
+            dialog->passwordField()->setText(QStringLiteral("demo1234"));
+            return submittedOk(dialog);
+        }
+        if (entry == QLatin1String("sign-up dialog")) {
+            RegisterDialog::open(page, std::nullopt, RegisterDialog::kWidthFromHome);
+            auto* dialog = app->onTop<RegisterDialog>();
+            if (!dialog)
+                return false;
+            dialog->field(RegisterDialog::Account)->setText(QStringLiteral("demo"));
+            dialog->field(RegisterDialog::Nickname)->setText(QStringLiteral("Demo Player"));
+            dialog->field(RegisterDialog::Password)->setText(QStringLiteral("demo1234"));
+            dialog->field(RegisterDialog::Confirmation)->setText(QStringLiteral("demo1234"));
+            dialog->field(RegisterDialog::Mobile)->setText(QStringLiteral("60123456"));
+            dialog->field(RegisterDialog::Referral)->setText(QStringLiteral("PELLORIN"));
+            return submittedOk(dialog);
+        }
+        return false;
+    }
+
+private slots:
+    void cleanupTestCase()
+    {
+        for (const QString& name : QSqlDatabase::connectionNames())
+            platform::services().sqlite().close(name);
+        test_support::shutDown();
+    }
+    void cleanup()
+    {
+        test_support::endPush();
+        push.reset();
+        app.reset();
+    }
+
+    void theSiteEndsASessionBegunInTheApp_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("width");
+        QTest::newRow("origin, log-in page") << AppVersion::origin << "log-in page" << 390;
+        QTest::newRow("origin, bar fields") << AppVersion::origin << "bar fields" << 1024;
+        QTest::newRow("origin, sign-up page") << AppVersion::origin << "sign-up page" << 390;
+        QTest::newRow("t5, log-in form") << AppVersion::t5 << "log-in form" << 390;
+        QTest::newRow("t5, sign-up form") << AppVersion::t5 << "sign-up form" << 390;
+        QTest::newRow("my, log-in dialog") << AppVersion::my << "log-in dialog" << 390;
+        QTest::newRow("my, sign-up dialog") << AppVersion::my << "sign-up dialog" << 390;
+    }
+    void theSiteEndsASessionBegunInTheApp()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, entry);
+        QFETCH(int, width);
+        push = std::make_unique<PushServer>();
+        QVERIFY(push->start());
+        QVERIFY(push->command("token tok-demo demo"));
+        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.timeout = 2000ms});
+        test_support::pushTo(push->origin());
+        SocketIOConnect::instance().setConnectTimeout(2s);
+        app->site.answer("/Auth/Login", session_tests::loginOk(QStringLiteral("tok-demo")));
+        app->site.answer("/index/register", Reply::json(session_tests::envelope(0, QStringLiteral("Welcome"))));
+        app->site.answer("/Me/View", member());
+        kit_tests::useLayout(layout);
+        app->openWindow(&MyApp::setRoutes, QSize(width, 844));
+        app->nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        QVERIFY(home());
+
+        QVERIFY(enterFrom(entry));
+        // A sign-up's welcome, where the layout shows one over the form.
+        if (const std::optional<kit_tests::Box> welcome = kit_tests::boxOf(app->nav->current()))
+            QTest::mouseClick(welcome->ok, Qt::LeftButton);
+        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
+        QTRY_VERIFY(card());
+        QCOMPARE(AuthManager::instance().user()->nickname, QStringLiteral("Demo Player"));
+        // Whatever the entry left behind has gone (the home page it was opened from).
+        QTRY_COMPARE(homePagesAlive(), 1);
+
+        QVERIFY(push->command("emit demo kickSession null"));
+        QTRY_VERIFY_WITH_TIMEOUT(kit_tests::boxOf(app->nav->current()), 5000);
+        const std::optional<kit_tests::Box> box = kit_tests::boxOf(app->nav->current());
+        QCOMPARE(box->title, i18n("sessionExpiredTitle"));
+        QCOMPARE(box->text, i18n("authOutOfDate"));
+        QVERIFY(!AuthManager::instance().isLogin());
+        QTest::mouseClick(box->ok, Qt::LeftButton);
+        QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
+        QTRY_VERIFY(home() && !card());
+    }
+};
+
+QTEST_MAIN(TstForcedLogOut)
+#include "tst_forced_log_out.moc"
