@@ -12,7 +12,7 @@ QCoro::Task<FormLogInOutcome> logInFromForm(QPointer<QWidget> context, FormLogIn
 {
     QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
     QPointer<engine::Route> waitingBox = context ? layoutKit().waiting(context) : nullptr;
-    const session_flow::Keep keep{.rememberPair = true, .keepSession = input.keepSession, .awaitUser = input.awaitUser};
+    const session_flow::Keep keep{.rememberPair = true, .keepSession = input.keepSession, .awaitUser = true};
     // Made before it is awaited: GCC 12 destroys the argument temporaries of a call inside a
     // co_await expression twice.
     QCoro::Task<QString> loggingIn = session_flow::logIn(input.account, input.password, keep);

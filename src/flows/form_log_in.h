@@ -5,6 +5,10 @@
 // account and password always, the token while the keep-me switch is on), and, once it has
 // succeeded, one home page: "/" opened and every other route removed. Home pages never pile up.
 //
+// The log-in is complete only once the player's user has been fetched, as a restored session is:
+// the home page it opens is drawn from the whole session (the nickname, and the deposit button of
+// an account with online deposit), whichever form the player used.
+//
 // The form shows a failure itself (these layouts use their error box for it, not the message
 // box); the session then has no user and the form keeps its fields.
 //
@@ -27,9 +31,6 @@ struct FormLogIn {
     QString password;
     // The keep-me switch: the token kept on the device, or a token kept earlier deleted.
     bool keepSession = true;
-    // Complete only once the user has been fetched (the inline fields: their home page draws
-    // the wallet at once).
-    bool awaitUser = false;
 };
 
 struct FormLogInOutcome {

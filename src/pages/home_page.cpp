@@ -421,9 +421,7 @@ QCoro::Task<void> HomePage::runLogin(QString account, QString password)
     return kit::tellLogIn(
         this,
         [this, account, password] {
-            // The wallet card shows at once: the log-in is complete once the user has been fetched.
-            return kit::logInFromForm(this,
-                                      {.account = account, .password = password, .keepSession = true, .awaitUser = true});
+            return kit::logInFromForm(this, {.account = account, .password = password, .keepSession = true});
         },
         kit::LogInLook<HomePage>{
             .tellFailed = [](QWidget* where,

@@ -1,8 +1,11 @@
 // A session begun in the app ends like a restored one when the site ends it: whichever layout and
 // whichever form the player logged in or signed up from, the push channel carries the new token,
 // the site's order to end the session ("kickSession", through the demo site's real push channel)
-// logs the player out and says so in the layout's session-expired box.
+// logs the player out and says so in the layout's session-expired box, and until then the bar is
+// the account's whole logged-in bar (the default card's deposit button for an account with online
+// deposit).
 
+#include "component/amount_card.h"
 #include "kit/form_field.h"
 #include "kit/kit_fixture.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
@@ -237,6 +240,8 @@ private slots:
         QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
         QTRY_VERIFY(card());
         QCOMPARE(AuthManager::instance().user()->nickname, QStringLiteral("Demo Player"));
+        if (auto* originCard = qobject_cast<AmountCard*>(card()); originCard && layout == AppVersion::origin)
+            QVERIFY(originCard->depositButton());
         // Whatever the entry left behind has gone (the home page it was opened from).
         QTRY_COMPARE(homePagesAlive(), 1);
 
