@@ -205,11 +205,28 @@ void MyApp::start()
     failure_ = nullptr;
     refresh();
     QString first = initialRoute();
-    if (!navigator_->resolve(first))
+    engine::PageBuilder builder = navigator_->resolve(first);
+    if (!builder) {
         first = QStringLiteral("/");
-    engine::Route* route = navigator_->pushNamedAndRemoveUntil(first, engine::routes::none());
-    if (!route)
+        builder = navigator_->resolve(first);
+    }
+    QWidget* page = builder ? builder() : nullptr;
+    if (!page) {
         qWarning().noquote() << "the route table has no route for" << first;
+        return;
+    }
+    // A page that lies over the home page (the default layout's sign-up and share pages) has the
+    // home page beneath it here too: closing it must not leave an empty window.
+    const bool overRoot = first != QLatin1String("/") && page->property(engine::Route::kOverRoot).toBool();
+    engine::Route* root =
+        overRoot ? navigator_->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none()) : nullptr;
+    // What showed before (the start-up failure) goes.
+    const QList<engine::Route*> before = navigator_->routes();
+    navigator_->openPage(page, first);
+    for (engine::Route* route : before) {
+        if (route != root)
+            navigator_->removeRoute(route);
+    }
 }
 
 StartupFailurePage* MyApp::showStartupFailure(const QString& detail)

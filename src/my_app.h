@@ -78,7 +78,8 @@ public:
     // ignored. An empty builder for a name the branch does not know.
     static engine::PageBuilder setRoutes(const engine::RouteSettings& settings);
 
-    // Opens the first route (or "/" when the table has no such route), dropping anything shown.
+    // Opens the first route (or "/" when the table has no such route), dropping anything shown; a
+    // page that lies over the home page (engine::Route::kOverRoot) gets "/" beneath it.
     void start();
     // Shows the start-up failure; retryRequested() of the page reaches `onRetry`.
     StartupFailurePage* showStartupFailure(const QString& detail);

@@ -102,6 +102,10 @@ public:
     // the property kRefusesBack set to true (a home page that back must never leave).
     bool allowsBack() const;
     static constexpr const char* kRefusesBack = "engineRefusesBack";
+    // A page that is opened over the root route and is never the only page: opened first (by the
+    // link that started the application), the root route "/" lies beneath it, so closing it
+    // leaves the player on the home page.
+    static constexpr const char* kOverRoot = "engineOverRoot";
 
     static QCoro::Task<QVariant> awaitOutcome(std::shared_ptr<RouteOutcome> outcome);
 

@@ -22,6 +22,8 @@ SharePage::SharePage(std::optional<QString> shareCode, QWidget* parent)
                      shareCode ? std::optional<QString>(shareLink(shareCode)) : std::nullopt, parent),
       shareCode_(std::move(shareCode))
 {
+    // As the page a start link opens, it lies over the home page, which closing it returns to.
+    setProperty(engine::Route::kOverRoot, true);
     connect(this, &kit::ShareView::shareTapped, this, &SharePage::shareThisPage);
     connect(this, &kit::ShareView::openInBrowserTapped, this, &SharePage::openInBrowser);
     connect(this, &kit::ShareView::openInAppTapped, this, &SharePage::openInApp);

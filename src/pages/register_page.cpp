@@ -91,6 +91,9 @@ RegisterPage::RegisterPage(std::optional<QString> code, Look look, QWidget* pare
     const auto& lp = originStyles().loginPage;
     const auto& rp = originStyles().registerPage;
     const App& app = AuthManager::instance().app();
+    // As the page a start link opens, it lies over the home page, which closing it returns to.
+    if (look_.pageFrame)
+        setProperty(engine::Route::kOverRoot, true);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
