@@ -333,8 +333,13 @@ void HomePage::rebuild()
     const auto& hs = originStyles().homeShell;
     const bool loggedIn = AuthManager::instance().isLogin();
     const bool wide = width() >= hs.wideAbove;
+    // The bar's buttons and the marquee take their colours, gradients and sizes from the theme
+    // when they are made: another theme makes them anew.
+    const AppTheme* theme = &ThemeManager::instance().theme();
+    const bool newTheme = theme != barTheme_;
+    barTheme_ = theme;
     // A bar of the same form keeps its controls (the wallet card keeps its state).
-    if (!bar_ || loggedIn != loggedInBar_ || wide != wideBar_) {
+    if (!bar_ || loggedIn != loggedInBar_ || wide != wideBar_ || newTheme) {
         loggedInBar_ = loggedIn;
         wideBar_ = wide;
         if (bar_)
@@ -343,7 +348,7 @@ void HomePage::rebuild()
         bar_->show();
     }
     const QString text = AuthManager::instance().marqueeText();
-    if (!marquee_ || text != marqueeShown_) {
+    if (!marquee_ || text != marqueeShown_ || newTheme) {
         if (marquee_)
             marquee_->deleteLater();
         marquee_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <functional>
 
+struct AppTheme;
 class HomeFlow;
 class QAbstractButton;
 class QLineEdit;
@@ -115,6 +116,8 @@ private:
     HomeFlow* flow_ = nullptr;
     bool loggedInBar_ = false;
     bool wideBar_ = false;
+    // The theme the bar and the marquee were made in.
+    const AppTheme* barTheme_ = nullptr;
     TopBar* bar_ = nullptr;
     QWidget* strip_ = nullptr;
     QWidget* marquee_ = nullptr;

@@ -4,6 +4,8 @@
 // update prompt, and the push channel staying with the session when a home page goes.
 
 #include "component/amount_card.h"
+#include "component/marquee/marquee_row.h"
+#include "kit/marquee_text.h"
 #include "dialog/popup_dialog.h"
 #include "dialog/update_dialog.h"
 #include "flows/share_page.h"
@@ -12,7 +14,9 @@
 #include "pages/login_page.h"
 #include "pages/origin_page_table.h"
 #include "pages/register_page.h"
+#include "pages/settings_page.h"
 #include "services/version_updater.h"
+#include "util/theme/theme_manager.h"
 #include "shell_fixture.h"
 #include "support/paint_watch.h"
 #include "support/push_server.h"
@@ -21,6 +25,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace shell_tests;
 using namespace std::chrono_literals;
@@ -367,6 +372,73 @@ private slots:
         QVERIFY(home);
         QTRY_VERIFY(app->onTop<UpdateDialog>());
         QCOMPARE(app->onTop<UpdateDialog>()->message(), i18n("hasNewVersion") + QStringLiteral(": 1.2.0"));
+    }
+
+    // Fault pinned: a theme chosen in the drawer left the bar with the old theme's buttons (their
+    // fills, gradients and outlines) until a restart.
+    void theBarTakesAThemeChosenInTheDrawer_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("log-in buttons") << false;
+        QTest::newRow("wallet card") << true;
+    }
+    void theBarTakesAThemeChosenInTheDrawer()
+    {
+        QFETCH(bool, loggedIn);
+        const auto firstTheme = qScopeGuard([] { ThemeManager::instance().clearForTesting(); });
+        // A theme whose log-in button and refresh button look unlike the first theme's.
+        const QList<const AppTheme*>& themes = allThemes();
+        int other = -1;
+        for (int i = 1; i < themes.size() && other < 0; ++i) {
+            if (themes[i]->loginBtnLg.has_value() != themes[0]->loginBtnLg.has_value() &&
+                themes[i]->refreshBtnColor != themes[0]->refreshBtnColor)
+                other = i;
+        }
+        QVERIFY(other > 0);
+        const auto buttonsOf = [](HomePage* page) {
+            QList<QImage> images;
+            // The marquee at the start of its round.
+            if (auto* marquee = qobject_cast<MarqueeRow*>(page->marquee())) {
+                marquee->scroller()->advanceTo(0);
+                images << marquee->grab().toImage();
+            }
+            QList<QWidget*> buttons{page->menuButton()};
+            if (auto* card = qobject_cast<AmountCard*>(page->amountCard()))
+                buttons << card->refreshButton();
+            else
+                buttons << page->loginButton() << page->registerButton();
+            for (QWidget* button : buttons)
+                images << (button ? button->grab().toImage() : QImage());
+            return images;
+        };
+        // The layout's own marquee row.
+        const origin_pages::ScopedHomeParts ownParts(saved);
+        if (loggedIn)
+            test_support::logIn();
+        HomePage* home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->showsLoggedInBar(), loggedIn);
+        QVERIFY(qobject_cast<MarqueeRow*>(home->marquee()));
+        const QList<QImage> before = buttonsOf(home);
+
+        engine::Route* drawer = home->openDrawer();
+        QVERIFY(drawer);
+        auto* settings = drawer->content()->findChild<SettingsPage*>();
+        if (!settings)
+            settings = qobject_cast<SettingsPage*>(drawer->content());
+        QVERIFY(settings);
+        settings->chooseTheme(other);
+        QCOMPARE(ThemeManager::instance().currentTheme(), themes[other]);
+        const QList<QImage> switched = buttonsOf(home);
+        drawer->close();
+        QTRY_COMPARE(app->nav->depth(), 1);
+        QCOMPARE(buttonsOf(home), switched);
+
+        // As a restart in that theme draws them.
+        HomePage* restarted = openHome();
+        QVERIFY(restarted && restarted != home);
+        QCOMPARE(buttonsOf(restarted), switched);
+        QVERIFY(switched != before);
     }
 
     // Fault pinned: a home page that went (a log-in leaves a new one) closed the push channel,

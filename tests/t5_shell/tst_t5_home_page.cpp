@@ -4,17 +4,21 @@
 // leave while they are not there), the drawer at the start edge, and the shared start flow
 // seen from this page (the marquee, "/me" while logged out).
 
+#include "component/marquee/marquee_row.h"
+#include "kit/marquee_text.h"
 #include "dialog/popup_dialog.h"
 #include "flows/share_page.h"
 #include "main.h"
 #include "pages/home_flow.h"
 #include "t5_shell_fixture.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
+#include "template5_app/components/home/t5_home_app_bar.h"
 #include "template5_app/page/l5_settings_page.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -241,6 +245,45 @@ private slots:
         auto* drawer = qobject_cast<L5SettingsPage*>(route->content());
         QVERIFY(drawer);
         QCOMPARE(drawer->geometry(), QRect(0, 0, width, window.height()));
+    }
+
+    // Fault pinned: a theme chosen in the drawer left the bar with the old theme's buttons and
+    // menu symbol until a restart.
+    void theBarTakesAThemeChosenInTheDrawer()
+    {
+        const auto firstTheme = qScopeGuard([] { T5ThemeManager::instance().clearForTesting(); });
+        const auto buttonsOf = [](T5HomePage* page) {
+            auto* bar = qobject_cast<T5HomeAppBar*>(page->appBar());
+            QList<QImage> images;
+            // The marquee at the start of its round.
+            if (auto* marquee = qobject_cast<MarqueeRow*>(page->marquee())) {
+                marquee->scroller()->advanceTo(0);
+                images << marquee->grab().toImage();
+            }
+            for (QWidget* button : {static_cast<QWidget*>(bar->loginButton()), static_cast<QWidget*>(bar->registerButton()),
+                                    static_cast<QWidget*>(bar->menuButton())})
+                images << (button ? button->grab().toImage() : QImage());
+            return images;
+        };
+        T5HomePage* home = t5->openHome();
+        QVERIFY(home && qobject_cast<T5HomeAppBar*>(home->appBar()));
+        QVERIFY(qobject_cast<MarqueeRow*>(home->marquee()));
+        const QList<QImage> before = buttonsOf(home);
+        engine::Route* route = home->openDrawer();
+        QVERIFY(route);
+        auto* drawer = qobject_cast<L5SettingsPage*>(route->content());
+        QVERIFY(drawer);
+        drawer->chooseTheme(1);
+        QCOMPARE(&T5ThemeManager::instance().currentTheme(), t5AllThemes().at(1));
+        const QList<QImage> switched = buttonsOf(home);
+        route->close();
+        QCOMPARE(buttonsOf(home), switched);
+
+        // As a restart in that theme draws them.
+        T5HomePage* restarted = t5->openHome();
+        QVERIFY(restarted && restarted != home);
+        QCOMPARE(buttonsOf(restarted), switched);
+        QVERIFY(switched != before);
     }
 
     void closingTheDrawerRefreshesTheTabAndThePage()

@@ -98,8 +98,11 @@ void T5HomePage::rebuild()
     if (bar_.rebuild)
         bar_.rebuild();
     const QString text = AuthManager::instance().marqueeText();
-    if (!marquee_ || text != marqueeShown_) {
+    // The marquee takes its text colour from the theme when it is made.
+    const T5AppTheme* theme = &T5ThemeManager::instance().currentTheme();
+    if (!marquee_ || text != marqueeShown_ || theme != marqueeTheme_) {
         marqueeShown_ = text;
+        marqueeTheme_ = theme;
         if (marquee_)
             marquee_->deleteLater();
         marquee_ = nullptr;

@@ -24,6 +24,7 @@
 
 class HomeFlow;
 class T5BottomNavigationBar;
+struct T5AppTheme;
 namespace engine {
 class Route;
 }
@@ -91,6 +92,7 @@ private:
     Strip* strip_ = nullptr;
     QWidget* marquee_ = nullptr;
     QString marqueeShown_;
+    const T5AppTheme* marqueeTheme_ = nullptr;
     HomeTab tabPage_;
     T5BottomNavigationBar* bottomBar_ = nullptr;
     HomeFlow* flow_ = nullptr;

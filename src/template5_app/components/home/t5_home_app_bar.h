@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class T5AmountCard;
+struct T5AppTheme;
 
 class T5HomeAppBar : public QWidget {
     Q_OBJECT
@@ -59,6 +60,8 @@ private:
     Sizes sizes_;
     bool loggedIn_ = false;
     bool built_ = false;
+    // The theme the buttons were made in.
+    const T5AppTheme* theme_ = nullptr;
     QWidget* lead_ = nullptr;
     QWidget* logo_ = nullptr;
     QWidget* end_ = nullptr;

@@ -111,8 +111,12 @@ void T5HomeAppBar::rebuild()
     const auto& hb = t5Styles().homeBar;
     const bool loggedIn = AuthManager::instance().isLogin();
     const Sizes sizes = sizesFor(width());
-    if (built_ && loggedIn == loggedIn_ && sizes == sizes_)
+    // The buttons and the menu symbol take the theme's colours when they are made: another theme
+    // makes them anew.
+    const T5AppTheme* inForce = &theme().currentTheme();
+    if (built_ && loggedIn == loggedIn_ && sizes == sizes_ && inForce == theme_)
         return;
+    theme_ = inForce;
     // The card lives as long as the session it was made for: it stays through a resize.
     const bool newSession = !built_ || loggedIn != loggedIn_;
     built_ = true;
