@@ -1,7 +1,8 @@
 // Showing a screen of 500 game tiles whose pictures are all in the network image cache:
 //  - BM_Lookup: the cache lookup alone (index hit, file check, mark of use);
 //  - BM_RequestToPixmap: from asking for the address to a decoded pixmap, per picture size;
-//  - BM_Screen500Tiles: 500 NetworkImage views given their addresses, as a lobby grid does;
+//  - BM_Screen500Tiles: 500 NetworkImage views given their addresses, as a lobby grid does, until
+//    each has taken in its picture (from the cache's answer on a later turn of the event loop);
 //  - BM_OpenIndex: how long the GUI thread is held by opening the index of a cache folder of
 //    that many kept pictures, as the app does after its first frame (200 is the most the app's
 //    cache keeps), in parts: the database (database_ms: connection, table, reading the rows),
@@ -30,6 +31,7 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using engine::ImageCache;
@@ -253,14 +255,32 @@ void BM_Screen500Tiles(benchmark::State& state)
     setUp();
     for (auto _ : state) {
         QWidget grid;
+        QList<engine::NetworkImage*> tiles;
+        tiles.reserve(kTiles);
         for (int i = 0; i < kTiles; ++i) {
             auto* tile = new engine::NetworkImage(&grid);
             tile->setCache(cache);
             tile->setFit(BoxFit::cover);
             tile->setUrl(tileUrl(128, i));
-            if (tile->state() != engine::NetworkImage::State::Loaded)
-                state.SkipWithError("a tile did not show from the cache");
+            tiles.append(tile);
         }
+        // A kept picture answers on a later turn of the event loop, never inside setUrl: the
+        // screen is done once every tile has taken its picture in.
+        const auto waiting = [&tiles] {
+            return std::count_if(tiles.cbegin(), tiles.cend(), [](const engine::NetworkImage* tile) {
+                return tile->state() != engine::NetworkImage::State::Loaded;
+            });
+        };
+        QElapsedTimer timer;
+        timer.start();
+        while (waiting() > 0 && timer.elapsed() < 20000)
+            QCoreApplication::processEvents();
+        if (waiting() > 0)
+            state.SkipWithError("a tile did not show from the cache");
+        if (std::any_of(tiles.cbegin(), tiles.cend(), [](const engine::NetworkImage* tile) {
+                return tile->pictureSize() != QSize(128, 128);
+            }))
+            state.SkipWithError("a tile took in another picture than its own");
     }
     state.SetItemsProcessed(state.iterations() * kTiles);
 }
