@@ -48,29 +48,48 @@ public:
         std::snprintf(ran, sizeof ran, "ran %.2f ms, preempted %ld, blocked %ld", cpu, preempted - preempted_,
                       blocked - blocked_);
         what = what.empty() ? ran : std::string(ran) + "; " + what;
-        frames_.push_back({ms, int(frames_.size()), std::move(what)});
+        frames_.push_back({ms, cpu, int(frames_.size()), std::move(what)});
         return cpu;
     }
 
-    // Counters p95_ms, max_ms and over_8ms; the slowest frames go to stderr with what they did.
+    // Counters median_ms, p95_ms, max_ms and over_8ms, and the same of the processor time the GUI
+    // thread ran in each frame (cpu_median_ms, cpu_p95_ms, cpu_max_ms, cpu_over_8ms: what the
+    // frames cost the client, the time it was put off its processor left out); the slowest frames
+    // go to stderr with what they did.
     void report(benchmark::State& state, const char* name, size_t slowest = 5) const
     {
         if (frames_.empty())
             return;
         std::vector<Frame> sorted = frames_;
         std::sort(sorted.begin(), sorted.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
-        std::vector<double> ms;
+        std::vector<double> ms, cpu;
         ms.reserve(frames_.size());
-        for (const Frame& f : frames_)
+        cpu.reserve(frames_.size());
+        for (const Frame& f : frames_) {
             ms.push_back(f.ms);
+            cpu.push_back(f.cpu);
+        }
         std::sort(ms.begin(), ms.end());
-        const double p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
-        const auto over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > kBudgetMs; });
-        state.counters["p95_ms"] = p95;
-        state.counters["max_ms"] = sorted.front().ms;
-        state.counters["over_8ms"] = double(over);
-        std::fprintf(stderr, "%s: %zu frames, p95 %.2f ms, max %.2f ms, %ld over %.0f ms; slowest:\n", name,
-                     frames_.size(), p95, sorted.front().ms, long(over), kBudgetMs);
+        std::sort(cpu.begin(), cpu.end());
+        const auto p95 = [](const std::vector<double>& sortedValues) {
+            return sortedValues[std::min(sortedValues.size() - 1, size_t(double(sortedValues.size()) * 0.95))];
+        };
+        const auto over = [](const std::vector<double>& values) {
+            return std::count_if(values.begin(), values.end(), [](double v) { return v > kBudgetMs; });
+        };
+        state.counters["median_ms"] = median(ms);
+        state.counters["p95_ms"] = p95(ms);
+        state.counters["max_ms"] = ms.back();
+        state.counters["over_8ms"] = double(over(ms));
+        state.counters["cpu_median_ms"] = median(cpu);
+        state.counters["cpu_p95_ms"] = p95(cpu);
+        state.counters["cpu_max_ms"] = cpu.back();
+        state.counters["cpu_over_8ms"] = double(over(cpu));
+        std::fprintf(stderr,
+                     "%s: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over %.0f ms (the GUI thread ran: "
+                     "median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over); slowest:\n",
+                     name, frames_.size(), median(ms), p95(ms), ms.back(), long(over(ms)), kBudgetMs, median(cpu),
+                     p95(cpu), cpu.back(), long(over(cpu)));
         for (size_t i = 0; i < std::min(slowest, sorted.size()); ++i)
             std::fprintf(stderr, "  frame %5d  %7.2f ms  %s\n", sorted[i].index, sorted[i].ms, sorted[i].what.c_str());
     }
@@ -96,6 +115,7 @@ private:
     long blocked_ = 0;
     struct Frame {
         double ms;
+        double cpu;
         int index;
         std::string what;
     };
