@@ -91,8 +91,7 @@ ImageCache::ImageCache(Options options, HoldIndex, QObject* parent)
     : QObject(parent), options_(std::move(options)), indexHeld_(true)
 {
     flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(0);
-    connect(&flushTimer_, &QTimer::timeout, this, &ImageCache::flush);
+    connect(&flushTimer_, &QTimer::timeout, this, &ImageCache::flushWhenQuiet);
 }
 
 void ImageCache::openHeldIndex()
@@ -252,10 +251,12 @@ void ImageCache::dropEntry(const QString& k)
     if (it == entries_.cend())
         return;
     const QString file = it->file;
-    // The row goes first: a crash in between leaves a file without a row, which the next start
-    // sweeps, never a row that points at nothing.
-    if (hasDatabase())
-        index_->remove(k);
+    // The row goes with the next write of the index: a crash before it leaves a row without its
+    // file, which the next start's sweep drops.
+    if (hasDatabase()) {
+        pendingRows_.insert(k, std::nullopt);
+        scheduleFlush();
+    }
     entries_.remove(k);
     pendingUses_.remove(k);
     QFile::remove(QDir(options_.directory).filePath(file));
@@ -296,17 +297,45 @@ void ImageCache::touch(const QString& k, Entry& e)
 
 void ImageCache::scheduleFlush()
 {
+    lastChange_.start();
     if (!flushTimer_.isActive())
-        flushTimer_.start();
+        flushTimer_.start(options_.indexWriteDelay);
+}
+
+void ImageCache::flushWhenQuiet()
+{
+    // Changes keep coming while a list scrolls into new pictures: the write waits until they stop.
+    const std::chrono::milliseconds quiet(lastChange_.elapsed());
+    if (quiet < options_.indexWriteDelay) {
+        flushTimer_.start(options_.indexWriteDelay - quiet);
+        return;
+    }
+    flush();
 }
 
 void ImageCache::flush()
 {
     flushTimer_.stop();
-    if (pendingUses_.isEmpty() || !hasDatabase())
+    if (!hasDatabase()) {
+        pendingRows_.clear();
+        pendingUses_.clear();
         return;
-    index_->markUses(pendingUses_);
-    pendingUses_.clear();
+    }
+    if (pendingRows_.isEmpty() && pendingUses_.isEmpty())
+        return;
+    ImageIndexChanges changes;
+    for (auto it = pendingRows_.cbegin(); it != pendingRows_.cend(); ++it) {
+        if (it.value())
+            changes.rows.append(*it.value());
+        else
+            changes.removed.append(it.key());
+    }
+    changes.uses = std::exchange(pendingUses_, {});
+    pendingRows_.clear();
+    // Not written: the pictures stay kept for this run, and the next start's sweep drops the
+    // files the index does not know and the rows whose files are gone.
+    if (!index_->apply(changes))
+        qWarning() << "image cache: the index was not written; the next start sweeps what it missed";
 }
 
 void ImageCache::flushForExit()
@@ -519,11 +548,13 @@ QString ImageCache::store(const QString& k, const QString& tempPath, qint64 size
     QFile::remove(path);
     if (!QFile::rename(tempPath, path))
         return {};
-    Entry e{file, now(), nextUse_++, size};
-    if (!hasDatabase() || !index_->put({k, e.file, e.storedAt, e.lastUse, e.size})) {
+    if (!hasDatabase()) {
         QFile::remove(path);
         return {};
     }
+    Entry e{file, now(), nextUse_++, size};
+    pendingRows_.insert(k, ImageIndexRow{k, e.file, e.storedAt, e.lastUse, e.size});
+    scheduleFlush();
     entries_.insert(k, e);
     evictOverflow(k);
     return entries_.contains(k) ? path : QString();

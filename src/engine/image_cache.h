@@ -10,13 +10,21 @@
 // URL at a time; every view asking for that URL meanwhile waits for the same one. A download is
 // decoded off the GUI thread (engine/image_decode.h).
 //
-// The in-memory copy of the index answers lookups without touching the database; marks of use
-// are written back in one transaction shortly after, and when the cache is destroyed.
+// The in-memory copy of the index answers lookups without touching the database. What changes in
+// it (pictures kept or dropped, marks of use) is written back in one transaction once the cache
+// has been left alone for a moment (Options::indexWriteDelay), and when it is destroyed: a lobby
+// scrolled into new rows keeps pictures and marks them used at every frame, and a write to the
+// database at each of them took its share of those frames. A file is kept or deleted at once; a
+// crash before the write leaves a file without a row or a row without its file, which the next
+// opening's sweep drops.
 //
 // Opening the index loads QtSql, its SQLite driver and SQLite, and reads the table, which a first
 // frame should not wait for: start-up holds the opening of the process's cache (holdIndex) until
 // its first frame is drawn. Meanwhile the cache answers no lookup, and requests wait for the index.
 
+#include "engine/image_index.h"
+
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -32,8 +40,6 @@
 class QNetworkAccessManager;
 
 namespace engine {
-
-class ImageIndex;
 
 struct ImageResult {
     QImage image;   // null when the image could not be had, or when it is answered by its file
@@ -65,6 +71,8 @@ public:
         // broken off and fails. The time-out above only measures silence: a reply that never
         // ends would otherwise fill the disk, or the memory, a few bytes at a time.
         qint64 maxBytes = 16LL * 1024 * 1024;
+        // How long nothing must have changed before the index is written.
+        std::chrono::milliseconds indexWriteDelay = std::chrono::seconds(1);
     };
 
     explicit ImageCache(Options options, QObject* parent = nullptr);
@@ -114,7 +122,7 @@ public:
     bool hasDatabase() const { return index_ != nullptr; }
     QString directory() const { return options_.directory; }
     int downloadsInFlight() const { return int(downloads_.size()); }
-    // Writes the pending marks of use now.
+    // Writes what changed in the index (pictures kept or dropped, marks of use) now.
     void flush();
     // flush(), then folds the index's write-ahead log into it and empties the log: done when the
     // application quits, as the process's cache keeps its index open to the very end.
@@ -156,6 +164,7 @@ private:
     QString store(const QString& key, const QString& tempPath, qint64 size);
     void evictOverflow(const QString& keep);
     void scheduleFlush();
+    void flushWhenQuiet();
     void finishDownload(Download* download, const ImageResult& result);
     void deliverLater(const QUrl& url, Waiter waiter, ImageResult result);
 
@@ -171,9 +180,13 @@ private:
     QList<Held> heldRequests_;
     std::unique_ptr<ImageIndex> index_;  // null without a database
     QHash<QString, Entry> entries_;
+    // What the index is still to be told: by URL, the row to add, or none to remove it; then the
+    // marks of use.
+    QHash<QString, std::optional<ImageIndexRow>> pendingRows_;
     QHash<QString, qint64> pendingUses_;
     qint64 nextUse_ = 1;
     QTimer flushTimer_;
+    QElapsedTimer lastChange_;
     QHash<QString, Download*> downloads_;
 };
 

@@ -20,6 +20,14 @@ struct ImageIndexRow {
     qint64 size = 0;
 };
 
+// Changes to the index written together: the rows of these URLs removed, these rows added (each
+// replacing the one of its URL), then the marks of use (URL -> order of use) set on the rows there.
+struct ImageIndexChanges {
+    QList<QString> removed;
+    QList<ImageIndexRow> rows;
+    QHash<QString, qint64> uses;
+};
+
 class ImageIndex {
 public:
     virtual ~ImageIndex() = default;
@@ -27,9 +35,8 @@ public:
     virtual QList<ImageIndexRow> rows() = 0;
     // Adds the row, replacing the one of its URL; false when it could not be written.
     virtual bool put(const ImageIndexRow& row) = 0;
-    virtual void remove(const QString& url) = 0;
-    // Writes the marks of use (URL -> order of use) in one transaction.
-    virtual void markUses(const QHash<QString, qint64>& uses) = 0;
+    // Writes the changes in one transaction; false (and nothing written) when it failed.
+    virtual bool apply(const ImageIndexChanges& changes) = 0;
     // Folds the write-ahead log into the index and empties it.
     virtual void emptyLog() = 0;
 };

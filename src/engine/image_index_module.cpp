@@ -42,25 +42,44 @@ public:
         return q.exec();
     }
 
-    void remove(const QString& url) override
+    bool apply(const engine::ImageIndexChanges& changes) override
     {
-        QSqlQuery q(db_);
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE url = ?").arg(kTable));
-        q.addBindValue(url);
-        q.exec();
-    }
-
-    void markUses(const QHash<QString, qint64>& uses) override
-    {
-        db_.transaction();
-        QSqlQuery q(db_);
-        q.prepare(QStringLiteral("UPDATE %1 SET last_use = ? WHERE url = ?").arg(kTable));
-        for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
-            q.addBindValue(it.value());
-            q.addBindValue(it.key());
-            q.exec();
+        if (!db_.transaction())
+            return false;
+        QSqlQuery remove(db_);
+        QSqlQuery put(db_);
+        QSqlQuery use(db_);
+        bool ok = remove.prepare(QStringLiteral("DELETE FROM %1 WHERE url = ?").arg(kTable)) &&
+                  put.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (url, file, stored_at, last_use, size) "
+                                             "VALUES (?, ?, ?, ?, ?)")
+                                  .arg(kTable)) &&
+                  use.prepare(QStringLiteral("UPDATE %1 SET last_use = ? WHERE url = ?").arg(kTable));
+        for (const QString& url : changes.removed) {
+            if (!ok)
+                break;
+            remove.addBindValue(url);
+            ok = remove.exec();
         }
-        db_.commit();
+        for (const engine::ImageIndexRow& row : changes.rows) {
+            if (!ok)
+                break;
+            put.addBindValue(row.url);
+            put.addBindValue(row.file);
+            put.addBindValue(row.storedAt);
+            put.addBindValue(row.lastUse);
+            put.addBindValue(row.size);
+            ok = put.exec();
+        }
+        for (auto it = changes.uses.cbegin(); ok && it != changes.uses.cend(); ++it) {
+            use.addBindValue(it.value());
+            use.addBindValue(it.key());
+            ok = use.exec();
+        }
+        if (ok && db_.commit())
+            return true;
+        qWarning() << "image cache: the index could not be written:" << db_.lastError().text();
+        db_.rollback();
+        return false;
     }
 
     void emptyLog() override
