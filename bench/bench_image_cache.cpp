@@ -102,6 +102,9 @@ void setUp()
     cache = new ImageCache(options);
     for (int size : {64, 128, 256})
         fill(size);
+    // The index of what was kept is written now, not once the cache is left alone, in the middle
+    // of a benchmark.
+    cache->flush();
 }
 
 // A cache folder `name` of `files` kept pictures (a few kilobytes each, as a game tile) and its

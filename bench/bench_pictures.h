@@ -132,6 +132,9 @@ inline void setUpPictures()
     timer.start();
     while (pending > 0 && timer.elapsed() < 300000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The index of what was kept is written now: left to the cache, it would be written once the
+    // cache is left alone, in the middle of whatever is timed next.
+    cache->flush();
 }
 
 // The cache closes its database while Qt's SQL layer is still there: call before the
