@@ -86,17 +86,29 @@ void fillRounded(QPainter& painter, const QRectF& box, qreal radius, const QColo
     painter.restore();
 }
 
+// Titles and boxes kept for the next frames: those of a few screens of tiles.
+constexpr int kKeptTitles = 512;
+constexpr int kKeptBoxes = 32;
+
+bool wholePixels(qreal value)
+{
+    return std::abs(value - std::round(value)) < 1e-6;
+}
+
 }  // namespace
 
 GameTileDelegate::GameTileDelegate(TileImages* images, QObject* parent)
     : QAbstractItemDelegate(parent), images_(images)
 {
+    titles_.setMaxCost(kKeptTitles);
     setGridStyle(style_);
 }
 
 void GameTileDelegate::setGridStyle(const GameGridStyle& style)
 {
     style_ = style;
+    titles_.clear();
+    boxes_.clear();
     tileFont_ = fontOf(style_.tile.titlePixelSize, style_.tile.titleWeight);
     rowFont_ = fontOf(style_.row.titlePixelSize, style_.row.titleWeight);
 }
@@ -147,6 +159,94 @@ QPixmap GameTileDelegate::failedPixmap(const QString& asset, const QSize& size, 
     return p;
 }
 
+void GameTileDelegate::drawTitle(QPainter& painter, const QFont& font, const QRect& box, Qt::Alignment alignment,
+                                 const QString& title) const
+{
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    const QFontMetrics metrics(font);
+    // Right to left, drawText turns the alignment round: drawn by it, as it is.
+    if (direction == Qt::RightToLeft || box.width() <= 0) {
+        painter.drawText(box, alignment | Qt::AlignTop, metrics.elidedText(title, Qt::ElideRight, box.width()));
+        return;
+    }
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(font.key())
+                            .arg(int(direction))
+                            .arg(int(alignment))
+                            .arg(box.width())
+                            .arg(title);
+    QTextLayout* layout = titles_.object(key);
+    if (!layout) {
+        auto* made = new QTextLayout(metrics.elidedText(title, Qt::ElideRight, box.width()), font, painter.device());
+        QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(direction);
+        made->setTextOption(option);
+        made->setCacheEnabled(true);
+        made->beginLayout();
+        QTextLine line = made->createLine();
+        if (line.isValid())
+            line.setLineWidth(box.width());
+        made->endLayout();
+        titles_.insert(key, made);
+        layout = titles_.object(key);
+        if (!layout)
+            return;
+    }
+    // As drawText does, a text larger than its box is cut to it: a line with a fallback font (a
+    // Chinese title) is higher than the font's own.
+    const bool larger = layout->boundingRect().height() > box.height() ||
+                        (layout->lineCount() > 0 && layout->lineAt(0).naturalTextWidth() > box.width());
+    if (larger) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    layout->draw(&painter, box.topLeft());
+    if (larger)
+        painter.restore();
+}
+
+void GameTileDelegate::fillBox(QPainter& painter, const QRect& box, qreal radius, const QColor& color) const
+{
+    if (!color.isValid() || color.alpha() == 0 || box.isEmpty())
+        return;
+    if (radius <= 0) {
+        painter.fillRect(box, color);
+        return;
+    }
+    // Copied only where the copy gives the very pixels a fill would: on whole device pixels,
+    // neither turned nor mirrored.
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(QRectF(box));
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0 ||
+        !wholePixels(onDevice.x()) || !wholePixels(onDevice.y()) || !wholePixels(onDevice.width()) ||
+        !wholePixels(onDevice.height())) {
+        fillRounded(painter, box, radius, color);
+        return;
+    }
+    const QSize size = onDevice.size().toSize();
+    const QString key = QStringLiteral("%1x%2|%3|%4x%5|%6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(radius)
+                            .arg(device.m11())
+                            .arg(device.m22())
+                            .arg(color.rgba());
+    auto it = boxes_.constFind(key);
+    if (it == boxes_.cend()) {
+        if (boxes_.size() >= kKeptBoxes)
+            boxes_.clear();
+        QImage made(size, QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter p(&made);
+        p.scale(device.m11(), device.m22());
+        fillRounded(p, QRectF(QPointF(0, 0), QSizeF(box.size())), radius, color);
+        p.end();
+        it = boxes_.insert(key, made);
+    }
+    painter.drawImage(QRectF(box), *it);
+}
+
 bool GameTileDelegate::paintPicture(QPainter& painter, const QRect& box, const QString& url, BoxFit fit,
                                     qreal radius, const QColor& loading, const QString& failedAsset, qreal dpr,
                                     QSize decodeBox) const
@@ -162,7 +262,7 @@ bool GameTileDelegate::paintPicture(QPainter& painter, const QRect& box, const Q
         return true;
     }
     case TileImages::Status::loading:
-        fillRounded(painter, box, radius, loading);
+        fillBox(painter, box, radius, loading);
         return true;
     case TileImages::Status::failed:
         break;
@@ -208,7 +308,7 @@ void GameTileDelegate::paintTile(QPainter& painter, const QStyleOptionViewItem& 
     picture = tilePictureRect(option.rect);
     const QString url = game.imgUrl();
     if (url.isEmpty() && t.noAddressFill.isValid()) {
-        fillRounded(painter, picture, t.imageRadius, t.noAddressFill);
+        fillBox(painter, picture, t.imageRadius, t.noAddressFill);
         return;  // and no title
     }
     paintPicture(painter, picture, url, t.imageFit, t.imageRadius, t.loadingColor, t.failedAsset, dpr);
@@ -218,8 +318,7 @@ void GameTileDelegate::paintTile(QPainter& painter, const QStyleOptionViewItem& 
     const QRect title(option.rect.left(), picture.bottom() + 1 + t.titleGap, option.rect.width(), fm.height());
     painter.setFont(tileFont_);
     painter.setPen(t.titleColor);
-    painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop,
-                     fm.elidedText(game.title.value_or(QString()), Qt::ElideRight, title.width()));
+    drawTitle(painter, tileFont_, title, Qt::AlignHCenter, game.title.value_or(QString()));
 }
 
 void GameTileDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option, const Game& game,
@@ -241,17 +340,17 @@ void GameTileDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& o
                            && paintPicture(painter, card, url, BoxFit::contain, r.cardRadius, r.loadingColor,
                                            r.failedAsset, dpr, pictureCardBox(card.width()));
         if (!shown) {
-            fillRounded(painter, card, r.cardRadius, r.cardColor);
+            fillBox(painter, card, r.cardRadius, r.cardColor);
             painter.drawText(card, Qt::AlignCenter, fm.elidedText(title, Qt::ElideRight, card.width()));
         }
         return;
     }
-    fillRounded(painter, card, r.cardRadius, r.cardColor);
+    fillBox(painter, card, r.cardRadius, r.cardColor);
     if (!url.isEmpty())
         paintPicture(painter, picture, url, r.imageFit, r.imageRadius, r.loadingColor, r.failedAsset, dpr);
     const int left = picture.right() + 1 + r.titleGap;
     const QRect text(left, card.top() + r.titleTop, std::max(0, card.right() - left), fm.height());
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(title, Qt::ElideRight, text.width()));
+    drawTitle(painter, rowFont_, text, Qt::AlignLeft, title);
 }
 
 QSize GameTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -15,9 +15,12 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>
+#include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QTextLayout>
 #include <functional>
 
 namespace engine {
@@ -89,6 +92,15 @@ private:
                       const QColor& loading, const QString& failedAsset, qreal dpr, QSize decodeBox = {}) const;
     QSize pictureCardBox(int cardWidth) const;
     QPixmap failedPixmap(const QString& asset, const QSize& size, qreal dpr) const;
+    // `title` elided to the width of `box` and drawn there as QPainter::drawText draws it with
+    // `alignment` (a horizontal one, at the top), from a layout kept for the next frames: a drag
+    // paints every tile on screen again at each frame, and shaping their titles anew each time was
+    // the largest part of it.
+    void drawTitle(QPainter& painter, const QFont& font, const QRect& box, Qt::Alignment alignment,
+                   const QString& title) const;
+    // A box of one colour with rounded corners: filled once at its size and then copied, the same
+    // pixels for a fraction of the time (the box of every tile still loading, at each frame).
+    void fillBox(QPainter& painter, const QRect& box, qreal radius, const QColor& color) const;
 
     TileImages* images_;
     GameGridStyle style_;
@@ -97,6 +109,8 @@ private:
     QFont tileFont_;
     QFont rowFont_;
     mutable QHash<QString, QPixmap> failedPixmaps_;  // by asset and size
+    mutable QCache<QString, QTextLayout> titles_;     // by font, direction, width and title
+    mutable QHash<QString, QImage> boxes_;            // by size, radius and colour, in device pixels
 };
 
 class GameGrid : public ListView {
