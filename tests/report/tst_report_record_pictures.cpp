@@ -160,6 +160,36 @@ private slots:
         QVERIFY(panelOpen(frame));
         QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_panel")));
     }
+
+    // A site with as many platforms as the chips' room holds: the open panel, before any list
+    // and over one.
+    void betsOfManyPlatforms_data() { pictureSizes(); }
+    void betsOfManyPlatforms()
+    {
+        QFETCH(QSize, size);
+        RecordPictures f(size);
+        QByteArray platforms;
+        const QStringList names{"Rich88", "JILI", "Fa Chai", "JDB", "PlayStar", "AE Gaming", "PG Soft",
+                                "King Maker", "Microgaming", "Pragmatic Play", "Spadegaming", "Habanero",
+                                "CQ9", "Mega888", "918Kiss", "Joker", "Evolution", "AE Sexy", "Dream Gaming",
+                                "Ezugi", "SA Gaming", "WM Casino"};
+        for (int i = 0; i < names.size(); ++i)
+            platforms += (i ? "," : "") + QStringLiteral(R"({"game_id":%1,"title_text":{"en":"%2"}})")
+                                              .arg(100 + i).arg(names.at(i)).toUtf8();
+        f.site.answer("/Game/gamePlatform", Reply::json(R"({"code":0,"message":"","data":[)" + platforms + "]}"));
+        f.site.answer("/History/list", Reply::json(page(betRecords)));
+        kit::RecordFrame* frame = f.open(report_tab::betRecord);
+        QVERIFY(frame);
+        QTRY_COMPARE(frame->chips().size(), names.size() + 1);
+        frame->tapKindButton();
+        QVERIFY(panelOpen(frame));
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_many_empty_panel")));
+        f.apply(frame);
+        QVERIFY(frame->fetch().hasRecords());
+        frame->tapKindButton();
+        QVERIFY(panelOpen(frame));
+        QVERIFY(grabScreen(f.nav.get(), QStringLiteral("records_bet_many_panel")));
+    }
 };
 
 QTEST_MAIN(TstReportRecordPictures)

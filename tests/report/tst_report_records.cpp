@@ -76,6 +76,15 @@ bool settled(kit::RecordFrame* frame)
 
 using test_support::FakePicker;
 
+// Whether `w` lies whole inside every widget that holds it, up to `within`: none of it cut off.
+bool wholeOnScreen(QWidget* w, QWidget* within)
+{
+    QRect shown = w->rect();
+    for (QWidget* at = w; at != within && at->parentWidget(); at = at->parentWidget())
+        shown = shown.translated(at->pos()) & at->parentWidget()->rect();
+    return shown.size() == w->size();
+}
+
 kit::PagerBar* pagerOf(kit::RecordFrame* frame) { return qobject_cast<kit::PagerBar*>(frame->pager()); }
 
 }  // namespace
@@ -171,6 +180,108 @@ private slots:
     }
 
     // ---- the bets ------------------------------------------------------------------------------
+
+    // Fault: on a site with many game platforms the open panel and the list wanted more than the
+    // card's height; the list was laid over the panel's foot, its cards hid the later chips and
+    // took the tap meant for Apply, and the bets of the platform shown before stayed. With no list
+    // yet, the list's empty ground lay over Apply. Every tap here goes through the window, to whatever lies on top where the
+    // player taps. Chips past the panel's height limit are cut off (the panel does not scroll).
+    void applyOnTheOpenPanelLoadsTheChosenPlatform_data()
+    {
+        QTest::addColumn<bool>("listed");  // whether a page is listed when the panel opens
+        QTest::addColumn<int>("platforms");
+        QTest::newRow("bets listed") << true << 22;
+        QTest::newRow("no list yet") << false << 22;
+        QTest::newRow("no list yet, more chips than the panel holds") << false << 40;
+    }
+    void applyOnTheOpenPanelLoadsTheChosenPlatform()
+    {
+        QFETCH(bool, listed);
+        QFETCH(int, platforms);
+        RecordsFixture f;
+        f.everyTab();
+        QStringList names{"Rich88", "JILI", "Fa Chai", "JDB", "PlayStar", "AE Gaming", "PG Soft",
+                          "King Maker", "Microgaming", "Pragmatic Play", "Spadegaming", "Habanero",
+                          "CQ9", "Mega888", "918Kiss", "Joker", "Evolution", "AE Sexy", "Dream Gaming", "Ezugi"};
+        while (names.size() < platforms)
+            names << QStringLiteral("Provider %1").arg(names.size() + 1);
+        QByteArray list;
+        for (int i = 0; i < names.size(); ++i)
+            list += (i ? "," : "") + QStringLiteral(R"({"game_id":%1,"title_text":{"en":"%2"}})")
+                                         .arg(100 + i).arg(names.at(i)).toUtf8();
+        f.site.answer("/Game/gamePlatform", Reply::json(R"({"code":0,"message":"","data":[)" + list + "]}"));
+        const auto bets = [](int platform, const QByteArray& game) {
+            QByteArray rows;
+            for (int i = 0; i < 10; ++i)
+                rows += (i ? "," : "") + QStringLiteral(R"({"order_id":"B%1%2","game_platform_id":%1,"game_name":"%3",)"
+                                                        R"("bet_time":1715740000,"status":1,"reward_time":1715740100,"status_text":{"en":"Settled"},)"
+                                                        R"("total_bet":"1.00","payout":"3.00","winlost":"2.00"})")
+                                             .arg(platform).arg(i).arg(QString::fromUtf8(game)).toUtf8();
+            return pageReply(1, 5, rows);
+        };
+        f.site.answer("/History/list", Reply::json(bets(100, "Crystal Spins")));
+
+        ReportDialog* dialog = f.openDialog(report_tab::betRecord);
+        QTRY_COMPARE(dialog->listFraction(), 0.0);
+        auto* tab = qobject_cast<ReportBetRecord*>(dialog->tabView());
+        QVERIFY(tab);
+        kit::RecordFrame* frame = tab->frame();
+        QTRY_VERIFY(tab->records().filter().platforms().has_value());
+        QWidget* window = f.nav.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // What lies on top where the player sees the middle of `target`.
+        const auto onTop = [window](QWidget* target) -> QString {
+            const QPoint at = target->mapTo(window, target->rect().center());
+            QWidget* hit = window->childAt(at);
+            if (hit == target || target->isAncestorOf(hit))
+                return QString();
+            return hit ? QString::fromLatin1(hit->metaObject()->className()) + "/" + hit->objectName()
+                       : QStringLiteral("nothing");
+        };
+        const auto tapOnScreen = [window](QWidget* target) {
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+        };
+
+        if (listed) {
+            frame->tapApply();
+            QTRY_COMPARE(f.site.count("/History/list"), 1);
+            QVERIFY(settled(frame));
+            QTRY_COMPARE(frame->panelFraction(), 0.0);
+            QVERIFY(frame->fetch().hasRecords());
+        }
+        QCOMPARE(onTop(frame->kindButton()), QString());
+        tapOnScreen(frame->kindButton());
+        QTRY_COMPARE(frame->panelFraction(), 1.0);
+        QCOMPARE(chipTitles(frame).size(), names.size() + 1);
+        // The panel lies above the list: no card over a chip that is not cut off, nor over Apply,
+        // which lies whole inside the card.
+        QVERIFY(wholeOnScreen(frame->applyButton(), frame));
+        QCOMPARE(onTop(frame->applyButton()), QString());
+        QVERIFY(wholeOnScreen(frame->chips().at(2), frame));
+        int whole = 0;
+        for (QWidget* chip : frame->chips()) {
+            if (!wholeOnScreen(chip, frame))
+                continue;
+            ++whole;
+            QCOMPARE(onTop(chip), QString());
+        }
+        QVERIFY(whole > 20);
+        tapOnScreen(frame->chips().at(2));
+        QTRY_COMPARE(textOf(frame->kindButton()), QStringLiteral("JILI"));
+        f.site.answer("/History/list", Reply::json(bets(101, "Golden Empire")));
+        const int before = f.site.count("/History/list");
+        QCOMPARE(onTop(frame->applyButton()), QString());
+        tapOnScreen(frame->applyButton());
+        QTRY_COMPARE(f.site.count("/History/list"), before + 1);
+        QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=101&range=0"));
+        QVERIFY(settled(frame));
+        QTRY_COMPARE(frame->panelFraction(), 0.0);
+        const auto* rows = rowsOf<kit::BetRows>(frame);
+        QVERIFY(rows);
+        QCOMPARE(rows->rowCount(), 10);
+        for (const BetRecord& bet : rows->records())
+            QCOMPARE(bet.gamePlatformId, qint64(101));
+    }
 
     // ---- the pager and the failures ----------------------------------------------------------
 

@@ -292,6 +292,11 @@ RecordFrame::RecordFrame(RecordFetch& fetch, QAbstractItemModel* rows, QAbstract
         panel_->setParent(body_);
         backdrop_->hide();
     } else {
+        // The open panel takes its height first and the list what is left, down to nothing: a
+        // list that kept a height of its own was laid over the panel's foot, hid the last chips
+        // and took the taps meant for Apply.
+        bodyBox->setSizeConstraint(QLayout::SetNoConstraint);
+        body_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
         column->addWidget(panel_);
         column->addWidget(body_, 1);
     }
