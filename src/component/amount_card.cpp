@@ -7,6 +7,7 @@
 #include "kit/asset_picture.h"
 #include "flows/balance_line.h"
 #include "kit/level_mark.h"
+#include "kit/on_screen.h"
 #include "kit/spinner.h"
 #include "kit/tappable.h"
 #include "flows/wallet_card.h"
@@ -53,11 +54,10 @@ public:
         pulse_.setDuration(st.giftPulseMs);
         pulse_.setLoopCount(-1);
         connect(&pulse_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        kit::playWhileOnScreen(this, &pulse_);
     }
 
 protected:
-    void showEvent(QShowEvent*) override { pulse_.start(); }
-    void hideEvent(QHideEvent*) override { pulse_.stop(); }
     void paintEvent(QPaintEvent*) override
     {
         const auto& st = originStyles().amountCard;
@@ -66,7 +66,7 @@ protected:
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const qreal scale = pulse_.state() == QAbstractAnimation::Running ? pulse_.currentValue().toReal() : 1.0;
+        const qreal scale = pulse_.state() != QAbstractAnimation::Stopped ? pulse_.currentValue().toReal() : 1.0;
         const QSizeF own = QSizeF(gift.size()) / gift.devicePixelRatio();
         const qreal w = st.giftWidth * scale;
         const qreal h = own.isEmpty() ? w : w * own.height() / own.width();

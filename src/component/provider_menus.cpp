@@ -3,6 +3,7 @@
 #include "component/origin_style.h"
 #include "engine/asset_paint.h"
 #include "engine/network_image.h"
+#include "kit/on_screen.h"
 #include "kit/shapes.h"
 #include "util/theme/theme_manager.h"
 
@@ -258,6 +259,8 @@ AnimatedGmRow::AnimatedGmRow(QWidget* parent)
     pulse_->setEndValue(1.0);
     pulse_->setDuration(pm.pulseMs);
     pulse_->setLoopCount(-1);
+    // The pulse runs while the row can be seen.
+    onScreen_ = new kit::OnScreen(this, [this](bool onScreen) { playPulse(onScreen); });
     connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         const auto& pm = originStyles().providerMenu;
         AnimatedMenuItem* item = items_.value(selected_);
@@ -301,6 +304,18 @@ void AnimatedGmRow::setPlatforms(QList<GameCatagory> platforms)
     rebuild();
 }
 
+void AnimatedGmRow::playPulse(bool onScreen)
+{
+    if (!onScreen || !items_.value(selected_)) {
+        if (pulse_->state() == QAbstractAnimation::Running)
+            pulse_->pause();
+    } else if (pulse_->state() == QAbstractAnimation::Paused) {
+        pulse_->resume();
+    } else if (pulse_->state() == QAbstractAnimation::Stopped) {
+        pulse_->start();
+    }
+}
+
 void AnimatedGmRow::rebuild()
 {
     const auto& pm = originStyles().providerMenu;
@@ -326,8 +341,7 @@ void AnimatedGmRow::rebuild()
     row_->adjustSize();
     setFixedHeight(itemSize());
     placeArrows();
-    if (items_.value(selected_))
-        pulse_->start();
+    playPulse(onScreen_->isOnScreen());
     built_ = true;
 }
 

@@ -17,6 +17,9 @@
 
 class QScrollArea;
 class QVariantAnimation;
+namespace kit {
+class OnScreen;
+}
 namespace engine {
 class NetworkImage;
 }
@@ -114,6 +117,7 @@ protected:
 
 private:
     void rebuild();
+    void playPulse(bool onScreen);
     void placeArrows();
     void scrollTo(int offset);
 
@@ -128,6 +132,7 @@ private:
     QWidget* right_;
     QVariantAnimation* scrolling_;
     QVariantAnimation* pulse_;
+    kit::OnScreen* onScreen_ = nullptr;
 };
 
 class TopTabsItem : public kit::Tappable<QWidget> {

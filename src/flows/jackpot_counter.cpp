@@ -180,8 +180,16 @@ void JackpotCounter::startCount(double figure)
     countStartMs_ = clock_.nowMs();
     lastFigure_ = figure;
     hasFigure_ = true;
-    frameTimer_->startRepeating(kFrameMs);
+    drawFrames();
     emit figureChanged();
+}
+
+void JackpotCounter::drawFrames()
+{
+    if (shown_ && isCounting())
+        frameTimer_->startRepeating(kFrameMs);
+    else
+        frameTimer_->stop();
 }
 
 void JackpotCounter::frame()
@@ -189,6 +197,22 @@ void JackpotCounter::frame()
     if (!isCounting())
         frameTimer_->stop();
     emit figureChanged();
+}
+
+void JackpotCounter::setShown(bool shown)
+{
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    drawFrames();
+    // Shown again: the figure where the count has got to meanwhile.
+    if (shown_ && hasFigure_)
+        emit figureChanged();
+}
+
+bool JackpotCounter::isDrawingFrames() const
+{
+    return frameTimer_->isActive();
 }
 
 }  // namespace kit

@@ -7,7 +7,8 @@
 // a tap. The views draw text() (or prefix() and digits()) whenever figureChanged() fires.
 //
 // The cycle: the first request after firstDelayMs, then after each reply restMs + pauseMs until
-// the next. A tick that finds a game open sends nothing and waits a whole cycle again, so the
+// the next. A count draws no frames while its view is out of sight. A tick that finds a game
+// open sends nothing and waits a whole cycle again, so the
 // figures come back once the game is closed. One request at most is in flight; its answer is
 // dropped when the counter is gone or has moved to another platform. The timers belong to the
 // counter: nothing runs after it is destroyed.
@@ -103,6 +104,14 @@ public:
     // once and counted from 0.98 of it. Nothing while no provider is known.
     void showNextProvider();
 
+    // Whether the figure is on screen (its view tells). Out of sight a count draws no frames:
+    // the figure follows the clock, so a view shown again takes up the count where it has got
+    // to. The requests go on as the cycle says.
+    void setShown(bool shown);
+    bool isShown() const { return shown_; }
+    // Whether frames of a count are being drawn now.
+    bool isDrawingFrames() const;
+
 signals:
     // A new figure began counting, a frame of the count passed, or the figure went.
     void figureChanged();
@@ -115,6 +124,7 @@ private:
     void takeReply(const QList<JackpotValue>& values, std::optional<qint64> askedFor);
     void startCount(double figure);
     void frame();
+    void drawFrames();
 
     Settings settings_;
     Request request_;
@@ -124,6 +134,8 @@ private:
     // A new cycle's request drops the answer of the one before.
     Purpose fetches_{this};
     bool inFlight_ = false;
+
+    bool shown_ = true;
 
     bool hasFigure_ = false;
     std::optional<double> lastFigure_;  // where the next count begins; none: the first figure

@@ -1,5 +1,6 @@
 #include "kit/carousel.h"
 
+#include "kit/on_screen.h"
 #include "kit/page_cycle.h"
 #include "kit/shapes.h"
 
@@ -95,6 +96,13 @@ Carousel::Carousel(Settings settings, engine::Clock& clock, QWidget* parent)
             settle(incoming_);
     });
     connect(cycle_, &PageCycle::currentChanged, this, &Carousel::onCycle);
+    // The automatic turns wait while the carousel cannot be seen (under a page or a dialog, in a
+    // minimised window); a turn under way ends where it was going.
+    onScreen_ = new OnScreen(this, [this](bool onScreen) {
+        play(onScreen);
+        if (!onScreen && incoming_ >= 0 && !pressed_)
+            settle(incoming_);
+    });
     setCursor(Qt::PointingHandCursor);
     if (settings_.controls.shown) {
         controls_ = new ControlsOverlay(this);
@@ -291,7 +299,7 @@ void Carousel::place()
 
 void Carousel::play(bool on)
 {
-    if (on && isVisible() && !pressed_ && !interacted_)
+    if (on && onScreen_->isOnScreen() && !pressed_ && !interacted_)
         cycle_->start();
     else
         cycle_->stop();

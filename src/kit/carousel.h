@@ -24,6 +24,7 @@ class QVariantAnimation;
 
 namespace kit {
 
+class OnScreen;
 class PageCycle;
 
 class Carousel : public QWidget {
@@ -76,7 +77,7 @@ public:
     QRect forwardArrowRect() const;
     // Whether the player has stopped the automatic turns for good.
     bool interactedWith() const { return interacted_; }
-    // Whether the automatic turns run (shown, not pressed, more than one page).
+    // Whether the automatic turns run (on screen, not pressed, more than one page).
     bool isPlaying() const;
 
     // The running turn (nullptr between turns); tests finish it.
@@ -106,6 +107,7 @@ private:
     void step(int direction);
 
     Settings settings_;
+    OnScreen* onScreen_ = nullptr;
     QWidget* controls_ = nullptr;
     bool interacted_ = false;
     QList<QWidget*> pages_;

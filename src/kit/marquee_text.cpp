@@ -1,5 +1,7 @@
 #include "kit/marquee_text.h"
 
+#include "kit/on_screen.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -16,6 +18,9 @@ MarqueeText::MarqueeText(TextStyle style, Settings settings, QWidget* parent)
     frames_->setInterval(settings_.frameMs);
     frames_->setTimerType(Qt::PreciseTimer);
     connect(frames_, &QTimer::timeout, this, [this] { advanceTo(elapsed_.elapsed()); });
+    // It moves only while the player can see it: not in a hidden tab, under a page or a dialog,
+    // nor in a minimised window.
+    new OnScreen(this, [this](bool onScreen) { run(onScreen); });
 }
 
 MarqueeText::~MarqueeText() = default;
@@ -141,13 +146,21 @@ void MarqueeText::showEvent(QShowEvent*)
 {
     if (strip_.isNull() || !qFuzzyCompare(strip_.devicePixelRatio(), devicePixelRatioF()))
         makeStrip();
-    elapsed_.restart();
-    frames_->start();
 }
 
-void MarqueeText::hideEvent(QHideEvent*)
+void MarqueeText::run(bool on)
 {
-    frames_->stop();
+    if (on == frames_->isActive())
+        return;
+    if (on) {
+        // A round starts again when the text comes back into sight.
+        elapsed_.restart();
+        offset_ = 0;
+        frames_->start();
+    } else {
+        frames_->stop();
+    }
+    update();
 }
 
 void MarqueeText::resizeEvent(QResizeEvent*)

@@ -5,7 +5,8 @@
 // both edges faded while it runs. Speed, gap, ramp and fade are settings. The text is drawn
 // from a picture made once per text and look, so a frame costs one blit and a fade.
 //
-// It moves only while shown; its frame timer belongs to it and ends with it.
+// It moves only while the player can see it (kit::OnScreen); its frame timer belongs to it and
+// ends with it.
 
 #include "kit/style.h"
 
@@ -55,11 +56,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void makeStrip();
+    void run(bool on);
 
     TextStyle style_;
     Settings settings_;

@@ -4,6 +4,7 @@
 #include "component/origin_style.h"
 #include "engine/navigator.h"
 #include "kit/fit_text.h"
+#include "kit/on_screen.h"
 #include "kit/picture_button.h"
 #include "util/layout_util.h"
 
@@ -153,6 +154,10 @@ AnimatedNumber::AnimatedNumber(kit::JackpotCounter::Settings settings, bool bann
         }
         figure_->update();
     });
+    // Out of sight (a hidden tab, a page or a dialog over it, a minimised window) the count
+    // draws nothing.
+    auto* onScreen = new kit::OnScreen(this, [this](bool shown) { counter_->setShown(shown); });
+    counter_->setShown(onScreen->isOnScreen());
     place();
 }
 

@@ -4,6 +4,7 @@
 #include "component/origin_style.h"
 #include "engine/assets.h"
 #include "engine/network_image.h"
+#include "kit/on_screen.h"
 #include "services/auth_manager.h"
 #include "util/layout_util.h"
 
@@ -51,7 +52,7 @@ JpBanner::JpBanner(Look look, qint64 platformId, GameCatagory catagory, std::opt
             bounceOffset_ = value.toReal();
             place();
         });
-        bounce_->start();
+        kit::playWhileOnScreen(this, bounce_);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "malaysia_app/lobby/ani_number.h"
 
 #include "kit/fit_text.h"
+#include "kit/on_screen.h"
 #include "kit/paint.h"
 #include "malaysia_app/style/my_style.h"
 #include "util/type_util.h"
@@ -98,6 +99,10 @@ AniNumber::AniNumber(kit::JackpotCounter::Request request, engine::Clock& clock,
         update();
     });
     connect(counter_, &kit::JackpotCounter::providerChanged, this, &AniNumber::showProvider);
+    // Out of sight the count draws nothing (a dialog over the home page, a page pushed over it,
+    // a minimised window).
+    auto* onScreen = new kit::OnScreen(this, [this](bool shown) { counter_->setShown(shown); });
+    counter_->setShown(onScreen->isOnScreen());
     showProvider();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/image_decode.h"
 #include "flows/game_launcher.h"
+#include "kit/on_screen.h"
 #include "malaysia_app/lobby/my_launch.h"
 #include "malaysia_app/style/my_style.h"
 
@@ -117,6 +118,14 @@ GameListGridview::GameListGridview(QWidget* parent)
     twinkle_->setSingleShot(true);
     connect(twinkle_, &QTimer::timeout, this, &GameListGridview::nextTwinkle);
     connect(&Twinkles::shared(), &Twinkles::decoded, this, &GameListGridview::twinklesDecoded);
+    // Twinkling only while the grid can be seen: not in a hidden hall, under a dialog or a page,
+    // nor in a minimised window.
+    onScreen_ = new kit::OnScreen(this, [this](bool onScreen) {
+        if (!onScreen)
+            twinkle_->stop();
+        else if (twinkleFrame() >= 0 && !twinkle_->isActive())
+            twinkle_->start(twinkles_->delay(frame_));
+    });
 }
 
 GameListGridview::~GameListGridview() = default;
@@ -144,7 +153,7 @@ void GameListGridview::twinklesDecoded(const QSize& size, const std::shared_ptr<
     if (twinkleFrame() < 0)
         return;
     frame_ %= twinkles_->count();
-    if (isVisible() && !twinkle_->isActive())
+    if (onScreen_->isOnScreen() && !twinkle_->isActive())
         twinkle_->start(twinkles_->delay(frame_));
     viewport()->update();
 }
@@ -180,18 +189,9 @@ void GameListGridview::paintSpark(QPainter& painter, const kit::TileInfo& tile)
     painter.drawImage(QRectF(tile.cell.topLeft(), QSizeF(shown) / dpr), frame, QRectF(QPointF(0, 0), QSizeF(shown)));
 }
 
-void GameListGridview::showEvent(QShowEvent* event)
+bool GameListGridview::isTwinkling() const
 {
-    kit::GameGrid::showEvent(event);
-    // Twinkling only while the grid can be seen.
-    if (twinkleFrame() >= 0)
-        twinkle_->start(twinkles_->delay(frame_));
-}
-
-void GameListGridview::hideEvent(QHideEvent* event)
-{
-    kit::GameGrid::hideEvent(event);
-    twinkle_->stop();
+    return twinkle_->isActive();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@ class QTimer;
 struct TwinkleFrames;
 namespace kit {
 class GameLauncher;
+class OnScreen;
 }
 
 class GameListGridview : public kit::GameGrid {
@@ -32,10 +33,8 @@ public:
     static QString sparkAt(int position, int columns);
     // The twinkles' frame shown now; -1 until their frames are decoded.
     int twinkleFrame() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // Whether the twinkles move on to their next frames.
+    bool isTwinkling() const;
 
 private:
     void paintSpark(QPainter& painter, const kit::TileInfo& tile);
@@ -47,6 +46,7 @@ private:
     // The twinkles' frames are decoded off the GUI thread at the size the cells are drawn at, and
     // shared by every grid that draws them at that size; each grid runs its own timer over them.
     QTimer* twinkle_;
+    kit::OnScreen* onScreen_ = nullptr;
     int frame_ = 0;
     // The frames at the size of the largest cell drawn (device pixels); a narrower cell (the
     // columns' widths differ by a pixel) shows the frame's start. Drawing then copies pixels: a

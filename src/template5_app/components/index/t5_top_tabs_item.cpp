@@ -1,6 +1,7 @@
 #include "template5_app/components/index/t5_top_tabs_item.h"
 
 #include "engine/asset_paint.h"
+#include "kit/on_screen.h"
 #include "template5_app/t5_style.h"
 #include "util/layout_util.h"
 
@@ -27,6 +28,24 @@ T5TopTabsItem::T5TopTabsItem(bool selected, TopGameCatagory catagory, std::funct
         connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
             scale_ = value.toReal();
             update();
+        });
+        // It breathes while the tab can be seen, and holds its breath otherwise.
+        onScreen_ = new kit::OnScreen(this, [this](bool onScreen) { breathe(onScreen); });
+    }
+}
+
+void T5TopTabsItem::breathe(bool onScreen)
+{
+    if (!onScreen) {
+        if (pulse_->state() == QAbstractAnimation::Running)
+            pulse_->pause();
+    } else if (pulse_->state() == QAbstractAnimation::Paused) {
+        pulse_->resume();
+    } else if (pulse_->state() == QAbstractAnimation::Stopped) {
+        // The first breath after the short rest, if the tab is still in sight then.
+        QTimer::singleShot(t5Styles().hallTabs.pulseDelayMs, pulse_, [this] {
+            if (onScreen_->isOnScreen() && pulse_->state() == QAbstractAnimation::Stopped)
+                pulse_->start();
         });
     }
 }
@@ -60,8 +79,6 @@ void T5TopTabsItem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setFixedSize(sizeHint());
-    if (pulse_ && pulse_->state() != QAbstractAnimation::Running)
-        QTimer::singleShot(t5Styles().hallTabs.pulseDelayMs, pulse_, [pulse = pulse_] { pulse->start(); });
 }
 
 void T5TopTabsItem::paintEvent(QPaintEvent*)

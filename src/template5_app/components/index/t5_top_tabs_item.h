@@ -12,6 +12,9 @@
 #include <functional>
 
 class QVariantAnimation;
+namespace kit {
+class OnScreen;
+}
 
 class T5TopTabsItem : public kit::Tappable<QWidget> {
     Q_OBJECT
@@ -35,8 +38,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void breathe(bool onScreen);
+
     bool selected_;
     TopGameCatagory catagory_;
     QVariantAnimation* pulse_ = nullptr;
+    kit::OnScreen* onScreen_ = nullptr;
     qreal scale_ = 1;
 };
