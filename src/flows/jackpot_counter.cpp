@@ -180,6 +180,7 @@ void JackpotCounter::startCount(double figure)
     countStartMs_ = clock_.nowMs();
     lastFigure_ = figure;
     hasFigure_ = true;
+    framed_ = digits();
     drawFrames();
     emit figureChanged();
 }
@@ -196,6 +197,11 @@ void JackpotCounter::frame()
 {
     if (!isCounting())
         frameTimer_->stop();
+    // A frame that would draw the same text again draws nothing.
+    const QString shown = digits();
+    if (shown == framed_)
+        return;
+    framed_ = shown;
     emit figureChanged();
 }
 
@@ -205,9 +211,10 @@ void JackpotCounter::setShown(bool shown)
         return;
     shown_ = shown;
     drawFrames();
-    // Shown again: the figure where the count has got to meanwhile.
-    if (shown_ && hasFigure_)
+    if (shown_ && hasFigure_ && digits() != framed_) {
+        framed_ = digits();
         emit figureChanged();
+    }
 }
 
 bool JackpotCounter::isDrawingFrames() const

@@ -7,8 +7,8 @@
 // a tap. The views draw text() (or prefix() and digits()) whenever figureChanged() fires.
 //
 // The cycle: the first request after firstDelayMs, then after each reply restMs + pauseMs until
-// the next. A count draws no frames while its view is out of sight. A tick that finds a game
-// open sends nothing and waits a whole cycle again, so the
+// the next. A count draws a frame only when the text it shows changes, and none while its view
+// is out of sight. A tick that finds a game open sends nothing and waits a whole cycle again, so the
 // figures come back once the game is closed. One request at most is in flight; its answer is
 // dropped when the counter is gone or has moved to another platform. The timers belong to the
 // counter: nothing runs after it is destroyed.
@@ -113,7 +113,8 @@ public:
     bool isDrawingFrames() const;
 
 signals:
-    // A new figure began counting, a frame of the count passed, or the figure went.
+    // A new figure began counting, a frame of the count changed the text shown, or the figure
+    // went.
     void figureChanged();
     void providerChanged();
 
@@ -136,6 +137,7 @@ private:
     bool inFlight_ = false;
 
     bool shown_ = true;
+    QString framed_;  // the text the last frame showed
 
     bool hasFigure_ = false;
     std::optional<double> lastFigure_;  // where the next count begins; none: the first figure

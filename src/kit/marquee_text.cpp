@@ -30,6 +30,7 @@ void MarqueeText::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    width_ = QFontMetricsF(style_.font()).horizontalAdvance(text_);
     makeStrip();
     // A new text starts a new round.
     elapsed_.restart();
@@ -65,7 +66,7 @@ qint64 MarqueeText::roundMs(qreal roundLength, const Settings& settings)
 
 qreal MarqueeText::textWidth() const
 {
-    return QFontMetricsF(style_.font()).horizontalAdvance(text_);
+    return width_;
 }
 
 bool MarqueeText::isRunning() const
@@ -77,8 +78,14 @@ void MarqueeText::advanceTo(qint64 elapsedMs)
 {
     const qreal length = textWidth() + settings_.gap;
     const qint64 period = roundMs(length, settings_);
-    offset_ = period > 0 ? offsetAt(elapsedMs % period, settings_) : 0;
-    update();
+    const qreal offset = period > 0 ? offsetAt(elapsedMs % period, settings_) : 0;
+    // At 30 pixels a second most frames would draw the text where it already stands: only a
+    // move to another device pixel is drawn.
+    const qreal dpr = devicePixelRatioF();
+    const bool moved = qRound(offset * dpr) != qRound(offset_ * dpr);
+    offset_ = offset;
+    if (moved)
+        update();
 }
 
 QSize MarqueeText::sizeHint() const

@@ -65,6 +65,7 @@ private:
     TextStyle style_;
     Settings settings_;
     QString text_;
+    qreal width_ = 0;  // the text's
     QPixmap strip_;  // the text once, at the device's pixel ratio
     QImage frame_;   // the row drawn before its edges fade
     qreal offset_ = 0;

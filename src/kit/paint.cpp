@@ -139,6 +139,52 @@ QImage blurredShadow(const QPainterPath& path, const QColor& color, qreal blurRa
     return out;
 }
 
+qreal shadowReach(qreal blurRadius)
+{
+    const qreal sigma = blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0;
+    return qCeil(sigma * 3) + 1;
+}
+
+QImage blurredShadow(const QList<QPainterPath>& paths, const QColor& color, qreal blurRadius, QPointF* origin,
+                     qreal dpr)
+{
+    const qreal sigma = blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0;
+    const qreal margin = shadowReach(blurRadius);
+    QRectF bounds;
+    for (const QPainterPath& path : paths)
+        bounds = bounds.united(path.boundingRect());
+    bounds.adjust(-margin, -margin, margin, margin);
+    // On whole device pixels, so that the picture drawn at `origin` lies exactly where the
+    // shapes would have been filled.
+    const QPointF topLeft(std::floor(bounds.left() * dpr) / dpr, std::floor(bounds.top() * dpr) / dpr);
+    const QSize px(qCeil((bounds.right() - topLeft.x()) * dpr) + 1, qCeil((bounds.bottom() - topLeft.y()) * dpr) + 1);
+    QImage mask(px, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.scale(dpr, dpr);
+        mp.translate(-topLeft);
+        for (const QPainterPath& path : paths)
+            mp.fillPath(path, Qt::black);
+    }
+    blurPass(mask, sigma * dpr, true);
+    blurPass(mask, sigma * dpr, false);
+    QImage out(px, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < px.height(); ++y) {
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < px.width(); ++x) {
+            const int a = qAlpha(m[x]) * color.alpha() / 255;
+            o[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a));
+        }
+    }
+    out.setDevicePixelRatio(dpr);
+    if (origin)
+        *origin = topLeft;
+    return out;
+}
+
 QPainterPath roundedInside(const QRectF& rect, qreal radius, qreal borderWidth) {
     QPainterPath path;
     const qreal h = borderWidth / 2;

@@ -47,6 +47,13 @@ void outlineRounded(QPainter& p, const QRectF& box, qreal radius, const QColor& 
 // the shadow under the path.
 QImage blurredShadow(const QPainterPath& path, const QColor& color, qreal blurRadius, QPointF* origin,
                      qreal devicePixelRatio = 1.0);
+// The same for the shape that `paths` make together (each filled in turn, which costs far less
+// than uniting them as paths first), its picture placed on whole device pixels. A blur radius of
+// 0 gives the shape itself in `color`.
+QImage blurredShadow(const QList<QPainterPath>& paths, const QColor& color, qreal blurRadius, QPointF* origin,
+                     qreal devicePixelRatio = 1.0);
+// How far a shadow of that blur radius reaches beyond its shape.
+qreal shadowReach(qreal blurRadius);
 
 // A tick drawn on the 24-unit grid of an icon glyph, `size` wide, centred on `center`.
 void drawCheckMark(QPainter& p, QPointF center, qreal size, const QColor& color);

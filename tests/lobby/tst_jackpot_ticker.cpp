@@ -3,13 +3,16 @@
 // nothing is asked once it is gone.
 
 #include "doubles/manual_clock.h"
+#include "kit/paint.h"
 #include "malaysia_app/lobby/ani_number.h"
+#include "malaysia_app/style/my_style.h"
 #include "services/game_manager.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QtTest>
 
 using test_support::Reply;
@@ -141,6 +144,69 @@ private slots:
         clock->advance(120000);
         QCOMPARE(askingNow(), 0);
         QCOMPARE(asked(), 1);
+    }
+
+    // A count draws a new text at every frame, so the figure is laid out of each character's
+    // outline and shadow made once. It must look as the text's own outline and shadow drawn
+    // whole do (the stroke and the glyphs as one shape in the outline's colour, that shape
+    // blurred and shifted under it), wherever the pen falls between pixels and at any density.
+    void theFigureLooksAsTheWholeTextDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QPointF>("shift");  // of the figure's box
+        QTest::newRow("grouped, whole pixels") << QStringLiteral("59,017.46") << 1.0 << QPointF(0, 0);
+        QTest::newRow("grouped, between pixels") << QStringLiteral("1,234,567.89") << 1.0 << QPointF(0.37, 0.61);
+        QTest::newRow("double density") << QStringLiteral("8,106.50") << 2.0 << QPointF(0.25, 0);
+        QTest::newRow("a density of 1.5") << QStringLiteral("490") << 1.5 << QPointF(0.8, 0.3);
+    }
+    void theFigureLooksAsTheWholeTextDrawn()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, dpr);
+        QFETCH(QPointF, shift);
+        const auto& tk = myStyles().lobby.ticker;
+        const QSize size(240, 60);
+        const QRectF box = QRectF(20, 15, 200, 25).translated(shift);
+        const auto canvas = [&] {
+            QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(QColor(0x4a, 0x2c, 0x7a));  // the banner's purple
+            return image;
+        };
+        QImage laid = canvas();
+        {
+            QPainter p(&laid);
+            NumPainter().paint(p, box, text, tk.textSize, dpr);
+        }
+        QImage whole = canvas();
+        {
+            const QPainterPath path = NumPainter::textPath(box, text, tk.textSize);
+            QPainterPathStroker stroker;
+            stroker.setWidth(tk.strokeWidth);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            const QPainterPath outline = stroker.createStroke(path).united(path);
+            QPointF at;
+            const QImage shadow = kit::blurredShadow(outline.translated(tk.shadowOffset, tk.shadowOffset), tk.shadow,
+                                                     tk.shadowBlur, &at, dpr);
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawImage(at, shadow);
+            p.fillPath(outline, tk.outline);
+            p.fillPath(path, tk.fill);
+        }
+        int most = 0;
+        qint64 sum = 0;
+        for (int y = 0; y < laid.height(); ++y) {
+            for (int x = 0; x < laid.width(); ++x) {
+                const QRgb a = laid.pixel(x, y), b = whole.pixel(x, y);
+                const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+                most = qMax(most, d);
+                sum += d;
+            }
+        }
+        const double mean = double(sum) / (laid.width() * laid.height());
+        QVERIFY2(most <= 40 && mean < 1.0, qPrintable(QStringLiteral("most %1, mean %2").arg(most).arg(mean)));
     }
 
     void bigFiguresAreGrouped()

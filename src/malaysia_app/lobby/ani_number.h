@@ -14,7 +14,9 @@
 #include "flows/jackpot_counter.h"
 #include "kit/tappable.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QWidget>
 
 class NumPainter {
@@ -25,11 +27,29 @@ public:
     static int fittedSize(const QString& text, int width);
     // Draws `text` of `textSize` centred in `box`.
     void paint(QPainter& painter, const QRectF& box, const QString& text, int textSize, qreal devicePixelRatio);
+    // How far the outline and the shadow reach beyond the text's box.
+    static int inkMargin();
+    // The text as a path, as `paint` fills it.
+    static QPainterPath textPath(const QRectF& box, const QString& text, int textSize);
 
 private:
-    QImage shadow_;  // the blurred outline of the last text drawn
-    QPointF shadowOrigin_;
-    QString shadowKey_;
+    // A character's outline (the stroke and the glyph together) and that outline blurred, as
+    // black masks in device pixels, each placed from the character's pen.
+    struct Ink {
+        QImage outline;
+        QPoint outlineAt;
+        QImage shadow;
+        QPoint shadowAt;
+    };
+    // A pen stands at a whole device pixel and one of these fractions of one.
+    static constexpr int kFractions = 4;
+    static constexpr int kMostInks = 256;
+
+    static QPointF penOf(const QRectF& box, const QString& text, int textSize);
+    Ink inkOf(QChar c, int textSize, qreal dpr, QPoint fraction);
+
+    QHash<quint64, Ink> inks_;  // at inkDpr_
+    qreal inkDpr_ = 0;
 };
 
 class AniNumber : public kit::Tappable<QWidget> {
@@ -62,11 +82,14 @@ protected:
 private:
     void showProvider();
     QRect figureRect() const;
+    // The figure's box with what its outline and shadow draw around it.
+    QRect inkRect() const;
     // The width the figure may take beside the logo.
     int figureRoom() const;
     void place();
 
     kit::JackpotCounter* counter_;
     QWidget* logo_ = nullptr;
+    QRect drawn_;  // where the last figure was drawn, with its ink
     NumPainter painter_;
 };
