@@ -1,0 +1,287 @@
+// Idle processor time at the home page: each layout's client is launched against the demo site,
+// left alone on its home page, and the processor time its process used over a window of 30 s is
+// read from /proc/<pid>/stat (user + system time of the process, all its threads), which does not
+// depend on how busy the rest of the machine is. The window opens once the start-up has settled
+// (10 s after the launch: the first pictures are in, the first jackpot figures have come).
+//
+// Each layout is measured logged out (a fresh home folder, nothing stored) and logged in (a
+// session token kept in the Secret Service, as a player's restored session): for that, an account
+// of the run's own is signed up on the demo site and logged in just before each launch (one
+// session per account: a log-in ends the one before). The Malaysia client logged in shows its
+// promotion slides over the home page, as a player's start does.
+//
+// Run it with a Secret Service, as a player's desktop has one:
+//     tests/platform/with-secret-service.sh build/bench/bench_idle_cpu
+// Without one the logged-in runs are left out (and every client says that it cannot keep a
+// session, a message box over its home page).
+//
+// BM_IdleCpu/offscreen runs the clients on Qt's offscreen platform; BM_IdleCpu/xcb on an X server,
+// an Xvfb the benchmark starts on a free display (the player has a display). Skipped when Xvfb
+// cannot be started.
+//
+// Counters (medians over the turns): <layout>_out_pct and <layout>_in_pct, the percentage of one
+// processor that the client used, logged out and logged in; load1, the one-minute load average
+// when the run began. Aim: at most 10 % in every layout. PELLORIN_BENCH_TURNS sets the turns (1),
+// PELLORIN_IDLE_SETTLE_MS the wait before the window (10000), PELLORIN_IDLE_WINDOW_MS the window
+// (30000). A layout whose client was not built is left out.
+//
+// The demo site is started when nothing answers on 127.0.0.1:8765. PELLORIN_MY_EXE,
+// PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs.
+#include <benchmark/benchmark.h>
+
+#include "bench_launch.h"
+#include "bench_stats.h"
+#include "platform/linux/secure_store_loader.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <unistd.h>
+
+#ifndef PELLORIN_HOST_MY
+#define PELLORIN_HOST_MY ""
+#endif
+#ifndef PELLORIN_HOST_ORIGIN
+#define PELLORIN_HOST_ORIGIN ""
+#endif
+#ifndef PELLORIN_HOST_T5
+#define PELLORIN_HOST_T5 ""
+#endif
+
+namespace {
+
+using bench_launch::Display;
+using bench_launch::loadAverage;
+using bench_launch::program;
+
+int envInt(const char* name, int fallback)
+{
+    const int value = qEnvironmentVariableIntValue(name);
+    return value > 0 ? value : fallback;
+}
+
+// The processor time `pid` has used so far (user + system, every thread), in seconds; -1 when it
+// has ended.
+double processorSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command name may hold blanks; the fields counted from 3 follow its closing parenthesis.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();  // utime, stime
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// Waits `ms` with the event loop of this process running (its network replies among them).
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A POST of `body` to the demo site; the reply's envelope, empty when none came.
+QJsonObject post(QNetworkAccessManager& network, const QString& path, const QJsonObject& body)
+{
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:8765") + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonObject envelope = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return envelope;
+}
+
+// The run's own account on the demo site, and a session of it kept where the clients read their
+// stored token.
+class Session {
+public:
+    Session() : store_(QStringLiteral("com.pellorin.app"))
+    {
+        account_ = QStringLiteral("idle%1").arg(QCoreApplication::applicationPid() % 100000000);
+    }
+
+    // Whether a Secret Service answers (a read that fails, rather than finds nothing, says no).
+    bool storeAvailable() { return !QCoro::waitFor(store_.read(QStringLiteral("token"))).failed(); }
+
+    // A fresh log-in (the account signed up first when the site does not know it: a site
+    // restarted meanwhile forgot it), its token stored; false, saying why, when either failed.
+    bool keepNewSession()
+    {
+        QString token = logIn();
+        for (int attempt = 0; token.isEmpty() && attempt < 3; ++attempt) {
+            // The site on the port may have been stopped and another started meanwhile.
+            bench_launch::ensureDemoSite();
+            post(network_, QStringLiteral("/index/register"),
+                 {{"account", account_}, {"password", password()}, {"passwordChk", password()}, {"nickname", account_}});
+            token = logIn();
+        }
+        if (token.isEmpty()) {
+            std::fprintf(stderr, "the demo site refused the log-in of %s\n", qPrintable(account_));
+            return false;
+        }
+        const platform::SecureWriteResult written = QCoro::waitFor(store_.write(QStringLiteral("token"), token));
+        if (!written.ok)
+            std::fprintf(stderr, "the session could not be stored: %s\n", qPrintable(written.error));
+        return written.ok;
+    }
+
+    void forget() { QCoro::waitFor(store_.remove(QStringLiteral("token"))); }
+
+private:
+    QString logIn()
+    {
+        const QJsonObject answer = post(network_, QStringLiteral("/Auth/Login"),
+                                        {{"account", account_}, {"password", password()}, {"platform", "iosApp"}});
+        return answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    }
+
+    static QString password() { return QStringLiteral("idle-bench-1"); }
+
+    QNetworkAccessManager network_;
+    platform::desktop::ModuleSecureStore store_;
+    QString account_;
+};
+
+struct Client {
+    const char* layout;
+    QString path;
+};
+
+// The processor share (percent of one processor) that `client` used over the window, launched
+// with a home folder of its own; -1 when it ended before.
+double idleShare(const Client& client, const Display& display, int settleMs, int windowMs)
+{
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    display.applyTo(env);
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    // A client already running for this user would take the launch over (single client).
+    env.insert(QStringLiteral("PELLORIN_INSTANCE_NAME"),
+               QStringLiteral("pellorin-idle-%1").arg(QCoreApplication::applicationPid()));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(client.path, {});
+    if (!process.waitForStarted(10000))
+        return -1;
+    wait(settleMs);
+    const double before = processorSeconds(process.processId());
+    wait(windowMs);
+    const double after = processorSeconds(process.processId());
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (before < 0 || after < 0)
+        return -1;
+    return 100.0 * (after - before) / (windowMs / 1000.0);
+}
+
+std::vector<Client> clients()
+{
+    std::vector<Client> out;
+    for (const auto& [layout, variable, path] :
+         {std::tuple{"my", "PELLORIN_MY_EXE", PELLORIN_HOST_MY}, std::tuple{"origin", "PELLORIN_ORIGIN_EXE", PELLORIN_HOST_ORIGIN},
+          std::tuple{"t5", "PELLORIN_T5_EXE", PELLORIN_HOST_T5}}) {
+        const QString built = program(variable, path);
+        if (!built.isEmpty() && QFileInfo(built).isExecutable())
+            out.push_back({layout, built});
+    }
+    return out;
+}
+
+void BM_IdleCpu(benchmark::State& state, bool onX)
+{
+    const std::optional<Display> shown = bench_launch::siteAndDisplay(state, onX);
+    if (!shown)
+        return;
+    const int settleMs = envInt("PELLORIN_IDLE_SETTLE_MS", 10000);
+    const int windowMs = envInt("PELLORIN_IDLE_WINDOW_MS", 30000);
+    const double load = loadAverage();
+    std::optional<Session> session;
+    session.emplace();
+    if (!session->storeAvailable()) {
+        session.reset();
+        std::fprintf(stderr, "no Secret Service: the logged-in runs are left out\n");
+    }
+    std::map<std::string, std::vector<double>> series;
+    for (auto _ : state) {
+        for (const Client& client : clients()) {
+            for (const bool loggedIn : {false, true}) {
+                if (loggedIn && !session)
+                    continue;
+                // The clients talk to the site on the build's port, which other programs may start
+                // and stop: one answers there before each launch.
+                if (!bench_launch::ensureDemoSite()) {
+                    state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
+                    return;
+                }
+                if (session) {
+                    if (loggedIn && !session->keepNewSession()) {
+                        state.SkipWithError("the demo site gave no session, or it could not be stored");
+                        return;
+                    }
+                    if (!loggedIn)
+                        session->forget();
+                }
+                const double share = idleShare(client, *shown, settleMs, windowMs);
+                if (share < 0) {
+                    state.SkipWithError((std::string("the client ended before it was measured: ") + client.layout).c_str());
+                    return;
+                }
+                series[std::string(client.layout) + (loggedIn ? "_in_pct" : "_out_pct")].push_back(share);
+            }
+        }
+        state.SetIterationTime(1);
+    }
+    if (session)
+        session->forget();
+    for (const auto& [name, values] : series)
+        state.counters[name] = bench_stats::median(values);
+    state.counters["load1"] = load;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const bool onX : {false, true}) {
+        benchmark::RegisterBenchmark(onX ? "BM_IdleCpu/xcb" : "BM_IdleCpu/offscreen", &BM_IdleCpu, onX)
+            ->UseManualTime()
+            ->Iterations(envInt("PELLORIN_BENCH_TURNS", 1));
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench_launch::stopServers();
+    return 0;
+}
