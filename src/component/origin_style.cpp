@@ -1530,6 +1530,10 @@ void setFeed(OriginStyleSet& s)
         .optionsPerLineWide = 5,
         .optionsPerLine = 4,
         .optionSideRoom = 15,
+        .betOptionsInset = 6,
+        .betOptionGap = 6,
+        .betOptionPadding = 4,
+        .betOptionLeastTextSize = 10,
         .optionBorder = c(op::cardEdge),
         .optionText = c(op::black),
         .optionTextSize = 12,
@@ -1664,14 +1668,20 @@ void setFeed(OriginStyleSet& s)
         r.selector = [chipOf, rp](const QString& text, bool enabled, std::function<void()> onTap) {
             return chipOf(text, rp.betChipWidth, enabled, std::move(onTap));
         };
-        r.chip = [screenWidth, chipsPadding, option, rp](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
+        // The options lie closer together than the other pages' and nearer the panel's sides: a
+        // quarter of a phone's width is little room for a provider's name.
+        r.chipsPadding = QMargins(rp.betOptionsInset, chipsPadding.top(), rp.betOptionsInset, chipsPadding.bottom());
+        r.chipSpacing = rp.betOptionGap;
+        r.chip = [screenWidth, option, rp](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
             // A share of the screen, less the panel's padding and the gaps, so that a line holds
             // four options (five from the wide screens on).
             const int screen = screenWidth();
             const int perLine = screen >= rp.wideAbove ? rp.optionsPerLineWide : rp.optionsPerLine;
-            const int room = screen - chipsPadding.left() - chipsPadding.right() - chipSpacing * (perLine - 1);
+            const int room = screen - 2 * rp.betOptionsInset - rp.betOptionGap * (perLine - 1);
             kit::ChipLook look = option;
             look.width = std::max(1, room / perLine);
+            look.padding = rp.betOptionPadding;
+            look.leastTextSize = rp.betOptionLeastTextSize;
             return new kit::FilterChipButton(text, selected, look, std::move(onTap));
         };
         return r;

@@ -1264,6 +1264,12 @@ struct OriginStyleSet : kit::StyleSet {
         int optionsPerLineWide = 0;
         int optionsPerLine = 0;
         int optionSideRoom = 0;  // a transaction option: at most half the screen less this
+        // The bet options, a share of the screen each: their row's inset from the panel's sides,
+        // the gap between two, the room beside a title and the least size a long title shrinks to.
+        int betOptionsInset = 0;
+        int betOptionGap = 0;
+        int betOptionPadding = 0;
+        int betOptionLeastTextSize = 0;
         QColor optionBorder;
         QColor optionText;
         qreal optionTextSize = 0;

@@ -254,13 +254,16 @@ struct RangePickerStyle {
 
 // The look of a filter chip as the kit draws it (kit::chipMaker): a pill at least minWidth wide,
 // filled with the accent colour and written in selectedText when chosen, outlined and written in
-// the idle colours otherwise.
+// the idle colours otherwise. Its title keeps `padding` from either side.
 struct ChipLook {
     int height = 30;
     int minWidth = 60;
     int width = 0;  // a fixed width; 0: the text's width and the padding, at least minWidth
     int maxWidth = 0;  // 0: no limit; a longer text is cut with an ellipsis
     int padding = 12;
+    // A chip of a fixed width writes a title too long for it smaller, down to this size, before it
+    // cuts it with an ellipsis; 0: it keeps the text's size.
+    int leastTextSize = 0;
     qreal radius = 15;
     qreal borderWidth = 1;
     TextStyle text;

@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "kit/button.h"
+#include "kit/fit_text.h"
 #include "flows/failure_handler.h"
 #include "kit/layout_kit.h"
 #include "kit/list_view.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QEasingCurve>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,8 +33,26 @@ FilterChipButton::FilterChipButton(const QString& text, bool selected, const Chi
     , selected_(selected)
     , look_(look)
 {
-    setFont(look.text.font());
+    setFont(titleFont());
     setFixedSize(sizeHint());
+}
+
+QFont FilterChipButton::titleFont() const
+{
+    QFont font = look_.text.font();
+    if (look_.width <= 0 || look_.leastTextSize <= 0)
+        return font;
+    // A provider's name ("Pragmatic Play", "B2B Sportsbook") in a quarter of a phone's width: a
+    // smaller title reads, one cut to "Pragmatic…" does not tell the providers apart.
+    const int size = fittedPixelSize(qRound(look_.text.effectiveSize()), look_.width - 2 * look_.padding,
+                                     [font, this](int pixelSize) {
+                                         QFont sized = font;
+                                         sized.setPixelSize(pixelSize);
+                                         return QFontMetricsF(sized).horizontalAdvance(text_);
+                                     },
+                                     look_.leastTextSize);
+    font.setPixelSize(size);
+    return font;
 }
 
 QSize FilterChipButton::sizeHint() const
@@ -59,9 +79,9 @@ void FilterChipButton::paintEvent(QPaintEvent*)
         p.setBrush(look_.idleFill);
     }
     p.drawRoundedRect(box, radius, radius);
-    p.setFont(look_.text.font());
+    p.setFont(font());
     p.setPen(selected_ ? look_.selectedText : look_.idleText);
-    const QString shown = p.fontMetrics().elidedText(text_, Qt::ElideRight, width() - look_.padding);
+    const QString shown = p.fontMetrics().elidedText(text_, Qt::ElideRight, width() - 2 * look_.padding);
     p.drawText(rect(), Qt::AlignCenter, shown);
 }
 

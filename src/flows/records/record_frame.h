@@ -44,7 +44,8 @@ namespace kit {
 class ListView;
 class WrapRow;
 
-// The standard chip drawn from a look, as RecordStyle::chip makes it.
+// The standard chip drawn from a look, as RecordStyle::chip makes it. Its font is the look's, or,
+// for a title too long for a chip of fixed width, the smaller one it fits in (ChipLook::leastTextSize).
 class FilterChipButton : public Tappable<QWidget> {
     Q_OBJECT
 public:
@@ -52,12 +53,15 @@ public:
                      QWidget* parent = nullptr);
     QString text() const { return text_; }
     bool isSelected() const { return selected_; }
+    const ChipLook& look() const { return look_; }
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont titleFont() const;
+
     QString text_;
     bool selected_;
     ChipLook look_;

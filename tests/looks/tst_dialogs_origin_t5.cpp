@@ -1,0 +1,402 @@
+// Every dialog and form of the default and template-5 layouts at a phone's size (390x844) in the
+// two longest languages, Malay and Vietnamese, against the demo site: no text of the client's may
+// be cut, elided, broken inside a word or covered, and no control may lie under another widget
+// (tests/support/text_faults). The filter chips of the record pages paint their own titles, so
+// they are read besides: each chip's title in the font it is drawn in must fit inside the chip.
+//
+// The pages the screen tour reads in these languages (log-in and sign-up, deposit forms,
+// withdrawal, transfer settings, the drawers' pickers) are read again here where a state of theirs
+// is a form of its own: the account binding's further contacts, the withdrawal's new bank
+// account. A row is a layout, a screen and a language; the rows of one layout and language walk
+// one window (and log in once), as the tour does.
+
+#include "tour.h"
+
+#include "component/activity/promo_detail_card.h"
+#include "component/activity/promo_join_list_dialog.h"
+#include "component/game_point_center/game_point_add_bank_widget.h"
+#include "component/login_jp/login_jackpot_view.h"
+#include "dialog/change_pwd_dialog.h"
+#include "dialog/contactus_dialog.h"
+#include "dialog/daily_login_award_dialog.h"
+#include "dialog/err_msg_dialog.h"
+#include "dialog/feedback_dialog.h"
+#include "dialog/forward_hint_dialog.h"
+#include "dialog/mail_content_dialog.h"
+#include "dialog/origin_layout_kit.h"
+#include "dialog/popup_dialog.h"
+#include "dialog/success_dialog.h"
+#include "dialog/update_dialog.h"
+#include "flows/money/profile_view.h"
+#include "flows/promotions.h"
+#include "flows/records/record_frame.h"
+#include "kit/records/record_filter.h"
+#include "pages/game_point_center/withdraw_points_page.h"
+#include "pages/origin_page_table.h"
+#include "support/demo_site.h"
+#include "template5_app/components/setting/t5_change_pwd.h"
+#include "template5_app/page/t5_routes.h"
+#include "template5_app/t5_dialog/t5_dialog.h"
+#include "util/type_util.h"
+
+#include <QFontMetricsF>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace looks_tour;
+using default_routes::Page;
+
+namespace {
+
+// What lies over a control on purpose: the arrow buttons over the ends of a hall's provider row,
+// and the site's floating buttons over the page (the home page under a dialog shows both).
+bool coverByDesign(const QWidget*, const QWidget* cover)
+{
+    return within(cover, "AnimatedGmRow") || cover->objectName() == QLatin1String("siteFloatColumn");
+}
+
+// The filter panel of a record page lies over its list on a backdrop, as the page's description
+// asks: the texts of the list under it are covered on purpose.
+bool underFilterPanel(const TextFault& fault) { return fault.kind == TextFault::Kind::Covered && fault.where.contains(QLatin1String("#emptyView")); }
+
+// How a screen is opened on a walk: the widget to read, nullptr (with `why` said) when it did not
+// open.
+using Open = std::function<QWidget*(Walk& walk, QString& why)>;
+
+struct Screen {
+    QString name;
+    Open open;
+};
+
+engine::Route* openHomeRoute(engine::Navigator* nav)
+{
+    return nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+}
+
+const Layout kOrigin{.name = QStringLiteral("origin"),
+                     .version = AppVersion::origin,
+                     .openHome = openHomeRoute,
+                     .options = {.rowEllipsisAllowed = rowEllipsisByDesign, .underAllowed = coverByDesign},
+                     .pending = {}};
+const Layout kT5{.name = QStringLiteral("t5"),
+                 .version = AppVersion::t5,
+                 .openHome = openHomeRoute,
+                 .options = {.rowEllipsisAllowed = rowEllipsisByDesign, .underAllowed = coverByDesign},
+                 .pending = {}};
+
+// A dialog `open` opens over the home page of the logged-in player.
+Open over(std::function<engine::Route*(QWidget* home)> open)
+{
+    return [open](Walk& walk, QString& why) -> QWidget* {
+        QWidget* home = walk.home();
+        if (!home) {
+            why = QStringLiteral("no home page");
+            return nullptr;
+        }
+        if (!open(home)) {
+            why = QStringLiteral("nothing opened");
+            return nullptr;
+        }
+        return topOf(walk.nav());
+    };
+}
+
+// A page of the layout's route table (`make`) pushed over the home page.
+Open pushed(std::function<QWidget*(Page)> make, Page which)
+{
+    return [make, which](Walk& walk, QString& why) -> QWidget* {
+        if (!walk.home()) {
+            why = QStringLiteral("no home page");
+            return nullptr;
+        }
+        walk.nav()->openPage(make(which));
+        return topOf(walk.nav());
+    };
+}
+
+// A record page with the chips of its first filter button unfolded.
+Open filterChips(std::function<QWidget*(Page)> make, Page which)
+{
+    return [make, which](Walk& walk, QString& why) -> QWidget* {
+        QWidget* shown = pushed(make, which)(walk, why);
+        auto* frame = shown ? shown->findChild<kit::RecordFrame*>() : nullptr;
+        if (!frame) {
+            why = QStringLiteral("no record frame");
+            return nullptr;
+        }
+        // The chips are the platforms the site offers: they come with the page.
+        quiet(walk.nav());
+        if (!frame->fetch().filter().panel().isOpen())
+            frame->tapKindButton();
+        return shown;
+    };
+}
+
+// The account-binding form once it has its profile, scrolled to its end; with the further
+// contacts unfolded when `others`.
+Open profileForm(Open open, bool others)
+{
+    return [open, others](Walk& walk, QString& why) -> QWidget* {
+        QWidget* shown = open(walk, why);
+        auto* view = shown ? qobject_cast<kit::ProfileView*>(walk.nav()->current()->content()) : nullptr;
+        if (!view || !QTest::qWaitFor([view] { return view->form().loaded(); }, 10000)) {
+            why = QStringLiteral("no profile");
+            return nullptr;
+        }
+        if (others)
+            view->openOther();
+        quiet(walk.nav());
+        for (auto* area : shown->findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        return shown;
+    };
+}
+
+// The withdrawal page with its card for a new bank account unfolded.
+Open newBankAccount(std::function<QWidget*(Page)> make)
+{
+    return [make](Walk& walk, QString& why) -> QWidget* {
+        QWidget* shown = pushed(make, Page::withdrawPoints)(walk, why);
+        auto* page = shown ? qobject_cast<WithdrawPointsPage*>(walk.nav()->current()->content()) : nullptr;
+        if (page)
+            quiet(walk.nav());
+        if (!page || !page->addBank()) {
+            why = QStringLiteral("no card for a new bank account");
+            return nullptr;
+        }
+        page->addBank()->tapCard();
+        quiet(walk.nav());
+        for (auto* area : shown->findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        return shown;
+    };
+}
+
+// A promotion of the demo site: the daily log-in bonus, or one that is not.
+std::optional<Promotion> promotion(bool daily)
+{
+    const std::optional<QList<Promotion>> all = test_await::awaitTask(HttpConnect::instance().promotionList());
+    for (const Promotion& p : all.value_or(QList<Promotion>()))
+        if (kit::isDailyBonus(p) == daily)
+            return p;
+    return std::nullopt;
+}
+
+Open promotionDialog(bool daily)
+{
+    return [daily](Walk& walk, QString& why) -> QWidget* {
+        if (!walk.home()) {
+            why = QStringLiteral("no home page");
+            return nullptr;
+        }
+        const std::optional<Promotion> shown = promotion(daily);
+        if (!shown) {
+            why = QStringLiteral("no such promotion on the site");
+            return nullptr;
+        }
+        if (daily)
+            DailyLoginAwardDialog::show(walk.home(), *shown);
+        else
+            PromoDetailCard::show(walk.home(), *shown);
+        return topOf(walk.nav());
+    };
+}
+
+// The site's pop-up announcements, as the first home page of a process shows them.
+QWidget* announcements(Walk& walk, QString& why)
+{
+    if (!walk.home()) {
+        why = QStringLiteral("no home page");
+        return nullptr;
+    }
+    const QList<PopupAnnouncement> list = test_await::awaitTask(HttpConnect::instance().popupList());
+    if (list.isEmpty() || !PopupDialog::show(walk.home(), list)) {
+        why = QStringLiteral("no announcement");
+        return nullptr;
+    }
+    return topOf(walk.nav());
+}
+
+// The winners of the first jackpot of the log-in page's panel.
+QWidget* jackpotWinners(Walk& walk, QString& why)
+{
+    if (!walk.home()) {
+        why = QStringLiteral("no home page");
+        return nullptr;
+    }
+    const QList<LoginJackpotView::Block>& blocks = LoginJackpotView::blocks();
+    auto* panel = new LoginJackpotView;
+    walk.nav()->openPage(panel);
+    quiet(walk.nav());
+    if (blocks.isEmpty() || blocks.first().details.isEmpty()) {
+        why = QStringLiteral("no jackpot");
+        return nullptr;
+    }
+    panel->openWinners(blocks.first().details.first());
+    return topOf(walk.nav());
+}
+
+// The dialogs and forms both layouts show, as the layout's route table (`make`) makes its pages.
+QList<Screen> shared(std::function<QWidget*(Page)> make)
+{
+    return {
+        {QStringLiteral("message"),
+         over([](QWidget* h) { return kit::layoutKit().message(h, i18n("noLoginWarning"), {}); })},
+        {QStringLiteral("message_titled"),
+         over([](QWidget* h) {
+             return kit::layoutKit().message(h, i18n("cleanCacheFinTitle"), {.title = i18n("cleanCacheTitle")});
+         })},
+        {QStringLiteral("session_expired"), over([](QWidget* h) { return kit::layoutKit().sessionExpired(h); })},
+        {QStringLiteral("ask_log_in"), over([](QWidget* h) { return kit::layoutKit().askToLogIn(h); })},
+        {QStringLiteral("transfer_amount"),
+         over([](QWidget* h) {
+             Game game;
+             game.title = QStringLiteral("Tiger Night");
+             return origin_layout::openTransferAmount(h, game);
+         })},
+        {QStringLiteral("forward_hint"),
+         over([](QWidget* h) {
+             return ForwardHintDialog::show(h, type_util::getReloadHintText(GameMaker::mega888), i18n("b2bHintTitle"),
+                                            QStringLiteral("https://example.invalid/game"));
+         })},
+        {QStringLiteral("success"), over([](QWidget* h) { return SuccessDialog::show(h, i18n("fbSuccessContent")); })},
+        {QStringLiteral("update"), over([](QWidget* h) { return UpdateDialog::show(h); })},
+        {QStringLiteral("announcements"), announcements},
+        {QStringLiteral("mail_content"),
+         over([](QWidget* h) { return MailContentDialog::show(h, std::nullopt, i18n("mailTitle")); })},
+        {QStringLiteral("feedback"), over([](QWidget* h) { return FeedbackDialog::show(h); })},
+        {QStringLiteral("promotion_detail"), promotionDialog(false)},
+        {QStringLiteral("promotion_records"), over([](QWidget* h) { return PromotionJoinListDialog::show(h); })},
+        {QStringLiteral("jackpot_winners"), jackpotWinners},
+        {QStringLiteral("account_binding"), profileForm(pushed(make, Page::accountBinding), false)},
+        {QStringLiteral("account_binding_others"), profileForm(pushed(make, Page::accountBinding), true)},
+        {QStringLiteral("new_bank_account"), newBankAccount(make)},
+        {QStringLiteral("bet_filter"), filterChips(make, Page::betRecord)},
+        {QStringLiteral("transaction_filter"), filterChips(make, Page::transRecord)},
+        {QStringLiteral("order_filter"), filterChips(make, Page::pointRecord)},
+    };
+}
+
+QList<Screen> originScreens()
+{
+    QList<Screen> screens{
+        {QStringLiteral("err_msg"), over([](QWidget* h) { return ErrMsgDialog::show(h, i18n("accEmptyWarning")); })},
+        {QStringLiteral("change_password"), over([](QWidget* h) { return origin_dialog::ChangePwdDialog::show(h); })},
+    };
+    return screens + shared(&origin_pages::makePage);
+}
+
+QList<Screen> t5Screens()
+{
+    QList<Screen> screens{
+        {QStringLiteral("t5_message"),
+         over([](QWidget* h) { return T5Dialog::msg(h, i18n("fbSuccessContent"), i18n("fbSuccessTitle")); })},
+        {QStringLiteral("t5_error"), over([](QWidget* h) { return T5Dialog::errorMsg(h, i18n("accEmptyWarning")); })},
+        {QStringLiteral("change_password"), over([](QWidget* h) { return T5ChangePwd::show(h); })},
+    };
+    return screens + shared(&t5_routes::makePage);
+}
+
+struct Walked {
+    const Layout* layout;
+    QList<Screen> screens;
+};
+
+const QList<Walked>& layouts()
+{
+    static const QList<Walked> all{{&kOrigin, originScreens()}, {&kT5, t5Screens()}};
+    return all;
+}
+
+// The chips inside `root` whose title does not fit inside them in the font they draw it in.
+QStringList cutChips(QWidget* root)
+{
+    QStringList cut;
+    for (auto* chip : root->findChildren<kit::FilterChipButton*>()) {
+        if (!chip->isVisible())
+            continue;
+        const qreal room = chip->width() - 2 * chip->look().padding;
+        const qreal needs = QFontMetricsF(chip->font()).horizontalAdvance(chip->text());
+        if (needs > room + 1)
+            cut.append(QStringLiteral("chip \"%1\" needs %2 px, has %3").arg(chip->text()).arg(needs).arg(room));
+    }
+    return cut;
+}
+
+}  // namespace
+
+class TstDialogsOriginT5 : public QObject {
+    Q_OBJECT
+
+    test_support::DemoSite site;
+    std::unique_ptr<Walk> walk;
+
+private slots:
+    void initTestCase()
+    {
+        test_doubles::installAll();
+        test_support::startForProgram(site);
+    }
+
+    void cleanupTestCase()
+    {
+        walk.reset();
+        engine::Localization::instance().setLocale(QStringLiteral("en"));
+        T5ThemeManager::instance().clearForTesting();
+        site.stop();
+        test_support::endProcess();
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        for (const Walked& walked : layouts())
+            for (const QString& language : {QStringLiteral("ms_MY"), QStringLiteral("vi")})
+                for (const Screen& screen : walked.screens)
+                    QTest::addRow("%s %s %s", qPrintable(walked.layout->name), qPrintable(screen.name),
+                                  qPrintable(language))
+                        << walked.layout->name << screen.name << language;
+    }
+    void screens()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        const Walked* walked = nullptr;
+        for (const Walked& w : layouts())
+            if (w.layout->name == layout)
+                walked = &w;
+        QVERIFY(walked);
+        const Screen* shown = nullptr;
+        for (const Screen& s : walked->screens)
+            if (s.name == screen)
+                shown = &s;
+        QVERIFY(shown);
+
+        const QSize size(390, 844);
+        if (!walk || !walk->matches(layout, language, size)) {
+            walk.reset();
+            walk = std::make_unique<Walk>(*walked->layout, site.origin(), language, size);
+        }
+        QVERIFY(walk->ready());
+        walk->back();
+
+        QString why;
+        QWidget* root = shown->open(*walk, why);
+        QVERIFY2(root, qPrintable(why));
+        quiet(walk->nav());
+        walk->nav()->grab().save(test_support::screensFolder().filePath(
+            QStringLiteral("looks/dialogs_%1_%2_%3.png").arg(layout, screen, language)));
+        QStringList faults = cutChips(root);
+        for (const TextFault& fault : test_support::textFaults(root, walked->layout->options))
+            if (!underFilterPanel(fault))
+                faults.append(test_support::describe(fault));
+        walk->back();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstDialogsOriginT5)
+#include "tst_dialogs_origin_t5.moc"
