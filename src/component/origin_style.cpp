@@ -493,6 +493,7 @@ void setShared(OriginStyleSet& s)
         .qrSize = 100,
         .qrRadius = 3,
         .textSize = 14,
+        .linkLeastTextSize = 10,
         .text = c(op::white),
         .rowGap = 12,
         .padding = 16,

@@ -259,6 +259,7 @@ struct OriginStyleSet : kit::StyleSet {
         int qrSize = 0;
         qreal qrRadius = 0;
         qreal textSize = 0;
+        int linkLeastTextSize = 0;  // a link too long for its row is written smaller, down to this
         QColor text;
         int rowGap = 0;
         int padding = 0;

@@ -6,6 +6,7 @@
 #include "engine/qr_view.h"
 #include "flows/contacts.h"
 #include "kit/button.h"
+#include "kit/fit_text.h"
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "kit/scroll_bars.h"
@@ -13,6 +14,7 @@
 #include "kit/text_label.h"
 #include "util/url_policy.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -112,10 +114,18 @@ void ContactusDialog::showContacts()
         texts->addWidget(line(contact.type.value_or(QString()), row));
         texts->addWidget(line(contact.title.value_or(QString()), row));
         const bool opens = isLink(link);
-        const kit::ButtonStyle linkLook = {
+        kit::ButtonStyle linkLook = {
             .fill = Qt::NoBrush,
             .text = {.fontSize = ct.textSize, .color = ct.text, .underline = opens},
             .pressedShade = Qt::transparent};
+        // A whole address beside the QR code ("https://example.invalid/livechat" is wider than a
+        // phone leaves it): the player reads and taps what the code holds, not its first half.
+        const int room = rowWidth - (contact.link ? ct.qrSize + qMax(0, cells->spacing()) : 0);
+        linkLook.text.fontSize = kit::fittedPixelSize(qRound(ct.textSize), room, [&linkLook, &link](int pixelSize) {
+            kit::TextStyle sized = linkLook.text;
+            sized.fontSize = pixelSize;
+            return QFontMetricsF(sized.font()).horizontalAdvance(link);
+        }, ct.linkLeastTextSize);
         auto* linkText = new kit::Button(link, linkLook, [this, link] { openLink(link); }, row);
         linkText->setObjectName(QStringLiteral("contactLink"));
         texts->addWidget(linkText, 0, Qt::AlignRight);

@@ -265,6 +265,7 @@ QList<Screen> shared(std::function<QWidget*(Page)> make)
         {QStringLiteral("mail_content"),
          over([](QWidget* h) { return MailContentDialog::show(h, std::nullopt, i18n("mailTitle")); })},
         {QStringLiteral("feedback"), over([](QWidget* h) { return FeedbackDialog::show(h); })},
+        {QStringLiteral("contact"), over([](QWidget* h) { return ContactusDialog::show(h); })},
         {QStringLiteral("promotion_detail"), promotionDialog(false)},
         {QStringLiteral("promotion_records"), over([](QWidget* h) { return PromotionJoinListDialog::show(h); })},
         {QStringLiteral("jackpot_winners"), jackpotWinners},
@@ -293,6 +294,7 @@ QList<Screen> t5Screens()
          over([](QWidget* h) { return T5Dialog::msg(h, i18n("fbSuccessContent"), i18n("fbSuccessTitle")); })},
         {QStringLiteral("t5_error"), over([](QWidget* h) { return T5Dialog::errorMsg(h, i18n("accEmptyWarning")); })},
         {QStringLiteral("change_password"), over([](QWidget* h) { return T5ChangePwd::show(h); })},
+        {QStringLiteral("contacts_sheet"), over([](QWidget* h) { return T5Dialog::bottomSheet(h); })},
     };
     return screens + shared(&t5_routes::makePage);
 }
