@@ -11,12 +11,9 @@
 
 static_assert(PELLORIN_LAYOUT_INDEX >= 0 && PELLORIN_LAYOUT_INDEX <= 2, "not a layout of AppVersion");
 
-#if PELLORIN_LAYOUT_INDEX == 1
-#include "malaysia_app/style/my_palette.h"
-#else
-// The template-5 layout shares the default layout's palette.
 #include "component/origin_palette.h"
-#endif
+#include "malaysia_app/style/my_palette.h"
+#include "template5_app/t5_palette.h"
 
 AppVersion constants::configuredLayout()
 {
@@ -25,9 +22,19 @@ AppVersion constants::configuredLayout()
 
 platform::LaunchLook launch_look::configured()
 {
-#if PELLORIN_LAYOUT_INDEX == 1
-    return {QColor::fromRgba(my_palette::sheet), QColor::fromRgba(my_palette::pill)};
-#else
-    return {QColor::fromRgba(origin_palette::mint), QColor::fromRgba(origin_palette::royal)};
-#endif
+    return of(constants::configuredLayout());
+}
+
+// Dark in every layout, as each home page is: a light frame flashed before the lobby.
+platform::LaunchLook launch_look::of(AppVersion layout)
+{
+    switch (layout) {
+    case AppVersion::my:
+        return {QColor::fromRgba(my_palette::sheet), QColor::fromRgba(my_palette::pill)};
+    case AppVersion::t5:
+        return {QColor::fromRgba(t5_palette::launchGround), QColor::fromRgba(origin_palette::royal)};
+    case AppVersion::origin:
+        break;
+    }
+    return {QColor::fromRgba(origin_palette::charcoal), QColor::fromRgba(origin_palette::royal)};
 }

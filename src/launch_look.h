@@ -6,9 +6,13 @@
 // each layout's host and App; the values are the layout's palette colours of those names.
 
 #include "platform/launch_frame.h"
+#include "util/constants.h"
 
 namespace launch_look {
 
+// The build's layout's.
 platform::LaunchLook configured();
+// Each layout's, whichever the build runs.
+platform::LaunchLook of(AppVersion layout);
 
 }  // namespace launch_look

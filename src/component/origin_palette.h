@@ -15,7 +15,8 @@ inline constexpr QRgb pressShade = 0x28000000;  // laid over a pressed button
 inline constexpr QRgb dropShadow = 0x78000000;  // under a lifted dialog
 
 // ---- Surfaces -------------------------------------------------------------------------------
-inline constexpr QRgb charcoal = 0xFF262626;  // app bars, the game screen, the transfer question
+inline constexpr QRgb charcoal = 0xFF262626;  // app bars, the game screen, the transfer question, the launch
+                                              // frame and the start-up failure page
 inline constexpr QRgb midnight = 0xFF192A3B;  // waiting box
 inline constexpr QRgb snack = 0xFF323232;     // snack bars
 inline constexpr QRgb mint = 0xFFF2FAF9;      // page background behind white boxes

@@ -76,10 +76,12 @@ kit::StyleSet make()
 {
     namespace op = origin_palette;
     kit::StyleSet s;
+    // The ground of the launch frame and of the start-up failure page: the dark of the home
+    // page's bars, which follows them (a light ground flashed before the lobby).
     s.palette = {
-        .background = c(op::mint),
+        .background = c(op::charcoal),
         .surface = c(op::white),
-        .text = c(op::charcoal),
+        .text = c(op::white),
         .textOnSurface = c(op::bodyGrey),
         .mutedText = c(op::lightGrey),
         .accent = c(op::royal),

@@ -14,6 +14,10 @@ inline constexpr QRgb charcoal = 0xFF262626;    // the hall grid's search field 
 inline constexpr QRgb shadow = 0x42000000;      // black at 26 %: under the bars, behind the dialogs
 inline constexpr QRgb menuGround = 0xDE000000;  // black at 87 %: the drawer's theme box
 
+// The launch frame and the start-up failure page: the first colour of the default theme, which the
+// home page wears (the frame shows before the saved theme can be read).
+inline constexpr QRgb launchGround = 0xFF1E263D;
+
 // ---- White veils on the themed grounds ----------------------------------------------------
 inline constexpr QRgb veil = 0x1FFFFFFF;        // white at 12 %: the drawer's panels, the pickers' dividers
 inline constexpr QRgb pressVeil = 0x22FFFFFF;   // white at 13 %: a pressed bottom-bar item or drawer row

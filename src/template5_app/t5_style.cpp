@@ -11,9 +11,12 @@ QColor c(QRgb rgba) { return QColor::fromRgba(rgba); }
 
 // The default layout's styles, with the pickers drawn on the template-5 dialog's dark ground
 // (the theme's, dark in every theme): the rows on that ground in white, the current one on a
-// white veil, OK a white pill.
+// white veil, OK a white pill. The launch frame and the start-up failure page lie on the home
+// page's navy.
 void setKit(T5StyleSet& s)
 {
+    s.palette.background = c(tp::launchGround);
+
     const QColor ink = c(tp::white);
     kit::PickerStyle& picker = s.picker;
     picker.row.fill = Qt::NoBrush;

@@ -4,6 +4,7 @@
 #include "malaysia_app/pages/malaysia_home_page.h"
 #include "support/app_fixture.h"
 #include "engine/localization.h"
+#include "launch_look.h"
 #include "main.h"
 #include "my_app.h"
 #include "networking/http_connect.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include "support/free_port.h"
 #include <QTest>
+#include <cmath>
 
 using main_routine::Stage;
 
@@ -86,6 +88,18 @@ engine::PageBuilder branchWithoutShare(const engine::RouteSettings& s)
 Stage stage()
 {
     return main_routine::Progress::instance().stage();
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines reckon it (4.5 and over
+// reads as body text).
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 }  // namespace
@@ -278,6 +292,50 @@ private slots:
                     QVERIFY2(window.contains(QRect(part->mapTo(app, QPoint(0, 0)), part->size())),
                              qPrintable(part->metaObject()->className()));
             }
+        }
+    }
+
+    // Regression: the launch frame and the start-up failure page of the default and template-5
+    // layouts were a near-white mint while their home pages are dark: the window flashed white
+    // before the lobby, and a site that could not be reached showed a light page.
+    void launchFrameAndFailurePageAreAsDarkAsTheHomePage_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QColor>("homeBar");  // the default theme's
+        QTest::newRow("origin") << int(AppVersion::origin) << ThemeManager::instance().appbarBgColor();
+        QTest::newRow("t5") << int(AppVersion::t5) << T5ThemeManager::instance().primaryColor();
+    }
+    void launchFrameAndFailurePageAreAsDarkAsTheHomePage()
+    {
+        QFETCH(int, layout);
+        QFETCH(QColor, homeBar);
+        AuthManager::instance().app().appVersion = static_cast<AppVersion>(layout);
+        kit::resetLayoutKitForTesting();
+        const kit::Palette& colours = kit::layoutKit().styles().palette;
+        // The frame (which the host paints before the library) and the page share the ground of
+        // the home page's bar, so each follows the other without a jump.
+        QCOMPARE(launch_look::of(static_cast<AppVersion>(layout)).background, colours.background);
+        QCOMPARE(colours.background, homeBar);
+        // The page's texts read on it.
+        QVERIFY2(contrast(colours.text, colours.background) >= 4.5, qPrintable(colours.text.name()));
+        QVERIFY2(contrast(colours.mutedText, colours.background) >= 4.5, qPrintable(colours.mutedText.name()));
+
+        HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(test_support::freePort())));
+        main_routine::setSteps(main_routine::defaultSteps());
+        startMain();
+        QTRY_COMPARE(stage(), Stage::Failed);
+        MyApp* app = main_routine::root();
+        QVERIFY(app && app->startupFailurePage());
+        for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+            app->window()->resize(size);
+            QCoreApplication::processEvents();
+            const QImage shot = app->window()->grab().toImage();
+            QVERIFY(shot.save(QDir::temp().filePath(QStringLiteral("startup_failure_%1_%2x%3.png")
+                                                        .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                                        .arg(size.width())
+                                                        .arg(size.height()))));
+            QCOMPARE(shot.pixelColor(2, 2), colours.background);
+            QCOMPARE(shot.pixelColor(size.width() - 3, size.height() - 3), colours.background);
         }
     }
 
