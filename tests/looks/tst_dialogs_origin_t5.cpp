@@ -266,6 +266,7 @@ QList<Screen> shared(std::function<QWidget*(Page)> make)
          over([](QWidget* h) { return MailContentDialog::show(h, std::nullopt, i18n("mailTitle")); })},
         {QStringLiteral("feedback"), over([](QWidget* h) { return FeedbackDialog::show(h); })},
         {QStringLiteral("contact"), over([](QWidget* h) { return ContactusDialog::show(h); })},
+        {QStringLiteral("daily_award"), promotionDialog(true)},
         {QStringLiteral("promotion_detail"), promotionDialog(false)},
         {QStringLiteral("promotion_records"), over([](QWidget* h) { return PromotionJoinListDialog::show(h); })},
         {QStringLiteral("jackpot_winners"), jackpotWinners},

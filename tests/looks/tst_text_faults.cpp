@@ -8,6 +8,7 @@
 
 #include "kit/lines_label.h"
 #include "kit/list_view.h"
+#include "kit/widgets/outlined_text.h"
 #include "support/text_faults.h"
 
 #include <QAbstractItemDelegate>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 using test_support::TextFault;
 
@@ -188,6 +190,18 @@ private slots:
             // As a label that breaks anywhere wrote it, once it has been shown (and fitted).
             QTimer::singleShot(0, l, [l] { l->QLabel::setText(QStringLiteral("Microgami\nng")); });
         }) << 1 << TextFault::Kind::Broken << QStringLiteral("Microgaming");
+        QTest::newRow("an outlined title a hair wider than its box, on one line") << Build([](QWidget* r) {
+            // As a button fitted to its title draws it: the outlined text keeps a line measured
+            // a fraction of a pixel over its width on one line.
+            kit::OutlinedText::Options options;
+            options.style = {.fontSize = 12};
+            options.maxLines = 1;
+            options.overflow = kit::TextOverflow::ellipsis;
+            const QString title = QStringLiteral("Daftar Masuk");
+            auto* text = new kit::OutlinedText(title, options, r);
+            const qreal advance = QFontMetricsF(options.style.font()).horizontalAdvance(title);
+            text->setGeometry(10, 10, int(std::ceil(advance)) - 1, 20);
+        }) << 0 << none << QString();
         QTest::newRow("a badge over the title") << Build([](QWidget* r) {
             label(QStringLiteral("Bank Transfer"), r, QRect(10, 10, 120, 20));
             (new Dot(r))->setGeometry(50, 5, 30, 30);

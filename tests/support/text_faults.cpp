@@ -53,6 +53,9 @@ struct TextBox {
     bool wraps = false;
     std::optional<int> maxLines;
     bool elides = false;  // draws an ellipsis where the text does not fit, rather than cutting it
+    // How much wider than its box a line may be and still be laid out whole on it (the kit's
+    // outlined text keeps a line measured a hair over its width on one line).
+    qreal wrapSlack = 0;
 };
 
 bool isRich(const QLabel* label)
@@ -91,7 +94,8 @@ std::optional<TextBox> readText(const QWidget* w)
         const qreal pad = outlined->padding();
         const QRectF room = QRectF(outlined->rect()).adjusted(pad, pad, -pad, -pad);
         return TextBox{outlined->text(), outlined->text(), outlined->options().style.font(), room, true,
-                       outlined->options().maxLines, outlined->options().overflow == kit::TextOverflow::ellipsis};
+                       outlined->options().maxLines, outlined->options().overflow == kit::TextOverflow::ellipsis,
+                       kSlack};
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().trimmed().isEmpty() || qobject_cast<const QCheckBox*>(button) ||
@@ -379,7 +383,7 @@ private:
             }
         }
         // Height: the lines it takes at its width, against the box's height.
-        const int lineCount = box.wraps ? wrappedLines(box.shown, box.font, roomW) : int(lines.size());
+        const int lineCount = box.wraps ? wrappedLines(box.shown, box.font, roomW + box.wrapSlack) : int(lines.size());
         if (box.maxLines && lineCount > *box.maxLines) {
             if (!mayElide)
                 add(TextFault::Kind::Elided, w, box.full,
