@@ -16,6 +16,7 @@
 #include "component/activity/promo_join_list_dialog.h"
 #include "component/game_point_center/game_point_add_bank_widget.h"
 #include "component/login_jp/login_jackpot_view.h"
+#include "component/origin_palette.h"
 #include "dialog/change_pwd_dialog.h"
 #include "dialog/contactus_dialog.h"
 #include "dialog/daily_login_award_dialog.h"
@@ -27,21 +28,29 @@
 #include "dialog/popup_dialog.h"
 #include "dialog/success_dialog.h"
 #include "dialog/update_dialog.h"
+#include "flows/add_bank_card.h"
 #include "flows/money/profile_view.h"
+#include "kit/choice_picker.h"
 #include "flows/promotions.h"
 #include "flows/records/record_frame.h"
 #include "kit/records/record_filter.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/origin_page_table.h"
 #include "support/demo_site.h"
+#include "template5_app/components/home/t5_login_widget.h"
+#include "template5_app/components/home/t5_register_widget.h"
 #include "template5_app/components/setting/t5_change_pwd.h"
 #include "template5_app/page/t5_routes.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
+#include "util/theme/theme_manager.h"
 #include "util/type_util.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 using namespace looks_tour;
 using default_routes::Page;
@@ -172,6 +181,22 @@ Open newBankAccount(std::function<QWidget*(Page)> make)
     };
 }
 
+// The picker of banks the withdrawal's new bank account offers.
+Open bankPicker(std::function<QWidget*(Page)> make)
+{
+    return [make](Walk& walk, QString& why) -> QWidget* {
+        if (!newBankAccount(make)(walk, why))
+            return nullptr;
+        auto* page = qobject_cast<WithdrawPointsPage*>(walk.nav()->current()->content());
+        kit::ChoiceBox* banks = page->addBank()->bankDropDown();
+        if (!banks || !banks->open()) {
+            why = QStringLiteral("no list of banks");
+            return nullptr;
+        }
+        return topOf(walk.nav());
+    };
+}
+
 // A promotion of the demo site: the daily log-in bonus, or one that is not.
 std::optional<Promotion> promotion(bool daily)
 {
@@ -273,24 +298,54 @@ QList<Screen> shared(std::function<QWidget*(Page)> make)
         {QStringLiteral("account_binding"), profileForm(pushed(make, Page::accountBinding), false)},
         {QStringLiteral("account_binding_others"), profileForm(pushed(make, Page::accountBinding), true)},
         {QStringLiteral("new_bank_account"), newBankAccount(make)},
+        {QStringLiteral("bank_picker"), bankPicker(make)},
+        {QStringLiteral("red_packet"), pushed(make, Page::redPacket)},
         {QStringLiteral("bet_filter"), filterChips(make, Page::betRecord)},
         {QStringLiteral("transaction_filter"), filterChips(make, Page::transRecord)},
         {QStringLiteral("order_filter"), filterChips(make, Page::pointRecord)},
     };
 }
 
+// The log-in and sign-up forms come first on a walk: they are read before the player logs in.
 QList<Screen> originScreens()
 {
+    const auto named = [](const QString& route) -> Open {
+        return [route](Walk& walk, QString&) {
+            walk.nav()->openNamed(route);
+            return topOf(walk.nav());
+        };
+    };
     QList<Screen> screens{
+        {QStringLiteral("login"), named(QStringLiteral("/login"))},
+        {QStringLiteral("register"), named(QStringLiteral("/register"))},
         {QStringLiteral("err_msg"), over([](QWidget* h) { return ErrMsgDialog::show(h, i18n("accEmptyWarning")); })},
         {QStringLiteral("change_password"), over([](QWidget* h) { return origin_dialog::ChangePwdDialog::show(h); })},
     };
     return screens + shared(&origin_pages::makePage);
 }
 
+// The form a start route opens over the home page, with what opened over it closed.
+template <typename Form>
+Open t5Form(QString route)
+{
+    return [route](Walk& walk, QString& why) -> QWidget* {
+        engine::Navigator* nav = walk.nav();
+        nav->pushNamedAndRemoveUntil(route, engine::routes::none());
+        quiet(nav);
+        if (!QTest::qWaitFor([nav] { return routeShowing<Form>(nav) != nullptr; }, 10000)) {
+            why = QStringLiteral("the form did not open");
+            return nullptr;
+        }
+        closeOver(nav, routeShowing<Form>(nav));
+        return topOf(nav);
+    };
+}
+
 QList<Screen> t5Screens()
 {
     QList<Screen> screens{
+        {QStringLiteral("login"), t5Form<T5LoginWidget>(QStringLiteral("/login"))},
+        {QStringLiteral("register"), t5Form<T5RegisterWidget>(QStringLiteral("/register"))},
         {QStringLiteral("t5_message"),
          over([](QWidget* h) { return T5Dialog::msg(h, i18n("fbSuccessContent"), i18n("fbSuccessTitle")); })},
         {QStringLiteral("t5_error"), over([](QWidget* h) { return T5Dialog::errorMsg(h, i18n("accEmptyWarning")); })},
@@ -324,6 +379,60 @@ QStringList cutChips(QWidget* root)
             cut.append(QStringLiteral("chip \"%1\" needs %2 px, has %3").arg(chip->text()).arg(needs).arg(room));
     }
     return cut;
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines reckon it.
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Texts the screens' descriptions colour so on purpose: the account binding's hint lines in red on
+// the theme's content grey, the new bank account's white texts on its white veil, the template-5
+// forms' headings in the theme's second colour (red) on the dialog's ground, and the balance in
+// the default theme's amount yellow on template-5's white balance panel.
+bool faintByDesign(const QLabel* label, const QColor& ink)
+{
+    const bool t5Form = within(label, "T5LoginWidget") || within(label, "T5RegisterWidget") || within(label, "T5ChangePwd");
+    return (within(label, "kit::ProfileView") && ink == QColor::fromRgba(origin_palette::pointError)) ||
+           (within(label, "kit::AddBankCard") && ink == QColor(Qt::white)) ||
+           (t5Form && ink == T5ThemeManager::instance().secondaryColor()) ||
+           (within(label, "BalancePanel") && ink == ThemeManager::instance().amtAmtColor());
+}
+
+// The labels inside `root` whose text hardly stands out from the ground it lies on (the colour most
+// of the top and foot of what shows of the label has in `shot`, the window's picture): under 3:1,
+// what the guidelines ask of large text.
+QStringList faintTexts(QWidget* root, const QImage& shot, QWidget* window)
+{
+    QStringList faint;
+    for (auto* label : root->findChildren<QLabel*>()) {
+        const QColor ink = label->palette().color(label->foregroundRole());
+        if (!label->isVisible() || label->text().trimmed().isEmpty() || label->visibleRegion().isEmpty() ||
+            faintByDesign(label, ink))
+            continue;
+        // What shows of it (a row at the foot of a list shows its top only).
+        const QRect box = label->visibleRegion().boundingRect().translated(label->mapTo(window, QPoint(0, 0)));
+        QHash<QRgb, int> edge;
+        for (int x = box.left(); x <= box.right(); ++x)
+            for (int y : {box.top(), box.bottom()})
+                if (shot.rect().contains(x, y))
+                    ++edge[shot.pixel(x, y)];
+        if (edge.isEmpty())
+            continue;
+        const QRgb ground = std::max_element(edge.cbegin(), edge.cend()) .key();
+        const qreal ratio = contrast(ink, QColor(ground));
+        if (ratio < 3)
+            faint.append(QStringLiteral("faint \"%1\" at %2: %3 on %4, %5:1")
+                             .arg(label->text(), test_support::widgetPath(label, root), ink.name(), QColor(ground).name())
+                             .arg(ratio, 0, 'f', 1));
+    }
+    return faint;
 }
 
 }  // namespace
@@ -390,9 +499,9 @@ private slots:
         QWidget* root = shown->open(*walk, why);
         QVERIFY2(root, qPrintable(why));
         quiet(walk->nav());
-        walk->nav()->grab().save(test_support::screensFolder().filePath(
-            QStringLiteral("looks/dialogs_%1_%2_%3.png").arg(layout, screen, language)));
-        QStringList faults = cutChips(root);
+        const QImage shot = walk->nav()->grab().toImage();
+        shot.save(test_support::screensFolder().filePath(QStringLiteral("looks/dialogs_%1_%2_%3.png").arg(layout, screen, language)));
+        QStringList faults = cutChips(root) + faintTexts(root, shot, walk->nav());
         for (const TextFault& fault : test_support::textFaults(root, walked->layout->options))
             if (!underFilterPanel(fault))
                 faults.append(test_support::describe(fault));

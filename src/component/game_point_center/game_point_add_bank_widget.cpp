@@ -4,6 +4,7 @@
 #include "component/game_point_center/game_point_textfield.h"
 #include "component/origin_style.h"
 #include "engine/assets.h"
+#include "kit/layout_kit.h"
 
 #include <QPainter>
 
@@ -25,7 +26,9 @@ kit::AddBankCard::Look look()
                               .color = open ? ab.lineOpen : ab.lineClosed};
     };
     l.bankLabel = ab.bankLabel;
-    l.dropDown = kit::variant(origin_style::styleSet().picker,
+    // The list of banks opens in the layout's dialog frame, so it takes the layout's picker: the
+    // template-5 frame is dark, and the default picker's title was black on it.
+    l.dropDown = kit::variant(kit::layoutKit().styles().picker,
                               [](kit::PickerStyle& box) { box.boxText = originStyles().gamePoint.field.text; });
     l.field = [](kit::FormField::Options options, QWidget* parent) -> kit::FormField* {
         return new GamePointTextFeild(std::move(options), parent);
