@@ -1,14 +1,15 @@
 // Every dialog and form of the default and template-5 layouts at a phone's size (390x844) in the
 // two longest languages, Malay and Vietnamese, against the demo site: no text of the client's may
 // be cut, elided, broken inside a word or covered, and no control may lie under another widget
-// (tests/support/text_faults). The filter chips of the record pages paint their own titles, so
-// they are read besides: each chip's title in the font it is drawn in must fit inside the chip.
+// (tests/support/text_faults). Besides, the filter chips of the record pages, which paint their
+// own titles, must hold their title in the font they draw it in, and every label's text must
+// stand out from the ground it lies on.
 //
-// The pages the screen tour reads in these languages (log-in and sign-up, deposit forms,
-// withdrawal, transfer settings, the drawers' pickers) are read again here where a state of theirs
-// is a form of its own: the account binding's further contacts, the withdrawal's new bank
-// account. A row is a layout, a screen and a language; the rows of one layout and language walk
-// one window (and log in once), as the tour does.
+// The deposit forms, the withdrawal, the transfer settings and the drawers' pickers are the screen
+// tour's, in these languages too; here are the states of the pages that are forms of their own
+// (the account binding's further contacts, the withdrawal's new bank account and its banks). A row
+// is a layout, a screen and a language; the rows of one layout and language walk one window (the
+// log-in and sign-up forms first, then one log-in), as the tour does.
 
 #include "tour.h"
 
@@ -30,9 +31,9 @@
 #include "dialog/update_dialog.h"
 #include "flows/add_bank_card.h"
 #include "flows/money/profile_view.h"
-#include "kit/choice_picker.h"
 #include "flows/promotions.h"
 #include "flows/records/record_frame.h"
+#include "kit/choice_picker.h"
 #include "kit/records/record_filter.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/origin_page_table.h"
@@ -66,7 +67,10 @@ bool coverByDesign(const QWidget*, const QWidget* cover)
 
 // The filter panel of a record page lies over its list on a backdrop, as the page's description
 // asks: the texts of the list under it are covered on purpose.
-bool underFilterPanel(const TextFault& fault) { return fault.kind == TextFault::Kind::Covered && fault.where.contains(QLatin1String("#emptyView")); }
+bool underFilterPanel(const TextFault& fault)
+{
+    return fault.kind == TextFault::Kind::Covered && fault.where.contains(QLatin1String("#emptyView"));
+}
 
 // How a screen is opened on a walk: the widget to read, nullptr (with `why` said) when it did not
 // open.
@@ -207,6 +211,7 @@ std::optional<Promotion> promotion(bool daily)
     return std::nullopt;
 }
 
+// A promotion's own dialog over the home page: the daily log-in bonus's, or another's details.
 Open promotionDialog(bool daily)
 {
     return [daily](Walk& walk, QString& why) -> QWidget* {
@@ -250,13 +255,13 @@ QWidget* jackpotWinners(Walk& walk, QString& why)
         return nullptr;
     }
     const QList<LoginJackpotView::Block>& blocks = LoginJackpotView::blocks();
-    auto* panel = new LoginJackpotView;
-    walk.nav()->openPage(panel);
-    quiet(walk.nav());
     if (blocks.isEmpty() || blocks.first().details.isEmpty()) {
         why = QStringLiteral("no jackpot");
         return nullptr;
     }
+    auto* panel = new LoginJackpotView;
+    walk.nav()->openPage(panel);
+    quiet(walk.nav());
     panel->openWinners(blocks.first().details.first());
     return topOf(walk.nav());
 }
