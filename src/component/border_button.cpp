@@ -2,12 +2,22 @@
 
 #include "component/origin_style.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 BorderButton::BorderButton(const QString& text, std::function<void()> onTap, Options options, QWidget* parent)
     : kit::Button(text, lookFor(text, options), std::move(onTap), parent)
 {
 }
+
+namespace {
+
+qreal borderTextWidth(const QString& text, const kit::TextStyle& style)
+{
+    return QFontMetricsF(style.font()).horizontalAdvance(text);
+}
+
+}  // namespace
 
 std::optional<QColor> BorderButton::getFilledColor(const Options& options)
 {
@@ -39,6 +49,20 @@ kit::ButtonStyle BorderButton::lookFor(const QString& text, const Options& optio
     look.text.color = options.textColor.value_or(
         options.filled ? bb.textOnFill : bb.textPlain);
     look.text.weight = options.fontWeight;
-    look.text.fontSize = text.size() >= bb.longText ? bb.longTextSize : options.fontSize;
+    look.text.fontSize = options.fontSize;
+    if (text.size() >= bb.longText) {
+        const bool held = borderTextWidth(text, look.text) + 2 * bb.textRoom <= look.size.width();
+        look.text.fontSize = held ? qMax(options.fontSize, bb.longTextSize) : bb.longTextSize;
+    }
     return look;
+}
+
+int BorderButton::widthToHold(const QString& text, const Options& options)
+{
+    kit::TextStyle asked;
+    asked.fontSize = options.fontSize;
+    asked.weight = options.fontWeight;
+    const qreal needs = borderTextWidth(text, asked) + 2 * originStyles().borderButton.textRoom;
+    return qMax(int(std::lround(options.width.value_or(originStyles().borderButton.defaultSize.width()))),
+                int(std::ceil(needs)));
 }

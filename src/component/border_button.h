@@ -1,7 +1,8 @@
 #pragma once
 // The default layout's text button in a rounded box: outlined, filled with a colour, or painted
 // with a gradient (the log-in and sign-up buttons of the app bar and of the recent-games page).
-// A long text is written small so that it still fits the narrow box.
+// A long text is written small so that it still fits the narrow box, unless the box holds it at
+// the size asked.
 
 #include "kit/button.h"
 
@@ -34,4 +35,6 @@ public:
     static std::optional<QColor> getFilledColor(const Options& options);
     // The look the options give `text`.
     static kit::ButtonStyle lookFor(const QString& text, const Options& options);
+    // The least width that holds `text` at the size the options ask, so that a long text keeps it.
+    static int widthToHold(const QString& text, const Options& options);
 };

@@ -321,6 +321,7 @@ void setShared(OriginStyleSet& s)
         .textPlain = c(op::white),
         .longText = 9,
         .longTextSize = 10,
+        .textRoom = 6,
     };
     s.outlineButton = {
         .size = QSize(144, 34),

@@ -62,8 +62,9 @@ struct OriginStyleSet : kit::StyleSet {
         QColor defaultFill;
         QColor textOnFill;
         QColor textPlain;
-        int longText = 0;  // a text of this many characters or more is written small
+        int longText = 0;  // a text of this many characters or more is written small...
         qreal longTextSize = 0;
+        qreal textRoom = 0;  // ...unless it fits the box with this much room at each end
     };
     BorderButtonStyle borderButton;
 

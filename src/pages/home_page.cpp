@@ -203,6 +203,15 @@ public:
                 row->addSpacing(hs.gapField);
             }
             QPointer<HomePage> shell = page;
+            // The two buttons share one width that holds either title at the theme's size: a
+            // translation longer than the box foresaw must not be written smaller than its
+            // partner's.
+            BorderButton::Options loginOptions = loginLook();
+            BorderButton::Options registerOptions = registerLook();
+            int width = BorderButton::widthToHold(i18n("loginBtnTitle"), loginOptions);
+            if (app.showRegisterBtn)
+                width = qMax(width, BorderButton::widthToHold(i18n("registerBtnTitle"), registerOptions));
+            loginOptions.width = registerOptions.width = width;
             login_ = new BorderButton(i18n("loginBtnTitle"), [shell, wide] {
                 if (!shell)
                     return;
@@ -210,14 +219,14 @@ public:
                     shell->login();
                 else
                     shell->openLogin();
-            }, loginLook(), this);
+            }, loginOptions, this);
             row->addWidget(login_, 0, Qt::AlignVCenter);
             if (app.showRegisterBtn) {
                 row->addSpacing(hs.gap);
                 register_ = new BorderButton(i18n("registerBtnTitle"), [shell] {
                     if (engine::Navigator* navigator = shell ? engine::Navigator::of(shell) : nullptr)
                         navigator->openNamed(QStringLiteral("/register"));
-                }, registerLook(), this);
+                }, registerOptions, this);
                 row->addWidget(register_, 0, Qt::AlignVCenter);
             }
             row->addSpacing(hs.gap);

@@ -9,6 +9,7 @@
 #include "dialog/popup_dialog.h"
 #include "dialog/update_dialog.h"
 #include "flows/share_page.h"
+#include "kit/button.h"
 #include "kit/form_field.h"
 #include "networking/socket_io_connect.h"
 #include "pages/login_page.h"
@@ -20,6 +21,7 @@
 #include "shell_fixture.h"
 #include "support/paint_watch.h"
 #include "support/push_server.h"
+#include "util/theme/theme_manager.h"
 
 #include <QDir>
 #include <QAbstractButton>
@@ -144,6 +146,41 @@ private slots:
         QTRY_VERIFY(home->inlineAccount());
         app->nav->resize(799, 600);
         QTRY_VERIFY(!home->inlineAccount());
+    }
+
+    // The bar's log-in and sign-up buttons write their titles at the theme's size, both alike and
+    // whole, in every language: the Vietnamese "Đăng nhập" was written smaller than "Đăng ký".
+    void theBarsButtonsWriteTheirTitlesAlike_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "ms_MY", "vi", "zh_CN"}) {
+            QTest::addRow("%s, phone", language) << QString::fromLatin1(language) << QSize(390, 844);
+            QTest::addRow("%s, tablet", language) << QString::fromLatin1(language) << QSize(1024, 768);
+        }
+    }
+    void theBarsButtonsWriteTheirTitlesAlike()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        engine::Localization::instance().setLocale(language);
+        const auto english = qScopeGuard([] { engine::Localization::instance().setLocale(QStringLiteral("en")); });
+        app->nav->resize(size);
+        HomePage* home = openHome();
+        QVERIFY(home);
+        auto* login = qobject_cast<kit::Button*>(home->loginButton());
+        auto* signUp = qobject_cast<kit::Button*>(home->registerButton());
+        QVERIFY(login && signUp);
+        QCOMPARE(login->text(), i18n("loginBtnTitle"));
+        QCOMPARE(login->look().text.effectiveSize(), ThemeManager::instance().btnTitleSize());
+        QCOMPARE(signUp->look().text.effectiveSize(), ThemeManager::instance().btnTitleSize());
+        QCOMPARE(login->font().pixelSize(), signUp->font().pixelSize());
+        for (kit::Button* button : {login, signUp}) {
+            const int needs = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QTRY_VERIFY2(needs < button->width(),
+                         qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                        .arg(button->text()).arg(needs).arg(button->width())));
+        }
     }
 
     void inlineLogInChecksItsFields_data()
