@@ -7,8 +7,16 @@
 // Each layout is measured logged out (a fresh home folder, nothing stored) and logged in (a
 // session token kept in the Secret Service, as a player's restored session): for that, an account
 // of the run's own is signed up on the demo site and logged in just before each launch (one
-// session per account: a log-in ends the one before). The Malaysia client logged in shows its
-// promotion slides over the home page, as a player's start does.
+// session per account: a log-in ends the one before).
+//
+// What is measured is the home page in plain view: whatever a client opens over it at start (the
+// pop-up announcement of the default and template-5 layouts, the slides the Malaysia layout opens
+// at log-in) would cover it, and what moves on it rests while it is covered. So the benchmark runs
+// a demo site of its own that serves those notices empty (demo/server.py --without): the pop-up
+// for every client, the slides only for the Malaysia one (the other layouts show them on the home
+// page itself, a carousel that is part of what is measured). A site that another program started
+// on the port is not measured against: the benchmark waits for the port (2 min), then skips,
+// saying why. While it runs, its own site answers on the port for every program.
 //
 // Run it with a Secret Service, as a player's desktop has one:
 //     tests/platform/with-secret-service.sh build/bench/bench_idle_cpu
@@ -20,13 +28,13 @@
 // cannot be started.
 //
 // Counters (medians over the turns): <layout>_out_pct and <layout>_in_pct, the percentage of one
-// processor that the client used, logged out and logged in; load1, the one-minute load average
-// when the run began. Aim: at most 10 % in every layout. PELLORIN_BENCH_TURNS sets the turns (1),
-// PELLORIN_IDLE_SETTLE_MS the wait before the window (10000), PELLORIN_IDLE_WINDOW_MS the window
-// (30000). A layout whose client was not built is left out.
+// processor that the client used, logged out and logged in; load1 and load1_end, the one-minute
+// load average when the run began and when it ended. Aim: at most 10 % in every layout.
+// PELLORIN_BENCH_TURNS sets the turns (1), PELLORIN_IDLE_SETTLE_MS the wait before the window
+// (10000), PELLORIN_IDLE_WINDOW_MS the window (30000). A layout whose client was not built is
+// left out.
 //
-// The demo site is started when nothing answers on 127.0.0.1:8765. PELLORIN_MY_EXE,
-// PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs.
+// PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs.
 #include <benchmark/benchmark.h>
 
 #include "bench_launch.h"
@@ -132,8 +140,6 @@ public:
     {
         QString token = logIn();
         for (int attempt = 0; token.isEmpty() && attempt < 3; ++attempt) {
-            // The site on the port may have been stopped and another started meanwhile.
-            bench_launch::ensureDemoSite();
             post(network_, QStringLiteral("/index/register"),
                  {{"account", account_}, {"password", password()}, {"passwordChk", password()}, {"nickname", account_}});
             token = logIn();
@@ -169,6 +175,15 @@ struct Client {
     const char* layout;
     QString path;
 };
+
+// The demo site's switches that leave out what `client` opens over its home page at start.
+QStringList plainHomeSwitches(const Client& client)
+{
+    QStringList switches{QStringLiteral("--without"), QStringLiteral("popup")};
+    if (qstrcmp(client.layout, "my") == 0)
+        switches << QStringLiteral("--without") << QStringLiteral("slides");
+    return switches;
+}
 
 // The processor share (percent of one processor) that `client` used over the window, launched
 // with a home folder of its own; -1 when it ended before.
@@ -220,9 +235,11 @@ std::vector<Client> clients()
 
 void BM_IdleCpu(benchmark::State& state, bool onX)
 {
-    const std::optional<Display> shown = bench_launch::siteAndDisplay(state, onX);
-    if (!shown)
+    const std::optional<Display> shown = bench_launch::display(onX);
+    if (!shown) {
+        state.SkipWithError("Xvfb could not be started");
         return;
+    }
     const int settleMs = envInt("PELLORIN_IDLE_SETTLE_MS", 10000);
     const int windowMs = envInt("PELLORIN_IDLE_WINDOW_MS", 30000);
     const double load = loadAverage();
@@ -238,10 +255,11 @@ void BM_IdleCpu(benchmark::State& state, bool onX)
             for (const bool loggedIn : {false, true}) {
                 if (loggedIn && !session)
                     continue;
-                // The clients talk to the site on the build's port, which other programs may start
-                // and stop: one answers there before each launch.
-                if (!bench_launch::ensureDemoSite()) {
-                    state.SkipWithError("the demo site does not answer on 127.0.0.1:8765");
+                // The clients talk to the site on the build's port: this benchmark's own, started
+                // (again) when it is not running there with the switches this client needs.
+                QString why;
+                if (!bench_launch::ownDemoSite(plainHomeSwitches(client), &why)) {
+                    state.SkipWithError(why.toStdString().c_str());
                     return;
                 }
                 if (session) {
@@ -267,6 +285,7 @@ void BM_IdleCpu(benchmark::State& state, bool onX)
     for (const auto& [name, values] : series)
         state.counters[name] = bench_stats::median(values);
     state.counters["load1"] = load;
+    state.counters["load1_end"] = loadAverage();
 }
 
 }  // namespace

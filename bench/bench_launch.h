@@ -4,11 +4,14 @@
 // nothing answers on its port yet, and an X server of their own (each stopped by the benchmark
 // that started it, stopServers()).
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTcpSocket>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
@@ -54,6 +57,57 @@ inline bool ensureDemoSite()
         if (demoSite->state() == QProcess::NotRunning)
             return false;
     }
+    return false;
+}
+
+// The demo site's switches this process started it with.
+inline QStringList demoSiteSwitches;
+
+inline void stopDemoSite()
+{
+    if (!demoSite)
+        return;
+    demoSite->terminate();
+    if (!demoSite->waitForFinished(3000)) {
+        demoSite->kill();
+        demoSite->waitForFinished(3000);
+    }
+    demoSite.reset();
+}
+
+// A demo site of this process's own, started with `switches` (demo/server.py's options), answering
+// on the port: one started earlier with other switches is stopped first. A site that another
+// program started answers with whatever it was started with, so it is not used: the port is waited
+// for (`waitMs`) while it holds it. False, with the reason in `why`, when there is none.
+inline bool ownDemoSite(const QStringList& switches, QString* why, int waitMs = 120000)
+{
+    if (demoSite && demoSite->state() == QProcess::Running && demoSiteSwitches == switches && siteAnswers())
+        return true;
+    stopDemoSite();
+    QElapsedTimer waited;
+    waited.start();
+    while (siteAnswers()) {
+        if (waited.elapsed() > waitMs) {
+            *why = QStringLiteral("another program's site answers on 127.0.0.1:8765; it may serve what covers the "
+                                  "home page, so it is not measured against (stop it and run again)");
+            return false;
+        }
+        QThread::msleep(500);
+    }
+    demoSite = std::make_unique<QProcess>();
+    demoSiteSwitches = switches;
+    demoSite->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    demoSite->setStandardOutputFile(QProcess::nullDevice());
+    demoSite->start(QStringLiteral("/usr/bin/python3"), QStringList{sourceDir() + QStringLiteral("/demo/server.py")} + switches);
+    for (int i = 0; i < 100; ++i) {
+        if (demoSite->waitForFinished(100) || demoSite->state() == QProcess::NotRunning)
+            break;
+        // A site that took the port meanwhile answers too: then this one, failing to listen, ends.
+        if (siteAnswers() && !demoSite->waitForFinished(500))
+            return true;
+    }
+    *why = QStringLiteral("the demo site did not start on 127.0.0.1:8765 (another program may have taken the port)");
+    demoSite.reset();
     return false;
 }
 

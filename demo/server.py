@@ -4,6 +4,11 @@ machine without one. It serves every REST endpoint the client calls with believa
 its own pictures, serves simple game pages, and keeps all state in memory (a restart resets it).
 
     /usr/bin/python3 demo/server.py [port]        (default 8765, on 127.0.0.1)
+    /usr/bin/python3 demo/server.py --without popup --without slides
+
+--without serves the named notice as an empty list, so that a client opens on its page in plain
+view: "popup" is the pop-up announcement over the first home page, "slides" the slides (the
+carousels of the home pages, and the slides some layouts open over the home page at log-in).
 
 One demo account is printed at start. The push channel (Socket.IO, demo/push.py) shares the
 aiohttp application: attach_push() below wires it to the state's listeners.
@@ -265,9 +270,19 @@ async def site_info(request):
                      "file_path": origin(request) + "/storage"})
 
 
+# The notices that --without can leave out.
+NOTICES = ("popup", "slides")
+
+
+def left_out(request, notice):
+    return notice in request.app["without"]
+
+
 @routes.get("/Site/slideshowList")
 async def slideshow_list(request):
     slides = []
+    if left_out(request, "slides"):
+        return envelope(slides)
     texts = ["Welcome Bonus 100%", "Daily Log-in Bonus", "Jackpot Festival", "Live Casino Nights"]
     for index, text in enumerate(texts):
         hall_ids = {str(i): hall for i, hall in enumerate([h for h, _ in catalog.HALLS][:3 + index])}
@@ -301,6 +316,8 @@ async def marquee(request):
 
 @routes.get("/Site/popup")
 async def popup(request):
+    if left_out(request, "popup"):
+        return envelope([])
     return envelope([{"title": "Welcome Bonus", "content": "<p>Double your first deposit today!</p>",
                       "image_path": image_url(request, "/demo-img/picture/popup.png"), "url": ""}])
 
@@ -1211,9 +1228,10 @@ async def json_errors(request, handler):
         return envelope(None, "Method not allowed", 405, status=405)
 
 
-def make_app(state=None):
+def make_app(state=None, without=()):
     app = web.Application(middlewares=[json_errors])
     app["state"] = state or State()
+    app["without"] = frozenset(without)
     app["game_sessions"] = GameSessions()
     app.add_routes(routes)
     attach_push(app, app["state"])
@@ -1257,8 +1275,10 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description="PELLORIN demo site")
     parser.add_argument("port", nargs="?", type=int, default=8765)
     parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--without", action="append", choices=NOTICES, default=[],
+                        help="serve this notice as an empty list (repeatable)")
     args = parser.parse_args(argv)
-    app = make_app()
+    app = make_app(without=args.without)
     print("PELLORIN demo site on http://%s:%d" % (args.host, args.port), flush=True)
     print("Demo account: %s / %s" % DEMO_ACCOUNT, flush=True)
     web.run_app(app, host=args.host, port=args.port, print=None)
