@@ -1281,7 +1281,10 @@ def main(argv=None):
     app = make_app(without=args.without)
     print("PELLORIN demo site on http://%s:%d" % (args.host, args.port), flush=True)
     print("Demo account: %s / %s" % DEMO_ACCOUNT, flush=True)
-    web.run_app(app, host=args.host, port=args.port, print=None)
+    # Said once the site listens: whoever starts it waits for this line, as a connection to the
+    # port could be answered by another site that took the port first.
+    web.run_app(app, host=args.host, port=args.port,
+                print=lambda _: print("Listening on http://%s:%d" % (args.host, args.port), flush=True))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@
 #include "util/user.h"
 
 #include <QFile>
-#include <QTcpSocket>
+#include <QByteArrayView>
 #include <QTest>
 #include <QUrl>
 
@@ -19,6 +19,9 @@ namespace test_support {
 namespace {
 constexpr auto kPython = "/usr/bin/python3";
 constexpr int kStartMs = 20000;  // it draws its pictures before it listens
+constexpr int kStartAttempts = 3;
+// What the site prints once it listens.
+constexpr QByteArrayView kListening = "Listening on ";
 }  // namespace
 
 DemoSite::~DemoSite()
@@ -38,32 +41,42 @@ bool DemoSite::start(Port port)
         error_ = QStringLiteral("PELLORIN_SOURCE_DIR is not set");
         return false;
     }
-    const quint16 listen = freePort(port == Port::build ? quint16(QUrl(Constants::originDomain()).port(0)) : 0);
-    if (listen == 0) {
-        error_ = QStringLiteral("no free port");
-        return false;
+    // The programs of the suite run side by side, each with a site of its own, and each prefers
+    // the build's port: another program's site can take it between the look and the start. A
+    // connection would then be answered by that site (which goes when its program ends), so the
+    // site is ready when it says it listens; one that could not listen ends, and starts again on
+    // a port of its own.
+    quint16 preferred = port == Port::build ? quint16(QUrl(Constants::originDomain()).port(0)) : 0;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt, preferred = 0) {
+        const quint16 listen = freePort(preferred);
+        if (listen == 0) {
+            error_ = QStringLiteral("no free port");
+            return false;
+        }
+        origin_ = QStringLiteral("http://127.0.0.1:%1").arg(listen);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QString::fromLatin1(kPython), {source + QStringLiteral("/demo/server.py"), QString::number(listen)});
+        if (!process_.waitForStarted()) {
+            error_ = process_.errorString();
+            return false;
+        }
+        QByteArray said;
+        const bool settled = QTest::qWaitFor(
+            [this, &said] {
+                said += process_.readAll();
+                return said.contains(kListening) || process_.state() == QProcess::NotRunning;
+            },
+            kStartMs);
+        said += process_.readAll();
+        if (said.contains(kListening) && process_.state() == QProcess::Running)
+            return true;
+        error_ = QString::fromUtf8(said);
+        if (!settled) {
+            stop();
+            return false;
+        }
     }
-    origin_ = QStringLiteral("http://127.0.0.1:%1").arg(listen);
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QString::fromLatin1(kPython), {source + QStringLiteral("/demo/server.py"), QString::number(listen)});
-    if (!process_.waitForStarted()) {
-        error_ = process_.errorString();
-        return false;
-    }
-    const bool listening = QTest::qWaitFor(
-        [this, listen] {
-            if (process_.state() == QProcess::NotRunning)
-                return true;
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, listen);
-            return socket.waitForConnected(200);
-        },
-        kStartMs);
-    if (!listening || process_.state() != QProcess::Running) {
-        error_ = QString::fromUtf8(process_.readAll());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void DemoSite::stop()

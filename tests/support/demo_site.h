@@ -2,7 +2,7 @@
 // Runs the demo site (demo/server.py under /usr/bin/python3) as a child process on loopback for
 // the end-to-end tests, and stops it when destroyed. It listens on the build's own site port when
 // that is free (the addresses the build names for logos and avatars then reach it), else on any
-// free port.
+// free port; a site that finds its port taken after all starts again on another.
 
 #include <QProcess>
 #include <QString>
@@ -22,7 +22,7 @@ public:
 
     // Whether the site can run here (the interpreter is installed).
     static bool available();
-    // Starts the site and waits until it answers; false with the reason in error().
+    // Starts the site and waits until it says it listens; false with the reason in error().
     bool start(Port port = Port::build);
     void stop();
 
