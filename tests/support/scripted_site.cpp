@@ -171,9 +171,17 @@ QStringList ScriptedSite::paths() const
     return out;
 }
 
-QList<Request> ScriptedSite::requestsTo(const QByteArray& path) const
+Request Requests::at(qsizetype i) const
 {
-    QList<Request> out;
+    if (i >= 0 && i < size())
+        return QList<Request>::at(i);
+    qWarning("the site read no request number %lld (it read %lld)", qlonglong(i) + 1, qlonglong(size()));
+    return {};
+}
+
+Requests ScriptedSite::requestsTo(const QByteArray& path) const
+{
+    Requests out;
     for (const Request& r : requests)
         if (r.path() == path)
             out.append(r);

@@ -84,6 +84,21 @@ struct Request {
     QJsonObject json() const;
 };
 
+// The requests of a site, in arrival order. A request past the end reads as an empty one (no
+// method, no target, no body), with a warning, where a plain list's would be undefined: a test
+// that looks at a request which never came then fails on what it compares instead of crashing
+// its program, and every test after it with it.
+class Requests : public QList<Request> {
+public:
+    Requests() = default;
+    Requests(QList<Request> list) : QList<Request>(std::move(list)) {}
+
+    Request at(qsizetype i) const;
+    Request operator[](qsizetype i) const { return at(i); }
+    Request first() const { return at(0); }
+    Request last() const { return at(size() - 1); }
+};
+
 class ScriptedSite {
 public:
     ScriptedSite();
@@ -114,10 +129,10 @@ public:
     std::function<Reply(const Request&)> handler;
     Reply fallback = Reply::json(R"({"code":0,"message":"","data":null})");
 
-    QList<Request> requests;
+    Requests requests;
     // The paths of the requests, in order.
     QStringList paths() const;
-    QList<Request> requestsTo(const QByteArray& path) const;
+    Requests requestsTo(const QByteArray& path) const;
     int count(const QByteArray& path) const { return int(requestsTo(path).size()); }
     // The targets (path and query as sent) of the requests of a path, in order; the last one, ""
     // when there was none.
