@@ -136,16 +136,20 @@ private slots:
 
     void logoutLeavesALaterLoginsTokenAlone()
     {
-        // A slow log-out that ends after the next log-in must not take that session's token.
-        server->queue.append(test_support::Reply::stalled());
+        // A slow log-out that ends after the next log-in must not take that session's token. The
+        // site keeps the log-out's failure back until the log-in is done: a time-out of its own
+        // could come before the log-in on a busy machine, and the order be lost.
+        server->hold("/Auth/logout");
+        server->queue.append(test_support::Reply::json(R"({"code":9,"message":"down"})", 500));
         auth().setToken(QStringLiteral("old"));
         auth().setUser(User{});
-        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
         MessageLog log;
         auth().logout();
+        QTRY_COMPARE(server->waiting("/Auth/logout"), 1);
         server->queue.append(test_support::Reply::json(R"({"code":0,"message":"","data":{"token":"new"}})"));
         test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("pw"), {}));
-        // The stalled log-out ends (time-out) only after the new log-in; then the token must stand.
+        server->release("/Auth/logout");
+        // The log-out fails only after the new log-in; then the token must stand.
         QTRY_VERIFY(log.contains(QStringLiteral("log-out request failed")));
         test_await::awaitTask(HttpConnect::instance().hallList());
         QCOMPARE(server->requests.last().target, QByteArray("/Game/hallList"));
