@@ -275,7 +275,6 @@ private slots:
         startWithWallets();
         Settings::instance().setTransVal(GameMaker::jili, held);
         if (transferIn == "stalls") {
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
             site_->answerOnce("/PluginApi/transferIn", Reply::stalled());
         } else if (transferIn == "refused") {
             site_->answerOnce("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 3, "Provider wallet busy"));
@@ -294,7 +293,11 @@ private slots:
                                                     "wallet 9 until it is collected: Exception: Transfer refused$"));
         }
 
+        // The transfer in alone gives up soon: it is the first request, and goes out at once.
+        if (transferIn == "stalls")
+            app_->timeOutSoon();
         auto task = GameManager::instance().enterGame(aGame(), nav_);
+        app_->timeOutLate();
         if (expiredAtSecondLaunch) {
             QVERIFY_THROWS_EXCEPTION(AuthFailedException, test_await::awaitTask(std::move(task)));
         } else {

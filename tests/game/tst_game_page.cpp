@@ -59,7 +59,7 @@ private:
 private slots:
     void init()
     {
-        app_ = std::make_unique<AppFixture>(AppFixture::Options{.timeout = std::chrono::milliseconds(15000)});
+        app_ = std::make_unique<AppFixture>();
         site_ = &app_->site;
         logIn(QStringLiteral("T-session"));
         AuthManager::instance().app().appVersion = AppVersion::origin;

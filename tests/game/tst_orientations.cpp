@@ -71,7 +71,7 @@ class TstOrientations : public QObject {
 private slots:
     void init()
     {
-        app_ = std::make_unique<AppFixture>(AppFixture::Options{.timeout = std::chrono::milliseconds(5000)});
+        app_ = std::make_unique<AppFixture>();
         app_->openWindow(&MyApp::setRoutes);
         app_->nav->openPage(new QWidget, QStringLiteral("base"));
     }

@@ -54,7 +54,7 @@ inline engine::PageBuilder homeRoutes(const engine::RouteSettings& settings)
 // A home-page test: the common fixture with the home routes, the parts of the page cleared, and
 // a site that answers the user and an empty slide list (anything else is an empty success).
 struct Fixture : test_support::AppFixture {
-    explicit Fixture(QSize size = {390, 844}) : AppFixture(Options{.timeout = std::chrono::milliseconds(2000)})
+    explicit Fixture(QSize size = {390, 844}) : AppFixture(Options{})
     {
         parts.emplace(MalaysiaHomeParts{});
         site.handler = [](const Request& request) {

@@ -66,7 +66,10 @@ private slots:
         QFETCH(bool, stall);
         QFETCH(bool, tokenKept);
         Fixture f;
-        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+        // The restore asks as the page starts, beside the page's other loads: a give-up they could
+        // meet only while the process stood still that long.
+        if (stall)
+            f.timeOutSoon(std::chrono::seconds(1));
         f.storeToken(QStringLiteral("T"));
         f.site.handler = [&](const Request& r) {
             if (r.path() == "/Me/View")

@@ -104,7 +104,6 @@ private slots:
     void oneCollectAtATime()
     {
         Fixture f;
-        HttpConnect::instance().setTimeouts(2000ms, 300ms);
         f.site.handler = [](const Request& r) {
             if (r.path() == "/PluginApi/walletCollect")
                 return Reply::stalled();
@@ -115,7 +114,10 @@ private slots:
         MyAmountCard* card = page->amountCard();
         QVERIFY(card);
         QSignalSpy busy(card, &MyAmountCard::busyChanged);
+        // The first collect alone gives up soon: it goes out at the tap.
+        f.timeOutSoon();
         QTest::mouseClick(card->coin(), Qt::LeftButton);
+        f.timeOutLate();
         QTest::mouseClick(card->coin(), Qt::LeftButton);
         QVERIFY(card->busy());
         // The stalled collect times out: the card is free again, and only one request went out.

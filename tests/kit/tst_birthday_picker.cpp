@@ -142,7 +142,7 @@ private slots:
     void init()
     {
         app = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(2000)});
+            test_support::AppFixture::Options{.loggedIn = true});
     }
     void cleanup()
     {

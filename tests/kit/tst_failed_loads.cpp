@@ -147,7 +147,7 @@ private slots:
         QFETCH(Screen, screen);
         QFETCH(int, status);
         app_ = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(2000)});
+            test_support::AppFixture::Options{.loggedIn = true});
         useLayout(layoutOf(layout));
         T5ThemeManager::instance().clearForTesting();
         engine::Navigator* nav = openWindow(*app_);

@@ -50,7 +50,7 @@ private:
     engine::Navigator* start(const QString& layout)
     {
         app_ = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(5000)});
+            test_support::AppFixture::Options{.loggedIn = true});
         useLayout(layoutOf(layout));
         AuthManager::instance().app().transferSettingsOn = true;
         return openWindow(*app_);

@@ -125,7 +125,7 @@ private:
     engine::Navigator* start(AppVersion layout)
     {
         app_ = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(2000)});
+            test_support::AppFixture::Options{.loggedIn = true});
         useLayout(layout);
         T5ThemeManager::instance().clearForTesting();
         SiteInfo info;

@@ -152,7 +152,7 @@ private slots:
     void aSecondTapWhileSendingSendsNothing()
     {
         app->site.answer("/Me/updatePassword", Reply::stalled());
-        HttpConnect::instance().setTimeouts(std::chrono::milliseconds(3000), std::chrono::milliseconds(300));
+        app->timeOutSoon();
         PasswordChange form;
         fill(form, "old123", "new123", "new123");
         auto first = form.submit();

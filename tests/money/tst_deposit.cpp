@@ -369,7 +369,7 @@ private slots:
         QVERIFY(s.fillInABankTransfer(QStringLiteral("Ali"), QStringLiteral("500")));
         QWidget* bank = s.typeWidget();
         if (reply.delivery == Reply::Delivery::Stall)
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+            s.app().timeOutSoon();
         QVERIFY(s.submitAnswered(reply));
         QCOMPARE(s.site().count("/Deposit/apply"), 1);
 

@@ -56,8 +56,7 @@ private:
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.timeout = std::chrono::milliseconds(500)});
+        app = std::make_unique<test_support::AppFixture>();
         site = &app->site;
     }
     void cleanup() { app.reset(); }
@@ -80,6 +79,7 @@ private slots:
         form.setPin(QStringLiteral("1234"));
 
         site->queue << Reply::stalled();
+        app->timeOutSoon();
         int sent = 0;
         auto submit = [&] {
             return guard.run([&] {
@@ -100,6 +100,7 @@ private slots:
         QVERIFY(outcome && outcome->error);
         QVERIFY(!guard.busy());
         QCOMPARE(busy, (QStringList{"busy", "free"}));
+        app->timeOutLate();
         site->queue << Reply::json(R"({"code":0,"message":"ok","data":""})");
         const auto again = test_await::awaitTask(submit());
         QVERIFY(again && again->value);

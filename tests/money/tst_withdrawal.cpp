@@ -196,7 +196,6 @@ private slots:
             s.site().answer("/Withdrawal/apply", Reply::json(refusal));
             break;
         case 1:
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
             s.site().answer("/Withdrawal/apply", Reply::stalled());
             break;
         case 2:
@@ -211,7 +210,12 @@ private slots:
             break;
         }
         QSignalSpy settled(view, &kit::WithdrawView::submitSettled);
+        // The withdrawal alone gives up soon: it goes out at the tap, and the set-up read again
+        // after it does not.
+        if (answer == 1)
+            s.app().timeOutSoon();
         view->submit();
+        s.app().timeOutLate();
         QVERIFY(settled.wait());
         QCOMPARE(s.site().requestsTo("/Withdrawal/apply").first().body,
                  QByteArray(R"({"id":)" + QByteArray::number(account) + R"(,"amount":300,"password":"1234"})"));

@@ -92,8 +92,7 @@ private:
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.timeout = std::chrono::milliseconds(400)});
+        app = std::make_unique<test_support::AppFixture>();
         server = &app->site;
     }
     void cleanup() { app.reset(); }
@@ -368,6 +367,8 @@ void TstHttpConnect::readsTheReply()
     QFETCH(test_support::Reply, reply);
     QFETCH(QString, expected);
     server->queue.append(reply);
+    if (reply.delivery == test_support::Reply::Delivery::Stall)
+        app->timeOutSoon();
     const auto number = [](double v) { return QString::number(v); };
     const auto count = [](const auto& list) { return QString::number(list.size()); };
     const auto optionalText = [](const std::optional<QString>& v) { return v.value_or(QStringLiteral("none")); };

@@ -24,7 +24,7 @@ using test_support::Reply;
 
 struct Fixture : test_support::AppFixture {
     explicit Fixture(QSize size = {390, 844})
-        : AppFixture(Options{.loggedIn = true, .window = true, .size = size, .timeout = std::chrono::milliseconds(2000)})
+        : AppFixture(Options{.loggedIn = true, .window = true, .size = size})
     {
         kit_tests::useLayout(AppVersion::origin);
         SiteInfo info;

@@ -37,7 +37,7 @@ inline User userWith(bool onlineDepositWithdrawal, bool withdrawalFlag, const QS
 
 struct Fixture : test_support::AppFixture {
     explicit Fixture(QSize size = {390, 844}, bool loggedIn = true)
-        : AppFixture(Options{.loggedIn = loggedIn, .timeout = std::chrono::milliseconds(2000)})
+        : AppFixture(Options{.loggedIn = loggedIn})
     {
         kit_tests::useLayout(AppVersion::origin);
         openWindow(&MyApp::setRoutes, size);

@@ -292,7 +292,6 @@ private slots:
         if (collect == "answered") {
             f.site.answerOnce("/Me/wallet", Reply::json(R"({"code":1,"message":"busy"})", 500));
         } else if (collect == "stalls") {
-            HttpConnect::instance().setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
             f.site.answer("/PluginApi/walletCollect", Reply::stalled());
         } else {
             f.site.answer("/PluginApi/walletCollect", Reply::json(R"({"code":1,"message":"no"})", 500));
@@ -302,7 +301,11 @@ private slots:
         f.site.answer("/Me/wallet", Reply::json(mainWalletReply("112.5")));
 
         QSignalSpy settled(page, &WalletPage::settled);
+        // The collect alone gives up soon: it goes out at the tap, and the load after it does not.
+        if (collect == "stalls")
+            f.timeOutSoon();
         page->recycleTapped();
+        f.timeOutLate();
         QTRY_COMPARE(settled.count(), 2);  // the collect, then the load
         QVERIFY(!page->isCollecting());
         QVERIFY(!page->isLoading());

@@ -70,7 +70,7 @@ struct Fixture : test_support::AppFixture {
     test_zone::Scope zone;
 
     explicit Fixture(QSize size = {390, 844})
-        : AppFixture(Options{.loggedIn = true, .window = true, .size = size, .timeout = std::chrono::milliseconds(2000)})
+        : AppFixture(Options{.loggedIn = true, .window = true, .size = size})
     {
         zone.use("Asia/Kuala_Lumpur");
         AuthManager::instance().app().appVersion = AppVersion::origin;

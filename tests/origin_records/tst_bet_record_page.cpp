@@ -107,7 +107,6 @@ private slots:
     void failures()
     {
         Fixture f;
-        HttpConnect::instance().setTimeouts(300ms, 300ms);
         f.site.answerOnce("/History/list", Reply::json(pageReply(1, 2, bet())));
         auto* page = openAndApply(f);
         QVERIFY(page);
@@ -115,7 +114,10 @@ private slots:
         click(frame->kindButton());
         tapChip(frame, 2);
         f.site.answerOnce("/History/list", Reply::stalled());
+        // The request of this tap alone gives up soon: it goes out at the tap.
+        f.timeOutSoon();
         click(frame->applyButton());
+        f.timeOutLate();
         QTRY_VERIFY(frame->isWaiting());
         QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
         auto* box = f.onTop<ModelDialog>();

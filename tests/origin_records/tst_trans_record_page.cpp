@@ -160,7 +160,6 @@ private slots:
     void aFailureIsToldAndFoldsTheOptions()
     {
         Fixture f;
-        HttpConnect::instance().setTimeouts(300ms, 300ms);
         f.site.answerOnce("/Transaction/list", Reply::json(pageReply(1, 2, R"({"amount":"5"})")));
         auto* page = openWithKinds(f);
         QVERIFY(page);
@@ -170,7 +169,10 @@ private slots:
         QVERIFY(settled(frame));
         chooseKind(frame, 1);
         f.site.answerOnce("/Transaction/list", Reply::stalled());
+        // The request of this tap alone gives up soon: it goes out at the tap.
+        f.timeOutSoon();
         click(frame->applyButton());
+        f.timeOutLate();
         QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
         const QString told = f.onTop<ModelDialog>()->message();
         QVERIFY2(told.startsWith(QStringLiteral("Exception: ")) && told.size() > 11, qPrintable(told));

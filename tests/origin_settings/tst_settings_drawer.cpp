@@ -75,7 +75,7 @@ class TstSettingsDrawer : public QObject {
 private slots:
     void init()
     {
-        app = shellApp({390, 844}, 400ms);
+        app = shellApp({390, 844});
         ThemeManager::instance().clearForTesting();
     }
     void cleanupTestCase() { closeDatabases(); }

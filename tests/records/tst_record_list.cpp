@@ -107,8 +107,7 @@ private slots:
     }
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.timeout = std::chrono::milliseconds(400)});
+        app = std::make_unique<test_support::AppFixture>();
         site = &app->site;
     }
     void cleanup() { app.reset(); }
@@ -153,6 +152,7 @@ private slots:
         BetRecords records(fixedClock());
         Watch watch(records);
         site->queue << Reply::stalled();
+        app->timeOutSoon();
         QVERIFY(records.apply());
         QVERIFY(QTest::qWaitFor([&] { return site->requests.size() == 1; }, 5000));
         QVERIFY(!records.apply());
@@ -227,6 +227,8 @@ private slots:
         records.filter().tapChip(1);  // deposit, then a page move that fails
         watch.events.clear();
         site->queue << reply;
+        if (reply.delivery == Reply::Delivery::Stall)
+            app->timeOutSoon();
         records.pager().next();
         QVERIFY(watch.waitFor("failed"));
         QCOMPARE(watch.events, (QStringList{"busy", "idle", "failed"}));

@@ -677,14 +677,16 @@ private slots:
     {
         QFETCH(QString, layout);
         RecordScreen s(layout);
-        HttpConnect::instance().setTimeouts(300ms, 300ms);
         s.site().answerOnce("/BankDeposit/view", Reply::json(pageReply(1, 2, bankDeposit)));
         kit::RecordFrame* frame = openInquiry(s);
         QVERIFY(frame);
         click(frame->kindButton());
         tapChip(frame, 1);  // deposit, not applied
         s.site().answer("/Deposit/view", Reply::stalled());
+        // The page move alone gives up soon: it goes out at the tap.
+        s.app().timeOutSoon();
         click(s.pager()->button(kit::PagerBar::Icon::next));
+        s.app().timeOutLate();
         QTRY_COMPARE(s.site().count("/Deposit/view"), 1);
         QTRY_VERIFY_WITH_TIMEOUT(s.messageOnTop(), 5000);
         QCOMPARE(*s.messageOnTop(), QStringLiteral("Exception: ") + i18n("timeOutError"));

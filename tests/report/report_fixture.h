@@ -39,8 +39,7 @@ inline User userWith(bool onlineDepositWithdrawal, bool withdrawalFlag, const QS
 
 struct Fixture : test_support::AppFixture {
     explicit Fixture(QSize size = {390, 844})
-        : AppFixture(Options{.loggedIn = true, .window = true, .size = size,
-                             .timeout = std::chrono::milliseconds(2000)})
+        : AppFixture(Options{.loggedIn = true, .window = true, .size = size})
     {
     }
 

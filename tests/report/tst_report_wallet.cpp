@@ -133,13 +133,14 @@ private slots:
     {
         QFETCH(QString, failure);
         WalletFixture f;
-        HttpConnect::instance().setTimeouts(300ms, 300ms);
-        if (failure == "timeout")
+        if (failure == "timeout") {
             f.site.answer("/PluginApi/getAllBalance", Reply::stalled());
-        else if (failure == "refused")
+            f.timeOutSoon();
+        } else if (failure == "refused") {
             f.site.answer("/PluginApi/getAllBalance", Reply::json(R"({"code":1,"message":"Busy"})", 500));
-        else
+        } else {
             f.site.answer("/Me/wallet", Reply::json(R"({"code":255,"message":"Gone"})", 400));
+        }
         ReportWallet* wallet = f.openWallet();
         QSignalSpy settled(wallet, &ReportWallet::settled);
         QVERIFY(settled.wait(5000));

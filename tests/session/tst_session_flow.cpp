@@ -61,7 +61,7 @@ class TstSessionFlow : public QObject {
     }
 
 private slots:
-    void init() { app = std::make_unique<AppFixture>(AppFixture::Options{.timeout = 1500ms}); }
+    void init() { app = std::make_unique<AppFixture>(); }
     void cleanup() { app.reset(); }
 
     void logInStoresTheTokenOnceAndEverythingAfterCarriesIt()
@@ -371,6 +371,8 @@ private slots:
             app->storeToken(QStringLiteral("KEPT"));
         app->doubles.secureStore->failReads = storeFails;
         app->site.answer("/Me/View", answer);
+        if (answer.delivery == Reply::Delivery::Stall)
+            app->timeOutSoon();
 
         QCOMPARE(test_await::awaitTask(session_flow::restore()), outcome);
         QCOMPARE(auth().isLogin(), loggedIn);
@@ -387,6 +389,7 @@ private slots:
         // later request carried the kept token until the next log-in.
         if (!loggedIn) {
             QVERIFY(!auth().token());
+            app->timeOutLate();
             test_await::awaitTask(HttpConnect::instance().hallList());
             QCOMPARE(app->site.requestsTo("/Game/hallList").last().token(), QByteArray());
         }

@@ -54,8 +54,7 @@ class TstSessionNotices : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.timeout = std::chrono::milliseconds(1500)});
+        app = std::make_unique<test_support::AppFixture>();
     }
     void cleanup()
     {

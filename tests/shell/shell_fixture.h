@@ -48,10 +48,9 @@ inline test_support::Reply member(const QString& account)
 inline void useDefaultLayout() { kit_tests::useLayout(AppVersion::origin); }
 
 // The default layout in force and a window on the application's route table, nothing opened.
-inline std::unique_ptr<test_support::AppFixture> shellApp(QSize size = {390, 844},
-                                                          std::chrono::milliseconds timeout = std::chrono::milliseconds(3000))
+inline std::unique_ptr<test_support::AppFixture> shellApp(QSize size = {390, 844})
 {
-    auto app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.timeout = timeout});
+    auto app = std::make_unique<test_support::AppFixture>();
     useDefaultLayout();
     app->openWindow(&MyApp::setRoutes, size);
     return app;

@@ -55,7 +55,7 @@ private slots:
     }
     void init()
     {
-        app = shellApp({390, 844}, 10s);
+        app = shellApp({390, 844});
         test_support::pointAtDemo(origin);
         AuthManager::instance().setSiteInfo(test_await::awaitTask(HttpConnect::instance().getSiteInfo()));
     }

@@ -60,7 +60,7 @@ class TstHomeShell : public QObject {
 private slots:
     void init()
     {
-        app = shellApp({390, 844}, 400ms);
+        app = shellApp({390, 844});
         saved = HomePage::parts();
         HomeParts parts = saved;
         parts.marquee = marqueeRow;
@@ -92,6 +92,10 @@ private slots:
         wide();
         app->doubles.secureStore->values = {{"token", "T"}, {"acc", "demo"}, {"pwd", "pw9"}};
         app->site.answer("/Me/View", reply);
+        // The restore asks as the page starts, beside the page's other loads: a give-up they could
+        // meet only while the process stood still that long.
+        if (reply.delivery == test_support::Reply::Delivery::Stall)
+            app->timeOutSoon(std::chrono::seconds(1));
         HomePage* home = openHome();
         QVERIFY(home);
         QSignalSpy restored(home, &HomePage::restoreFinished);
@@ -238,6 +242,7 @@ private slots:
         home->inlineAccount()->setText(QStringLiteral("demo"));
         home->inlinePassword()->setText(QStringLiteral("demo1234"));
         QSignalSpy done(home, &HomePage::loginFinished);
+        app->timeOutSoon();
         home->login();
         QVERIFY(done.wait(5000));
         QCOMPARE(done.first().first().toBool(), false);

@@ -52,7 +52,7 @@ class TstLoginPage : public QObject {
     }
 
 private slots:
-    void init() { app = shellApp({390, 844}, std::chrono::milliseconds(400)); }
+    void init() { app = shellApp({390, 844}); }
     void cleanupTestCase() { closeDatabases(); }
     void cleanup() { app.reset(); }
 
@@ -196,6 +196,8 @@ private slots:
         QVERIFY(page);
         type(page->accountField(), QStringLiteral("demo"));
         type(page->passwordField(), QStringLiteral("nope"));
+        if (reply.delivery == test_support::Reply::Delivery::Stall)
+            app->timeOutSoon();
         QVERIFY(!submitted(page));
         QCOMPARE(errorOnTop(*app), std::optional<QString>(message));
         QVERIFY(!AuthManager::instance().isLogin());

@@ -59,7 +59,7 @@ void logIn(const QString& token, const QString& account)
 
 AppFixture::AppFixture() : AppFixture(Options{}) {}
 
-AppFixture::AppFixture(Options options) : doubles(freshProcess())
+AppFixture::AppFixture(Options options) : doubles(freshProcess()), timeout_(options.timeout)
 {
     HttpConnect::instance().setBaseUrl(site.baseUrl());
     HttpConnect::instance().setTimeouts(options.timeout, options.timeout);
@@ -100,6 +100,10 @@ engine::Navigator* AppFixture::openWindow(engine::RouteGenerator routes, QSize s
 QStringList AppFixture::routeNames() const { return nav ? nav->routeNames() : QStringList(); }
 
 QWidget* AppFixture::top() const { return nav && nav->current() ? nav->current()->content() : nullptr; }
+
+void AppFixture::timeOutSoon(std::chrono::milliseconds silence) { HttpConnect::instance().setTimeouts(timeout_, silence); }
+
+void AppFixture::timeOutLate() { HttpConnect::instance().setTimeouts(timeout_, timeout_); }
 
 void AppFixture::storeToken(const QString& token) { doubles.secureStore->values.insert(QStringLiteral("token"), token); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a test of the client starts from: the state of a fresh process (every process-wide
 // service back to its state at creation, the device doubles registered, English), the REST client
-// pointed at a scripted site with short time-outs, the push channel pointed at nothing, and, when
+// pointed at a scripted site with long time-outs, the push channel pointed at nothing, and, when
 // asked for, a window with the one navigator and a player logged in.
 //
 // Destroying the fixture closes the window and ends the session, so the next test starts clean.
@@ -57,8 +57,12 @@ public:
         // page it started with from a "/" that a log-in pushed: the route table makes new ones).
         bool window = false;
         QSize size{390, 844};
-        // The REST client's connect and silence time-outs.
-        std::chrono::milliseconds timeout{3000};
+        // The REST client's connect and silence time-outs. Long: on a machine busy with other
+        // work a process's first frame alone (its shadows blurred, its glyphs drawn) can keep the
+        // scripted site, which answers on the same thread, from answering for seconds, and a test
+        // that is not about a time-out must not meet one. A test about a time-out sets a short
+        // one itself, over a reply that never comes, so that it fires whatever the load.
+        std::chrono::milliseconds timeout{30000};
     };
 
     AppFixture();
@@ -94,6 +98,15 @@ public:
         return nullptr;
     }
 
+    // For a test about a time-out: requests sent from now on give up after `silence` without a
+    // byte of reply. Give it over a reply that never comes (stalled, held) once what the test does
+    // not wait out has come, so that the time-out fires whatever the load and nothing else meets
+    // it. The connection keeps the fixture's time-out: the site listens, so it is made at once,
+    // and the give-up must be told as silence, never as a site out of reach.
+    void timeOutSoon(std::chrono::milliseconds silence = std::chrono::milliseconds(300));
+    // The fixture's own time-outs again, for the requests that follow a time-out.
+    void timeOutLate();
+
     // The session token on the device.
     void storeToken(const QString& token);
     bool tokenStored() const;
@@ -101,6 +114,9 @@ public:
     // The settings forget what they read, as a restart leaves them: the next read takes the
     // device's preferences again.
     void restartSettings();
+
+private:
+    std::chrono::milliseconds timeout_;
 };
 
 // What the host does once the application has returned: the device doubles destroyed, in the

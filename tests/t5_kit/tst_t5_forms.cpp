@@ -104,7 +104,7 @@ class TstT5Forms : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.timeout = std::chrono::milliseconds(400)});
+        app = std::make_unique<test_support::AppFixture>();
         useLayout(AppVersion::t5);
         nav = openWindow(*app);
         SiteInfo site;
@@ -174,6 +174,8 @@ private slots:
         QVERIFY(form);
         type(form->accountField(), QStringLiteral("demo"));
         type(form->passwordField(), QStringLiteral("bad"));
+        if (reply.delivery == test_support::Reply::Delivery::Stall)
+            app->timeOutSoon();
         QVERIFY(!submitted(form));
         DialogMsg* box = messageOnTop();
         QVERIFY(box);

@@ -21,7 +21,7 @@ using test_support::Reply;
 
 struct Fixture : test_support::AppFixture {
     explicit Fixture(int theme = 0, QSize size = {390, 844})
-        : AppFixture(Options{.loggedIn = true, .window = true, .size = size, .timeout = std::chrono::milliseconds(2000)})
+        : AppFixture(Options{.loggedIn = true, .window = true, .size = size})
     {
         kit_tests::useLayout(AppVersion::t5);
         T5ThemeManager::instance().setCurrentTheme(*t5AllThemes().at(theme));

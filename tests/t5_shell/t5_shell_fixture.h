@@ -56,9 +56,8 @@ inline QWidget* fakePage(const QString& name)
 // parts recording, and `pages` plugged into the template-5 routes; everything put back after.
 class T5App {
 public:
-    explicit T5App(QSize size = {390, 844}, QList<default_routes::Page> pages = {},
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(400))
-        : app(std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.timeout = timeout}))
+    explicit T5App(QSize size = {390, 844}, QList<default_routes::Page> pages = {})
+        : app(std::make_unique<test_support::AppFixture>())
     {
         kit_tests::useLayout(AppVersion::t5);
         app->openWindow(&MyApp::setRoutes, size);

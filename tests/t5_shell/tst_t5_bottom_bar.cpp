@@ -100,6 +100,10 @@ private slots:
     {
         QFETCH(test_support::Reply, reply);
         app().site.answer("/Site/tabBar", reply);
+        // The bar asks as the page starts, beside the page's other loads: a give-up they could
+        // meet only while the process stood still that long.
+        if (reply.delivery == test_support::Reply::Delivery::Stall)
+            app().timeOutSoon(std::chrono::seconds(1));
         T5HomePage* home = t5->openHome();
         T5BottomNavigationBar* bar = barOf(home);
         QVERIFY(bar);

@@ -56,7 +56,7 @@ private slots:
     }
     void init()
     {
-        t5 = std::make_unique<T5App>(QSize(390, 844), QList<default_routes::Page>{}, 10s);
+        t5 = std::make_unique<T5App>(QSize(390, 844), QList<default_routes::Page>{});
         HttpConnect::instance().setBaseUrl(QUrl(origin));
         App& build = AuthManager::instance().app();
         build.bannerUrl = origin + QStringLiteral("/storage/logo/banner.png");
