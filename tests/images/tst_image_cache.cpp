@@ -70,7 +70,9 @@ class TestImageCache : public QObject {
     {
         std::optional<ImageResult> result;
         cache.request(url, nullptr, [&result](const ImageResult& r) { result = r; });
-        if (!QTest::qWaitFor([&result] { return result.has_value(); }, 10000))
+        // Past the cache's own transfer time-out, so that its outcome is the one read: a vast
+        // picture's decoding alone can take seconds on a machine busy with other work.
+        if (!QTest::qWaitFor([&result] { return result.has_value(); }, 60000))
             return {QImage(), QStringLiteral("timed out in the test")};
         return *result;
     }

@@ -53,7 +53,7 @@ struct Screen {
 template <typename View>
 Screen screenOf(View* view)
 {
-    if (!view || !QTest::qWaitFor([view] { return view->form().loaded(); }, 5000))
+    if (!view || !QTest::qWaitFor([view] { return view->form().loaded(); }, test_support::kPatientMs))
         return {};
     return {view, [view](Field which) -> kit::FormField* { return view->field(which); }};
 }

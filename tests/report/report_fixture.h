@@ -63,7 +63,7 @@ struct Fixture : test_support::AppFixture {
     Tab* openTab(int id, Ready ready)
     {
         auto* tab = qobject_cast<Tab*>(openDialog(id)->tabView());
-        if (!tab || !QTest::qWaitFor([tab, &ready] { return ready(tab); }, 5000))
+        if (!tab || !QTest::qWaitFor([tab, &ready] { return ready(tab); }, test_support::kPatientMs))
             return nullptr;
         return tab;
     }

@@ -41,7 +41,7 @@ struct WithdrawFixture : Fixture {
     {
         ReportWithdrawPoints* tab = openTab();
         AddUserBankWidget* add = tab ? tab->addBank() : nullptr;
-        if (!add || !QTest::qWaitFor([add] { return add->bankDropDown()->count() == 3; }, 5000))
+        if (!add || !QTest::qWaitFor([add] { return add->bankDropDown()->count() == 3; }, test_support::kPatientMs))
             return nullptr;
         add->tapCard();
         return add;

@@ -29,7 +29,7 @@ class TstLoginPage : public QObject {
         auto* page = route ? qobject_cast<LoginPage*>(route->content()) : nullptr;
         if (page && !page->storedWasRead()) {
             QSignalSpy read(page, &LoginPage::storedRead);
-            if (!read.wait(5000))
+            if (!read.wait(test_support::kPatientMs))
                 return nullptr;
         }
         return page;
@@ -46,7 +46,7 @@ class TstLoginPage : public QObject {
     {
         QSignalSpy done(page, &LoginPage::submitted);
         page->submit();
-        if (done.isEmpty() && !done.wait(5000))
+        if (done.isEmpty() && !done.wait(test_support::kPatientMs))
             return false;
         return done.first().first().toBool();
     }

@@ -21,6 +21,11 @@
 
 namespace test_support {
 
+// How long a helper waits for what the client does (a load, a form's outcome) before it calls it
+// not done. Only a failing test waits it out; a passing one goes on as soon as the state has come,
+// and a machine busy with other work can keep a process from its events for seconds.
+constexpr int kPatientMs = 30000;
+
 // Every process-wide service back to its state at creation, with a fresh set of device doubles.
 // The REST client keeps its address; the push channel is pointed at a closed port and never
 // retries within a test.

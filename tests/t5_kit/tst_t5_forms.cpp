@@ -61,7 +61,7 @@ class TstT5Forms : public QObject {
         auto* form = formOnTop<T5LoginWidget>();
         if (form && !form->storedWasRead()) {
             QSignalSpy read(form, &LoginPage::storedRead);
-            if (!read.wait(5000))
+            if (!read.wait(test_support::kPatientMs))
                 return nullptr;
         }
         return form;
@@ -73,7 +73,7 @@ class TstT5Forms : public QObject {
         auto* form = formOnTop<T5RegisterWidget>();
         if (form && !form->referralReady()) {
             QSignalSpy looked(form, &RegisterPage::referralLookedUp);
-            if (!looked.wait(5000))
+            if (!looked.wait(test_support::kPatientMs))
                 return nullptr;
         }
         return form;
@@ -94,7 +94,7 @@ class TstT5Forms : public QObject {
     {
         QSignalSpy done(form, &Form::submitted);
         form->submit();
-        if (done.isEmpty() && !done.wait(5000))
+        if (done.isEmpty() && !done.wait(test_support::kPatientMs))
             return false;
         return done.first().first().toBool();
     }

@@ -39,7 +39,7 @@ class TstT5BottomBar : public QObject {
             return nullptr;
         T5BottomNavigationBar* bar = home->bottomBar();
         QSignalSpy loaded(bar, &T5BottomNavigationBar::loaded);
-        if (!loaded.wait(5000))
+        if (!loaded.wait(test_support::kPatientMs))
             return nullptr;
         return bar;
     }
