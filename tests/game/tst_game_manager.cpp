@@ -297,7 +297,8 @@ private slots:
         if (transferIn == "stalls")
             app_->timeOutSoon();
         auto task = GameManager::instance().enterGame(aGame(), nav_);
-        app_->timeOutLate();
+        if (transferIn == "stalls")
+            app_->timeOutLateOnceRead("/PluginApi/transferIn", 1);
         if (expiredAtSecondLaunch) {
             QVERIFY_THROWS_EXCEPTION(AuthFailedException, test_await::awaitTask(std::move(task)));
         } else {

@@ -117,7 +117,7 @@ private slots:
         // The first collect alone gives up soon: it goes out at the tap.
         f.timeOutSoon();
         QTest::mouseClick(card->coin(), Qt::LeftButton);
-        f.timeOutLate();
+        f.timeOutLateOnceRead("/PluginApi/walletCollect", 1);
         QTest::mouseClick(card->coin(), Qt::LeftButton);
         QVERIFY(card->busy());
         // The stalled collect times out: the card is free again, and only one request went out.

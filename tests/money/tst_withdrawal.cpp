@@ -215,7 +215,8 @@ private slots:
         if (answer == 1)
             s.app().timeOutSoon();
         view->submit();
-        s.app().timeOutLate();
+        if (answer == 1)
+            s.app().timeOutLateOnceRead("/Withdrawal/apply", 1);
         QVERIFY(settled.wait());
         QCOMPARE(s.site().requestsTo("/Withdrawal/apply").first().body,
                  QByteArray(R"({"id":)" + QByteArray::number(account) + R"(,"amount":300,"password":"1234"})"));

@@ -305,7 +305,8 @@ private slots:
         if (collect == "stalls")
             f.timeOutSoon();
         page->recycleTapped();
-        f.timeOutLate();
+        if (collect == "stalls")
+            f.timeOutLateOnceRead("/PluginApi/walletCollect", 1);
         QTRY_COMPARE(settled.count(), 2);  // the collect, then the load
         QVERIFY(!page->isCollecting());
         QVERIFY(!page->isLoading());

@@ -116,8 +116,9 @@ private slots:
         f.site.answerOnce("/History/list", Reply::stalled());
         // The request of this tap alone gives up soon: it goes out at the tap.
         f.timeOutSoon();
+        const int sent = f.site.count("/History/list");
         click(frame->applyButton());
-        f.timeOutLate();
+        f.timeOutLateOnceRead("/History/list", sent + 1);
         QTRY_VERIFY(frame->isWaiting());
         QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
         auto* box = f.onTop<ModelDialog>();

@@ -171,8 +171,9 @@ private slots:
         f.site.answerOnce("/Transaction/list", Reply::stalled());
         // The request of this tap alone gives up soon: it goes out at the tap.
         f.timeOutSoon();
+        const int sent = f.site.count("/Transaction/list");
         click(frame->applyButton());
-        f.timeOutLate();
+        f.timeOutLateOnceRead("/Transaction/list", sent + 1);
         QTRY_VERIFY_WITH_TIMEOUT(f.onTop<ModelDialog>(), 5000);
         const QString told = f.onTop<ModelDialog>()->message();
         QVERIFY2(told.startsWith(QStringLiteral("Exception: ")) && told.size() > 11, qPrintable(told));

@@ -686,7 +686,7 @@ private slots:
         // The page move alone gives up soon: it goes out at the tap.
         s.app().timeOutSoon();
         click(s.pager()->button(kit::PagerBar::Icon::next));
-        s.app().timeOutLate();
+        s.app().timeOutLateOnceRead("/Deposit/view", 1);
         QTRY_COMPARE(s.site().count("/Deposit/view"), 1);
         QTRY_VERIFY_WITH_TIMEOUT(s.messageOnTop(), 5000);
         QCOMPARE(*s.messageOnTop(), QStringLiteral("Exception: ") + i18n("timeOutError"));

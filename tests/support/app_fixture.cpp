@@ -11,6 +11,8 @@
 #include "services/settings.h"
 #include "util/user.h"
 
+#include <QTest>
+
 namespace test_support {
 
 test_doubles::Doubles freshProcess()
@@ -104,6 +106,13 @@ QWidget* AppFixture::top() const { return nav && nav->current() ? nav->current()
 void AppFixture::timeOutSoon(std::chrono::milliseconds silence) { HttpConnect::instance().setTimeouts(timeout_, silence); }
 
 void AppFixture::timeOutLate() { HttpConnect::instance().setTimeouts(timeout_, timeout_); }
+
+void AppFixture::timeOutLateOnceRead(const QByteArray& path, int count)
+{
+    // The client sets a request's time-outs as it sends it, before the site can read it.
+    (void)QTest::qWaitFor([this, &path, count] { return site.count(path) >= count; }, kPatientMs);
+    timeOutLate();
+}
 
 void AppFixture::storeToken(const QString& token) { doubles.secureStore->values.insert(QStringLiteral("token"), token); }
 

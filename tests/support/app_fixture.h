@@ -111,6 +111,10 @@ public:
     void timeOutSoon(std::chrono::milliseconds silence = std::chrono::milliseconds(300));
     // The fixture's own time-outs again, for the requests that follow a time-out.
     void timeOutLate();
+    // The same once the site has read `count` requests of `path`: a request sent a turn after the
+    // tap that asks for it has then been given the short time-out too. Past kPatientMs it gives
+    // up, and the test fails on what it reads.
+    void timeOutLateOnceRead(const QByteArray& path, int count);
 
     // The session token on the device.
     void storeToken(const QString& token);
