@@ -234,6 +234,7 @@ private slots:
         QVERIFY(settled.wait());
         QCOMPARE(f.site.requestsTo("/UserBank/add").first().body,
                  QByteArray(R"({"bank_id":4,"bank_account":"Ali","bank_branch":" ","bank_no":"123"})"));
+        QVERIFY(f.onTop<DialogBunnyGirl>());
         QCOMPARE(f.onTop<DialogBunnyGirl>()->message(), i18n(kit::BankBindingForm::refusedKey()));
         QVERIFY(add->expanded());
         QCOMPARE(add->payeeField()->text(), QStringLiteral("Ali"));
