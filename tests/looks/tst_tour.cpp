@@ -530,13 +530,20 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
-        for (const Walked& walked : layouts())
+        // One layout's walk alone when PELLORIN_TOUR_LAYOUT names it: the suite runs each walk as
+        // a test of its own, so that no run of the tour comes near a test's time limit however
+        // busy the machine.
+        const QString only = qEnvironmentVariable("PELLORIN_TOUR_LAYOUT");
+        for (const Walked& walked : layouts()) {
+            if (!only.isEmpty() && walked.layout->name != only)
+                continue;
             for (const QString& language : kLanguages)
                 for (QSize size : kSizes)
                     for (const Screen& screen : walked.screens)
                         QTest::addRow("%s %s %s %dx%d", qPrintable(walked.layout->name), qPrintable(screen.name),
                                       qPrintable(language), size.width(), size.height())
                             << walked.layout->name << screen.name << language << size;
+        }
     }
     void screens()
     {
