@@ -103,7 +103,10 @@ QStringList AppFixture::routeNames() const { return nav ? nav->routeNames() : QS
 
 QWidget* AppFixture::top() const { return nav && nav->current() ? nav->current()->content() : nullptr; }
 
-void AppFixture::timeOutSoon(std::chrono::milliseconds silence) { HttpConnect::instance().setTimeouts(timeout_, silence); }
+void AppFixture::timeOutSoon(std::chrono::milliseconds silence)
+{
+    HttpConnect::instance().setTimeouts(std::max(silence, std::chrono::milliseconds(2000)), silence);
+}
 
 void AppFixture::timeOutLate() { HttpConnect::instance().setTimeouts(timeout_, timeout_); }
 

@@ -106,8 +106,9 @@ public:
     // For a test about a time-out: requests sent from now on give up after `silence` without a
     // byte of reply. Give it over a reply that never comes (stalled, held) once what the test does
     // not wait out has come, so that the time-out fires whatever the load and nothing else meets
-    // it. The connection keeps the fixture's time-out: the site listens, so it is made at once,
-    // and the give-up must be told as silence, never as a site out of reach.
+    // it. The connect phase gets 2 s: the site listens, so a request is on the wire at once and
+    // its give-up told as silence; but a request without a body is not always reported sent, and
+    // stays in that phase until it gives up.
     void timeOutSoon(std::chrono::milliseconds silence = std::chrono::milliseconds(300));
     // The fixture's own time-outs again, for the requests that follow a time-out.
     void timeOutLate();
