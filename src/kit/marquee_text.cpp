@@ -133,7 +133,9 @@ void MarqueeText::paintEvent(QPaintEvent*)
         for (qreal x = -offset_; x < width(); x += length)
             if (x + strip.width() > 0)
                 f.drawPixmap(QPointF(x, top), strip_);
-        if (isRunning() && settings_.fadeShare > 0) {
+        // The edges fade while the row is shown, also while it rests under a page: a row that
+        // comes back into sight looks as it did.
+        if (isVisible() && settings_.fadeShare > 0) {
             // Both edges fade to nothing over their share of the width.
             const qreal share = qBound(0.0, settings_.fadeShare, 0.5);
             QLinearGradient fade(0, 0, width(), 0);
