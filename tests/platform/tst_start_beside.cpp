@@ -31,7 +31,14 @@ Seen runBeside(Helper helper)
         seen.cpu = sched_getcpu();
     };
     if (helper == Helper::StartUp) {
-        std::thread thread = host::startBeside(look);
+        // The starter places the thread after it has started it: what the thread reads is read
+        // once the starter is back, however late a busy machine lets it get there.
+        QSemaphore placed;
+        std::thread thread = host::startBeside([&look, &placed] {
+            placed.acquire();
+            look();
+        });
+        placed.release();
         thread.join();
     } else {
         QSemaphore done;
