@@ -138,6 +138,8 @@ QMap<QString, std::function<Reply(const QByteArray& path)>> hostileReplies()
 constexpr std::chrono::milliseconds kDeadline = 1000ms;
 // What the event loop of a busy test machine may add to a deadline.
 constexpr std::chrono::milliseconds kLatency = 250ms;
+// How often a dripping reply of the second table sends a byte.
+constexpr std::chrono::milliseconds kDrip = 50ms;
 
 // What the test has at hand to run a case.
 struct Rig {
@@ -157,6 +159,8 @@ struct Hostile {
     // the network layer may send a read again on a new connection of its own accord (see the
     // case that names it). A money order is never sent again: it stays in `seen`.
     QMap<QByteArray, int> asked = {};
+    // A path the site drips its reply on for ever: the drip, not the wall clock, times the case.
+    QByteArray drip;
 };
 
 // A reply the site keeps back until `after` has passed.
@@ -320,8 +324,8 @@ QMap<QString, Hostile> hostileTable()
                   {{wallet, 0}, {in, 0}}});
     // Fault: only silence was timed on a picture, so one that dripped was never given up.
     cases.insert("picture dripping for ever",
-                 {reply("/pictures/banner.png", Reply::dripping(50ms)), picture, "no picture", 1.0,
-                  {{"/pictures/banner.png", 1}}});
+                 {reply("/pictures/banner.png", Reply::dripping(kDrip)), picture, "no picture", 1.0,
+                  {{"/pictures/banner.png", 1}}, {}, "/pictures/banner.png"});
     // Fault: a money order answered neither yes nor no was read as refused, and the form stayed
     // filled in for a second order.
     const auto unclear = [&](QByteArray path, QByteArray body) { return reply(path, Reply::json(body)); };
@@ -467,8 +471,23 @@ private slots:
         const qint64 elapsed = clock.elapsed();
 
         QCOMPARE(outcome, hostile.outcome);
-        const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count())) + kLatency.count();
-        QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms, more than %2 ms").arg(elapsed).arg(bound)));
+        if (!hostile.drip.isEmpty()) {
+            // The client must give up by its deadline while the site is still dripping. Told by
+            // the wall clock that failed on a busy machine, whose stalls stretch every wait of the
+            // process alike. The drip's bytes count the time the same event loop ran instead:
+            // a stall only makes them fewer (a late timer does not catch up), so more bytes than
+            // the deadline holds, and a coarse timer's early tick or two, mean a later deadline.
+            const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count()) / double(kDrip.count())) + 2;
+            const qint64 dripped = app->site.dripped(hostile.drip);
+            QVERIFY2(dripped <= bound,
+                     qPrintable(QStringLiteral("%1 bytes dripped (%2 ms), more than %3")
+                                    .arg(dripped)
+                                    .arg(elapsed)
+                                    .arg(bound)));
+        } else {
+            const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count())) + kLatency.count();
+            QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms, more than %2 ms").arg(elapsed).arg(bound)));
+        }
         for (auto it = hostile.seen.cbegin(); it != hostile.seen.cend(); ++it)
             QVERIFY2(app->site.count(it.key()) == it.value(),
                      qPrintable(QStringLiteral("%1 seen %2 times, not %3")

@@ -242,7 +242,7 @@ void ScriptedSite::attach(QTcpSocket* socket)
                 held_.append(Held{request.path(), socket, reply});
                 continue;
             }
-            deliver(socket, reply);
+            deliver(socket, request.path(), reply);
             if (reply.delivery == Reply::Delivery::BreakOff || reply.delivery == Reply::Delivery::Drip
                 || reply.delivery == Reply::Delivery::HangUp || reply.delivery == Reply::Delivery::Unsized
                 || reply.delivery == Reply::Delivery::Endless)
@@ -251,7 +251,7 @@ void ScriptedSite::attach(QTcpSocket* socket)
     });
 }
 
-void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
+void ScriptedSite::deliver(QTcpSocket* socket, const QByteArray& path, const Reply& reply)
 {
     switch (reply.delivery) {
     case Reply::Delivery::Stall:
@@ -276,7 +276,10 @@ void ScriptedSite::deliver(QTcpSocket* socket, const Reply& reply)
     case Reply::Delivery::Drip: {
         socket->write(head(reply));
         auto* drip = new QTimer(socket);
-        QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        QObject::connect(drip, &QTimer::timeout, socket, [this, socket, path] {
+            socket->write(" ");
+            ++dripped_[path];
+        });
         drip->start(reply.dripEvery);
         break;
     }
@@ -311,7 +314,7 @@ void ScriptedSite::release(const QByteArray& path)
         if (h.path != path)
             held_.append(h);
         else if (h.socket)
-            deliver(h.socket, h.reply);
+            deliver(h.socket, h.path, h.reply);
     }
 }
 
@@ -323,7 +326,7 @@ void ScriptedSite::releaseFirst(const QByteArray& path)
     const Held h = *first;
     held_.erase(first);
     if (h.socket)
-        deliver(h.socket, h.reply);
+        deliver(h.socket, h.path, h.reply);
 }
 
 }  // namespace test_support

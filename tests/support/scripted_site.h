@@ -124,6 +124,10 @@ public:
     // Requests of the path kept back whose client still holds the connection open (a client that
     // gave up on one has closed it).
     int stillConnected(const QByteArray& path) const;
+    // The bytes of body the dripping replies of the path have sent so far. The drip runs on the
+    // test's own event loop, so a busy machine only makes it slower, never faster: a count of its
+    // bytes tells how long a client listened in the time of that loop.
+    int dripped(const QByteArray& path) const { return dripped_.value(path); }
 
     QList<Reply> queue;
     std::function<Reply(const Request&)> handler;
@@ -143,7 +147,7 @@ private:
     void attach(class QTcpSocket* socket);
     Reply replyTo(const Request& request);
 
-    void deliver(class QTcpSocket* socket, const Reply& reply);
+    void deliver(class QTcpSocket* socket, const QByteArray& path, const Reply& reply);
 
     struct Held {
         QByteArray path;
@@ -156,6 +160,7 @@ private:
     QMap<QByteArray, QQueue<Reply>> once_;
     QSet<QByteArray> holding_;
     QList<Held> held_;
+    QMap<QByteArray, int> dripped_;
 };
 
 }  // namespace test_support
