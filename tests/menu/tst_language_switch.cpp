@@ -89,16 +89,21 @@ private slots:
     {
         home_test::Fixture f;
         PushServer push;
-        QVERIFY(push.start());
+        // The keep-alive and the connect time-out are not what this test is about: at their
+        // short defaults a machine busy enough to stall the process for half a second drops
+        // the channel by itself, and the test would read that as the switch's doing.
+        QVERIFY(push.start(PushServer::Timing{.pingInterval = 25, .pingTimeout = 20}));
         QVERIFY(push.command("token tok-alice alice"));
         SocketIOConnect& channel = SocketIOConnect::instance();
         channel.setOrigin(push.origin());
-        channel.setConnectTimeout(2s);
+        channel.setConnectTimeout(60s);
         f.storeToken(QStringLiteral("tok-alice"));
         f.logIn(QStringLiteral("tok-alice"));
         QPointer<MalaysiaHomePage> old = f.open();
         QVERIFY(old && old->amountCard());
         QVERIFY(push.waitFor(QStringLiteral("connect alice tok-alice")));
+        // The site counts the channel joined before its answer reaches the client.
+        QTRY_VERIFY_WITH_TIMEOUT(channel.isConnected(), 30000);
         f.nav->openModal(new QWidget);  // the language dialog
 
         QVERIFY(language_switch::choose(QStringLiteral("ms_MY"), f.nav.get()));
