@@ -53,9 +53,13 @@ extern "C" Q_DECL_EXPORT int pellorin_app_main(int, char**)
     }
     platform::WebView* view = platform::services().webView().create(nullptr);
     frame->setContent(view);
+    // The page's message comes over the web channel, which the page joins on its own time: it
+    // may come after the page has loaded and even after it shows, later the busier the machine.
+    static bool scriptSaid = false;
     QObject::connect(view, &platform::WebView::javaScriptMessage, view,
                      [](const QString& channel, const QString& message) {
                          say(QStringLiteral("script:") + channel + QLatin1Char(' ') + message);
+                         scriptSaid = true;
                      });
     QObject::connect(view, &platform::WebView::pageFinished, view, [view](const QUrl&, bool ok) {
         say(QStringLiteral("page finished:") + (ok ? QStringLiteral("ok") : QStringLiteral("failed")));
@@ -66,13 +70,14 @@ extern "C" Q_DECL_EXPORT int pellorin_app_main(int, char**)
             return;
         }
         looking = true;
-        // The page is drawn a few frames after it has loaded: look until its colour shows.
+        // The page is drawn a few frames after it has loaded: look until its colour shows and
+        // its script has spoken.
         auto* poll = new QTimer(view);
         auto* waited = new QElapsedTimer;
         waited->start();
         QObject::connect(poll, &QTimer::timeout, view, [view, poll, waited] {
             const bool shown = showsThePage(view);
-            if (!shown && waited->elapsed() < 30000)
+            if (!(shown && scriptSaid) && waited->elapsed() < 30000)
                 return;
             poll->stop();
             delete waited;
