@@ -103,6 +103,22 @@ void blurPass(QImage& img, qreal sigma, bool horizontalPass) {
     }
 }
 
+// The blurred mask's coverage laid in `color`: the shadow's picture, every pixel written.
+QImage inColour(const QImage& mask, const QColor& color, qreal dpr)
+{
+    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const int a = qAlpha(m[x]) * color.alpha() / 255;
+            o[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a));
+        }
+    }
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
 }  // namespace
 
 QImage blurredShadow(const QPainterPath& path, const QColor& color, qreal blurRadius, QPointF* origin,
@@ -123,17 +139,7 @@ QImage blurredShadow(const QPainterPath& path, const QColor& color, qreal blurRa
     }
     blurPass(mask, sigma * dpr, true);
     blurPass(mask, sigma * dpr, false);
-    QImage out(px, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    for (int y = 0; y < px.height(); ++y) {
-        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < px.width(); ++x) {
-            const int a = qAlpha(m[x]) * color.alpha() / 255;
-            o[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a));
-        }
-    }
-    out.setDevicePixelRatio(dpr);
+    QImage out = inColour(mask, color, dpr);
     if (origin)
         *origin = bounds.topLeft();
     return out;
@@ -170,16 +176,7 @@ QImage blurredShadow(const QList<QPainterPath>& paths, const QColor& color, qrea
     }
     blurPass(mask, sigma * dpr, true);
     blurPass(mask, sigma * dpr, false);
-    QImage out(px, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < px.height(); ++y) {
-        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < px.width(); ++x) {
-            const int a = qAlpha(m[x]) * color.alpha() / 255;
-            o[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a));
-        }
-    }
-    out.setDevicePixelRatio(dpr);
+    QImage out = inColour(mask, color, dpr);
     if (origin)
         *origin = topLeft;
     return out;
