@@ -220,11 +220,14 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, width);
         push = std::make_unique<PushServer>();
-        QVERIFY(push->start());
+        // A keep-alive no stall of a busy machine outlasts: a channel dropped by itself would
+        // lose the kick this test sends.
+        QVERIFY(push->start(PushServer::Timing{.pingInterval = 25, .pingTimeout = 20}));
         QVERIFY(push->command("token tok-demo demo"));
-        app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.timeout = 2000ms});
+        // Time-outs a busy machine cannot reach: none of them is what is checked here.
+        app = std::make_unique<test_support::AppFixture>();
         test_support::pushTo(push->origin());
-        SocketIOConnect::instance().setConnectTimeout(2s);
+        SocketIOConnect::instance().setConnectTimeout(30s);
         app->site.answer("/Auth/Login", session_tests::loginOk(QStringLiteral("tok-demo")));
         app->site.answer("/index/register", Reply::json(session_tests::envelope(0, QStringLiteral("Welcome"))));
         app->site.answer("/Me/View", member());
