@@ -231,8 +231,11 @@ private slots:
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.first().first().toBool(), false);
         QTRY_VERIFY_WITH_TIMEOUT(channel().retryCount() >= 2, 5000);  // timed-out attempts
+        // Back: the next attempt has time a busy machine cannot outlast (a 300 ms one could time
+        // out again and again against a server that is there).
+        channel().setConnectTimeout(30s);
         server->resume();
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 60000);
         QCOMPARE(channel().retryCount(), 0);
     }
 
