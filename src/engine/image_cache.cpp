@@ -479,7 +479,12 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     connect(d->reply, &QNetworkReply::finished, d, [this, d] {
         d->deadline.stop();
         QNetworkReply* reply = d->reply;
-        d->append(reply->readAll());
+        // Broken off (the deadline, the silence time-out, the size), a reply still hands over
+        // what had been queued to it before: headers, bytes, progress. The download is done
+        // with it here, so none of that reaches the download any more.
+        reply->disconnect(d);
+        if (reply->isOpen())
+            d->append(reply->readAll());
         QString error;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

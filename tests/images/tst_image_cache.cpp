@@ -14,6 +14,8 @@
 #include <QHttpServer>
 #include <QPainter>
 #include <QHttpServerResponse>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QtTest>
@@ -39,6 +41,54 @@ QByteArray jpegBytes()
 }
 
 constexpr qint64 kDay = 24LL * 3600 * 1000;
+
+// A reply that answers nothing until it is broken off, and then, before it is gone, still tells
+// of headers and bytes: Qt's own reply does so with an answer that was queued to it before the
+// abort and is handled after it.
+class LateReply : public QNetworkReply {
+public:
+    LateReply(const QNetworkRequest& request, bool* toldLate, QObject* parent)
+        : QNetworkReply(parent), toldLate_(toldLate)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOpenMode(QIODevice::ReadOnly);
+    }
+    void abort() override
+    {
+        if (isFinished())
+            return;
+        setError(OperationCanceledError, QStringLiteral("Operation canceled"));
+        close();
+        setFinished(true);
+        emit errorOccurred(OperationCanceledError);
+        emit finished();
+        setHeader(QNetworkRequest::ContentLengthHeader, 4);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        emit metaDataChanged();
+        emit readyRead();
+        emit downloadProgress(4, 4);
+        *toldLate_ = true;
+    }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+private:
+    bool* toldLate_;
+};
+
+class LateAnswers : public QNetworkAccessManager {
+public:
+    bool toldLate = false;
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
+    {
+        return new LateReply(request, &toldLate, this);
+    }
+};
 
 }  // namespace
 
@@ -392,6 +442,32 @@ private slots:
             QVERIFY2(f.startsWith(QLatin1String("image_cache.db")), qPrintable(f));
         QVERIFY(fetch(cache, url(QStringLiteral("/png/a"))).ok());
         QCOMPARE(hits(QStringLiteral("/png/a")), 2);
+    }
+
+    // Fault: a picture given up on (its deadline passed, or its silence time-out) while the
+    // site's answer was on its way crashed the client: the reply still told of the headers and
+    // bytes it had taken in before it was broken off, to a download that had let it go. Qt's
+    // reply does so when that answer was already queued to it; the reply here always does.
+    void anAnswerComingAfterThePictureIsGivenUpOnReachesNothing()
+    {
+        LateAnswers manager;
+        ImageCache::Options o = options();
+        o.deadline = std::chrono::milliseconds(50);
+        o.network = &manager;
+        ImageCache cache(o);
+        int answers = 0;
+        std::optional<ImageResult> result;
+        cache.request(url(QStringLiteral("/png/late")), nullptr, [&](const ImageResult& r) {
+            result = r;
+            ++answers;
+        });
+        QTRY_VERIFY(result.has_value());
+        QTRY_VERIFY(manager.toldLate);
+        QCOMPARE(answers, 1);
+        QVERIFY(!result->ok());
+        QVERIFY2(result->error.contains(QLatin1String("did not arrive")), qPrintable(result->error));
+        QCOMPARE(cache.fileCount(), 0);
+        QVERIFY2(filesOnDisk().isEmpty(), qPrintable(filesOnDisk().join(u',')));
     }
 
     void aDamagedFileIsFetchedAgain_data()
