@@ -3,6 +3,7 @@
 #include "engine/image_decode.h"
 #include "engine/image_index.h"
 #include "engine/network_access.h"
+#include "platform/processors.h"
 #include "platform/registry.h"
 
 #include <QCoreApplication>
@@ -19,29 +20,84 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <limits>
 
 namespace engine {
 
-// One download of one URL and everyone waiting for it.
-class ImageCache::Download : public QObject {
-public:
-    using QObject::QObject;
+// What the GUI thread and the download thread share of one download.
+struct ImageCache::Fetch {
+    quint64 id = 0;
     QUrl url;
     QString key;
-    bool store = true;
+    QString directory;  // where the download is written; in memory when empty
+    QString keepAs;     // where a picture to keep goes; never kept when empty
+    qint64 maxBytes = 0;
+    std::chrono::milliseconds transferTimeout{0};
+    std::chrono::milliseconds deadline{0};
+    int asker = -1;  // the processor of the GUI thread when it asked
+    std::atomic<bool> store{true};
+    std::atomic<bool> wantsProgress{false};
+};
+
+// What a download came to: the picture decoded, or why not; its kept file, if it was kept.
+struct ImageCache::Fetched {
+    QImage image;
+    QString error;
+    QString file;
+    qint64 size = 0;
+};
+
+// One download of one URL and everyone waiting for it (the GUI thread's side).
+struct ImageCache::Download {
+    std::shared_ptr<Fetch> fetch;
     QList<Waiter> waiters;
+};
+
+// The downloads' side, on their thread. Every result goes to the cache on the GUI thread, which
+// outlives this thread: the cache ends it before it goes.
+class ImageCache::Fetcher : public QObject {
+public:
+    class Transfer;
+
+    Fetcher(ImageCache* cache, std::function<QNetworkAccessManager*()> makeNetwork)
+        : cache_(cache), makeNetwork_(std::move(makeNetwork))
+    {
+    }
+
+    void start(const std::shared_ptr<Fetch>& fetch);
+    // Breaks off every download, dropping what it wrote, and lets the manager go.
+    void stopAll();
+
+private:
+    QNetworkAccessManager& network()
+    {
+        if (!network_)
+            network_.reset(makeNetwork_ ? makeNetwork_() : new QNetworkAccessManager);
+        return *network_;
+    }
+    void finish(Transfer* t, const std::shared_ptr<Fetch>& fetch);
+
+    ImageCache* cache_;
+    std::function<QNetworkAccessManager*()> makeNetwork_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    QSet<Transfer*> transfers_;
+};
+
+// One download on the download thread: its reply and what has come of it.
+class ImageCache::Fetcher::Transfer : public QObject {
+public:
+    using QObject::QObject;
     QNetworkReply* reply = nullptr;
     std::unique_ptr<QTemporaryFile> file;
-    QByteArray memory;  // used when no temporary file could be made: such a download is never stored
+    QByteArray memory;  // used when no temporary file could be made: such a download is never kept
     qint64 received = 0;
     qint64 maxBytes = 0;
     bool tooLarge = false;
     bool late = false;  // broken off at the deadline
-    QTimer deadline;
     bool writeFailed = false;
-    DecodeHandle decode;  // the check that the download is a picture
+    QTimer deadline;
 
     void append(const QByteArray& bytes)
     {
@@ -72,6 +128,128 @@ public:
             reply->abort();
     }
 };
+
+void ImageCache::Fetcher::stopAll()
+{
+    const QSet<Transfer*> transfers = std::exchange(transfers_, {});
+    for (Transfer* t : transfers) {
+        if (t->reply) {
+            t->reply->disconnect(t);
+            t->reply->abort();
+            delete t->reply;
+        }
+        delete t;
+    }
+    network_.reset();
+}
+
+void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
+{
+    auto* t = new Transfer(this);
+    transfers_.insert(t);
+    t->maxBytes = fetch->maxBytes;
+    if (!fetch->directory.isEmpty()) {
+        t->file = std::make_unique<QTemporaryFile>(
+            QDir(fetch->directory).filePath(QStringLiteral("download-XXXXXX.part")));
+        if (!t->file->open())
+            t->file.reset();
+    }
+
+    QNetworkRequest req(fetch->url);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setTransferTimeout(int(fetch->transferTimeout.count()));
+    t->reply = network().get(req);
+
+    t->deadline.setSingleShot(true);
+    t->deadline.setTimerType(Qt::PreciseTimer);
+    connect(&t->deadline, &QTimer::timeout, t, [t] {
+        t->late = true;
+        if (t->reply)
+            t->reply->abort();
+    });
+    t->deadline.start(fetch->deadline);
+
+    connect(t->reply, &QNetworkReply::metaDataChanged, t, [t] {
+        const QVariant length = t->reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > t->maxBytes)
+            t->breakOff();
+    });
+    connect(t->reply, &QNetworkReply::readyRead, t, [t] { t->append(t->reply->readAll()); });
+    connect(t->reply, &QNetworkReply::downloadProgress, t, [this, fetch](qint64 received, qint64 total) {
+        if (!fetch->wantsProgress.load(std::memory_order_relaxed))
+            return;
+        QMetaObject::invokeMethod(
+            cache_,
+            [cache = cache_, key = fetch->key, id = fetch->id, received, total] {
+                cache->progressed(key, id, received, total);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(t->reply, &QNetworkReply::finished, t, [this, t, fetch] { finish(t, fetch); });
+}
+
+void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetch)
+{
+    t->deadline.stop();
+    QNetworkReply* reply = t->reply;
+    // Broken off (the deadline, the silence time-out, the size), a reply still hands over what
+    // had been queued to it before: headers, bytes, progress. The download is done with it here,
+    // so none of that reaches the download any more.
+    reply->disconnect(t);
+    if (reply->isOpen())
+        t->append(reply->readAll());
+    Fetched result;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (t->tooLarge) {
+        result.error = QStringLiteral("the picture is larger than the %1 bytes a picture may take").arg(t->maxBytes);
+    } else if (t->late) {
+        result.error = QStringLiteral("the picture did not arrive within %1 s")
+                           .arg(QString::number(double(fetch->deadline.count()) / 1000.0, 'g', 6));
+    } else if (reply->error() != QNetworkReply::NoError) {
+        result.error = reply->errorString();
+    } else if (status != 0 && (status < 200 || status > 299)) {
+        result.error = QStringLiteral("HTTP status %1").arg(status);
+    } else if (t->writeFailed) {
+        result.error = QStringLiteral("could not write the download");
+    } else if (length.isValid() && length.toLongLong() != t->received) {
+        // Some decoders accept a cut-off image; the announced length catches that.
+        result.error = QStringLiteral("incomplete download");
+    }
+    reply->deleteLater();
+    t->reply = nullptr;
+    if (result.error.isEmpty()) {
+        // Checked to be a picture before it is kept: an HTML error page or a cut-off body
+        // never enters the cache.
+        platform::processors::keepSelfOff(fetch->asker);
+        DecodeJob job;
+        if (t->file) {
+            t->file->close();
+            job.path = t->file->fileName();
+        } else {
+            job.bytes = std::move(t->memory);
+        }
+        result.image = decodeNow(job);
+        if (result.image.isNull()) {
+            result.error = QStringLiteral("the reply is not an image");
+        } else if (t->file && !fetch->keepAs.isEmpty() && fetch->store.load()) {
+            QFile::remove(fetch->keepAs);
+            if (QFile::rename(job.path, fetch->keepAs)) {
+                result.file = fetch->keepAs;
+                result.size = t->received;
+            }
+        }
+    }
+    t->file.reset();  // removes the temporary file unless it was moved into the cache
+    transfers_.remove(t);
+    t->deleteLater();
+    QMetaObject::invokeMethod(
+        cache_,
+        [cache = cache_, key = fetch->key, id = fetch->id, result = std::move(result)] {
+            cache->fetched(key, id, result);
+        },
+        Qt::QueuedConnection);
+}
 
 namespace {
 
@@ -118,22 +296,43 @@ void ImageCache::openIndex()
 
 ImageCache::~ImageCache()
 {
-    flush();
     // Waiters of unfinished downloads are not called back: the cache outlives every view.
-    for (Download* d : std::as_const(downloads_)) {
-        d->decode.cancel();
-        if (d->reply) {
-            d->reply->disconnect(d);
-            d->reply->abort();
-            d->reply->deleteLater();
-        }
-        delete d;
-    }
+    stopFetching();
+    flush();
     downloads_.clear();
     if (index_) {
         index_.reset();
         platform::services().sqlite().close(options_.connectionName);
     }
+}
+
+void ImageCache::stopFetching()
+{
+    fetchingStopped_ = true;
+    if (!fetchThread_)
+        return;
+    QMetaObject::invokeMethod(fetcher_, [f = fetcher_] { f->stopAll(); }, Qt::BlockingQueuedConnection);
+    fetchThread_->quit();
+    fetchThread_->wait();
+    delete fetcher_;
+    fetcher_ = nullptr;
+    delete fetchThread_;
+    fetchThread_ = nullptr;
+}
+
+void ImageCache::removeFile(const QString& path)
+{
+    if (!fetchThread_) {
+        QFile::remove(path);
+        return;
+    }
+    QMetaObject::invokeMethod(fetcher_, [path] { QFile::remove(path); }, Qt::QueuedConnection);
+}
+
+void ImageCache::settleFiles()
+{
+    if (fetchThread_)
+        QMetaObject::invokeMethod(fetcher_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 namespace {
@@ -177,6 +376,9 @@ ImageCache& ImageCache::shared()
         if (QCoreApplication::instance())
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, c,
                              &ImageCache::flushForExit);
+        // The cache is never destroyed, but its downloads must not outlive the application: a
+        // reply still running while the process ends uses the network stack it is taking down.
+        qAddPostRoutine([] { sharedIndex().cache->stopFetching(); });
         return c;
     }();
     return *cache;
@@ -259,7 +461,7 @@ void ImageCache::dropEntry(const QString& k)
     }
     entries_.remove(k);
     pendingUses_.remove(k);
-    QFile::remove(QDir(options_.directory).filePath(file));
+    removeFile(QDir(options_.directory).filePath(file));
 }
 
 void ImageCache::remove(const QUrl& url)
@@ -276,6 +478,9 @@ bool ImageCache::clear()
         dropEntry(k);
     if (options_.directory.isEmpty())
         return true;
+    // The files just dropped are deleted first; so is every file the download thread keeps or
+    // deletes before now.
+    settleFiles();
     // A kept picture's file is named by its address's hash (one without a row too: a crash
     // between the two); the index and downloads under way have names of their own.
     static const QRegularExpression keptName(QStringLiteral("^[0-9a-f]{64}$"));
@@ -428,136 +633,83 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
             return;
         }
     }
-    if (Download* running = downloads_.value(k)) {
-        running->store = running->store || storeIt;
+    if (const std::shared_ptr<Download> running = downloads_.value(k)) {
+        if (storeIt)
+            running->fetch->store = true;
+        if (waiter.progress)
+            running->fetch->wantsProgress = true;
         running->waiters.append(std::move(waiter));
         return;
     }
-
-    auto* d = new Download(this);
-    d->url = url;
-    d->key = k;
-    d->store = storeIt;
-    d->waiters.append(std::move(waiter));
-    d->maxBytes = options_.maxBytes;
-    if (!options_.directory.isEmpty()) {
-        d->file = std::make_unique<QTemporaryFile>(
-            QDir(options_.directory).filePath(QStringLiteral("download-XXXXXX.part")));
-        if (!d->file->open())
-            d->file.reset();
+    if (fetchingStopped_) {
+        deliverLater(url, std::move(waiter), {QImage(), QStringLiteral("the picture cache is closed")});
+        return;
     }
 
-    QNetworkAccessManager& nam = options_.network ? *options_.network : engine::sharedNetworkAccessManager();
-    QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    req.setTransferTimeout(int(options_.transferTimeout.count()));
-    d->reply = nam.get(req);
+    auto fetch = std::make_shared<Fetch>();
+    fetch->id = nextFetch_++;
+    fetch->url = url;
+    fetch->key = k;
+    fetch->directory = options_.directory;
+    if (!options_.directory.isEmpty() && hasDatabase())
+        fetch->keepAs = QDir(options_.directory).filePath(fileNameFor(url));
+    fetch->maxBytes = options_.maxBytes;
+    fetch->transferTimeout = options_.transferTimeout;
+    fetch->deadline = options_.deadline;
+    fetch->asker = platform::processors::current();
+    fetch->store = storeIt;
+    fetch->wantsProgress = bool(waiter.progress);
+    auto d = std::make_shared<Download>();
+    d->fetch = fetch;
+    d->waiters.append(std::move(waiter));
     downloads_.insert(k, d);
 
-    d->deadline.setSingleShot(true);
-    d->deadline.setTimerType(Qt::PreciseTimer);
-    connect(&d->deadline, &QTimer::timeout, d, [d] {
-        d->late = true;
-        if (d->reply)
-            d->reply->abort();
-    });
-    d->deadline.start(options_.deadline);
-
-    connect(d->reply, &QNetworkReply::metaDataChanged, d, [d] {
-        const QVariant length = d->reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > d->maxBytes)
-            d->breakOff();
-    });
-    connect(d->reply, &QNetworkReply::readyRead, d, [d] { d->append(d->reply->readAll()); });
-    connect(d->reply, &QNetworkReply::downloadProgress, d, [d](qint64 received, qint64 total) {
-        const QList<Waiter> waiters = d->waiters;
-        for (const Waiter& w : waiters) {
-            if (w.progress && alive(w.context, w.hasContext))
-                w.progress(received, total > 0 ? total : -1);
-        }
-    });
-    connect(d->reply, &QNetworkReply::finished, d, [this, d] {
-        d->deadline.stop();
-        QNetworkReply* reply = d->reply;
-        // Broken off (the deadline, the silence time-out, the size), a reply still hands over
-        // what had been queued to it before: headers, bytes, progress. The download is done
-        // with it here, so none of that reaches the download any more.
-        reply->disconnect(d);
-        if (reply->isOpen())
-            d->append(reply->readAll());
-        QString error;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (d->tooLarge) {
-            error = QStringLiteral("the picture is larger than the %1 bytes a picture may take").arg(d->maxBytes);
-        } else if (d->late) {
-            error = QStringLiteral("the picture did not arrive within %1 s")
-                        .arg(QString::number(double(options_.deadline.count()) / 1000.0, 'g', 6));
-        } else if (reply->error() != QNetworkReply::NoError) {
-            error = reply->errorString();
-        } else if (status != 0 && (status < 200 || status > 299)) {
-            error = QStringLiteral("HTTP status %1").arg(status);
-        } else if (d->writeFailed) {
-            error = QStringLiteral("could not write the download");
-        } else if (length.isValid() && length.toLongLong() != d->received) {
-            // Some decoders accept a cut-off image; the announced length catches that.
-            error = QStringLiteral("incomplete download");
-        }
-        reply->deleteLater();
-        d->reply = nullptr;
-        if (!error.isEmpty()) {
-            finishDownload(d, {QImage(), error});
-            return;
-        }
-        // Decoded off the GUI thread; the download stays listed meanwhile, so a view asking for
-        // the same address joins it instead of starting another.
-        DecodeJob job;
-        if (d->file) {
-            d->file->flush();
-            job.path = d->file->fileName();
-        } else {
-            job.bytes = std::move(d->memory);
-        }
-        d->decode = decodeInBackground(std::move(job), d, [this, d](const QImage& image) {
-            finishDownload(d, image.isNull() ? ImageResult{QImage(), QStringLiteral("the reply is not an image")}
-                                             : ImageResult{image, {}});
-        });
-    });
+    if (!fetchThread_) {
+        fetchThread_ = new QThread;
+        fetchThread_->setObjectName(QStringLiteral("picture downloads"));
+        fetcher_ = new Fetcher(this, options_.network);
+        fetcher_->moveToThread(fetchThread_);
+        fetchThread_->start();
+    }
+    QMetaObject::invokeMethod(fetcher_, [f = fetcher_, fetch] { f->start(fetch); }, Qt::QueuedConnection);
     emit downloadStarted(url);
 }
 
-void ImageCache::finishDownload(Download* d, const ImageResult& result)
+void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
 {
-    downloads_.remove(d->key);
-    ImageResult answer = result;
-    if (result.ok() && d->store && d->file && hasDatabase()) {
-        d->file->close();
-        answer.file = store(d->key, d->file->fileName(), d->received);
-    }
-    d->file.reset();  // removes the temporary file unless it was moved into the cache
-    const QList<Waiter> waiters = std::move(d->waiters);
-    d->deleteLater();
-    for (const Waiter& w : waiters) {
+    const std::shared_ptr<Download> d = downloads_.value(k);
+    if (!d || d->fetch->id != id)
+        return;
+    downloads_.remove(k);
+    ImageResult answer{result.image, result.error, {}};
+    if (!result.file.isEmpty())
+        answer.file = keep(k, result.file, result.size);
+    for (const Waiter& w : std::as_const(d->waiters)) {
         if (w.done && alive(w.context, w.hasContext))
             w.done(answer);
     }
 }
 
-QString ImageCache::store(const QString& k, const QString& tempPath, qint64 size)
+void ImageCache::progressed(const QString& k, quint64 id, qint64 received, qint64 total)
 {
-    const QString file = QString::fromLatin1(
-        QCryptographicHash::hash(k.toUtf8(), QCryptographicHash::Sha256).toHex());
-    const QString path = QDir(options_.directory).filePath(file);
-    if (entries_.contains(k))
-        dropEntry(k);
-    QFile::remove(path);
-    if (!QFile::rename(tempPath, path))
-        return {};
-    if (!hasDatabase()) {
-        QFile::remove(path);
-        return {};
+    const std::shared_ptr<Download> d = downloads_.value(k);
+    if (!d || d->fetch->id != id)
+        return;
+    const QList<Waiter> waiters = d->waiters;
+    for (const Waiter& w : waiters) {
+        if (w.progress && alive(w.context, w.hasContext))
+            w.progress(received, total > 0 ? total : -1);
     }
-    Entry e{file, now(), nextUse_++, size};
+}
+
+QString ImageCache::keep(const QString& k, const QString& path, qint64 size)
+{
+    // An older entry of the address had its file replaced by this one: only its row goes.
+    if (entries_.contains(k)) {
+        entries_.remove(k);
+        pendingUses_.remove(k);
+    }
+    Entry e{QFileInfo(path).fileName(), now(), nextUse_++, size};
     pendingRows_.insert(k, ImageIndexRow{k, e.file, e.storedAt, e.lastUse, e.size});
     scheduleFlush();
     entries_.insert(k, e);

@@ -7,8 +7,7 @@
 // maxFiles files are kept (the least recently used goes first) and none longer than maxAge after
 // it was downloaded. A download is written to a temporary file and kept only when it decodes as an
 // image, so an HTML error page or a cut-off body never enters the cache. One download runs per
-// URL at a time; every view asking for that URL meanwhile waits for the same one. A download is
-// decoded off the GUI thread (engine/image_decode.h).
+// URL at a time; every view asking for that URL meanwhile waits for the same one.
 //
 // The in-memory copy of the index answers lookups without touching the database. What changes in
 // it (pictures kept or dropped, marks of use) is written back in one transaction once the cache
@@ -17,6 +16,14 @@
 // database at each of them took its share of those frames. A file is kept or deleted at once; a
 // crash before the write leaves a file without a row or a row without its file, which the next
 // opening's sweep drops.
+//
+// Downloads run on a thread of their own, with a network manager of their own: the request, the
+// reply's handling, writing the file, the check that it is a picture and moving it into the
+// cache all happen there, and the GUI thread only takes in the result. A lobby scrolled into new
+// rows asks for a few pictures every frame, and each of them cost the GUI thread about a
+// millisecond of that work. The files of dropped pictures are deleted on that thread too, after
+// whatever was asked of it before, so a picture kept again under the same name is never deleted
+// by the drop of its older copy.
 //
 // Opening the index loads QtSql, its SQLite driver and SQLite, and reads the table, which a first
 // frame should not wait for: start-up holds the opening of the process's cache (holdIndex) until
@@ -32,12 +39,14 @@
 #include <QTimer>
 #include <QUrl>
 #include <QCoroTask>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
+class QThread;
 
 namespace engine {
 
@@ -61,8 +70,10 @@ public:
         QString connectionName = QStringLiteral("engine.image_cache");
         int maxFiles = 200;
         std::chrono::milliseconds maxAge = std::chrono::hours(24 * 30);
-        Clock clock;                                // the system clock when empty
-        QNetworkAccessManager* network = nullptr;   // the shared manager when null
+        Clock clock;  // the system clock when empty
+        // Makes the manager the downloads go through, on their thread, which owns it; a plain
+        // one when empty.
+        std::function<QNetworkAccessManager*()> network;
         std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
         // The longest a picture's whole download may take: the time-out above only measures
         // silence, and a server that sends a byte now and then would hold a picture for ever.
@@ -122,6 +133,8 @@ public:
     bool hasDatabase() const { return index_ != nullptr; }
     QString directory() const { return options_.directory; }
     int downloadsInFlight() const { return int(downloads_.size()); }
+    // Waits until the downloads' thread has kept and deleted the files asked of it so far.
+    void settleFiles();
     // Writes what changed in the index (pictures kept or dropped, marks of use) now.
     void flush();
     // flush(), then folds the index's write-ahead log into it and empties the log: done when the
@@ -142,6 +155,9 @@ private:
         qint64 lastUse = 0;  // order of use, larger is more recent
         qint64 size = 0;
     };
+    struct Fetch;
+    struct Fetched;
+    class Fetcher;
     struct Waiter {
         QPointer<QObject> context;
         bool hasContext = false;
@@ -149,7 +165,7 @@ private:
         Progress progress;
         bool fileOnly = false;  // a kept picture is answered with its file
     };
-    class Download;
+    struct Download;
 
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
     qint64 now() const;
@@ -160,12 +176,19 @@ private:
     void dropEntry(const QString& key);
     void touch(const QString& key, Entry& e);
     void enqueue(const QUrl& url, Waiter waiter, bool store);
-    // The path of the kept file; empty when it could not be kept.
-    QString store(const QString& key, const QString& tempPath, qint64 size);
+    // Takes in a picture kept at `file` by its download; the path while it stays kept, else empty.
+    QString keep(const QString& key, const QString& file, qint64 size);
     void evictOverflow(const QString& keep);
     void scheduleFlush();
     void flushWhenQuiet();
-    void finishDownload(Download* download, const ImageResult& result);
+    // On the GUI thread: what a download came to, and how far it has come.
+    void fetched(const QString& key, quint64 id, const Fetched& result);
+    void progressed(const QString& key, quint64 id, qint64 received, qint64 total);
+    // Deletes a file after everything asked of the download thread before; at once when it has
+    // never run.
+    void removeFile(const QString& path);
+    // Breaks off every download and ends their thread; the cache downloads nothing after it.
+    void stopFetching();
     void deliverLater(const QUrl& url, Waiter waiter, ImageResult result);
 
     void openIndex();
@@ -187,7 +210,11 @@ private:
     qint64 nextUse_ = 1;
     QTimer flushTimer_;
     QElapsedTimer lastChange_;
-    QHash<QString, Download*> downloads_;
+    QHash<QString, std::shared_ptr<Download>> downloads_;
+    quint64 nextFetch_ = 1;
+    QThread* fetchThread_ = nullptr;  // made at the first download
+    Fetcher* fetcher_ = nullptr;      // lives on fetchThread_
+    bool fetchingStopped_ = false;
 };
 
 }  // namespace engine

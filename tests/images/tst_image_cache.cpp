@@ -47,7 +47,7 @@ constexpr qint64 kDay = 24LL * 3600 * 1000;
 // abort and is handled after it.
 class LateReply : public QNetworkReply {
 public:
-    LateReply(const QNetworkRequest& request, bool* toldLate, QObject* parent)
+    LateReply(const QNetworkRequest& request, std::atomic<bool>* toldLate, QObject* parent)
         : QNetworkReply(parent), toldLate_(toldLate)
     {
         setRequest(request);
@@ -76,18 +76,21 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
 
 private:
-    bool* toldLate_;
+    std::atomic<bool>* toldLate_;
 };
 
 class LateAnswers : public QNetworkAccessManager {
 public:
-    bool toldLate = false;
+    explicit LateAnswers(std::atomic<bool>* toldLate) : toldLate_(toldLate) {}
 
 protected:
     QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
     {
-        return new LateReply(request, &toldLate, this);
+        return new LateReply(request, toldLate_, this);
     }
+
+private:
+    std::atomic<bool>* toldLate_;
 };
 
 }  // namespace
@@ -240,11 +243,47 @@ private slots:
         QVERIFY(cache.lookup(url("/png/0")));
         QVERIFY(fetch(cache, url("/png/200")).ok());
         QCOMPARE(cache.fileCount(), 200);
-        QCOMPARE(filesOnDisk().size(), 200);
+        QTRY_COMPARE(filesOnDisk().size(), 200);
         QVERIFY(cache.contains(url("/png/0")));
         QVERIFY(!cache.contains(url("/png/1")));
         QVERIFY(cache.contains(url("/png/200")));
         QVERIFY(!QFile::exists(QDir(cache.directory()).filePath(ImageCache::fileNameFor(url("/png/1")))));
+    }
+
+    // The request, the reply and the file are handled on the downloads' own thread: each of
+    // them took the GUI thread about a millisecond while a lobby scrolled into new pictures.
+    void downloadsRunOffTheGuiThread()
+    {
+        std::atomic<QThread*> madeOn = nullptr;
+        ImageCache::Options o = options();
+        o.network = [&madeOn] {
+            madeOn = QThread::currentThread();
+            return new QNetworkAccessManager;
+        };
+        ImageCache cache(o);
+        const ImageResult result = fetch(cache, url("/png/thread"));
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY(madeOn.load() != nullptr);
+        QVERIFY(madeOn.load() != QThread::currentThread());
+        QVERIFY(QFile::exists(result.file));
+    }
+
+    // A dropped picture's file is deleted on the downloads' thread, after what was asked of it
+    // before: fetched again at once under the same name, the new copy stays.
+    void aPictureDroppedAndFetchedAgainStaysKept()
+    {
+        ImageCache cache(options());
+        QVERIFY(fetch(cache, url("/png/again")).ok());
+        for (int i = 0; i < 5; ++i) {
+            cache.remove(url("/png/again"));
+            const ImageResult again = fetch(cache, url("/png/again"));
+            QVERIFY2(again.ok(), qPrintable(again.error));
+            QVERIFY(!again.file.isEmpty());
+        }
+        QCOMPARE(hits("/png/again"), 6);
+        cache.settleFiles();
+        QVERIFY(cache.lookup(url("/png/again")));
+        QCOMPARE(filesOnDisk(), QStringList{ImageCache::fileNameFor(url("/png/again"))});
     }
 
     void aFileOlderThan30DaysIsFetchedAgain()
@@ -450,10 +489,10 @@ private slots:
     // reply does so when that answer was already queued to it; the reply here always does.
     void anAnswerComingAfterThePictureIsGivenUpOnReachesNothing()
     {
-        LateAnswers manager;
+        std::atomic<bool> toldLate = false;
         ImageCache::Options o = options();
         o.deadline = std::chrono::milliseconds(50);
-        o.network = &manager;
+        o.network = [&toldLate] { return new LateAnswers(&toldLate); };
         ImageCache cache(o);
         int answers = 0;
         std::optional<ImageResult> result;
@@ -462,7 +501,7 @@ private slots:
             ++answers;
         });
         QTRY_VERIFY(result.has_value());
-        QTRY_VERIFY(manager.toldLate);
+        QTRY_VERIFY(toldLate.load());
         QCOMPARE(answers, 1);
         QVERIFY(!result->ok());
         QVERIFY2(result->error.contains(QLatin1String("did not arrive")), qPrintable(result->error));
