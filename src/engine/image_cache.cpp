@@ -515,12 +515,21 @@ void ImageCache::flushWhenQuiet()
         flushTimer_.start(options_.indexWriteDelay - quiet);
         return;
     }
-    flush();
+    // A share at a time, the rest in the next turns: the list may be scrolled on meanwhile
+    // among pictures already drawn, which changes nothing here.
+    writeChanges(qMax(1, options_.indexWriteBatch));
+    if (!pendingRows_.isEmpty() || !pendingUses_.isEmpty())
+        flushTimer_.start(0);
 }
 
 void ImageCache::flush()
 {
     flushTimer_.stop();
+    writeChanges(std::numeric_limits<qsizetype>::max());
+}
+
+void ImageCache::writeChanges(qsizetype most)
+{
     if (!hasDatabase()) {
         pendingRows_.clear();
         pendingUses_.clear();
@@ -529,14 +538,26 @@ void ImageCache::flush()
     if (pendingRows_.isEmpty() && pendingUses_.isEmpty())
         return;
     ImageIndexChanges changes;
-    for (auto it = pendingRows_.cbegin(); it != pendingRows_.cend(); ++it) {
+    qsizetype taken = 0;
+    for (auto it = pendingRows_.begin(); it != pendingRows_.end() && taken < most; ++taken) {
         if (it.value())
             changes.rows.append(*it.value());
         else
             changes.removed.append(it.key());
+        it = pendingRows_.erase(it);
     }
-    changes.uses = std::exchange(pendingUses_, {});
-    pendingRows_.clear();
+    // A mark of use goes with or after its row: written before it, the row would cover it.
+    for (auto it = pendingUses_.begin(); it != pendingUses_.end() && taken < most;) {
+        if (pendingRows_.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        changes.uses.insert(it.key(), it.value());
+        it = pendingUses_.erase(it);
+        ++taken;
+    }
+    if (changes.rows.isEmpty() && changes.removed.isEmpty() && changes.uses.isEmpty())
+        return;
     // Not written: the pictures stay kept for this run, and the next start's sweep drops the
     // files the index does not know and the rows whose files are gone.
     if (!index_->apply(changes))

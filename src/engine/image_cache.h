@@ -84,6 +84,9 @@ public:
         qint64 maxBytes = 16LL * 1024 * 1024;
         // How long nothing must have changed before the index is written.
         std::chrono::milliseconds indexWriteDelay = std::chrono::seconds(1);
+        // The most changes written in one turn of the event loop when the cache is left alone:
+        // a long scroll leaves a few thousand (some 4 us each), more than a frame can hold.
+        int indexWriteBatch = 200;
     };
 
     explicit ImageCache(Options options, QObject* parent = nullptr);
@@ -181,6 +184,8 @@ private:
     void evictOverflow(const QString& keep);
     void scheduleFlush();
     void flushWhenQuiet();
+    // Writes at most `most` of the changes the index is still to be told.
+    void writeChanges(qsizetype most);
     // On the GUI thread: what a download came to, and how far it has come.
     void fetched(const QString& key, quint64 id, const Fetched& result);
     void progressed(const QString& key, quint64 id, qint64 received, qint64 total);

@@ -118,6 +118,26 @@ private slots:
         QTRY_VERIFY(rowsOnDisk().value("a") > before);
     }
 
+    // Left alone after a long scroll, the cache writes its changes a share at a time, and the
+    // index still ends with every row and every mark of use.
+    void aLongListOfChangesIsWrittenAShareAtATime()
+    {
+        ImageCache::Options o = options(std::chrono::milliseconds(50));
+        o.indexWriteBatch = 2;
+        ImageCache cache(o);
+        const QStringList names{"a", "b", "c", "d", "e", "f"};
+        for (const QString& name : names)
+            QVERIFY(fetch(cache, url(name)));
+        for (auto it = names.crbegin(); it != names.crend(); ++it)
+            QVERIFY(cache.lookup(url(*it)));
+        QTRY_COMPARE(rowsOnDisk().size(), 6);
+        // The marks of use come last: a, looked up last, ends as the most recently used.
+        QTRY_VERIFY(rowsOnDisk().value("a") > rowsOnDisk().value("b"));
+        const QHash<QString, qint64> rows = rowsOnDisk();
+        for (qsizetype i = 1; i < names.size(); ++i)
+            QVERIFY2(rows.value(names[i - 1]) > rows.value(names[i]), qPrintable(names[i]));
+    }
+
     // Pictures dropped and kept again before the index is written: it ends as the cache ended,
     // and a restart finds what the cache kept, from the disk.
     void theIndexEndsAsTheCacheEnded_data()
