@@ -71,7 +71,10 @@ public:
         ++depth_;
         const QEvent::Type type = event->type();
         // Read first: the event may delete its receiver (a deferred delete).
-        const std::string kind = std::to_string(int(type)) + " to " + receiver->metaObject()->className();
+        std::string kind = std::to_string(int(type)) + " to " + receiver->metaObject()->className();
+        // A timer is told by what it serves.
+        if (type == QEvent::Timer && receiver->parent())
+            kind += std::string(" of ") + receiver->parent()->metaObject()->className();
         QElapsedTimer timer;
         timer.start();
         const bool result = QApplication::notify(receiver, event);
@@ -289,6 +292,9 @@ void BM_ColdScroll(benchmark::State& state)
         reportKinds(name.c_str(), pictures);
         frames.report(state, name.c_str());
         lobby.root.reset();
+        // The disk cache's index takes this drag's marks of use now, not in the next drag's
+        // frames (it writes them once left alone for a second).
+        cache->flush();
         engine::imageDecodePool().waitForDone();
         QCoreApplication::processEvents();
     }
