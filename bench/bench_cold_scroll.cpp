@@ -52,9 +52,11 @@ constexpr int kFrames = 1000;
 constexpr auto kFrameTime = std::chrono::nanoseconds(8'333'333);
 constexpr int kSidePanel = 55;
 
-// Times what the event loop runs for a frame: the events it delivers (not those sent inside
-// another) while `timing`, the paints apart (update requests and paint events), and by kind (the event's
-// type and its receiver's class) for the summary of a drag.
+// Times what the GUI thread's event loop runs for a frame: the events it delivers (not those sent
+// inside another) while `timing`, the paints apart (update requests and paint events), and by kind
+// (the event's type and its receiver's class) for the summary of a drag. Every thread's events
+// pass through notify(); those of the other threads (downloads, decoding, the network stack) are
+// not the GUI thread's time, and are left out.
 class TimedApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -66,7 +68,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (depth_ > 0 || !timing)
+        if (!timing || QThread::currentThread() != thread() || depth_ > 0)
             return QApplication::notify(receiver, event);
         ++depth_;
         const QEvent::Type type = event->type();
