@@ -2,7 +2,6 @@
 
 #include "engine/image_decode.h"
 #include "engine/image_index.h"
-#include "engine/network_access.h"
 #include "platform/processors.h"
 #include "platform/registry.h"
 
@@ -145,6 +144,8 @@ void ImageCache::Fetcher::stopAll()
 
 void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
 {
+    // Woken by the GUI thread, this thread often ran on its processor and held it off there.
+    platform::processors::keepSelfOff(fetch->asker);
     auto* t = new Transfer(this);
     transfers_.insert(t);
     t->maxBytes = fetch->maxBytes;
@@ -221,7 +222,6 @@ void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetc
     if (result.error.isEmpty()) {
         // Checked to be a picture before it is kept: an HTML error page or a cut-off body
         // never enters the cache.
-        platform::processors::keepSelfOff(fetch->asker);
         DecodeJob job;
         if (t->file) {
             t->file->close();

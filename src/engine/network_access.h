@@ -1,7 +1,8 @@
 #pragma once
-// The one QNetworkAccessManager of the process. Every HTTP user (the REST client, the network
-// image cache) goes through it so that connections, cookies and proxy settings are shared, and
-// so that no manager is ever destroyed while a coroutine still awaits one of its replies.
+// The one QNetworkAccessManager of the GUI thread. Every HTTP user there (the REST client) goes
+// through it so that connections, cookies and proxy settings are shared, and so that no manager is
+// ever destroyed while a coroutine still awaits one of its replies. The picture cache downloads on
+// a thread of its own, with a manager of its own (engine/image_cache.h).
 
 class QNetworkAccessManager;
 
