@@ -34,9 +34,14 @@ class TstDemoLobbyPictures : public QObject {
     test_support::DemoSite site;
     QDir screens;
 
-    void grabAtBothSizes(engine::Navigator* nav, const QString& name)
+    // `ready` tells when the page at a size has what it is to show: past 700 the wide grid loads
+    // the hall anew, and a grab taken before showed an empty lobby.
+    void grabAtBothSizes(engine::Navigator* nav, const QString& name, const std::function<bool()>& ready = {})
     {
-        const QString failed = test_support::grabAtSizes(nav, screens, name, kSizes);
+        const QString failed = test_support::grabAtSizes(nav, screens, name, kSizes, [&ready] {
+            if (ready)
+                QVERIFY(QTest::qWaitFor(ready, 10000));
+        });
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
@@ -85,13 +90,17 @@ private slots:
         // A size past 700 shows the wide grid, another control that loads the hall anew: the grid
         // is looked up again after each pair of pictures.
         const auto currentGrid = [lobby] { return lobby->pages().first()->findChild<ExpandableGridView*>(); };
-        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_grid").arg(name));
+        const auto hallShown = [&currentGrid] {
+            const ExpandableGridView* shown = currentGrid();
+            return shown && shown->platformsLoaded() && !shown->gameCatagories().isEmpty();
+        };
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_grid").arg(name), hallShown);
         grid = currentGrid();
         QVERIFY(grid);
         QTRY_VERIFY_WITH_TIMEOUT(grid->platformsLoaded(), 10000);
 
         grid->toggleDisplay();
-        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_list").arg(name));
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_list").arg(name), hallShown);
         grid = currentGrid();
         QVERIFY(grid);
         QTRY_VERIFY_WITH_TIMEOUT(grid->platformsLoaded(), 10000);
@@ -101,7 +110,7 @@ private slots:
         grid->searchField()->setText(QStringLiteral("lu"));
         QVERIFY(!grid->resultsGrid()->games().isEmpty());
         QVERIFY(!grid->recommandGames().isEmpty());
-        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_search").arg(name));
+        grabAtBothSizes(f.nav.get(), QStringLiteral("origin_lobby_%1_search").arg(name), hallShown);
     }
 
     // The log-in page's jackpot panel, its counters at their first figures.
