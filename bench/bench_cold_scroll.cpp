@@ -68,7 +68,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (!timing || QThread::currentThread() != thread() || depth_ > 0)
+        // The other threads never read the flags below, which only the GUI thread writes.
+        if (QThread::currentThread() != thread() || !timing || depth_ > 0)
             return QApplication::notify(receiver, event);
         ++depth_;
         const QEvent::Type type = event->type();

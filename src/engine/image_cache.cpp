@@ -21,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <atomic>
 #include <limits>
 
 namespace engine {

@@ -39,7 +39,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QCoroTask>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
