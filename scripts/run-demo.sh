@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Builds the client, starts the bundled demo site on this machine and runs the client against it.
 # Extra arguments go to the client (e.g. a deep link: scripts/run-demo.sh 'pellorin://open?code=ABC').
-# PELLORIN_LAYOUT=origin (or t5) in the environment runs another layout.
+# PELLORIN_LAYOUT=origin (or t5) in the environment runs another layout; without it, Malaysia.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 build="${PELLORIN_BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  ${PELLORIN_LAYOUT:+-DPELLORIN_LAYOUT="$PELLORIN_LAYOUT"} >/dev/null
+bash "$here/scripts/configure.sh" "$build"
 cmake --build "$build" --parallel "$(nproc)" --target Pellorin App
 
 # The site origin the client was built for (loopback by default).
@@ -59,6 +58,14 @@ fi
 if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
+
+layout="$(sed -n 's/^PELLORIN_LAYOUT:STRING=//p' "$build/CMakeCache.txt")"
+case "$layout" in
+  my) echo "Layout: my (Malaysia)" ;;
+  origin) echo "Layout: origin (the default layout)" ;;
+  t5) echo "Layout: t5 (template-5)" ;;
+  *) echo "Layout: $layout" ;;
+esac
 
 status=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

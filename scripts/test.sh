@@ -6,19 +6,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 build="${PELLORIN_BUILD_DIR:-$here/build}"
 jobs="$(nproc)"
-# A build folder made here is made for one clean build: no debug information (no test reads
-# it), App and the tests compiled in batches of files, and no precompiled headers (loading their
-# 300 MB into each compiler cost more than it saved, with few files per program left to share
-# them). One configured before keeps its choices (PELLORIN_DEBUG_INFO, PELLORIN_UNITY_BUILD,
-# CMAKE_DISABLE_PRECOMPILE_HEADERS).
-fresh=()
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  fresh=(-DPELLORIN_DEBUG_INFO=OFF -DPELLORIN_UNITY_BUILD=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
-fi
 # Every layout is built (the configured one, Malaysia unless PELLORIN_LAYOUT names another, as
 # App and Pellorin; the two others beside it) and started by the tests.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_OTHER_LAYOUTS=ON \
-  ${PELLORIN_LAYOUT:+-DPELLORIN_LAYOUT="$PELLORIN_LAYOUT"} "${fresh[@]}" >/dev/null
+bash "$here/scripts/configure.sh" "$build" -DPELLORIN_OTHER_LAYOUTS=ON
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0
