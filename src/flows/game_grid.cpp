@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/network_image.h"
+#include "kit/paint.h"
 #include "services/settings.h"
 
 #include <QPainter>
@@ -70,19 +71,12 @@ QRectF centredIn(const QRect& box, const QSizeF& size)
                   size);
 }
 
-void fillRounded(QPainter& painter, const QRectF& box, qreal radius, const QColor& color)
+// The kit's rounded sheet with smooth corners; the painter's own hints are left as they were.
+void fillSmoothRounded(QPainter& painter, const QRectF& box, qreal radius, const QColor& color)
 {
-    if (!color.isValid() || color.alpha() == 0)
-        return;
-    if (radius <= 0) {
-        painter.fillRect(box, color);
-        return;
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRoundedRect(box, radius, radius);
+    kit::fillRounded(painter, box, radius, color);
     painter.restore();
 }
 
@@ -221,7 +215,7 @@ void GameTileDelegate::fillBox(QPainter& painter, const QRect& box, qreal radius
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0 ||
         !wholePixels(onDevice.x()) || !wholePixels(onDevice.y()) || !wholePixels(onDevice.width()) ||
         !wholePixels(onDevice.height())) {
-        fillRounded(painter, box, radius, color);
+        fillSmoothRounded(painter, box, radius, color);
         return;
     }
     const QSize size = onDevice.size().toSize();
@@ -240,7 +234,7 @@ void GameTileDelegate::fillBox(QPainter& painter, const QRect& box, qreal radius
         made.fill(Qt::transparent);
         QPainter p(&made);
         p.scale(device.m11(), device.m22());
-        fillRounded(p, QRectF(QPointF(0, 0), QSizeF(box.size())), radius, color);
+        fillSmoothRounded(p, QRectF(QPointF(0, 0), QSizeF(box.size())), radius, color);
         p.end();
         it = boxes_.insert(key, made);
     }
