@@ -1,13 +1,16 @@
-// The layering of the source tree, floor by floor: the core (platform, engine, util, model,
-// networking, services) includes neither the kit, the flows nor a layout; below the services
-// (engine, util, model, networking) nothing includes the services, so a request only goes down
-// and the services keep what it answers; the kit's views
-// include neither the network, the services, the flows nor a layout, so a look can change
-// without touching money code; the flows (the screen logic every layout shares) include no
-// layout; no layout includes another (template-5 re-skins the default layout, whose folders
-// it may include), nor the site's client (networking/: a layout asks a flow or a service, and may
-// only hear the push channel). There is no other exception: the core reaches the layout through
-// the seam below it (util/layout_seam.h), which each layout's kit registers.
+// The layering of the source tree, floor by floor, bottom to top: platform, engine, the values
+// and records (util and model), the site's client (networking), the services, the kit's views,
+// the flows, the layouts. A floor includes only floors below it, so a request only goes down
+// and the services keep what it answers. util and model are one floor: a record reads util's
+// helpers (formatting, dates) and util's helpers about records (the launch result that carries a
+// game, the session's user that carries the account record, the labels of a record's kinds) read
+// the records; neither reaches the site's client. The kit's views include neither the network,
+// the services, the flows nor a layout, so a look can change without touching money code; the
+// flows (the screen logic every layout shares) include no layout; no layout includes another
+// (template-5 re-skins the default layout, whose folders it may include), nor the site's client
+// (networking/: a layout asks a flow or a service, and may only hear the push channel). There is
+// no other exception: the core reaches the layout through the seam below it
+// (util/layout_seam.h), which each layout's kit registers.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,10 +24,8 @@ const QStringList defaultLayout{"component", "dialog", "pages"};
 const QStringList malaysiaLayout{"malaysia_app"};
 const QStringList t5Layout{"template5_app"};
 const QStringList layoutFolders = malaysiaLayout + defaultLayout + t5Layout;
-const QStringList coreFolders{"platform", "engine", "util", "model", "networking", "services"};
-// The floors under the services: they are handed what they need of the session (a setter, a
-// callable the services install), never reach up for it.
-const QStringList belowServices{"engine", "util", "model", "networking"};
+// The floors below the kit, bottom to top; the folders of one floor may include each other.
+const QList<QStringList> coreFloors{{"platform"}, {"engine"}, {"util", "model"}, {"networking"}, {"services"}};
 
 struct Rule {
     QString folder;         // whose files the rule reads
@@ -41,9 +42,13 @@ const QStringList pushChannel{QStringLiteral("networking/socket_io_connect.h")};
 QList<Rule> floorRules()
 {
     QList<Rule> out;
-    for (const QString& core : coreFolders)
-        out.append({core, layoutFolders + QStringList{"kit", "flows"}
-                              + (belowServices.contains(core) ? QStringList{"services"} : QStringList{})});
+    for (qsizetype floor = 0; floor < coreFloors.size(); ++floor) {
+        QStringList above = layoutFolders + QStringList{"kit", "flows"};
+        for (qsizetype higher = floor + 1; higher < coreFloors.size(); ++higher)
+            above += coreFloors[higher];
+        for (const QString& folder : coreFloors[floor])
+            out.append({folder, above});
+    }
     out.append({"kit", layoutFolders + QStringList{"networking", "services", "flows"}});
     out.append({"flows", layoutFolders});
     return out;
@@ -143,6 +148,21 @@ private slots:
         QTest::newRow("util reaches a service by a relative path")
             << "util/theme/a.cpp" << "#include \"../../services/session_flow.h\"" << true;
         QTest::newRow("engine includes a service") << "engine/a.h" << "#include \"services/game_manager.h\"" << true;
+        // Each floor of the core stays under the next.
+        QTest::newRow("platform reads a setting") << "platform/linux/a.cpp" << "#include \"services/settings.h\"" << true;
+        QTest::newRow("platform reaches the navigator") << "platform/a.h" << "#include <engine/navigator.h>" << true;
+        QTest::newRow("platform reads a record") << "platform/a.cpp" << "#include \"model/game.h\"" << true;
+        QTest::newRow("engine reads a record") << "engine/a.cpp" << "#include \"model/game.h\"" << true;
+        QTest::newRow("engine formats with util") << "engine/a.cpp" << "#include \"util/constants.h\"" << true;
+        QTest::newRow("engine asks the site") << "engine/a.cpp" << "#include \"networking/http_connect.h\"" << true;
+        QTest::newRow("a record asks the site") << "model/a.cpp" << "#include \"networking/http_connect.h\"" << true;
+        QTest::newRow("util reaches the push channel by a relative path")
+            << "util/theme/a.cpp" << "#include \"../../networking/socket_io_connect.h\"" << true;
+        QTest::newRow("engine and platform below the values")
+            << "util/a.cpp" << "#include \"engine/navigator.h\"\n#include \"platform/services.h\"" << false;
+        QTest::newRow("util and model share a floor")
+            << "util/a.h" << "#include \"model/game.h\"\n#include \"model/money/p_type.h\"\n#include \"util/constants.h\"" << false;
+        QTest::newRow("a record reads util") << "model/money/a.cpp" << "#include \"util/constants.h\"" << false;
         QTest::newRow("networking includes the floors below")
             << "networking/a.cpp" << "#include \"model/record_locale.h\"\n#include \"util/used_exception.h\"\n#include \"engine/network_access.h\""
             << false;
