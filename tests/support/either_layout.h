@@ -1,8 +1,9 @@
 #pragma once
 // The fixture of a table row's layout, for the tests that run one scenario in each layout: "my"
-// builds the Malaysia layout's fixture, any other row the default layout's. A layout's screen for
-// such a test (the deposit form, the wallet, the record screens) derives from it and says how
-// each layout opens and reads that screen.
+// builds the Malaysia layout's fixture; "origin" and "t5" build the default layout's, over which
+// template-5 (a re-skin of the default layout) opens its own screen; any other name is a fault of
+// the test. A layout's screen for such a test (the deposit form, the wallet, the record screens)
+// derives from it and says how each layout opens and reads that screen.
 
 #include "support/app_fixture.h"
 
@@ -19,8 +20,10 @@ public:
     {
         if (layout == QLatin1String("my"))
             my_.emplace();
-        else
+        else if (layout == QLatin1String("origin") || layout == QLatin1String("t5"))
             origin_.emplace();
+        else
+            qFatal("EitherLayout: no fixture for the layout \"%s\" (\"my\", \"origin\" or \"t5\")", qPrintable(layout));
     }
 
     AppFixture& app() { return my_ ? static_cast<AppFixture&>(*my_) : static_cast<AppFixture&>(*origin_); }
@@ -36,7 +39,8 @@ protected:
     std::optional<Origin> origin_;
 };
 
-// The layout column of a table, a row a layout: "my" and "origin".
+// The layout column of a table whose screen the Malaysia and the default layout have: "my" and
+// "origin" (a test adds "t5" where template-5's screen is its own).
 inline void layoutRows()
 {
     QTest::addColumn<QString>("layout");
