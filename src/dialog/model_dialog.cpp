@@ -5,14 +5,21 @@
 #include "engine/localization.h"
 #include "engine/navigator.h"
 #include "services/auth_manager.h"
+#include "util/failure_text.h"
 #include "util/route_util.h"
 
 #include <QPointer>
 
 ModelDialog::ModelDialog(const QString& text, const QString& title, bool sessionExpired, bool popOnOk, bool goHome,
                          std::function<void()> onOk, QWidget* parent)
-    : HintDialogFrame(sessionExpired ? i18n("sessionExpiredTitle") : title,
-                      sessionExpired ? i18n("authOutOfDate") : text, i18n("okTitle"), {}, parent),
+    : ModelDialog(sessionExpired ? Texts{i18n("sessionExpiredTitle"), i18n("authOutOfDate")} : Texts{title, text},
+                  sessionExpired, popOnOk, goHome, std::move(onOk), parent)
+{
+}
+
+ModelDialog::ModelDialog(Texts texts, bool sessionExpired, bool popOnOk, bool goHome, std::function<void()> onOk,
+                         QWidget* parent)
+    : HintDialogFrame(texts.title, texts.text, i18n("okTitle"), {}, parent),
       sessionExpired_(sessionExpired),
       popOnOk_(popOnOk),
       goHome_(goHome),
@@ -21,9 +28,10 @@ ModelDialog::ModelDialog(const QString& text, const QString& title, bool session
     connect(okButton(), &QAbstractButton::clicked, this, &ModelDialog::ok);
 }
 
-ModelDialog* ModelDialog::sessionExpiredDialog()
+ModelDialog* ModelDialog::sessionExpiredDialog(const QString& note)
 {
-    return new ModelDialog(QString(), QString(), true, false, false);
+    return new ModelDialog(Texts{i18n("sessionExpiredTitle"), failure_text::withNote(i18n("authOutOfDate"), note)}, true,
+                           false, false, {}, nullptr);
 }
 
 ModelDialog* ModelDialog::closeMessage(const QString& text, const QString& title)

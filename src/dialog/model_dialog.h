@@ -20,8 +20,9 @@ public:
                 std::function<void()> onOk = {}, QWidget* parent = nullptr);
 
     // The one session-expired message: its title and text are always the translations of
-    // "sessionExpiredTitle" and "authOutOfDate".
-    static ModelDialog* sessionExpiredDialog();
+    // "sessionExpiredTitle" and "authOutOfDate", the text followed by `note` when there is one
+    // (LayoutSeam::sessionExpired).
+    static ModelDialog* sessionExpiredDialog(const QString& note = {});
     // A message whose OK only closes it.
     static ModelDialog* closeMessage(const QString& text, const QString& title = {});
 
@@ -36,6 +37,13 @@ public:
     void ok();
 
 private:
+    struct Texts {
+        QString title;
+        QString text;
+    };
+    ModelDialog(Texts texts, bool sessionExpired, bool popOnOk, bool goHome, std::function<void()> onOk,
+                QWidget* parent);
+
     bool sessionExpired_;
     bool popOnOk_;
     bool goHome_;

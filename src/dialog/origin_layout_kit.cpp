@@ -81,9 +81,9 @@ public:
         return origin_layout::openDialog(new PlainFrame(content, options), context, options.dismissible);
     }
 
-    engine::Route* sessionExpired(QWidget* context) override
+    engine::Route* sessionExpired(QWidget* context, const QString& note) override
     {
-        return ModelDialog::show(context, ModelDialog::sessionExpiredDialog(), false);
+        return ModelDialog::show(context, ModelDialog::sessionExpiredDialog(note), false);
     }
 
     QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) override

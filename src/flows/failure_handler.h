@@ -1,7 +1,8 @@
 #pragma once
 // What a screen does with a failure of something the player asked for, in every layout: an
 // expired session (the site answered 401) ends the session and shows the layout's session-expired
-// box, whose OK leaves "/" alone; any other failure is shown in the layout's message box with its
+// box, whose OK leaves "/" alone, and which says where credit moved into a game and not back is
+// (GameManager::creditInGames); any other failure is shown in the layout's message box with its
 // text (failure_text::of). A failed background load is not shown: the screen keeps what it has
 // (see kit/guarded.h).
 //

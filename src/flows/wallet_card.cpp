@@ -2,8 +2,8 @@
 
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
-#include "networking/http_connect.h"
 #include "networking/socket_io_connect.h"
+#include "services/game_manager.h"
 #include "util/settled_task.h"
 
 namespace kit {
@@ -75,7 +75,7 @@ void WalletCollect::setBusy(bool busy)
 
 QCoro::Task<void> WalletCollect::run()
 {
-    const auto answer = co_await guarded(this, HttpConnect::instance().walletCollect());
+    const auto answer = co_await guarded(this, GameManager::instance().collectAll());
     if (answer.dropped)
         co_return;
     if (options_.reconnectAfter && !SocketIOConnect::instance().isConnected())

@@ -7,6 +7,7 @@
 #include "malaysia_app/style/my_style.h"
 #include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/my_dialog.h"
+#include "util/failure_text.h"
 #include "util/layout_util.h"
 #include "util/route_util.h"
 
@@ -47,7 +48,7 @@ public:
         return MyDialog::square(content, context, options.padding, options.width, options.dismissible);
     }
 
-    engine::Route* sessionExpired(QWidget* context) override
+    engine::Route* sessionExpired(QWidget* context, const QString& note) override
     {
         QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
         if (!navigator)
@@ -59,7 +60,7 @@ public:
             if (navigator)
                 route_util::kickOutToIndex(navigator);
         };
-        return message(navigator, i18n("authOutOfDate"), std::move(options));
+        return message(navigator, failure_text::withNote(i18n("authOutOfDate"), note), std::move(options));
     }
 
     QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) override

@@ -64,6 +64,20 @@ GameManager& GameManager::instance()
     return manager;
 }
 
+GameManager::GameManager()
+{
+    // The player was told at the end of the session (kit::sessionEnded); the next session's
+    // wallet collects it.
+    connect(&AuthManager::instance(), &AuthManager::loggedOut, this, [this] { creditIn_.clear(); });
+}
+
+QCoro::Task<QList<PluginWallet>> GameManager::collectAll()
+{
+    QList<PluginWallet> wallets = co_await HttpConnect::instance().walletCollect();
+    creditIn_.clear();
+    co_return wallets;
+}
+
 std::optional<double> GameManager::heldAmount(GameMaker maker)
 {
     const auto& held = Settings::instance().transSettings();
@@ -125,22 +139,24 @@ std::optional<double> GameManager::amountToMove(std::optional<double> held)
 }
 
 QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
-                                                         EntryWatch watch, bool bigScreen, Flow flow, bool& transferSent)
+                                                         EntryWatch watch, bool bigScreen, Flow flow, TransferIn& transfer)
 {
     auto& http = HttpConnect::instance();
     if (amount) {
         // A negative amount moves nothing.
         if (*amount > 0) {
-            transferSent = true;
+            transfer.sent = true;
             co_await http.transferIn(platformId, *amount, flow.end);
+            transfer.done = true;
             watch.check();
         }
     } else {
         const double balance = co_await http.wallet(flow.forRead());
         watch.check();
         if (balance > 0) {
-            transferSent = true;
+            transfer.sent = true;
             co_await http.transferIn(platformId, balance, flow.end);
+            transfer.done = true;
             watch.check();
         }
     }
@@ -182,12 +198,13 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
         co_await abandon(watch, std::nullopt);
     const Flow flow = Flow::fromNow();
 
-    bool transferSent = false;
+    TransferIn transfer;
     Settled<GameResponse> first;
     if (amount.error)
         first.error = amount.error;
     else
-        first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, flow, transferSent));
+        first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, flow, transfer));
+    const bool transferSent = transfer.sent;
 
     // The session is gone: launching anyway would only fail again at the provider, and so would
     // a return. The caller logs out and shows the session-expired message.
@@ -196,8 +213,12 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
     // Nobody waits for this game any more; a launch that went through is not opened either.
     if (watch.abandoned())
         co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
-    if (first.value)
+    if (first.value) {
+        // The game opens: what was moved into it stays there until its leave.
+        if (transfer.done)
+            creditIn_.insert(platformId);
         co_return ApiResult{std::nullopt, std::move(*first.value)};
+    }
     const QString failure = failure_text::of(first.error);
 
     // One more launch with the first failure's text; if this one fails too, that failure is
@@ -219,6 +240,8 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
         }
         std::rethrow_exception(second.error);
     }
+    if (transfer.done)
+        creditIn_.insert(platformId);
     co_return ApiResult{failure, std::move(*second.value)};
 }
 
@@ -247,20 +270,24 @@ void GameManager::EntryWatch::check() const
         throw GameEntryAbandoned();
 }
 
-QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId, Flow flow)
+QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId, Flow flow, std::optional<double>& balance)
 {
     auto& http = HttpConnect::instance();
     // The provider session may still be open when its log-out fails, but the credit must come
     // back regardless: go on to read the balance and move it.
     co_await settled(http.logoutGame(platformId, flow.forRead()));
-    const double balance = co_await http.userBalance(platformId, flow.forRead());
-    if (balance > 0)
-        co_await http.transferOut(platformId, balance, flow.end);
+    balance = co_await http.userBalance(platformId, flow.forRead());
+    if (*balance > 0)
+        co_await http.transferOut(platformId, *balance, flow.end);
 }
 
 QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason reason, Flow flow)
 {
-    const Settled<bool> back = co_await settled(moveBalanceBack(platformId, flow));
+    std::optional<double> balance;
+    const Settled<bool> back = co_await settled(moveBalanceBack(platformId, flow, balance));
+    // Back, or the wallet was found empty.
+    if (!back.error)
+        creditIn_.remove(platformId);
     if (back.error) {
         const char* entry =
             reason == ReturnReason::abandoned ? "an abandoned game entry" : "a game entry whose launch failed";
@@ -279,13 +306,25 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     // is read and stay in the provider wallet: the leave goes once they have ended.
     const Turn turn(this, platformId);
     co_await waitForTurn(platformId, turn.ticket());
-    const Settled<bool> back = co_await settled(moveBalanceBack(platformId, Flow::fromNow()));
+    std::optional<double> balance;
+    const Settled<bool> back = co_await settled(moveBalanceBack(platformId, Flow::fromNow(), balance));
     // The amounts on show changed (or may have): the lists reload them.
     AuthManager::instance().setAmtNeedReload();
-    // Cut off by its time, or without an answer that says what became of the transfer, the leave
-    // cannot say whether the credit came back; with the site away it did not: the player is told
-    // where to find it.
-    if (creditMayBeLeft(back.error))
+    if (isSessionExpiry(back.error)) {
+        // The session is over before the credit came back: the session-expired notice says where
+        // it is. A balance read and not moved back is there for certain.
+        if (balance && *balance > 0)
+            creditIn_.insert(platformId);
+        std::rethrow_exception(back.error);
+    }
+    // Back, found empty, or the player is told below where it is (or that the site refused it).
+    creditIn_.remove(platformId);
+    // No balance read, no transfer back sent: the credit is where it was, whatever kept the read
+    // from its answer (a broken-down site or a gateway, a page or a reply that cannot be read or
+    // broke off, the site away). Cut off by its time, or without an answer that says what became
+    // of the transfer back, the leave cannot say whether the credit came back; with the site away
+    // it did not. Either way the player is told where to find it.
+    if (back.error && (!balance || creditMayBeLeft(back.error)))
         throw CreditLeftException(failure_text::of(back.error), i18n("creditLeftInGameWalletHint"));
     if (back.error)
         std::rethrow_exception(back.error);
@@ -298,32 +337,36 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
     const std::optional<double> amount = amountToMove(heldAmount(game.maker));
     const Turn turn(this, platformId);
     co_await waitForTurn(platformId, turn.ticket());
-    bool transferSent = false;
-    const Settled<bool> moved = co_await settled(transferInAgain(platformId, amount, Flow::fromNow(), transferSent));
+    TransferIn transfer;
+    const Settled<bool> moved = co_await settled(transferInAgain(platformId, amount, Flow::fromNow(), transfer));
+    if (transfer.done)
+        creditIn_.insert(platformId);
     // A transfer cut off by the flow's time, or answered neither done nor refused, may have moved
     // the credit: the player is told where. One refused, or that never reached the site, left it
     // in the main wallet.
-    if (transferSent && leftOpen(moved.error))
+    if (transfer.sent && leftOpen(moved.error))
         throw CreditLeftException(failure_text::of(moved.error), i18n("creditLeftInGameWalletHint"));
     if (moved.error)
         std::rethrow_exception(moved.error);
 }
 
 QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow,
-                                               bool& transferSent)
+                                               TransferIn& transfer)
 {
     auto& http = HttpConnect::instance();
     if (amount) {
         if (*amount > 0) {
-            transferSent = true;
+            transfer.sent = true;
             co_await http.transferIn(platformId, *amount, flow.end);
+            transfer.done = true;
         }
         co_return;
     }
     const double balance = co_await http.wallet(flow.forRead());
     // An empty (or overdrawn) main wallet has nothing to move.
     if (balance > 0) {
-        transferSent = true;
+        transfer.sent = true;
         co_await http.transferIn(platformId, balance, flow.end);
+        transfer.done = true;
     }
 }

@@ -17,14 +17,19 @@
 // of it, so that the move keeps time to be answered. Once it has passed nothing more is sent. A
 // flow cut off by it after a transfer went out, or before the credit came back, ends by telling
 // the player where the credit is (CreditLeftException), as does a transfer answered neither done
-// nor refused and a leave that found the site away; the return of an entry whose screen went
-// away is a flow of its own, with time of its own.
+// nor refused and a leave that could not read the provider balance; the return of an entry whose
+// screen went away is a flow of its own, with time of its own.
+//
+// It keeps which provider wallets hold credit moved in for a game still open (creditInGames):
+// should the session end before that credit came back (a forced log-out, a 401), the player is
+// told it stays there, since only the next session can collect it.
 //
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
 // transfer amount per provider), AuthManager (the build configuration and the amount-reload
 // flag), the layout kit (asks for an amount when none is held), GamePage (the game screen).
 
 #include "model/game.h"
+#include "model/money/plugin_wallet.h"
 #include "util/api_result.h"
 
 #include <QCoroTask>
@@ -33,6 +38,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -87,12 +93,13 @@ public:
     QCoro::Task<ApiResult> enterGame(Game game, AmountQuestion question, bool bigScreen = false);
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
-    // back is attempted even when the provider log-out fails; a failure to read the balance or
-    // to move it back reaches the caller, who shows it: one that left the outcome open (no
-    // answer in time, a transfer answered neither done nor refused) or that never reached the
-    // site (the site away) as a CreditLeftException; a refusal by the site as it is. Moves of the
-    // same provider asked for earlier (an entry, a reload) end first, so the credit they move in
-    // comes back too.
+    // back is attempted even when the provider log-out fails. A failure reaches the caller, who
+    // shows it: a balance that could not be read (whatever the reason, but an expired session)
+    // left the credit in the provider wallet, and a transfer back that left the outcome open (no
+    // answer in time, answered neither done nor refused) or never reached the site (the site
+    // away) may have: both as a CreditLeftException; a refused transfer back as it is; an expired
+    // session as it is, the credit counted in creditInGames. Moves of the same provider asked for
+    // earlier (an entry, a reload) end first, so the credit they move in comes back too.
     QCoro::Task<void> leaveGame(Game game);
 
     // Moves credit in again for a running game: the held amount, or the whole main wallet. Never
@@ -100,6 +107,21 @@ public:
     // time, or answered neither done nor refused, fails as a CreditLeftException; any other
     // failure (a refusal, the site away) left the credit in the main wallet.
     QCoro::Task<void> reTransPoints(Game game);
+
+    // Moves every provider wallet back into the main one (the wallet screens' collect) and
+    // answers the wallets as HttpConnect::walletCollect does. Once done, no game's credit is left
+    // in a provider wallet.
+    QCoro::Task<QList<PluginWallet>> collectAll();
+
+    // Whether credit moved in for a game is still in its provider wallet, as far as the site
+    // answered: an entry that opened a game (in the client or outside it) or a reload moved
+    // credit in, or a leave read a balance and could not move it back, and since then no leave of
+    // that game has ended otherwise than by an expired session, and no collect was done. A
+    // transfer whose outcome was left open does not count: credit is never said to be somewhere
+    // the site did not say it went. Forgotten when the session ends.
+    bool creditInGames() const { return !creditIn_.isEmpty(); }
+    // Tests: no credit known in any game, as in a fresh process.
+    void resetForTesting() { creditIn_.clear(); }
 
     // Money moves of the provider wallet running or waiting for their turn.
     int movesInLine(qint64 platformId) const { return int(lines_.value(platformId).size()); }
@@ -116,7 +138,7 @@ signals:
     void moveEnded(qint64 platformId);
 
 private:
-    GameManager() = default;
+    GameManager();
 
     // A money move's place in its wallet's line, from the moment it is asked for. Leaving the
     // place (the move ended, however, or was dropped while it waited) lets the next one go.
@@ -155,30 +177,37 @@ private:
     };
     // The amount to move in: the held one, or the player's answer; none for the whole wallet.
     static QCoro::Task<std::optional<double>> entryAmount(Game game, EntryWatch watch);
+    // What a transfer in came to.
+    struct TransferIn {
+        bool sent = false;  // it went out, whatever its answer
+        bool done = false;  // the site answered it done
+    };
     // The transfer into the provider wallet and the launch, failing at the first step that
-    // fails. `transferSent` is set once a transfer in has gone out, whatever its answer.
+    // fails.
     static QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
-                                                       EntryWatch watch, bool bigScreen, Flow flow, bool& transferSent);
+                                                       EntryWatch watch, bool bigScreen, Flow flow, TransferIn& transfer);
     // Ends an entry whose screen has gone (GameEntryAbandoned), first moving back the balance of
     // the provider wallet it may have moved credit into.
     QCoro::Task<void> abandon(EntryWatch watch, std::optional<qint64> moveBackFrom);
     // The amount an entry or a reload moves in: the held one, or none for the whole wallet (a held
     // -1 or 0).
     static std::optional<double> amountToMove(std::optional<double> held);
-    // The transfer of a reload: the amount, or the whole main wallet when none. `transferSent` is
-    // set once the transfer has gone out, whatever its answer.
+    // The transfer of a reload: the amount, or the whole main wallet when none.
     static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow,
-                                             bool& transferSent);
-    // The leave's steps: provider log-out, balance read and transfer out.
-    static QCoro::Task<void> moveBalanceBack(qint64 platformId, Flow flow);
+                                             TransferIn& transfer);
+    // The leave's steps: provider log-out, balance read and transfer out. `balance` is set once
+    // the balance has been read.
+    static QCoro::Task<void> moveBalanceBack(qint64 platformId, Flow flow, std::optional<double>& balance);
     // Clears inGame for an entry that opens no game, unless a later entry has set it since.
     void endEntry(const EntryWatch& watch);
     // Moves back what an entry that opens no game (its screen gone, or both launches failed) left
     // in the provider wallet; a failure is logged, nobody is told.
     enum class ReturnReason { abandoned, launchFailed };
     // True when the credit is back (or there was none to move).
-    static QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason, Flow flow);
+    QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason, Flow flow);
 
+    // The provider wallets of creditInGames.
+    QSet<qint64> creditIn_;
     // Tickets of the moves in each wallet's line, the running one first.
     QHash<qint64, QList<quint64>> lines_;
     quint64 nextTicket_ = 0;

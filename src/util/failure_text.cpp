@@ -19,4 +19,11 @@ QString of(std::exception_ptr error)
     return QStringLiteral("Exception");
 }
 
+QString withNote(const QString& text, const QString& note)
+{
+    if (note.isEmpty())
+        return text;
+    return text + QStringLiteral("\n\n") + note;
+}
+
 }  // namespace failure_text

@@ -48,8 +48,10 @@ public:
     // The layout's waiting box; the player cannot close it, its opener closes it by the handle.
     virtual engine::Route* waiting(QWidget* context) = 0;
     // The session-expired box (not dismissible); its OK returns to "/" alone. The caller has
-    // ended the session already.
-    virtual engine::Route* sessionExpired(QWidget* context) = 0;
+    // ended the session already. A `note` that is not empty follows the box's text, a paragraph
+    // apart (failure_text::withNote): what the ended session left behind.
+    virtual engine::Route* sessionExpired(QWidget* context, const QString& note) = 0;
+    engine::Route* sessionExpired(QWidget* context) { return sessionExpired(context, QString()); }
     // Asks how much to move into the provider's wallet before `game` starts; none when the
     // player closed the question without an amount.
     virtual QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) = 0;

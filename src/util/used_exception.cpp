@@ -1,5 +1,7 @@
 #include "util/used_exception.h"
 
+#include "util/failure_text.h"
+
 const char* AppException::what() const noexcept
 {
     what_ = text().toUtf8();
@@ -20,6 +22,8 @@ QString AuthFailedException::text() const
     return message_.isEmpty() ? QStringLiteral("AuthFailedException")
                               : QStringLiteral("AuthFailedException: ") + message_;
 }
+
+QString CreditLeftException::text() const { return failure_text::withNote(failureText_, whereItIs_); }
 
 QString KickOutException::text() const { return QStringLiteral("KickOutException"); }
 

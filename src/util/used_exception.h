@@ -68,13 +68,13 @@ private:
 };
 
 // A failure after which credit moved for it was left where the player does not see it (a game's
-// provider wallet, when moving it back failed too): the failure's own text, then a line that says
-// where the credit is.
+// provider wallet, when moving it back failed too): the failure's own text, then a paragraph that
+// says where the credit is (failure_text::withNote).
 class CreditLeftException : public AppException {
 public:
     CreditLeftException(QString failureText, QString whereItIs)
         : failureText_(std::move(failureText)), whereItIs_(std::move(whereItIs)) {}
-    QString text() const override { return failureText_ + QLatin1Char('\n') + whereItIs_; }
+    QString text() const override;
 
 private:
     QString failureText_;

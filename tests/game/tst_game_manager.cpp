@@ -12,6 +12,7 @@
 #include "support/await_task.h"
 #include "support/game_session.h"
 #include "support/scripted_site.h"
+#include "support/wallet_replies.h"
 #include "util/used_exception.h"
 
 #include <QLineEdit>
@@ -64,6 +65,19 @@ private:
         for (const Request& r : site_->requestsTo(path))
             out.append(r.json().value("amount").toDouble());
         return out;
+    }
+
+    // Runs `task` to its end, successful or failed; false when it did not end.
+    template <typename T>
+    static bool outcome(QCoro::Task<T> task)
+    {
+        try {
+            test_await::awaitTask(std::move(task));
+        } catch (const test_await::TaskStillRunning&) {
+            return false;
+        } catch (...) {
+        }
+        return true;
     }
 
     ApiResult enter(const Game& game, bool bigScreen = false)
@@ -306,7 +320,7 @@ private slots:
                 test_await::awaitTask(std::move(task));
                 QFAIL("entering should fail");
             } catch (const AppException& e) {
-                QCOMPARE(e.text(), returnRefused ? "Exception: Game closed\n" + i18n("creditLeftInGameWalletHint")
+                QCOMPARE(e.text(), returnRefused ? "Exception: Game closed\n\n" + i18n("creditLeftInGameWalletHint")
                                                  : QStringLiteral("Exception: Game closed"));
             }
             QVERIFY(!GameManager::instance().inGame);
@@ -660,6 +674,69 @@ private slots:
             QCOMPARE(e.text(), QStringLiteral("Exception: Transfer refused"));
         }
         QVERIFY(!GameManager::instance().inGame);
+    }
+
+    // What the session-expired box reads to say where credit is (creditInGames): credit the site
+    // took into a game that opened, or that a close found and could not move back before the
+    // session ended; until a close brings it back or tells the player where it is, a collect, or
+    // the end of the session. Nothing to move, or a transfer refused, puts nothing there.
+    void creditInGamesFollowsTheMoves_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("inGames");
+        QTest::newRow("200 moved into a game") << QStringList{"enter"} << true;
+        QTest::newRow("an empty main wallet: nothing moved") << QStringList{"empty wallet", "enter"} << false;
+        QTest::newRow("transfer in refused") << QStringList{"transfer in refused", "enter"} << false;
+        QTest::newRow("no game opened: moved back") << QStringList{"launches refused", "enter"} << false;
+        QTest::newRow("reloaded into a game") << QStringList{"reload"} << true;
+        QTest::newRow("left") << QStringList{"enter", "leave"} << false;
+        QTest::newRow("left, the balance unread: told") << QStringList{"enter", "balance fails", "leave"} << false;
+        QTest::newRow("left, the transfer back refused: told") << QStringList{"enter", "transfer out refused", "leave"}
+                                                                << false;
+        QTest::newRow("left, the balance read expired") << QStringList{"enter", "balance expires", "leave"} << true;
+        QTest::newRow("nothing moved in, balance read expired") << QStringList{"balance expires", "leave"} << false;
+        QTest::newRow("nothing moved in, 120.25 found, transfer back expired")
+            << QStringList{"transfer out expires", "leave"} << true;
+        QTest::newRow("collected") << QStringList{"enter", "collect"} << false;
+        QTest::newRow("logged out") << QStringList{"enter", "log out"} << false;
+    }
+    void creditInGamesFollowsTheMoves()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, inGames);
+        Settings::instance().setTransVal(GameMaker::jili, 200);
+        site_->answer("/PluginApi/walletCollect", Reply::json(walletsReply("0,null,0")));
+        const Reply expired = Reply::json(R"({"code":401,"message":"expired"})", 401);
+        const Reply refused = Reply::envelope(QJsonValue(), 3, "Refused");
+        for (const QString& step : steps) {
+            if (step == "empty wallet") {
+                Settings::instance().setTransVal(GameMaker::jili, -1);
+                site_->answer("/Me/wallet", walletReply("0"));
+            } else if (step == "transfer in refused") {
+                site_->answer("/PluginApi/transferIn", refused);
+            } else if (step == "launches refused") {
+                site_->answer("/PluginApi/launchGameMobile", refused);
+            } else if (step == "balance fails") {
+                site_->answer("/PluginApi/userBalance", Reply::json("{", 502));
+            } else if (step == "balance expires") {
+                site_->answer("/PluginApi/userBalance", expired);
+            } else if (step == "transfer out refused") {
+                site_->answer("/PluginApi/transferOut", refused);
+            } else if (step == "transfer out expires") {
+                site_->answer("/PluginApi/transferOut", expired);
+            } else if (step == "enter") {
+                QVERIFY(outcome(GameManager::instance().enterGame(aGame(), nav_)));
+            } else if (step == "reload") {
+                QVERIFY(outcome(GameManager::instance().reTransPoints(aGame())));
+            } else if (step == "leave") {
+                QVERIFY(outcome(GameManager::instance().leaveGame(aGame())));
+            } else if (step == "collect") {
+                QVERIFY(outcome(GameManager::instance().collectAll()));
+            } else if (step == "log out") {
+                AuthManager::instance().logout();
+            }
+        }
+        QCOMPARE(GameManager::instance().creditInGames(), inGames);
     }
 
     // --- reloading ----------------------------------------------------------------------------

@@ -3,17 +3,26 @@
 // the transfer's outcome open (a broken-down site or a gateway, a connection cut once the
 // transfer went out) and a site away end with the line that says where the credit is; a site
 // that did not take the transfer (503) is a refusal, which a reload keeps to itself and a close
-// shows as it is. Each transfer reaches the site once at most.
+// shows as it is. Each transfer reaches the site once at most. A close whose game log-out went
+// through but whose provider balance could not be read sent no transfer back: it says where the
+// credit is, whatever the reply. And a session that the site ends on a close says, in its
+// session-expired box, that credit moved into the game or found in its wallet stays there. The
+// line that says where the credit is stands a blank line below the failure, in every language.
 #include "engine/localization.h"
+#include "flows/game_launcher.h"
+#include "kit/widgets/outlined_text.h"
 #include "kit_fixture.h"
 #include "networking/http_connect.h"
 #include "pages/game_page.h"
+#include "services/game_manager.h"
 #include "services/settings.h"
 #include "support/game_session.h"
+#include "support/gallery.h"
 #include "util/used_exception.h"
 
 #include <QAbstractButton>
 #include <QtTest>
+#include <algorithm>
 
 using namespace kit_tests;
 using test_support::Reply;
@@ -30,12 +39,87 @@ Reply gatewayPage(int status)
     return Reply::text("text/html", "<!DOCTYPE html><html><body>Gateway</body></html>", status);
 }
 
+Reply expired() { return Reply::json(R"({"code":401,"message":"expired"})", 401); }
+
+// The widget inside `root` that shows `text` whole: a label, or an outlined text.
+QWidget* showing(QWidget* root, const QString& text)
+{
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text() == text)
+            return w;
+        if (auto* outlined = qobject_cast<kit::OutlinedText*>(w); outlined && outlined->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+
+// The blank lines between the lines of a text, as the window shows them: gaps between rows of
+// ink at least three quarters of the tallest line high (a line's own leading is far less).
+int blankLinesIn(QWidget* window, QWidget* text)
+{
+    const QRect shown = text->visibleRegion().boundingRect();
+    const QImage shot =
+        window->grab(QRect(text->mapTo(window, shown.topLeft()), shown.size())).toImage().convertToFormat(QImage::Format_RGB32);
+    QList<bool> inked;
+    for (int y = 0; y < shot.height(); ++y) {
+        QList<int> grey;
+        for (int x = 0; x < shot.width(); ++x)
+            grey.append(qGray(shot.pixel(x, y)));
+        // The ground is what most of a row shows: the letters cover far less of it.
+        std::nth_element(grey.begin(), grey.begin() + grey.size() / 2, grey.end());
+        const int ground = grey.value(grey.size() / 2);
+        inked.append(std::any_of(grey.cbegin(), grey.cend(), [ground](int g) { return std::abs(g - ground) > 60; }));
+    }
+    QList<std::pair<int, int>> lines;  // first and last row of each line of ink
+    for (int y = 0; y < inked.size(); ++y) {
+        if (!inked[y])
+            continue;
+        if (!lines.isEmpty() && lines.last().second == y - 1)
+            lines.last().second = y;
+        else
+            lines.append({y, y});
+    }
+    int tallest = 0;
+    for (const auto& [top, bottom] : lines)
+        tallest = std::max(tallest, bottom - top + 1);
+    int blank = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        blank += lines[i].first - lines[i - 1].second - 1 >= tallest * 3 / 4;
+    return blank;
+}
+
+const QByteArray kBalance = "/PluginApi/userBalance";
+const QByteArray kTransferOut = "/PluginApi/transferOut";
+
 }  // namespace
 
 class TstGameCredit : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<test_support::AppFixture> app_;
+
+    // A logged-in player in `layout` and `language`, on a window of phone size.
+    engine::Navigator* start(const QString& layout, const QString& language = QStringLiteral("en"))
+    {
+        app_ = std::make_unique<test_support::AppFixture>(
+            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(5000)});
+        useLayout(layoutOf(layout));
+        if (!engine::Localization::instance().setLocale(language))
+            return nullptr;
+        return openWindow(*app_);
+    }
+
+    // Closes the game and reads the box that tells how the close went, once the page has gone;
+    // the window is kept in the gallery as `shot`. None when no box came.
+    static std::optional<Box> closeAndRead(QPointer<GamePage> page, engine::Navigator* nav, const QString& shot)
+    {
+        page->requestClose();
+        if (!QTest::qWaitFor([&] { return !page && boxOf(nav->current()); }, 5000))
+            return std::nullopt;
+        test_support::settle(nav);
+        test_support::saveToGallery(nav->grab().toImage(), QStringLiteral("kit"), shot);
+        return boxOf(nav->current());
+    }
 
 private slots:
     void cleanup()
@@ -50,47 +134,71 @@ private slots:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("action");  // "reload" or "close"
-        QTest::addColumn<QString>("site");    // the status of the transfer's answer, "silent", "cut" or "away"
+        QTest::addColumn<QString>("at");      // the request the site answers so: "transfer", or
+                                              // "balance" (a close's, once its game log-out went through)
+        QTest::addColumn<QString>("site");    // the status of the answer, "silent", "cut", "away", or
+                                              // "page", "unreadable": a reply of success that is not the site's
         QTest::addColumn<QString>("told");    // "where": the failure and where the credit is;
                                               // "refusal": the failure alone; "nothing"
         for (const char* layout : {"my", "origin", "t5"}) {
             const QString l = QString::fromLatin1(layout);
-            QTest::addRow("%s: reload, transfer in never answered", layout) << l << "reload" << "silent" << "where";
-            QTest::addRow("%s: reload, transfer in answered 502", layout) << l << "reload" << "502" << "where";
-            QTest::addRow("%s: reload, transfer in cut off once sent", layout) << l << "reload" << "cut" << "where";
-            QTest::addRow("%s: reload, transfer in answered 503", layout) << l << "reload" << "503" << "nothing";
-            QTest::addRow("%s: reload, site away", layout) << l << "reload" << "away" << "nothing";
-            QTest::addRow("%s: close, transfer out answered 500", layout) << l << "close" << "500" << "where";
-            QTest::addRow("%s: close, transfer out cut off once sent", layout) << l << "close" << "cut" << "where";
-            QTest::addRow("%s: close, site away", layout) << l << "close" << "away" << "where";
-            QTest::addRow("%s: close, transfer out answered 503", layout) << l << "close" << "503" << "refusal";
+            QTest::addRow("%s: reload, transfer in never answered", layout) << l << "reload" << "transfer" << "silent" << "where";
+            QTest::addRow("%s: reload, transfer in answered 502", layout) << l << "reload" << "transfer" << "502" << "where";
+            QTest::addRow("%s: reload, transfer in cut off once sent", layout) << l << "reload" << "transfer" << "cut" << "where";
+            QTest::addRow("%s: reload, transfer in answered 503", layout) << l << "reload" << "transfer" << "503" << "nothing";
+            QTest::addRow("%s: reload, site away", layout) << l << "reload" << "transfer" << "away" << "nothing";
+            QTest::addRow("%s: close, transfer out answered 500", layout) << l << "close" << "transfer" << "500" << "where";
+            QTest::addRow("%s: close, transfer out cut off once sent", layout) << l << "close" << "transfer" << "cut" << "where";
+            QTest::addRow("%s: close, site away", layout) << l << "close" << "transfer" << "away" << "where";
+            QTest::addRow("%s: close, transfer out answered 503", layout) << l << "close" << "transfer" << "503" << "refusal";
+            // Fault: the balance read failed after the game's log-out and the player was told only
+            // the failure, while no transfer back had been sent.
+            for (const char* status : {"500", "502", "504"})
+                QTest::addRow("%s: close, balance answered %s", layout, status) << l << "close" << "balance" << status << "where";
+            QTest::addRow("%s: close, balance answered a page", layout) << l << "close" << "balance" << "page" << "where";
+            QTest::addRow("%s: close, balance unreadable", layout) << l << "close" << "balance" << "unreadable" << "where";
+            QTest::addRow("%s: close, balance cut off", layout) << l << "close" << "balance" << "cut" << "where";
+            QTest::addRow("%s: close, site away after the game log-out", layout) << l << "close" << "balance" << "away" << "where";
         }
     }
     void toldWhereTheCreditIs()
     {
         QFETCH(QString, layout);
         QFETCH(QString, action);
+        QFETCH(QString, at);
         QFETCH(QString, site);
         QFETCH(QString, told);
-        app_ = std::make_unique<test_support::AppFixture>(
-            test_support::AppFixture::Options{.loggedIn = true, .timeout = std::chrono::milliseconds(5000)});
-        useLayout(layoutOf(layout));
+        engine::Navigator* nav = start(layout);
         AuthManager::instance().app().transferSettingsOn = true;
-        engine::Navigator* nav = openWindow(*app_);
         test_support::answerGameSession(app_->site, {.providerBalance = QStringLiteral("245.5")});
         Settings::instance().setTransVal(GameMaker::jili, 200);
         AuthManager::instance().setBalance(10);
 
         const bool reload = action == QLatin1String("reload");
-        const QByteArray path = reload ? "/PluginApi/transferIn" : "/PluginApi/transferOut";
-        if (site == QLatin1String("away")) {
+        const bool atBalance = at == QLatin1String("balance");
+        const QByteArray transfer = reload ? "/PluginApi/transferIn" : kTransferOut;
+        const QByteArray path = atBalance ? kBalance : transfer;
+        const QByteArray logout = "/PluginApi/logoutGame";
+        if (site == QLatin1String("away") && atBalance) {
+            // The game log-out is answered on a connection that closes after it, and the site goes
+            // before the balance is asked: that request finds no one.
+            app_->site.answer(logout, Reply::unsized(R"({"code":0,"message":"","data":null})"));
+            app_->site.hold(logout);
+        } else if (site == QLatin1String("away")) {
             app_->site.close();
         } else if (site == QLatin1String("silent")) {
             // The flow's time runs out before an answer.
             HttpConnect::instance().setDeadline(std::chrono::milliseconds(600));
             app_->site.answer(path, Reply::stalled());
+        } else if (site == QLatin1String("page")) {
+            app_->site.answer(path, gatewayPage(200));
+        } else if (site == QLatin1String("unreadable")) {
+            app_->site.answer(path, Reply::json("{\"code\":0,\"data\":{\"data\":{\"bal"));
+        } else if (site == QLatin1String("cut")) {
+            app_->site.answer(path, atBalance ? Reply::brokenOff(R"({"code":0,"data":{"data":{"balance":"245.5"}}})", 12)
+                                              : Reply::hangUp());
         } else {
-            app_->site.answer(path, site == QLatin1String("cut") ? Reply::hangUp() : gatewayPage(site.toInt()));
+            app_->site.answer(path, gatewayPage(site.toInt()));
         }
 
         engine::Route* route =
@@ -105,6 +213,11 @@ private slots:
             QTRY_VERIFY(!page->isReloading());
         } else {
             page->requestClose();
+            if (site == QLatin1String("away") && atBalance) {
+                QTRY_COMPARE(app_->site.waiting(logout), 1);
+                app_->site.close();
+                app_->site.release(logout);
+            }
             QTRY_VERIFY(!page);
         }
 
@@ -127,7 +240,120 @@ private slots:
             else
                 QCOMPARE(nav->depth(), 2);
         }
-        QCOMPARE(app_->site.count(path), site == QLatin1String("away") ? 0 : 1);
+        if (atBalance) {
+            // The balance was asked (a read the network layer may send again on its own), and no
+            // transfer back was sent.
+            if (site == QLatin1String("away"))
+                QCOMPARE(app_->site.count(path), 0);
+            else
+                QVERIFY(app_->site.count(path) >= 1);
+            QCOMPARE(app_->site.count(logout), 1);
+            QCOMPARE(app_->site.count(transfer), 0);
+        } else {
+            QCOMPARE(app_->site.count(path), site == QLatin1String("away") ? 0 : 1);
+        }
+    }
+
+    // Fault: the failure and the line that says where the credit is ran together in the box
+    // ("...menolak sambungan Kredit yang..."): the site's and the transport's texts end without a
+    // full stop, and the line break between the two read as the box's own wrapping.
+    void theHintStandsApartFromTheFailure_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("language");
+        for (const char* layout : {"my", "origin", "t5"})
+            for (const char* language : {"en", "ms_MY"})
+                QTest::addRow("%s, %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+    }
+    void theHintStandsApartFromTheFailure()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        engine::Navigator* nav = start(layout, language);
+        QVERIFY(nav);
+        app_->site.close();
+
+        QPointer<GamePage> page = qobject_cast<GamePage*>(
+            GamePage::open(nav, test_support::aGame(), test_support::launched(QStringLiteral("https://provider.example/play")))
+                ->content());
+        QVERIFY(page);
+        const std::optional<Box> told = closeAndRead(page, nav, QStringLiteral("credit_left_%1_%2").arg(layout, language));
+        QVERIFY(told);
+        const Box box = *told;
+        QWidget* text = showing(nav->current()->content(), box.text);
+        QVERIFY2(text, qPrintable(box.text));
+        QCOMPARE(blankLinesIn(nav, text), 1);
+    }
+
+    // Fault: a session the site ended on a game's close left the credit in the provider wallet,
+    // and the session-expired box said nothing of it. The box says where the credit is when the
+    // entry moved it in (the site answered the transfer done) or the close found it there, and
+    // nothing of credit when none was moved in and none found (an empty main wallet, a refused
+    // transfer): credit is never said to be where the site did not put it.
+    void sessionEndedOnClose_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("entry");      // "moved": 100 moved in; "empty": an empty main wallet;
+                                                 // "refused": the transfer in refused
+        QTest::addColumn<QByteArray>("expiredAt");  // the close's request the site answers 401
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("language");
+        for (const char* layout : {"my", "origin", "t5"}) {
+            const QString l = QString::fromLatin1(layout);
+            QTest::addRow("%s: 100 moved in, balance read expired", layout) << l << "moved" << kBalance << true << "en";
+            QTest::addRow("%s: 100 moved in, balance read expired, Malay", layout)
+                << l << "moved" << kBalance << true << "ms_MY";
+            QTest::addRow("%s: 100 moved in, transfer back expired", layout) << l << "moved" << kTransferOut << true << "en";
+            QTest::addRow("%s: nothing moved in, balance read expired", layout) << l << "empty" << kBalance << false << "en";
+            QTest::addRow("%s: transfer in refused, balance read expired", layout)
+                << l << "refused" << kBalance << false << "en";
+            // Credit of an earlier game, found by this close and not moved back.
+            QTest::addRow("%s: nothing moved in, 100 found, transfer back expired", layout)
+                << l << "empty" << kTransferOut << true << "en";
+        }
+    }
+    void sessionEndedOnClose()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, expiredAt);
+        QFETCH(bool, told);
+        QFETCH(QString, language);
+        engine::Navigator* nav = start(layout, language);
+        QVERIFY(nav);
+        AuthManager::instance().app().transferSettingsOn = false;
+        GameManager::instance().inGame = false;
+        test_support::answerGameSession(
+            app_->site, {.wallet = entry == QLatin1String("empty") ? QStringLiteral("0") : QStringLiteral("100.00"),
+                         .providerBalance = QStringLiteral("100"),
+                         .gameUrl = QStringLiteral("https://provider.example/play")});
+        if (entry == QLatin1String("refused"))
+            app_->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 3, QStringLiteral("Provider busy")));
+
+        auto* control = new QWidget(app_->top());
+        kit::GameLauncher launcher(control);
+        QSignalSpy ended(&launcher, &kit::GameLauncher::finished);
+        launcher.launch(test_support::aGame());
+        QVERIFY(ended.wait(5000));
+        QTRY_VERIFY(qobject_cast<GamePage*>(nav->current()->content()));
+        QPointer<GamePage> page = qobject_cast<GamePage*>(nav->current()->content());
+        QCOMPARE(app_->site.count("/PluginApi/transferIn"), entry == QLatin1String("empty") ? 0 : 1);
+
+        app_->site.answer(expiredAt, expired());
+        const std::optional<Box> shown =
+            closeAndRead(page, nav, QStringLiteral("session_end_%1_%2_%3").arg(layout, entry, language));
+        QVERIFY(shown);
+        const Box box = *shown;
+        QCOMPARE(box.title, i18n("sessionExpiredTitle"));
+        if (told) {
+            QVERIFY2(box.text.startsWith(i18n("authOutOfDate")) && box.text.endsWith(i18n("creditLeftAfterSessionEndHint")),
+                     qPrintable(box.text));
+        } else {
+            QCOMPARE(box.text, i18n("authOutOfDate"));
+        }
+        QVERIFY(!AuthManager::instance().isLogin());
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(nav->depth(), 1);
     }
 };
 

@@ -318,6 +318,40 @@ QMap<QString, Hostile> hostileTable()
     cases.insert("reload: transfer in answered 503",
                  {reply(in, gatewayPage(503)), reload, refusedPage, 1.0, {{wallet, 1}, {in, 1}}});
     cases.insert("leave: site away", {away, leave, "credit left", 1.0, {{logout, 0}, {balance, 0}, {out, 0}}});
+    // Fault: a leave whose game log-out went through but whose provider balance could not be
+    // read ended as a plain failure, while no transfer back had been sent and the credit was
+    // still in the provider wallet.
+    const auto awayAfter = [](QByteArray path) {
+        return [path](Rig& rig) {
+            // Answered on a connection that closes after it; the site is gone before the next
+            // request.
+            ScriptedSite& site = rig.app.site;
+            site.answer(path, Reply::unsized(R"({"code":0,"message":"","data":null})"));
+            site.hold(path);
+            auto* watch = new QTimer(rig.app.nav.get());
+            QObject::connect(watch, &QTimer::timeout, watch, [watch, &site, path] {
+                if (site.waiting(path) == 0)
+                    return;
+                watch->deleteLater();
+                site.close();
+                site.release(path);
+            });
+            watch->start(5);
+        };
+    };
+    for (const int status : {500, 502, 504})
+        cases.insert(QStringLiteral("leave: balance answered %1").arg(status),
+                     {reply(balance, gatewayPage(status)), leave, "credit left", 1.0, {{logout, 1}, {out, 0}}, {{balance, 1}}});
+    cases.insert("leave: balance answered a page",
+                 {reply(balance, gatewayPage(200)), leave, "credit left", 1.0, {{logout, 1}, {out, 0}}, {{balance, 1}}});
+    cases.insert("leave: balance unreadable",
+                 {reply(balance, Reply::json("{\"code\":0,\"data\":{\"data\":{\"bal")), leave, "credit left", 1.0,
+                  {{logout, 1}, {out, 0}}, {{balance, 1}}});
+    cases.insert("leave: balance cut off",
+                 {reply(balance, Reply::brokenOff(R"({"code":0,"data":{"data":{"balance":"50"}}})", 12)), leave,
+                  "credit left", 1.0, {{logout, 1}, {out, 0}}, {{balance, 1}}});
+    cases.insert("leave: site away after the game log-out",
+                 {awayAfter(logout), leave, "credit left", 1.0, {{logout, 1}, {balance, 0}, {out, 0}}});
     // Nothing reached the site: the credit is still in the main wallet, nothing to tell.
     cases.insert("reload: site away",
                  {away, reload, QStringLiteral("failed: ") + PlainException(i18n("transportRefused")).text(), 1.0,

@@ -3,9 +3,12 @@
 // the site's order to end the session ("kickSession", through the demo site's real push channel)
 // logs the player out and says so in the layout's session-expired box, and until then the bar is
 // the account's whole logged-in bar (the default card's deposit button for an account with online
-// deposit).
+// deposit). When the site ends the session while a game is open, the box says that the credit
+// moved into the game stays in the provider's wallet, to be collected after the next log-in; it
+// says nothing of credit when none was moved in.
 
 #include "component/amount_card.h"
+#include "flows/game_launcher.h"
 #include "kit/form_field.h"
 #include "kit/kit_fixture.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
@@ -14,10 +17,14 @@
 #include "malaysia_app/widget/register_dialog.h"
 #include "my_app.h"
 #include "networking/socket_io_connect.h"
+#include "pages/game_page.h"
 #include "pages/home_page.h"
 #include "pages/login_page.h"
 #include "pages/register_page.h"
+#include "services/game_manager.h"
 #include "session/session_fixture.h"
+#include "support/game_session.h"
+#include "support/gallery.h"
 #include "support/push_server.h"
 #include "template5_app/components/home/t5_amount_card.h"
 #include "template5_app/components/home/t5_home_app_bar.h"
@@ -201,6 +208,27 @@ private slots:
         app.reset();
     }
 
+    // The push server, the site's account and the home page of `layout`, logged out.
+    void openHome(AppVersion layout, int width)
+    {
+        push = std::make_unique<PushServer>();
+        // A keep-alive no stall of a busy machine outlasts: a channel dropped by itself would
+        // lose the kick this test sends.
+        QVERIFY(push->start(PushServer::Timing{.pingInterval = 25, .pingTimeout = 20}));
+        QVERIFY(push->command("token tok-demo demo"));
+        // Time-outs a busy machine cannot reach: none of them is what is checked here.
+        app = std::make_unique<test_support::AppFixture>();
+        test_support::pushTo(push->origin());
+        SocketIOConnect::instance().setConnectTimeout(30s);
+        app->site.answer("/Auth/Login", session_tests::loginOk(QStringLiteral("tok-demo")));
+        app->site.answer("/index/register", Reply::json(session_tests::envelope(0, QStringLiteral("Welcome"))));
+        app->site.answer("/Me/View", member());
+        kit_tests::useLayout(layout);
+        app->openWindow(&MyApp::setRoutes, QSize(width, 844));
+        app->nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        QVERIFY(home());
+    }
+
     void theSiteEndsASessionBegunInTheApp_data()
     {
         QTest::addColumn<AppVersion>("layout");
@@ -219,22 +247,9 @@ private slots:
         QFETCH(AppVersion, layout);
         QFETCH(QString, entry);
         QFETCH(int, width);
-        push = std::make_unique<PushServer>();
-        // A keep-alive no stall of a busy machine outlasts: a channel dropped by itself would
-        // lose the kick this test sends.
-        QVERIFY(push->start(PushServer::Timing{.pingInterval = 25, .pingTimeout = 20}));
-        QVERIFY(push->command("token tok-demo demo"));
-        // Time-outs a busy machine cannot reach: none of them is what is checked here.
-        app = std::make_unique<test_support::AppFixture>();
-        test_support::pushTo(push->origin());
-        SocketIOConnect::instance().setConnectTimeout(30s);
-        app->site.answer("/Auth/Login", session_tests::loginOk(QStringLiteral("tok-demo")));
-        app->site.answer("/index/register", Reply::json(session_tests::envelope(0, QStringLiteral("Welcome"))));
-        app->site.answer("/Me/View", member());
-        kit_tests::useLayout(layout);
-        app->openWindow(&MyApp::setRoutes, QSize(width, 844));
-        app->nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
-        QVERIFY(home());
+        openHome(layout, width);
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(enterFrom(entry));
         // A sign-up's welcome, where the layout shows one over the form.
@@ -257,6 +272,72 @@ private slots:
         QTest::mouseClick(box->ok, Qt::LeftButton);
         QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
         QTRY_VERIFY(home() && !card());
+    }
+
+    // Fault: kicked while a game was open, the player saw only the session-expired box; the 100
+    // moved into the game stayed in the provider wallet, unnamed.
+    void kickedWhileAGameIsOpen_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("mainWallet");  // what the game's entry finds to move in
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("language");
+        const std::pair<AppVersion, const char*> layouts[] = {
+            {AppVersion::origin, "log-in page"}, {AppVersion::t5, "log-in form"}, {AppVersion::my, "log-in dialog"}};
+        for (const auto& [layout, entry] : layouts) {
+            const char* name = layout == AppVersion::origin ? "origin" : layout == AppVersion::t5 ? "t5" : "my";
+            QTest::addRow("%s, 100 moved in", name) << layout << entry << "100.00" << true << "en";
+            QTest::addRow("%s, 100 moved in, Malay", name) << layout << entry << "100.00" << true << "ms_MY";
+            QTest::addRow("%s, nothing moved in", name) << layout << entry << "0" << false << "en";
+        }
+    }
+    void kickedWhileAGameIsOpen()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, entry);
+        QFETCH(QString, mainWallet);
+        QFETCH(bool, told);
+        QFETCH(QString, language);
+        openHome(layout, 390);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        QVERIFY(enterFrom(entry));
+        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
+        QTRY_VERIFY(card());
+        AuthManager::instance().app().transferSettingsOn = false;
+        test_support::answerGameSession(app->site, {.wallet = mainWallet,
+                                                    .providerBalance = QStringLiteral("100"),
+                                                    .gameUrl = QStringLiteral("https://provider.example/play")});
+        auto* launcher = new kit::GameLauncher(home());
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(test_support::aGame());
+        QVERIFY(ended.wait(5000));
+        QTRY_VERIFY(qobject_cast<GamePage*>(app->nav->current()->content()));
+        QPointer<GamePage> page = qobject_cast<GamePage*>(app->nav->current()->content());
+        QCOMPARE(app->site.count("/PluginApi/transferIn"), told ? 1 : 0);
+
+        QVERIFY(push->command("emit demo kickSession null"));
+        QTRY_VERIFY_WITH_TIMEOUT(kit_tests::boxOf(app->nav->current()), 5000);
+        const kit_tests::Box box = *kit_tests::boxOf(app->nav->current());
+        test_support::grabToGallery(app->nav.get(), QStringLiteral("session"),
+                                    QStringLiteral("kicked_in_game_%1_%2_%3")
+                                        .arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0),
+                                             mainWallet == QLatin1String("0") ? "nothing_moved" : "moved", language));
+        QCOMPARE(box.title, i18n("sessionExpiredTitle"));
+        if (told)
+            QVERIFY2(box.text.startsWith(i18n("authOutOfDate")) && box.text.endsWith(i18n("creditLeftAfterSessionEndHint")),
+                     qPrintable(box.text));
+        else
+            QCOMPARE(box.text, i18n("authOutOfDate"));
+        QVERIFY(!AuthManager::instance().isLogin());
+        // Over the game, which its OK closes with everything else.
+        QCOMPARE(app->nav->routes().value(app->nav->depth() - 2)->content(), page.data());
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
+        QTRY_VERIFY(!page);
+        QTRY_COMPARE(GamePage::leavesInFlight(), 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "networking/socket_io_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "services/game_manager.h"
 #include "services/session_flow.h"
 #include "services/settings.h"
 #include "util/user.h"
@@ -21,6 +22,8 @@ test_doubles::Doubles freshProcess()
     AuthManager::instance().resetForTesting();
     Settings::instance().resetForTesting();
     HttpConnect::instance().resetForTesting();
+    // What an earlier test's games left in provider wallets is no concern of this one.
+    GameManager::instance().resetForTesting();
     session_flow::resetForTesting();
     main_routine::resetForTesting();
     MalaysiaHomePage::resetForTesting();

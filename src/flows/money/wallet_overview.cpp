@@ -3,6 +3,7 @@
 #include "flows/failure_handler.h"
 #include "kit/guarded.h"
 #include "networking/http_connect.h"
+#include "services/game_manager.h"
 #include "util/failure_text.h"
 #include "util/settled_task.h"
 
@@ -87,7 +88,7 @@ bool WalletOverview::collect()
 QCoro::Task<void> WalletOverview::runCollect(InFlight::Hold hold)
 {
     const quint64 collectSent = ++sent_;
-    const auto collected = co_await guarded(this, HttpConnect::instance().walletCollect());
+    const auto collected = co_await guarded(this, GameManager::instance().collectAll());
     if (collected.dropped)
         co_return;
     std::exception_ptr error = collected.error;

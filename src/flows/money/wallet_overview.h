@@ -16,8 +16,8 @@
 // provider wallets show as a collect that answered left them: the money has moved.
 // Answers that come after the screen has gone change nothing and show nothing.
 //
-// Partners: the screen that owns it (its boxes stand over that screen), HttpConnect::pluginWallet,
-// ::wallet and ::walletCollect, kit::InFlight, kit::guarded, kit::handleFailure.
+// Partners: the screen that owns it (its boxes stand over that screen), HttpConnect::pluginWallet
+// and ::wallet, GameManager::collectAll, kit::InFlight, kit::guarded, kit::handleFailure.
 
 #include "kit/in_flight.h"
 #include "model/money/plugin_wallet.h"

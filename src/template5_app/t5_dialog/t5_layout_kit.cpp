@@ -41,7 +41,10 @@ public:
         return T5Dialog::open(box, context, options.dismissible, T5Dialog::centred(box));
     }
 
-    engine::Route* sessionExpired(QWidget* context) override { return shared_->sessionExpired(context); }
+    engine::Route* sessionExpired(QWidget* context, const QString& note) override
+    {
+        return shared_->sessionExpired(context, note);
+    }
 
     QCoro::Task<std::optional<double>> askTransferAmount(Game game, QPointer<QWidget> context) override
     {
