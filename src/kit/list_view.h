@@ -6,10 +6,12 @@
 // meant for short lists such as a hall's platform cards).
 //
 // It scrolls as a phone list does: dragged with the mouse or a finger, flicked (kinetic), with
-// a thin bar while it moves and no desktop scroll bar. A tap (press and release on one item
-// without dragging) reports the item, unless the delegate takes the release (its editorEvent
-// answers true: a control it draws inside the item, such as a copy button). Inside a page that scrolls, a view that does not scroll
-// itself is as high as its content and still paints only what the page shows.
+// a thin bar while it moves and no desktop scroll bar. A view that snaps to its lines (a picker's
+// wheel) comes to rest only with a line at its top edge, and says when it has come to rest. A tap
+// (press and release on one item without dragging) reports the item, unless the delegate takes
+// the release (its editorEvent answers true: a control it draws inside the item, such as a copy
+// button). Inside a page that scrolls, a view that does not scroll itself is as high as its
+// content and still paints only what the page shows.
 //
 // Partners: any QAbstractItemModel (rows of the root), any QAbstractItemDelegate; GameGrid
 // builds the game lobby on it.
@@ -58,6 +60,15 @@ public:
     // Stops a flick in progress.
     void stopFlick();
     bool isFlicking() const;
+    // True: wherever the player leaves the view, it comes to rest with a line's top at the top
+    // padding's edge (or at an end of the content): a flick aims at such a place, a drag let go
+    // between two glides to the nearer, and the wheel steps whole lines, as many a notch as the
+    // desktop scrolls lines.
+    void setSnapsToLines(bool snaps);
+    bool snapsToLines() const { return snapsToLines_; }
+    // Brings a flick or glide under way to rest at once where it stands (on the nearest line, in
+    // a view that snaps) and tells cameToRest; a view already at rest is left alone.
+    void settle();
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return !scrollsItself_; }
@@ -77,6 +88,9 @@ signals:
     void tapped(const QModelIndex& index);
     // The rows on screen changed (scroll, size, model); {-1, -1} when none.
     void visibleRowsChanged(int first, int last);
+    // A drag, flick or wheel turn of the player's has ended and the view stands still (on a line,
+    // when it snaps). A scroll the code makes (scrollTo, scrollToRow) tells nothing.
+    void cameToRest();
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -126,7 +140,17 @@ private:
     QRect barStrip() const;
     void paintBar(QPainter& painter);
     void setOffset(int y);
-    void startFlick(qreal pixelsPerMs);
+    // False when the release was too slow to fly or there is no room to fly in.
+    bool startFlick(qreal pixelsPerMs);
+    // Where the view may rest nearest to `y`: `y` itself, within the content, in a view that
+    // does not snap.
+    int restingOffset(int y) const;
+    // The line whose resting place is `y` (or the line nearest above it).
+    int lineRestingAt(int y) const;
+    // Glides to where it may rest, then tells cameToRest.
+    void comeToRest();
+    void glideTo(int y, int durationMs);
+    void stepLinesByWheel(QWheelEvent* event);
 
     ListViewStyle style_;
     GridGeometry geometry_;
@@ -148,13 +172,16 @@ private:
     QPersistentModelIndex pressIndex_;
     bool pressed_ = false;
     bool dragging_ = false;
+    bool caughtFlick_ = false;  // the press stopped a flick
     struct Sample {
         qint64 ms;
         int y;
     };
     std::vector<Sample> samples_;
     QElapsedTimer clock_;
-    QVariantAnimation* flick_ = nullptr;
+    QVariantAnimation* flick_ = nullptr;  // a flick, or the glide onto a line
+    bool snapsToLines_ = false;
+    int wheelUnits_ = 0;  // a wheel turn short of a whole line, kept for the next
 
     bool barShown_ = false;
     QTimer* barTimer_ = nullptr;

@@ -24,6 +24,10 @@ constexpr qreal kFlickDeceleration = 0.003;
 constexpr qreal kFlickMinSpeed = 0.15;  // slower releases just stop
 constexpr qreal kFlickMaxSpeed = 8.0;
 constexpr qint64 kVelocityWindowMs = 80;
+// A view that snaps glides at most half a line onto the nearest one in this time.
+constexpr int kGlideMs = 120;
+// A wheel's notch, in the units of QWheelEvent::angleDelta.
+constexpr int kNotch = 120;
 
 }  // namespace
 
@@ -120,7 +124,36 @@ void ListView::wheelEvent(QWheelEvent* event)
         return;
     }
     stopFlick();
+    if (snapsToLines_) {
+        stepLinesByWheel(event);
+        return;
+    }
     QAbstractItemView::wheelEvent(event);
+    emit cameToRest();
+}
+
+void ListView::stepLinesByWheel(QWheelEvent* event)
+{
+    const int units = event->angleDelta().y();
+    if (units == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // A fine wheel or a touch pad turns a fraction of a notch at a time: the fractions add up to
+    // whole lines, and a turn back starts afresh.
+    if ((wheelUnits_ > 0) != (units > 0))
+        wheelUnits_ = 0;
+    wheelUnits_ += units;
+    const int perLine = std::max(1, kNotch / std::max(1, QApplication::wheelScrollLines()));
+    const int lines = wheelUnits_ / perLine;
+    wheelUnits_ -= lines * perLine;
+    if (lines == 0 || lines_.count == 0)
+        return;
+    // Turned away from the user (a positive angle) the content comes down: earlier lines.
+    const int line = std::clamp(lineRestingAt(restingOffset(verticalOffset())) - lines, 0, lines_.count - 1);
+    setOffset(restingOffset(lineTop(line) - style_.padding.top()));
+    emit cameToRest();
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)
@@ -133,6 +166,8 @@ void ListView::mousePressEvent(QMouseEvent* event)
     stopFlick();
     pressed_ = true;
     dragging_ = false;
+    caughtFlick_ = caught;
+    wheelUnits_ = 0;
     pressPos_ = event->position().toPoint();
     pressOffset_ = verticalOffset();
     // A tap that stops a flick only stops it.
@@ -187,8 +222,11 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
         const Sample& first = samples_.front();
         const Sample& last = samples_.back();
         const qint64 dt = last.ms - first.ms;
-        if (style_.kinetic && dt > 0)
-            startFlick(-qreal(last.y - first.y) / dt);
+        if (!(style_.kinetic && dt > 0 && startFlick(-qreal(last.y - first.y) / dt)))
+            comeToRest();
+    } else if (caughtFlick_) {
+        // A press that only caught a flick leaves the view where it was caught.
+        comeToRest();
     } else if (pressIndex_.isValid() && indexAt(pos) == QModelIndex(pressIndex_)) {
         const QModelIndex index = pressIndex_;
         pressIndex_ = QPersistentModelIndex();
@@ -205,17 +243,34 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void ListView::startFlick(qreal speed)
+bool ListView::startFlick(qreal speed)
 {
     if (std::abs(speed) < kFlickMinSpeed)
-        return;
+        return false;
     speed = std::clamp(speed, -kFlickMaxSpeed, kFlickMaxSpeed);
     const qreal distance = speed * speed / (2 * kFlickDeceleration);
     const int duration = int(std::abs(speed) / kFlickDeceleration);
     const int from = verticalOffset();
-    const int to = std::clamp(from + int(std::copysign(distance, speed)), 0, verticalScrollBar()->maximum());
+    // A view that snaps flies to the line nearest where the flick would have stopped.
+    const int to = restingOffset(from + int(std::copysign(distance, speed)));
     if (to == from)
+        return false;
+    glideTo(to, duration);
+    return true;
+}
+
+void ListView::comeToRest()
+{
+    glideTo(restingOffset(verticalOffset()), kGlideMs);
+}
+
+void ListView::glideTo(int y, int durationMs)
+{
+    const int from = verticalOffset();
+    if (y == from) {
+        emit cameToRest();
         return;
+    }
     if (!flick_) {
         flick_ = new QVariantAnimation(this);
         // Even deceleration: the distance covered follows 1 - (1 - t)^2.
@@ -223,12 +278,56 @@ void ListView::startFlick(qreal speed)
         connect(flick_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
             setOffset(v.toInt());
         });
+        // Only a run to its end: one stopped by a press comes to rest when the press ends.
+        connect(flick_, &QVariantAnimation::finished, this, &ListView::cameToRest);
     }
     flick_->stop();
     flick_->setStartValue(from);
-    flick_->setEndValue(to);
-    flick_->setDuration(std::max(1, duration));
+    flick_->setEndValue(y);
+    flick_->setDuration(std::max(1, durationMs));
     flick_->start();
+}
+
+void ListView::settle()
+{
+    if (!isFlicking())
+        return;
+    stopFlick();
+    setOffset(restingOffset(verticalOffset()));
+    emit cameToRest();
+}
+
+void ListView::setSnapsToLines(bool snaps)
+{
+    snapsToLines_ = snaps;
+    wheelUnits_ = 0;
+}
+
+int ListView::restingOffset(int y) const
+{
+    const int last = verticalScrollBar()->maximum();
+    y = std::clamp(y, 0, last);
+    if (!snapsToLines_ || lines_.count == 0)
+        return y;
+    // The line at the top edge, the one before and the one after it, and the content's last
+    // place (a last line that cannot reach the top edge rests at the foot).
+    int best = last;
+    const int top = style_.padding.top();
+    const int line = std::min(firstLineEndingAfter(y + top), lines_.count - 1);
+    for (int candidate = std::max(0, line - 1); candidate <= std::min(line + 1, lines_.count - 1); ++candidate) {
+        const int place = std::clamp(lineTop(candidate) - top, 0, last);
+        if (std::abs(place - y) < std::abs(best - y))
+            best = place;
+    }
+    return best;
+}
+
+int ListView::lineRestingAt(int y) const
+{
+    if (lines_.count == 0)
+        return 0;
+    const int line = std::min(firstLineEndingAfter(y + style_.padding.top()), lines_.count - 1);
+    return lineTop(line) - style_.padding.top() > y ? std::max(0, line - 1) : line;
 }
 
 void ListView::stopFlick()

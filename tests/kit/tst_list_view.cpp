@@ -1,17 +1,20 @@
 // The kit's list view over a plain model: only the rows on screen are painted (scrolling by
 // itself or inside a page), the column rules of the layouts' grids, hit testing against the
 // cells, taps against drags and flicks, rows sized by their delegate, the top row kept across a
-// change of width, and the thin bar in place of a desktop scroll bar.
+// change of width, the thin bar in place of a desktop scroll bar, and a view that snaps to its
+// lines (a picker's wheel) coming to rest on one after every drag, flick and wheel turn.
 
 #include "kit/list_view.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <set>
@@ -133,6 +136,15 @@ ulong drag(QWidget* target, QPoint from, int dy, int steps, int msPerStep, ulong
         sendMouse(target, QEvent::MouseButtonRelease, from + QPoint(0, dy), t, Qt::NoButton);
     }
     return t + 1;
+}
+
+// A turn of the wheel over `target` by `units` (120 a notch; positive turns away from the user).
+void turnWheel(QWidget* target, int units)
+{
+    const QPoint at = target->rect().center();
+    QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, units), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &turn);
 }
 
 }  // namespace
@@ -458,6 +470,102 @@ private slots:
         f.model.setRows(40);
         QCOMPARE(f.offset(), 0);
         QCOMPARE(f.view->topRow(), 0);
+    }
+
+    void aViewThatSnapsRestsOnALine_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("rowSpacing");
+        QTest::addColumn<int>("rests");  // the offset it rests at; -1: any line's place past 200
+        // Lines 40 high under a top padding of 30: line n rests at n * (40 + spacing).
+        QTest::newRow("a drag let go short of a line's middle") << "drag 95" << 0 << 80;
+        QTest::newRow("a drag let go past a line's middle") << "drag 105" << 0 << 120;
+        QTest::newRow("a drag between spaced lines") << "drag 95" << 10 << 100;
+        QTest::newRow("a drag back past the top") << "drag -60" << 0 << 0;
+        // 100 lines and a bottom padding of 7 in 400: the foot is no line's place.
+        QTest::newRow("a drag past the foot rests at the foot") << "drag 100000" << 0 << 4037 - 400;
+        QTest::newRow("a notch of the wheel") << "wheel" << 0 << -2;
+        QTest::newRow("a notch of the wheel, spaced lines") << "wheel" << 10 << -2;
+        QTest::newRow("two half lines of a fine wheel") << "fine wheel" << 0 << 40;
+        QTest::newRow("a flick") << "flick" << 0 << -1;
+        QTest::newRow("a flick between spaced lines") << "flick" << 10 << -1;
+        QTest::newRow("a flick caught by a press") << "caught flick" << 0 << -1;
+    }
+    // A picker's column left between two rows showed no row in its band and chose nothing: a
+    // view that snaps comes to rest on a line after every gesture and says so once it has.
+    void aViewThatSnapsRestsOnALine()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, rowSpacing);
+        QFETCH(int, rests);
+        GridGeometry geometry;
+        geometry.rowHeight = 40;
+        geometry.rowSpacing = rowSpacing;
+        kit::ListViewStyle style;
+        style.padding = QMargins(0, 30, 0, 7);
+        Fixture f(100, geometry, QSize(390, 400), style);
+        f.view->setListStyle(style);  // kinetic
+        f.view->setSnapsToLines(true);
+        QVERIFY(f.show());
+        QSignalSpy rested(f.view, &ListView::cameToRest);
+        QWidget* vp = f.view->viewport();
+        const int pitch = 40 + rowSpacing;
+        const int perLine = 120 / QApplication::wheelScrollLines();
+        if (rests == -2)
+            rests = QApplication::wheelScrollLines() * pitch;
+
+        if (gesture.startsWith("drag ")) {
+            // Slowly, and held still before it is let go: no flick.
+            drag(vp, QPoint(100, 200), -gesture.mid(5).toInt(), 10, 200);
+        } else if (gesture == "wheel") {
+            turnWheel(vp, -120);
+        } else if (gesture == "fine wheel") {
+            turnWheel(vp, -perLine / 2);
+            QCOMPARE(f.offset(), 0);
+            QCOMPARE(rested.size(), 0);
+            turnWheel(vp, -perLine / 2);
+        } else if (gesture == "flick" || gesture == "caught flick") {
+            // 100 pixels in 40 ms: 2.5 px/ms upwards, a flick of about 1,000 pixels.
+            const ulong t = drag(vp, QPoint(100, 350), -100, 5, 8);
+            QVERIFY(f.view->isFlicking());
+            if (gesture == "caught flick") {
+                QTRY_VERIFY(f.offset() > 300);
+                sendMouse(vp, QEvent::MouseButtonPress, QPoint(100, 200), t);
+                QCOMPARE(rested.size(), 0);
+                sendMouse(vp, QEvent::MouseButtonRelease, QPoint(100, 200), t + 5, Qt::NoButton);
+            }
+        }
+        QTRY_COMPARE(rested.size(), 1);
+        QVERIFY(!f.view->isFlicking());
+        if (rests >= 0) {
+            QCOMPARE(f.offset(), rests);
+        } else {
+            QVERIFY2(f.offset() > 200 && f.offset() % pitch == 0, qPrintable(QString::number(f.offset())));
+        }
+        QTest::qWait(0);
+        QCOMPARE(rested.size(), 1);
+    }
+
+    void aFlickStillGoingIsSettledAtOnce()
+    {
+        GridGeometry geometry;
+        geometry.rowHeight = 40;
+        Fixture f(1000, geometry, QSize(390, 400));
+        f.view->setListStyle({});  // kinetic
+        f.view->setSnapsToLines(true);
+        QVERIFY(f.show());
+        QSignalSpy rested(f.view, &ListView::cameToRest);
+        drag(f.view->viewport(), QPoint(100, 350), -200, 5, 8);
+        QTRY_VERIFY(f.offset() > 300);
+        QVERIFY(f.view->isFlicking());
+        const int during = f.offset();
+        f.view->settle();
+        QVERIFY(!f.view->isFlicking());
+        QCOMPARE(rested.size(), 1);
+        QVERIFY2(qAbs(f.offset() - during) <= 20 && f.offset() % 40 == 0, qPrintable(QString::number(f.offset())));
+        // Still, it stays as it is.
+        f.view->settle();
+        QCOMPARE(rested.size(), 1);
     }
 
     void aThinBarShowsWhileTheListMoves()
