@@ -132,6 +132,14 @@ DatePicker::DatePicker(DateOffer offer, const PickerStyle& look, int width, QWid
         connect(lane->list, &ListView::tapped, this, [this, which](const QModelIndex& index) {
             choose(which, index.data(kValueRole).toInt());
         });
+        // A column turned by a drag, a flick or the wheel chooses the row it rests on in the
+        // band, as a tap on that row would: the band is the choice the player sees.
+        lane->list->setSnapsToLines(true);
+        connect(lane->list, &ListView::cameToRest, this, [this, which, list = lane->list] {
+            const QModelIndex band = list->indexAt(list->viewport()->rect().center());
+            if (band.isValid())
+                choose(which, band.data(kValueRole).toInt());
+        });
         lanes->addWidget(lane->list, share);
         lanes_.push_back(std::move(lane));
     }
@@ -142,7 +150,12 @@ DatePicker::DatePicker(DateOffer offer, const PickerStyle& look, int width, QWid
     buttons->setSpacing(look_.titleGap);
     buttons->addStretch(1);
     cancel_ = new Button(i18n("cancelTitle"), look_.dismiss, [this] { emit cancelled(); }, this);
-    ok_ = new Button(i18n("okTitle"), look_.confirm, [this] { emit answered(chosen_); }, this);
+    ok_ = new Button(i18n("okTitle"), look_.confirm, [this] {
+        // A column still turning answers the row the band shows now, not a day it showed earlier.
+        for (const auto& lane : lanes_)
+            lane->list->settle();
+        emit answered(chosen_);
+    }, this);
     buttons->addWidget(cancel_);
     buttons->addWidget(ok_);
     column->addLayout(buttons);

@@ -2,12 +2,14 @@
 // The kit's day picker, as a phone asks for one day: three columns side by side (the years, the
 // months in the player's language, the days of the month chosen) in the layout's dialog frame
 // (kit::LayoutKit::framed), the chosen day written over them, Cancel and OK under them. One tap
-// on a year, a month or a day chooses it; nothing is typed. Only days between the first and the
-// last day offered are listed (never a 31 February, never a day past the last): a year or month
-// chosen whose days stop earlier moves the day to the last one it has. A column scrolls as the
-// kit's lists do, and the chosen rows stand in its middle band, level with each other (a column
-// can scroll its first and last rows there too). The look is the layout's picker style (kit::PickerStyle: the rows, the title,
-// the two buttons).
+// on a year, a month or a day chooses it; nothing is typed. A column turned as a wheel (dragged,
+// flicked, the mouse wheel) comes to rest with a row in its middle band, and that row is chosen
+// as a tap would choose it; OK while a column still turns takes the row the band shows then.
+// Only days between the first and the last day offered are listed (never a 31 February, never a
+// day past the last): a year or month chosen whose days stop earlier moves the day to the last
+// one it has. A column scrolls as the kit's lists do, and the chosen rows stand in its middle
+// band, level with each other (a column can scroll its first and last rows there too). The look
+// is the layout's picker style (kit::PickerStyle: the rows, the title, the two buttons).
 //
 // Partners: kit::ListView (the columns), kit::Button, kit::LayoutKit::framed; the birthday of the
 // account-binding screens (kit::pickBirthday).
@@ -64,7 +66,8 @@ public:
     // The line over the columns itself.
     QLabel* headline() const { return headline_; }
 
-    // A tap on a row of a column (a value the column does not list is ignored).
+    // A tap on a row of a column, or the row a turned column rests on (a value the column does
+    // not list is ignored).
     void choose(Column column, int value);
 
 signals:

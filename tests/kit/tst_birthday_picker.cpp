@@ -2,8 +2,8 @@
 // page, the template-5 page) against the scripted site, and the kit's day picker it opens: a
 // phone's picker where the year, the month and the day are each chosen with one tap, today
 // chosen when it opens, no day that does not exist or lies past the last one, the day reaching
-// the field once OK is tapped and nothing when cancelled; the wheel over the field scrolls the
-// form.
+// the field once OK is tapped and nothing when cancelled; a column dragged, flung or turned with
+// the wheel choosing the row it comes to rest on; the wheel over the field scrolls the form.
 
 #include "engine/localization.h"
 #include "kit/button.h"
@@ -105,6 +105,27 @@ void tapBirthday(const Screen& screen)
     QTest::mouseClick(cover ? cover : birthday, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
+// Where the chosen year, month and day stand against the middle of their columns: empty when each
+// stands on it, else which column is off and by how much.
+QString offTheBand(kit::DatePicker* picker, QDate chosen)
+{
+    QStringList off;
+    for (const auto& [column, value] : {std::pair{Column::year, chosen.year()}, std::pair{Column::month, chosen.month()},
+                                        std::pair{Column::day, chosen.day()}}) {
+        kit::ListView* list = picker->list(column);
+        const QModelIndex index = picker->rowOf(column, value);
+        if (!index.isValid()) {
+            off << QStringLiteral("column %1 does not list %2").arg(int(column)).arg(value);
+            continue;
+        }
+        const int middle = list->mapTo(picker, list->viewport()->geometry().center()).y();
+        const int row = list->mapTo(picker, list->visualRect(index).center()).y() + list->viewport()->y();
+        if (qAbs(row - middle) > 1)
+            off << QStringLiteral("column %1: its row at %2, the middle at %3").arg(int(column)).arg(row).arg(middle);
+    }
+    return off.join(QStringLiteral("; "));
+}
+
 const char* nameOf(AppVersion layout)
 {
     return layout == AppVersion::my ? "my" : layout == AppVersion::origin ? "origin" : "t5";
@@ -137,6 +158,31 @@ class TstBirthdayPicker : public QObject {
     }
 
     kit::DatePicker* pickerOnTop() const { return kit::datePicker(app->nav->current()); }
+
+    // The layout's binding screen at a phone's size with its picker open, `from` tapped in and
+    // standing in the middle band; nullptr when the screen or the picker did not come.
+    kit::DatePicker* pickerAt(AppVersion layout, QDate from, Screen& screen)
+    {
+        start(layout);
+        screen = open(*app, layout);
+        if (!screen.view)
+            return nullptr;
+        tapBirthday(screen);
+        kit::DatePicker* picker = pickerOnTop();
+        if (!test_support::tapDay(picker, from)
+            || !QTest::qWaitFor([picker, from] { return offTheBand(picker, from).isEmpty(); }))
+            return nullptr;
+        return picker;
+    }
+
+    // OK, then what the field holds once the picker has gone.
+    QString confirm(kit::DatePicker* picker, const Screen& screen)
+    {
+        QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return !pickerOnTop(); }))
+            return QStringLiteral("(the picker stays)");
+        return screen.field(Field::birthday)->text();
+    }
 
 private slots:
     void init()
@@ -279,25 +325,137 @@ private slots:
         tapBirthday(screen);
         kit::DatePicker* picker = pickerOnTop();
         QVERIFY(picker);
-        const auto level = [picker](QDate chosen) -> QString {
-            QStringList off;
-            for (const auto& [column, value] : {std::pair{Column::year, chosen.year()}, std::pair{Column::month, chosen.month()},
-                                                std::pair{Column::day, chosen.day()}}) {
-                kit::ListView* list = picker->list(column);
-                const int middle = list->mapTo(picker, list->viewport()->geometry().center()).y();
-                const int row = list->mapTo(picker, list->visualRect(picker->rowOf(column, value)).center()).y()
-                                + list->viewport()->y();
-                if (qAbs(row - middle) > 1)
-                    off << QStringLiteral("column %1: its row at %2, the middle at %3").arg(int(column)).arg(row).arg(middle);
-            }
-            return off.join(QStringLiteral("; "));
-        };
+        const auto level = [picker](QDate chosen) { return offTheBand(picker, chosen); };
         QTRY_COMPARE(level(QDate::currentDate()), QString());
         QVERIFY(test_support::tapValue(picker, Column::year, day.year()));
         QVERIFY(test_support::tapValue(picker, Column::month, day.month()));
         QVERIFY(test_support::tapValue(picker, Column::day, day.day()));
         QCOMPARE(picker->chosen(), day);
         QTRY_COMPARE(level(day), QString());
+    }
+
+    void aTurnedColumnChoosesTheRowItRestsOn_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QDate>("from");  // tapped first
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<bool>("wheel");  // else a drag
+        QTest::addColumn<int>("rows");    // positive: towards the later rows
+        QTest::addColumn<QDate>("rests");
+        const QDate june(1990, 6, 15);
+        for (AppVersion layout : kLayouts) {
+            const char* l = nameOf(layout);
+            QTest::addRow("%s, the year dragged 3 on", l) << layout << june << Column::year << false << 3 << QDate(1993, 6, 15);
+            QTest::addRow("%s, the year dragged 4 back", l) << layout << june << Column::year << false << -4 << QDate(1986, 6, 15);
+            QTest::addRow("%s, the month dragged 2 on", l) << layout << june << Column::month << false << 2 << QDate(1990, 8, 15);
+            QTest::addRow("%s, the day dragged 5 back", l) << layout << june << Column::day << false << -5 << QDate(1990, 6, 10);
+            QTest::addRow("%s, the year wheeled 2 back", l) << layout << june << Column::year << true << -2 << QDate(1988, 6, 15);
+            QTest::addRow("%s, the month wheeled 1 back", l) << layout << june << Column::month << true << -1 << QDate(1990, 5, 15);
+            QTest::addRow("%s, the day wheeled 4 on", l) << layout << june << Column::day << true << 4 << QDate(1990, 6, 19);
+            // A day the month or year it comes to has not gives way to that month's last.
+            QTest::addRow("%s, 31 January dragged to February", l)
+                << layout << QDate(1990, 1, 31) << Column::month << false << 1 << QDate(1990, 2, 28);
+            QTest::addRow("%s, 31 January wheeled to a leap February", l)
+                << layout << QDate(2000, 1, 31) << Column::month << true << 1 << QDate(2000, 2, 29);
+            QTest::addRow("%s, 29 February dragged to a common year", l)
+                << layout << QDate(2000, 2, 29) << Column::year << false << 1 << QDate(2001, 2, 28);
+            QTest::addRow("%s, 31 May wheeled to June", l)
+                << layout << QDate(2010, 5, 31) << Column::month << true << 1 << QDate(2010, 6, 30);
+        }
+    }
+    // Fault: a column dragged or turned with the wheel came to rest between rows, chose nothing,
+    // and OK answered the day tapped before (at first today, bound for good once saved). It now
+    // rests with a row in the band, that row is chosen and written over the columns at once, and
+    // OK answers it.
+    void aTurnedColumnChoosesTheRowItRestsOn()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QDate, from);
+        QFETCH(Column, column);
+        QFETCH(bool, wheel);
+        QFETCH(int, rows);
+        QFETCH(QDate, rests);
+        Screen screen;
+        kit::DatePicker* picker = pickerAt(layout, from, screen);
+        QVERIFY(picker);
+        kit::ListView* list = picker->list(column);
+        if (wheel) {
+            // A whole notch turns as many rows as the desktop scrolls lines; a fine wheel turns a
+            // row at a time.
+            const int perRow = 120 / QApplication::wheelScrollLines();
+            for (int i = 0; i < qAbs(rows); ++i)
+                test_support::turnColumn(picker, column, rows > 0 ? -perRow : perRow);
+        } else {
+            // Let go 2/5 of a row past the row: it glides back onto it.
+            const int h = list->gridGeometry().rowHeight;
+            test_support::dragColumn(picker, column, -(rows * h + (rows > 0 ? 1 : -1) * h * 2 / 5));
+        }
+        if (!wheel && column == Column::year && rows == 3) {
+            QVERIFY(test_support::settle(app->nav.get()));
+            QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("birthday_picker_dragged_%1").arg(nameOf(layout))));
+        }
+        const QString shown = rests.toString("yyyy-MM-dd");
+        QTRY_COMPARE(picker->headline()->text(), shown);
+        QCOMPARE(picker->chosen(), rests);
+        QVERIFY(!list->isFlicking());
+        QCOMPARE(offTheBand(picker, rests), QString());
+        QCOMPARE(confirm(picker, screen), shown);
+        QCOMPARE(screen.view->form().map().value("birthday"), QVariant(shown));
+    }
+
+    void aFlingRestsOnTheFirstOrLastYear_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("direction");  // positive: the finger goes down, towards 1900
+        QTest::addColumn<QDate>("rests");
+        const QDate today = QDate::currentDate();
+        for (AppVersion layout : kLayouts) {
+            QTest::addRow("%s, past 1900", nameOf(layout)) << layout << QDate(1990, 6, 15) << 1 << QDate(1900, 6, 15);
+            QTest::addRow("%s, past this year", nameOf(layout)) << layout << QDate(1990, 1, 1) << -1 << QDate(today.year(), 1, 1);
+        }
+    }
+    // A fling that would run past the first or the last year stops on it, and that year is chosen.
+    void aFlingRestsOnTheFirstOrLastYear()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QDate, from);
+        QFETCH(int, direction);
+        QFETCH(QDate, rests);
+        Screen screen;
+        kit::DatePicker* picker = pickerAt(layout, from, screen);
+        QVERIFY(picker);
+        kit::ListView* years = picker->list(Column::year);
+        test_support::flingColumn(picker, Column::year, direction);
+        QVERIFY(years->isFlicking());
+        QTRY_VERIFY_WITH_TIMEOUT(!years->isFlicking(), test_support::kPatientMs);
+        QTRY_COMPARE(picker->chosen(), rests);
+        QCOMPARE(picker->headline()->text(), rests.toString("yyyy-MM-dd"));
+        QCOMPARE(offTheBand(picker, rests), QString());
+        QCOMPARE(confirm(picker, screen), rests.toString("yyyy-MM-dd"));
+    }
+
+    void okWhileAColumnTurnsAnswersWhatTheBandShows_data() { layouts(); }
+    // OK tapped while a flung column still turns answers the year in the band then, not the one
+    // chosen before the fling.
+    void okWhileAColumnTurnsAnswersWhatTheBandShows()
+    {
+        QFETCH(AppVersion, layout);
+        Screen screen;
+        kit::DatePicker* picker = pickerAt(layout, QDate(1990, 6, 15), screen);
+        QVERIFY(picker);
+        kit::ListView* years = picker->list(Column::year);
+        test_support::flingColumn(picker, Column::year, 1);
+        // Ten rows on, well short of 1900.
+        QTRY_VERIFY(years->visualRect(picker->rowOf(Column::year, 1980)).top() > 0);
+        QVERIFY(years->isFlicking());
+        const QModelIndex band = years->indexAt(years->viewport()->rect().center());
+        QVERIFY(band.isValid());
+        const int shown = band.data(Qt::UserRole).toInt();
+        const QDate answered = QDate::fromString(confirm(picker, screen), "yyyy-MM-dd");
+        QVERIFY2(answered.isValid() && qAbs(answered.year() - shown) <= 1 && answered.year() < 1990,
+                 qPrintable(QStringLiteral("%1 answered, %2 in the band").arg(answered.toString("yyyy-MM-dd")).arg(shown)));
+        QCOMPARE(QDate(answered.year(), 6, 15), answered);
     }
 
     void theWheelOverTheBirthdayScrollsTheForm_data() { layouts(); }
