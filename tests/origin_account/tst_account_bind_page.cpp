@@ -14,10 +14,14 @@
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/origin_page_table.h"
 #include "support/day_taps.h"
+#include "support/gallery.h"
+#include "support/text_faults.h"
+#include "template5_app/components/setting/game_point_center/t5_account_bind_page.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 using namespace account_tests;
@@ -300,6 +304,37 @@ private slots:
         QTRY_COMPARE(replies.count, 1);
         QCOMPARE(f.nav->routes().size(), 1);
         Q_UNUSED(page);
+    }
+
+    // Regression: in Malay the mark that the PIN is set read "Telah dit…": its button kept the
+    // width of the English word. Whole in every language, in either layout's page.
+    void theSetMarkReadsWhole_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("language");
+        for (const char* layout : {"origin", "t5"})
+            for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+                QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+    }
+    void theSetMarkReadsWhole()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        BindingFixture f(1);
+        if (layout == QLatin1String("t5"))
+            kit_tests::useLayout(AppVersion::t5);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        AccountBindPage* page = f.open(layout == QLatin1String("t5") ? new T5AccountBindPage : new AccountBindPage);
+        QTRY_VERIFY(page->form().loaded());
+        QVERIFY(page->pinSetMark()->isVisibleTo(page));
+        if (auto* area = page->findChild<QScrollArea*>())
+            area->ensureWidgetVisible(page->pinSetMark());
+        QVERIFY(test_support::grabToGallery(f.nav.get(), QStringLiteral("origin_account"),
+                                            QStringLiteral("set_mark_%1_%2").arg(layout, language)));
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(page->pinSetMark()))
+            faults << test_support::describe(fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void pictures_data()

@@ -32,5 +32,4 @@ GamePointButton::GamePointButton(const QString& text, std::function<void()> onTa
                                  QWidget* parent)
     : kit::Button(text, goldLook(height, width, fontSize, fontWeight, letterSpacing, radius, colors), std::move(onTap), parent)
 {
-    setFixedSize(width, height);
 }

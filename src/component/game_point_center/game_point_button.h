@@ -1,7 +1,8 @@
 #pragma once
-// The button of the default game point centre's pages: exactly the given size, rounded, a
-// vertical gradient (the five golds unless other colours are given) under black text. A button
-// that cannot be pressed is grey and a tap does nothing.
+// The button of the default game point centre's pages: the given height and at least the given
+// width (a longer text, a translation, widens it as every kit button does), rounded, a vertical
+// gradient (the five golds unless other colours are given) under black text. A button that
+// cannot be pressed is grey and a tap does nothing.
 
 #include "kit/button.h"
 
