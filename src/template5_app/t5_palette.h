@@ -22,7 +22,7 @@ inline constexpr QRgb launchGround = 0xFF1E263D;
 inline constexpr QRgb veil = 0x1FFFFFFF;        // white at 12 %: the drawer's panels, the pickers' dividers
 inline constexpr QRgb pressVeil = 0x22FFFFFF;   // white at 13 %: a pressed bottom-bar item or drawer row
 inline constexpr QRgb chosenVeil = 0x33FFFFFF;  // white at 20 %: the current entry of a picker
-inline constexpr QRgb lineVeil = 0x8AFFFFFF;    // white at 54 %: the lines between the drawer's rows
+inline constexpr QRgb lineVeil = 0x8AFFFFFF;    // white at 54 %: the lines between the drawer's rows, a dialog's scroll handle
 
 // ---- Lobby ----------------------------------------------------------------------------------
 inline constexpr QRgb slate = 0xFF293D56;       // the band behind the provider menus

@@ -191,7 +191,11 @@ void setPages(T5StyleSet& s)
                  .markSide = 24,
                  .markTop = 10,
                  .markRight = 20,
-                 .framePadding = 16};
+                 .framePadding = 16,
+                 .scrollBar = kit::variant(s.scrollBar, [](kit::ScrollBarStyle& b) {
+                     b.handle = c(tp::lineVeil);
+                     b.handleActive = c(tp::white);
+                 })};
 
     s.forms = {.loginHeading = {.fontSize = 36},
                .signUpHeading = {.fontSize = 18, .color = c(tp::white)},

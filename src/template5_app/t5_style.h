@@ -207,6 +207,8 @@ struct T5StyleSet : OriginStyleSet {
         int markTop = 0;
         int markRight = 0;
         int framePadding = 0;
+        // The bar of a content longer than the window: thin and light on the dialog's dark ground.
+        kit::ScrollBarStyle scrollBar;
     };
     DialogsStyle dialogs;
 

@@ -11,12 +11,16 @@
 #include "template5_app/t5_dialog/dialog_msg.h"
 #include "template5_app/t5_dialog/t5_box.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
+#include "support/gallery.h"
 #include "util/theme/t5_theme_manager.h"
+#include "util/used_exception.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -151,6 +155,52 @@ private slots:
         QVERIFY(room.contains(shown->geometry()));
         QCOMPARE(shown->scrollArea()->verticalScrollBar()->maximum() > 0, scrolls);
         QCOMPARE(shown->geometry().height() == room.height(), scrolls);
+        // What scrolls does as a phone's screen does: a thin bar without arrow buttons, never
+        // the desktop's.
+        QScrollBar* bar = shown->scrollArea()->verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = bar->sliderPosition();
+        option.subControls = QStyle::SC_All;
+        for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
+            QVERIFY(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).isEmpty());
+        if (scrolls)
+            QVERIFY2(bar->isVisible() && bar->width() < 10, qPrintable(QString::number(bar->width())));
+    }
+
+    // Regression: in Malay the message that the credit moved for a game stayed in its provider's
+    // wallet ran past its box, which scrolled it behind a desktop scroll bar, though the window
+    // had room for all of it. A message box grows to hold its text.
+    void aMessageGrowsToHoldItsText_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void aMessageGrowsToHoldItsText()
+    {
+        QFETCH(QString, language);
+        window();
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        const QString text =
+            CreditLeftException(QStringLiteral("Exception: ") + i18n("transportRefused"), i18n("creditLeftInGameWalletHint")).text();
+        engine::Route* box = T5Dialog::msg(app->top(), text, QString());
+        auto* shown = qobject_cast<DialogMsg*>(box->content());
+        QTRY_VERIFY(shown->isVisible());
+        QVERIFY(test_support::grabToGallery(nav, QStringLiteral("t5_kit"), QStringLiteral("credit_left_%1").arg(language)));
+        QCOMPARE(shown->message(), text);
+        auto* lines = shown->textBlock()->findChildren<QLabel*>().last();
+        QCOMPARE(lines->text(), text);
+        QCOMPARE(shown->scrollArea()->verticalScrollBar()->maximum(), 0);
+        QVERIFY(!shown->scrollArea()->verticalScrollBar()->isVisible());
+        // Every line of it in the box.
+        QVERIFY(lines->height() >= lines->heightForWidth(lines->width()));
+        const QRect inBox(lines->mapTo(shown, QPoint(0, 0)), lines->size());
+        QVERIFY(shown->rect().contains(inBox));
     }
 
     // The full-screen frame fills a phone's window but for its margin; beside a wide window's

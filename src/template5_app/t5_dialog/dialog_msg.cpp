@@ -94,6 +94,16 @@ int DialogMsg::heightForWidth(int width) const
     return holder_->layout()->totalHeightForWidth(inner) + 2 * T5Box::border;
 }
 
+void DialogMsg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A box that holds its whole text has no bar: one shown while the box was still being placed
+    // narrowed the text under it, which then needed it, and the box scrolled a text it had room
+    // for. Only a text longer than the window scrolls.
+    scroll_->setVerticalScrollBarPolicy(heightForWidth(width()) <= height() ? Qt::ScrollBarAlwaysOff
+                                                                             : Qt::ScrollBarAsNeeded);
+}
+
 bool DialogMsg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == holder_ && event->type() == QEvent::LayoutRequest)

@@ -1,8 +1,8 @@
 #pragma once
 // The template-5 message: in the dialog box, a block at most 500 wide and at least 130 high with
-// the title and the message, left-aligned and centred in its height, then OK. A message longer
-// than the window scrolls. OK closes the dialog, then runs the caller's action on the screen
-// below.
+// the title and the message, left-aligned and centred in its height, then OK. The box grows to
+// hold its text, up to the window; only a message longer than the window scrolls, under the
+// layout's thin bar. OK closes the dialog, then runs the caller's action on the screen below.
 
 #include <QWidget>
 #include <functional>
@@ -35,6 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* title_ = nullptr;

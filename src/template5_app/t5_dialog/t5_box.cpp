@@ -1,5 +1,7 @@
 #include "template5_app/t5_dialog/t5_box.h"
 
+#include "kit/scroll_bars.h"
+#include "template5_app/t5_style.h"
 #include "util/theme/t5_theme_manager.h"
 
 #include <QPainter>
@@ -25,14 +27,10 @@ QScrollArea* T5Box::scrolling(QWidget* holder)
 {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(border, border, border, border);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The kit's thin bar, as a phone scrolls: the desktop's bar (grey groove, arrow buttons) took
+    // a finger's width of a message that ran past the box.
+    QScrollArea* scroll = kit::verticalScroller(holder, t5Styles().dialogs.scrollBar, this);
     scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(holder);
-    holder->setAutoFillBackground(false);  // setWidget() turned it on
     fill->addWidget(scroll);
     return scroll;
 }

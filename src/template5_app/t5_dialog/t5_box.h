@@ -11,7 +11,7 @@ class T5Box : public QWidget {
 public:
     explicit T5Box(QWidget* parent = nullptr);
     // Fills the box, inside its border, with a vertically scrolling area holding `holder`, on
-    // the box's colour.
+    // the box's colour, with the layout's thin scroll bar.
     QScrollArea* scrolling(QWidget* holder);
     static constexpr qreal radius = 5;
     static constexpr int border = 1;
