@@ -171,6 +171,12 @@ void PageScaffold::setBackground(const QBrush& fill)
     update();
 }
 
+void PageScaffold::setStateText(const TextStyle& style)
+{
+    style_.stateText = style;
+    applyText(statePanel_->text_, style);
+}
+
 void PageScaffold::putBody(QWidget* content)
 {
     delete body_.data();

@@ -77,6 +77,9 @@ public:
     // The page's ground under the body, in place of the style's (a page shared by two layouts,
     // on the colour of the one it is shown in).
     void setBackground(const QBrush& fill);
+    // The look of the loading, empty and failed states' text, in place of the style's: on another
+    // ground, the text that stands out from it.
+    void setStateText(const TextStyle& style);
 
     // A picture ("assets/...") stretched over the whole page, over the background fill (which
     // shows while the picture is missing).

@@ -9,7 +9,7 @@
 namespace t5_palette {
 
 // ---- Plain colours and shades ---------------------------------------------------------------
-inline constexpr QRgb white = 0xFFFFFFFF;       // the bottom bar's titles, the chosen hall tab's ring, the pickers' ink
+inline constexpr QRgb white = 0xFFFFFFFF;       // the bottom bar's titles, the chosen hall tab's ring, the pickers' ink, the pages' state texts
 inline constexpr QRgb charcoal = 0xFF262626;    // the hall grid's search field outline, the pickers' OK text
 inline constexpr QRgb shadow = 0x42000000;      // black at 26 %: under the bars, behind the dialogs
 inline constexpr QRgb menuGround = 0xDE000000;  // black at 87 %: the drawer's theme box

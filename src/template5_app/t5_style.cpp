@@ -176,6 +176,9 @@ void setPages(T5StyleSet& s)
                 .shadow = c(tp::shadow),
                 .shadowHeight = 4};
 
+    s.pageState = s.page.stateText;
+    s.pageState.color = c(tp::white);
+
     s.dialogBarrier = c(tp::shadow);
 
     s.t5Button = {.lineHeight = 1.2, .borderWidth = 1};

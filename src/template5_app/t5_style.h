@@ -181,6 +181,9 @@ struct T5StyleSet : OriginStyleSet {
 
     // The app bar of the pages over the home page; its ground is the theme's first colour.
     kit::AppBarStyle appBar;
+    // The text of those pages' loading, empty and failed states, on that ground (dark in every
+    // theme), where the default pages' grey was faint.
+    kit::TextStyle pageState;
 
     // The barrier behind a template-5 dialog.
     QColor dialogBarrier;

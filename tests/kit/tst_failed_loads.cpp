@@ -4,6 +4,8 @@
 #include "component/activity/promo_join_list_dialog.h"
 #include "kit/page_scaffold.h"
 #include "kit_fixture.h"
+#include "support/contrast.h"
+#include "support/gallery.h"
 #include "malaysia_app/components/report/report_activity_detail_list.h"
 #include "malaysia_app/components/report/report_wallet.h"
 #include "malaysia_app/menu/msg_dialog.h"
@@ -14,6 +16,7 @@
 #include "util/theme/t5_theme_manager.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 
 using namespace kit_tests;
@@ -172,6 +175,54 @@ private slots:
         QTRY_VERIFY(app_->site.count(path) > sent);
         if (auto* wallet = qobject_cast<ReportWallet*>(shown.screen))
             QTRY_COMPARE(wallet->gameBalanceText(), ReportWallet::balanceText(10));
+    }
+
+    // Regression: template-5's wallet (and its mail box) told a failure in the default pages' grey
+    // on the theme's dark ground, 2.61:1 in the first theme and 1.78:1 in the second. The failure
+    // reads on the page it lies on in either layout and every theme: 4.5:1, what body text asks
+    // for. (The Malaysia screens are parts of the report centre and the mail dialog, on their
+    // frames' ground, which a screen opened alone here does not have.)
+    void theFailureReadsOnItsGround_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<int>("theme");
+        QTest::addRow("origin: wallet") << "origin" << Screen::wallet << 0;
+        QTest::addRow("origin: personal mails") << "origin" << Screen::mails << 0;
+        for (int theme : {0, 1}) {
+            QTest::addRow("t5: wallet, theme %d", theme) << "t5" << Screen::wallet << theme;
+            QTest::addRow("t5: personal mails, theme %d", theme) << "t5" << Screen::mails << theme;
+        }
+    }
+    void theFailureReadsOnItsGround()
+    {
+        QFETCH(QString, layout);
+        QFETCH(Screen, screen);
+        QFETCH(int, theme);
+        app_ = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true});
+        useLayout(layoutOf(layout));
+        T5ThemeManager::instance().setCurrentTheme(*t5AllThemes().at(theme));
+        engine::Navigator* nav = openWindow(*app_);
+        app_->site.answer("/Me/wallet", Reply::json(R"({"code":0,"message":"","data":{"amount":"12.5"}})"));
+        app_->site.answer(pathOf(screen), Reply::json(R"({"code":1,"message":"Service busy"})", 500));
+        const Shown shown = make(layoutOf(layout), screen);
+        QVERIFY(shown.screen && shown.failed);
+        nav->openPage(shown.screen);
+        QTRY_VERIFY(showsFailure(shown));
+        QVERIFY(test_support::grabToGallery(nav, QStringLiteral("kit"), QStringLiteral("failed_%1_%2_%3")
+                                                                          .arg(layout).arg(int(screen)).arg(theme)));
+
+        QLabel* told = nullptr;
+        for (QLabel* label : shown.failed->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == shown.failed->stateText())
+                told = label;
+        QVERIFY(told);
+        const QImage shot = nav->grab().toImage();
+        const QColor ink = told->palette().color(told->foregroundRole());
+        const QColor ground = test_support::groundUnder(told, shot, nav);
+        QVERIFY(ground.isValid());
+        const qreal ratio = test_support::contrastRatio(ink, ground);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), ground.name()).arg(ratio, 0, 'f', 2)));
     }
 };
 

@@ -37,6 +37,7 @@
 #include "kit/records/record_filter.h"
 #include "pages/game_point_center/withdraw_points_page.h"
 #include "pages/origin_page_table.h"
+#include "support/contrast.h"
 #include "support/demo_site.h"
 #include "template5_app/components/home/t5_login_widget.h"
 #include "template5_app/components/home/t5_register_widget.h"
@@ -50,8 +51,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <algorithm>
-#include <cmath>
 
 using namespace looks_tour;
 using default_routes::Page;
@@ -386,17 +385,6 @@ QStringList cutChips(QWidget* root)
     return cut;
 }
 
-// The contrast ratio of two colours, as the web's accessibility guidelines reckon it.
-qreal contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const qreal la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // Texts the screens' descriptions colour so on purpose: the account binding's hint lines in red on
 // the theme's content grey, the new bank account's white texts on its white veil, the template-5
 // forms' headings in the theme's second colour (red) on the dialog's ground, and the balance in
@@ -422,19 +410,13 @@ QStringList faintTexts(QWidget* root, const QImage& shot, QWidget* window)
             faintByDesign(label, ink))
             continue;
         // What shows of it (a row at the foot of a list shows its top only).
-        const QRect box = label->visibleRegion().boundingRect().translated(label->mapTo(window, QPoint(0, 0)));
-        QHash<QRgb, int> edge;
-        for (int x = box.left(); x <= box.right(); ++x)
-            for (int y : {box.top(), box.bottom()})
-                if (shot.rect().contains(x, y))
-                    ++edge[shot.pixel(x, y)];
-        if (edge.isEmpty())
+        const QColor ground = test_support::groundUnder(label, shot, window);
+        if (!ground.isValid())
             continue;
-        const QRgb ground = std::max_element(edge.cbegin(), edge.cend()) .key();
-        const qreal ratio = contrast(ink, QColor(ground));
+        const qreal ratio = test_support::contrastRatio(ink, ground);
         if (ratio < 3)
             faint.append(QStringLiteral("faint \"%1\" at %2: %3 on %4, %5:1")
-                             .arg(label->text(), test_support::widgetPath(label, root), ink.name(), QColor(ground).name())
+                             .arg(label->text(), test_support::widgetPath(label, root), ink.name(), ground.name())
                              .arg(ratio, 0, 'f', 1));
     }
     return faint;

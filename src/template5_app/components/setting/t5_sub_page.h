@@ -2,7 +2,8 @@
 // The template-5 frame of a page this layout shares with the default one (the records, the mail
 // box, the app download and referral pages): the template-5 title bar in place of the default
 // bar, and the template-5 theme's primary colour as the page's ground, as the theme stands when
-// the page is built. What the page holds and does stays the default page's.
+// the page is built, with the states' text that reads on it. What the page holds and does stays
+// the default page's.
 
 #include <QString>
 #include <functional>
