@@ -85,11 +85,11 @@ bool ReferralModel::copy()
     return true;
 }
 
-bool ReferralModel::share()
+bool ReferralModel::share(const QWidget* from)
 {
     if (!ready())
         return false;
-    platform::services().shareSheet().share(link());
+    platform::services().shareSheet().share(link(), {}, from);
     return true;
 }
 

@@ -51,10 +51,10 @@ public:
     QString failureText() const { return failureText_; }
     std::exception_ptr failure() const { return failure_; }
 
-    // Put the link on the clipboard / in the share sheet. False, and nothing done, before the
-    // code has arrived.
+    // Put the link on the clipboard / in the share sheet (`from`: the control that asked, whose
+    // box the sheet keeps off). False, and nothing done, before the code has arrived.
     bool copy();
-    bool share();
+    bool share(const QWidget* from = nullptr);
     // The snack bar's text after a copy: the translated "copiedTitle", a blank and the link.
     QString copiedText() const;
 

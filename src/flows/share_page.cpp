@@ -46,7 +46,7 @@ void SharePage::setRegisterPageBuilder(RegisterPageBuilder builder)
 
 void SharePage::shareThisPage()
 {
-    platform::services().shareSheet().share(shareLink(shareCode_));
+    platform::services().shareSheet().share(shareLink(shareCode_), {}, shareButton());
 }
 
 void SharePage::openInBrowser()

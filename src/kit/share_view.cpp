@@ -66,6 +66,8 @@ ShareView::ShareView(const QUrl& logoUrl, const std::optional<QString>& link, QW
     for (const auto& [key, tapped] : actions) {
         auto* b = new Button(i18n(key), button, [this, tapped] { emit(this->*tapped)(); });
         b->setAccessibleName(b->text());
+        if (tapped == &ShareView::shareTapped)
+            share_ = b;
         column->addWidget(b, 0, Qt::AlignHCenter);
     }
     page_->setBody(body);

@@ -22,6 +22,7 @@ public:
 
     QWidget* logo() const { return logo_; }
     QWidget* qrCode() const { return qr_; }
+    QWidget* shareButton() const { return share_; }
     QWidget* backButton() const;
     PageScaffold* scaffold() const { return page_; }
 
@@ -34,6 +35,7 @@ private:
     PageScaffold* page_ = nullptr;
     QWidget* logo_ = nullptr;
     QWidget* qr_ = nullptr;
+    QWidget* share_ = nullptr;
 };
 
 }  // namespace kit

@@ -206,7 +206,7 @@ void ReferFriendsPage::copy()
 
 void ReferFriendsPage::share()
 {
-    model_->share();
+    model_->share(share_);
 }
 
 void ReferFriendsPage::resizeEvent(QResizeEvent* event)

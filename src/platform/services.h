@@ -69,11 +69,12 @@ public:
     virtual QString cacheDirectory() const = 0;
 };
 
-// 5. The system share sheet.
+// 5. The system share sheet. `origin` is the control that asked (none: the middle of the screen):
+// a tablet's sheet points at it, and what the sheet shows beside the page keeps off it.
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
-    virtual void share(const QString& text, const QString& subject = {}) = 0;
+    virtual void share(const QString& text, const QString& subject = {}, const QWidget* origin = nullptr) = 0;
 };
 
 // 6. The preferences store: small typed values by key, kept across runs.

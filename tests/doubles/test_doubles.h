@@ -99,15 +99,23 @@ private:
     QTemporaryDir root_;
 };
 
-// 5. Share sheet recording what was shared.
+// 5. Share sheet recording what was shared, and handing it on to `passOn` when a test sets one
+// (the desktop's sheet, to see where its notice stands).
 class FakeShareSheet : public platform::ShareSheet {
 public:
     struct Shared {
         QString text;
         QString subject;
+        QPointer<const QWidget> origin;
     };
     QList<Shared> shared;
-    void share(const QString& text, const QString& subject = {}) override { shared.append({text, subject}); }
+    platform::ShareSheet* passOn = nullptr;
+    void share(const QString& text, const QString& subject = {}, const QWidget* origin = nullptr) override
+    {
+        shared.append({text, subject, origin});
+        if (passOn)
+            passOn->share(text, subject, origin);
+    }
 };
 
 // 6. In-memory preferences. Values keep their type: reading a key with another type's getter

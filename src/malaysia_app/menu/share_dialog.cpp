@@ -204,7 +204,7 @@ void ShareDialog::copy()
 
 void ShareDialog::share()
 {
-    model_->share();
+    model_->share(share_);
 }
 
 // ---------------------------------------------------------------------------------------------

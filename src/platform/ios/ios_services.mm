@@ -146,16 +146,20 @@ public:
 // ---- 5. share sheet ----
 class IosShareSheet : public ShareSheet {
 public:
-    void share(const QString& text, const QString& subject) override
+    void share(const QString& text, const QString& subject, const QWidget* origin) override
     {
         UIActivityViewController* sheet = [[UIActivityViewController alloc] initWithActivityItems:@[ text.toNSString() ]
                                                                             applicationActivities:nil];
         if (!subject.isEmpty())
             [sheet setValue:subject.toNSString() forKey:@"subject"];
         UIViewController* top = topViewController();
-        sheet.popoverPresentationController.sourceView = top.view;  // iPad presents it as a popover
-        sheet.popoverPresentationController.sourceRect = CGRectMake(CGRectGetMidX(top.view.bounds),
-                                                                    CGRectGetMidY(top.view.bounds), 0, 0);
+        // iPad presents it as a popover pointing at the control that asked (Qt's global points are
+        // the screen's, which the top view fills).
+        sheet.popoverPresentationController.sourceView = top.view;
+        const QPoint at = origin ? origin->mapToGlobal(QPoint(0, 0)) : QPoint();
+        sheet.popoverPresentationController.sourceRect =
+            origin ? CGRectMake(at.x(), at.y(), origin->width(), origin->height())
+                   : CGRectMake(CGRectGetMidX(top.view.bounds), CGRectGetMidY(top.view.bounds), 0, 0);
         [top presentViewController:sheet animated:YES completion:nil];
     }
 };

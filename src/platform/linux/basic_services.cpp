@@ -119,12 +119,12 @@ QString DesktopAppDirectories::cacheDirectory() const { return ensure(roots_.cac
 
 // ---- share ----
 
-void DesktopShareSheet::share(const QString& text, const QString& subject)
+void DesktopShareSheet::share(const QString& text, const QString& subject, const QWidget* origin)
 {
     Q_UNUSED(subject);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
-    QWidget* anchor = QApplication::activeWindow();
+    QWidget* anchor = origin ? origin->window() : QApplication::activeWindow();
     if (!anchor) {
         const auto tops = QApplication::topLevelWidgets();
         for (QWidget* w : tops)

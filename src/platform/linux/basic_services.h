@@ -66,7 +66,7 @@ private:
 // There is no share sheet on the desktop: the text goes to the clipboard and a short notice says so.
 class DesktopShareSheet : public ShareSheet {
 public:
-    void share(const QString& text, const QString& subject = {}) override;
+    void share(const QString& text, const QString& subject = {}, const QWidget* origin = nullptr) override;
     // The notice the last share put up, while it is on screen (it goes by itself).
     QLabel* notice() const { return notice_; }
 
