@@ -8,6 +8,7 @@
 #include "kit/snack_bar.h"
 #include "kit/widgets/gradient_button.h"
 #include "malaysia_app/menu/share_dialog.h"
+#include "platform/linux/basic_services.h"
 #include "kit/widgets/soft_button.h"
 #include "support/app_fixture.h"
 #include "support/qr_decode.h"
@@ -104,6 +105,47 @@ private slots:
                 faults << test_support::describe(fault);
         QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("referral_copied_%1").arg(language)));
         engine::Localization::instance().setLocale(QStringLiteral("en"));
+        QVERIFY2(!noteBox.intersects(buttonBox), qPrintable(QStringLiteral("the note %1 to %2, the button %3 to %4")
+                                                               .arg(noteBox.top()).arg(noteBox.bottom())
+                                                               .arg(buttonBox.top()).arg(buttonBox.bottom())));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Regression: the desktop's note that the link was copied for sharing stood over the share
+    // button at the page's foot, where the player had just tapped. It rests on the button.
+    void theSharedNoteLeavesTheShareButtonFree_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "ms_MY", "vi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theSharedNoteLeavesTheShareButtonFree()
+    {
+        QFETCH(QString, language);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        platform::desktop::DesktopShareSheet desktop;
+        app->doubles.shareSheet->passOn = &desktop;
+        app->site.answer("/Me/referral", Reply::json(R"({"code":0,"data":{"code":"AB12CD34EF56"}})"));
+        MyReferencePage* page = openPage();
+        ShareDialog* share = page->shareDialog();
+        QTRY_VERIFY(!share->shownLink().isEmpty());
+        test_support::settle(app->nav.get());
+        QTest::mouseClick(share->shareButton(), Qt::LeftButton);
+        QCOMPARE(app->doubles.shareSheet->shared.size(), 1);
+        QCOMPARE(app->doubles.shareSheet->shared.first().origin.data(), share->shareButton());
+        QLabel* note = desktop.notice();
+        QVERIFY(note);
+        QWidget* window = page->window();
+        QCOMPARE(note->window(), window);
+        const QRect noteBox(note->mapTo(window, QPoint(0, 0)), note->size());
+        const QRect buttonBox(share->shareButton()->mapTo(window, QPoint(0, 0)), share->shareButton()->size());
+        QVERIFY(window->rect().contains(noteBox));
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(window))
+            if (fault.kind == test_support::TextFault::Kind::Under)
+                faults << test_support::describe(fault);
+        QVERIFY(test_support::grabScreen(app->nav.get(), QStringLiteral("referral_shared_%1").arg(language)));
+        app->doubles.shareSheet->passOn = nullptr;
         QVERIFY2(!noteBox.intersects(buttonBox), qPrintable(QStringLiteral("the note %1 to %2, the button %3 to %4")
                                                                .arg(noteBox.top()).arg(noteBox.bottom())
                                                                .arg(buttonBox.top()).arg(buttonBox.bottom())));

@@ -8,11 +8,14 @@
 #include "flows/referral.h"
 #include "kit/snack_bar.h"
 #include "pages/refer_friends_page.h"
+#include "platform/linux/basic_services.h"
+#include "template5_app/components/setting/t5_refer_friends_page.h"
 #include "util/constants.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 
 using namespace page_tests;
 
@@ -55,6 +58,42 @@ private slots:
         QTest::mouseClick(page->shareButton(), Qt::LeftButton);
         QCOMPARE(f.doubles.shareSheet->shared.size(), 1);
         QCOMPARE(f.doubles.shareSheet->shared.first().text, link);
+    }
+
+    // Regression: the desktop's note that the link was copied for sharing stood over the foot of
+    // the QR code. It stands clear of the code and of the share symbol, in either layout's page.
+    void theSharedNoteLeavesTheCodeFree_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("origin") << QStringLiteral("origin");
+        QTest::newRow("t5") << QStringLiteral("t5");
+    }
+    void theSharedNoteLeavesTheCodeFree()
+    {
+        QFETCH(QString, layout);
+        Fixture f;
+        platform::desktop::DesktopShareSheet desktop;
+        f.doubles.shareSheet->passOn = &desktop;
+        f.site.answer("/Me/referral", Reply::envelope(QJsonObject{{"code", "AB12"}}));
+        ReferFriendsPage* page = layout == QLatin1String("t5") ? f.open(new T5ReferFriendsPage) : f.open(new ReferFriendsPage);
+        QTRY_VERIFY(page->model()->ready());
+        test_support::settle(f.nav.get());
+        QTest::mouseClick(page->shareButton(), Qt::LeftButton);
+        QCOMPARE(f.doubles.shareSheet->shared.size(), 1);
+        QCOMPARE(f.doubles.shareSheet->shared.first().origin.data(), page->shareButton());
+        QLabel* note = desktop.notice();
+        f.doubles.shareSheet->passOn = nullptr;
+        QVERIFY(note);
+        QVERIFY(f.savePicture(QStringLiteral("menu_pages"), QStringLiteral("referral_shared_%1").arg(layout)));
+        QWidget* window = page->window();
+        const auto boxOf = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+        QVERIFY(window->rect().contains(boxOf(note)));
+        for (const QWidget* kept : {static_cast<const QWidget*>(page->qrCode()), static_cast<const QWidget*>(page->shareButton())})
+            QVERIFY2(!boxOf(note).intersects(boxOf(kept)),
+                     qPrintable(QStringLiteral("the note %1 to %2, %3 %4 to %5")
+                                    .arg(boxOf(note).top()).arg(boxOf(note).bottom())
+                                    .arg(QString::fromLatin1(kept->metaObject()->className()))
+                                    .arg(boxOf(kept).top()).arg(boxOf(kept).bottom())));
     }
 
     void aFailureIsToldAndTriedAgain()

@@ -174,6 +174,45 @@ private slots:
         window.grab().save(QDir::temp().filePath(QStringLiteral("pellorin-share-notice.png")));
     }
 
+    // The notice stands at the window's foot, below what a page shows there (a QR code stood under
+    // it when it stood higher), and rests on the control that asked when that lies down there
+    // too (a share button at a dialog's foot lay under it).
+    void theNoticeKeepsOffTheControlThatAsked_data()
+    {
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<bool>("resting");
+        QTest::newRow("no control") << QRect() << false;
+        QTest::newRow("a symbol high on the page") << QRect(330, 572, 28, 28) << false;
+        QTest::newRow("a button at the page's foot") << QRect(12, 756, 366, 44) << true;
+        QTest::newRow("a button on the window's edge") << QRect(0, 804, 390, 40) << true;
+    }
+    void theNoticeKeepsOffTheControlThatAsked()
+    {
+        QFETCH(QRect, control);
+        QFETCH(bool, resting);
+        QWidget window;
+        window.resize(390, 844);
+        QWidget* button = nullptr;
+        if (control.isValid()) {
+            button = new QWidget(&window);
+            button->setGeometry(control);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DesktopShareSheet share;
+        share.share(QStringLiteral("https://site.test/?code=R1"), {}, button);
+        QLabel* notice = share.notice();
+        QVERIFY(notice);
+        QCOMPARE(notice->parentWidget(), &window);
+        const QRect at = notice->geometry();
+        QVERIFY(window.rect().contains(at));
+        QVERIFY(!at.intersects(control));
+        if (resting)
+            QVERIFY(at.bottom() < control.top());
+        else
+            QVERIFY2(at.bottom() >= window.height() - 16, qPrintable(QString::number(at.bottom())));
+    }
+
     void hypervisorIsNotAPhysicalDevice_data()
     {
         QTest::addColumn<QByteArray>("cpuinfo");

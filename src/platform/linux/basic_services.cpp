@@ -119,6 +119,22 @@ QString DesktopAppDirectories::cacheDirectory() const { return ensure(roots_.cac
 
 // ---- share ----
 
+namespace {
+// Between the notice and the window's foot, and between the notice and the control it rests on.
+constexpr int kNoticeGap = 8;
+}  // namespace
+
+QRect DesktopShareSheet::noticePlace(QSize notice, QSize window, const QRect& origin)
+{
+    // At the foot of the window, in its middle, below what a page shows above its foot (a QR code
+    // stood under a notice that stood higher); resting on the control that asked when that lies
+    // down there itself (a share button at a dialog's foot), as a phone's note rests on it.
+    QRect box(QPoint((window.width() - notice.width()) / 2, window.height() - kNoticeGap - notice.height()), notice);
+    if (!origin.isEmpty() && origin.bottom() >= box.top() - kNoticeGap)
+        box.moveBottom(qMax(notice.height() - 1, origin.top() - 1 - kNoticeGap));
+    return box;
+}
+
 void DesktopShareSheet::share(const QString& text, const QString& subject, const QWidget* origin)
 {
     Q_UNUSED(subject);
@@ -137,7 +153,8 @@ void DesktopShareSheet::share(const QString& text, const QString& subject, const
         return;
     auto* notice = new Notice(QCoreApplication::translate("DesktopShareSheet", "Copied to the clipboard", "copiedToClipboard"), anchor);
     notice->adjustSize();
-    notice->move((anchor->width() - notice->width()) / 2, anchor->height() - notice->height() - 48);
+    const QRect from = origin ? QRect(origin->mapTo(anchor, QPoint(0, 0)), origin->size()) : QRect();
+    notice->setGeometry(noticePlace(notice->size(), anchor->size(), from));
     notice->show();
     notice->raise();
     notice_ = notice;

@@ -63,10 +63,14 @@ private:
     Roots roots_;
 };
 
-// There is no share sheet on the desktop: the text goes to the clipboard and a short notice says so.
+// There is no share sheet on the desktop: the text goes to the clipboard and a short notice says so,
+// at the window's foot, never over the control that asked.
 class DesktopShareSheet : public ShareSheet {
 public:
     void share(const QString& text, const QString& subject = {}, const QWidget* origin = nullptr) override;
+    // Where a notice of `notice` size stands in a window of `window` size, `origin` being the box
+    // of the control that asked in the window's coordinates (none: no control).
+    static QRect noticePlace(QSize notice, QSize window, const QRect& origin);
     // The notice the last share put up, while it is on screen (it goes by itself).
     QLabel* notice() const { return notice_; }
 
