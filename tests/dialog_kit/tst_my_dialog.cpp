@@ -15,9 +15,11 @@
 #include "malaysia_app/widget/my_dialog.h"
 #include "malaysia_app/style/my_style.h"
 #include "doubles/test_doubles.h"
+#include "support/gallery.h"
 
 #include <QCoroTask>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QVariantAnimation>
 #include <memory>
@@ -282,7 +284,9 @@ void TestMyDialog::lableEmptyTitleKeepsTab() {
 
 // Every title the layout gives its titled frames stands on the frame's tab in every language:
 // the tab keeps its width, and a title whose letters needed more spilled out over the panel's
-// shoulders ("Maklum balas", "Hubungi kami").
+// shoulders ("Maklum balas", "Hubungi kami"). Each letter's ink lies on the tab's fill as it is
+// drawn, clear of its outline, whose sloped shoulders are narrower at the letters' height than
+// at its foot: "Contact us", its letters' boxes laid end to end, reached over them.
 void TestMyDialog::lableTitleStaysOnItsTab_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("language");
@@ -318,6 +322,31 @@ void TestMyDialog::lableTitleStaysOnItsTab() {
     QVERIFY2(ink.left() >= middle - half && ink.right() <= middle + half,
              qPrintable(QStringLiteral("\"%1\" from %2 to %3, the tab from %4 to %5")
                             .arg(title).arg(ink.left()).arg(ink.right()).arg(middle - half).arg(middle + half)));
+
+    QVERIFY(test_support::grabToGallery(w.nav.get(), QStringLiteral("dialog_kit"), QStringLiteral("lable_%1_%2").arg(key, language)));
+    const QImage tab = frame->panel()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor fill = myStyles().dialogFrame.panelFill;
+    for (kit::OutlinedText* letter : letters) {
+        QImage drawn(letter->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        letter->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.end();
+        const QPoint at = letter->mapTo(frame, QPoint(0, 0)) - frame->panel()->pos();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) < 96)
+                    continue;
+                const QPoint onPanel = at + QPoint(x, y);
+                // Its fill a little way either side too: clear of the outline.
+                for (int aside : {-3, 0, 3}) {
+                    const QPoint under = onPanel + QPoint(aside, 0);
+                    QVERIFY2(tab.rect().contains(under) && tab.pixel(under) == fill.rgba(),
+                             qPrintable(QStringLiteral("\"%1\": \"%2\" is drawn past the tab's fill at %3,%4")
+                                            .arg(title, letter->text()).arg(onPanel.x()).arg(onPanel.y())));
+                }
+            }
+    }
 }
 
 void TestMyDialog::slideOffsets_data() {

@@ -351,6 +351,7 @@ void setShared(MyStyleSet& s)
         .defaultPadding = 15,
         .titleVerticalPadding = 2,
         .titleBandWidth = 120,
+        .titleMaxWidth = 130,
         .titleSize = 18,
         .titleOutline = c(mp::goldOutline),
         .titleFill = mp::goldTitleFill(),

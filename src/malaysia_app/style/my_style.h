@@ -100,6 +100,9 @@ struct MyStyleSet : kit::StyleSet {
         qreal defaultPadding = 0;
         qreal titleVerticalPadding = 0;
         qreal titleBandWidth = 0;
+        // The widest the title's letters may spread, inside the tab's shoulders: a title that
+        // needs more is set smaller.
+        qreal titleMaxWidth = 0;
         qreal titleSize = 0;
         QColor titleOutline;
         QList<QColor> titleFill;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <numeric>
 
 namespace {
 
@@ -112,25 +113,7 @@ void DialogLable::relayout() {
     m_panel->setGeometry(panelRect);
     m_body->setGeometry(0, qRound(st.contentTop), panelRect.width(), panelRect.height() - qRound(st.contentTop));
 
-    // Title band centred over the tab.
-    int letterH = 0;
-    for (auto* l : m_letters)
-        letterH = qMax(letterH, l->sizeHint().height());
-    // Equal space around each letter, in a band of its width, or wider for a title whose letters
-    // need more (a translation: "Bảng xếp hạng" laid its letters over each other).
-    int lettersW = 0;
-    for (auto* l : m_letters)
-        lettersW += l->sizeHint().width();
-    const int bandW = qMin(panelRect.width(), qMax(qRound(st.titleBandWidth), lettersW));
-    const int bandH = letterH + 2 * qRound(st.titleVerticalPadding);
-    m_band->setGeometry(panelRect.left() + (panelRect.width() - bandW) / 2, panelRect.top(), bandW, bandH);
-    const qreal around = m_letters.isEmpty() ? 0 : qreal(bandW - lettersW) / m_letters.size();
-    qreal x = around / 2;
-    for (auto* l : m_letters) {
-        const QSize s = l->sizeHint();
-        l->setGeometry(qRound(x), qRound(st.titleVerticalPadding), s.width(), s.height());
-        x += s.width() + around;
-    }
+    placeTitle(panelRect);
 
     if (m_picture) {
         const QSizeF ps(st.pictureWidth, st.pictureHeight);
@@ -144,6 +127,60 @@ void DialogLable::relayout() {
     m_close->move(qRound(areaTop.x() + area.width() - m_close->width()), qRound(areaTop.y() + st.closeTop));
     m_close->raise();
     update();
+}
+
+void DialogLable::placeTitle(const QRect& panelRect) {
+    const auto& st = myStyles().lable;
+    if (m_letters.isEmpty()) {
+        m_band->setGeometry(panelRect.left() + panelRect.width() / 2, panelRect.top(), 0, 0);
+        return;
+    }
+    // The letters stand apart by their advances, as the title's text would: each letter's box is
+    // wider by its outline's room, and boxes laid end to end spread "Contact us" past the tab.
+    // Equal space around each letter in the band; a title whose letters need more widens the band
+    // up to the tab's shoulders, and one that needs more still is set smaller (a translation:
+    // "Liên hệ chúng tôi").
+    const auto advances = [this](qreal size) {
+        kit::TextStyle look = m_letters.first()->options().style;
+        look.fontSize = size;
+        const QFontMetricsF metrics(look.font());
+        QList<qreal> widths;
+        for (auto* l : m_letters)
+            widths.append(metrics.horizontalAdvance(l->text()));
+        return widths;
+    };
+    const auto sum = [](const QList<qreal>& widths) { return std::accumulate(widths.cbegin(), widths.cend(), 0.0); };
+    const qreal widest = qMin(st.titleMaxWidth, qreal(panelRect.width()));
+    qreal size = st.titleSize;
+    QList<qreal> widths = advances(size);
+    if (sum(widths) > widest) {
+        size = std::floor(size * widest / sum(widths) * 2) / 2;
+        widths = advances(size);
+    }
+    for (auto* l : m_letters) {
+        if (l->options().style.fontSize == size)
+            continue;
+        kit::OutlinedText::Options options = l->options();
+        options.style.fontSize = size;
+        l->setOptions(options);
+    }
+    const qreal lettersW = sum(widths);
+    const qreal bandW = qBound(lettersW, st.titleBandWidth, widest);
+    const qreal pad = m_letters.first()->padding();
+    int letterH = 0;
+    for (auto* l : m_letters)
+        letterH = qMax(letterH, l->sizeHint().height());
+    const int bandH = letterH + 2 * qRound(st.titleVerticalPadding);
+    // The band holds the letters' boxes, their outlines' room beyond its ends included.
+    const qreal left = panelRect.left() + (panelRect.width() - bandW) / 2 - pad;
+    m_band->setGeometry(qRound(left), panelRect.top(), qCeil(bandW + 2 * pad), bandH);
+    const qreal around = (bandW - lettersW) / m_letters.size();
+    qreal x = pad + around / 2;
+    for (qsizetype i = 0; i < m_letters.size(); ++i) {
+        const QSize s = m_letters[i]->sizeHint();
+        m_letters[i]->setGeometry(qRound(x - pad), qRound(st.titleVerticalPadding), s.width(), s.height());
+        x += widths[i] + around;
+    }
 }
 
 void DialogLable::paintEvent(QPaintEvent*) {

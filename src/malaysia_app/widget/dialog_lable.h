@@ -33,6 +33,8 @@ protected:
 
 private:
     void relayout() override;
+    // The title's letters over the tab of the panel at `panelRect`.
+    void placeTitle(const QRect& panelRect);
 
     QString m_title;
     std::optional<qreal> m_width;
