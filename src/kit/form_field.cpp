@@ -19,6 +19,9 @@ namespace {
 
 // QLineEdit starts its text this far in from its left edge.
 constexpr int kEditTextMargin = 2;
+// The hint's lines keep this far inside the box's outline, above and below: a hint of three lines
+// spread over the whole box touched it.
+constexpr int kHintEdgeRoom = 3;
 
 QStringList wrapped(const QString& text, const QFont& font, qreal width)
 {
@@ -431,11 +434,14 @@ bool FormField::eventFilter(QObject* watched, QEvent* event)
             update();
             break;
         case QEvent::Move:
-        case QEvent::Resize:
-            // Across the text area, as tall as the box (a line edit is one line high).
-            m_hint->setGeometry(m_edit->x() + kEditTextMargin, 0, qMax(0, m_edit->width() - 2 * kEditTextMargin),
-                                m_box->height());
+        case QEvent::Resize: {
+            // Across the text area, as tall as the box inside its outline (a line edit is one
+            // line high).
+            const int edge = qCeil(m_style.borderWidth) + kHintEdgeRoom;
+            m_hint->setGeometry(m_edit->x() + kEditTextMargin, edge, qMax(0, m_edit->width() - 2 * kEditTextMargin),
+                                qMax(0, m_box->height() - 2 * edge));
             break;
+        }
         default:
             break;
         }

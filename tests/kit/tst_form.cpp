@@ -4,6 +4,7 @@
 
 #include "kit/form.h"
 #include "kit/money/money_fields.h"
+#include "support/gallery.h"
 
 #include <QAbstractButton>
 #include <QCoroSignal>
@@ -94,6 +95,54 @@ private slots:
         font.setPixelSize(int(fit.fontSize));
         for (const QString& line : fit.lines)
             QVERIFY2(QFontMetrics(font).horizontalAdvance(line) <= width, qPrintable(line));
+    }
+
+    // Regression: the sign-up form's hint of three lines ("Pilihan; akaun digunakan jika kosong")
+    // was set as large as the box's whole height held it, and its first and last lines touched
+    // the box's outline. Whole, clear of the outline, on one line, two or three.
+    void aHintKeepsOffTheOutline_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("width");
+        QTest::newRow("one line") << "Digits only" << 300;
+        QTest::newRow("two lines") << "Optional; your account if left empty" << 220;
+        QTest::newRow("three lines at its largest") << "Pilihan; akaun digunakan jika kosong" << 130;
+    }
+    void aHintKeepsOffTheOutline()
+    {
+        QFETCH(QString, hint);
+        QFETCH(int, width);
+        const QColor ink(0x10, 0xF0, 0x10);
+        const kit::FieldStyle style{.height = 44, .radius = 5, .borderWidth = 1, .fill = QColor(Qt::black),
+                                    .border = outline, .focusBorder = outline, .inset = 10,
+                                    .text = {.fontSize = 15, .color = Qt::white}, .hint = ink, .hintMinSize = 10,
+                                    .hintLines = 3, .errorLines = 0};
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* field = new kit::FormField({.hint = [hint] { return hint; }}, style);
+        column->addWidget(field);
+        window.resize(width, 44);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(field->hintShown().whole);
+        const QImage shot = field->grab().toImage();
+        test_support::saveToGallery(shot, QStringLiteral("kit"), QStringLiteral("hint_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        int top = -1, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor at = shot.pixelColor(x, y);
+                if (at.green() > 0x60 && at.green() > 2 * at.red()) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            }
+        QVERIFY2(top >= 0, "no hint drawn");
+        // The outline is the box's first and last row; two clear rows at least inside it.
+        QVERIFY2(top >= 3 && bottom <= style.height - 4,
+                 qPrintable(QStringLiteral("the hint's ink from %1 to %2 in a box %3 high").arg(top).arg(bottom).arg(style.height)));
     }
 
     // A style without message lines shows a failing field by its outline alone; the field's

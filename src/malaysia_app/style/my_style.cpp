@@ -143,6 +143,7 @@ kit::StyleSet make()
         .divider = c(mp::lavender),
         .text = {.fontSize = 15, .color = c(mp::white)},
         .hint = c(mp::hint),
+        .hintMinSize = 10,
         .hintLines = 3,
         .error = {.fontSize = 12, .color = c(mp::error)},
         .errorLines = 2,
