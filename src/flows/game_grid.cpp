@@ -329,6 +329,11 @@ void GameTileDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& o
     const QFontMetrics fm(rowFont_);
 
     if (r.shape == GameRowStyle::Shape::picture) {
+        // The card is the row's width whatever its picture's shape: a picture narrower than the
+        // card (a square one held to the highest card) stands in its middle on the card's colour,
+        // where alone it made a card narrower than the others.
+        if (!url.isEmpty())
+            fillBox(painter, card, r.cardRadius, r.cardColor);
         // A picture that cannot be had (or no address at all) leaves the name card: the title.
         const bool shown = !url.isEmpty()
                            && paintPicture(painter, card, url, BoxFit::contain, r.cardRadius, r.loadingColor,

@@ -103,7 +103,8 @@ struct GameTileStyle {
 };
 
 // A game in list mode: a card in the row, holding the picture and the title beside it, or the
-// picture alone filling the card (its title in place of a picture that cannot be had).
+// picture alone fitted inside the card, on the card's colour (its title in place of a picture
+// that cannot be had).
 struct GameRowStyle {
     enum class Shape { pictureAndTitle, picture };
     Shape shape = Shape::pictureAndTitle;

@@ -11,6 +11,7 @@
 #include "flows/game_grid.h"
 #include "services/settings.h"
 #include "doubles/test_doubles.h"
+#include "support/gallery.h"
 
 #include <QBuffer>
 #include <QHttpServer>
@@ -394,6 +395,44 @@ private slots:
             for (int x = card.left(); x <= card.right(); ++x)
                 light += qGray(shot.pixel(x, card.center().y())) > 200 ? 1 : 0;
             QVERIFY2(light > 5, "no title on the name card");
+        }
+    }
+
+    // Regression: the Malaysia live hall's first card, whose picture was square, stood narrower
+    // than the others: a picture card is the row's width whatever its picture's shape.
+    void pictureCardsAreAsWideAsTheirRow()
+    {
+        QList<Game> games{game(0, url("/wide/0")), game(1, url("/tall/1")), game(2, url("/missing/2"))};
+        GameGridStyle style;
+        style.row.shape = kit::GameRowStyle::Shape::picture;
+        style.row.height = 0;
+        style.row.failedAsset.clear();
+        style.row.cardRadius = 10;
+        style.row.cardColor = QColor(0x40, 0x20, 0x60);
+        style.row.inset = QMargins(10, 0, 10, 15);
+        style.view.background = QColor(1, 2, 3);
+        auto g = grid(games, QSize(390, 844), style);
+        g->setDisplay(GameDisplay::list);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QVERIFY(settled(g.get()));
+        QTRY_COMPARE(g->cellRect(1).height(), 250 + 15);
+        const QImage shot = g->viewport()->grab().toImage();
+        test_support::saveToGallery(shot, QStringLiteral("kit"), QStringLiteral("picture_cards"));
+        const QColor ground = g->gridStyle().view.background;
+        for (int row = 0; row < games.size(); ++row) {
+            const QRect card = g->tileDelegate()->rowCardRect(g->visualRect(g->gameModel()->index(row)));
+            // Across the card's middle, clear of its rounded corners: drawn from edge to edge.
+            int left = -1, right = -1;
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, card.center().y()) == ground)
+                    continue;
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+            QCOMPARE(left, card.left());
+            QCOMPARE(right, card.right());
         }
     }
 
