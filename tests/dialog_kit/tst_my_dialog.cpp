@@ -82,6 +82,8 @@ private slots:
     void lableEmptyTitleKeepsTab();
     void lableTitleStaysOnItsTab_data();
     void lableTitleStaysOnItsTab();
+    void framesLeaveTheHomeBarWhole_data();
+    void framesLeaveTheHomeBarWhole();
     void slideOffsets_data();
     void slideOffsets();
     void slidePlacesContent_data();
@@ -346,6 +348,42 @@ void TestMyDialog::lableTitleStaysOnItsTab() {
                                             .arg(title, letter->text()).arg(onPanel.x()).arg(onPanel.y())));
                 }
             }
+    }
+}
+
+// Regression: the log-in dialog, taller than the room under the home page's bar, stood in the
+// middle of the window over the bar and cut its log-in button in two under the dialog's edge and
+// close control. A tall frame starts under the bar; one with room keeps the window's middle.
+void TestMyDialog::framesLeaveTheHomeBarWhole_data() {
+    QTest::addColumn<bool>("lable");
+    QTest::addColumn<int>("contentHeight");
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("square frame, tall") << false << 1200 << true;
+    QTest::newRow("square frame, short") << false << 200 << false;
+    QTest::newRow("titled frame, tall") << true << 1200 << true;
+    QTest::newRow("titled frame, short") << true << 200 << false;
+}
+
+void TestMyDialog::framesLeaveTheHomeBarWhole() {
+    QFETCH(bool, lable);
+    QFETCH(int, contentHeight);
+    QFETCH(bool, tall);
+    Window w;
+    engine::Route* route = lable ? MyDialog::lable(makeContent({200, contentHeight}), w.page, QStringLiteral("Title"))
+                                 : MyDialog::square(makeContent({200, contentHeight}), w.page);
+    auto* frame = qobject_cast<my_dialog::Frame*>(route->content());
+    QVERIFY(frame);
+    QCoreApplication::processEvents();
+    QWidget* panel = lable ? qobject_cast<DialogLable*>(frame)->panel() : qobject_cast<DialogSquare*>(frame)->panel();
+    const int bar = myStyles().homeAppBar.height;
+    const QRect closeBox(frame->closeButton()->mapTo(w.nav.get(), QPoint(0, 0)), frame->closeButton()->size());
+    const QRect panelBox(panel->mapTo(w.nav.get(), QPoint(0, 0)), panel->size());
+    if (tall) {
+        QVERIFY2(closeBox.top() >= bar && panelBox.top() >= bar,
+                 qPrintable(QStringLiteral("the close control at %1, the panel at %2").arg(closeBox.top()).arg(panelBox.top())));
+        QVERIFY(panelBox.bottom() < w.nav->height());
+    } else {
+        QVERIFY(qAbs(panelBox.center().y() - w.nav->height() / 2) <= 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "flows/share_page.h"
 #include "home/home_fixture.h"
 #include "kit/widgets/gradient_button.h"
+#include "malaysia_app/widget/dialog_square.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/my_dialog.h"
@@ -75,6 +76,24 @@ private slots:
         LoginDialog::open(page);
         auto* dialog = f.onTop<LoginDialog>();
         QVERIFY(dialog);
+        settle(f.nav.get());
+        grab(f.nav.get(), QStringLiteral("home_login_dialog"));
+        // Regression: the dialog, taller than the room under the page's bar, lay over the bar and
+        // cut its log-in button in two under the dialog's edge and close control.
+        auto* frame = qobject_cast<DialogSquare*>(f.nav->current()->content());
+        QVERIFY(frame);
+        const auto boxOf = [&f](const QWidget* w) { return QRect(w->mapTo(f.nav.get(), QPoint(0, 0)), w->size()); };
+        const QList<LoginOpener*> openers = page->appBar()->findChildren<LoginOpener*>();
+        QVERIFY(!openers.isEmpty());
+        for (LoginOpener* barLogin : openers) {
+            if (!barLogin->isVisible())
+                continue;
+            for (const QWidget* part : {frame->panel(), static_cast<QWidget*>(frame->closeButton())})
+                QVERIFY2(!boxOf(part).intersects(boxOf(barLogin)),
+                         qPrintable(QStringLiteral("%1 at %2,%3 under the dialog")
+                                        .arg(QString::fromLatin1(barLogin->metaObject()->className()))
+                                        .arg(boxOf(barLogin).x()).arg(boxOf(barLogin).y())));
+        }
         dialog->accountField()->setText(QStringLiteral("demo"));
         dialog->passwordField()->setText(QStringLiteral("demo1234"));
         QSignalSpy submitted(dialog, &LoginDialog::submitted);

@@ -513,6 +513,7 @@ void setShared(MyStyleSet& s)
         .popMenuTop = 88,
         .popMenuRight = 5,
     };
+    s.dialogFrame.clearTop = s.homeAppBar.height;
     s.userButton = {.avatar = 50, .ringWidth = 2, .width = 90, .textSize = 11, .idGap = 2};
     s.amountCard = {
         .width = 110,

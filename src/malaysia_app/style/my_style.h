@@ -47,6 +47,9 @@ struct MyStyleSet : kit::StyleSet {
         qreal closeButtonDiameter = 0;
         qreal closeButtonRingWidth = 0;
         int slideDurationMs = 0;  // sliding dialogs
+        // The titled and square frames start no higher than this: the home page's bar, which
+        // stays whole above a tall dialog.
+        qreal clearTop = 0;
     };
     DialogFrameStyle dialogFrame;
 

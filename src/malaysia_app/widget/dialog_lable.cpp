@@ -94,7 +94,7 @@ DialogLable::~DialogLable() = default;
 void DialogLable::relayout() {
     const auto& st = myStyles().lable;
     const qreal availW = qMax(0.0, width() - 2 * st.inset);
-    const qreal availH = qMax(0.0, height() - 2 * st.inset);
+    const qreal availH = roomHeight(st.inset);
     const qreal outerMaxW = qMin(m_width.value_or(st.defaultWidth), availW);
     const qreal outerMaxH = qMin(st.maxHeight, availH);
     const qreal hMargin = st.panelHorizontalMargin, vMargin = st.panelVerticalMargin;
@@ -108,7 +108,7 @@ void DialogLable::relayout() {
     const qreal panelH = qBound(st.minHeight, st.contentTop + m_body->wantedHeight(qRound(panelW)), panelMaxH);
 
     const QSizeF area(panelW + 2 * hMargin, panelH + 2 * vMargin);
-    const QPointF areaTop((width() - area.width()) / 2, (height() - area.height()) / 2);
+    const QPointF areaTop((width() - area.width()) / 2, this->areaTop(st.inset, area.height()));
     const QRect panelRect = QRectF(areaTop + QPointF(hMargin, vMargin), QSizeF(panelW, panelH)).toRect();
     m_panel->setGeometry(panelRect);
     m_body->setGeometry(0, qRound(st.contentTop), panelRect.width(), panelRect.height() - qRound(st.contentTop));

@@ -53,6 +53,19 @@ bool Frame::event(QEvent* e) {
 
 void Frame::resizeEvent(QResizeEvent*) { relayout(); }
 
+namespace {
+// Where a dialog area may start: the bar's foot, though never past a quarter of a low window.
+qreal topOfRoom(qreal inset, qreal windowHeight) {
+    return qMax(inset, qMin(myStyles().dialogFrame.clearTop, windowHeight / 4));
+}
+}  // namespace
+
+qreal Frame::roomHeight(qreal inset) const { return qMax(0.0, height() - topOfRoom(inset, height()) - inset); }
+
+qreal Frame::areaTop(qreal inset, qreal areaHeight) const {
+    return qMax(topOfRoom(inset, height()), (height() - areaHeight) / 2);
+}
+
 QMargins toMargins(const QMarginsF& m) {
     return QMargins(qRound(m.left()), qRound(m.top()), qRound(m.right()), qRound(m.bottom()));
 }

@@ -100,6 +100,13 @@ protected:
     void setBody(ScrollBody* body);
     virtual void relayout() = 0;
 
+    // The height a dialog area may take in the frame, `inset` from its edges and below the home
+    // page's bar; and where an area of `areaHeight` stands: in the middle of the window, unless
+    // that would lay it over the bar. A tall dialog laid over the bar cut its log-in button in
+    // two under the dialog's edge and close control.
+    qreal roomHeight(qreal inset) const;
+    qreal areaTop(qreal inset, qreal areaHeight) const;
+
     void resizeEvent(QResizeEvent*) override;
     bool event(QEvent* e) override;
 

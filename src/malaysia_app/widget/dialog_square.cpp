@@ -36,7 +36,7 @@ QWidget* DialogSquare::panel() const { return m_panel; }
 void DialogSquare::relayout() {
     const auto& st = myStyles().square;
     const qreal availW = qMax(0.0, width() - 2 * st.inset);
-    const qreal availH = qMax(0.0, height() - 2 * st.inset);
+    const qreal availH = roomHeight(st.inset);
     const qreal hMargin = st.panelHorizontalMargin, vMargin = st.panelVerticalMargin;
     const qreal panelMaxW = qMax(0.0, qMin(m_width.value_or(st.defaultWidth), availW - 2 * hMargin));
     const qreal panelMinW = qMin(panelMaxW, minDialogWidth - 2 * hMargin);
@@ -50,7 +50,7 @@ void DialogSquare::relayout() {
     const qreal panelH = qBound(st.minHeight, qreal(m_body->wantedHeight(bodyW) + 2 * bw), panelMaxH);
 
     const QSizeF area(panelW + 2 * hMargin, panelH + 2 * vMargin);
-    const QPointF areaTop((width() - area.width()) / 2, (height() - area.height()) / 2);
+    const QPointF areaTop((width() - area.width()) / 2, this->areaTop(st.inset, area.height()));
     // Whole pixels of the size the body was measured for.
     const QRect panelRect((areaTop + QPointF(hMargin, vMargin)).toPoint(), QSize(qRound(panelW), qRound(panelH)));
     m_panel->setGeometry(panelRect);
