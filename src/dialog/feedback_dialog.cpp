@@ -19,6 +19,7 @@
 #include "util/route_util.h"
 #include "util/type_util.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -165,20 +166,28 @@ FeedbackDialog::FeedbackDialog(kit::FeedbackForm::Send send, QWidget* parent) : 
 
     titles_ << new TitleRow(tk("contactInformation"), body);
     column->addWidget(titles_.last());
+    // The labels in one column and the fields in another, their parts of the width shared once:
+    // a label longer than its part ("Điện thoại") widens the column for every row, so the fields
+    // still start at one line, where a row of its own pushed only its field aside.
+    auto* contacts = new QWidget(body);
+    auto* grid = new QGridLayout(contacts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(fb.gap);
+    grid->setVerticalSpacing(fb.gap);
+    grid->setColumnStretch(0, fb.labelParts);
+    grid->setColumnStretch(1, fb.fieldParts);
+    int at = 0;
     for (const auto contact : kit::FeedbackFields::kContacts) {
-        auto* row = new QWidget(body);
-        row->setFixedHeight(fb.rowHeight);
-        auto* cells = new QHBoxLayout(row);
-        cells->setContentsMargins(0, 0, 0, 0);
-        cells->setSpacing(fb.gap);
-        auto* label = new QLabel(row);
+        auto* label = new QLabel(contacts);
         label->setProperty("key", QByteArray(kit::FeedbackFields::labelKey(contact)));
         kit::applyText(label, {.fontSize = fb.labelSize, .color = Qt::white});
         rowLabels_ << label;
-        cells->addWidget(label, fb.labelParts);
-        cells->addWidget(fields_.makeContact(contact, contactStyle(), row), fb.fieldParts);
-        column->addWidget(row);
+        grid->addWidget(label, at, 0);
+        grid->addWidget(fields_.makeContact(contact, contactStyle(), contacts), at, 1);
+        grid->setRowMinimumHeight(at, fb.rowHeight);
+        ++at;
     }
+    column->addWidget(contacts);
 
     column->addSpacing(fb.gap);
     submit_ = new LinearButton(fb.buttonSize.width(), fb.buttonSize.height(), QString(), fb.buttonTextSize,

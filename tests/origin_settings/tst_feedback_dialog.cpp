@@ -7,12 +7,16 @@
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
+#include "support/gallery.h"
+#include "../kit/kit_fixture.h"
 
 #include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using test_support::Reply;
@@ -36,7 +40,11 @@ private slots:
     {
         app = std::make_unique<test_support::AppFixture>(test_support::AppFixture::Options{.loggedIn = true, .window = true});
     }
-    void cleanup() { app.reset(); }
+    void cleanup()
+    {
+        app.reset();
+        kit::resetLayoutKitForTesting();
+    }
 
     void anEmptyFormSendsOther()
     {
@@ -109,6 +117,45 @@ private slots:
         QTest::keyClicks(dialog->reportField(), QString(251, QLatin1Char('r')));
         QCOMPARE(dialog->reportField()->toPlainText().size(), 250);
         QCOMPARE(dialog->counterText(), QStringLiteral("250/250"));
+    }
+
+    // Regression: in Vietnamese the phone's label ("Điện thoại") was wider than its part of the row
+    // and pushed its own field aside: the fields under it stood some 7 px out of line with it.
+    void theContactFieldsStandInLine_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("language");
+        for (const char* layout : {"origin", "t5"})
+            for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+                QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+    }
+    void theContactFieldsStandInLine()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        kit_tests::useLayout(layout == QLatin1String("t5") ? AppVersion::t5 : AppVersion::origin);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        FeedbackDialog* dialog = open();
+        QVERIFY(dialog);
+        for (auto* area : dialog->findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("origin_settings"),
+                                            QStringLiteral("feedback_%1_%2").arg(layout, language)));
+        const auto leftOf = [dialog](const QWidget* w) { return w->mapTo(dialog, QPoint(0, 0)).x(); };
+        const QList<QLineEdit*> fields{dialog->phoneField(), dialog->telegramField(), dialog->whatsappField()};
+        for (QLineEdit* field : fields)
+            QCOMPARE(leftOf(field), leftOf(fields.first()));
+        // Each label whole, before the fields.
+        const QStringList labels{i18n("feedbackPNTitle"), i18n("feedbackTelegramTitle"), i18n("feedbackWATitle")};
+        int found = 0;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!labels.contains(label->text()))
+                continue;
+            ++found;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(leftOf(label) + label->width() <= leftOf(fields.first()), qPrintable(label->text()));
+        }
+        QCOMPARE(found, labels.size());
     }
 
     // A tap while the site is asked sends nothing more (the button shows it cannot be used).
