@@ -24,16 +24,16 @@
 
 namespace {
 
-// The copy button: gold, its right corners rounded against the link box.
-class CopyButton : public QAbstractButton {
+// The copy button: gold, its right corners rounded against the link box. Its width is a least
+// one, as every kit button's: a longer title ("Sao chép") widens it and keeps off its ends.
+class CopyButton : public kit::Button {
 public:
-    CopyButton()
+    CopyButton() : kit::Button(i18n("copyBtnTitle"), look()) { setAccessibleName(text()); }
+
+    static kit::ButtonStyle look()
     {
         const auto& st = originStyles().referFriendsPage;
-        setText(i18n("copyBtnTitle"));
-        setAccessibleName(text());
-        setFixedSize(st.copyWidth, st.rowHeight);
-        setCursor(Qt::PointingHandCursor);
+        return {.size = QSize(st.copyWidth, st.rowHeight), .text = {.fontSize = st.copySize}};
     }
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "support/origin_page_fixture.h"
 
+#include "component/origin_style.h"
 #include "engine/qr_view.h"
 #include "flows/referral.h"
 #include "kit/snack_bar.h"
@@ -58,6 +59,50 @@ private slots:
         QTest::mouseClick(page->shareButton(), Qt::LeftButton);
         QCOMPARE(f.doubles.shareSheet->shared.size(), 1);
         QCOMPARE(f.doubles.shareSheet->shared.first().text, link);
+    }
+
+    // Regression: "Sao chép" filled the copy button from edge to edge; its title keeps room at
+    // both ends in every language, as a kit button's does, in either layout's page.
+    void theCopyTitleKeepsOffTheEnds_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("language");
+        for (const char* layout : {"origin", "t5"})
+            for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+                QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+    }
+    void theCopyTitleKeepsOffTheEnds()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        Fixture f;
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        f.site.answer("/Me/referral", Reply::envelope(QJsonObject{{"code", "AB12"}}));
+        ReferFriendsPage* page = layout == QLatin1String("t5") ? f.open(new T5ReferFriendsPage) : f.open(new ReferFriendsPage);
+        QTRY_VERIFY(page->model()->ready());
+        QVERIFY(f.savePicture(QStringLiteral("menu_pages"), QStringLiteral("referral_%1_%2").arg(layout, language)));
+        QAbstractButton* copy = page->copyButton();
+        QCOMPARE(copy->text(), i18n("copyBtnTitle"));
+        // The title's ink across the button's middle rows (clear of its rounded corners), told
+        // from the gold fill.
+        const QImage face = copy->grab().toImage();
+        const QColor fill = originStyles().referFriendsPage.copyFill;
+        int first = face.width(), last = -1;
+        for (int y = face.height() / 4; y < face.height() * 3 / 4; ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor at = face.pixelColor(x, y);
+                const int apart = qAbs(at.red() - fill.red()) + qAbs(at.green() - fill.green()) + qAbs(at.blue() - fill.blue());
+                if (at.alpha() > 200 && apart > 120) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+            }
+        QVERIFY2(last >= first, "no title drawn");
+        const int room = 4;
+        QVERIFY2(first >= room && last <= face.width() - 1 - room,
+                 qPrintable(QStringLiteral("\"%1\" drawn from %2 to %3 in a button %4 wide")
+                                .arg(copy->text()).arg(first).arg(last).arg(face.width())));
+        QVERIFY(copy->width() >= originStyles().referFriendsPage.copyWidth);
     }
 
     // Regression: the desktop's note that the link was copied for sharing stood over the foot of
