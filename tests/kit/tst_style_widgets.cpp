@@ -4,11 +4,11 @@
 
 #include "kit/button.h"
 #include "kit/scroll_bars.h"
+#include "support/scroll_bar_option.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -59,14 +59,7 @@ private slots:
         QCOMPARE(bar->width(), width + 2 * margin);
 
         // No arrow buttons: the whole bar is track.
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.pageStep = bar->pageStep();
-        option.rect = bar->rect();
+        const QStyleOptionSlider option = test_support::sliderOption(bar);
         for (auto sub : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
             QVERIFY(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, sub, bar).isEmpty());
         const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);

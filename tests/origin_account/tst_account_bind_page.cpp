@@ -14,6 +14,7 @@
 #include "pages/game_point_center/account_bind_page.h"
 #include "pages/origin_page_table.h"
 #include "support/day_taps.h"
+#include "support/either_layout.h"
 #include "support/gallery.h"
 #include "support/text_faults.h"
 #include "template5_app/components/setting/game_point_center/t5_account_bind_page.h"
@@ -310,11 +311,7 @@ private slots:
     // width of the English word. Whole in every language, in either layout's page.
     void theSetMarkReadsWhole_data()
     {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("language");
-        for (const char* layout : {"origin", "t5"})
-            for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
-                QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+        test_support::layoutAndLanguageRows({"origin", "t5"});
     }
     void theSetMarkReadsWhole()
     {

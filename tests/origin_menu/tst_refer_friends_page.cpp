@@ -11,6 +11,7 @@
 #include "pages/refer_friends_page.h"
 #include "platform/linux/basic_services.h"
 #include "template5_app/components/setting/t5_refer_friends_page.h"
+#include "support/either_layout.h"
 #include "util/constants.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,16 @@
 #include <QLabel>
 
 using namespace page_tests;
+
+namespace {
+
+// The layout's referral page ("t5": template-5's frame of it), opened.
+ReferFriendsPage* openIn(Fixture& f, const QString& layout)
+{
+    return layout == QLatin1String("t5") ? f.open(new T5ReferFriendsPage) : f.open(new ReferFriendsPage);
+}
+
+}  // namespace
 
 class TstReferFriendsPage : public QObject {
     Q_OBJECT
@@ -65,11 +76,7 @@ private slots:
     // both ends in every language, as a kit button's does, in either layout's page.
     void theCopyTitleKeepsOffTheEnds_data()
     {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("language");
-        for (const char* layout : {"origin", "t5"})
-            for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
-                QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+        test_support::layoutAndLanguageRows({"origin", "t5"});
     }
     void theCopyTitleKeepsOffTheEnds()
     {
@@ -78,7 +85,7 @@ private slots:
         Fixture f;
         QVERIFY(engine::Localization::instance().setLocale(language));
         f.site.answer("/Me/referral", Reply::envelope(QJsonObject{{"code", "AB12"}}));
-        ReferFriendsPage* page = layout == QLatin1String("t5") ? f.open(new T5ReferFriendsPage) : f.open(new ReferFriendsPage);
+        ReferFriendsPage* page = openIn(f, layout);
         QTRY_VERIFY(page->model()->ready());
         QVERIFY(f.savePicture(QStringLiteral("menu_pages"), QStringLiteral("referral_%1_%2").arg(layout, language)));
         QAbstractButton* copy = page->copyButton();
@@ -120,7 +127,7 @@ private slots:
         platform::desktop::DesktopShareSheet desktop;
         f.doubles.shareSheet->passOn = &desktop;
         f.site.answer("/Me/referral", Reply::envelope(QJsonObject{{"code", "AB12"}}));
-        ReferFriendsPage* page = layout == QLatin1String("t5") ? f.open(new T5ReferFriendsPage) : f.open(new ReferFriendsPage);
+        ReferFriendsPage* page = openIn(f, layout);
         QTRY_VERIFY(page->model()->ready());
         test_support::settle(f.nav.get());
         QTest::mouseClick(page->shareButton(), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "services/auth_manager.h"
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
+#include "support/either_layout.h"
 #include "support/gallery.h"
 #include "../kit/kit_fixture.h"
 
@@ -123,11 +124,7 @@ private slots:
     // and pushed its own field aside: the fields under it stood some 7 px out of line with it.
     void theContactFieldsStandInLine_data()
     {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("language");
-        for (const char* layout : {"origin", "t5"})
-            for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
-                QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
+        test_support::layoutAndLanguageRows({"origin", "t5"});
     }
     void theContactFieldsStandInLine()
     {

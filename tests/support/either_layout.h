@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QTest>
+#include <initializer_list>
 #include <optional>
 
 namespace test_support {
@@ -46,6 +47,17 @@ inline void layoutRows()
     QTest::addColumn<QString>("layout");
     QTest::newRow("my") << QStringLiteral("my");
     QTest::newRow("origin") << QStringLiteral("origin");
+}
+
+// The layout and language columns of a table: a row for each of `layouts` in each language the
+// client speaks ("origin en", "t5 vi", ...).
+inline void layoutAndLanguageRows(std::initializer_list<const char*> layouts)
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("language");
+    for (const char* layout : layouts)
+        for (const char* language : {"en", "zh_CN", "ms_MY", "vi"})
+            QTest::addRow("%s %s", layout, language) << QString::fromLatin1(layout) << QString::fromLatin1(language);
 }
 
 }  // namespace test_support

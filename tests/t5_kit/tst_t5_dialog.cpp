@@ -12,6 +12,7 @@
 #include "template5_app/t5_dialog/t5_box.h"
 #include "template5_app/t5_dialog/t5_dialog.h"
 #include "support/gallery.h"
+#include "support/scroll_bar_option.h"
 #include "util/theme/t5_theme_manager.h"
 #include "util/used_exception.h"
 
@@ -19,8 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -158,14 +157,7 @@ private slots:
         // What scrolls does as a phone's screen does: a thin bar without arrow buttons, never
         // the desktop's.
         QScrollBar* bar = shown->scrollArea()->verticalScrollBar();
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.pageStep = bar->pageStep();
-        option.sliderPosition = bar->sliderPosition();
-        option.subControls = QStyle::SC_All;
+        const QStyleOptionSlider option = test_support::sliderOption(bar);
         for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
             QVERIFY(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).isEmpty());
         if (scrolls)
