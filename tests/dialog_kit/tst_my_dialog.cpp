@@ -20,6 +20,7 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QVariantAnimation>
 #include <memory>
@@ -353,22 +354,30 @@ void TestMyDialog::lableTitleStaysOnItsTab() {
 
 // Regression: the log-in dialog, taller than the room under the home page's bar, stood in the
 // middle of the window over the bar and cut its log-in button in two under the dialog's edge and
-// close control. A tall frame starts under the bar; one with room keeps the window's middle.
+// close control. A frame that scrolls even in the whole window starts under the bar; one with
+// room keeps the window's middle; one the whole window shows whole, but the room under the bar
+// would not, keeps the whole window (it was not made to scroll).
 void TestMyDialog::framesLeaveTheHomeBarWhole_data() {
     QTest::addColumn<bool>("lable");
+    QTest::addColumn<QSize>("window");
     QTest::addColumn<int>("contentHeight");
     QTest::addColumn<bool>("tall");
-    QTest::newRow("square frame, tall") << false << 1200 << true;
-    QTest::newRow("square frame, short") << false << 200 << false;
-    QTest::newRow("titled frame, tall") << true << 1200 << true;
-    QTest::newRow("titled frame, short") << true << 200 << false;
+    for (bool lable : {false, true}) {
+        const char* frame = lable ? "titled" : "square";
+        QTest::addRow("%s frame, tall", frame) << lable << QSize(390, 844) << 1200 << true;
+        QTest::addRow("%s frame, short", frame) << lable << QSize(390, 844) << 200 << false;
+        // Too tall for the room under the bar by a little (the frames' margins differ).
+        QTest::addRow("%s frame, whole only in the whole window", frame) << lable << QSize(1024, 768) << (lable ? 560 : 620)
+                                                                         << false;
+    }
 }
 
 void TestMyDialog::framesLeaveTheHomeBarWhole() {
     QFETCH(bool, lable);
+    QFETCH(QSize, window);
     QFETCH(int, contentHeight);
     QFETCH(bool, tall);
-    Window w;
+    Window w(window);
     engine::Route* route = lable ? MyDialog::lable(makeContent({200, contentHeight}), w.page, QStringLiteral("Title"))
                                  : MyDialog::square(makeContent({200, contentHeight}), w.page);
     auto* frame = qobject_cast<my_dialog::Frame*>(route->content());
@@ -384,6 +393,7 @@ void TestMyDialog::framesLeaveTheHomeBarWhole() {
         QVERIFY(panelBox.bottom() < w.nav->height());
     } else {
         QVERIFY(qAbs(panelBox.center().y() - w.nav->height() / 2) <= 1);
+        QCOMPARE(frame->body()->verticalScrollBar()->maximum(), 0);
     }
 }
 

@@ -94,9 +94,7 @@ DialogLable::~DialogLable() = default;
 void DialogLable::relayout() {
     const auto& st = myStyles().lable;
     const qreal availW = qMax(0.0, width() - 2 * st.inset);
-    const qreal availH = roomHeight(st.inset);
     const qreal outerMaxW = qMin(m_width.value_or(st.defaultWidth), availW);
-    const qreal outerMaxH = qMin(st.maxHeight, availH);
     const qreal hMargin = st.panelHorizontalMargin, vMargin = st.panelVerticalMargin;
     const qreal panelMaxW = qMax(0.0, qMin(m_width.value_or(st.defaultPanelWidth), outerMaxW - 2 * hMargin));
 
@@ -104,8 +102,10 @@ void DialogLable::relayout() {
     // The tab and its shoulders need room; otherwise the content decides.
     const qreal minPanelW = qMin(panelMaxW, st.tabWidth + 4 * myStyles().convex.cornerRadius);
     const qreal panelW = wanted < 0 ? panelMaxW : qBound(minPanelW, qreal(wanted), panelMaxW);
+    const qreal wantedH = st.contentTop + m_body->wantedHeight(qRound(panelW));
+    const qreal outerMaxH = qMin(st.maxHeight, roomHeight(st.inset, wantedH + 2 * vMargin, st.maxHeight));
     const qreal panelMaxH = qMax(st.minHeight, qMin(st.maxHeight, outerMaxH - 2 * vMargin));
-    const qreal panelH = qBound(st.minHeight, st.contentTop + m_body->wantedHeight(qRound(panelW)), panelMaxH);
+    const qreal panelH = qBound(st.minHeight, wantedH, panelMaxH);
 
     const QSizeF area(panelW + 2 * hMargin, panelH + 2 * vMargin);
     const QPointF areaTop((width() - area.width()) / 2, this->areaTop(st.inset, area.height()));

@@ -60,10 +60,16 @@ qreal topOfRoom(qreal inset, qreal windowHeight) {
 }
 }  // namespace
 
-qreal Frame::roomHeight(qreal inset) const { return qMax(0.0, height() - topOfRoom(inset, height()) - inset); }
+qreal Frame::roomHeight(qreal inset, qreal wanted, qreal largest) const {
+    const qreal underBar = qMax(0.0, height() - topOfRoom(inset, height()) - inset);
+    const qreal whole = qMax(0.0, height() - 2 * inset);
+    return wanted <= underBar || wanted > qMin(largest, whole) ? underBar : whole;
+}
 
 qreal Frame::areaTop(qreal inset, qreal areaHeight) const {
-    return qMax(topOfRoom(inset, height()), (height() - areaHeight) / 2);
+    const qreal top = topOfRoom(inset, height());
+    const qreal centred = (height() - areaHeight) / 2;
+    return areaHeight <= height() - top - inset ? qMax(top, centred) : centred;
 }
 
 QMargins toMargins(const QMarginsF& m) {

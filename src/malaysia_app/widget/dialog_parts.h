@@ -100,11 +100,13 @@ protected:
     void setBody(ScrollBody* body);
     virtual void relayout() = 0;
 
-    // The height a dialog area may take in the frame, `inset` from its edges and below the home
-    // page's bar; and where an area of `areaHeight` stands: in the middle of the window, unless
-    // that would lay it over the bar. A tall dialog laid over the bar cut its log-in button in
-    // two under the dialog's edge and close control.
-    qreal roomHeight(qreal inset) const;
+    // The height a dialog area may take in the frame, `inset` from its edges, for an area that
+    // wants `wanted` and may take `largest`: the room below the home page's bar when the area
+    // fits there, or when it would scroll even in the whole window; the whole window when only
+    // that shows it whole. And where an area of `areaHeight` stands: in the middle of the window,
+    // unless that would lay an area the room below the bar holds over the bar. A tall dialog
+    // laid over the bar cut its log-in button in two under the dialog's edge and close control.
+    qreal roomHeight(qreal inset, qreal wanted, qreal largest) const;
     qreal areaTop(qreal inset, qreal areaHeight) const;
 
     void resizeEvent(QResizeEvent*) override;

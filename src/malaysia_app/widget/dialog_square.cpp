@@ -36,7 +36,6 @@ QWidget* DialogSquare::panel() const { return m_panel; }
 void DialogSquare::relayout() {
     const auto& st = myStyles().square;
     const qreal availW = qMax(0.0, width() - 2 * st.inset);
-    const qreal availH = roomHeight(st.inset);
     const qreal hMargin = st.panelHorizontalMargin, vMargin = st.panelVerticalMargin;
     const qreal panelMaxW = qMax(0.0, qMin(m_width.value_or(st.defaultWidth), availW - 2 * hMargin));
     const qreal panelMinW = qMin(panelMaxW, minDialogWidth - 2 * hMargin);
@@ -45,9 +44,11 @@ void DialogSquare::relayout() {
     const int bw = qCeil(st.borderWidth);
     const int wanted = m_body->wantedWidth();
     const qreal panelW = wanted < 0 ? panelMaxW : qBound(panelMinW, qreal(wanted + 2 * bw), panelMaxW);
-    const qreal panelMaxH = qMax(st.minHeight, qMin(st.maxHeight, availH - 2 * vMargin));
     const int bodyW = qMax(0, qRound(panelW) - 2 * bw);
-    const qreal panelH = qBound(st.minHeight, qreal(m_body->wantedHeight(bodyW) + 2 * bw), panelMaxH);
+    const qreal wantedH = m_body->wantedHeight(bodyW) + 2 * bw;
+    const qreal availH = roomHeight(st.inset, wantedH + 2 * vMargin, st.maxHeight + 2 * vMargin);
+    const qreal panelMaxH = qMax(st.minHeight, qMin(st.maxHeight, availH - 2 * vMargin));
+    const qreal panelH = qBound(st.minHeight, wantedH, panelMaxH);
 
     const QSizeF area(panelW + 2 * hMargin, panelH + 2 * vMargin);
     const QPointF areaTop((width() - area.width()) / 2, this->areaTop(st.inset, area.height()));
