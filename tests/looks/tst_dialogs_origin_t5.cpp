@@ -379,7 +379,8 @@ QStringList cutChips(QWidget* root)
             continue;
         const qreal room = chip->width() - 2 * chip->look().padding;
         const qreal needs = QFontMetricsF(chip->font()).horizontalAdvance(chip->text());
-        if (needs > room + 1)
+        // No slack: the chip's painter cuts a title any fraction of a pixel too wide.
+        if (needs > room)
             cut.append(QStringLiteral("chip \"%1\" needs %2 px, has %3").arg(chip->text()).arg(needs).arg(room));
     }
     return cut;

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <cmath>
 
 namespace kit {
 
@@ -59,7 +60,10 @@ QSize FilterChipButton::sizeHint() const
 {
     if (look_.width > 0)
         return {look_.width, look_.height};
-    const int textWidth = QFontMetrics(look_.text.font()).horizontalAdvance(text_);
+    // Up to the next whole pixel, in the font the title is drawn in: a width rounded to the
+    // nearest pixel falls short of a title by a fraction as often as not, and the painter's
+    // ellipsis then takes its last letters ("Yesterday" as "Yesterd…").
+    const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)));
     const int width = std::max(look_.minWidth, textWidth + 2 * look_.padding);
     return {look_.maxWidth > 0 ? std::min(width, look_.maxWidth) : width, look_.height};
 }

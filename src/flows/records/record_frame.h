@@ -48,6 +48,7 @@ class WrapRow;
 // for a title too long for a chip of fixed width, the smaller one it fits in (ChipLook::leastTextSize).
 class FilterChipButton : public Tappable<QWidget> {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text CONSTANT)
 public:
     FilterChipButton(const QString& text, bool selected, const ChipLook& look, std::function<void()> onTap,
                      QWidget* parent = nullptr);
