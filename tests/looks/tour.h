@@ -17,6 +17,7 @@
 #include "networking/http_connect.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
+#include "services/language_switch.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
 #include "support/client_requests.h"
@@ -192,6 +193,26 @@ public:
         // The slides and announcements that open over a new home page are other screens.
         closeOver(nav(), base_);
         return home_;
+    }
+
+    // Switches the language in the running client as a player does (the drawers' and the
+    // settings' language lists): the window starts again at a fresh home page in that language,
+    // which becomes the walk's base. False when the switch or the new home page did not come.
+    bool switchLanguage(const QString& language)
+    {
+        if (!home() || !language_switch::choose(language, nav()))
+            return false;
+        language_ = language;
+        const QPointer<QWidget> before = home_;
+        // The home page is the first route (what opens over a new home page lies above it).
+        if (!QTest::qWaitFor([this, before] { return !before && !nav()->routes().isEmpty() && nav()->routes().first()->content(); },
+                             10000))
+            return false;
+        quiet(nav());
+        base_ = nav()->routes().first();
+        home_ = base_->content();
+        closeOver(nav(), base_);
+        return true;
     }
 
     // The home page once logged in, as it is (whatever is over it stays).

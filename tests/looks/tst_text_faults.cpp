@@ -1,6 +1,7 @@
 // The check the screen tour relies on (tests/support/text_faults) finds what a player sees wrong
 // with a text, and nothing on a screen whose texts are whole: a label or a button narrower than
-// its text, a text ending in an ellipsis, a title broken inside a word, a badge stacked over a
+// its text, a text ending in an ellipsis, a title a widget draws cut with an ellipsis (however
+// little too wide it was), a title broken inside a word, a badge stacked over a
 // title, and the same in the rows a list paints (no widget per row); a text let through where the
 // screen cuts it on purpose. It finds as well a control lying under another widget: a field under
 // a bar (also at the foot of a form that cannot scroll it clear), a notice over a button, a note
@@ -12,6 +13,7 @@
 #include "support/text_faults.h"
 
 #include <QAbstractItemDelegate>
+#include <QFontMetricsF>
 #include <QStringListModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,50 @@ QLabel* label(const QString& text, QWidget* parent, QRect box, bool wrap = false
     l->setGeometry(box);
     return l;
 }
+
+// The width of `text` at 12 px up to the next whole pixel, less `short_`: a box of it less one is
+// a fraction of a pixel too narrow for the text, however the advances fall.
+int roomFor(const QString& text, int short_ = 0)
+{
+    return int(std::ceil(QFontMetricsF(font12()).horizontalAdvance(text))) - short_;
+}
+
+// A chip that paints its own title (no label inside), cut with an ellipsis where its box is too
+// narrow for it, as the record pages' filter chips do; its title is its "text" property.
+class PaintedChip : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text CONSTANT)
+public:
+    PaintedChip(const QString& text, QWidget* parent) : QWidget(parent), text_(text) { setFont(font12()); }
+    QString text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawText(rect(), Qt::AlignCenter, p.fontMetrics().elidedText(text_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString text_;
+};
+
+// A button that draws its text itself, cut with an ellipsis where it does not fit its box.
+class ElidingButton : public QAbstractButton {
+public:
+    ElidingButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(text);
+        setFont(font12());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawText(rect(), Qt::AlignCenter, p.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+};
 
 // A list of three rows 40 high whose delegate paints each row as `paint` says.
 using PaintRow = std::function<void(QPainter* p, const QRect& cell)>;
@@ -202,6 +248,27 @@ private slots:
             const qreal advance = QFontMetricsF(options.style.font()).horizontalAdvance(title);
             text->setGeometry(10, 10, int(std::ceil(advance)) - 1, 20);
         }) << 0 << none << QString();
+        // A painter cuts a title with an ellipsis when its box is any fraction of a pixel too
+        // narrow; the measure of a text allows a hair of slack for rounding.
+        QTest::newRow("a chip that paints its title, a fraction too narrow") << Build([](QWidget* r) {
+            (new PaintedChip(QStringLiteral("Yesterday"), r))->setGeometry(10, 10, roomFor(QStringLiteral("Yesterday"), 1), 30);
+        }) << 1 << TextFault::Kind::Elided << QStringLiteral("Yesterday");
+        QTest::newRow("a chip that paints its title whole") << Build([](QWidget* r) {
+            (new PaintedChip(QStringLiteral("Yesterday"), r))->setGeometry(10, 10, roomFor(QStringLiteral("Yesterday")), 30);
+        }) << 0 << none << QString();
+        QTest::newRow("a button that cuts its text, a fraction too narrow") << Build([](QWidget* r) {
+            (new ElidingButton(QStringLiteral("Semalam"), r))->setGeometry(10, 10, roomFor(QStringLiteral("Semalam"), 1), 30);
+        }) << 1 << TextFault::Kind::Elided << QStringLiteral("Semalam");
+        QTest::newRow("an outlined title wrapped a hair narrower than the measure's lines") << Build([](QWidget* r) {
+            // At the measure's width (its slack included) the title takes its two lines; at its
+            // own it takes more, and the second ends in an ellipsis.
+            kit::OutlinedText::Options options;
+            options.style = {.fontSize = 12};
+            options.maxLines = 2;
+            options.overflow = kit::TextOverflow::ellipsis;
+            auto* text = new kit::OutlinedText(QStringLiteral("Bank Transfer Bank Transfer"), options, r);
+            text->setGeometry(10, 10, roomFor(QStringLiteral("Bank Transfer"), 1), 40);
+        }) << 1 << TextFault::Kind::Elided << QStringLiteral("Bank Transfer Bank Transfer");
         QTest::newRow("a badge over the title") << Build([](QWidget* r) {
             label(QStringLiteral("Bank Transfer"), r, QRect(10, 10, 120, 20));
             (new Dot(r))->setGeometry(50, 5, 30, 30);

@@ -301,11 +301,10 @@ private:
     mutable TextKeeper keeper_;
 };
 
-// The runs of text a view's rows paint: the pieces one line was painted in (a change of script
-// or font starts another) joined again.
-QList<PaintedText> paintedTexts(QAbstractItemView* view)
+// The runs of text `surface` paints itself (its children aside): the pieces one line was painted
+// in (a change of script or font starts another) joined again.
+QList<PaintedText> paintedTexts(QWidget* surface)
 {
-    QWidget* surface = view->viewport();
     TextDevice device(surface->size().expandedTo(QSize(1, 1)));
     surface->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
     QList<PaintedText> runs;
@@ -346,9 +345,16 @@ private:
             return;
         // A text its parents clip away altogether (a folded panel) shows nothing to read.
         std::optional<TextBox> box = readText(w);
-        if (box && !w->visibleRegion().isEmpty()) {
-            measure(w, *box);
-            covered(w);
+        if (!w->visibleRegion().isEmpty()) {
+            const qsizetype before = faults_.size();
+            if (box)
+                measure(w, *box);
+            // A list's rows are read as its view paints them (below); a field is read as a
+            // control, not for the hint it draws.
+            if (faults_.size() == before && !isField(w) && !qobject_cast<QAbstractItemView*>(areaOfViewport(w)))
+                drawnEllipsis(w, box);
+            if (box)
+                covered(w);
         }
         if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !view->viewport()->visibleRegion().isEmpty())
             readRows(view);
@@ -417,6 +423,33 @@ private:
             add(TextFault::Kind::Broken, w, box.full, QStringLiteral("shown as \"%1\"").arg(QString(box.shown).replace(QLatin1Char('\n'), QLatin1Char('/'))));
     }
 
+    // What `w` draws against the text it was given (its box's, else its "text" property): a
+    // painter that cuts a title with an ellipsis cuts it for the player however little the title
+    // was too wide, so this reads the drawn text itself, with no slack (the measure allows a hair
+    // for the rounding of advances and boxes, and a widget that paints its own title is not
+    // measured at all).
+    void drawnEllipsis(QWidget* w, const std::optional<TextBox>& box)
+    {
+        if (options_.ellipsisAllowed && options_.ellipsisAllowed(w))
+            return;
+        const QString given = box ? box->full : w->property("text").toString();
+        QStringList drawn;
+        if (const auto* outlined = qobject_cast<const kit::OutlinedText*>(w)) {
+            // It draws its letters as outlines, not as text.
+            drawn = outlined->shownText().split(QLatin1Char('\n'));
+        } else {
+            for (const PaintedText& run : paintedTexts(w))
+                drawn.append(run.text);
+        }
+        for (const QString& line : std::as_const(drawn)) {
+            const QString text = line.trimmed();
+            if (!(text.contains(kEllipsis) || text.endsWith(QStringLiteral("..."))) || given.contains(text))
+                continue;
+            add(TextFault::Kind::Elided, w, given.isEmpty() ? text : given, QStringLiteral("drawn as \"%1\"").arg(text));
+            return;
+        }
+    }
+
     void addRow(TextFault::Kind kind, QAbstractItemView* view, const PaintedText& run, const QString& why)
     {
         const QModelIndex index = view->indexAt(run.box.center().toPoint());
@@ -430,7 +463,7 @@ private:
     // word cannot be told here: the painter is given each line without the text it came from.
     void readRows(QAbstractItemView* view)
     {
-        const QList<PaintedText> runs = paintedTexts(view);
+        const QList<PaintedText> runs = paintedTexts(view->viewport());
         const QRectF shown(view->viewport()->rect());
         QList<const PaintedText*> seen;
         for (const PaintedText& run : runs) {

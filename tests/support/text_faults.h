@@ -6,10 +6,13 @@
 //
 // It reads the labels (QLabel and the kit's LinesLabel), the outlined texts of the Malaysia layout
 // and the buttons that draw their own text, measures each text in the font it is drawn in against
-// the room its widget gives it, and for the covering compares what the text widget draws with what
-// each later sibling (of it or of one of its parents, up to the root) draws on the same pixels;
-// a bar floating over a scrolling list does not count (the rows scroll out from under it), nor does
-// a text its parents clip away altogether (a folded panel).
+// the room its widget gives it (with a hair of slack for rounding), and reads besides what every
+// widget draws, itself included where it paints its own title (a chip): an ellipsis drawn that the
+// widget's text does not hold is a text cut, however little it was too wide. For the covering it
+// compares what the text widget draws with what each later sibling (of it or of one of its
+// parents, up to the root) draws on the same pixels; a bar floating over a scrolling list does not
+// count (the rows scroll out from under it), nor does a text its parents clip away altogether (a
+// folded panel).
 // A list or grid (an item view) makes no widget per row: the texts its delegate paints are read as
 // they are painted, each against its clip and its row, and against the other texts of the view.
 // Texts the screen's description cuts on purpose are let through by the caller's `allowed`.

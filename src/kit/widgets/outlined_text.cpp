@@ -137,6 +137,14 @@ int OutlinedText::heightForWidth(int width) const {
     return qCeil(textSize(width - 2 * pad).height() + 2 * pad);
 }
 
+QString OutlinedText::shownText() const {
+    const qreal pad = padding();
+    QStringList shown;
+    for (const Line& line : layoutLines(QRectF(rect()).adjusted(pad, pad, -pad, -pad).width()))
+        shown.append(line.text);
+    return shown.join(QLatin1Char('\n'));
+}
+
 void OutlinedText::paintInto(QPainter& p, const QRectF& box) const {
     if (m_text.isEmpty())
         return;

@@ -51,6 +51,10 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+    // The text as it is drawn at the widget's present size: its lines joined by '\n', the last
+    // one cut with an ellipsis where the lines run out.
+    QString shownText() const;
+
     // Paints the layers into `box` (the widget's own rect when used as a widget);
     // used as well by controls that draw a label without a child widget.
     void paintInto(QPainter& p, const QRectF& box) const;
