@@ -237,6 +237,17 @@ private:
     QPointer<engine::Route> base_;
 };
 
+// The end of a program of walks: its last window goes, the language and the template-5 theme
+// the walks set go back to their defaults, and the demo site stops.
+inline void endWalks(std::unique_ptr<Walk>& walk, test_support::DemoSite& site)
+{
+    walk.reset();
+    engine::Localization::instance().setLocale(QStringLiteral("en"));
+    T5ThemeManager::instance().clearForTesting();
+    site.stop();
+    test_support::endProcess();
+}
+
 // What a tour finds on the screens it reads against the faults known on them.
 class Tour {
 public:

@@ -438,14 +438,7 @@ private slots:
         test_support::startForProgram(site);
     }
 
-    void cleanupTestCase()
-    {
-        walk.reset();
-        engine::Localization::instance().setLocale(QStringLiteral("en"));
-        T5ThemeManager::instance().clearForTesting();
-        site.stop();
-        test_support::endProcess();
-    }
+    void cleanupTestCase() { endWalks(walk, site); }
 
     void screens_data()
     {

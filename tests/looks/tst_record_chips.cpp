@@ -164,14 +164,7 @@ private slots:
         QVERIFY(test_support::startForProgram(site));
     }
 
-    void cleanupTestCase()
-    {
-        walk.reset();
-        engine::Localization::instance().setLocale(QStringLiteral("en"));
-        T5ThemeManager::instance().clearForTesting();
-        site.stop();
-        test_support::endProcess();
-    }
+    void cleanupTestCase() { endWalks(walk, site); }
 
     void chips_data()
     {

@@ -515,14 +515,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(test_await::awaitTask(HttpConnect::instance().wallet()) >= 56000, 20000);
     }
 
-    void cleanupTestCase()
-    {
-        walk.reset();
-        engine::Localization::instance().setLocale(QStringLiteral("en"));
-        T5ThemeManager::instance().clearForTesting();
-        site.stop();
-        test_support::endProcess();
-    }
+    void cleanupTestCase() { endWalks(walk, site); }
 
     void screens_data()
     {
