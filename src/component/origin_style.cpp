@@ -863,6 +863,7 @@ void setShared(OriginStyleSet& s)
     s.lobby = {
         .stripHeight = 40,
         .emptyGround = c(op::charcoal),
+        .failedText = c(op::lightGrey),
         .slot = c(op::hallOrange),
         .live = c(op::hallRed),
         .sport = c(op::hallOrange),

@@ -604,6 +604,7 @@ struct OriginStyleSet : kit::StyleSet {
     struct LobbyStyle {
         int stripHeight = 0;
         QColor emptyGround;  // before any hall has a page
+        QColor failedText;   // the words of a failed hall list, on the empty ground
         // The hall tabs' label colours.
         QColor slot;
         QColor live;

@@ -6,7 +6,7 @@ namespace kit::lobby {
 
 QCoro::Task<QList<GameHall>> halls()
 {
-    return HttpConnect::instance().hallList();
+    return HttpConnect::instance().lobbyHalls();
 }
 
 QCoro::Task<QList<CategoryMaker>> makers()

@@ -6,7 +6,7 @@
 // switched since, a page gone) is the screen's own: it awaits these through kit::guarded or a
 // kit::Purpose.
 //
-// Partners: HttpConnect (hallList, gmList, siteFloatlist, platformList, jackpotVallue, jpWinner,
+// Partners: HttpConnect (lobbyHalls, gmList, siteFloatlist, platformList, jackpotVallue, jpWinner,
 // gameTab), the lobby screens.
 
 #include "model/game_catagory.h"
@@ -20,7 +20,9 @@
 
 namespace kit::lobby {
 
-// The game halls in the site's order.
+// The game halls in the site's order; none when the site refuses them. Fails when the site
+// cannot be asked (away, a time-out, a server error): a lobby without its halls says so
+// (kit::PartLoad) rather than stand empty.
 QCoro::Task<QList<GameHall>> halls();
 // The providers' game lists of the halls.
 QCoro::Task<QList<CategoryMaker>> makers();

@@ -159,6 +159,16 @@ QList<T> contentList(const Envelope& envelope)
     return readRecordList<T>(envelope.data(), "data");
 }
 
+// The same, and empty for an answer that holds no list ("data" absent or null), for an operation
+// that fails on a list it cannot read rather than give none.
+template <typename T>
+QList<T> contentListOrEmpty(const Envelope& envelope)
+{
+    if (!envelope.codeIsZero())
+        return {};
+    return dataListOrEmpty<T>(envelope);
+}
+
 // Money goes out only as a finite amount above 0: anything else (NaN, infinity, 0, a negative
 // amount, text that is no number) is refused before a byte is sent.
 void requireSendableAmount(double amount)
@@ -573,6 +583,12 @@ QCoro::Task<QList<GameHall>> HttpConnect::hallList()
 {
     co_return co_await restCall<QList<GameHall>>(client(), get(QStringLiteral("/Game/hallList")), shape::fallbackOnAnyFailure,
                                                  contentList<GameHall>, std::optional<QList<GameHall>>(std::in_place));
+}
+
+QCoro::Task<QList<GameHall>> HttpConnect::lobbyHalls()
+{
+    co_return co_await restCall<QList<GameHall>>(client(), get(QStringLiteral("/Game/hallList")), shape::contentSteps,
+                                                 contentListOrEmpty<GameHall>);
 }
 
 QCoro::Task<QList<GameCatagory>> HttpConnect::platformList(qint64 hallId)

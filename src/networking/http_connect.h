@@ -120,7 +120,12 @@ public:
     QCoro::Task<bool> sendFeedback(UserFeedback feedback);
 
     // --- games ----------------------------------------------------------------------------
+    // The halls; any failure gives none.
     QCoro::Task<QList<GameHall>> hallList();
+    // The halls as the lobby asks for them: a failure to ask the site (away, a time-out, a server
+    // error, an answer it cannot read) fails, so that the lobby can say so and ask again; a
+    // refusal is no halls.
+    QCoro::Task<QList<GameHall>> lobbyHalls();
     QCoro::Task<QList<GameCatagory>> platformList(qint64 hallId);
     QCoro::Task<QList<CategoryMaker>> gmList();
     // Asked anew at every call; the site service keeps the first answer.

@@ -88,6 +88,9 @@ inline constexpr FailureShape refusalOrPageOnly{M::Steps, false, false, true, V:
 inline constexpr FailureShape bindRefusal{M::Steps, true, true, true, V::Bind, true};
 // As allSteps without the HTML-page step.
 inline constexpr FailureShape noPageTest{M::Steps, true, true, true, V::Plain, false};
+// Every step but the session's: the site's own content (the halls), whose 401 says nothing of
+// the player's session.
+inline constexpr FailureShape contentSteps{M::Steps, true, false, true, V::Plain, true};
 // Time-out text and refusal only: a 401 is not a session end here.
 inline constexpr FailureShape timeOutOrRefusalOnly{M::Steps, true, false, true, V::Plain, false};
 // The log-in: time-out text, and a refusal becomes LoginFailedException.

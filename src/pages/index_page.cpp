@@ -5,7 +5,10 @@
 #include "engine/after_paint.h"
 #include "flows/failure_handler.h"
 #include "flows/lobby.h"
+#include "flows/part_load.h"
 #include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
 #include "kit/solid_bar.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
@@ -72,7 +75,12 @@ IndexPage::IndexPage(Look look, int initialTab, QWidget* parent)
       look_(std::move(look)),
       selected_(initialTab),
       strip_(look_.strip ? new TabStrip(this) : new QWidget(this)),
-      stage_(new QWidget(this))
+      stage_(new QWidget(this)),
+      hallsLoad_(new kit::PartLoad(this, kit::variant(kit::layoutKit().styles().page,
+                                                       [](kit::PageStyle& s) {
+                                                           s.stateText.color = originStyles().lobby.failedText;
+                                                       }),
+                                   [this] { kit::detach(start(), "loading the lobby's halls"); }))
 {
     const auto& lb = originStyles().lobby;
     if (!look_.hallOf)
@@ -89,6 +97,9 @@ IndexPage::IndexPage(Look look, int initialTab, QWidget* parent)
     column->addWidget(strip_);
     auto* stack = new QVBoxLayout(stage_);
     stack->setContentsMargins(0, 0, 0, 0);
+    // Shown only while there are no pages: after them in the stage, whatever pages come later.
+    hallsLoad_->failure()->setParent(stage_);
+    stack->addWidget(hallsLoad_->failure());
     column->addWidget(stage_, 1);
     // Asked for once the lobby is on screen: sending the requests, and taking an answer that
     // comes back quickly, held up the first frame of the home page.
@@ -102,6 +113,12 @@ QCoro::Task<void> IndexPage::start()
     const auto halls = co_await kit::guarded(this, kit::lobby::halls());
     if (halls.dropped)
         co_return;
+    if (halls.error) {
+        hallsLoad_->failed(halls.error);
+        emit loaded();
+        co_return;
+    }
+    hallsLoad_->answered();
     // The hall game list is asked for as the site expects, but its answer is not used: a failure
     // of it must not keep the halls from showing.
     const auto makers = co_await kit::guarded(this, kit::lobby::makers());

@@ -1,8 +1,11 @@
 #pragma once
 // The default layout's lobby: a strip of hall tabs over the hall's category page. It asks for the
-// site's halls once, then (the hall game list asked for too, its answer unused and a failure of
-// it ignored) for the site floats, and makes one tab and one page for each hall the layout
-// knows, in the site's order; the other halls are left out. Every page but the recent games'
+// site's halls, then (the hall game list asked for too, its answer unused and a failure of it
+// ignored) for the site floats, and makes one tab and one page for each hall the layout knows,
+// in the site's order; the other halls are left out. Halls that could not be asked for (the site
+// away) leave the failure with its retry in the pages' place, and are asked for again when the
+// lobby is shown again or the push channel connects again (kit::PartLoad): a home page opened
+// while the site was away is never left empty. Every page but the recent games'
 // gets the one list of site floats. A hall's page is made when its tab is first chosen; only the
 // chosen page shows, and the others keep their state.
 //
@@ -28,6 +31,9 @@
 
 class QLabel;
 class TopTabsItem;
+namespace kit {
+class PartLoad;
+}
 
 class IndexPage : public QWidget {
     Q_OBJECT
@@ -55,6 +61,8 @@ public:
     QList<TopTabsItem*> tabs() const { return tabs_; }
     QWidget* tabStrip() const { return strip_; }
     bool started() const { return started_; }
+    // The halls' load, and its failure in the pages' place.
+    kit::PartLoad* hallsLoad() const { return hallsLoad_; }
 
     // A tap on tab `position`.
     void selectTab(int position);
@@ -63,7 +71,7 @@ public:
     void rebuild();
 
 signals:
-    // The start sequence has ended (with or without halls).
+    // The start sequence has ended (with or without halls), also each time it is asked again.
     void loaded();
 
 protected:
@@ -99,6 +107,7 @@ private:
     QWidget* strip_;
     QList<TopTabsItem*> tabs_;
     QWidget* stage_;
+    kit::PartLoad* hallsLoad_;
 };
 
 // The shell's gift, deposit and chat tabs: pages the shell can rebuild, with nothing of their own.

@@ -3,6 +3,8 @@
 // numbering, the side buttons, the grid's columns, twinkles and lost picture, and the hall tabs.
 
 #include "engine/assets.h"
+#include "flows/part_load.h"
+#include "kit/page_scaffold.h"
 #include "kit/widgets/outlined_text.h"
 #include "malaysia_app/lobby/catagory_tab_bar.h"
 #include "malaysia_app/lobby/game_views.h"
@@ -17,6 +19,7 @@
 #include "support/app_fixture.h"
 #include "support/client_requests.h"
 
+#include <QAbstractButton>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QPainter>
@@ -186,6 +189,38 @@ private slots:
         QVERIFY(!slot->searchButton()->isVisibleTo(slot));
         QVERIFY(slot->bulletinButton()->isVisibleTo(slot));
         QVERIFY(slot->moreButton()->isVisibleTo(slot));
+    }
+
+    // Fault: halls that could not be asked for left an empty bar and an empty lobby for the home
+    // page's life. The failure stands where the games go, with its retry, beside the side
+    // panel, whose buttons stay within reach; the retry brings the halls and the first hall's
+    // platforms.
+    void aFailedHallListShowsItsFailureWhereTheGamesGo()
+    {
+        f->site.answer("/Game/hallList", Reply::json("down", 500));
+        MyIndexPage* lobby = openLobby();
+        QSignalSpy loaded(lobby, &MyIndexPage::hallsLoaded);
+        QVERIFY(loaded.wait(test_support::kPatientMs));
+        QVERIFY(lobby->tabBar()->halls().isEmpty());
+        kit::PageScaffold* failure = lobby->hallsLoad()->failure();
+        QVERIFY(failure->isVisibleTo(lobby));
+        QCOMPARE(failure->state(), kit::PageScaffold::State::Failed);
+        QVERIFY(failure->retryButton()->isVisibleTo(lobby));
+        QCOMPARE(failure->geometry(), QRect(myStyles().lobby.side.width, lobby->tabBar()->height(),
+                                            lobby->width() - myStyles().lobby.side.width, lobby->slotPage()->height()));
+        MySlotPage* slot = lobby->slotPage();
+        for (QWidget* button : {slot->bulletinButton(), static_cast<QWidget*>(slot->moreButton())}) {
+            QVERIFY(button->isVisibleTo(lobby));
+            QVERIFY(!failure->geometry().intersects(QRect(button->mapTo(lobby, QPoint()), button->size())));
+        }
+
+        LobbySite site(f->site, halls({4, 2}));
+        QSignalSpy shown(lobby, &MyIndexPage::platformsShown);
+        QTest::mouseClick(failure->retryButton(), Qt::LeftButton);
+        QVERIFY(shown.wait(test_support::kPatientMs));
+        QCOMPARE(lobby->tabBar()->halls().size(), 2);
+        QCOMPARE(lobby->hallId(), 4);
+        QVERIFY(!failure->isVisibleTo(lobby));
     }
 
     // The player taps hall 6 while hall 4's answer is on its way: hall 4's answer, arriving

@@ -2,6 +2,7 @@
 // body in key order) and what it makes of the replies that matter, including the refusals that
 // must never count as done.
 
+#include "engine/localization.h"
 #include "model/record_locale.h"
 #include "networking/http_connect.h"
 #include "support/await_task.h"
@@ -343,6 +344,18 @@ void TstHttpConnect::readsTheReply_data()
     QTest::newRow("red packet granted") << "rpapply" << R::json(R"({"code":0,"message":"You got 8.88"})") << "ok:You got 8.88";
     QTest::newRow("halls refused") << "hallList" << R::json(R"({"code":1,"message":"x","data":[{"id":1}]})") << "ok:0";
     QTest::newRow("halls time out") << "hallList" << R::stalled() << "ok:0";
+    // Fault: the lobby could not tell halls it could not ask for from none, and stood empty for
+    // good. Its own ask fails when the site cannot be asked; a refusal is still no halls.
+    QTest::newRow("lobby halls") << "lobbyHalls" << R::json(R"({"code":0,"data":[{"id":1},{"id":10}]})") << "ok:2";
+    QTest::newRow("lobby halls refused") << "lobbyHalls" << R::json(R"({"code":1,"message":"x","data":[{"id":1}]})")
+                                         << "ok:0";
+    QTest::newRow("lobby halls without data") << "lobbyHalls" << R::json(R"({"code":0,"data":null})") << "ok:0";
+    QTest::newRow("lobby halls time out") << "lobbyHalls" << R::stalled() << "plain:" + i18n("timeOutError");
+    QTest::newRow("lobby halls server error") << "lobbyHalls" << R::json(R"({"code":5,"message":"Down"})", 500)
+                                              << "plain:Down";
+    QTest::newRow("lobby halls unreadable") << "lobbyHalls" << R::json(R"({"code":0,"data":{"id":1}})") << "plain~";
+    QTest::newRow("lobby halls 401 is no session end")
+        << "lobbyHalls" << R::json(R"({"code":7,"message":"Nope"})", 401) << "plain:Nope";
     QTest::newRow("unread refused") << "unreadCount" << R::json(R"({"code":5,"data":3})") << "ok:0";
     QTest::newRow("unread") << "unreadCount" << R::json(R"({"code":0,"data":3})") << "ok:3";
     QTest::newRow("version file missing") << "appVersion" << R::text("text/html", "<!DOCTYPE html>", 404) << "ok:null";
@@ -385,6 +398,8 @@ void TstHttpConnect::readsTheReply()
         outcome = outcomeOf(api().rpapply("demo", "7"), optionalText);
     else if (operation == QLatin1String("hallList"))
         outcome = outcomeOf(api().hallList(), count);
+    else if (operation == QLatin1String("lobbyHalls"))
+        outcome = outcomeOf(api().lobbyHalls(), count);
     else if (operation == QLatin1String("unreadCount"))
         outcome = outcomeOf(api().unreadCount(), [](qint64 v) { return QString::number(v); });
     else if (operation == QLatin1String("appVersion"))

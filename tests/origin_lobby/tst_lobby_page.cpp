@@ -6,6 +6,7 @@
 #include "component/expandable_grid_view.h"
 #include "component/provider_menus.h"
 #include "component/sitefloat_widget.h"
+#include "flows/part_load.h"
 #include "kit/page_scaffold.h"
 #include "lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
@@ -117,12 +118,30 @@ private slots:
         QCOMPARE(f->site.paths().indexOf("/Game/hallList") < f->site.paths().indexOf("/Site/floatList"), true);
     }
 
-    void aFailedHallListLeavesThePlainArea()
+    // Fault: a failed hall list left the plain area alone, with no word of the failure and no
+    // way to ask again. The failure stands in the pages' place with its retry, which brings the
+    // halls once the site answers.
+    void aFailedHallListShowsItsFailureInThePagesPlace()
     {
         f->site.answer("/Game/hallList", Reply::json("down", 500));
         IndexPage* lobby = openLobby();
         QVERIFY(lobby->pages().isEmpty());
         QVERIFY(lobby->tabs().isEmpty());
+        kit::PageScaffold* failure = lobby->hallsLoad()->failure();
+        QVERIFY(failure->isVisibleTo(lobby));
+        QCOMPARE(failure->state(), kit::PageScaffold::State::Failed);
+        QVERIFY(!failure->stateText().isEmpty());
+        QVERIFY(failure->retryButton()->isVisibleTo(lobby));
+        // The whole area under the tabs.
+        QCOMPARE(failure->mapTo(lobby, QPoint(0, failure->height() - 1)).y(), lobby->rect().bottom());
+
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1, 9})));
+        QSignalSpy loaded(lobby, &IndexPage::loaded);
+        QTest::mouseClick(failure->retryButton(), Qt::LeftButton);
+        QVERIFY(loaded.wait(test_support::kPatientMs));
+        QCOMPARE(codes(lobby), (QStringList{"slot", "fish"}));
+        QVERIFY(lobby->pages().first()->isVisibleTo(lobby));
+        QVERIFY(!failure->isVisibleTo(lobby));
     }
 
     void tabsSwitchPagesThatKeepTheirState()

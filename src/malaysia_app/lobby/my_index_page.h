@@ -4,6 +4,10 @@
 // asks for its platforms and shows them, and the hall, when they come. An answer for a hall the
 // player has left since is dropped, and a failed request leaves the hall and the platforms shown
 // as they were.
+//
+// Halls that could not be asked for (the site away) leave the failure with its retry where the
+// games go, beside the side panel, and are asked for again when the lobby is shown again or the
+// push channel connects again (kit::PartLoad).
 
 #include "kit/guarded.h"
 #include "model/game_catagory.h"
@@ -14,6 +18,9 @@
 
 class CatagoryTabBar;
 class MySlotPage;
+namespace kit {
+class PartLoad;
+}
 
 class MyIndexPage : public QWidget {
     Q_OBJECT
@@ -27,12 +34,15 @@ public:
     const QList<GameCatagory>& platforms() const { return platforms_; }
     CatagoryTabBar* tabBar() const { return tabBar_; }
     MySlotPage* slotPage() const { return slotPage_; }
+    // The halls' load, and its failure where the games go.
+    kit::PartLoad* hallsLoad() const { return hallsLoad_; }
 
     // A hall chosen in the tab bar.
     void chooseHall(qint64 hallId);
 
 signals:
-    // The halls have been looked at (an empty list when there are none or the request failed).
+    // The halls have been looked at (an empty list when there are none or the request failed),
+    // also each time they are asked for again.
     void hallsLoaded();
     // A hall's platforms are shown.
     void platformsShown(qint64 hallId);
@@ -41,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeChildren();
     QCoro::Task<void> loadHalls();
     QCoro::Task<void> loadPlatforms(qint64 hallId);
 
@@ -49,6 +60,7 @@ private:
     QList<GameCatagory> platforms_;
     CatagoryTabBar* tabBar_;
     MySlotPage* slotPage_;
+    kit::PartLoad* hallsLoad_;
     // The latest hall choice: the answer of an earlier one is not shown.
     kit::Purpose hallPlatforms_{this};
 };
