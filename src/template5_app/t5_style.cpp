@@ -134,7 +134,8 @@ void setShell(T5StyleSet& s)
                    .titleSize = 12,
                    .titleFamily = "AllertaStencil",
                    .titleColor = c(tp::white),
-                   .pressShade = c(tp::pressVeil)};
+                   .pressShade = c(tp::pressVeil),
+                   .retryPadding = QMargins(16, 4, 16, 4)};
 
     s.drawer = {.wideAbove = 800,
                 .wideWidth = 600,

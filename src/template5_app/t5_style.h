@@ -143,6 +143,9 @@ struct T5StyleSet : OriginStyleSet {
         const char* titleFamily = "";
         QColor titleColor;
         QColor pressShade;
+        // The retry of a bar whose entries could not be asked for, smaller than a page's: it
+        // fits the bar under two lines of words in the titles' size.
+        QMargins retryPadding;
     };
     BottomBarStyle bottomBar;
 

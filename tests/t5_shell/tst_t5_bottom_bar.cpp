@@ -1,9 +1,13 @@
 // The template-5 bottom bar against a scripted site: the entries the site's answer makes (in its
 // order, with its titles and pictures; unknown ids left out), the bar without height when there
-// is nothing to show, what a tap does logged in and logged out, and the home page's refresh
-// after the wallet page closes.
+// is nothing to show, the bar kept with its retry when the site could not be asked, what a tap
+// does logged in and logged out, and the home page's refresh after the wallet page closes.
 
 #include "engine/network_image.h"
+#include "flows/part_load.h"
+#include "kit/page_scaffold.h"
+#include "networking/http_connect.h"
+#include "support/free_port.h"
 #include "template5_app/components/home/t5_bottom_navigation_bar.h"
 #include "t5_shell_fixture.h"
 
@@ -92,25 +96,71 @@ private slots:
         QTest::addColumn<test_support::Reply>("reply");
         QTest::newRow("empty list") << ok(QJsonArray{});
         QTest::newRow("only unknown ids") << ok(QJsonArray{entry(18, "X"), entry(-1, "Y")});
-        QTest::newRow("server error") << test_support::Reply::json("oops", 500);
         QTest::newRow("malformed") << test_support::Reply::json(R"({"code":0,"data":{"id":1}})");
-        QTest::newRow("no answer") << test_support::Reply::stalled();
     }
     void nothingToShowLeavesNoBar()
     {
         QFETCH(test_support::Reply, reply);
         app().site.answer("/Site/tabBar", reply);
-        // The bar asks as the page starts, beside the page's other loads: a give-up they could
-        // meet only while the process stood still that long.
-        if (reply.delivery == test_support::Reply::Delivery::Stall)
-            app().timeOutSoon(std::chrono::seconds(1));
         T5HomePage* home = t5->openHome();
         T5BottomNavigationBar* bar = barOf(home);
         QVERIFY(bar);
         QVERIFY(bar->items().isEmpty());
         QCOMPARE(bar->height(), 0);
+        QVERIFY(!bar->entriesLoad()->failure()->isVisibleTo(bar));
         // Nothing told.
         QCOMPARE(app().nav->depth(), 1);
+    }
+
+    // Fault: a bar whose entries could not be asked for had no height and was never asked for
+    // again: a home page opened while the site was away had no bottom bar until a restart. It
+    // keeps its place with the failure and its retry, which brings the entries once the site
+    // answers again.
+    void aFailedAskKeepsTheBarWithItsRetry_data()
+    {
+        QTest::addColumn<test_support::Reply>("reply");
+        QTest::addColumn<bool>("away");
+        QTest::newRow("server error") << test_support::Reply::json("oops", 500) << false;
+        QTest::newRow("no answer") << test_support::Reply::stalled() << false;
+        QTest::newRow("the site away") << ok(QJsonArray{}) << true;
+    }
+    void aFailedAskKeepsTheBarWithItsRetry()
+    {
+        QFETCH(test_support::Reply, reply);
+        QFETCH(bool, away);
+        app().site.answer("/Site/tabBar", reply);
+        const bool stalls = reply.delivery == test_support::Reply::Delivery::Stall;
+        // The bar asks as the page starts, beside the page's other loads: a give-up they could
+        // meet only while the process stood still that long.
+        if (stalls)
+            app().timeOutSoon(std::chrono::seconds(1));
+        if (away)
+            HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(test_support::freePort())));
+        T5HomePage* home = t5->openHome();
+        T5BottomNavigationBar* bar = barOf(home);
+        QVERIFY(bar);
+        QVERIFY(bar->items().isEmpty());
+        QCOMPARE(bar->height(), 75);
+        kit::PageScaffold* failure = bar->entriesLoad()->failure();
+        QVERIFY(failure->isVisibleTo(bar));
+        QCOMPARE(failure->geometry(), bar->rect());
+        QCOMPARE(failure->state(), kit::PageScaffold::State::Failed);
+        QVERIFY(!failure->stateText().isEmpty());
+        QVERIFY(failure->retryButton()->isVisibleTo(bar));
+        // Nothing told in a box.
+        QCOMPARE(app().nav->depth(), 1);
+
+        if (stalls)
+            app().timeOutLate();
+        if (away)
+            HttpConnect::instance().setBaseUrl(app().site.baseUrl());
+        app().site.answer("/Site/tabBar", ok(QJsonArray{entry(14, "Home"), entry(7, "Service")}));
+        QTest::mouseClick(failure->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(bar->items().size(), 2);
+        QVERIFY(!failure->isVisibleTo(bar));
+        QCOMPARE(bar->height(), 75);
+        QTRY_COMPARE(bar->geometry().bottom(), home->rect().bottom());
+        QVERIFY(bar->button(1)->isVisibleTo(bar));
     }
 
     void aTapLoggedOut_data()

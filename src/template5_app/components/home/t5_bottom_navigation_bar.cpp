@@ -5,8 +5,11 @@
 #include "engine/navigator.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
+#include "flows/part_load.h"
 #include "flows/site.h"
 #include "kit/guarded.h"
+#include "kit/layout_kit.h"
+#include "kit/page_scaffold.h"
 #include "services/auth_manager.h"
 #include "services/session_flow.h"
 #include "template5_app/page/t5_home_page.h"
@@ -100,7 +103,19 @@ private:
 };
 
 T5BottomNavigationBar::T5BottomNavigationBar(std::function<void()> onRefresh, QWidget* parent)
-    : QWidget(parent), onRefresh_(std::move(onRefresh))
+    : QWidget(parent),
+      onRefresh_(std::move(onRefresh)),
+      entriesLoad_(new kit::PartLoad(this,
+                                     kit::variant(kit::layoutKit().styles().page,
+                                                  [](kit::PageStyle& s) {
+                                                      // In the titles' look, on the bar's ground.
+                                                      const auto& bb = t5Styles().bottomBar;
+                                                      s.stateText.color = bb.titleColor;
+                                                      s.stateText.fontSize = bb.titleSize;
+                                                      s.retry.text.fontSize = bb.titleSize;
+                                                      s.retry.padding = bb.retryPadding;
+                                                  }),
+                                     [this] { kit::detach(get(), "tab bar"); }))
 {
     const auto page = [this](Page which, bool refreshAfter = false) {
         return [this, which, refreshAfter] { openPage(int(which), refreshAfter); };
@@ -159,10 +174,14 @@ QAbstractButton* T5BottomNavigationBar::button(int index) const
 
 QCoro::Task<void> T5BottomNavigationBar::get()
 {
-    // No answer, a malformed one or a failure: the bar stays without height, and says nothing.
+    // An empty answer or a malformed one: the bar stays without height, and says nothing.
     const auto answer = co_await kit::guarded(this, kit::site::tabBar());
     if (answer.dropped)
         co_return;
+    if (answer.error)
+        entriesLoad_->failed(answer.error);
+    else
+        entriesLoad_->answered();
     if (answer.value && *answer.value) {
         for (const TabBarData& entry : **answer.value) {
             // An id past the range of int must not wrap onto a built-in one.
@@ -177,10 +196,10 @@ QCoro::Task<void> T5BottomNavigationBar::get()
             button->show();
             buttons_.append(button);
         }
-        layoutItems();
-        updateGeometry();
-        update();
     }
+    layoutItems();
+    updateGeometry();
+    update();
     emit loaded();
 }
 
@@ -220,7 +239,7 @@ void T5BottomNavigationBar::openPage(int which, bool refreshAfter)
 
 QSize T5BottomNavigationBar::sizeHint() const
 {
-    return QSize(0, items_.isEmpty() ? 0 : t5Styles().bottomBar.height);
+    return QSize(0, items_.isEmpty() && !entriesLoad_->hasFailed() ? 0 : t5Styles().bottomBar.height);
 }
 
 void T5BottomNavigationBar::resizeEvent(QResizeEvent*)
@@ -230,6 +249,7 @@ void T5BottomNavigationBar::resizeEvent(QResizeEvent*)
 
 void T5BottomNavigationBar::layoutItems()
 {
+    entriesLoad_->failure()->setGeometry(rect());
     if (buttons_.isEmpty())
         return;
     // Side by side, equal widths; what is left of the division goes to the last.
@@ -241,7 +261,7 @@ void T5BottomNavigationBar::layoutItems()
 
 void T5BottomNavigationBar::paintEvent(QPaintEvent*)
 {
-    if (items_.isEmpty())
+    if (items_.isEmpty() && !entriesLoad_->hasFailed())
         return;
     QPainter(this).fillRect(rect(), T5ThemeManager::instance().navigationColor().brush(QRectF(rect())));
 }

@@ -3,8 +3,11 @@
 // ("/Site/tabBar"), each entry of the answer, in its order, is one of the client's eighteen
 // built-in actions (by its id) shown with the site's title and picture. An entry whose action
 // needs a session asks a logged-out player to log in instead. No entry is ever marked as chosen.
-// While the site has given no entry (no answer, a failure, an empty list) the bar has no height.
-// An entry whose id names no built-in action is left out: it could do nothing.
+// While the site has given no entry (an empty list, none it can read) the bar has no height.
+// An entry whose id names no built-in action is left out: it could do nothing. Entries that could
+// not be asked for (the site away, a time-out, a server error) leave the bar in its place with the
+// failure and its retry, and are asked for again when the bar is shown again or the push channel
+// connects again (kit::PartLoad): the bar never goes missing for the home page's life.
 //
 // The pages of the actions come from the template-5 routes (t5_routes::makePage): one not there
 // yet makes its entry do nothing. The forms and the contacts sheet are the home page's parts.
@@ -21,6 +24,9 @@
 #include <optional>
 
 class QAbstractButton;
+namespace kit {
+class PartLoad;
+}
 
 class T5BottomNavigationBar : public QWidget {
     Q_OBJECT
@@ -45,6 +51,8 @@ public:
     // The entries shown, in the site's order.
     const QList<Item>& items() const { return items_; }
     QAbstractButton* button(int index) const;
+    // The entries' load, and its failure in the bar's place.
+    kit::PartLoad* entriesLoad() const { return entriesLoad_; }
 
     // A tap on the entry at `index`.
     void tap(int index);
@@ -53,7 +61,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    // The site's answer has been taken (shown, or left the bar empty).
+    // The site's answer has been taken (shown, or left the bar empty), or the asking failed;
+    // each time it is asked again too.
     void loaded();
 
 protected:
@@ -70,4 +79,5 @@ private:
     QList<Item> table_;
     QList<Item> items_;
     QList<ItemButton*> buttons_;
+    kit::PartLoad* entriesLoad_;
 };
