@@ -6,8 +6,10 @@
 #include "services/game_manager.h"
 #include "services/session_flow.h"
 #include "util/failure_text.h"
+#include "util/route_util.h"
 #include "util/settled_task.h"
 
+#include <QList>
 #include <QPointer>
 
 namespace kit {
@@ -35,7 +37,29 @@ engine::Route* handleFailure(QWidget* context, std::exception_ptr error)
 {
     if (isSessionExpiry(error))
         return sessionEnded(context);
-    return layoutKit().message(context, failure_text::of(error));
+    return showFailureText(context, failure_text::of(error));
+}
+
+engine::Route* showFailureText(QWidget* context, const QString& text)
+{
+    struct Told {
+        QPointer<engine::Route> screen;
+        QString text;
+        QPointer<engine::Route> box;
+    };
+    static QList<Told> told;
+    told.removeIf([](const Told& t) { return !t.screen || !t.box || !t.box->isActive(); });
+    // A context outside any screen (the navigator of a screen that has gone) is always told.
+    engine::Route* screen = route_util::routeOf(context);
+    if (screen) {
+        for (const Told& t : std::as_const(told))
+            if (t.screen == screen && t.text == text)
+                return t.box;
+    }
+    engine::Route* box = layoutKit().message(context, text);
+    if (screen && box)
+        told.append({screen, text, box});
+    return box;
 }
 
 namespace {

@@ -23,6 +23,12 @@ namespace kit {
 // Shows `error` over `context` as above; the box's handle, or nullptr when there is no navigator.
 engine::Route* handleFailure(QWidget* context, std::exception_ptr error);
 
+// Shows the words of a failure in the layout's message box over `context`. The loads a screen
+// runs side by side (a withdrawal's set-up and its banks) meet the same failure together (the
+// site away): while the box of one is up over that screen, the same words again add nothing, and
+// the handle of the box that is up is given instead.
+engine::Route* showFailureText(QWidget* context, const QString& text);
+
 // The server no longer accepts the session: log out, then the session-expired box over `context`
 // (the box already up, when another request met the expiry first and its box is still open).
 engine::Route* sessionEnded(QWidget* context);

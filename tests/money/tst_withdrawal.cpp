@@ -10,6 +10,7 @@
 #include "engine/localization.h"
 #include "flows/add_bank_card.h"
 #include "kit/form_field.h"
+#include "util/used_exception.h"
 #include "malaysia_app/widget/dialog_bunny_girl.h"
 #include "networking/http_connect.h"
 #include "support/either_layout.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using test_support::layoutRows;
@@ -53,6 +56,40 @@ public:
         T5ThemeManager::instance().clearForTesting();
         WithdrawPointsPage* page = origin_->open(new T5WithdrawPointsPage);
         return QTest::qWaitFor([page] { return page->cards()->count() > 0; }, 5000) ? page : nullptr;
+    }
+
+    // Makes the form, lets `watch` see it before anything it asked for can have answered, then
+    // opens it.
+    kit::WithdrawView* openWatched(const std::function<void(kit::WithdrawView*)>& watch)
+    {
+        if (my_) {
+            auto* dialog = new ReportDialog(report_tab::withdrawal);
+            auto* view = qobject_cast<kit::WithdrawView*>(dialog->tabView());
+            if (view)
+                watch(view);
+            MyDialog::square(dialog, my_->nav.get());
+            return view;
+        }
+        WithdrawPointsPage* page = nullptr;
+        if (t5_) {
+            kit_tests::useLayout(AppVersion::t5);
+            T5ThemeManager::instance().clearForTesting();
+            page = new T5WithdrawPointsPage;
+        } else {
+            page = new WithdrawPointsPage;
+        }
+        watch(page);
+        return origin_->open(page);
+    }
+
+    // The texts of the message boxes on the stack, bottom up.
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const engine::Route* route : nav()->routes())
+            if (const std::optional<kit_tests::Box> box = kit_tests::boxOf(route))
+                texts.append(box->text);
+        return texts;
     }
 
     // Chooses the bound card at `index`: the tab's chooser, the page's card tapped.
@@ -326,6 +363,30 @@ private slots:
         view->submit();
         QVERIFY(settled.wait());
         QCOMPARE(s.site().count("/Withdrawal/apply"), 2);
+    }
+
+    // Fault: with the site away the withdrawal screen raised two failure boxes, one over the
+    // other: its set-up and the add-bank card's banks load side by side, and each told the same
+    // failure. The screen tells it once.
+    void theSiteAwayIsToldOnce_data()
+    {
+        layoutRows();
+        QTest::newRow("t5") << QStringLiteral("t5");
+    }
+    void theSiteAwayIsToldOnce()
+    {
+        QFETCH(QString, layout);
+        WithdrawalScreen s(layout);
+        s.site().close();
+        std::unique_ptr<QSignalSpy> setUp;
+        std::unique_ptr<QSignalSpy> banks;
+        kit::WithdrawView* view = s.openWatched([&](kit::WithdrawView* made) {
+            setUp = std::make_unique<QSignalSpy>(made, &kit::WithdrawView::bindSettled);
+            banks = std::make_unique<QSignalSpy>(s.addBank(made), &kit::AddBankCard::banksSettled);
+        });
+        QVERIFY(view && setUp && banks);
+        QTRY_VERIFY_WITH_TIMEOUT(setUp->count() == 1 && banks->count() == 1, test_support::kPatientMs);
+        QCOMPARE(s.boxes(), QStringList{PlainException(i18n("transportRefused")).text()});
     }
 };
 

@@ -99,7 +99,8 @@ QCoro::Task<BindLoad> loadWithdrawal(QWidget* owner, WithdrawForm& form)
     case BindFailure::Kind::notBound:
         co_return BindLoad{.notBound = failure.text};
     case BindFailure::Kind::other:
-        layoutKit().message(owner, failure.text);
+        // Beside the banks' load of the add-bank card, which may meet the same failure.
+        showFailureText(owner, failure.text);
         break;
     }
     co_return BindLoad{};
