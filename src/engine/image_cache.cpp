@@ -2,6 +2,7 @@
 
 #include "engine/image_decode.h"
 #include "engine/image_index.h"
+#include "engine/picture_end.h"
 #include "platform/processors.h"
 #include "platform/registry.h"
 
@@ -221,8 +222,6 @@ void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetc
     reply->deleteLater();
     t->reply = nullptr;
     if (result.error.isEmpty()) {
-        // Checked to be a picture before it is kept: an HTML error page or a cut-off body
-        // never enters the cache.
         DecodeJob job;
         if (t->file) {
             t->file->close();
@@ -230,14 +229,33 @@ void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetc
         } else {
             job.bytes = std::move(t->memory);
         }
-        result.image = decodeNow(job);
-        if (result.image.isNull()) {
-            result.error = QStringLiteral("the reply is not an image");
-        } else if (t->file && !fetch->keepAs.isEmpty() && fetch->store.load()) {
-            QFile::remove(fetch->keepAs);
-            if (QFile::rename(job.path, fetch->keepAs)) {
-                result.file = fetch->keepAs;
-                result.size = t->received;
+        // Without a declared length a body cut short (its connection closed early, a chunked
+        // body ended early by a proxy that lost the rest) ends like a whole one: the picture's
+        // own end tells.
+        PictureEnd end = PictureEnd::whole;
+        if (!length.isValid()) {
+            QByteArray body = job.bytes;
+            QFile written(job.path);
+            if (t->file && written.open(QIODevice::ReadOnly))
+                body = written.readAll();
+            end = pictureEnd(body);
+        }
+        // Checked to be a picture before it is kept: an HTML error page or a cut-off body
+        // never enters the cache, and a cut one is not drawn from its first part either.
+        if (end == PictureEnd::cut) {
+            result.error = QStringLiteral("incomplete download");
+        } else {
+            result.image = decodeNow(job);
+            if (result.image.isNull()) {
+                result.error = QStringLiteral("the reply is not an image");
+            } else if (end == PictureEnd::whole && t->file && !fetch->keepAs.isEmpty() && fetch->store.load()) {
+                // A picture of a format whose end cannot be told is drawn, but kept only when
+                // its length was declared.
+                QFile::remove(fetch->keepAs);
+                if (QFile::rename(job.path, fetch->keepAs)) {
+                    result.file = fetch->keepAs;
+                    result.size = t->received;
+                }
             }
         }
     }

@@ -6,8 +6,9 @@
 // (image_index.h) over a single connection that the platform's SQLite service opens. At most
 // maxFiles files are kept (the least recently used goes first) and none longer than maxAge after
 // it was downloaded. A download is written to a temporary file and kept only when it decodes as an
-// image, so an HTML error page or a cut-off body never enters the cache. One download runs per
-// URL at a time; every view asking for that URL meanwhile waits for the same one.
+// image and all of it came (the length it declared, or the end its format marks: picture_end.h),
+// so an HTML error page or a cut-off body never enters the cache. One download runs per URL at a
+// time; every view asking for that URL meanwhile waits for the same one.
 //
 // The in-memory copy of the index answers lookups without touching the database. What changes in
 // it (pictures kept or dropped, marks of use) is written back in one transaction once the cache

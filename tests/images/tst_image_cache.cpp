@@ -1,6 +1,6 @@
 // The network image cache against a local HTTP server: the file cap and its eviction order,
-// the age limit, one download per address, what is never kept, damaged files, the sweep at
-// start and a restart. Also the network image view's fits and error states.
+// the age limit, one download per address, what is never kept (a cut body among them), damaged
+// files, the sweep at start and a restart. Also the network image view's fits and error states.
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
@@ -417,6 +417,51 @@ private slots:
         QVERIFY(!result.ok());
         QCOMPARE(cache.fileCount(), 0);
         QVERIFY(filesOnDisk().isEmpty());
+    }
+
+    // Fault: a reply without a declared length that was cut short (its connection closed early,
+    // or its chunked body ended early, as a proxy that lost the rest ends it) ended like a whole
+    // one, and the decoders drew the picture from what had come: a JPEG was shown and kept half
+    // grey, a GIF without its end. Only a body whose format's end came is kept; a whole one still
+    // is.
+    void aBodyCutWithoutADeclaredLengthIsNotKept_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<qsizetype>("sent");  // -1: all of it
+        QTest::addColumn<bool>("chunked");
+        // Large enough that half of it is past its header: the decoder then fills in the rest.
+        const QByteArray jpeg = test_support::imageBytes(QImage::fromData(jpegBytes()).scaled(200, 200), "JPEG", 90);
+        const QByteArray png = test_support::imageBytes(QImage::fromData(jpeg));
+        const QByteArray gif = test_support::onePixelGif();
+        for (const bool chunked : {false, true}) {
+            const char* how = chunked ? "chunked" : "closed";
+            QTest::addRow("JPEG, half, %s", how) << QByteArray("image/jpeg") << jpeg << jpeg.size() / 2 << chunked;
+            QTest::addRow("GIF, without its trailer, %s", how) << QByteArray("image/gif") << gif << gif.size() - 1 << chunked;
+            QTest::addRow("JPEG, whole, %s", how) << QByteArray("image/jpeg") << jpeg << qsizetype(-1) << chunked;
+            QTest::addRow("PNG, whole, %s", how) << QByteArray("image/png") << png << qsizetype(-1) << chunked;
+            QTest::addRow("GIF, whole, %s", how) << QByteArray("image/gif") << gif << qsizetype(-1) << chunked;
+        }
+    }
+    void aBodyCutWithoutADeclaredLengthIsNotKept()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, picture);
+        QFETCH(qsizetype, sent);
+        QFETCH(bool, chunked);
+        const bool cut = sent >= 0;
+        test_support::ScriptedSite raw;
+        test_support::Reply reply = chunked ? test_support::Reply::chunked(type, picture, sent)
+                                            : test_support::Reply::unsized(cut ? picture.left(sent) : picture);
+        reply.contentType = type;
+        raw.fallback = reply;
+        ImageCache cache(options());
+        const ImageResult result = fetch(cache, QUrl(raw.origin() + QStringLiteral("/picture")));
+        QVERIFY2(result.ok() == !cut, qPrintable(result.error));
+        QCOMPARE(cache.fileCount(), cut ? 0 : 1);
+        QCOMPARE(filesOnDisk().size(), cut ? 0 : 1);
+        if (!cut)
+            QVERIFY(QFile::exists(result.file));
     }
 
     // Fault: nothing bounded a picture's download but silence: a reply that never ended was

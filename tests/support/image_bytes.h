@@ -28,4 +28,17 @@ inline QByteArray plainPng(QSize size, QColor color)
     return imageBytes(image);
 }
 
+// A GIF file of one pixel: the client can read GIF, but Qt writes none.
+inline QByteArray onePixelGif()
+{
+    static const unsigned char bytes[] = {
+        'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,  // header, screen
+        0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF,                                      // colour table
+        0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00,                          // control extension
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,              // image descriptor
+        0x02, 0x02, 0x44, 0x01, 0x00,                                            // its data
+        0x3B};                                                                   // trailer
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 }  // namespace test_support

@@ -74,6 +74,14 @@ Reply Reply::unsized(QByteArray body)
     return reply;
 }
 
+Reply Reply::chunked(QByteArray contentType, QByteArray body, qsizetype sentBytes)
+{
+    Reply reply = text(std::move(contentType), std::move(body), 200);
+    reply.delivery = Delivery::Chunked;
+    reply.sentBytes = sentBytes < 0 ? reply.body.size() : sentBytes;
+    return reply;
+}
+
 Reply Reply::endless(QByteArray contentType, QByteArray body, qsizetype bytes, std::chrono::milliseconds every)
 {
     Reply reply = text(std::move(contentType), std::move(body), 200);
@@ -138,6 +146,8 @@ QByteArray head(const Reply& reply)
         out += name + ": " + value + "\r\n";
     if (reply.delivery == Reply::Delivery::Unsized || reply.delivery == Reply::Delivery::Endless)
         return out + "Connection: close\r\n\r\n";
+    if (reply.delivery == Reply::Delivery::Chunked)
+        return out + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: keep-alive\r\n\r\n";
     return out;
@@ -273,6 +283,18 @@ void ScriptedSite::deliver(QTcpSocket* socket, const QByteArray& path, const Rep
         socket->write(head(reply) + reply.body);
         socket->disconnectFromHost();
         break;
+    case Reply::Delivery::Chunked: {
+        // In chunks of 1 KB, as a server streaming a file sends them.
+        QByteArray out = head(reply);
+        const QByteArray sent = reply.body.left(reply.sentBytes);
+        for (qsizetype at = 0; at < sent.size(); at += 1024) {
+            const QByteArray chunk = sent.mid(at, 1024);
+            out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        socket->write(out + "0\r\n\r\n");
+        socket->flush();
+        break;
+    }
     case Reply::Delivery::Drip: {
         socket->write(head(reply));
         auto* drip = new QTimer(socket);

@@ -40,6 +40,8 @@ struct Reply {
         HangUp,     // the request read, then the connection closed without a byte of reply
         Unsized,    // no length declared: the body, then the connection closed to end it
         Endless,    // no length declared: the body, then `floodBytes` more every `dripEvery`, ever
+        Chunked,    // chunked: `sentBytes` of the body in chunks, then the last chunk (a
+                    // body ended short, as a proxy that lost the rest of it ends it)
     };
 
     int status = 200;
@@ -60,6 +62,8 @@ struct Reply {
     static Reply brokenOff(QByteArray body, qsizetype sentBytes);
     static Reply hangUp();
     static Reply unsized(QByteArray body);
+    // `body` under `contentType` in chunks, ended after `sentBytes` of it (all of it when -1).
+    static Reply chunked(QByteArray contentType, QByteArray body, qsizetype sentBytes = -1);
     // `body` under `contentType`, then zero bytes, `bytes` of them every `every`, as a reply that
     // never ends would send them.
     static Reply endless(QByteArray contentType, QByteArray body, qsizetype bytes,
