@@ -48,6 +48,7 @@ struct ImageCache::Fetched {
     QString error;
     QString file;
     qint64 size = 0;
+    quint64 clears = 0;  // the cache's clears before the file was kept
 };
 
 // One download of one URL and everyone waiting for it (the GUI thread's side).
@@ -62,12 +63,15 @@ class ImageCache::Fetcher : public QObject {
 public:
     class Transfer;
 
-    Fetcher(ImageCache* cache, std::function<QNetworkAccessManager*()> makeNetwork)
-        : cache_(cache), makeNetwork_(std::move(makeNetwork))
+    Fetcher(ImageCache* cache, std::function<QNetworkAccessManager*()> makeNetwork, quint64 clears)
+        : cache_(cache), makeNetwork_(std::move(makeNetwork)), clears_(clears)
     {
     }
 
     void start(const std::shared_ptr<Fetch>& fetch);
+    // Deletes every kept picture's file in `directory`; true when none is left. `clears`: how
+    // many times the cache was cleared, this time included.
+    bool clearKept(const QString& directory, quint64 clears);
     // Breaks off every download, dropping what it wrote, and lets the manager go.
     void stopAll();
 
@@ -84,6 +88,7 @@ private:
     std::function<QNetworkAccessManager*()> makeNetwork_;
     std::unique_ptr<QNetworkAccessManager> network_;
     QSet<Transfer*> transfers_;
+    quint64 clears_;  // the cache's clears, counted on this thread, where files are kept and cleared
 };
 
 // One download on the download thread: its reply and what has come of it.
@@ -142,6 +147,33 @@ void ImageCache::Fetcher::stopAll()
         delete t;
     }
     network_.reset();
+}
+
+namespace {
+
+// Deletes every kept picture's file in `directory`; true when none is left.
+bool deleteKeptFiles(const QString& directory)
+{
+    // A kept picture's file is named by its address's hash (one without a row too: a crash
+    // between the two); the index and downloads under way have names of their own.
+    static const QRegularExpression keptName(QStringLiteral("^[0-9a-f]{64}$"));
+    const QDir dir(directory);
+    bool allGone = true;
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (keptName.match(f).hasMatch() && !QFile::remove(dir.filePath(f)))
+            allGone = false;
+    }
+    return allGone;
+}
+
+}  // namespace
+
+bool ImageCache::Fetcher::clearKept(const QString& directory, quint64 clears)
+{
+    // Here, where downloads keep their files: each one is kept either before (and deleted here)
+    // or after (and stays, as the clear promises); the count tells the GUI thread which.
+    clears_ = clears;
+    return deleteKeptFiles(directory);
 }
 
 void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
@@ -255,6 +287,7 @@ void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetc
                 if (QFile::rename(job.path, fetch->keepAs)) {
                     result.file = fetch->keepAs;
                     result.size = t->received;
+                    result.clears = clears_;
                 }
             }
         }
@@ -497,18 +530,16 @@ bool ImageCache::clear()
         dropEntry(k);
     if (options_.directory.isEmpty())
         return true;
-    // The files just dropped are deleted first; so is every file the download thread keeps or
-    // deletes before now.
-    settleFiles();
-    // A kept picture's file is named by its address's hash (one without a row too: a crash
-    // between the two); the index and downloads under way have names of their own.
-    static const QRegularExpression keptName(QStringLiteral("^[0-9a-f]{64}$"));
-    const QDir dir(options_.directory);
+    // On the downloads' thread, after the files just dropped, when it runs; a download that kept
+    // its file before is told of after this, and is answered without it.
+    ++clears_;
+    if (!fetchThread_)
+        return deleteKeptFiles(options_.directory);
     bool allGone = true;
-    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (keptName.match(f).hasMatch() && !QFile::remove(dir.filePath(f)))
-            allGone = false;
-    }
+    QMetaObject::invokeMethod(
+        fetcher_,
+        [f = fetcher_, &allGone, dir = options_.directory, clears = clears_] { allGone = f->clearKept(dir, clears); },
+        Qt::BlockingQueuedConnection);
     return allGone;
 }
 
@@ -707,7 +738,7 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     if (!fetchThread_) {
         fetchThread_ = new QThread;
         fetchThread_->setObjectName(QStringLiteral("picture downloads"));
-        fetcher_ = new Fetcher(this, options_.network);
+        fetcher_ = new Fetcher(this, options_.network, clears_);
         fetcher_->moveToThread(fetchThread_);
         fetchThread_->start();
     }
@@ -722,7 +753,8 @@ void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
         return;
     downloads_.remove(k);
     ImageResult answer{result.image, result.error, {}};
-    if (!result.file.isEmpty())
+    // Told after the cache was cleared, a kept file is gone: the picture is answered without it.
+    if (!result.file.isEmpty() && result.clears == clears_)
         answer.file = keep(k, result.file, result.size);
     for (const Waiter& w : std::as_const(d->waiters)) {
         if (w.done && alive(w.context, w.hasContext))

@@ -129,7 +129,8 @@ public:
     // Forgets url's entry and deletes its file.
     void remove(const QUrl& url);
     // Forgets every entry and deletes its file (the settings' cache cleaning). True when no kept
-    // picture is left on the disk; downloads on their way are kept when they end, as usual.
+    // picture is left on the disk; downloads on their way are kept when they end, as usual, and a
+    // picture whose file was deleted before its asker heard of it is answered without the file.
     bool clear();
     int fileCount() const { return int(entries_.size()); }
     bool contains(const QUrl& url) const { return entries_.contains(key(url)); }
@@ -216,6 +217,8 @@ private:
     QTimer flushTimer_;
     QElapsedTimer lastChange_;
     QHash<QString, std::shared_ptr<Download>> downloads_;
+    // How many times the cache was cleared; a file kept before the last clear is gone.
+    quint64 clears_ = 0;
     quint64 nextFetch_ = 1;
     QThread* fetchThread_ = nullptr;  // made at the first download
     Fetcher* fetcher_ = nullptr;      // lives on fetchThread_

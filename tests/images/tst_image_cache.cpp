@@ -1,6 +1,7 @@
 // The network image cache against a local HTTP server: the file cap and its eviction order,
 // the age limit, one download per address, what is never kept (a cut body among them), damaged
-// files, the sweep at start and a restart. Also the network image view's fits and error states.
+// files, the sweep at start and a restart, and a clear while a picture lands. Also the network
+// image view's fits and error states.
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
@@ -18,6 +19,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QThread>
 #include <QtTest>
 
 using engine::ImageCache;
@@ -77,6 +79,38 @@ protected:
 
 private:
     std::atomic<bool>* toldLate_;
+};
+
+// A picture server on a thread of its own: it answers while the test's thread waits without
+// turning its event loop.
+class ServedElsewhere {
+public:
+    explicit ServedElsewhere(QByteArray picture)
+    {
+        thread_.start();
+        context_ = new QObject;
+        context_->moveToThread(&thread_);
+        QMetaObject::invokeMethod(
+            context_,
+            [this, picture] {
+                auto* server = new QHttpServer(context_);
+                server->route("/<arg>", [picture](const QString&) { return QHttpServerResponse("image/png", picture); });
+                port_ = server->listen(QHostAddress::LocalHost);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServedElsewhere()
+    {
+        QMetaObject::invokeMethod(context_, [this] { delete context_; }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    QUrl url(const QString& name) const { return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(name)); }
+
+private:
+    QThread thread_;
+    QObject* context_ = nullptr;
+    quint16 port_ = 0;
 };
 
 class LateAnswers : public QNetworkAccessManager {
@@ -284,6 +318,37 @@ private slots:
         cache.settleFiles();
         QVERIFY(cache.lookup(url("/png/again")));
         QCOMPARE(filesOnDisk(), QStringList{ImageCache::fileNameFor(url("/png/again"))});
+    }
+
+    // Fault: a picture whose file the download thread had just kept when the cache was cleared
+    // was indexed after the clear had deleted that file, and its asker was given the path of a
+    // file that no longer existed.
+    void aPictureLandingAsTheCacheIsClearedIsNotKept()
+    {
+        ServedElsewhere served(pngBytes(Qt::blue));
+        ImageCache cache(options());
+        const QUrl address = served.url(QStringLiteral("landing"));
+        std::optional<ImageResult> result;
+        cache.requestSource(address, nullptr, [&result](const ImageResult& r) { result = r; });
+        // The download thread keeps the file and posts its answer, which this thread, not turning
+        // its event loop, takes in only after the clear.
+        const QString file = QDir(cache.directory()).filePath(ImageCache::fileNameFor(address));
+        QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (!QFile::exists(file) && !deadline.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(QFile::exists(file));
+        QVERIFY(cache.clear());
+        QVERIFY(!QFile::exists(file));
+
+        QTRY_VERIFY(result.has_value());
+        QVERIFY2(result->file.isEmpty() || QFile::exists(result->file), qPrintable(result->file));
+        QVERIFY(!cache.contains(address));
+        QCOMPARE(cache.fileCount(), 0);
+        // Asked for again, it is downloaded and kept.
+        const ImageResult again = fetch(cache, address);
+        QVERIFY2(again.ok(), qPrintable(again.error));
+        QVERIFY(cache.contains(address));
+        QVERIFY(QFile::exists(file));
     }
 
     void aFileOlderThan30DaysIsFetchedAgain()
