@@ -19,6 +19,14 @@
 // The slowest frames go to stderr with what they did, and the kinds of events that took the most
 // time in the whole drag.
 // The aim is no frame over 8 ms.
+//
+// BM_FlingSlowSite/layout/tiles: the same grid, its pictures on a site that answers each a second
+// after it was asked (over connections it keeps open, as a site does), flung past `tiles` tiles
+// in a second (120 frames) from its first screen, before any picture came; then left still, the
+// frames paced as above, for 40 s. Counters: on_screen, the tiles on screen where it stopped;
+// came_30s, how many of their pictures came within 30 s of the fling's end; failed, how many
+// failed; last_s, when the last of them came (or failed), from the fling's end; asked, how many
+// pictures the site was asked for. The aim: every picture on screen comes.
 
 #include "bench_pictures.h"
 #include "bench_stats.h"
@@ -33,11 +41,14 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -305,6 +316,167 @@ void BM_ColdScroll(benchmark::State& state)
 BENCHMARK(BM_ColdScroll)
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {16, 64}})
     ->ArgNames({"layout", "source", "speed"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A site that answers each picture a second after it was asked, on a thread of its own, over
+// connections kept open; a connection the client closes takes its answer with it.
+class SlowSite {
+public:
+    SlowSite()
+    {
+        thread_.start();
+        context_ = new QObject;
+        context_->moveToThread(&thread_);
+        QMetaObject::invokeMethod(
+            context_,
+            [this] {
+                auto* server = new QTcpServer(context_);
+                QObject::connect(server, &QTcpServer::newConnection, server, [this, server] {
+                    while (QTcpSocket* socket = server->nextPendingConnection())
+                        attach(socket);
+                });
+                server->listen(QHostAddress::LocalHost);
+                port_ = server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~SlowSite()
+    {
+        QMetaObject::invokeMethod(context_, [this] { delete context_; }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    QString url(int picture) const { return QStringLiteral("http://127.0.0.1:%1/slow/%2.png").arg(port_).arg(picture); }
+    int asked() const { return asked_; }
+
+private:
+    void attach(QTcpSocket* socket)
+    {
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            for (qsizetype end = buffer->indexOf("\r\n\r\n"); end >= 0; end = buffer->indexOf("\r\n\r\n")) {
+                const QString target = QString::fromLatin1(buffer->left(buffer->indexOf("\r\n")).split(' ').value(1));
+                buffer->remove(0, end + 4);
+                ++asked_;
+                const QByteArray& body = pictures.at(target.section(u'/', -1).section(u'.', 0, 0).toInt() % kDistinctPictures);
+                QTimer::singleShot(std::chrono::seconds(1), socket, [socket, body] {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                });
+            }
+        });
+    }
+
+    QThread thread_;
+    QObject* context_ = nullptr;
+    quint16 port_ = 0;
+    std::atomic<int> asked_ = 0;
+};
+
+void BM_FlingSlowSite(benchmark::State& state)
+{
+    setUpPictures();
+    host();
+    const int layout = int(state.range(0));
+    const int tiles = int(state.range(1));
+    static const char* const layoutNames[] = {"my", "origin", "t5"};
+    for (auto _ : state) {
+        SlowSite site;
+        QList<Game> games = hall(kGames);
+        for (int i = 0; i < int(games.size()); ++i)
+            games[i].img = ImgURL{std::nullopt, site.url(i)};
+        QTemporaryDir folder;
+        static int runs = 0;
+        engine::ImageCache::Options options;
+        options.directory = folder.filePath(QStringLiteral("pictures"));
+        options.databaseFile = QStringLiteral("fling-%1.db").arg(++runs);
+        options.connectionName = QStringLiteral("bench.fling.%1").arg(runs);
+        auto fresh = std::make_unique<engine::ImageCache>(options);
+        Lobby lobby = makeLobby(layout, games, fresh.get());
+        // The first screen laid out and asked for, not come.
+        QElapsedTimer laidOut;
+        laidOut.start();
+        while ((lobby.grid->games().isEmpty() || lobby.grid->visibleRows().first < 0) && laidOut.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            flushFrame();
+        }
+        const int firstRows = lobby.grid->visibleRows().first;
+        if (firstRows < 0) {
+            state.SkipWithError("the grid showed no tile");
+            return;
+        }
+        state.counters["load"] = loadAverage();
+
+        // Each picture's end, from the fling's end: arrived (kept) or failed.
+        QElapsedTimer sinceFling;
+        QHash<QString, std::pair<bool, qint64>> ended;
+        QObject::connect(&lobby.grid->images(), &kit::TileImages::changed, lobby.root.get(),
+                         [&ended, &sinceFling, &fresh](const QString& url) {
+                             ended.insert(url, {fresh->contains(QUrl(url)), sinceFling.isValid() ? sinceFling.elapsed() : 0});
+                         });
+        const int columns = lobby.grid->columnCount();
+        const int start = lobby.bar->value();
+        const int distance = lobby.grid->cellRect(tiles).top() - lobby.grid->cellRect(0).top();
+        constexpr int kFlingFrames = 120;
+        auto tick = std::chrono::steady_clock::now();
+        const auto frame = [&tick, &lobby] {
+            QCoreApplication::processEvents();
+            flushFrame();
+            tick += kFrameTime;
+            const auto now = std::chrono::steady_clock::now();
+            if (tick > now)
+                std::this_thread::sleep_until(tick);
+            else
+                tick = now;
+        };
+        for (int f = 1; f <= kFlingFrames; ++f) {
+            lobby.bar->setValue(start + int(qint64(distance) * f / kFlingFrames));
+            frame();
+        }
+        sinceFling.start();
+        const QPair<int, int> shown = lobby.grid->visibleRows();
+        QStringList onScreen;
+        for (int row = shown.first; row >= 0 && row <= shown.second; ++row)
+            onScreen.append(lobby.grid->games().at(row).imgUrl());
+        const auto allEnded = [&] {
+            return std::all_of(onScreen.cbegin(), onScreen.cend(), [&ended](const QString& u) { return ended.contains(u); });
+        };
+        while (!allEnded() && sinceFling.elapsed() < 40000)
+            frame();
+        int came = 0;
+        int failed = 0;
+        qint64 last = 0;
+        for (const QString& u : std::as_const(onScreen)) {
+            const auto end = ended.value(u, {false, -1});
+            if (end.second < 0)
+                continue;
+            last = qMax(last, end.second);
+            if (!end.first)
+                ++failed;
+            else if (end.second <= 30000)
+                ++came;
+        }
+        state.counters["on_screen"] = int(onScreen.size());
+        state.counters["came_30s"] = came;
+        state.counters["failed"] = failed;
+        state.counters["last_s"] = allEnded() ? last / 1000.0 : -1;
+        state.counters["asked"] = site.asked();
+        std::fprintf(stderr, "BM_FlingSlowSite %s, %d tiles (%d columns, first row %d, stopped at %d-%d): %d of %d came within 30 s, "
+                     "%d failed, the last at %.1f s; the site was asked for %d pictures\n",
+                     layoutNames[layout], tiles, columns, firstRows, shown.first, shown.second, came, int(onScreen.size()), failed,
+                     last / 1000.0, site.asked());
+        lobby.root.reset();
+        fresh.reset();
+        engine::imageDecodePool().waitForDone();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FlingSlowSite)
+    ->ArgsProduct({{0, 1, 2}, {100, 600}})
+    ->ArgNames({"layout", "tiles"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

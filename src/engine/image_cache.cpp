@@ -22,6 +22,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -55,6 +56,9 @@ struct ImageCache::Fetched {
 struct ImageCache::Download {
     std::shared_ptr<Fetch> fetch;
     QList<Waiter> waiters;
+    QString host;
+    QElapsedTimer asked;  // since it was asked for
+    bool brokenOff = false;
 };
 
 // The downloads' side, on their thread. Every result goes to the cache on the GUI thread, which
@@ -69,6 +73,8 @@ public:
     }
 
     void start(const std::shared_ptr<Fetch>& fetch);
+    // Breaks off the download; its end is told as any other's. Nothing once it has ended.
+    void breakOff(quint64 id);
     // Deletes every kept picture's file in `directory`; true when none is left. `clears`: how
     // many times the cache was cleared, this time included.
     bool clearKept(const QString& directory, quint64 clears);
@@ -95,6 +101,7 @@ private:
 class ImageCache::Fetcher::Transfer : public QObject {
 public:
     using QObject::QObject;
+    quint64 id = 0;
     QNetworkReply* reply = nullptr;
     std::unique_ptr<QTemporaryFile> file;
     QByteArray memory;  // used when no temporary file could be made: such a download is never kept
@@ -149,6 +156,16 @@ void ImageCache::Fetcher::stopAll()
     network_.reset();
 }
 
+void ImageCache::Fetcher::breakOff(quint64 id)
+{
+    for (Transfer* t : std::as_const(transfers_)) {
+        if (t->id == id && t->reply) {
+            t->reply->abort();
+            return;
+        }
+    }
+}
+
 namespace {
 
 // Deletes every kept picture's file in `directory`; true when none is left.
@@ -181,6 +198,7 @@ void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
     // Woken by the GUI thread, this thread often ran on its processor and held it off there.
     platform::processors::keepSelfOff(fetch->asker);
     auto* t = new Transfer(this);
+    t->id = fetch->id;
     transfers_.insert(t);
     t->maxBytes = fetch->maxBytes;
     if (!fetch->directory.isEmpty()) {
@@ -322,6 +340,8 @@ ImageCache::ImageCache(Options options, HoldIndex, QObject* parent)
 {
     flushTimer_.setSingleShot(true);
     connect(&flushTimer_, &QTimer::timeout, this, &ImageCache::flushWhenQuiet);
+    giveWayTimer_.setSingleShot(true);
+    connect(&giveWayTimer_, &QTimer::timeout, this, &ImageCache::sendWaiting);
 }
 
 void ImageCache::openHeldIndex()
@@ -352,6 +372,7 @@ ImageCache::~ImageCache()
     stopFetching();
     flush();
     downloads_.clear();
+    sent_.clear();
     if (index_) {
         index_.reset();
         platform::services().sqlite().close(options_.connectionName);
@@ -361,6 +382,7 @@ ImageCache::~ImageCache()
 void ImageCache::stopFetching()
 {
     fetchingStopped_ = true;
+    waiting_.clear();
     if (!fetchThread_)
         return;
     QMetaObject::invokeMethod(fetcher_, [f = fetcher_] { f->stopAll(); }, Qt::BlockingQueuedConnection);
@@ -704,7 +726,12 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
             return;
         }
     }
-    if (const std::shared_ptr<Download> running = downloads_.value(k)) {
+    // An asker destroyed while its picture waits for a connection (a list's page left) lets
+    // others have it.
+    if (waiter.hasContext)
+        connect(waiter.context.data(), &QObject::destroyed, this, &ImageCache::sendWaiting,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (const DownloadPtr running = downloads_.value(k)) {
         if (storeIt)
             running->fetch->store = true;
         if (waiter.progress)
@@ -727,14 +754,92 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     fetch->maxBytes = options_.maxBytes;
     fetch->transferTimeout = options_.transferTimeout;
     fetch->deadline = options_.deadline;
-    fetch->asker = platform::processors::current();
     fetch->store = storeIt;
     fetch->wantsProgress = bool(waiter.progress);
     auto d = std::make_shared<Download>();
     d->fetch = fetch;
+    d->host = url.scheme().toLower() + u':' + url.host().toLower() + u':' + QString::number(url.port(-1));
     d->waiters.append(std::move(waiter));
+    d->asked.start();
     downloads_.insert(k, d);
+    waiting_.append(d);
+    sendWaiting();
+}
 
+bool ImageCache::waitedFor(const Download& d)
+{
+    return std::any_of(d.waiters.cbegin(), d.waiters.cend(),
+                       [](const Waiter& w) { return alive(w.context, w.hasContext); });
+}
+
+void ImageCache::sendWaiting()
+{
+    if (fetchingStopped_)
+        return;
+    // Per host: the connections free, those a broken-off download is still to free, and
+    // whether one is held by a download nobody waits for.
+    struct Room {
+        int free = 0;
+        int coming = 0;
+        bool unwanted = true;
+    };
+    QHash<QString, Room> rooms;
+    const auto roomOf = [this, &rooms](const QString& host) -> Room& {
+        auto r = rooms.find(host);
+        if (r == rooms.end()) {
+            Room room{qMax(1, options_.connectionsPerHost), 0, true};
+            for (const DownloadPtr& s : std::as_const(sent_)) {
+                if (s->host == host) {
+                    --room.free;
+                    room.coming += s->brokenOff ? 1 : 0;
+                }
+            }
+            r = rooms.insert(host, room);
+        }
+        return *r;
+    };
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        const DownloadPtr d = *it;
+        if (!waitedFor(*d)) {
+            // Scrolled away before its turn: never sent.
+            if (downloads_.value(d->fetch->key) == d)
+                downloads_.remove(d->fetch->key);
+            it = waiting_.erase(it);
+            continue;
+        }
+        Room& room = roomOf(d->host);
+        if (room.free > 0) {
+            --room.free;
+            it = waiting_.erase(it);
+            send(d);
+            continue;
+        }
+        if (room.coming > 0 || !room.unwanted) {
+            room.coming = qMax(0, room.coming - 1);
+            ++it;
+            continue;
+        }
+        // Every connection to its host is taken: one held by a download nobody waits for any
+        // more gives way once this one has waited long enough (its end, told later, frees the
+        // connection for this one).
+        const auto unwanted = std::find_if(sent_.cbegin(), sent_.cend(), [&d](const DownloadPtr& other) {
+            return !other->brokenOff && other->host == d->host && !waitedFor(*other);
+        });
+        if (unwanted == sent_.cend()) {
+            room.unwanted = false;  // the others of its host wait as well
+        } else {
+            const qint64 left = qint64(options_.giveWayAfter.count()) - d->asked.elapsed();
+            if (left <= 0)
+                breakOff(*unwanted);
+            else if (!giveWayTimer_.isActive() || giveWayTimer_.remainingTime() > left)
+                giveWayTimer_.start(std::chrono::milliseconds(left));
+        }
+        ++it;
+    }
+}
+
+void ImageCache::send(const DownloadPtr& d)
+{
     if (!fetchThread_) {
         fetchThread_ = new QThread;
         fetchThread_->setObjectName(QStringLiteral("picture downloads"));
@@ -742,29 +847,57 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
         fetcher_->moveToThread(fetchThread_);
         fetchThread_->start();
     }
-    QMetaObject::invokeMethod(fetcher_, [f = fetcher_, fetch] { f->start(fetch); }, Qt::QueuedConnection);
-    emit downloadStarted(url);
+    sent_.insert(d->fetch->id, d);
+    d->fetch->asker = platform::processors::current();
+    QMetaObject::invokeMethod(fetcher_, [f = fetcher_, fetch = d->fetch] { f->start(fetch); }, Qt::QueuedConnection);
+    emit downloadStarted(d->fetch->url);
+}
+
+void ImageCache::breakOff(const DownloadPtr& d)
+{
+    d->brokenOff = true;
+    // Nothing of it is kept: a later request of the address starts a download of its own.
+    d->fetch->store = false;
+    if (downloads_.value(d->fetch->key) == d)
+        downloads_.remove(d->fetch->key);
+    QMetaObject::invokeMethod(fetcher_, [f = fetcher_, id = d->fetch->id] { f->breakOff(id); }, Qt::QueuedConnection);
+}
+
+void ImageCache::withdraw(const QUrl& url, const QObject* context)
+{
+    const DownloadPtr d = downloads_.value(key(url));
+    if (!d)
+        return;
+    d->waiters.removeIf([context](const Waiter& w) { return w.hasContext && w.context == context; });
+    if (!waitedFor(*d))
+        sendWaiting();
 }
 
 void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
 {
-    const std::shared_ptr<Download> d = downloads_.value(k);
-    if (!d || d->fetch->id != id)
+    const DownloadPtr d = sent_.take(id);
+    if (!d)
         return;
-    downloads_.remove(k);
     ImageResult answer{result.image, result.error, {}};
     // Told after the cache was cleared, a kept file is gone: the picture is answered without it.
     if (!result.file.isEmpty() && result.clears == clears_)
         answer.file = keep(k, result.file, result.size);
+    if (downloads_.value(k) != d) {
+        // Broken off (it may have ended just before, its file kept): its connection is free.
+        sendWaiting();
+        return;
+    }
+    downloads_.remove(k);
     for (const Waiter& w : std::as_const(d->waiters)) {
         if (w.done && alive(w.context, w.hasContext))
             w.done(answer);
     }
+    sendWaiting();
 }
 
 void ImageCache::progressed(const QString& k, quint64 id, qint64 received, qint64 total)
 {
-    const std::shared_ptr<Download> d = downloads_.value(k);
+    const DownloadPtr d = downloads_.value(k);
     if (!d || d->fetch->id != id)
         return;
     const QList<Waiter> waiters = d->waiters;

@@ -10,6 +10,15 @@
 // so an HTML error page or a cut-off body never enters the cache. One download runs per URL at a
 // time; every view asking for that URL meanwhile waits for the same one.
 //
+// At most connectionsPerHost downloads are sent to one host at once, as many as the network
+// manager has connections to it; the others wait here, unsent, in the order asked. A picture's
+// time-outs count from its sending: one that waited for a connection behind slow pictures has all
+// of its time. A view that no longer wants a picture withdraws (a list's tile scrolled away): a
+// download left with nobody waiting for it is dropped before it is sent, and one on its way gives
+// its connection to a picture that is waited for (after Options::giveWayAfter). A fling through a
+// lobby asks for hundreds of pictures in a second; served first, they held the site's connections
+// for minutes while the tiles the player stopped on waited behind them until they timed out.
+//
 // The in-memory copy of the index answers lookups without touching the database. What changes in
 // it (pictures kept or dropped, marks of use) is written back in one transaction once the cache
 // has been left alone for a moment (Options::indexWriteDelay), and when it is destroyed: a lobby
@@ -87,6 +96,15 @@ public:
         // The most changes written in one turn of the event loop when the cache is left alone:
         // a long scroll leaves a few thousand (some 4 us each), more than a frame can hold.
         int indexWriteBatch = 200;
+        // The most downloads sent to one host (scheme, name and port) at once: the network
+        // manager's own number of connections to a host. More would only wait in its queue,
+        // where their time-outs run and nothing can tell which of them is still wanted.
+        int connectionsPerHost = 6;
+        // How long a picture waits for a connection held by a download nobody waits for any
+        // more before that download is broken off for it. Most end sooner, into the disk cache,
+        // where scrolling back finds them; breaking each off at once would close a connection
+        // and open another at every frame of a fling.
+        std::chrono::milliseconds giveWayAfter = std::chrono::seconds(1);
     };
 
     explicit ImageCache(Options options, QObject* parent = nullptr);
@@ -125,6 +143,11 @@ public:
     void requestSource(const QUrl& url, QObject* context, Done done, Progress progress = {}, bool store = true);
     // The same as a coroutine; the cache must outlive the await.
     QCoro::Task<ImageResult> load(QUrl url);
+    // The askers of url with this context no longer want it: they are not called back. Its
+    // download, left with nobody waiting, is never sent, or gives way when another waits for its
+    // connection (it fills the disk cache while none does). An asker whose context is gone counts
+    // as one that withdrew.
+    void withdraw(const QUrl& url, const QObject* context);
 
     // Forgets url's entry and deletes its file.
     void remove(const QUrl& url);
@@ -136,6 +159,7 @@ public:
     bool contains(const QUrl& url) const { return entries_.contains(key(url)); }
     bool hasDatabase() const { return index_ != nullptr; }
     QString directory() const { return options_.directory; }
+    // Downloads waited for, sent or still waiting for a connection.
     int downloadsInFlight() const { return int(downloads_.size()); }
     // Waits until the downloads' thread has kept and deleted the files asked of it so far.
     void settleFiles();
@@ -149,7 +173,7 @@ public:
     static QString fileNameFor(const QUrl& url);
 
 signals:
-    // A download over the network began (tests and diagnostics).
+    // A download was sent over the network (tests and diagnostics).
     void downloadStarted(const QUrl& url);
 
 private:
@@ -170,6 +194,7 @@ private:
         bool fileOnly = false;  // a kept picture is answered with its file
     };
     struct Download;
+    using DownloadPtr = std::shared_ptr<Download>;
 
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
     qint64 now() const;
@@ -180,6 +205,13 @@ private:
     void dropEntry(const QString& key);
     void touch(const QString& key, Entry& e);
     void enqueue(const QUrl& url, Waiter waiter, bool store);
+    // Sends the waiting downloads that have a connection free, in the order asked; drops those
+    // nobody waits for any more; breaks off a sent one nobody waits for when a waited-for one
+    // needs its connection.
+    void sendWaiting();
+    void send(const DownloadPtr& d);
+    void breakOff(const DownloadPtr& d);
+    static bool waitedFor(const Download& d);
     // Takes in a picture kept at `file` by its download; the path while it stays kept, else empty.
     QString keep(const QString& key, const QString& file, qint64 size);
     void evictOverflow(const QString& keep);
@@ -216,7 +248,11 @@ private:
     qint64 nextUse_ = 1;
     QTimer flushTimer_;
     QElapsedTimer lastChange_;
-    QHash<QString, std::shared_ptr<Download>> downloads_;
+    // The download each address waits for or runs (none once it was broken off).
+    QHash<QString, DownloadPtr> downloads_;
+    QList<DownloadPtr> waiting_;    // not sent yet, in the order asked
+    QTimer giveWayTimer_;           // a download that waits long enough for a connection
+    QHash<quint64, DownloadPtr> sent_;  // by id: sent, until their end is told (broken off too)
     // How many times the cache was cleared; a file kept before the last clear is gone.
     quint64 clears_ = 0;
     quint64 nextFetch_ = 1;

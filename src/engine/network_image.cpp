@@ -81,6 +81,9 @@ void NetworkImage::setUrl(const QUrl& url)
 {
     if (url == url_ && state_ != State::Empty)
         return;
+    // The picture it showed is no longer waited for here.
+    if (state_ == State::Loading && !hasSource())
+        cache().withdraw(url_, this);
     url_ = url;
     start();
 }

@@ -140,14 +140,20 @@ void TileImages::finish(const Key& key, quint64 id, const QImage& image)
 
 void TileImages::keepOnly(const QSet<QString>& urls)
 {
+    QSet<QString> withdrawn;
     for (auto it = loads_.begin(); it != loads_.end();) {
         if (urls.contains(it.key().url)) {
             ++it;
             continue;
         }
-        it->decode.cancel();
+        if (it->decode.isValid())
+            it->decode.cancel();
+        else
+            withdrawn.insert(it.key().url);  // downloading, or not asked for yet
         it = loads_.erase(it);
     }
+    for (const QString& url : std::as_const(withdrawn))
+        cache().withdraw(QUrl(url), this);
 }
 
 void TileImages::clear()

@@ -6,8 +6,10 @@
 // pixels.
 //
 // Loads are for what is on screen: the view reports the addresses its rows show (keepOnly) and
-// every load of another address is dropped, before its decode starts when it can be. A download
-// already running is left to finish into the disk cache, but not decoded for the tile.
+// every load of another address is dropped, before its decode starts when it can be. Its
+// download is withdrawn from the image cache: never sent when it was still waiting for a
+// connection, else left to finish into the disk cache unless a picture on screen needs its
+// connection.
 //
 // Decoded pictures are kept in memory, the least recently drawn leaving first; an address that
 // could not be had is remembered as failed until the pictures are cleared.

@@ -1,7 +1,8 @@
 // The network image cache against a local HTTP server: the file cap and its eviction order,
 // the age limit, one download per address, what is never kept (a cut body among them), damaged
-// files, the sweep at start and a restart, and a clear while a picture lands. Also the network
-// image view's fits and error states.
+// files, the sweep at start and a restart, the connections to a host and the downloads nobody
+// waits for, and a clear while a picture lands. Also the network image view's fits and error
+// states.
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
@@ -318,6 +319,105 @@ private slots:
         cache.settleFiles();
         QVERIFY(cache.lookup(url("/png/again")));
         QCOMPARE(filesOnDisk(), QStringList{ImageCache::fileNameFor(url("/png/again"))});
+    }
+
+    // Fault: a fling through a lobby asked for hundreds of pictures; each was sent, the first
+    // ones held the site's connections and the rest queued behind them, also when their tiles had
+    // left the screen, and the tiles the player stopped on never reached the site. A download
+    // nobody waits for any more is not sent, and one on its way gives its connection to a
+    // picture that is waited for.
+    void aDownloadNobodyWaitsForGivesWay_data()
+    {
+        QTest::addColumn<bool>("sentFirst");  // the unwanted ones hold the connections
+        QTest::addColumn<bool>("askerGone");  // the asker is destroyed rather than withdrawing
+        QTest::newRow("still waiting, withdrawn") << false << false;
+        QTest::newRow("still waiting, its asker gone") << false << true;
+        QTest::newRow("on its way, withdrawn") << true << false;
+        QTest::newRow("on its way, its asker gone") << true << true;
+    }
+    void aDownloadNobodyWaitsForGivesWay()
+    {
+        QFETCH(bool, sentFirst);
+        QFETCH(bool, askerGone);
+        test_support::ScriptedSite raw;
+        raw.fallback = test_support::Reply::text("image/png", pngBytes(Qt::green), 200);
+        const QStringList heldPaths{"/held/1", "/held/2"};
+        for (const QString& path : heldPaths)
+            raw.hold(path.toLatin1());
+        ImageCache::Options o = options();
+        o.connectionsPerHost = 2;
+        o.giveWayAfter = std::chrono::milliseconds(0);
+        ImageCache cache(o);
+        const auto address = [&raw](const QString& path) { return QUrl(raw.origin() + path); };
+
+        // Two downloads hold both connections; a third waits for one.
+        auto asker = std::make_unique<QObject>();
+        int unwantedAnswers = 0;
+        const QStringList unwantedPaths = sentFirst ? heldPaths : QStringList{"/unwanted"};
+        const QStringList wantedPaths = sentFirst ? QStringList{"/wanted"} : heldPaths;
+        QHash<QString, ImageResult> answers;
+        for (const QString& path : sentFirst ? unwantedPaths + wantedPaths : wantedPaths + unwantedPaths) {
+            if (unwantedPaths.contains(path))
+                cache.request(address(path), asker.get(), [&](const ImageResult&) { ++unwantedAnswers; });
+            else
+                cache.request(address(path), nullptr, [&answers, path](const ImageResult& r) { answers.insert(path, r); });
+        }
+        QTRY_COMPARE(raw.waiting("/held/1") + raw.waiting("/held/2"), 2);
+
+        if (askerGone) {
+            asker.reset();
+        } else {
+            for (const QString& path : unwantedPaths)
+                cache.withdraw(address(path), asker.get());
+        }
+        if (sentFirst) {
+            // One of them is broken off for the one picture waited for, and only one.
+            QTRY_VERIFY(answers.contains("/wanted"));
+            QTRY_COMPARE(raw.stillConnected("/held/1") + raw.stillConnected("/held/2"), 1);
+        } else {
+            raw.release("/held/1");
+            raw.release("/held/2");
+            for (const QString& path : wantedPaths)
+                QTRY_VERIFY(answers.contains(path));
+            QCOMPARE(raw.count("/unwanted"), 0);  // never sent
+        }
+        for (const QString& path : wantedPaths)
+            QVERIFY2(answers.value(path).ok(), qPrintable(answers.value(path).error));
+        QCOMPARE(unwantedAnswers, 0);
+    }
+
+    // Fault: a picture's silence time-out ran from when it was asked for, also while it waited for
+    // a connection held by slower pictures: behind them it failed ("Operation canceled") without
+    // ever reaching the site.
+    void aPictureWaitingForAConnectionHasAllItsTime()
+    {
+        test_support::ScriptedSite raw;
+        raw.fallback = test_support::Reply::text("image/png", pngBytes(Qt::green), 200);
+        ImageCache::Options o = options();
+        o.transferTimeout = std::chrono::milliseconds(1000);
+        o.giveWayAfter = std::chrono::milliseconds(0);
+        ImageCache cache(o);
+        // Six pictures that keep coming, a byte at a time, hold every connection to the site.
+        QObject slowAsker;
+        QList<QUrl> slow;
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray path = "/slow/" + QByteArray::number(i);
+            raw.answer(path, test_support::Reply::dripping(std::chrono::milliseconds(50)));
+            slow.append(QUrl(raw.origin() + QString::fromLatin1(path)));
+            cache.request(slow.last(), &slowAsker, {});
+        }
+        QTRY_COMPARE(raw.requests.size(), 6);
+        std::optional<ImageResult> quick;
+        cache.request(QUrl(raw.origin() + QStringLiteral("/quick")), nullptr, [&quick](const ImageResult& r) { quick = r; });
+        // Longer than its time-out, waiting for a connection.
+        QTest::qWait(2 * int(o.transferTimeout.count()));
+        QVERIFY2(!quick.has_value(), qPrintable(quick ? quick->error : QString()));
+        // Once the slow ones are no longer wanted, it is sent, and comes.
+        for (const QUrl& u : std::as_const(slow))
+            cache.withdraw(u, &slowAsker);
+        QTRY_VERIFY(quick.has_value());
+        QVERIFY2(quick->ok(), qPrintable(quick->error));
+        QCOMPARE(raw.count("/quick"), 1);
     }
 
     // Fault: a picture whose file the download thread had just kept when the cache was cleared

@@ -1,8 +1,9 @@
 // The game grid against a local picture server: a tap reports its game in both modes, a switch
 // of mode keeps the game at the top, pictures are asked for only for the tiles on screen and a
-// decode for a tile that has left the screen is dropped, a picture that cannot be had shows the
-// lost-game picture (or the name card of a picture row), picture cards take their picture's
-// height, decorations learn the tile's place, and the grid follows the player's display choice.
+// decode for a tile that has left the screen is dropped, after a fling over a slow site the
+// pictures on screen come, a picture that cannot be had shows the lost-game picture (or the name
+// card of a picture row), picture cards take their picture's height, decorations learn the
+// tile's place, and the grid follows the player's display choice.
 // Pictures of the grid and the list at phone and tablet size are saved for a person to look at.
 
 #include "engine/assets.h"
@@ -12,6 +13,7 @@
 #include "services/settings.h"
 #include "doubles/test_doubles.h"
 #include "support/gallery.h"
+#include "support/scripted_site.h"
 
 #include <QBuffer>
 #include <QHttpServer>
@@ -139,6 +141,23 @@ class TestGameGrid : public QObject {
         for (int row = rows.first; row >= 0 && row <= rows.second; ++row)
             out.insert(g->games().at(row).imgUrl());
         return out;
+    }
+    // The tile of `row` shows the picture of game `id`.
+    static bool showsItsPicture(GameGrid* g, int row, int id)
+    {
+        const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
+        const QImage shot = g->viewport()->grab(picture).toImage();
+        const QImage expected = tilePicture(id).scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return shot.pixelColor(shot.rect().center()) == expected.pixelColor(expected.rect().center());
+    }
+    // A site that answers /<kind>/<id> with the tile picture of `id`.
+    static void servesTiles(test_support::ScriptedSite& site)
+    {
+        site.handler = [](const test_support::Request& request) {
+            const QByteArray path = request.path();
+            const int id = path.mid(path.lastIndexOf('/') + 1).toInt();
+            return test_support::Reply::text("image/png", png(tilePicture(id)), 200);
+        };
     }
     std::set<QString> hitUrls()
     {
@@ -322,6 +341,48 @@ private slots:
         g->scrollToRow(0);
         QVERIFY(settled(g.get()));
         QVERIFY(changed.size() > int(arrived.size()));
+    }
+
+    // Fault: after a fling past 600 tiles over a slow site, the tiles the player stopped on never
+    // got their pictures: the downloads of the tiles flung past held every connection to the
+    // site, and the pictures on screen, queued behind them, failed for good when their time-out
+    // (counted from when they were asked for) ran out before they were even sent. Those flung
+    // past give way, and every picture on screen comes.
+    void afterAFlingThePicturesOnScreenCome()
+    {
+        test_support::ScriptedSite site;
+        servesTiles(site);
+        QList<Game> games;
+        for (int i = 0; i < 600; ++i) {
+            const QByteArray path = "/fling/" + QByteArray::number(i);
+            site.hold(path);  // a slow site: nothing comes until the test lets it
+            games.append(game(i, site.origin() + QString::fromLatin1(path)));
+        }
+        auto g = grid(games);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        // The fling: every line of tiles passes the screen, each for a frame or two.
+        for (int row = 0; row < int(games.size()); row += g->columnCount()) {
+            g->scrollToRow(row);
+            QCoreApplication::processEvents();
+        }
+        const QPair<int, int> shown = g->visibleRows();
+        QVERIFY(shown.first > 500);
+        // The site answers the pictures on screen at once, those flung past never.
+        for (int row = shown.first; row <= shown.second; ++row)
+            site.release("/fling/" + QByteArray::number(row));
+        for (int row = shown.first; row <= shown.second; ++row)
+            QTRY_VERIFY2_WITH_TIMEOUT(cache_->contains(QUrl(games.at(row).imgUrl())), qPrintable(QString::number(row)), 30000);
+        QTRY_COMPARE(g->images().loadsInFlight(), 0);
+        int seen = 0;
+        for (int row = shown.first; row <= shown.second; ++row) {
+            const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
+            if (g->viewport()->rect().contains(picture)) {
+                QVERIFY2(showsItsPicture(g.get(), row, row), qPrintable(QString::number(row)));
+                ++seen;
+            }
+        }
+        QVERIFY(seen >= 12);
     }
 
     void aPictureThatCannotBeHadShowsTheLostGamePicture_data()
