@@ -382,6 +382,22 @@ void ListView::noteVisibleRows()
     emit visibleRowsChanged(now.first, now.second);
 }
 
+void ListView::showEvent(QShowEvent* event)
+{
+    QAbstractItemView::showEvent(event);
+    noteVisibleRows();
+}
+
+void ListView::hideEvent(QHideEvent* event)
+{
+    QAbstractItemView::hideEvent(event);
+    // Hidden (its page left, or covered), it shows no row until it is shown again.
+    if (lastVisible_ == qMakePair(-1, -1))
+        return;
+    lastVisible_ = {-1, -1};
+    emit visibleRowsChanged(-1, -1);
+}
+
 void ListView::scrollToRow(int row)
 {
     if (row < 0 || row >= itemCount())

@@ -86,7 +86,7 @@ public:
 signals:
     // A tap on an item.
     void tapped(const QModelIndex& index);
-    // The rows on screen changed (scroll, size, model); {-1, -1} when none.
+    // The rows on screen changed (scroll, size, model, shown or hidden); {-1, -1} when none.
     void visibleRowsChanged(int first, int last);
     // A drag, flick or wheel turn of the player's has ended and the view stands still (on a line,
     // when it snaps). A scroll the code makes (scrollTo, scrollToRow) tells nothing.
@@ -107,6 +107,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

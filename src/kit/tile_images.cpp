@@ -39,9 +39,15 @@ TileImages::Key TileImages::keyOf(const Request& request)
     return Key{request.url, request.box, int(request.fit), int(std::lround(request.cornerRadius * 8))};
 }
 
+bool TileImages::failedNow(const QString& url) const
+{
+    const auto it = failed_.constFind(url);
+    return it != failed_.cend() && (!it->leftScreen || it->retries >= kRetries);
+}
+
 TileImages::Answer TileImages::peek(const Request& request) const
 {
-    if (request.url.isEmpty() || failed_.contains(request.url))
+    if (request.url.isEmpty() || failedNow(request.url))
         return {Status::failed, {}};
     if (const QImage* image = ready_.object(keyOf(request)))
         return {Status::ready, *image};
@@ -50,13 +56,18 @@ TileImages::Answer TileImages::peek(const Request& request) const
 
 TileImages::Answer TileImages::get(const Request& request)
 {
-    if (request.url.isEmpty() || failed_.contains(request.url))
+    if (request.url.isEmpty() || failedNow(request.url))
         return {Status::failed, {}};
     const Key key = keyOf(request);
     if (const QImage* image = ready_.object(key))
         return {Status::ready, *image};
     if (loads_.contains(key))
         return {};
+    if (const auto failure = failed_.find(request.url); failure != failed_.end()) {
+        // Shown again after it failed: asked for again.
+        ++failure->retries;
+        failure->leftScreen = false;
+    }
 
     const quint64 id = nextId_++;
     loads_.insert(key, Load{id, {}});
@@ -131,10 +142,12 @@ void TileImages::finish(const Key& key, quint64 id, const QImage& image)
     if (it == loads_.cend() || it->id != id)
         return;
     loads_.erase(it);
-    if (image.isNull())
-        failed_.insert(key.url);
-    else
+    if (image.isNull()) {
+        failed_[key.url].leftScreen = false;
+    } else {
+        failed_.remove(key.url);
         ready_.insert(key, new QImage(image), qMax<qint64>(1, image.sizeInBytes()));
+    }
     emit changed(key.url);
 }
 
@@ -154,6 +167,10 @@ void TileImages::keepOnly(const QSet<QString>& urls)
     }
     for (const QString& url : std::as_const(withdrawn))
         cache().withdraw(QUrl(url), this);
+    for (auto it = failed_.begin(); it != failed_.end(); ++it) {
+        if (!urls.contains(it.key()))
+            it->leftScreen = true;
+    }
 }
 
 void TileImages::clear()

@@ -11,8 +11,10 @@
 // connection, else left to finish into the disk cache unless a picture on screen needs its
 // connection.
 //
-// Decoded pictures are kept in memory, the least recently drawn leaving first; an address that
-// could not be had is remembered as failed until the pictures are cleared.
+// Decoded pictures are kept in memory, the least recently drawn leaving first. An address that
+// could not be had is remembered as failed while it stays on screen; shown again after it left
+// the screen, it is asked for again, up to kRetries times (the site may have been away, or too
+// slow, for a while), until the pictures are cleared.
 
 #include "engine/box_fit.h"
 #include "engine/image_decode.h"
@@ -41,6 +43,8 @@ public:
         qreal cornerRadius = 0;  // device pixels
     };
     enum class Status { loading, ready, failed };
+    // How many times an address that failed is asked for again.
+    static constexpr int kRetries = 3;
     struct Answer {
         Status status = Status::loading;
         QImage image;  // when ready
@@ -84,12 +88,18 @@ private:
         engine::DecodeHandle decode;  // invalid while the picture downloads
     };
 
+    struct Failure {
+        int retries = 0;        // asked for again after a failure, so far
+        bool leftScreen = false;  // since its last failure
+    };
     struct Queued {
         Key key;
         quint64 id;
         Request request;
     };
     static Key keyOf(const Request& request);
+    // Failed for good: not to be asked for (again) now.
+    bool failedNow(const QString& url) const;
     void startQueued();
     engine::ImageCache& cache() const;
     void decode(const Key& key, quint64 id, engine::DecodeJob job);
@@ -99,7 +109,7 @@ private:
     engine::ImageCache* cache_ = nullptr;
     QCache<Key, QImage> ready_;
     QHash<Key, Load> loads_;
-    QSet<QString> failed_;
+    QHash<QString, Failure> failed_;
     QList<Queued> queued_;  // asked for in this frame, started after it
     bool startScheduled_ = false;
     quint64 nextId_ = 1;

@@ -2,8 +2,9 @@
 // of mode keeps the game at the top, pictures are asked for only for the tiles on screen and a
 // decode for a tile that has left the screen is dropped, after a fling over a slow site the
 // pictures on screen come, a picture that cannot be had shows the lost-game picture (or the name
-// card of a picture row), picture cards take their picture's height, decorations learn the
-// tile's place, and the grid follows the player's display choice.
+// card of a picture row) and is asked for again when shown again, picture cards take their
+// picture's height, decorations learn the tile's place, and the grid follows the player's
+// display choice.
 // Pictures of the grid and the list at phone and tablet size are saved for a person to look at.
 
 #include "engine/assets.h"
@@ -383,6 +384,65 @@ private slots:
             }
         }
         QVERIFY(seen >= 12);
+    }
+
+    // Fault: a tile whose picture once failed kept its failure for the grid's life: with the site
+    // back, scrolling it away and back, or leaving its page and coming back, still showed the
+    // lost-game picture. Shown again, it is asked for again, a few times at most.
+    void aFailedPictureIsAskedForAgainWhenShownAgain_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("scrolled away and back") << false;
+        QTest::newRow("hidden and shown") << true;
+    }
+    void aFailedPictureIsAskedForAgainWhenShownAgain()
+    {
+        QFETCH(bool, hide);
+        test_support::ScriptedSite site;
+        servesTiles(site);
+        const test_support::Reply missing = test_support::Reply::text("text/html", "<html>Not here</html>", 404);
+        site.answer("/again/4", missing);  // back later
+        site.answer("/again/5", missing);  // never
+        QList<Game> games;
+        for (int i = 0; i < 600; ++i)
+            games.append(game(i, site.origin() + QStringLiteral("/again/%1").arg(i)));
+        auto g = grid(games);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QTRY_COMPARE(site.count("/again/4"), 1);
+        QVERIFY(settled(g.get()));
+        const auto showAgain = [&] {
+            if (hide) {
+                g->hide();
+                g->show();
+                QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+            } else {
+                g->scrollToRow(300);
+                QCoreApplication::processEvents();
+                g->scrollToRow(0);
+            }
+            g->viewport()->repaint();
+            QVERIFY(settled(g.get()));
+        };
+
+        // Drawn again while it stays on screen, it is not asked for again.
+        g->viewport()->repaint();
+        QVERIFY(settled(g.get()));
+        QCOMPARE(site.count("/again/4"), 1);
+
+        showAgain();
+        QTRY_COMPARE(site.count("/again/4"), 2);
+        QVERIFY(settled(g.get()));
+        site.answer("/again/4", test_support::Reply::text("image/png", png(tilePicture(4)), 200));
+        showAgain();
+        QTRY_COMPARE(site.count("/again/4"), 3);
+        QTRY_VERIFY(showsItsPicture(g.get(), 4, 4));
+
+        // One that never comes is asked for again only so many times.
+        for (int i = 0; i < kit::TileImages::kRetries + 2; ++i)
+            showAgain();
+        QCOMPARE(site.count("/again/5"), 1 + kit::TileImages::kRetries);
+        QCOMPARE(site.count("/again/4"), 3);  // kept
     }
 
     void aPictureThatCannotBeHadShowsTheLostGamePicture_data()
