@@ -2,7 +2,8 @@
 // GUI thread; written for every picture kept and every turn of the event loop that looked
 // pictures up, it took a share of every frame of a lobby scrolled into rows whose pictures were
 // arriving. The index is now written once the cache has been left alone for a moment, and what it
-// then holds must be what the cache kept.
+// then holds must be what the cache kept, also when the application quits before it was left
+// alone.
 
 #include "engine/image_cache.h"
 #include "doubles/test_doubles.h"
@@ -12,6 +13,7 @@
 #include <QHttpServerResponse>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 #include <chrono>
@@ -138,6 +140,22 @@ private slots:
             QVERIFY2(rows.value(names[i - 1]) > rows.value(names[i]), qPrintable(names[i]));
     }
 
+    // Pictures kept and used within the last second before quitting, with nothing written yet:
+    // the exit's write keeps every row and mark of use (the process's cache never goes, so
+    // nothing after it writes them).
+    void theExitWritesWhatNothingWroteYet()
+    {
+        ImageCache cache(options(std::chrono::hours(1)));
+        for (const char* name : {"a", "b"})
+            QVERIFY(fetch(cache, url(QString::fromLatin1(name))));
+        QVERIFY(cache.lookup(url(QStringLiteral("a"))));
+        QCOMPARE(rowsOnDisk().size(), 0);
+        cache.flushForExit();
+        const QHash<QString, qint64> rows = rowsOnDisk();
+        QCOMPARE(QSet<QString>(rows.keyBegin(), rows.keyEnd()), (QSet<QString>{"a", "b"}));
+        QVERIFY(rows.value("a") > rows.value("b"));
+    }
+
     // Pictures dropped and kept again before the index is written: it ends as the cache ended,
     // and a restart finds what the cache kept, from the disk.
     void theIndexEndsAsTheCacheEnded_data()
@@ -173,6 +191,22 @@ private slots:
             QVERIFY(fetch(again, url(name)));
             QCOMPARE(hits_.value(name), hits);
         }
+    }
+
+    // The process's own cache writes its index as the application quits: a player who leaves
+    // within a second of pictures coming keeps them. Last: that cache lives to the end of the
+    // program.
+    void quittingWritesTheProcesssCache()
+    {
+        ImageCache& cache = ImageCache::shared();
+        for (const char* name : {"q1", "q2"})
+            QVERIFY(fetch(cache, url(QString::fromLatin1(name))));
+        QVERIFY(cache.lookup(url(QStringLiteral("q1"))));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        const QHash<QString, qint64> rows = rowsOnDisk();
+        QCOMPARE(QSet<QString>(rows.keyBegin(), rows.keyEnd()), (QSet<QString>{"q1", "q2"}));
+        QVERIFY(rows.value("q1") > rows.value("q2"));
     }
 };
 
