@@ -391,7 +391,7 @@ void ListView::showEvent(QShowEvent* event)
 void ListView::hideEvent(QHideEvent* event)
 {
     QAbstractItemView::hideEvent(event);
-    // Hidden (its page left, or covered), it shows no row until it is shown again.
+    // Hidden (its page left), it shows no row until it is shown again.
     if (lastVisible_ == qMakePair(-1, -1))
         return;
     lastVisible_ = {-1, -1};

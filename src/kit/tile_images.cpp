@@ -47,27 +47,30 @@ bool TileImages::failedNow(const QString& url) const
 
 TileImages::Answer TileImages::peek(const Request& request) const
 {
-    if (request.url.isEmpty() || failedNow(request.url))
+    if (request.url.isEmpty())
         return {Status::failed, {}};
-    if (const QImage* image = ready_.object(keyOf(request)))
+    const Key key = keyOf(request);
+    if (const QImage* image = ready_.object(key))
         return {Status::ready, *image};
+    if (!loads_.contains(key) && failedNow(request.url))
+        return {Status::failed, {}};
     return {};
 }
 
 TileImages::Answer TileImages::get(const Request& request)
 {
-    if (request.url.isEmpty() || failedNow(request.url))
+    if (request.url.isEmpty())
         return {Status::failed, {}};
     const Key key = keyOf(request);
     if (const QImage* image = ready_.object(key))
         return {Status::ready, *image};
     if (loads_.contains(key))
-        return {};
-    if (const auto failure = failed_.find(request.url); failure != failed_.end()) {
-        // Shown again after it failed: asked for again.
+        return {};  // a picture asked for again among them
+    if (failedNow(request.url))
+        return {Status::failed, {}};
+    // Shown again after it failed: asked for again.
+    if (const auto failure = failed_.find(request.url); failure != failed_.end())
         ++failure->retries;
-        failure->leftScreen = false;
-    }
 
     const quint64 id = nextId_++;
     loads_.insert(key, Load{id, {}});

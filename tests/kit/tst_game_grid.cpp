@@ -151,6 +151,25 @@ class TestGameGrid : public QObject {
         const QImage expected = tilePicture(id).scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return shot.pixelColor(shot.rect().center()) == expected.pixelColor(expected.rect().center());
     }
+    // What a tile's picture box of `size` shows for a picture that cannot be had: the lost-game
+    // picture in its middle over the grid's background; null without that picture.
+    static QImage lostPicture(GameGrid* g, QSize size, QImage::Format format)
+    {
+        const QPixmap lost = engine::assets::pixmap(QStringLiteral("assets/images/lost_new_game.png"), size);
+        if (lost.isNull())
+            return {};
+        QImage expected(size, format);
+        expected.fill(g->gridStyle().view.background);
+        QPainter p(&expected);
+        p.drawPixmap((size.width() - lost.width()) / 2, (size.height() - lost.height()) / 2, lost);
+        return expected;
+    }
+    static bool showsLostPicture(GameGrid* g, int row)
+    {
+        const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
+        const QImage shot = g->viewport()->grab().toImage().copy(picture);
+        return shot == lostPicture(g, picture.size(), shot.format());
+    }
     // A site that answers /<kind>/<id> with the tile picture of `id`.
     static void servesTiles(test_support::ScriptedSite& site)
     {
@@ -411,7 +430,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(g.get()));
         QTRY_COMPARE(site.count("/again/4"), 1);
         QVERIFY(settled(g.get()));
-        const auto showAgain = [&] {
+        QVERIFY(showsLostPicture(g.get(), 4));
+        const auto showAgain = [&](bool settle = true) {
             if (hide) {
                 g->hide();
                 g->show();
@@ -422,7 +442,8 @@ private slots:
                 g->scrollToRow(0);
             }
             g->viewport()->repaint();
-            QVERIFY(settled(g.get()));
+            if (settle)
+                QVERIFY(settled(g.get()));
         };
 
         // Drawn again while it stays on screen, it is not asked for again.
@@ -433,10 +454,17 @@ private slots:
         showAgain();
         QTRY_COMPARE(site.count("/again/4"), 2);
         QVERIFY(settled(g.get()));
+        QVERIFY(showsLostPicture(g.get(), 4));
         site.answer("/again/4", test_support::Reply::text("image/png", png(tilePicture(4)), 200));
-        showAgain();
-        QTRY_COMPARE(site.count("/again/4"), 3);
+        site.hold("/again/4");
+        showAgain(false);
+        QTRY_COMPARE(site.waiting("/again/4"), 1);
+        // Asked for again, it shows as loading, not as lost.
+        g->viewport()->repaint();
+        QVERIFY(!showsLostPicture(g.get(), 4));
+        site.release("/again/4");
         QTRY_VERIFY(showsItsPicture(g.get(), 4, 4));
+        QCOMPARE(site.count("/again/4"), 3);
 
         // One that never comes is asked for again only so many times.
         for (int i = 0; i < kit::TileImages::kRetries + 2; ++i)
@@ -467,13 +495,8 @@ private slots:
 
         const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(4)));
         const QImage shot = g->viewport()->grab().toImage().copy(picture);
-        QImage expected(picture.size(), shot.format());
-        expected.fill(g->gridStyle().view.background);
-        QPainter p(&expected);
-        const QPixmap lost = engine::assets::pixmap(QStringLiteral("assets/images/lost_new_game.png"), picture.size());
-        QVERIFY(!lost.isNull());
-        p.drawPixmap((picture.width() - lost.width()) / 2, (picture.height() - lost.height()) / 2, lost);
-        p.end();
+        const QImage expected = lostPicture(g.get(), picture.size(), shot.format());
+        QVERIFY(!expected.isNull());
         QCOMPARE(shot, expected);
 
         // The default layout's grids show a white box for a game without an address instead.
