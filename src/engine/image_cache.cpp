@@ -195,7 +195,9 @@ bool ImageCache::Fetcher::clearKept(const QString& directory, quint64 clears)
 
 void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
 {
-    // Woken by the GUI thread, this thread often ran on its processor and held it off there.
+    // Woken by the GUI thread, this thread often ran on its processor and held it off there. On
+    // a phone's two processors as well: left to the kernel there, it doubled the GUI thread's time
+    // for each picture taken in.
     platform::processors::keepSelfOff(fetch->asker);
     auto* t = new Transfer(this);
     t->id = fetch->id;
