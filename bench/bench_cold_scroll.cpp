@@ -111,6 +111,18 @@ private:
     int depth_ = 0;
 };
 
+// Sleeps until the next frame of a 120 Hz screen is due; after one that ran over, the next starts
+// at once.
+void paceFrame(std::chrono::steady_clock::time_point& tick)
+{
+    tick += kFrameTime;
+    const auto now = std::chrono::steady_clock::now();
+    if (tick > now)
+        std::this_thread::sleep_until(tick);
+    else
+        tick = now;
+}
+
 TimedApplication* timedApp()
 {
     return static_cast<TimedApplication*>(QCoreApplication::instance());
@@ -294,12 +306,7 @@ void BM_ColdScroll(benchmark::State& state)
                 what += ", longest event " + std::to_string(app->longestNs / 1000) + " us (type " + app->longest + ")";
             }
             frames.add(std::move(what));
-            tick += kFrameTime;
-            const auto now = std::chrono::steady_clock::now();
-            if (tick > now)
-                std::this_thread::sleep_until(tick);
-            else
-                tick = now;
+            paceFrame(tick);
         }
         state.counters["pictures"] = pictures;
         state.counters["gui_us/picture"] = pictures > 0 ? app->eventNs / 1e3 / pictures : 0;
@@ -422,15 +429,10 @@ void BM_FlingSlowSite(benchmark::State& state)
         const int distance = lobby.grid->cellRect(tiles).top() - lobby.grid->cellRect(0).top();
         constexpr int kFlingFrames = 120;
         auto tick = std::chrono::steady_clock::now();
-        const auto frame = [&tick, &lobby] {
+        const auto frame = [&tick] {
             QCoreApplication::processEvents();
             flushFrame();
-            tick += kFrameTime;
-            const auto now = std::chrono::steady_clock::now();
-            if (tick > now)
-                std::this_thread::sleep_until(tick);
-            else
-                tick = now;
+            paceFrame(tick);
         };
         for (int f = 1; f <= kFlingFrames; ++f) {
             lobby.bar->setValue(start + int(qint64(distance) * f / kFlingFrames));
