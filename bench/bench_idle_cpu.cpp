@@ -27,14 +27,24 @@
 // an Xvfb the benchmark starts on a free display (the player has a display). Skipped when Xvfb
 // cannot be started.
 //
-// Counters (medians over the turns): <layout>_out_pct and <layout>_in_pct, the percentage of one
-// processor that the client used, logged out and logged in; load1 and load1_end, the one-minute
-// load average when the run began and when it ended. Aim: at most 10 % in every layout.
-// PELLORIN_BENCH_TURNS sets the turns (1), PELLORIN_IDLE_SETTLE_MS the wait before the window
-// (10000), PELLORIN_IDLE_WINDOW_MS the window (30000). A layout whose client was not built is
-// left out.
+// BM_IdleCpuAfterGame/xcb measures the home page the same way after the player has opened a game
+// and closed it, twice, on the X server: the game page's web view is what turns a window's
+// composition to OpenGL there. Each client is given a stand-in App of its layout
+// (idle_game_driver.cpp) that runs the real App and launches the demo site's games from the home
+// page as a tap does; the window opens once the last game has gone. Logged in, the player stays
+// logged in; logged out, the player logged in, played, then logged out.
 //
-// PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs.
+// Counters (medians over the turns): <layout>_out_pct and <layout>_in_pct, the percentage of one
+// processor that the client used, logged out and logged in (after the games, for
+// BM_IdleCpuAfterGame); <layout>_first_game_ms and <layout>_second_game_ms (BM_IdleCpuAfterGame),
+// the time from a game's launch to its page's load, the first game of the process and the next;
+// load1 and load1_end, the one-minute load average when the run began and when it ended. Aim: at
+// most 10 % in every layout, after a game as before it. PELLORIN_BENCH_TURNS sets the turns (1),
+// PELLORIN_IDLE_SETTLE_MS the wait before the window (10000), PELLORIN_IDLE_WINDOW_MS the window
+// (30000). A layout whose client was not built is left out.
+//
+// PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs;
+// PELLORIN_MY_GAME_DRIVER, PELLORIN_ORIGIN_GAME_DRIVER and PELLORIN_T5_GAME_DRIVER the stand-ins.
 #include <benchmark/benchmark.h>
 
 #include "bench_launch.h"
@@ -44,6 +54,7 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +80,15 @@
 #endif
 #ifndef PELLORIN_HOST_T5
 #define PELLORIN_HOST_T5 ""
+#endif
+#ifndef PELLORIN_GAME_DRIVER_MY
+#define PELLORIN_GAME_DRIVER_MY ""
+#endif
+#ifndef PELLORIN_GAME_DRIVER_ORIGIN
+#define PELLORIN_GAME_DRIVER_ORIGIN ""
+#endif
+#ifndef PELLORIN_GAME_DRIVER_T5
+#define PELLORIN_GAME_DRIVER_T5 ""
 #endif
 
 namespace {
@@ -174,6 +194,18 @@ private:
 struct Client {
     const char* layout;
     QString path;
+    QString gameDriver;  // the stand-in App that plays the games, empty when it was not built
+};
+
+// What the client does before it is measured: nothing, or the games (then logs out or not).
+struct Turn {
+    bool afterGames = false;
+    bool logOutAfter = false;
+};
+
+// The time each of a client's games took to open, as its stand-in App told it.
+struct GameTimes {
+    std::vector<double> openMs;
 };
 
 // The demo site's switches that leave out what `client` opens over its home page at start.
@@ -185,9 +217,42 @@ QStringList plainHomeSwitches(const Client& client)
     return switches;
 }
 
+// Reads the lines `process` writes until one starts with "home-again" (true) or "game-failed", it
+// ends, or `waitMs` passes; the games' opening times go to `times`.
+bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, QString* why)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < waitMs) {
+        if (!process.canReadLine() && !process.waitForReadyRead(500)) {
+            if (process.state() == QProcess::NotRunning) {
+                *why = QStringLiteral("the client ended during its games");
+                return false;
+            }
+            continue;
+        }
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            const QStringList words = line.split(u' ');
+            if (words.first() == QLatin1String("game-open") && words.size() == 3)
+                times.openMs.push_back(words.at(2).toDouble());
+            else if (words.first() == QLatin1String("home-again"))
+                return true;
+            else if (words.first() == QLatin1String("game-failed")) {
+                *why = line;
+                return false;
+            }
+        }
+    }
+    *why = QStringLiteral("the games did not end in time");
+    return false;
+}
+
 // The processor share (percent of one processor) that `client` used over the window, launched
-// with a home folder of its own; -1 when it ended before.
-double idleShare(const Client& client, const Display& display, int settleMs, int windowMs)
+// with a home folder of its own, after its games for `turn.afterGames`; -1, saying why, when it
+// ended before or its games failed.
+double idleShare(const Client& client, const Display& display, const Turn& turn, int settleMs, int windowMs,
+                 GameTimes& times, QString* why)
 {
     QTemporaryDir home;
     QProcess process;
@@ -200,40 +265,62 @@ double idleShare(const Client& client, const Display& display, int settleMs, int
     // A client already running for this user would take the launch over (single client).
     env.insert(QStringLiteral("PELLORIN_INSTANCE_NAME"),
                QStringLiteral("pellorin-idle-%1").arg(QCoreApplication::applicationPid()));
+    if (turn.afterGames) {
+        env.insert(QStringLiteral("PELLORIN_APP_LIBRARY"), client.gameDriver);
+        if (turn.logOutAfter)
+            env.insert(QStringLiteral("PELLORIN_GAME_DRIVER_LOG_OUT"), QStringLiteral("1"));
+        // Chromium refuses its sandbox when run as root (containers), as scripts/run-demo.sh says.
+        if (geteuid() == 0)
+            env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    } else {
+        process.setStandardOutputFile(QProcess::nullDevice());
+    }
     process.setProcessEnvironment(env);
-    process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(client.path, {});
-    if (!process.waitForStarted(10000))
+    const auto stop = [&process] {
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    };
+    if (!process.waitForStarted(10000)) {
+        *why = QStringLiteral("the client did not start");
         return -1;
+    }
+    if (turn.afterGames && !waitForHomeAgain(process, 180000, times, why)) {
+        stop();
+        return -1;
+    }
     wait(settleMs);
     const double before = processorSeconds(process.processId());
     wait(windowMs);
     const double after = processorSeconds(process.processId());
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    if (before < 0 || after < 0)
+    stop();
+    if (before < 0 || after < 0) {
+        *why = QStringLiteral("the client ended before it was measured");
         return -1;
+    }
     return 100.0 * (after - before) / (windowMs / 1000.0);
 }
 
 std::vector<Client> clients()
 {
     std::vector<Client> out;
-    for (const auto& [layout, variable, path] :
-         {std::tuple{"my", "PELLORIN_MY_EXE", PELLORIN_HOST_MY}, std::tuple{"origin", "PELLORIN_ORIGIN_EXE", PELLORIN_HOST_ORIGIN},
-          std::tuple{"t5", "PELLORIN_T5_EXE", PELLORIN_HOST_T5}}) {
+    for (const auto& [layout, variable, path, driverVariable, driver] :
+         {std::tuple{"my", "PELLORIN_MY_EXE", PELLORIN_HOST_MY, "PELLORIN_MY_GAME_DRIVER", PELLORIN_GAME_DRIVER_MY},
+          std::tuple{"origin", "PELLORIN_ORIGIN_EXE", PELLORIN_HOST_ORIGIN, "PELLORIN_ORIGIN_GAME_DRIVER",
+                     PELLORIN_GAME_DRIVER_ORIGIN},
+          std::tuple{"t5", "PELLORIN_T5_EXE", PELLORIN_HOST_T5, "PELLORIN_T5_GAME_DRIVER", PELLORIN_GAME_DRIVER_T5}}) {
         const QString built = program(variable, path);
         if (!built.isEmpty() && QFileInfo(built).isExecutable())
-            out.push_back({layout, built});
+            out.push_back({layout, built, program(driverVariable, driver)});
     }
     return out;
 }
 
-void BM_IdleCpu(benchmark::State& state, bool onX)
+void BM_IdleCpu(benchmark::State& state, bool onX, bool afterGames)
 {
     const std::optional<Display> shown = bench_launch::display(onX);
     if (!shown) {
@@ -247,11 +334,19 @@ void BM_IdleCpu(benchmark::State& state, bool onX)
     session.emplace();
     if (!session->storeAvailable()) {
         session.reset();
+        if (afterGames) {
+            state.SkipWithError("no Secret Service: a game needs a session");
+            return;
+        }
         std::fprintf(stderr, "no Secret Service: the logged-in runs are left out\n");
     }
     std::map<std::string, std::vector<double>> series;
     for (auto _ : state) {
         for (const Client& client : clients()) {
+            if (afterGames && (client.gameDriver.isEmpty() || !QFileInfo::exists(client.gameDriver))) {
+                std::fprintf(stderr, "no game driver for %s: left out\n", client.layout);
+                continue;
+            }
             for (const bool loggedIn : {false, true}) {
                 if (loggedIn && !session)
                     continue;
@@ -262,20 +357,28 @@ void BM_IdleCpu(benchmark::State& state, bool onX)
                     state.SkipWithError(why.toStdString().c_str());
                     return;
                 }
+                // The games need a session; logged out, the player logs out after them.
+                const Turn turn{afterGames, afterGames && !loggedIn};
                 if (session) {
-                    if (loggedIn && !session->keepNewSession()) {
+                    if ((loggedIn || afterGames) && !session->keepNewSession()) {
                         state.SkipWithError("the demo site gave no session, or it could not be stored");
                         return;
                     }
-                    if (!loggedIn)
+                    if (!loggedIn && !afterGames)
                         session->forget();
                 }
-                const double share = idleShare(client, *shown, settleMs, windowMs);
+                GameTimes times;
+                const double share = idleShare(client, *shown, turn, settleMs, windowMs, times, &why);
                 if (share < 0) {
-                    state.SkipWithError((std::string("the client ended before it was measured: ") + client.layout).c_str());
+                    state.SkipWithError((why + QStringLiteral(": ") + QLatin1String(client.layout)).toStdString().c_str());
                     return;
                 }
-                series[std::string(client.layout) + (loggedIn ? "_in_pct" : "_out_pct")].push_back(share);
+                const std::string layout(client.layout);
+                series[layout + (loggedIn ? "_in_pct" : "_out_pct")].push_back(share);
+                if (times.openMs.size() >= 2) {
+                    series[layout + "_first_game_ms"].push_back(times.openMs.at(0));
+                    series[layout + "_second_game_ms"].push_back(times.openMs.at(1));
+                }
             }
         }
         state.SetIterationTime(1);
@@ -294,8 +397,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const bool onX : {false, true}) {
-        benchmark::RegisterBenchmark(onX ? "BM_IdleCpu/xcb" : "BM_IdleCpu/offscreen", &BM_IdleCpu, onX)
+    for (const auto& [name, onX, afterGames] : {std::tuple{"BM_IdleCpu/offscreen", false, false},
+                                                 std::tuple{"BM_IdleCpu/xcb", true, false},
+                                                 std::tuple{"BM_IdleCpuAfterGame/xcb", true, true}}) {
+        benchmark::RegisterBenchmark(name, &BM_IdleCpu, onX, afterGames)
             ->UseManualTime()
             ->Iterations(envInt("PELLORIN_BENCH_TURNS", 1));
     }
