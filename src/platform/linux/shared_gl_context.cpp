@@ -1,5 +1,5 @@
-// The only unit that reaches into Qt's private headers (the global share context has no public
-// setter); the build gives their folders to this file alone.
+// One of the two units that reach into Qt's private headers (the global share context has no
+// public setter); the build gives their folders to this file alone.
 #include "platform/linux/shared_gl_context.h"
 
 #include <QCoreApplication>

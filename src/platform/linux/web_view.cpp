@@ -1,4 +1,5 @@
 #include "platform/linux/web_view.h"
+#include "platform/linux/window_composition.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -171,11 +172,15 @@ DesktopWebView::DesktopWebView(QWidget* parent) : WebView(parent)
 
 DesktopWebView::~DesktopWebView()
 {
+    QWidget* shownIn = window() != this ? window() : nullptr;
     // The page must go before its profile.
     delete view_;
     delete page_;
     view_ = nullptr;
     page_ = nullptr;
+    // The page drew into a texture, which made Qt compose the whole window from then on: the
+    // window is flushed plainly again once nothing in it draws that way.
+    dropUnusedComposition(shownIn);
 }
 
 void DesktopWebView::loadUrl(const QUrl& url, const QMap<QByteArray, QByteArray>& headers)

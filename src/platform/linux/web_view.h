@@ -2,6 +2,7 @@
 // The embedded web view over QtWebEngine. Each view has its own off-the-record profile, so
 // nothing a page stores outlives the view; local files and insecure content are off. Extra
 // headers go on the top-level request of the load they were given with, nothing else.
+// When the view goes, its window is flushed plainly again (window_composition.h).
 
 #include "platform/services.h"
 

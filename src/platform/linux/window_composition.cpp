@@ -1,0 +1,57 @@
+// One of the two units that reach into Qt's private headers (whether a window composes is kept
+// in its widget's private part, and nothing public turns it off); the build gives their folders
+// to this file alone.
+#include "platform/linux/window_composition.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/private/qbackingstorerhisupport_p.h>
+#include <QtWidgets/private/qwidget_p.h>
+
+namespace platform::desktop {
+
+namespace {
+
+// Whether `widget` or a widget inside it (not one in another window) draws into a texture, as Qt
+// asks when a widget is put in a window. Qt marks the way down to every such widget, so only
+// marked branches are walked.
+bool drawsIntoTexture(QWidget* widget)
+{
+    QWidgetPrivate* d = QWidgetPrivate::get(widget);
+    if (d->data.in_destructor)
+        return false;
+    if (d->renderToTexture || d->rhiConfig().isEnabled())
+        return true;
+    if (!d->textureChildSeen)
+        return false;
+    for (QObject* child : widget->children()) {
+        auto* inside = qobject_cast<QWidget*>(child);
+        if (inside && !inside->isWindow() && drawsIntoTexture(inside))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void dropUnusedComposition(QWidget* window)
+{
+    if (!window || !window->isWindow() || QCoreApplication::closingDown()
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QWidgetPrivate* d = QWidgetPrivate::get(window);
+    if (!d->usesRhiFlush || d->data.in_destructor)
+        return;
+    QPlatformBackingStoreRhiConfig forced;
+    QSurface::SurfaceType forcedSurface = QSurface::RasterSurface;
+    if (QBackingStoreRhiSupport::checkForceRhi(&forced, &forcedSurface))
+        return;
+    if (drawsIntoTexture(window))
+        return;
+    d->usesRhiFlush = false;
+    // The next flush draws the whole window plainly, over the last composed picture.
+    window->update();
+}
+
+}  // namespace platform::desktop

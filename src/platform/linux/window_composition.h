@@ -1,0 +1,23 @@
+#pragma once
+// Qt flushes a top-level window through OpenGL composition (its RHI) from the moment a widget
+// that draws into a texture is put in it, as the web view's page does, and keeps doing so after
+// that widget has gone: every later repaint of the window then uploads the window's picture and
+// composes it with OpenGL, in software where there is no GPU (Mesa's llvmpipe, with its own
+// threads): most of a processor for a home page whose pictures move. Qt never gives the plain
+// flushing back by itself; the web view does it here when it goes.
+//
+// Only on X, where the window's plain flushing draws into the same X window the composition drew
+// into, and where it has been measured and looked at; elsewhere the window keeps Qt's way.
+
+class QWidget;
+
+namespace platform::desktop {
+
+// Gives `window` (a top-level) its plain flushing back when none of its widgets draws into a
+// texture any more and nothing makes every window compose (QT_WIDGETS_RHI). The native window is
+// kept as it is, an OpenGL one: re-making it would blink, and the next widget that draws into a
+// texture switches the composition on again without re-making it. Nothing happens while the
+// window is being destroyed.
+void dropUnusedComposition(QWidget* window);
+
+}  // namespace platform::desktop
