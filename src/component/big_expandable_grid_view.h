@@ -9,8 +9,10 @@ class BigExpandableGridView : public ExpandableGridView {
     Q_OBJECT
 public:
     BigExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle = ListStyle::normal,
-                          QWidget* parent = nullptr, Sources sources = Sources::site())
-        : ExpandableGridView(std::move(allTabIcon), hallId, listStyle, parent, std::move(sources), GridForm::wide)
+                          QWidget* parent = nullptr, Sources sources = Sources::site(),
+                          const GridHandover* from = nullptr)
+        : ExpandableGridView(std::move(allTabIcon), hallId, listStyle, parent, std::move(sources), GridForm::wide,
+                             from)
     {
     }
 };

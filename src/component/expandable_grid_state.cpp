@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 QCoro::Task<void> ExpandableGridView::loadPlatforms()
@@ -38,9 +39,12 @@ QCoro::Task<void> ExpandableGridView::loadPlatforms()
 
 QCoro::Task<void> ExpandableGridView::getNewValue()
 {
-    if (selected_ < 0 || selected_ >= platforms_.size())
+    if (selected_ < 0 || selected_ >= platforms_.size()) {
+        jackpotAsked_ = false;
         co_return;
+    }
     const qint64 asked = platforms_[selected_].id;
+    jackpotAsked_ = true;
     const auto answer = co_await jackpots_->await(sources_.jackpots(asked));
     if (answer.dropped)
         co_return;
@@ -49,6 +53,7 @@ QCoro::Task<void> ExpandableGridView::getNewValue()
         emit jackpotSettled();
         co_return;
     }
+    jackpotAsked_ = false;
     jackpotList_.clear();
     for (const JackpotValue& value : answer.value.value_or(QList<JackpotValue>()))
         if (value.gamePlatformId == asked)
@@ -56,6 +61,43 @@ QCoro::Task<void> ExpandableGridView::getNewValue()
     jackpotValue_ = jackpotList_.isEmpty() ? std::nullopt : std::optional<double>(jackpotList_.first().jackpot);
     rebuild();
     emit jackpotSettled();
+}
+
+std::optional<GridHandover> ExpandableGridView::handover() const
+{
+    if (!loaded_)
+        return std::nullopt;
+    return GridHandover{
+        .platforms = platforms_,
+        .selected = selected_,
+        .searching = searching_,
+        .text = field_->text(),
+        .cursor = field_->cursorPosition(),
+        .typing = field_->hasFocus(),
+        .recommendations = recommendations_,
+        .jackpots = jackpotList_,
+        .jackpotAsked = jackpotAsked_,
+    };
+}
+
+void ExpandableGridView::takeOver(const GridHandover& from)
+{
+    platforms_ = from.platforms;
+    loaded_ = true;
+    selected_ = from.selected;
+    searching_ = from.searching;
+    recommendations_ = from.recommendations;
+    rebuildChips();
+    jackpotList_ = from.jackpots;
+    jackpotValue_ = jackpotList_.isEmpty() ? std::nullopt : std::optional<double>(jackpotList_.first().jackpot);
+    jackpotAsked_ = from.jackpotAsked;
+    {
+        // The text was typed before: it is no new search, and draws no new recommendations.
+        const QSignalBlocker quiet(field_);
+        field_->setText(from.text);
+        field_->setCursorPosition(from.cursor);
+    }
+    typeOnShow_ = from.typing;
 }
 
 void ExpandableGridView::generateRecommand()
@@ -149,7 +191,7 @@ void ExpandableGridView::rebuildMenu()
     switch (AuthManager::instance().app().gameListStyle) {
     case GameListStyle::animated:
         gmRow_ = new AnimatedGmRow(menuHolder_);
-        gmRow_->setPlatforms(platforms_);
+        gmRow_->setPlatforms(platforms_, selected_);
         connect(gmRow_, &AnimatedGmRow::tapped, this, &ExpandableGridView::selectPlatform);
         menu->setContentsMargins(0, gg.gmRowGap, 0, gg.gmRowGap);
         menu->addWidget(gmRow_);

@@ -67,20 +67,21 @@ ExpandableGridView::Look ExpandableGridView::Look::of(HallGridLook style)
 }
 
 ExpandableGridView::ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle, QWidget* parent,
-                                       Sources sources, GridForm form)
-    : ExpandableGridView(Look::origin(), std::move(allTabIcon), hallId, listStyle, parent, std::move(sources), form)
+                                       Sources sources, GridForm form, const GridHandover* from)
+    : ExpandableGridView(Look::origin(), std::move(allTabIcon), hallId, listStyle, parent, std::move(sources), form,
+                         from)
 {
 }
 
 ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle,
                                        QWidget* parent, Sources sources)
     : ExpandableGridView(std::move(look), std::move(allTabIcon), hallId, listStyle, parent, std::move(sources),
-                         GridForm::narrow)
+                         GridForm::narrow, nullptr)
 {
 }
 
 ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle,
-                                       QWidget* parent, Sources sources, GridForm form)
+                                       QWidget* parent, Sources sources, GridForm form, const GridHandover* from)
     : QWidget(parent),
       look_(std::move(look)),
       allTabIcon_(std::move(allTabIcon)),
@@ -201,10 +202,15 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
         arrangeWide();
         column_->installEventFilter(this);
     }
+    if (from)
+        takeOver(*from);
     rebuildMenu();
     rebuild();
     sizeColumns();
-    kit::detach(loadPlatforms(), "loading a hall's platforms");
+    if (!from)
+        kit::detach(loadPlatforms(), "loading a hall's platforms");
+    else if (jackpotAsked_)
+        kit::detach(getNewValue(), "asking for a platform's jackpot");
 }
 
 void ExpandableGridView::arrangeWide()
@@ -379,6 +385,14 @@ void ExpandableGridView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     sizeColumns();
+}
+
+void ExpandableGridView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A field takes the keyboard only once it stands in the window.
+    if (std::exchange(typeOnShow_, false))
+        field_->setFocus(Qt::OtherFocusReason);
 }
 
 bool ExpandableGridView::eventFilter(QObject* watched, QEvent* event)

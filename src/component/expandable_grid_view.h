@@ -62,6 +62,23 @@ class WrapRow;
 // with the picture and the title beside it.
 enum class ListStyle { card, normal };
 
+// What a hall's grid hands to the grid that takes its place when its page changes form (the
+// window crossed 700: a phone turned, a tablet's window widened): the hall's platforms as they
+// came, the platform chosen, search mode with the field's text, caret and keyboard, the
+// recommendations and the jackpot figure. The grid made from it asks the site for the platforms
+// and the figure only if they had not come yet.
+struct GridHandover {
+    QList<GameCatagory> platforms;
+    int selected = 0;
+    bool searching = false;
+    QString text;
+    int cursor = 0;
+    bool typing = false;  // the field had the keyboard
+    QList<Game> recommendations;
+    QList<JackpotValue> jackpots;
+    bool jackpotAsked = false;  // the figure was asked for and its answer was still to come
+};
+
 // How the control arranges itself: `narrow`, the column of the category pages' mobile form; `wide`
 // (BigExpandableGridView), alone on a wide page: the hall's slider beside the jackpot banner and
 // the search at the top, the provider menu as wide as the page, the games in as many columns of
@@ -94,9 +111,10 @@ public:
         static Look of(HallGridLook style);
     };
 
+    // `from`: the grid of the page's other form, whose state this one goes on with.
     ExpandableGridView(QString allTabIcon, qint64 hallId, ListStyle listStyle = ListStyle::normal,
                        QWidget* parent = nullptr, Sources sources = Sources::site(),
-                       GridForm form = GridForm::narrow);
+                       GridForm form = GridForm::narrow, const GridHandover* from = nullptr);
     ~ExpandableGridView() override;
 
     // Tests: the random draws of the recommendations; the counters' clock.
@@ -115,6 +133,9 @@ public:
     bool platformsLoaded() const { return loaded_; }
     QList<Game> mainList() const;
     QList<Game> searchResults() const;
+    // What a grid of the page's other form goes on with; none while the platforms have not come
+    // (that grid asks for them itself).
+    std::optional<GridHandover> handover() const;
 
     // ---- What it shows
     GridForm form() const { return form_; }
@@ -168,11 +189,14 @@ protected:
                        Sources sources);
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ExpandableGridView(Look look, QString allTabIcon, qint64 hallId, ListStyle listStyle, QWidget* parent,
-                       Sources sources, GridForm form);
+                       Sources sources, GridForm form, const GridHandover* from);
+
+    void takeOver(const GridHandover& from);
 
     QCoro::Task<void> loadPlatforms();
     QCoro::Task<void> getNewValue();
@@ -206,6 +230,9 @@ private:
     QList<Game> recommendations_;
     QList<JackpotValue> jackpotList_;
     std::optional<double> jackpotValue_;
+    bool jackpotAsked_ = false;  // the selected platform's figure is still to come
+    // The field takes the keyboard once shown (it had it in the grid this one took over from).
+    bool typeOnShow_ = false;
     std::unique_ptr<kit::Purpose> jackpots_;
     // What the main grid holds, so that a keystroke does not lay it out again.
     std::optional<std::pair<int, int>> mainKey_;

@@ -298,9 +298,10 @@ int AnimatedGmRow::rightTarget(int offset, int maximum)
     return qMin(qMax(0, maximum), offset + pm.arrowStep);
 }
 
-void AnimatedGmRow::setPlatforms(QList<GameCatagory> platforms)
+void AnimatedGmRow::setPlatforms(QList<GameCatagory> platforms, int selectedIndex)
 {
     platforms_ = std::move(platforms);
+    selected_ = selectedIndex;
     rebuild();
 }
 

@@ -87,7 +87,8 @@ public:
     explicit AnimatedGmRow(QWidget* parent = nullptr);
     ~AnimatedGmRow() override;
 
-    void setPlatforms(QList<GameCatagory> platforms);
+    // `selectedIndex`: the logo shown selected (a row that takes over from another keeps its choice).
+    void setPlatforms(QList<GameCatagory> platforms, int selectedIndex = 0);
     const QList<GameCatagory>& platforms() const { return platforms_; }
     int selectedIndex() const { return selected_; }
 

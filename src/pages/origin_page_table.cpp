@@ -94,8 +94,9 @@ LobbyParts& lobby()
                 .sliderInset = originStyles().categoryFrame.sliderInset,
                 .footerGap = originStyles().categoryFrame.footerGap,
             },
-        .wideGrid = [](const QString& allTabIcon, qint64 hall) -> QWidget* {
-            return new BigExpandableGridView(allTabIcon, hall, ListStyle::normal);
+        .wideGrid = [](const QString& allTabIcon, qint64 hall, const GridHandover* from) -> QWidget* {
+            return new BigExpandableGridView(allTabIcon, hall, ListStyle::normal, nullptr,
+                                             ExpandableGridView::Sources::site(), from);
         },
     };
     return parts;

@@ -6,17 +6,21 @@
 #include "component/expandable_grid_view.h"
 #include "component/provider_menus.h"
 #include "component/sitefloat_widget.h"
+#include "flows/game_grid.h"
 #include "flows/part_load.h"
 #include "kit/page_scaffold.h"
+#include "kit/wrap_row.h"
 #include "lobby_site.h"
 #include "pages/gsp/category_page_frame.h"
 #include "pages/gsp/grid_category_pages.h"
 #include "pages/index_page.h"
 #include "pages/origin_page_table.h"
+#include "services/auth_manager.h"
 #include "support/app_fixture.h"
 #include "template5_app/page/t5_index_page.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QLayout>
 #include <algorithm>
 #include <QScrollArea>
@@ -326,7 +330,7 @@ private slots:
                                                              return s;
                                                          },
                                                          [] { return new QWidget; }},
-                                                .wideGrid = [](const QString&, qint64) {
+                                                .wideGrid = [](const QString&, qint64, const GridHandover*) {
                                                     auto* w = new QWidget;
                                                     w->setObjectName(QStringLiteral("wide"));
                                                     return w;
@@ -342,6 +346,124 @@ private slots:
         QCOMPARE(wide->frame()->slider()->objectName(), QStringLiteral("slider 1"));
         QVERIFY(wide->frame()->footer());
         QVERIFY(wide->grid()->minimumHeight() >= 768 / 2);
+    }
+
+    // A grid page of the default lobby shows another grid past 700 of width. What the player did
+    // in the grid of one form goes on in the other's, both ways: the text typed (and the results
+    // shown are that text's), search mode, the chosen platform, the recommendations, the keyboard,
+    // the platform's jackpot figure; the hall's platforms are not asked for again.
+    // Template-5's grid page keeps one grid at every width.
+    void theSearchOutlivesTheSwitchOfForm_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<GameListStyle>("style");
+        QTest::newRow("origin, logo row") << "origin" << GameListStyle::animated;
+        QTest::newRow("origin, tile grid") << "origin" << GameListStyle::newVersion;
+        QTest::newRow("origin, old tabs") << "origin" << GameListStyle::old;
+        QTest::newRow("t5, logo row") << "t5" << GameListStyle::animated;
+        QTest::newRow("t5, tile grid") << "t5" << GameListStyle::newVersion;
+    }
+    void theSearchOutlivesTheSwitchOfForm()
+    {
+        QFETCH(QString, layout);
+        QFETCH(GameListStyle, style);
+        AuthManager::instance().app().gameListStyle = style;
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1})));
+        f->site.answer("/Game/platformList", Reply::envelope(lobby_site::platforms(3, 40)));
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(2, 1234.5)}));
+        const bool t5 = layout == u"t5";
+        IndexPage* lobby = t5 ? lobby_site::openLobby<T5IndexPage>(*f) : openLobby();
+        QVERIFY(QTest::qWaitForWindowActive(f->nav.get()));
+        auto* page = gridPage(lobby->pages().at(0), "slot");
+        QVERIFY(page);
+        QTRY_VERIFY(page->grid() && page->grid()->platformsLoaded());
+        const auto titles = [](const QList<Game>& games) {
+            QStringList out;
+            for (const Game& game : games)
+                out.append(game.title.value_or(QString()));
+            return out;
+        };
+        // "P2 game 1" and "P2 game 10" to "P2 game 19", in their order.
+        const auto matching = [](int platform, int first) {
+            QStringList out{QStringLiteral("P%1 game %2").arg(platform).arg(first)};
+            for (int i = 0; i < 10; ++i)
+                out.append(QStringLiteral("P%1 game %2%3").arg(platform).arg(first).arg(i));
+            return out;
+        };
+
+        ExpandableGridView* narrow = page->grid();
+        // The logo row keeps its own choice: the player taps it.
+        if (narrow->gmRow())
+            narrow->gmRow()->tap(1);
+        else
+            narrow->selectPlatform(1);
+        QCOMPARE(narrow->selectedIndex(), 1);
+        QTRY_COMPARE(narrow->jackpotValue(), std::optional<double>(1234.5));
+        narrow->searchField()->setFocus();
+        QTest::keyClicks(narrow->searchField(), QStringLiteral("P2 GAME 1"));
+        QCOMPARE(titles(narrow->resultsGrid()->games()), matching(2, 1));
+        const QStringList recommended = titles(narrow->recommandGames());
+        QVERIFY(!recommended.isEmpty());
+        const int asked = f->site.count("/Game/platformList");
+
+        const auto formIs = [&](QSize size, LayoutType form, const QString& text, const QStringList& results) {
+            f->nav->resize(size);
+            QTRY_COMPARE(page->width(), size.width());
+            QTRY_COMPARE(page->frame()->layoutType(), t5 ? LayoutType::mobile : form);
+            ExpandableGridView* grid = page->grid();
+            QVERIFY(grid);
+            QCOMPARE(grid->form(), form == LayoutType::web && !t5 ? GridForm::wide : GridForm::narrow);
+            QCOMPARE(grid->searchField()->text(), text);
+            QCOMPARE(grid->searchField()->cursorPosition(), text.size());
+            QVERIFY(grid->isSearching());
+            QVERIFY(grid->closeButton()->isVisibleTo(grid));
+            QCOMPARE(grid->selectedIndex(), 1);
+            if (grid->gmRow())
+                QCOMPARE(grid->gmRow()->selectedIndex(), 1);
+            if (grid->makerBar())
+                QCOMPARE(grid->makerBar()->selectedIndex(), 1);
+            QCOMPARE(titles(grid->mainGrid()->games()).first(), QStringLiteral("P2 game 1"));
+            QCOMPARE(titles(grid->resultsGrid()->games()), results);
+            QVERIFY(grid->resultsGrid()->isVisibleTo(grid));
+            QCOMPARE(titles(grid->recommandGames()), recommended);
+            QCOMPARE(grid->jackpotValue(), std::optional<double>(1234.5));
+            QVERIFY(grid->banner());
+            QVERIFY(grid->chips()->isVisibleTo(grid));
+            // The keyboard stays with the field.
+            QTRY_VERIFY(grid->searchField()->hasFocus());
+            QCOMPARE(f->site.count("/Game/platformList"), asked);
+        };
+        formIs({1024, 768}, LayoutType::web, QStringLiteral("P2 GAME 1"), matching(2, 1));
+        if (QTest::currentTestFailed())
+            return;
+
+        // Typed in the wide form, and the window narrowed again.
+        ExpandableGridView* wide = page->grid();
+        wide->searchField()->clear();
+        QTest::keyClicks(wide->searchField(), QStringLiteral("p2 game 2"));
+        QCOMPARE(titles(wide->resultsGrid()->games()), matching(2, 2));
+        formIs({390, 844}, LayoutType::mobile, QStringLiteral("p2 game 2"), matching(2, 2));
+    }
+
+    // The window widened while the chosen platform's jackpot figure was still coming: the wide
+    // grid asks for it itself, and shows it.
+    void aFigureStillComingIsAskedForByTheOtherForm()
+    {
+        f->site.answer("/Game/hallList", Reply::envelope(lobby_site::halls({1})));
+        f->site.answer("/Game/jackpot", Reply::envelope(QJsonArray{lobby_site::figure(1, 800)}));
+        f->site.hold("/Game/jackpot");
+        IndexPage* lobby = openLobby();
+        auto* page = gridPage(lobby->pages().at(0), "slot");
+        QVERIFY(page);
+        QTRY_VERIFY(page->grid() && page->grid()->platformsLoaded());
+        QTRY_COMPARE(f->site.count("/Game/jackpot"), 1);
+        f->nav->resize(1024, 768);
+        QTRY_COMPARE(page->frame()->layoutType(), LayoutType::web);
+        QTRY_COMPARE(f->site.count("/Game/jackpot"), 2);
+        f->site.release("/Game/jackpot");
+        QTRY_COMPARE(page->grid()->jackpotValue(), std::optional<double>(800));
+        QVERIFY(page->grid()->banner());
+        QCOMPARE(f->site.count("/Game/platformList"), 1);
     }
 
     void mePage()

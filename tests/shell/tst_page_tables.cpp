@@ -262,7 +262,7 @@ private slots:
         QVERIFY(parts.frame.slider && parts.frame.footer && parts.wideGrid);
         QWidget* slider = parts.frame.slider(1);
         QWidget* footer = parts.frame.footer();
-        QWidget* wide = parts.wideGrid(QString(), 1);
+        QWidget* wide = parts.wideGrid(QString(), 1, nullptr);
         for (QWidget* made : {slider, footer, wide})
             made->setParent(app->nav.get());
         QCOMPARE(typeOf(slider), QStringLiteral("ImageSlider"));

@@ -33,9 +33,11 @@ GridCategoryPage::GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFl
       allTabIcon_(QString::fromLatin1(hall.icon)),
       frame_(new CategoryPageFrame(hall.hallId, std::move(siteFloats), this))
 {
-    fill(hall.hallId, origin_pages::lobbyParts().wideGrid, [](const QString& icon, qint64 hallId) {
-        return new ExpandableGridView(icon, hallId, ListStyle::normal);
-    });
+    fill(hall.hallId, origin_pages::lobbyParts().wideGrid,
+         [](const QString& icon, qint64 hallId, const GridHandover* from) {
+             return new ExpandableGridView(icon, hallId, ListStyle::normal, nullptr, ExpandableGridView::Sources::site(),
+                                           GridForm::narrow, from);
+         });
 }
 
 GridCategoryPage::GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFloats, QWidget* parent,
@@ -45,19 +47,27 @@ GridCategoryPage::GridCategoryPage(const GridHall& hall, QList<SiteFloat> siteFl
       allTabIcon_(QString::fromLatin1(hall.icon)),
       frame_(new CategoryPageFrame(std::move(parts), hall.hallId, std::move(siteFloats), this))
 {
-    fill(hall.hallId, {}, std::move(grid));
+    // One form at every width: the grid is made once, with nothing to go on from.
+    fill(hall.hallId, {}, [grid = std::move(grid)](const QString& icon, qint64 hallId, const GridHandover*) {
+        return grid(icon, hallId);
+    });
 }
 
-void GridCategoryPage::fill(qint64 hallId, WideGrid wide, NarrowGrid narrow)
+void GridCategoryPage::fill(qint64 hallId, WideGrid wide, FormGrid narrow)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame_);
     frame_->setContent(
         [this, hallId, wide, narrow](LayoutType type) -> QWidget* {
+            // Asked while the grid of the form shown until now still stands: what the player did
+            // there goes on in the new one, which takes its place.
+            const ExpandableGridView* before = grid();
+            const std::optional<GridHandover> handover = before ? before->handover() : std::nullopt;
+            const GridHandover* from = handover ? &*handover : nullptr;
             if (type == LayoutType::web && wide)
-                return wide(allTabIcon_, hallId);
-            return narrow(allTabIcon_, hallId);
+                return wide(allTabIcon_, hallId, from);
+            return narrow(allTabIcon_, hallId, from);
         },
         bool(wide));
 }
