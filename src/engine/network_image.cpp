@@ -227,6 +227,7 @@ void NetworkImage::takeSource(const ImageResult& result)
         fail(QStringLiteral("the picture could not be read"));
         return;
     }
+    emit sized();
     updateGeometry();
     update();
     // The view takes its size from the picture's: the copy is asked for once it is placed.

@@ -81,6 +81,9 @@ public:
     int heightForWidth(int width) const override;
 
 signals:
+    // The picture's own size is known (pictureSize()) and nothing of it is drawn yet: a view that
+    // takes its size from its picture sets it here, and the first copy drawn is at that size.
+    void sized();
     void loaded();
     void failed(const QString& error);
 

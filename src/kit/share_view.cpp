@@ -37,16 +37,18 @@ ShareView::ShareView(const QUrl& logoUrl, const std::optional<QString>& link, QW
     column->setSpacing(kGap);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    // The logo keeps its width and is shown whole at its own height (a round logo was cut flat in
-    // a box of the fallback height); until it has come, or when it cannot be had, an empty box
-    // holds its place.
+    // The logo keeps its width and is shown whole at its own height; until it has come, or when it
+    // cannot be had, an empty box holds its place. The box takes the picture's height as soon as
+    // the picture's size is known, before any copy of it is made: sized once the picture had been
+    // drawn, the copy made for the empty box (a round logo cut flat at top and bottom) was drawn
+    // stretched over the taller box until a copy at the new height came.
     auto* logo = new engine::NetworkImage(logoUrl, BoxFit::fitWidth);
     logo->setFixedSize(kLogoWidth, kLogoFallback);
     const auto fitLogo = [logo] {
-        if (logo->state() == engine::NetworkImage::State::Loaded)
-            logo->setFixedHeight(logo->heightForWidth(logo->width()));
+        if (!logo->pictureSize().isEmpty())
+            logo->setFixedHeight(logo->heightForWidth(kLogoWidth));
     };
-    connect(logo, &engine::NetworkImage::loaded, logo, fitLogo);
+    connect(logo, &engine::NetworkImage::sized, logo, fitLogo);
     fitLogo();
     logo_ = logo;
     column->addWidget(logo, 0, Qt::AlignHCenter);

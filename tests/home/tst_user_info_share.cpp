@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -28,6 +29,18 @@ using namespace home_test;
 
 class TstUserInfoShare : public QObject {
     Q_OBJECT
+
+    // The site gives `picture` as its logo; anything else is an empty success.
+    static void serveLogo(Fixture& f, const QImage& picture)
+    {
+        const QByteArray png = test_support::imageBytes(picture);
+        f.site.handler = [png](const Request& request) {
+            if (request.path() == "/logo.png")
+                return Reply{.contentType = "image/png", .body = png};
+            return Reply::json(R"({"code":0,"message":"","data":null})");
+        };
+        AuthManager::instance().app().loadingLogoUrl = f.site.baseUrl().toString() + QStringLiteral("/logo.png");
+    }
 
 private slots:
     void cleanupTestCase() { test_support::shutDown(); }
@@ -206,13 +219,7 @@ private slots:
             p.setPen(Qt::NoPen);
             p.drawEllipse(round.rect());
         }
-        const QByteArray png = test_support::imageBytes(round);
-        f.site.handler = [png](const Request& request) {
-            if (request.path() == "/round_logo.png")
-                return Reply{.contentType = "image/png", .body = png};
-            return Reply::json(R"({"code":0,"message":"","data":null})");
-        };
-        AuthManager::instance().app().loadingLogoUrl = f.site.baseUrl().toString() + QStringLiteral("/round_logo.png");
+        serveLogo(f, round);
         f.open();
         auto* page = new SharePage(QStringLiteral("S4"));
         f.nav->openPage(page, QStringLiteral("share"));
@@ -224,6 +231,74 @@ private slots:
         const QImage shown = logo->grab().toImage();
         QVERIFY(shown.pixelColor(shown.width() / 2, 2).red() > 200);
         QVERIFY(shown.pixelColor(shown.width() / 2, shown.height() - 3).red() > 200);
+    }
+
+    // The logo's box took the picture's height only once the picture had been drawn for the box
+    // of the fallback height: a round logo showed stretched and cut flat at its top and bottom
+    // until a copy at the new height came. The first copy drawn is made for the box it is drawn
+    // in, and shows the logo whole.
+    void shareLogoFirstDrawnWhole_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QSize>("size");
+        for (const auto& [name, layout] : {std::pair{"my", AppVersion::my}, std::pair{"origin", AppVersion::origin},
+                                           std::pair{"t5", AppVersion::t5}}) {
+            QTest::addRow("%s, phone", name) << layout << QSize(390, 844);
+            QTest::addRow("%s, tablet", name) << layout << QSize(1024, 768);
+        }
+    }
+    void shareLogoFirstDrawnWhole()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QSize, size);
+        Fixture f;
+        // A round logo with room around it: a gold ring whose outer edge is 20 in from each side.
+        QImage round(360, 360, QImage::Format_ARGB32_Premultiplied);
+        round.fill(Qt::transparent);
+        {
+            QPainter p(&round);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(40, 24, 70));
+            p.setPen(QPen(QColor(242, 196, 84), 10));
+            p.drawEllipse(QRectF(25, 25, 310, 310));
+        }
+        serveLogo(f, round);
+        f.open();
+        AuthManager::instance().app().appVersion = layout;
+        const auto back = qScopeGuard([] { AuthManager::instance().app().appVersion = AppVersion::my; });
+        f.nav->resize(size);
+        // Opened twice: the picture downloaded, then the one kept from the first time.
+        for (int opening = 1; opening <= 2; ++opening) {
+            auto* page = new SharePage(QStringLiteral("S4"));
+            auto* logo = qobject_cast<engine::NetworkImage*>(page->logo());
+            QVERIFY(logo);
+            // The box and the copy of the picture the moment the logo is first drawn.
+            QSize box;
+            QSize copy;
+            connect(logo, &engine::NetworkImage::loaded, logo, [&] {
+                box = logo->size();
+                copy = logo->drawnImage().size();
+            });
+            f.nav->openPage(page, QStringLiteral("share"));
+            QTRY_VERIFY(copy.isValid());
+            QCOMPARE(box, QSize(200, 200));
+            QCOMPARE(copy, box);
+            // The screen the player then sees (the page laid out around the grown box). Down the
+            // middle: the page's ground over the ring, the ring's gold where a whole circle has
+            // its top and bottom (11 to 17 in from each edge at this width), the ground again
+            // under it.
+            const QImage seen = f.nav->grab().toImage();
+            const QRect at(logo->mapTo(f.nav.get(), QPoint(0, 0)), logo->size());
+            const int x = at.center().x();
+            const QColor ground = seen.pixelColor(at.left() - 2, at.top() + 2);
+            const auto gold = [](QColor c) { return c.red() > 200 && c.green() > 150 && c.blue() < 150; };
+            QCOMPARE(seen.pixelColor(x, at.top() + 2), ground);
+            QVERIFY(gold(seen.pixelColor(x, at.top() + 13)));
+            QVERIFY(gold(seen.pixelColor(x, at.bottom() - 13)));
+            QCOMPARE(seen.pixelColor(x, at.bottom() - 2), ground);
+            QVERIFY(f.nav->pop());
+            QTRY_VERIFY(f.nav->routeNames().last() != QStringLiteral("share"));
+        }
     }
 
     // Kept with the other pictures of these tests ("screens" beside the test).
