@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <limits>
+
 namespace kit {
 
 namespace {
@@ -23,12 +25,19 @@ constexpr int kEditTextMargin = 2;
 // spread over the whole box touched it.
 constexpr int kHintEdgeRoom = 3;
 
-QStringList wrapped(const QString& text, const QFont& font, qreal width)
-{
+struct Wrapped {
     QStringList lines;
-    for (const TextLine& line : textLines(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere))
-        lines.append(text.mid(line.start, line.length).trimmed());
-    return lines;
+    QList<qreal> heights;
+};
+
+Wrapped wrapped(const QString& text, const QFont& font, qreal width)
+{
+    Wrapped out;
+    for (const TextLine& line : textLines(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere)) {
+        out.lines.append(text.mid(line.start, line.length).trimmed());
+        out.heights.append(line.height);
+    }
+    return out;
 }
 
 }  // namespace
@@ -43,19 +52,30 @@ HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, co
     const int smallest = qMax(1, qMin(largest, qRound(to)));
     for (int size = largest; size >= smallest; --size) {
         f.setPixelSize(size);
-        const int room = qMax(1, qMin(maxLines, int(box.height() / QFontMetricsF(f).lineSpacing())));
-        QStringList lines = wrapped(text, f, box.width());
+        const Wrapped laid = wrapped(text, f, box.width());
+        // The lines from the top that stand in the box (one at least), as high as their letters
+        // make them: a line measured by the font alone left a Chinese line's letters cut at the
+        // foot of its row.
+        int room = 0;
+        qreal used = 0;
+        while (room < qMin<qsizetype>(maxLines, laid.lines.size()) &&
+               (room == 0 || used + laid.heights[room] <= box.height())) {
+            used += laid.heights[room];
+            ++room;
+        }
         fit.fontSize = size;
-        if (lines.size() <= room) {
-            fit.lines = lines;
+        if (laid.lines.size() <= room) {
+            fit.lines = laid.lines;
+            fit.heights = laid.heights;
             return fit;
         }
         if (size == smallest) {
             // No size leaves room for the whole hint: the lines that fit, the last one cut.
-            const QStringList kept = lines.mid(0, room - 1);
-            const QString rest = lines.mid(room - 1).join(QLatin1Char(' '));
-            fit.lines = kept;
+            const int kept = qMax(1, room) - 1;
+            const QString rest = laid.lines.mid(kept).join(QLatin1Char(' '));
+            fit.lines = laid.lines.mid(0, kept);
             fit.lines.append(QFontMetricsF(f).elidedText(rest, Qt::ElideRight, box.width()));
+            fit.heights = laid.heights.mid(0, kept + 1);
             fit.whole = false;
         }
     }
@@ -122,17 +142,21 @@ class FormField::Hint : public QWidget {
 public:
     Hint(FormField* field, QWidget* parent) : QWidget(parent), field_(field)
     {
+        setObjectName(QStringLiteral("hint"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     HintFit fit() const
     {
         const FieldStyle& s = field_->m_style;
-        return fitHint(text_, s.text.font(), s.text.effectiveSize(), s.hintMinSize, QSizeF(size()), s.hintLines);
+        return fitHint(text_, s.text.font(), s.text.effectiveSize(), s.hintMinSize, QSizeF(size()), field_->m_hintLines);
     }
+    const QString& text() const { return text_; }
     void setText(const QString& text)
     {
         text_ = text;
+        // Under the name a line edit gives its hint, for what reads a screen as it is drawn.
+        setProperty("placeholderText", text);
         update();
     }
 
@@ -149,12 +173,14 @@ protected:
         f.setPixelSize(qRound(shown.fontSize));
         p.setFont(f);
         p.setPen(s.hint);
-        const qreal line = QFontMetricsF(f).lineSpacing();
-        qreal y = (height() - line * shown.lines.size()) / 2;
+        qreal used = 0;
+        for (qreal line : shown.heights)
+            used += line;
+        qreal y = (height() - used) / 2;
         const Qt::Alignment across = s.textAlignment & Qt::AlignHorizontal_Mask;
-        for (const QString& text : shown.lines) {
-            p.drawText(QRectF(0, y, width(), line), across | Qt::AlignVCenter, text);
-            y += line;
+        for (qsizetype i = 0; i < shown.lines.size(); ++i) {
+            p.drawText(QRectF(0, y, width(), shown.heights[i]), across | Qt::AlignVCenter, shown.lines[i]);
+            y += shown.heights[i];
         }
     }
 
@@ -208,7 +234,7 @@ private:
 };
 
 FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
-    : QWidget(parent), m_options(std::move(options)), m_style(style)
+    : QWidget(parent), m_options(std::move(options)), m_style(style), m_hintLines(style.hintLines)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -400,6 +426,38 @@ void FormField::refreshHint()
     const QString hint = m_options.hint ? m_options.hint() : QString();
     m_edit->setPlaceholderText(hint);
     m_hint->setText(hint);
+    placeHint();
+}
+
+void FormField::placeHint()
+{
+    // Across the text area, as tall as the box inside its outline (a line edit is one line high).
+    const int edge = qCeil(m_style.borderWidth) + kHintEdgeRoom;
+    const qreal across = qMax(0, m_edit->width() - 2 * kEditTextMargin);
+    // A hint the style's lines and box cannot hold even at its smallest size is never cut: it goes
+    // on over the lines it needs at that size, and the box grows to hold them. A cut hint hid what
+    // the field asks for ("Must match the name of your bank acc…"), and the box is the one place
+    // that knows how much room its hint takes, in whatever language and width.
+    int lines = m_style.hintLines;
+    int height = m_style.height;
+    const QString& text = m_hint->text();
+    const QFont font = m_style.text.font();
+    if (!text.isEmpty() && across > 0 &&
+        !fitHint(text, font, m_style.text.effectiveSize(), m_style.hintMinSize, QSizeF(across, m_style.height - 2 * edge),
+                 lines)
+             .whole) {
+        const HintFit all = fitHint(text, font, m_style.hintMinSize, m_style.hintMinSize, QSizeF(across, QWIDGETSIZE_MAX),
+                                    std::numeric_limits<int>::max());
+        qreal used = 0;
+        for (qreal line : all.heights)
+            used += line;
+        lines = qMax(lines, int(all.lines.size()));
+        height = qMax(height, qCeil(used) + 2 * edge);
+    }
+    m_hintLines = lines;
+    if (m_box->maximumHeight() != height)
+        m_box->setFixedHeight(height);
+    m_hint->setGeometry(m_edit->x() + kEditTextMargin, edge, int(across), qMax(0, height - 2 * edge));
 }
 
 HintFit FormField::hintShown() const { return m_hint->isVisibleTo(this) ? m_hint->fit() : HintFit{}; }
@@ -434,14 +492,9 @@ bool FormField::eventFilter(QObject* watched, QEvent* event)
             update();
             break;
         case QEvent::Move:
-        case QEvent::Resize: {
-            // Across the text area, as tall as the box inside its outline (a line edit is one
-            // line high).
-            const int edge = qCeil(m_style.borderWidth) + kHintEdgeRoom;
-            m_hint->setGeometry(m_edit->x() + kEditTextMargin, edge, qMax(0, m_edit->width() - 2 * kEditTextMargin),
-                                qMax(0, m_box->height() - 2 * edge));
+        case QEvent::Resize:
+            placeHint();
             break;
-        }
         default:
             break;
         }

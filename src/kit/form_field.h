@@ -1,7 +1,8 @@
 #pragma once
 // One input field of a form, drawn from a FieldStyle: a rounded box holding the text area, the
 // label inside the box at its left (behind a short divider) or over it, the hint in the empty
-// box, and the field's message under the box while it fails its check (or only the outline's
+// box (always whole: the box grows where the hint needs more lines than the style gives it), and
+// the field's message under the box while it fails its check (or only the outline's
 // colour, for a style without message lines). The characters a field keeps, its length limit
 // and what a paste does are the text rules of its character set.
 //
@@ -24,15 +25,19 @@ class QLineEdit;
 
 namespace kit {
 
-// The hint as a field draws it: its font size and its lines. `lines` holds the whole hint
-// unless even the smallest size left no room; then its last line ends in an ellipsis.
+// The hint as a field draws it: its font size, its lines and how high each stands. `lines` holds
+// the whole hint unless even the smallest size left no room; then its last line ends in an
+// ellipsis.
 struct HintFit {
     qreal fontSize = 0;
     QStringList lines;
+    QList<qreal> heights;
     bool whole = true;
 };
 // Fits `text` into `box`: the largest size from `from` down to `to` (in whole pixels) at which it
-// takes at most `maxLines` lines that stand in the box's height.
+// takes at most `maxLines` lines that stand in the box's height, each as high as the letters it
+// holds make it (a line of Chinese stands higher than one of Latin letters in the same font); a
+// single line is taken whatever the box's height.
 HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, const QSizeF& box, int maxLines);
 
 class FormField : public QWidget {
@@ -130,6 +135,8 @@ private:
     // The field's own input-method hints, and for a secret those that keep it out of the
     // keyboard's suggestions and memory (hidden text only while it is hidden).
     void applyInputHints();
+    // Lays the hint over the text area and gives the box the height its whole hint needs.
+    void placeHint();
     std::optional<QString> messageFor(const QString& text) const;
     void showCheck(const std::optional<QString>& message);
     QString labelText() const;
@@ -141,6 +148,7 @@ private:
     QLabel* m_aboveLabel = nullptr;
     QLineEdit* m_edit = nullptr;
     Hint* m_hint = nullptr;
+    int m_hintLines = 0;  // the lines the hint may take: the style's, or more where it needs them
     Icon* m_eye = nullptr;
     QLabel* m_error = nullptr;
     bool m_failing = false;

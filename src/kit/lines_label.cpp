@@ -40,7 +40,8 @@ QList<TextLine> textLines(const QString& text, const QFont& font, qreal width, Q
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines.append({line.textStart(), line.textLength(), line.naturalTextWidth()});
+        lines.append({line.textStart(), line.textLength(), line.naturalTextWidth(),
+                      line.ascent() + line.descent() + line.leading()});
     }
     layout.endLayout();
     return lines;

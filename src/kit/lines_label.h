@@ -65,11 +65,13 @@ private:
 };
 
 // One line of a text: where it starts, how many characters it holds (the spaces it broke at
-// included) and how wide they are written.
+// included), how wide they are written, and how high the line stands: its font's line, or more
+// where a letter comes from a taller font (a Chinese line in a Latin font's stead).
 struct TextLine {
     int start = 0;
     int length = 0;
     qreal width = 0;
+    qreal height = 0;
 };
 
 // The lines `text` takes at `width` in `font`, broken as `wrap` says: QTextOption::WordWrap keeps

@@ -118,7 +118,8 @@ struct FieldStyle {
     TextStyle text;
     Qt::Alignment textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     // The hint in the empty box: in the text's size, or smaller down to hintMinSize and over up
-    // to hintLines lines when the box is too narrow for it.
+    // to hintLines lines when the box is too narrow for it; past that, over the lines it needs at
+    // hintMinSize in a box grown to hold them (a hint is never cut).
     QColor hint;
     qreal hintMinSize = 11;
     int hintLines = 2;

@@ -145,6 +145,65 @@ private slots:
                  qPrintable(QStringLiteral("the hint's ink from %1 to %2 in a box %3 high").arg(top).arg(bottom).arg(style.height)));
     }
 
+    // A hint the style's lines cannot hold even at its smallest size is not cut with an ellipsis:
+    // it takes the lines it needs, and the box grows where they stand higher than it. The binding
+    // forms' one-line hints ("Must match the name of your bank acc…") and the sign-up form's
+    // three-line ones in a narrow dialog were cut.
+    void aHintTakesTheLinesItNeeds_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("hintLines");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("one line in a box of two") << "Must match the name of your bank account" << 1 << 160 << false;
+        QTest::newRow("three lines in a box of four")
+            << "Must match the name of your bank account, and cannot be changed once saved" << 3 << 110 << true;
+    }
+    void aHintTakesTheLinesItNeeds()
+    {
+        QFETCH(QString, hint);
+        QFETCH(int, hintLines);
+        QFETCH(int, width);
+        QFETCH(bool, grows);
+        const QColor ink(0x10, 0xF0, 0x10);
+        const kit::FieldStyle style{.height = 44, .radius = 5, .borderWidth = 1, .fill = QColor(Qt::black),
+                                    .border = outline, .focusBorder = outline, .inset = 10,
+                                    .text = {.fontSize = 14, .color = Qt::white}, .hint = ink, .hintMinSize = 10,
+                                    .hintLines = hintLines, .errorLines = 0};
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* field = new kit::FormField({.hint = [hint] { return hint; }}, style);
+        column->addWidget(field);
+        column->addStretch();
+        window.resize(width, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const kit::HintFit shown = field->hintShown();
+        QVERIFY2(shown.whole, qPrintable(shown.lines.join(QLatin1Char('|'))));
+        QCOMPARE(shown.lines.join(QLatin1Char(' ')).simplified(), hint);
+        QVERIFY(shown.lines.size() > hintLines);
+        QWidget* box = field->edit()->parentWidget();
+        QCOMPARE(box->height() > style.height, grows);
+        QCOMPARE(field->height(), box->height());
+        const QImage shot = field->grab().toImage();
+        test_support::saveToGallery(shot, QStringLiteral("kit"),
+                                    QStringLiteral("hint_lines_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        int top = -1, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor at = shot.pixelColor(x, y);
+                if (at.green() > 0x60 && at.green() > 2 * at.red()) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            }
+        QVERIFY2(top >= 3 && bottom <= box->height() - 4,
+                 qPrintable(QStringLiteral("the hint's ink from %1 to %2 in a box %3 high").arg(top).arg(bottom).arg(box->height())));
+    }
+
     // A style without message lines shows a failing field by its outline alone; the field's
     // message then stays empty and the check runs after each edit of the player.
     void outlineAloneTellsAFailure()
