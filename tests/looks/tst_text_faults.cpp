@@ -2,11 +2,13 @@
 // with a text, and nothing on a screen whose texts are whole: a label or a button narrower than
 // its text, a text ending in an ellipsis, a title a widget draws cut with an ellipsis (however
 // little too wide it was), a title broken inside a word, a badge stacked over a
-// title, and the same in the rows a list paints (no widget per row); a text let through where the
-// screen cuts it on purpose. It finds as well a control lying under another widget: a field under
+// title, and the same in the rows a list paints (no widget per row); a field's hint drawn cut (by a
+// line edit, or by a field that draws its hint itself); a text let through where the screen cuts it
+// on purpose. It finds as well a control lying under another widget: a field under
 // a bar (also at the foot of a form that cannot scroll it clear), a notice over a button, a note
 // over the window over a dialog's button; and not a badge on a corner or a form that scrolls clear.
 
+#include "kit/form_field.h"
 #include "kit/lines_label.h"
 #include "kit/list_view.h"
 #include "kit/widgets/outlined_text.h"
@@ -22,6 +24,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 
 using test_support::TextFault;
@@ -143,6 +146,35 @@ protected:
         p.drawText(rect(), Qt::AlignCenter, p.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
     }
 };
+
+// A widget that draws a field's hint itself, as the kit's fields do: the lines `drawn`, one under
+// another from its top, 14 high each; the whole hint is its "placeholderText" property.
+class DrawnHint : public QWidget {
+public:
+    DrawnHint(const QString& hint, QStringList drawn, QWidget* parent) : QWidget(parent), drawn_(std::move(drawn))
+    {
+        setProperty("placeholderText", hint);
+        setFont(font12());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (qsizetype i = 0; i < drawn_.size(); ++i)
+            p.drawText(QRectF(0, 14 * i, width(), 14), Qt::AlignLeft | Qt::AlignVCenter, drawn_[i]);
+    }
+
+private:
+    QStringList drawn_;
+};
+
+void drawnHint(const QString& hint, const QStringList& drawn, QWidget* parent, QRect box)
+{
+    (new DrawnHint(hint, drawn, parent))->setGeometry(box);
+}
+
+const QString kBankHint = QStringLiteral("Must match the name of your bank account");
 
 // A list of three rows 40 high whose delegate paints each row as `paint` says.
 using PaintRow = std::function<void(QPainter* p, const QRect& cell)>;
@@ -381,6 +413,40 @@ private slots:
             dialog->setWidget(body);
         }) << 0 << none << QString();
 
+        QTest::newRow("a line edit's hint whole") << Build([](QWidget* r) {
+            field(kBankHint, r, QRect(10, 10, 280, 30));
+        }) << 0 << none << QString();
+        QTest::newRow("a line edit's hint cut with an ellipsis") << Build([](QWidget* r) {
+            field(kBankHint, r, QRect(10, 10, 120, 30));
+        }) << 1 << TextFault::Kind::Elided << kBankHint;
+        QTest::newRow("a line edit's hint unseen while it holds text") << Build([](QWidget* r) {
+            field(kBankHint, r, QRect(10, 10, 120, 30))->setText(QStringLiteral("Ali"));
+        }) << 0 << none << QString();
+        QTest::newRow("a hint a field draws whole over two lines") << Build([](QWidget* r) {
+            drawnHint(kBankHint, {QStringLiteral("Must match the name"), QStringLiteral("of your bank account")}, r,
+                      QRect(10, 10, 200, 28));
+        }) << 0 << none << QString();
+        QTest::newRow("a hint a field draws cut with an ellipsis") << Build([](QWidget* r) {
+            drawnHint(kBankHint, {QStringLiteral("Must match the name of your ban\u2026")}, r, QRect(10, 10, 280, 28));
+        }) << 1 << TextFault::Kind::Elided << kBankHint;
+        QTest::newRow("a hint a field draws with a line below its box") << Build([](QWidget* r) {
+            drawnHint(kBankHint, {QStringLiteral("Must match the name"), QStringLiteral("of your bank account")}, r,
+                      QRect(10, 10, 200, 16));
+        }) << 1 << TextFault::Kind::Cut << kBankHint;
+        QTest::newRow("a hint a field draws without its last line") << Build([](QWidget* r) {
+            drawnHint(kBankHint, {QStringLiteral("Must match the name")}, r, QRect(10, 10, 200, 28));
+        }) << 1 << TextFault::Kind::Cut << kBankHint;
+        // The kit's own field, one line of hint in a box too narrow for it at its smallest size.
+        QTest::newRow("a kit field's hint longer than its style's lines") << Build([](QWidget* r) {
+            const kit::FieldStyle style{.height = 44, .borderWidth = 1, .fill = QColor(Qt::black), .border = Qt::gray,
+                                        .focusBorder = Qt::gray, .labelPlacement = kit::FieldStyle::Label::Above,
+                                        .text = {.fontSize = 14, .color = Qt::white}, .hint = Qt::gray,
+                                        .hintMinSize = 10, .hintLines = 1, .errorLines = 0};
+            auto* column = new QVBoxLayout(r);
+            column->setContentsMargins(10, 10, 150, 10);
+            column->addWidget(new kit::FormField({.hint = [] { return kBankHint; }}, style));
+            column->addStretch();
+        }) << 0 << none << QString();
         QTest::newRow("a row's texts whole") << Build([](QWidget* r) {
             list(r, [](QPainter* p, const QRect& cell) {
                 p->drawText(cell.adjusted(10, 0, -150, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Số tiền"));

@@ -3,10 +3,10 @@
 // and channel forms) and withdrawal, the transfer settings, the mail lists, the record lists
 // (transactions, bets, deposit and withdrawal orders), the Malaysia rank list, and the kit's
 // pickers: the birthday's day picker of each account-binding screen and the drawers' language
-// and theme lists. No text of the
-// client's may be cut, elided, broken inside a word or covered, in a widget or in a row a list
-// paints (see tour.h). A row is a layout, a screen, a language and a size; the rows of one
-// layout, language and size walk one window (and log in once).
+// and theme lists. No text of the client's may be cut, elided, broken inside a word or covered, in
+// a widget, in a field's hint or in a row a list paints (see tour.h). A row is a layout, a screen,
+// a language and a size; the rows of one layout, language and size walk one window (and log in
+// once).
 
 #include "tour.h"
 
@@ -37,8 +37,6 @@
 #include "template5_app/page/t5_home_page.h"
 #include "template5_app/page/t5_routes.h"
 
-#include <QLineEdit>
-
 using namespace looks_tour;
 using default_routes::Page;
 
@@ -46,9 +44,6 @@ namespace {
 
 // The deposit-order kind chip of the online channels (after the bank transfers).
 constexpr int kOnlineDeposits = 1;
-
-// What is read on no screen: the fields the player types into.
-bool skipped(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) != nullptr; }
 
 // How a screen is opened on a walk: the widget to read, nullptr (with `why` said) when it did not
 // open.
@@ -241,7 +236,7 @@ const Layout kMy{
     .name = QStringLiteral("my"),
     .version = AppVersion::my,
     .openHome = openHomeRoute,
-    .options = {.ellipsisAllowed = myEllipsis, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign},
+    .options = {.ellipsisAllowed = myEllipsis, .rowEllipsisAllowed = rowEllipsisByDesign},
     .pending = {},
 };
 
@@ -281,6 +276,14 @@ QList<Screen> myScreens()
         {QStringLiteral("register"),
          [](Walk& walk, QString&) {
              RegisterDialog::open(walk.nav(), std::nullopt, RegisterDialog::kWidthFromLogin);
+             return topOf(walk.nav());
+         },
+         {}},
+        // As the home page opens it for a start link with a referral code: narrower, the code
+        // locked in its field.
+        {QStringLiteral("register_code"),
+         [](Walk& walk, QString&) {
+             RegisterDialog::open(walk.nav(), QStringLiteral("ABC123"), RegisterDialog::kWidthFromHome);
              return topOf(walk.nav());
          },
          {}},
@@ -355,7 +358,7 @@ const Layout kOrigin{
     .name = QStringLiteral("origin"),
     .version = AppVersion::origin,
     .openHome = openHomeRoute,
-    .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign,
+    .options = {.ellipsisAllowed = {}, .rowEllipsisAllowed = rowEllipsisByDesign,
                 .underAllowed = coverByDesign},
     .pending = {},
 };
@@ -398,7 +401,7 @@ const Layout kT5{
     .name = QStringLiteral("t5"),
     .version = AppVersion::t5,
     .openHome = openHomeRoute,
-    .options = {.ellipsisAllowed = {}, .skipped = skipped, .rowEllipsisAllowed = rowEllipsisByDesign,
+    .options = {.ellipsisAllowed = {}, .rowEllipsisAllowed = rowEllipsisByDesign,
                 .underAllowed = coverByDesign},
     .pending = {},
 };

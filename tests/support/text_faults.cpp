@@ -39,8 +39,8 @@ constexpr int kCoveredPixels = 6;
 constexpr int kInk = 96;
 // The share of a control's box a cover must paint (or its parents cut off, where it scrolls)
 // before the control counts as under it: a quarter. A badge on a button's corner, a thin bar along
-// a list's edge, a field's own hint laid over it, a last logo a few pixels short of its row's end
-// are less.
+// a list's edge, a last logo a few pixels short of its row's end are less. (A field's own hint
+// laid over it is no cover at all: it shows only while the field is empty, and a tap goes through.)
 constexpr int kUnderShareInverse = 4;
 
 const QChar kEllipsis(0x2026);
@@ -324,6 +324,48 @@ QList<PaintedText> paintedTexts(QWidget* surface)
     return runs;
 }
 
+// The hint a field shows while it is empty, and the widget that draws it.
+struct FieldHint {
+    QString text;
+    QWidget* surface;
+};
+
+// A line edit's or a text area's placeholder where its colour shows it (a field that draws its
+// hint itself keeps the text there for assistive tools, unseen), or a widget that draws a field's
+// hint itself (the kit's fields), which carries the hint as its "placeholderText" property.
+std::optional<FieldHint> hintOf(QWidget* w)
+{
+    const auto seen = [](const QWidget* field) { return field->palette().color(QPalette::PlaceholderText).alpha() > 0; };
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text().isEmpty() && !edit->placeholderText().trimmed().isEmpty() && seen(edit))
+            return FieldHint{edit->placeholderText(), edit};
+        return std::nullopt;
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        if (plain->document()->isEmpty() && !plain->placeholderText().trimmed().isEmpty() && seen(plain))
+            return FieldHint{plain->placeholderText(), plain->viewport()};
+        return std::nullopt;
+    }
+    if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        if (rich->document()->isEmpty() && !rich->placeholderText().trimmed().isEmpty() && seen(rich))
+            return FieldHint{rich->placeholderText(), rich->viewport()};
+        return std::nullopt;
+    }
+    if (isField(w))
+        return std::nullopt;
+    const QString text = w->property("placeholderText").toString();
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return FieldHint{text, w};
+}
+
+// Whether `cover` is the widget that draws the hint of the field `control` over it, in the same box.
+bool drawsHintOf(const QWidget* cover, const QWidget* control)
+{
+    return isField(control) && !isField(cover) && cover->parentWidget() == control->parentWidget() &&
+           !cover->property("placeholderText").toString().trimmed().isEmpty();
+}
+
 class Reader {
 public:
     Reader(QWidget* root, const TextFaultOptions& options) : root_(root), options_(options) {}
@@ -349,9 +391,12 @@ private:
             const qsizetype before = faults_.size();
             if (box)
                 measure(w, *box);
-            // A list's rows are read as its view paints them (below); a field is read as a
-            // control, not for the hint it draws.
-            if (faults_.size() == before && !isField(w) && !qobject_cast<QAbstractItemView*>(areaOfViewport(w)))
+            // A list's rows are read as its view paints them (below); a field's text is the
+            // player's, and what it shows while empty is read as its hint.
+            const std::optional<FieldHint> hint = hintOf(w);
+            if (hint)
+                readHint(w, *hint);
+            else if (faults_.size() == before && !isField(w) && !qobject_cast<QAbstractItemView*>(areaOfViewport(w)))
                 drawnEllipsis(w, box);
             if (box)
                 covered(w);
@@ -448,6 +493,44 @@ private:
             add(TextFault::Kind::Elided, w, given.isEmpty() ? text : given, QStringLiteral("drawn as \"%1\"").arg(text));
             return;
         }
+    }
+
+    // What a field shows while it is empty against its whole hint: every letter of the hint drawn,
+    // none cut with an ellipsis (however little it was too wide) and none past the room it is
+    // drawn in (its widget, or the clip it was painted under), which for a field that draws its
+    // hint itself lies inside the outline.
+    void readHint(QWidget* w, const FieldHint& hint)
+    {
+        if (hint.surface->visibleRegion().isEmpty() || (options_.ellipsisAllowed && options_.ellipsisAllowed(w)))
+            return;
+        const QRectF room(hint.surface->rect());
+        QStringList drawn;
+        for (const PaintedText& run : paintedTexts(hint.surface)) {
+            const QString text = run.text.trimmed();
+            drawn.append(text);
+            if ((text.contains(kEllipsis) || text.endsWith(QStringLiteral("..."))) && !hint.text.contains(text)) {
+                add(TextFault::Kind::Elided, w, hint.text, QStringLiteral("its hint drawn as \"%1\"").arg(text));
+                return;
+            }
+            const QRectF clip = run.clip.isNull() ? room : run.clip.intersected(room);
+            const qreal across = qMax(clip.left() - run.ink.left(), run.ink.right() - clip.right());
+            const qreal down = qMax(clip.top() - run.ink.top(), run.ink.bottom() - clip.bottom());
+            if (across > kSlack || down > kSlack) {
+                add(TextFault::Kind::Cut, w, hint.text,
+                    QStringLiteral("its hint's line \"%1\" has letters %2 to %3 across, %4 to %5 down; its room %6 to %7 "
+                                   "across, %8 to %9 down")
+                        .arg(text)
+                        .arg(run.ink.left(), 0, 'f', 1).arg(run.ink.right(), 0, 'f', 1)
+                        .arg(run.ink.top(), 0, 'f', 1).arg(run.ink.bottom(), 0, 'f', 1)
+                        .arg(clip.left(), 0, 'f', 1).arg(clip.right(), 0, 'f', 1)
+                        .arg(clip.top(), 0, 'f', 1).arg(clip.bottom(), 0, 'f', 1));
+                return;
+            }
+        }
+        const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s+"))); };
+        if (letters(drawn.join(QString())) != letters(hint.text))
+            add(TextFault::Kind::Cut, w, hint.text,
+                QStringLiteral("its hint drawn as \"%1\"").arg(drawn.join(QLatin1Char('/'))));
     }
 
     void addRow(TextFault::Kind kind, QAbstractItemView* view, const PaintedText& run, const QString& why)
@@ -642,6 +725,7 @@ private:
             coversAbove(up, parent, boxIn(up, window), window, moving);
         }
         dropAllowed(w, moving);
+        moving.removeIf([w](const QWidget* cover) { return drawsHintOf(cover, w); });
         if (shown.isEmpty())
             return false;
         // A field its box's parents cut (a card lower than the field it holds) shows the player

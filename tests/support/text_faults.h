@@ -8,7 +8,10 @@
 // and the buttons that draw their own text, measures each text in the font it is drawn in against
 // the room its widget gives it (with a hair of slack for rounding), and reads besides what every
 // widget draws, itself included where it paints its own title (a chip): an ellipsis drawn that the
-// widget's text does not hold is a text cut, however little it was too wide. For the covering it
+// widget's text does not hold is a text cut, however little it was too wide. An empty field's hint
+// is read as it is drawn (by a line edit, or by a widget of the field that draws it itself and
+// carries it as its "placeholderText" property): every letter of it drawn, none with an ellipsis
+// and none past its room. For the covering it
 // compares what the text widget draws with what each later sibling (of it or of one of its
 // parents, up to the root) draws on the same pixels; a bar floating over a scrolling list does not
 // count (the rows scroll out from under it), nor does a text its parents clip away altogether (a
