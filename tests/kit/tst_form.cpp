@@ -47,6 +47,22 @@ kit::FieldStyle plainStyle(int errorLines)
             .errorLines = errorLines};
 }
 
+// The first and last rows of `shot` that hold green ink (a hint drawn in green); -1 for none.
+std::pair<int, int> greenInk(const QImage& shot)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor at = shot.pixelColor(x, y);
+            if (at.green() > 0x60 && at.green() > 2 * at.red()) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+    return {top, bottom};
+}
+
 // A PIN rule: exactly four characters, said without words.
 std::optional<QString> fourCharacters(const QString& text)
 {
@@ -129,16 +145,7 @@ private slots:
         QVERIFY(field->hintShown().whole);
         const QImage shot = field->grab().toImage();
         test_support::saveToGallery(shot, QStringLiteral("kit"), QStringLiteral("hint_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-        int top = -1, bottom = -1;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                const QColor at = shot.pixelColor(x, y);
-                if (at.green() > 0x60 && at.green() > 2 * at.red()) {
-                    if (top < 0)
-                        top = y;
-                    bottom = y;
-                }
-            }
+        const auto [top, bottom] = greenInk(shot);
         QVERIFY2(top >= 0, "no hint drawn");
         // The outline is the box's first and last row; two clear rows at least inside it.
         QVERIFY2(top >= 3 && bottom <= style.height - 4,
@@ -190,16 +197,7 @@ private slots:
         const QImage shot = field->grab().toImage();
         test_support::saveToGallery(shot, QStringLiteral("kit"),
                                     QStringLiteral("hint_lines_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-        int top = -1, bottom = -1;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                const QColor at = shot.pixelColor(x, y);
-                if (at.green() > 0x60 && at.green() > 2 * at.red()) {
-                    if (top < 0)
-                        top = y;
-                    bottom = y;
-                }
-            }
+        const auto [top, bottom] = greenInk(shot);
         QVERIFY2(top >= 3 && bottom <= box->height() - 4,
                  qPrintable(QStringLiteral("the hint's ink from %1 to %2 in a box %3 high").arg(top).arg(bottom).arg(box->height())));
     }
