@@ -47,6 +47,28 @@ kit::FieldStyle plainStyle(int errorLines)
             .errorLines = errorLines};
 }
 
+// A field of 44 with its hint in green ink (greenInk), in text of `fontSize` over up to
+// `hintLines` lines.
+kit::FieldStyle hintStyle(qreal fontSize, int hintLines)
+{
+    return {.height = 44, .radius = 5, .borderWidth = 1, .fill = QColor(Qt::black), .border = outline,
+            .focusBorder = outline, .inset = 10, .text = {.fontSize = fontSize, .color = Qt::white},
+            .hint = QColor(0x10, 0xF0, 0x10), .hintMinSize = 10, .hintLines = hintLines, .errorLines = 0};
+}
+
+// An empty field showing `hint` at the top of `window`, shown at `size`.
+kit::FormField* showHintField(QWidget& window, const kit::FieldStyle& style, const QString& hint, QSize size)
+{
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* field = new kit::FormField({.hint = [hint] { return hint; }}, style);
+    column->addWidget(field);
+    column->addStretch();
+    window.resize(size);
+    window.show();
+    return field;
+}
+
 // The first and last rows of `shot` that hold green ink (a hint drawn in green); -1 for none.
 std::pair<int, int> greenInk(const QImage& shot)
 {
@@ -128,18 +150,9 @@ private slots:
     {
         QFETCH(QString, hint);
         QFETCH(int, width);
-        const QColor ink(0x10, 0xF0, 0x10);
-        const kit::FieldStyle style{.height = 44, .radius = 5, .borderWidth = 1, .fill = QColor(Qt::black),
-                                    .border = outline, .focusBorder = outline, .inset = 10,
-                                    .text = {.fontSize = 15, .color = Qt::white}, .hint = ink, .hintMinSize = 10,
-                                    .hintLines = 3, .errorLines = 0};
+        const kit::FieldStyle style = hintStyle(15, 3);
         QWidget window;
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto* field = new kit::FormField({.hint = [hint] { return hint; }}, style);
-        column->addWidget(field);
-        window.resize(width, 44);
-        window.show();
+        kit::FormField* field = showHintField(window, style, hint, QSize(width, 44));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
         QVERIFY(field->hintShown().whole);
@@ -172,19 +185,9 @@ private slots:
         QFETCH(int, hintLines);
         QFETCH(int, width);
         QFETCH(bool, grows);
-        const QColor ink(0x10, 0xF0, 0x10);
-        const kit::FieldStyle style{.height = 44, .radius = 5, .borderWidth = 1, .fill = QColor(Qt::black),
-                                    .border = outline, .focusBorder = outline, .inset = 10,
-                                    .text = {.fontSize = 14, .color = Qt::white}, .hint = ink, .hintMinSize = 10,
-                                    .hintLines = hintLines, .errorLines = 0};
+        const kit::FieldStyle style = hintStyle(14, hintLines);
         QWidget window;
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto* field = new kit::FormField({.hint = [hint] { return hint; }}, style);
-        column->addWidget(field);
-        column->addStretch();
-        window.resize(width, 200);
-        window.show();
+        kit::FormField* field = showHintField(window, style, hint, QSize(width, 200));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
         const kit::HintFit shown = field->hintShown();
