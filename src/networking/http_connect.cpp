@@ -365,6 +365,9 @@ QCoro::Task<QString> HttpConnect::login(QString account, QString password)
             const std::optional<QString> token = envelope.data().toObject("login").optText("token");
             if (!token || token->isEmpty())
                 throw LoginFailedException(envelope.message());
+            // Unreadable as a token: never sent in a header (nor named in the failure).
+            if (!isSessionToken(*token))
+                throw JsonReadError(JsonReadError::Kind::Format, "login.token: not a session token");
             return *token;
         });
     co_return token;

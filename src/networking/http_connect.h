@@ -78,8 +78,10 @@ public:
 
     // --- account --------------------------------------------------------------------------
     // The session token, for the session flow to keep. Refused log-ins (any "code" but 0, or no
-    // token) raise LoginFailedException with the server's message; an empty account or password
-    // raises EmptyDataException before anything is sent.
+    // token) raise LoginFailedException with the server's message; a token that is not one
+    // (networking::isSessionToken) makes the reply unreadable, as any reply the reader cannot read
+    // (a PlainException); an empty account or password raises EmptyDataException before anything
+    // is sent.
     QCoro::Task<QString> login(QString account, QString password);
     // The server's message; a refusal ("code" not 0) is a PlainException with it.
     QCoro::Task<QString> registerAccount(QString account, QString nickname, QString password, QString passwordAgain,

@@ -1,6 +1,7 @@
 #include "services/session_flow.h"
 
 #include "networking/http_connect.h"
+#include "networking/session_headers.h"
 #include "platform/registry.h"
 #include "services/auth_manager.h"
 #include "services/session_notice.h"
@@ -157,6 +158,12 @@ QCoro::Task<Restore> restore()
     const SecureValue<QString>& stored = *read.value;
     if (!stored.found() || !stored.value || stored.value->isEmpty())
         co_return Restore::NothingKept;
+    // Not a token the site ever gave (a line break would split the header it travels in): no
+    // session is made of it, and nothing goes out with it.
+    if (!networking::isSessionToken(*stored.value)) {
+        qWarning() << "the session kept on this device is not a session token";
+        co_return Restore::NothingKept;
+    }
     const QString token = *stored.value;
     AuthManager& auth = AuthManager::instance();
     // The player logged in while the store was being read: that session stands.

@@ -57,7 +57,8 @@ struct SignUpForm {
 QCoro::Task<QString> signUp(SignUpForm form);
 
 enum class Restore {
-    NothingKept,   // no token on the device
+    NothingKept,   // no token on the device, or none that can be one (networking::isSessionToken):
+                   // nothing is sent with it
     Restored,      // the user of the kept token is the session's
     Refused,       // the site refused the token (401, or no user): logged out, token deleted
     Unreachable,   // no answer the client can read (time-out, transport failure, a reply that

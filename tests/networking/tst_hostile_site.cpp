@@ -4,7 +4,9 @@
 // operation ends within its deadline, reports the failure (or the refusal its screen shows), and
 // its money request reaches the site once. The figures of the whole table are printed at the end.
 // A second table holds hostile cases that must each end within a deadline, with the outcome the
-// player must be told, and with each request seen by the site at most once.
+// player must be told, and with each request seen by the site at most once. A third part gives
+// the session a token that is none (a line break, a NUL, a non-ASCII character), by a log-in
+// reply or from the device's store: no session is made of it and no request carries it.
 
 #include "engine/image_cache.h"
 #include "engine/localization.h"
@@ -13,6 +15,8 @@
 #include "networking/http_connect.h"
 #include "services/auth_manager.h"
 #include "services/game_manager.h"
+#include "services/session_flow.h"
+#include "services/settings.h"
 #include "support/app_fixture.h"
 #include "support/await_task.h"
 #include "support/client_requests.h"
@@ -575,6 +579,71 @@ private slots:
                      refused);
         }
         QVERIFY(app->site.requests.isEmpty());
+    }
+
+    // Fault: a token with a line break, given by a log-in reply or read back from the device's
+    // store, went into the request header as it was and split it: the site read a 14-character
+    // token and a header of the token's making. A token of anything but visible ASCII characters
+    // makes no session: at log-in the reply is unreadable (as any reply the client cannot read,
+    // not a refusal), at restore there is none kept, and no request carries any of it.
+    void tokensThatAreNone_data()
+    {
+        QTest::addColumn<QString>("from");  // "log-in" or "restore"
+        QTest::addColumn<QString>("token");
+        const QString start = QStringLiteral("tok-1234567890");
+        const std::pair<const char*, QString> tokens[] = {
+            {"CR", start + QStringLiteral("\rx-evil: 1")},
+            {"LF", start + QStringLiteral("\nx-evil: 1")},
+            {"CR LF", start + QStringLiteral("\r\nx-evil: 1")},
+            {"NUL", start + QChar(0) + QStringLiteral("x-evil")},
+            {"non-ASCII", start + QChar(0xE9) + QStringLiteral("x-evil")},
+        };
+        for (const char* from : {"log-in", "restore"})
+            for (const auto& [name, token] : tokens)
+                QTest::addRow("%s, %s", from, name) << QString::fromLatin1(from) << token;
+    }
+    void tokensThatAreNone()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, token);
+        AuthManager& auth = AuthManager::instance();
+        // No session held: the fixture's ends first, the site hears of it and the device's store
+        // has done with it (a late delete would take the token kept below).
+        auth.logout();
+        QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
+        QTRY_COMPARE(app->doubles.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Remove), 1);
+        app->site.requests.clear();
+        if (from == QLatin1String("log-in")) {
+            app->site.answer("/Auth/Login", Reply::envelope(QJsonObject{{"token", token}}));
+            QString failure;
+            try {
+                test_await::awaitTask(session_flow::logIn(QStringLiteral("demo"), QStringLiteral("pw"), {}));
+                QFAIL("the log-in took the token");
+            } catch (const LoginFailedException& e) {
+                QFAIL(qPrintable(QStringLiteral("read as a refusal: ") + e.text()));
+            } catch (const PlainException& e) {
+                failure = e.text();
+            }
+            QVERIFY2(failure.startsWith(QLatin1String("Exception: login.token: ")), qPrintable(failure));
+            QVERIFY(!failure.contains(QLatin1String("tok-")));
+            QVERIFY(!app->tokenStored());
+        } else {
+            // Kept on the device as the client keeps a token, and found there at the next start.
+            QVERIFY(test_await::awaitTask(Settings::instance().addToken(token)));
+            app->restartSettings();
+            QCOMPARE(test_await::awaitTask(session_flow::restore()), session_flow::Restore::NothingKept);
+            QCOMPARE(app->site.count("/Me/View"), 0);
+        }
+        QVERIFY(!auth.token());
+        QVERIFY(!auth.isLogin());
+
+        // What the player does next carries no token, nor anything of it.
+        test_await::awaitTask(api().hallList());
+        QCOMPARE(app->site.count("/Game/hallList"), 1);
+        for (const Request& request : app->site.requests) {
+            QVERIFY2(!request.hasHeader("x-token"), request.target.constData());
+            QVERIFY2(!request.hasHeader("x-evil"), request.target.constData());
+        }
     }
 
 private:
