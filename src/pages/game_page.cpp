@@ -291,6 +291,9 @@ void GamePage::buildBar()
         balanceRow_->addSpacing(int(gp.balanceLead));
         row->addLayout(balanceRow_);
         rebuildBalance();
+        // The main wallet after the moves: the credit moved in for this game is pushed once the
+        // site has taken it, which may be after the screen opened.
+        connect(&AuthManager::instance(), &AuthManager::balanceChanged, this, &GamePage::rebuildBalance);
     }
     row->addStretch(1);
 
@@ -315,7 +318,7 @@ void GamePage::rebuildBalance()
     const auto& gp = originStyles().gamePage;
     if (!balanceRow_)
         return;
-    // The value shown is the one current when the bar is drawn.
+    // The value shown is the one current now; the bar is drawn again when it changes.
     if (balanceWidget_) {
         balanceRow_->removeWidget(balanceWidget_);
         balanceWidget_->deleteLater();

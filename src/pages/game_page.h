@@ -1,7 +1,8 @@
 #pragma once
 // The in-app game screen of every layout: the game address of the launch answer in the embedded
 // web view (through the device's web-view service), under a thin bar with the main-wallet
-// balance, a control that moves credit into the provider wallet again and the close control.
+// balance (as it changes, so that it shows the wallet after the credit moved in), a control that
+// moves credit into the provider wallet again and the close control.
 //
 // Leaving the screen in any way (the close control, a back request, closing the window, or the
 // route being removed under it) moves the provider balance back through GameManager::leaveGame;

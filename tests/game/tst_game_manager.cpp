@@ -21,37 +21,6 @@
 
 using namespace test_support;
 
-namespace {
-
-// The site's wallets: the main wallet and each provider's, moved by the transfers the way the
-// site moves them, so that a test can tell where the credit ended.
-struct Wallets {
-    double main = 350.5;
-    QHash<qint64, double> provider;
-
-    Reply answer(const Request& request)
-    {
-        const QJsonObject body = request.json();
-        const qint64 id = body.value("gameType").toInteger();
-        const double amount = body.value("amount").toDouble();
-        const QByteArray path = request.path();
-        if (path == "/Me/wallet")
-            return walletReply(QString::number(main, 'f', 2));
-        if (path == "/PluginApi/userBalance")
-            return balanceReply(provider.value(id));
-        if (path == "/PluginApi/transferIn") {
-            main -= amount;
-            provider[id] += amount;
-        } else if (path == "/PluginApi/transferOut") {
-            provider[id] -= amount;
-            main += amount;
-        }
-        return Reply::envelope(QJsonValue());
-    }
-};
-
-}  // namespace
-
 class TstGameManager : public QObject {
     Q_OBJECT
 private:
@@ -113,7 +82,7 @@ private:
         Settings::instance().setTransVal(GameMaker::jili, 200);
         Settings::instance().setTransVal(GameMaker::pg, 50);
     }
-    Wallets wallets_;
+    SiteWallets wallets_;
 
     // A launching screen that goes once its transfer in reaches the site.
     QPointer<QWidget> screenGoingAtTransferIn()

@@ -8,11 +8,13 @@
 // credit is, whatever the reply. And a session that the site ends on a close says, in its
 // session-expired box, that credit moved into the game or found in its wallet stays there. The
 // line that says where the credit is stands a blank line below the failure, in every language.
+// The game's bar shows the main wallet after the move.
 #include "engine/localization.h"
 #include "flows/game_launcher.h"
 #include "kit/widgets/outlined_text.h"
 #include "kit_fixture.h"
 #include "networking/http_connect.h"
+#include "networking/socket_io_connect.h"
 #include "pages/game_page.h"
 #include "services/game_manager.h"
 #include "services/settings.h"
@@ -26,6 +28,7 @@
 
 using namespace kit_tests;
 using test_support::Reply;
+using test_support::Request;
 
 namespace {
 
@@ -119,6 +122,26 @@ private:
         test_support::settle(nav);
         test_support::saveToGallery(nav->grab().toImage(), QStringLiteral("kit"), shot);
         return boxOf(nav->current());
+    }
+
+    // The site keeps the wallets in `wallets_` and both launches open the game.
+    test_support::SiteWallets wallets_;
+    void keepWallets(double main = 350.5)
+    {
+        wallets_ = {};
+        wallets_.main = main;
+        app_->site.handler = [this](const Request& request) { return wallets_.answer(request); };
+        for (const QByteArray launch : {"/PluginApi/launchGameMobile", "/PluginApi/launchGame"})
+            app_->site.answer(launch, test_support::launchReply(QStringLiteral("https://provider.example/play")));
+    }
+
+    // Taps the game on a control of the window, as a tile does; true once the launch has ended.
+    bool launched(QWidget* control)
+    {
+        auto* launcher = new kit::GameLauncher(control);
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(test_support::aGame());
+        return ended.wait(10000);
     }
 
 private slots:
@@ -354,6 +377,44 @@ private slots:
         QVERIFY(!AuthManager::instance().isLogin());
         QTest::mouseClick(box.ok, Qt::LeftButton);
         QTRY_COMPARE(nav->depth(), 1);
+    }
+
+    // Fault (seen in the template-5 layout): the game's bar showed the main wallet as it was
+    // before the credit moved in (1,000 after 10 went into the game): the bar kept the balance
+    // it was drawn with, and the site pushes the new one once it has taken the transfer, which
+    // may be after the game opened.
+    void theBarShowsTheMainWalletAfterTheMove_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const char* layout : {"my", "origin", "t5"})
+            QTest::newRow(layout) << QString::fromLatin1(layout);
+    }
+    void theBarShowsTheMainWalletAfterTheMove()
+    {
+        QFETCH(QString, layout);
+        engine::Navigator* nav = start(layout);
+        QVERIFY(nav);
+        SiteInfo info;
+        info.currency = QStringLiteral("MYR");
+        AuthManager::instance().setSiteInfo(info);
+        AuthManager::instance().app().transferSettingsOn = true;
+        Settings::instance().setTransVal(GameMaker::jili, 10);
+        keepWallets(1000);
+        AuthManager::instance().setBalance(1000);
+
+        QVERIFY(launched(new QWidget(app_->top())));
+        QTRY_VERIFY(qobject_cast<GamePage*>(nav->current()->content()));
+        auto* page = qobject_cast<GamePage*>(nav->current()->content());
+        QVERIFY(page->balanceLabel());
+        QVERIFY2(page->balanceLabel()->text().contains(QLatin1String(">1,000<")), qPrintable(page->balanceLabel()->text()));
+
+        // The push channel brings the main wallet the site has after the move.
+        QCOMPARE(wallets_.main, 990.0);
+        emit SocketIOConnect::instance().balanceRead(wallets_.main);
+        QTRY_VERIFY(page->balanceLabel());
+        QVERIFY2(page->balanceLabel()->text().contains(QLatin1String(">990<")), qPrintable(page->balanceLabel()->text()));
+        test_support::settle(nav);
+        test_support::saveToGallery(nav->grab().toImage(), QStringLiteral("kit"), QStringLiteral("game_bar_after_move_%1").arg(layout));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "util/api_result.h"
 #include "util/game_maker.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <optional>
@@ -72,5 +73,35 @@ inline void answerGameSession(ScriptedSite& site, const GameSession& session = {
     site.answer("/PluginApi/launchGameMobile", launchReply(session.gameUrl, session.downloadUrl));
     site.answer("/PluginApi/launchGame", launchReply(session.gameUrl, session.downloadUrl));
 }
+
+// The wallets as the site keeps them: the main wallet and each provider's, moved by the transfers
+// the way the site moves them, so that a test can tell where the credit ended. answer() serves
+// the main wallet, the provider balance and the two transfers (each answered done), and any
+// other path with an empty success; a test that wants another answer for a transfer the site
+// carried out (a gateway's page, a cut connection) answers it so after moving the credit here.
+struct SiteWallets {
+    double main = 350.5;
+    QHash<qint64, double> provider;
+
+    Reply answer(const Request& request)
+    {
+        const QJsonObject body = request.json();
+        const qint64 id = body.value("gameType").toInteger();
+        const double amount = body.value("amount").toDouble();
+        const QByteArray path = request.path();
+        if (path == "/Me/wallet")
+            return walletReply(QString::number(main, 'f', 2));
+        if (path == "/PluginApi/userBalance")
+            return balanceReply(provider.value(id));
+        if (path == "/PluginApi/transferIn") {
+            main -= amount;
+            provider[id] += amount;
+        } else if (path == "/PluginApi/transferOut") {
+            provider[id] -= amount;
+            main += amount;
+        }
+        return Reply::envelope(QJsonValue());
+    }
+};
 
 }  // namespace test_support
