@@ -138,27 +138,33 @@ std::optional<double> GameManager::amountToMove(std::optional<double> held)
     return held;
 }
 
+QCoro::Task<void> GameManager::sendTransferIn(qint64 platformId, double amount, Flow flow, TransferIn& transfer)
+{
+    transfer.sent = true;
+    const Settled<bool> moved = co_await settled(HttpConnect::instance().transferIn(platformId, amount, flow.end));
+    if (moved.error) {
+        // Refused before it reached the site (the site away, its host not found): nothing moved.
+        transfer.sent = !isNotSent(moved.error);
+        std::rethrow_exception(moved.error);
+    }
+    transfer.done = true;
+}
+
 QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
                                                          EntryWatch watch, bool bigScreen, Flow flow, TransferIn& transfer)
 {
     auto& http = HttpConnect::instance();
-    if (amount) {
-        // A negative amount moves nothing.
-        if (*amount > 0) {
-            transfer.sent = true;
-            co_await http.transferIn(platformId, *amount, flow.end);
-            transfer.done = true;
-            watch.check();
-        }
-    } else {
+    if (!amount) {
         const double balance = co_await http.wallet(flow.forRead());
         watch.check();
-        if (balance > 0) {
-            transfer.sent = true;
-            co_await http.transferIn(platformId, balance, flow.end);
-            transfer.done = true;
-            watch.check();
-        }
+        // An empty (or overdrawn) main wallet has nothing to move.
+        if (balance > 0)
+            amount = balance;
+    }
+    // A negative amount moves nothing.
+    if (amount && *amount > 0) {
+        co_await sendTransferIn(platformId, *amount, flow, transfer);
+        watch.check();
     }
     co_return co_await http.launchGame(game, bigScreen, flow.end);
 }
@@ -231,6 +237,7 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
     if (second.error) {
         // No game opens: the credit moved in for it goes back before the player, back in the
         // lobby, is told, still inside this entry's turn; and the jackpot figures move again.
+        // A transfer that never reached the site moved nothing: the failure alone is told.
         endEntry(watch);
         if (transferSent) {
             const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed, flow);
@@ -353,20 +360,12 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
 QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow,
                                                TransferIn& transfer)
 {
-    auto& http = HttpConnect::instance();
-    if (amount) {
-        if (*amount > 0) {
-            transfer.sent = true;
-            co_await http.transferIn(platformId, *amount, flow.end);
-            transfer.done = true;
-        }
-        co_return;
+    if (!amount) {
+        const double balance = co_await HttpConnect::instance().wallet(flow.forRead());
+        // An empty (or overdrawn) main wallet has nothing to move.
+        if (balance > 0)
+            amount = balance;
     }
-    const double balance = co_await http.wallet(flow.forRead());
-    // An empty (or overdrawn) main wallet has nothing to move.
-    if (balance > 0) {
-        transfer.sent = true;
-        co_await http.transferIn(platformId, balance, flow.end);
-        transfer.done = true;
-    }
+    if (amount && *amount > 0)
+        co_await sendTransferIn(platformId, *amount, flow, transfer);
 }

@@ -81,15 +81,16 @@ public:
     // Transfers credit in and launches. A failure before the launch does not stop it: the launch
     // is still asked for and the failure's text travels in ApiResult::message. A failed launch
     // is asked for once more; when that fails too, the provider balance is moved back (when a
-    // transfer in had been sent) as for an abandoned entry below, inGame is cleared, and the
-    // failure reaches the caller. An expired session (AuthFailedException) is never launched past:
-    // it reaches the caller, which ends the session. `question` asks for the transfer amount
-    // (before the entry takes its place in the wallet's line) and names the launching screen:
-    // once it has gone nothing more is sent for the game (a request under way is let finish)
-    // and the entry fails with GameEntryAbandoned. When a transfer in had been sent by then, the
-    // provider balance is moved back as leaveGame does, before any later move of that wallet;
-    // should that fail, the failure is logged and the credit stays in the provider wallet, from
-    // where the wallet screens collect it.
+    // transfer in had reached the site, or may have) as for an abandoned entry below, inGame is
+    // cleared, and the failure reaches the caller: with where the credit is when the return
+    // failed, alone when the transfer never reached the site (nothing moved). An expired session
+    // (AuthFailedException) is never launched past: it reaches the caller, which ends the
+    // session. `question` asks for the transfer amount (before the entry takes its place in the
+    // wallet's line) and names the launching screen: once it has gone nothing more is sent for
+    // the game (a request under way is let finish) and the entry fails with GameEntryAbandoned.
+    // When a transfer in had been sent by then, the provider balance is moved back as leaveGame
+    // does, before any later move of that wallet; should that fail, the failure is logged and the
+    // credit stays in the provider wallet, from where the wallet screens collect it.
     QCoro::Task<ApiResult> enterGame(Game game, AmountQuestion question, bool bigScreen = false);
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
@@ -179,9 +180,11 @@ private:
     static QCoro::Task<std::optional<double>> entryAmount(Game game, EntryWatch watch);
     // What a transfer in came to.
     struct TransferIn {
-        bool sent = false;  // it went out, whatever its answer
+        bool sent = false;  // it reached the site (or may have), whatever its answer
         bool done = false;  // the site answered it done
     };
+    // The transfer of `amount` into the provider wallet; `transfer` says how far it went.
+    static QCoro::Task<void> sendTransferIn(qint64 platformId, double amount, Flow flow, TransferIn& transfer);
     // The transfer into the provider wallet and the launch, failing at the first step that
     // fails.
     static QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,

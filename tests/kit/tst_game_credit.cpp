@@ -8,7 +8,11 @@
 // credit is, whatever the reply. And a session that the site ends on a close says, in its
 // session-expired box, that credit moved into the game or found in its wallet stays there. The
 // line that says where the credit is stands a blank line below the failure, in every language.
-// The game's bar shows the main wallet after the move.
+//
+// A game's entry says only what happened to the credit, checked against the site's own wallets:
+// a launch that fails after a transfer that never reached the site tells the failure alone, one
+// whose transfer the site may have carried out says where the credit is. The game's bar shows
+// the main wallet after the move.
 #include "engine/localization.h"
 #include "flows/game_launcher.h"
 #include "kit/widgets/outlined_text.h"
@@ -142,6 +146,14 @@ private:
         QSignalSpy ended(launcher, &kit::GameLauncher::finished);
         launcher->launch(test_support::aGame());
         return ended.wait(10000);
+    }
+
+    static bool aGamePageIn(engine::Navigator* nav)
+    {
+        for (engine::Route* route : nav->routes())
+            if (qobject_cast<GamePage*>(route->content()))
+                return true;
+        return false;
     }
 
 private slots:
@@ -377,6 +389,83 @@ private slots:
         QVERIFY(!AuthManager::instance().isLogin());
         QTest::mouseClick(box.ok, Qt::LeftButton);
         QTRY_COMPARE(nav->depth(), 1);
+    }
+
+    // Fault: with the site away, a launch with an amount to move said the credit moved for the
+    // game was in its provider's wallet, while no request had reached the site and every
+    // provider wallet was empty: the transfer counted as sent once asked for. A transfer that
+    // never reached the site moved nothing; one the site received and answered unclearly, or not
+    // in time, may have, and the player is told where the credit is.
+    void launchFailureSaysOnlyWhatHappenedToTheCredit_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("site");  // "away", "unknown host"; or what the site answers a transfer
+                                            // it carried out: a status, "cut", "silent"
+        QTest::addColumn<bool>("moved");    // the site moved the credit
+        for (const char* layout : {"my", "origin", "t5"}) {
+            const QString l = QString::fromLatin1(layout);
+            QTest::addRow("%s: site away", layout) << l << "away" << false;
+            QTest::addRow("%s: host not found", layout) << l << "unknown host" << false;
+            for (const char* status : {"500", "502", "504"})
+                QTest::addRow("%s: transfer carried out, answered %s", layout, status) << l << status << true;
+            QTest::addRow("%s: transfer carried out, cut off", layout) << l << "cut" << true;
+            QTest::addRow("%s: transfer carried out, never answered", layout) << l << "silent" << true;
+        }
+    }
+    void launchFailureSaysOnlyWhatHappenedToTheCredit()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, site);
+        QFETCH(bool, moved);
+        engine::Navigator* nav = start(layout);
+        QVERIFY(nav);
+        AuthManager::instance().app().transferSettingsOn = true;
+        Settings::instance().setTransVal(GameMaker::jili, 100);
+        keepWallets();
+        if (site == QLatin1String("away")) {
+            app_->site.close();
+        } else if (site == QLatin1String("unknown host")) {
+            HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://pellorin-site.invalid")));
+        } else {
+            // The site carries the transfer out and answers it so; the game does not open, and the
+            // return cannot read the provider balance.
+            app_->site.handler = [this, site](const Request& request) {
+                const Reply reply = wallets_.answer(request);
+                if (request.path() != "/PluginApi/transferIn")
+                    return reply;
+                if (site == QLatin1String("cut"))
+                    return Reply::hangUp();
+                if (site == QLatin1String("silent"))
+                    return Reply::stalled();
+                return gatewayPage(site.toInt());
+            };
+            app_->site.answer("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, QStringLiteral("Game closed")));
+            app_->site.answer(kBalance, gatewayPage(502));
+            if (site == QLatin1String("silent"))
+                HttpConnect::instance().setDeadline(std::chrono::milliseconds(600));
+        }
+
+        QVERIFY(launched(new QWidget(app_->top())));
+        QTRY_VERIFY(boxOf(nav->current()));
+        test_support::settle(nav);
+        test_support::saveToGallery(nav->grab().toImage(), QStringLiteral("kit"),
+                                    QStringLiteral("launch_failed_%1_%2").arg(layout, QString(site).replace(' ', '_')));
+        const QString text = boxOf(nav->current())->text;
+        if (moved) {
+            QVERIFY2(text.startsWith(QLatin1String("Exception: ")) &&
+                         text.endsWith(QLatin1Char('\n') + i18n("creditLeftInGameWalletHint")),
+                     qPrintable(text));
+        } else {
+            QCOMPARE(text, PlainException(i18n(site == QLatin1String("away") ? "transportRefused" : "transportHostNotFound"))
+                               .text());
+        }
+        QVERIFY(!aGamePageIn(nav));
+        // The site's wallets: where the box says the credit is, or where it was.
+        QCOMPARE(app_->site.count("/PluginApi/transferIn"), moved ? 1 : 0);
+        QCOMPARE(app_->site.count(kTransferOut), 0);
+        QCOMPARE(wallets_.main, moved ? 250.5 : 350.5);
+        QCOMPARE(wallets_.provider.value(test_support::kGamePlatform), moved ? 100.0 : 0.0);
+        QVERIFY(!GameManager::instance().inGame);
     }
 
     // Fault (seen in the template-5 layout): the game's bar showed the main wallet as it was

@@ -325,12 +325,12 @@ QMap<QString, Hostile> hostileTable()
     // Fault: a leave whose game log-out went through but whose provider balance could not be
     // read ended as a plain failure, while no transfer back had been sent and the credit was
     // still in the provider wallet.
-    const auto awayAfter = [](QByteArray path) {
-        return [path](Rig& rig) {
-            // Answered on a connection that closes after it; the site is gone before the next
-            // request.
+    // `path` is answered with `reply` on a connection that closes after it (a success by default);
+    // the site is gone before the next request.
+    const auto awayAfter = [](QByteArray path, Reply reply = Reply::unsized(R"({"code":0,"message":"","data":null})")) {
+        return [path, reply](Rig& rig) {
             ScriptedSite& site = rig.app.site;
-            site.answer(path, Reply::unsized(R"({"code":0,"message":"","data":null})"));
+            site.answer(path, reply);
             site.hold(path);
             auto* watch = new QTimer(rig.app.nav.get());
             QObject::connect(watch, &QTimer::timeout, watch, [watch, &site, path] {
@@ -356,6 +356,29 @@ QMap<QString, Hostile> hostileTable()
                   "credit left", 1.0, {{logout, 1}, {out, 0}}, {{balance, 1}}});
     cases.insert("leave: site away after the game log-out",
                  {awayAfter(logout), leave, "credit left", 1.0, {{logout, 1}, {balance, 0}, {out, 0}}});
+    // Fault: an entry with an amount to move, the site away, told the player the credit moved for
+    // the game was in its provider's wallet, while nothing had reached the site: the transfer
+    // counted as sent once asked for. One that reached the site and got no clear answer may have
+    // moved the credit, and no game opened: the player is told where it is.
+    const auto held = [](std::function<void(Rig&)> script) {
+        return [script](Rig& rig) {
+            AuthManager::instance().app().transferSettingsOn = true;
+            Settings::instance().setTransVal(GameMaker::jili, 25);
+            script(rig);
+        };
+    };
+    cases.insert("enter: site away",
+                 {held(away), enter, QStringLiteral("failed: ") + PlainException(i18n("transportRefused")).text(), 1.0,
+                  {{wallet, 0}, {in, 0}, {launch, 0}, {logout, 0}, {balance, 0}, {out, 0}}});
+    for (const int status : {500, 502, 504}) {
+        Reply page = Reply::unsized("<!DOCTYPE html><html><body>Gateway</body></html>");
+        page.status = status;
+        page.contentType = "text/html";
+        cases.insert(QStringLiteral("enter: transfer in answered %1, then the site away").arg(status),
+                     {held(awayAfter(in, page)), enter, "credit left", 1.0, {{in, 1}, {launch, 0}, {out, 0}}});
+    }
+    cases.insert("enter: transfer in cut off once sent, then the site away",
+                 {held(awayAfter(in, Reply::hangUp())), enter, "credit left", 1.0, {{in, 1}, {launch, 0}, {out, 0}}});
     // Nothing reached the site: the credit is still in the main wallet, nothing to tell.
     cases.insert("reload: site away",
                  {away, reload, QStringLiteral("failed: ") + PlainException(i18n("transportRefused")).text(), 1.0,
