@@ -14,7 +14,7 @@
 
 namespace kit {
 
-engine::Route* sessionEnded(QWidget* context)
+engine::Route* sessionEnded(QWidget* context, bool creditMovedIn)
 {
     // The box goes on the navigator of the screen that met the expired session, found before the
     // log-out: screens rebuild when the player leaves, and one may delete that very control (a
@@ -22,21 +22,27 @@ engine::Route* sessionEnded(QWidget* context)
     const QPointer<engine::Navigator> navigator = engine::Navigator::of(context);
     // Credit moved into a game and not back stays in the provider wallet, where only the next
     // session can collect it: the box says so. Asked before the log-out, which forgets it.
-    const bool creditLeft = GameManager::instance().creditInGames();
+    const bool creditLeft = creditMovedIn || GameManager::instance().creditInGames();
     session_flow::logOut();
     // Requests that meet the expired session together (a screen's parallel loads) tell the
-    // player once: while that box is up, a second one adds nothing.
+    // player once: while that box is up, a second one adds nothing, unless it knows of credit
+    // the box did not name (a game's entry that heard of the end after the box came up).
     static QPointer<engine::Route> told;
-    if (told && told->isActive())
-        return told;
+    static bool toldCredit = false;
+    if (told && told->isActive()) {
+        if (toldCredit || !creditLeft)
+            return told;
+        told->close();
+    }
     told = layoutKit().sessionExpired(navigator, creditLeft ? i18n("creditLeftAfterSessionEndHint") : QString());
+    toldCredit = creditLeft;
     return told;
 }
 
 engine::Route* handleFailure(QWidget* context, std::exception_ptr error)
 {
     if (isSessionExpiry(error))
-        return sessionEnded(context);
+        return sessionEnded(context, failedWith<SessionEndedInGameException>(error));
     return showFailureText(context, failure_text::of(error));
 }
 

@@ -154,6 +154,7 @@ QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platf
                                                          EntryWatch watch, bool bigScreen, Flow flow, TransferIn& transfer)
 {
     auto& http = HttpConnect::instance();
+    watch.check();
     if (!amount) {
         const double balance = co_await http.wallet(flow.forRead());
         watch.check();
@@ -164,6 +165,10 @@ QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platf
     // A negative amount moves nothing.
     if (amount && *amount > 0) {
         co_await sendTransferIn(platformId, *amount, flow, transfer);
+        // In the provider wallet from now on, as the site says: should the session end before the
+        // game's leave (a forced log-out while the launch is on its way, too), its notice names it.
+        if (!watch.sessionEnded())
+            creditIn_.insert(platformId);
         watch.check();
     }
     co_return co_await http.launchGame(game, bigScreen, flow.end);
@@ -186,7 +191,7 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
 {
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
-    const EntryWatch watch{std::move(question), ++entriesStarted_};
+    const EntryWatch watch{std::move(question), ++entriesStarted_, AuthManager::instance().token()};
 
     // The steps run in their own coroutines and their failure is caught in a small one (see
     // settled_task.h: no try block around co_await in a coroutine that holds the game).
@@ -212,26 +217,24 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
         first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, flow, transfer));
     const bool transferSent = transfer.sent;
 
-    // The session is gone: launching anyway would only fail again at the provider, and so would
-    // a return. The caller logs out and shows the session-expired message.
-    if (isSessionExpiry(first.error))
-        std::rethrow_exception(first.error);
+    // The session is gone (the site answered 401, or it ended meanwhile): launching anyway would
+    // only fail again at the provider, and so would a return; a game that opened now would open
+    // over a logged-out player. The caller logs out and shows the session-expired message.
+    if (isSessionExpiry(first.error) || watch.sessionEnded())
+        endInExpiredSession(watch, transfer, first.error);
     // Nobody waits for this game any more; a launch that went through is not opened either.
     if (watch.abandoned())
         co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
-    if (first.value) {
-        // The game opens: what was moved into it stays there until its leave.
-        if (transfer.done)
-            creditIn_.insert(platformId);
+    // The game opens: what was moved into it stays there until its leave.
+    if (first.value)
         co_return ApiResult{std::nullopt, std::move(*first.value)};
-    }
     const QString failure = failure_text::of(first.error);
 
     // One more launch with the first failure's text; if this one fails too, that failure is
     // the caller's.
     Settled<GameResponse> second = co_await settled(HttpConnect::instance().launchGame(game, bigScreen, flow.end));
-    if (isSessionExpiry(second.error))
-        std::rethrow_exception(second.error);
+    if (isSessionExpiry(second.error) || watch.sessionEnded())
+        endInExpiredSession(watch, transfer, second.error);
     if (watch.abandoned())
         co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
     if (second.error) {
@@ -240,16 +243,27 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
         // A transfer that never reached the site moved nothing: the failure alone is told.
         endEntry(watch);
         if (transferSent) {
-            const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed, flow);
+            const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed, flow, watch);
             // The player, told only that the game did not open, would see the main wallet short.
             if (!back)
                 throw CreditLeftException(failure_text::of(second.error), i18n("creditLeftInGameWalletHint"));
         }
         std::rethrow_exception(second.error);
     }
-    if (transfer.done)
-        creditIn_.insert(platformId);
     co_return ApiResult{failure, std::move(*second.value)};
+}
+
+void GameManager::endInExpiredSession(const EntryWatch& watch, const TransferIn& transfer, std::exception_ptr error)
+{
+    endEntry(watch);
+    // The credit the site moved in stays in the provider wallet, where only the next session can
+    // collect it: the session-expired notice names it, also when the session ended before this
+    // entry heard of it (and forgot the credit it counted then).
+    if (transfer.done)
+        throw SessionEndedInGameException();
+    if (isSessionExpiry(error))
+        std::rethrow_exception(error);
+    throw AuthFailedException();
 }
 
 QCoro::Task<void> GameManager::abandon(EntryWatch watch, std::optional<qint64> moveBackFrom)
@@ -260,7 +274,7 @@ QCoro::Task<void> GameManager::abandon(EntryWatch watch, std::optional<qint64> m
     // Nobody waits for it any more: the return has a flow's time of its own, not what is left of
     // the entry's.
     if (moveBackFrom)
-        co_await returnQuietly(*moveBackFrom, ReturnReason::abandoned, Flow::fromNow());
+        co_await returnQuietly(*moveBackFrom, ReturnReason::abandoned, Flow::fromNow(), watch);
     throw GameEntryAbandoned();
 }
 
@@ -271,10 +285,14 @@ void GameManager::endEntry(const EntryWatch& watch)
         inGame = false;
 }
 
+bool GameManager::EntryWatch::sessionEnded() const { return AuthManager::instance().token() != session; }
+
 void GameManager::EntryWatch::check() const
 {
     if (abandoned())
         throw GameEntryAbandoned();
+    if (sessionEnded())
+        throw AuthFailedException();
 }
 
 QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId, Flow flow, std::optional<double>& balance)
@@ -288,13 +306,23 @@ QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId, Flow flow, std
         co_await http.transferOut(platformId, *balance, flow.end);
 }
 
-QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason reason, Flow flow)
+QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason reason, Flow flow, EntryWatch watch)
 {
     std::optional<double> balance;
     const Settled<bool> back = co_await settled(moveBalanceBack(platformId, flow, balance));
-    // Back, or the wallet was found empty.
-    if (!back.error)
+    if (!back.error) {
+        // Back, or the wallet was found empty.
         creditIn_.remove(platformId);
+    } else if (reason == ReturnReason::launchFailed) {
+        // The player is told where the credit is at once (CreditLeftException).
+        creditIn_.remove(platformId);
+    } else if (balance && *balance > 0 && !leftOpen(back.error) && !watch.sessionEnded()) {
+        // Nobody is told now: the credit is counted where it stays, so that the session's end
+        // names it until a leave of that provider or a collect brings it back. It is there as the
+        // site said: the entry's transfer was answered done (counted then), or this return read a
+        // balance and its transfer back surely did not move it.
+        creditIn_.insert(platformId);
+    }
     if (back.error) {
         const char* entry =
             reason == ReturnReason::abandoned ? "an abandoned game entry" : "a game entry whose launch failed";

@@ -20,9 +20,10 @@
 // nor refused and a leave that could not read the provider balance; the return of an entry whose
 // screen went away is a flow of its own, with time of its own.
 //
-// It keeps which provider wallets hold credit moved in for a game still open (creditInGames):
-// should the session end before that credit came back (a forced log-out, a 401), the player is
-// told it stays there, since only the next session can collect it.
+// It keeps which provider wallets hold credit moved in for a game still open or opening, or left
+// there by an entry nobody waited for (creditInGames): should the session end before that credit
+// came back (a forced log-out, a 401), the player is told it stays there, since only the next
+// session can collect it.
 //
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
 // transfer amount per provider), AuthManager (the build configuration and the amount-reload
@@ -84,13 +85,16 @@ public:
     // transfer in had reached the site, or may have) as for an abandoned entry below, inGame is
     // cleared, and the failure reaches the caller: with where the credit is when the return
     // failed, alone when the transfer never reached the site (nothing moved). An expired session
-    // (AuthFailedException) is never launched past: it reaches the caller, which ends the
-    // session. `question` asks for the transfer amount (before the entry takes its place in the
-    // wallet's line) and names the launching screen: once it has gone nothing more is sent for
-    // the game (a request under way is let finish) and the entry fails with GameEntryAbandoned.
-    // When a transfer in had been sent by then, the provider balance is moved back as leaveGame
-    // does, before any later move of that wallet; should that fail, the failure is logged and the
-    // credit stays in the provider wallet, from where the wallet screens collect it.
+    // (AuthFailedException) is never launched past, nor is one that ended while the entry ran (a
+    // forced log-out): no game opens, inGame is cleared and the expiry reaches the caller, which
+    // ends the session; as SessionEndedInGameException when the site had moved credit in.
+    // `question` asks for the transfer amount (before the entry takes its place in the wallet's
+    // line) and names the launching screen: once it has gone nothing more is sent for the game
+    // (a request under way is let finish) and the entry fails with GameEntryAbandoned. When a
+    // transfer in had been sent by then, the provider balance is moved back as leaveGame does,
+    // before any later move of that wallet; should that fail, the failure is logged and the
+    // credit stays in the provider wallet, from where the wallet screens collect it, counted in
+    // creditInGames.
     QCoro::Task<ApiResult> enterGame(Game game, AmountQuestion question, bool bigScreen = false);
 
     // Logs out of the provider and moves its whole balance back to the main wallet. The transfer
@@ -115,11 +119,13 @@ public:
     QCoro::Task<QList<PluginWallet>> collectAll();
 
     // Whether credit moved in for a game is still in its provider wallet, as far as the site
-    // answered: an entry that opened a game (in the client or outside it) or a reload moved
-    // credit in, or a leave read a balance and could not move it back, and since then no leave of
-    // that game has ended otherwise than by an expired session, and no collect was done. A
-    // transfer whose outcome was left open does not count: credit is never said to be somewhere
-    // the site did not say it went. Forgotten when the session ends.
+    // answered: an entry's transfer in (from its answer on, while the launch is still on its way)
+    // or a reload moved credit in, or a leave read a balance and could not move it back, or the
+    // return of an abandoned entry left it there, and since then no leave of that game has ended
+    // otherwise than by an expired session, no entry that opened no game brought it back or told
+    // where it is, and no collect was done. A transfer whose outcome was left open does not
+    // count: credit is never said to be somewhere the site did not say it went. Forgotten when
+    // the session ends.
     bool creditInGames() const { return !creditIn_.isEmpty(); }
     // Tests: no credit known in any game, as in a fresh process.
     void resetForTesting() { creditIn_.clear(); }
@@ -168,12 +174,17 @@ private:
     QCoro::Task<void> waitForTurn(qint64 platformId, quint64 ticket);
     void leaveLine(qint64 platformId, quint64 ticket);
 
-    // The launching screen of an entry, looked at between the steps.
+    // The launching screen and the session of an entry, looked at between the steps.
     struct EntryWatch {
         AmountQuestion question;
         quint64 entry = 0;  // the entry's number among those started
+        std::optional<QString> session;  // the session's token when the entry started
         bool abandoned() const { return question.watching && question.screen.isNull(); }
-        // Throws GameEntryAbandoned once the screen has gone.
+        // The session the entry started in has ended since (a forced log-out, an expiry met by
+        // another request, another log-in).
+        bool sessionEnded() const;
+        // Throws GameEntryAbandoned once the screen has gone, AuthFailedException once the session
+        // has ended.
         void check() const;
     };
     // The amount to move in: the held one, or the player's answer; none for the whole wallet.
@@ -186,9 +197,9 @@ private:
     // The transfer of `amount` into the provider wallet; `transfer` says how far it went.
     static QCoro::Task<void> sendTransferIn(qint64 platformId, double amount, Flow flow, TransferIn& transfer);
     // The transfer into the provider wallet and the launch, failing at the first step that
-    // fails.
-    static QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
-                                                       EntryWatch watch, bool bigScreen, Flow flow, TransferIn& transfer);
+    // fails. Credit the site moved in is counted in creditInGames from its answer on.
+    QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
+                                                EntryWatch watch, bool bigScreen, Flow flow, TransferIn& transfer);
     // Ends an entry whose screen has gone (GameEntryAbandoned), first moving back the balance of
     // the provider wallet it may have moved credit into.
     QCoro::Task<void> abandon(EntryWatch watch, std::optional<qint64> moveBackFrom);
@@ -203,11 +214,17 @@ private:
     static QCoro::Task<void> moveBalanceBack(qint64 platformId, Flow flow, std::optional<double>& balance);
     // Clears inGame for an entry that opens no game, unless a later entry has set it since.
     void endEntry(const EntryWatch& watch);
+    // Ends an entry that met the end of its session: SessionEndedInGameException when the site
+    // had moved credit in, else the expiry (`error`, or one of its own when the session ended
+    // without one).
+    [[noreturn]] void endInExpiredSession(const EntryWatch& watch, const TransferIn& transfer, std::exception_ptr error);
     // Moves back what an entry that opens no game (its screen gone, or both launches failed) left
-    // in the provider wallet; a failure is logged, nobody is told.
+    // in the provider wallet; a failure is logged, nobody is told now. Credit an abandoned entry
+    // leaves there stays counted in creditInGames (the session's end names it); that of a failed
+    // launch its caller tells at once.
     enum class ReturnReason { abandoned, launchFailed };
     // True when the credit is back (or there was none to move).
-    QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason, Flow flow);
+    QCoro::Task<bool> returnQuietly(qint64 platformId, ReturnReason reason, Flow flow, EntryWatch watch);
 
     // The provider wallets of creditInGames.
     QSet<qint64> creditIn_;

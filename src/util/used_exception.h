@@ -67,6 +67,15 @@ private:
     QString message_;
 };
 
+// An expired session met by a game's entry after the site had moved credit into the provider
+// wallet (the launch answered 401, or the session ended while the launch was on its way): that
+// credit stays there, where only the next session can collect it. Screens end the session as for
+// any expiry and say where the credit is.
+class SessionEndedInGameException : public AuthFailedException {
+public:
+    using AuthFailedException::AuthFailedException;
+};
+
 // A failure after which credit moved for it was left where the player does not see it (a game's
 // provider wallet, when moving it back failed too): the failure's own text, then a paragraph that
 // says where the credit is (failure_text::withNote).

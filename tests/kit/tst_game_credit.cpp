@@ -11,9 +11,12 @@
 //
 // A game's entry says only what happened to the credit, checked against the site's own wallets:
 // a launch that fails after a transfer that never reached the site tells the failure alone, one
-// whose transfer the site may have carried out says where the credit is. The game's bar shows
-// the main wallet after the move.
+// whose transfer the site may have carried out says where the credit is; a session that ends
+// during the entry once the credit went in (a 401 at the launch) says so in its box; an entry
+// left behind whose credit could not come back has the next session-expired box name it. The
+// game's bar shows the main wallet after the move.
 #include "engine/localization.h"
+#include "flows/failure_handler.h"
 #include "flows/game_launcher.h"
 #include "kit/widgets/outlined_text.h"
 #include "kit_fixture.h"
@@ -466,6 +469,108 @@ private slots:
         QCOMPARE(wallets_.main, moved ? 250.5 : 350.5);
         QCOMPARE(wallets_.provider.value(test_support::kGamePlatform), moved ? 100.0 : 0.0);
         QVERIFY(!GameManager::instance().inGame);
+    }
+
+    // Fault: a launch the site answered 401 after it had moved the credit in logged the player
+    // out, and the session-expired box said nothing of the credit left in the provider wallet.
+    // It names it once the site has moved it, and only then.
+    void sessionEndedAtTheLaunch_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("transfer");  // "done" or "refused"
+        QTest::addColumn<int>("expiredAt");     // the launch the site answers 401: 1 or 2
+        for (const char* layout : {"my", "origin", "t5"}) {
+            const QString l = QString::fromLatin1(layout);
+            QTest::addRow("%s: 100 moved in, launch expired", layout) << l << "done" << 1;
+            QTest::addRow("%s: 100 moved in, second launch expired", layout) << l << "done" << 2;
+            QTest::addRow("%s: transfer refused, launch expired", layout) << l << "refused" << 1;
+        }
+    }
+    void sessionEndedAtTheLaunch()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, transfer);
+        QFETCH(int, expiredAt);
+        engine::Navigator* nav = start(layout);
+        QVERIFY(nav);
+        AuthManager::instance().app().transferSettingsOn = true;
+        Settings::instance().setTransVal(GameMaker::jili, 100);
+        keepWallets();
+        const bool moved = transfer == QLatin1String("done");
+        if (!moved)
+            app_->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 3, QStringLiteral("Provider busy")));
+        if (expiredAt == 2)
+            app_->site.answerOnce("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, QStringLiteral("Game closed")));
+        app_->site.answer("/PluginApi/launchGameMobile", expired());
+
+        QVERIFY(launched(new QWidget(app_->top())));
+        QTRY_VERIFY(boxOf(nav->current()));
+        test_support::settle(nav);
+        test_support::saveToGallery(nav->grab().toImage(), QStringLiteral("kit"),
+                                    QStringLiteral("launch_expired_%1_%2_%3").arg(layout, transfer).arg(expiredAt));
+        const Box box = *boxOf(nav->current());
+        QCOMPARE(box.title, i18n("sessionExpiredTitle"));
+        if (moved) {
+            QVERIFY2(box.text.startsWith(i18n("authOutOfDate")) && box.text.endsWith(i18n("creditLeftAfterSessionEndHint")),
+                     qPrintable(box.text));
+        } else {
+            QCOMPARE(box.text, i18n("authOutOfDate"));
+        }
+        QVERIFY(!AuthManager::instance().isLogin());
+        QVERIFY(!aGamePageIn(nav));
+        QCOMPARE(app_->site.count("/PluginApi/launchGameMobile"), expiredAt);
+        QCOMPARE(app_->site.count(kTransferOut), 0);
+        QCOMPARE(wallets_.main, moved ? 250.5 : 350.5);
+        QCOMPARE(wallets_.provider.value(test_support::kGamePlatform), moved ? 100.0 : 0.0);
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(nav->depth(), 1);
+    }
+
+    // Fault: the player left before the game opened, its credit could not be moved back, and
+    // only a log line said so: no later notice named the credit in the provider wallet. The next
+    // session-expired box does.
+    void abandonedEntryLeavesItsCreditNamed_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const char* layout : {"my", "origin", "t5"})
+            QTest::newRow(layout) << QString::fromLatin1(layout);
+    }
+    void abandonedEntryLeavesItsCreditNamed()
+    {
+        QFETCH(QString, layout);
+        engine::Navigator* nav = start(layout);
+        QVERIFY(nav);
+        AuthManager::instance().app().transferSettingsOn = true;
+        Settings::instance().setTransVal(GameMaker::jili, 100);
+        keepWallets();
+        app_->site.hold("/PluginApi/launchGameMobile");
+        app_->site.answer(kTransferOut, Reply::envelope(QJsonValue(), 3, QStringLiteral("Transfer refused")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^the credit of an abandoned game entry stays in provider wallet 9 "
+                                                "until it is collected: Exception: Transfer refused$"));
+
+        QPointer<QWidget> control = new QWidget(app_->top());
+        auto* launcher = new kit::GameLauncher(control);
+        launcher->launch(test_support::aGame());
+        QTRY_COMPARE(app_->site.waiting("/PluginApi/launchGameMobile"), 1);
+        delete control;
+        app_->site.release("/PluginApi/launchGameMobile");
+        QTRY_COMPARE(app_->site.count(kTransferOut), 1);
+        QTRY_COMPARE(GameManager::instance().movesInLine(test_support::kGamePlatform), 0);
+        // Nobody was there to be told.
+        QCOMPARE(nav->depth(), 1);
+        QCOMPARE(wallets_.provider.value(test_support::kGamePlatform), 100.0);
+        QCOMPARE(wallets_.main, 250.5);
+
+        // The next request of any screen meets the end of the session.
+        kit::handleFailure(app_->top(), std::make_exception_ptr(AuthFailedException()));
+        QTRY_VERIFY(boxOf(nav->current()));
+        const Box box = *boxOf(nav->current());
+        QCOMPARE(box.title, i18n("sessionExpiredTitle"));
+        QVERIFY2(box.text.startsWith(i18n("authOutOfDate")) && box.text.endsWith(i18n("creditLeftAfterSessionEndHint")),
+                 qPrintable(box.text));
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(nav->depth(), 1);
     }
 
     // Fault (seen in the template-5 layout): the game's bar showed the main wallet as it was

@@ -150,7 +150,8 @@ private slots:
     // Logged out, refused, or the session gone: the default layouts' message dialog, what closes
     // it and where its OK leads. A logged-out player reaches the log-in page whichever way the
     // dialog closes; a refusal leaves the page as it was; an expired session is over before the
-    // dialog shows, a tap beside leaves the dialog up, and its OK leaves "/" alone.
+    // dialog shows, a tap beside leaves the dialog up, and its OK leaves "/" alone. The dialog
+    // names the credit the site moved into the game before the session ended there.
     void dialogsOfALaunch_data()
     {
         QTest::addColumn<int>("layout");
@@ -163,6 +164,7 @@ private slots:
         const int origin = int(AppVersion::origin), t5 = int(AppVersion::t5);
         const QString noLogin = i18n("noLoginWarning"), refusal = QStringLiteral("Exception: X");
         const QString expiredTitle = i18n("sessionExpiredTitle"), expired = i18n("authOutOfDate");
+        const QString expiredAfterTheMove = expired + QStringLiteral("\n\n") + i18n("creditLeftAfterSessionEndHint");
         const QStringList logIn{"/", "/lobby", "/login"}, stays{"/", "/lobby"}, home{"/"};
         QTest::newRow("logged out, OK") << origin << "loggedOut" << true << true << "" << noLogin << logIn;
         QTest::newRow("logged out, tap beside") << origin << "loggedOut" << false << true << "" << noLogin << logIn;
@@ -171,6 +173,10 @@ private slots:
         QTest::newRow("refused, tap beside") << origin << "refused" << false << true << "" << refusal << stays;
         QTest::newRow("expired, OK") << origin << "expired" << true << false << expiredTitle << expired << home;
         QTest::newRow("template-5 expired, OK") << t5 << "expired" << true << false << expiredTitle << expired << home;
+        QTest::newRow("expired after the move, OK")
+            << origin << "expired after the move" << true << false << expiredTitle << expiredAfterTheMove << home;
+        QTest::newRow("template-5 expired after the move, OK")
+            << t5 << "expired after the move" << true << false << expiredTitle << expiredAfterTheMove << home;
     }
     void dialogsOfALaunch()
     {
@@ -189,8 +195,13 @@ private slots:
         engine::Navigator* nav = kit_tests::openWindow(*app);
         nav->openNamed(QStringLiteral("/lobby"));
         auto* tile = new QWidget(app->top());
-        // A refused launch moves the credit back: the provider wallet is found empty.
-        test_support::answerGameSession(app->site, {.wallet = QStringLiteral("250.00"), .providerBalance = QStringLiteral("0")});
+        // A refused launch moves the credit back: the provider wallet is found empty. An expired
+        // session meets the launch with an empty main wallet (nothing moved), or after 250 went
+        // into the game.
+        const bool expired = road.startsWith(QLatin1String("expired"));
+        test_support::answerGameSession(
+            app->site, {.wallet = road == QLatin1String("expired") ? QStringLiteral("0") : QStringLiteral("250.00"),
+                        .providerBalance = QStringLiteral("0")});
         if (road == QLatin1String("refused"))
             app->site.answer(mobile, Reply::envelope(QJsonValue(), 2, QStringLiteral("X")));
         else
@@ -211,7 +222,7 @@ private slots:
         QCOMPARE(dialog->message(), text);
         if (road == QLatin1String("loggedOut"))
             QCOMPARE(app->site.paths(), QStringList{});
-        if (road == QLatin1String("expired")) {
+        if (expired) {
             QVERIFY(!loggedInWhenShown);
             // Its OK ends the session and goes home; the log-out dialog's own OK is not run.
             QVERIFY(dialog->sessionExpired());
@@ -227,7 +238,7 @@ private slots:
         QTRY_COMPARE(app->routeNames(), after);
         QCOMPARE(AuthManager::instance().isLogin(), road == QLatin1String("refused"));
         // The site hears of the ended session once, whatever closed the dialog.
-        if (road == QLatin1String("expired"))
+        if (expired)
             QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
     }
 };

@@ -5,7 +5,8 @@
 // the account's whole logged-in bar (the default card's deposit button for an account with online
 // deposit). When the site ends the session while a game is open, the box says that the credit
 // moved into the game stays in the provider's wallet, to be collected after the next log-in; it
-// says nothing of credit when none was moved in.
+// says nothing of credit when none was moved in. When the site ends it while a game's entry is on
+// its way, no game opens after the log-out, and the box names the credit the site moved in.
 
 #include "component/amount_card.h"
 #include "flows/game_launcher.h"
@@ -338,6 +339,73 @@ private slots:
         QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
         QTRY_VERIFY(!page);
         QTRY_COMPARE(GamePage::leavesInFlight(), 0);
+    }
+
+    // Fault: kicked while a game's launch was on its way, the player saw that the session had
+    // ended, and some seconds later the game opened over it, logged out; the credit moved in
+    // was not named. The entry ends with the session: no game page, and the box names the credit.
+    void kickedWhileAGameLaunches_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("waiting");  // the entry's request on its way at the kick
+        const std::pair<AppVersion, const char*> layouts[] = {
+            {AppVersion::origin, "log-in page"}, {AppVersion::t5, "log-in form"}, {AppVersion::my, "log-in dialog"}};
+        for (const auto& [layout, entry] : layouts) {
+            const char* name = layout == AppVersion::origin ? "origin" : layout == AppVersion::t5 ? "t5" : "my";
+            QTest::addRow("%s, the launch on its way", name) << layout << entry << QByteArray("/PluginApi/launchGameMobile");
+            QTest::addRow("%s, the transfer on its way", name) << layout << entry << QByteArray("/PluginApi/transferIn");
+        }
+    }
+    void kickedWhileAGameLaunches()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, waiting);
+        openHome(layout, 390);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(enterFrom(entry));
+        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
+        QTRY_VERIFY(card());
+        AuthManager::instance().app().transferSettingsOn = false;
+        test_support::SiteWallets wallets;
+        wallets.main = 100;
+        app->site.handler = [&wallets](const test_support::Request& request) { return wallets.answer(request); };
+        app->site.answer("/PluginApi/launchGameMobile", test_support::launchReply(QStringLiteral("https://provider.example/play")));
+        app->site.hold(waiting);
+        auto* launcher = new kit::GameLauncher(home());
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(test_support::aGame());
+        QTRY_COMPARE(app->site.waiting(waiting), 1);
+
+        QVERIFY(push->command("emit demo kickSession null"));
+        QTRY_VERIFY_WITH_TIMEOUT(kit_tests::boxOf(app->nav->current()), 5000);
+        QVERIFY(!AuthManager::instance().isLogin());
+        app->site.release(waiting);
+        QVERIFY(ended.wait(5000));
+        // The site moved the whole main wallet into the game; nothing more was sent after the end.
+        QCOMPARE(wallets.provider.value(test_support::kGamePlatform), 100.0);
+        QCOMPARE(wallets.main, 0.0);
+        QCOMPARE(app->site.count("/PluginApi/launchGameMobile"), waiting == "/PluginApi/transferIn" ? 0 : 1);
+        QCOMPARE(app->site.count("/PluginApi/transferOut"), 0);
+
+        QTRY_VERIFY(kit_tests::boxOf(app->nav->current()) &&
+                    kit_tests::boxOf(app->nav->current())->text.endsWith(i18n("creditLeftAfterSessionEndHint")));
+        const kit_tests::Box box = *kit_tests::boxOf(app->nav->current());
+        test_support::grabToGallery(app->nav.get(), QStringLiteral("session"),
+                                    QStringLiteral("kicked_in_launch_%1")
+                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), "_").replace(' ', '_')));
+        QCOMPARE(box.title, i18n("sessionExpiredTitle"));
+        QVERIFY2(box.text.startsWith(i18n("authOutOfDate")), qPrintable(box.text));
+        // One box, over the page the game was launched from.
+        QCOMPARE(app->nav->depth(), 2);
+        for (engine::Route* route : app->nav->routes())
+            QVERIFY(!qobject_cast<GamePage*>(route->content()));
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
+        for (engine::Route* route : app->nav->routes())
+            QVERIFY(!qobject_cast<GamePage*>(route->content()));
     }
 };
 
