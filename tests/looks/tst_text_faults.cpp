@@ -130,6 +130,19 @@ private:
     QString text_;
 };
 
+// A button that draws its title itself, centred in its box whatever the title's width (as the
+// Malaysia log-in buttons do): a title wider than the box runs past both its edges.
+class CentredTitle : public QWidget {
+public:
+    CentredTitle(const QString& text, QWidget* parent) : QWidget(parent), text_(text) { setFont(font12()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawText(rect(), Qt::AlignCenter, text_); }
+
+private:
+    QString text_;
+};
+
 // A button that draws its text itself, cut with an ellipsis where it does not fit its box.
 class ElidingButton : public QAbstractButton {
 public:
@@ -287,6 +300,12 @@ private slots:
         }) << 1 << TextFault::Kind::Elided << QStringLiteral("Yesterday");
         QTest::newRow("a chip that paints its title whole") << Build([](QWidget* r) {
             (new PaintedChip(QStringLiteral("Yesterday"), r))->setGeometry(10, 10, roomFor(QStringLiteral("Yesterday")), 30);
+        }) << 0 << none << QString();
+        QTest::newRow("a title drawn centred past both edges of its button") << Build([](QWidget* r) {
+            (new CentredTitle(QStringLiteral("Đăng nhập"), r))->setGeometry(10, 10, advance(QStringLiteral("Đăng nh")), 30);
+        }) << 1 << TextFault::Kind::Cut << QStringLiteral("Đăng nhập");
+        QTest::newRow("a title drawn centred in a button that holds it") << Build([](QWidget* r) {
+            (new CentredTitle(QStringLiteral("Đăng nhập"), r))->setGeometry(10, 10, roomFor(QStringLiteral("Đăng nhập")) + 2, 30);
         }) << 0 << none << QString();
         QTest::newRow("a button that cuts its text, a fraction too narrow") << Build([](QWidget* r) {
             (new ElidingButton(QStringLiteral("Semalam"), r))->setGeometry(10, 10, roomFor(QStringLiteral("Semalam"), 1), 30);

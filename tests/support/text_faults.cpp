@@ -32,6 +32,10 @@ namespace {
 
 // A hair of slack for the rounding of advances and boxes.
 constexpr qreal kSlack = 1.0;
+// How far a widget's drawn letters may reach past its edge and still be whole: their tight box is
+// measured to whole pixels, and a last letter's smoothed edge runs a little past its advance (the
+// bar of a final "t" in a label fitted to its text), which loses nothing the player reads.
+constexpr qreal kInkSlack = 1.5;
 // Pixels a cover must share with a text's letters before it counts: a smoothed edge of a badge
 // that just touches a letter's ink is not a text lost.
 constexpr int kCoveredPixels = 6;
@@ -397,7 +401,7 @@ private:
             if (hint)
                 readHint(w, *hint);
             else if (faults_.size() == before && !isField(w) && !qobject_cast<QAbstractItemView*>(areaOfViewport(w)))
-                drawnEllipsis(w, box);
+                drawnText(w, box);
             if (box)
                 covered(w);
         }
@@ -472,8 +476,11 @@ private:
     // painter that cuts a title with an ellipsis cuts it for the player however little the title
     // was too wide, so this reads the drawn text itself, with no slack (the measure allows a hair
     // for the rounding of advances and boxes, and a widget that paints its own title is not
-    // measured at all).
-    void drawnEllipsis(QWidget* w, const std::optional<TextBox>& box)
+    // measured at all). A title it draws centred in a box too narrow for it runs past both edges
+    // of the widget, which cut its first and last letters: its letters are read against the
+    // widget's box and the clip they were painted under (a scrolling area's viewport aside, whose
+    // content scrolls past its edges on purpose).
+    void drawnText(QWidget* w, const std::optional<TextBox>& box)
     {
         if (options_.ellipsisAllowed && options_.ellipsisAllowed(w))
             return;
@@ -483,8 +490,28 @@ private:
             // It draws its letters as outlines, not as text.
             drawn = outlined->shownText().split(QLatin1Char('\n'));
         } else {
-            for (const PaintedText& run : paintedTexts(w))
+            const QList<PaintedText> runs = paintedTexts(w);
+            const bool scrolls = areaOfViewport(w) != nullptr;
+            const QRectF room(w->rect());
+            for (const PaintedText& run : runs) {
                 drawn.append(run.text);
+                if (scrolls)
+                    continue;
+                const QRectF clip = run.clip.isNull() ? room : run.clip.intersected(room);
+                const qreal across = qMax(clip.left() - run.ink.left(), run.ink.right() - clip.right());
+                const qreal down = qMax(clip.top() - run.ink.top(), run.ink.bottom() - clip.bottom());
+                if (across > kInkSlack || down > kInkSlack) {
+                    add(TextFault::Kind::Cut, w, given.isEmpty() ? run.text.trimmed() : given,
+                        QStringLiteral("\"%1\" drawn with letters %2 to %3 across, %4 to %5 down; its room %6 to %7 "
+                                       "across, %8 to %9 down")
+                            .arg(run.text.trimmed())
+                            .arg(run.ink.left(), 0, 'f', 1).arg(run.ink.right(), 0, 'f', 1)
+                            .arg(run.ink.top(), 0, 'f', 1).arg(run.ink.bottom(), 0, 'f', 1)
+                            .arg(clip.left(), 0, 'f', 1).arg(clip.right(), 0, 'f', 1)
+                            .arg(clip.top(), 0, 'f', 1).arg(clip.bottom(), 0, 'f', 1));
+                    return;
+                }
+            }
         }
         for (const QString& line : std::as_const(drawn)) {
             const QString text = line.trimmed();

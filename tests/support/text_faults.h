@@ -8,7 +8,8 @@
 // and the buttons that draw their own text, measures each text in the font it is drawn in against
 // the room its widget gives it (with a hair of slack for rounding), and reads besides what every
 // widget draws, itself included where it paints its own title (a chip): an ellipsis drawn that the
-// widget's text does not hold is a text cut, however little it was too wide. An empty field's hint
+// widget's text does not hold is a text cut, however little it was too wide, and so are letters
+// drawn past the widget's edges (a title centred in a button narrower than it). An empty field's hint
 // is read as it is drawn (by a line edit, or by a widget of the field that draws it itself and
 // carries it as its "placeholderText" property): every letter of it drawn, none with an ellipsis
 // and none past its room. For the covering it

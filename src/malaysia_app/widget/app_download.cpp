@@ -35,6 +35,11 @@ QLabel* spacedLabel(const QString& text, int pixelSize, bool bold = false)
     font.setBold(bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, ds.letterSpacing);
     label->setFont(font);
+    // Vietnamese capitals stack their marks above the font's ascent ("TẢI ỨNG DỤNG"): the label
+    // makes room for them, which its line's height alone did not (the hook of the "Ả" was cut).
+    const QFontMetrics metrics(font);
+    if (const int above = -(metrics.tightBoundingRect(text).top() + metrics.ascent()); above > 0)
+        label->setContentsMargins(0, above, 0, 0);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     QPalette palette = label->palette();
