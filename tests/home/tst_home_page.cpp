@@ -3,6 +3,7 @@
 // running application, the share code of the start link, and the back action.
 
 #include "doubles/manual_clock.h"
+#include "engine/localization.h"
 #include "flows/share_page.h"
 #include "home/home_fixture.h"
 #include "malaysia_app/lobby/ani_number.h"
@@ -12,6 +13,7 @@
 #include "malaysia_app/widget/user_info.h"
 #include "support/paint_watch.h"
 #include "support/screens.h"
+#include "support/text_faults.h"
 #include "util/constants.h"
 
 #include <QJsonArray>
@@ -158,6 +160,47 @@ private slots:
         QVERIFY(!picture.isEmpty());
         QVERIFY2(!picture.intersects(foot->geometry()),
                  qPrintable(QStringLiteral("%1 reaches %2").arg(picture.right()).arg(foot->x())));
+    }
+
+    // "Đăng nhập" ran past both ends of the small log-in button of a logged-out bar (90 wide) and
+    // lost its first and last letters: each log-in button holds its title whole in every
+    // language, at a phone's width, a narrower one and a tablet's, as the player sees it drawn.
+    void logInButtonsHoldTheirTitle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("bannerLogo");
+        for (const char* language : {"en", "ms_MY", "zh_CN", "vi"})
+            for (int width : {390, 320, 1024})
+                for (bool bannerLogo : {true, false})
+                    QTest::addRow("%s %d %s", language, width, bannerLogo ? "small button" : "large button")
+                        << QString::fromLatin1(language) << width << bannerLogo;
+    }
+    void logInButtonsHoldTheirTitle()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        QFETCH(bool, bannerLogo);
+        Fixture f(QSize(width, width > 900 ? 768 : 844));
+        AuthManager::instance().app().showBannerLogo = bannerLogo;
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        QSignalSpy finished(page, &MalaysiaHomePage::restoreFinished);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!page->showsLoggedInBar());
+        QWidget* button = bannerLogo ? static_cast<QWidget*>(page->appBar()->findChild<SmallLoginButton*>())
+                                     : page->appBar()->findChild<LoginButton*>();
+        QVERIFY(button);
+        test_support::settle(f.nav.get());
+        QVERIFY(test_support::grabScreen(
+            f.nav.get(), QStringLiteral("login_button_%1_%2_%3").arg(language).arg(width).arg(bannerLogo ? "small" : "large")));
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(button))
+            faults << test_support::describe(fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // Still the button's size on the bar.
+        QCOMPARE(button->size(), bannerLogo ? QSize(90, 28) : QSize(80, 62));
     }
 
     // The ticker's figure ran past the banner's picture on a phone from 123,456.78 on: the

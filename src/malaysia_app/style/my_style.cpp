@@ -489,7 +489,7 @@ void setShared(MyStyleSet& s)
         .buttonTextSize = 18,
     };
     s.loginButton = {.width = 80, .height = 62, .textSize = 18, .textRightInset = 5};
-    s.smallLoginButton = {.width = 90, .height = 28, .cornerRadius = 5, .textSize = 18,
+    s.smallLoginButton = {.width = 90, .height = 28, .cornerRadius = 5, .textSize = 18, .textSideInset = 4,
                           .fill = mp::smallLoginFill()};
 
     s.homeAppBar = {

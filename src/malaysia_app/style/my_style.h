@@ -289,6 +289,7 @@ struct MyStyleSet : kit::StyleSet {
         int height = 0;
         qreal cornerRadius = 0;
         int textSize = 0;
+        int textSideInset = 0;  // a title written smaller to fit keeps clear of the round corners
         QList<QColor> fill;
     };
     SmallLoginButtonStyle smallLoginButton;

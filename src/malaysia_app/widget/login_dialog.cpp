@@ -8,6 +8,7 @@
 #include "flows/form_log_in.h"
 #include "kit/form.h"
 #include "kit/guarded.h"
+#include "kit/lines_label.h"
 #include "kit/paint.h"
 #include "kit/widgets/check_box.h"
 #include "kit/widgets/gradient_button.h"
@@ -265,6 +266,35 @@ QSize LoginOpener::sizeHint() const
     return size_;
 }
 
+int LoginOpener::titleSize(const QString& title, QFont font, int wanted, QSizeF room)
+{
+    // Below this a title no longer reads; no language's title comes near it in these boxes.
+    constexpr int kLeast = 8;
+    for (int size = wanted; size > kLeast; --size) {
+        font.setPixelSize(size);
+        qreal height = 0;
+        bool fits = true;
+        for (const kit::TextLine& line : kit::textLines(title, font, room.width(), QTextOption::WordWrap)) {
+            height += line.height;
+            fits = fits && line.width <= room.width();
+        }
+        if (fits && height <= room.height())
+            return size;
+    }
+    return kLeast;
+}
+
+void LoginOpener::drawTitle(QPainter& p, const QRect& room, int wantedSize) const
+{
+    // "Đăng nhập" at 18 px is wider than either button: the large one writes it on two lines, the
+    // small one, one line high, a little smaller; cut at both ends it read "ăng nhậ".
+    const QString title = i18n("loginBtnTitle");
+    QFont f = font();
+    f.setPixelSize(titleSize(title, f, wantedSize, QSizeF(room.size())));
+    p.setFont(f);
+    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, title);
+}
+
 // ---- LoginButton ----------------------------------------------------------------------------
 
 LoginButton::LoginButton(QWidget* parent)
@@ -278,11 +308,8 @@ void LoginButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     ThemeManager::instance().loginBtnColors().paint(p, size());
-    QFont f = font();
-    f.setPixelSize(lb.textSize);
-    p.setFont(f);
     p.setPen(ThemeManager::instance().myLoginTitleColor());
-    p.drawText(rect().adjusted(0, 0, -lb.textRightInset, 0), Qt::AlignCenter, i18n("loginBtnTitle"));
+    drawTitle(p, rect().adjusted(0, 0, -lb.textRightInset, 0), lb.textSize);
 }
 
 // ---- SmallLoginButton -----------------------------------------------------------------------
@@ -307,7 +334,6 @@ void SmallLoginButton::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(kit::onBox(kit::verticalGradient(slb.fill), rect()));
     p.drawRoundedRect(rect(), slb.cornerRadius, slb.cornerRadius);
-    p.setFont(textFont(font()));
     p.setPen(ThemeManager::instance().myLoginTitleColor());
-    p.drawText(rect(), Qt::AlignCenter, i18n("loginBtnTitle"));
+    drawTitle(p, rect().adjusted(slb.textSideInset, 0, -slb.textSideInset, 0), slb.textSize);
 }

@@ -18,6 +18,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPainter;
 namespace kit {
 class GradientButton;
 class CheckBox;
@@ -106,9 +107,14 @@ class LoginOpener : public kit::Tappable<QWidget> {
     Q_OBJECT
 public:
     QSize sizeHint() const override;
+    // The pixel size the title is written at in `room`: `wanted` while the title, broken between
+    // words onto the lines the room's height holds, fits it; else the largest size that does.
+    static int titleSize(const QString& title, QFont font, int wanted, QSizeF room);
 
 protected:
     LoginOpener(QSize size, QWidget* parent);
+    // The title ("loginBtnTitle") centred in `room`, whole: see titleSize.
+    void drawTitle(QPainter& p, const QRect& room, int wantedSize) const;
 
 private:
     QSize size_;
@@ -130,7 +136,8 @@ class SmallLoginButton : public LoginOpener {
     Q_OBJECT
 public:
     explicit SmallLoginButton(QWidget* parent = nullptr);
-    // Its title's font, made from the font it has (`base`).
+    // Its title's font at the size asked, made from the font it has (`base`); a title too wide
+    // for the button is written smaller (titleSize).
     static QFont textFont(QFont base);
 
 protected:
