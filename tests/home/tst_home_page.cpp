@@ -7,6 +7,8 @@
 #include "flows/share_page.h"
 #include "home/home_fixture.h"
 #include "malaysia_app/lobby/ani_number.h"
+#include "malaysia_app/lobby/more_button.h"
+#include "malaysia_app/menu/setting_dialog.h"
 #include "malaysia_app/widget/login_dialog.h"
 #include "malaysia_app/widget/my_amount_card.h"
 #include "malaysia_app/widget/register_dialog.h"
@@ -201,6 +203,83 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // Still the button's size on the bar.
         QCOMPARE(button->size(), bannerLogo ? QSize(90, 28) : QSize(80, 62));
+    }
+
+    // After a language chosen with the log-in dialog's flags, the lobby's more button kept the
+    // old word ("LAGI" under a Chinese bar) until the home page was built again, while a choice
+    // from the settings' language list, which builds a new home page, showed the new one. Either
+    // way the home page the player sees shows no text of the language left (the site's own words
+    // aside, which stay in the language they were asked in).
+    void aLanguageChangeLeavesNoOldText_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the log-in dialog's flag") << "flag";
+        QTest::newRow("the settings' language list") << "settings";
+    }
+    void aLanguageChangeLeavesNoOldText()
+    {
+        QFETCH(QString, way);
+        Fixture f;
+        f.useParts({.lobby = f.layoutParts.lobby, .jackpotTicker = f.layoutParts.jackpotTicker});
+        f.site.handler = [](const Request& r) {
+            if (r.path() == "/Game/hallList")
+                return Reply::json(R"({"code":0,"message":"","data":[{"id":1,"title":"Hall one"}]})");
+            return Reply::json(R"({"code":0,"message":"","data":null})");
+        };
+        QVERIFY(engine::Localization::instance().setLocale(QStringLiteral("ms_MY")));
+        Settings::instance().locale(QStringLiteral("ms_MY"));
+        // Every text of the language left that the new one words otherwise.
+        QHash<QString, QString> before;
+        for (const QString& key : engine::Localization::instance().keys(QStringLiteral("ms_MY")))
+            before.insert(key, i18n(key));
+        MalaysiaHomePage* page = f.open();
+        QVERIFY(page);
+        auto* more = page->findChild<MyIndexMoreBtn*>();
+        QVERIFY(more);
+        QTRY_VERIFY(more->isVisible());
+
+        if (way == u"flag") {
+            engine::Route* dialog = LoginDialog::open(page);
+            QVERIFY(dialog);
+            auto* login = dialog->content()->findChild<LoginDialog*>();
+            if (!login)
+                login = qobject_cast<LoginDialog*>(dialog->content());
+            QVERIFY(login);
+            QWidget* chinese = nullptr;
+            for (QWidget* flag : login->flags())
+                if (flag->objectName() == u"CN")
+                    chinese = flag;
+            QVERIFY(chinese);
+            QTest::mouseClick(chinese, Qt::LeftButton);
+        } else {
+            engine::Route* dialog = LanguageDialog::open(page);
+            QVERIFY(dialog);
+            auto* list = dialog->content()->findChild<LanguageDialog*>();
+            if (!list)
+                list = qobject_cast<LanguageDialog*>(dialog->content());
+            QVERIFY(list);
+            list->setLocal(QStringLiteral("zh_CN"));
+            QTRY_VERIFY(f.topPage() && f.topPage() != page);
+            page = f.topPage();
+            more = page->findChild<MyIndexMoreBtn*>();
+            QVERIFY(more);
+            QTRY_VERIFY(more->isVisible());
+        }
+        QCOMPARE(engine::Localization::instance().currentCode(), QStringLiteral("zh_CN"));
+        test_support::settle(f.nav.get());
+        QVERIFY(test_support::grabScreen(f.nav.get(), QStringLiteral("language_by_") + way));
+
+        const QStringList shownTexts = test_support::shownTexts(page);
+        // The bar's log-in button, which draws its title itself, is read too.
+        QVERIFY2(shownTexts.contains(i18n("loginBtnTitle")), qPrintable(shownTexts.join(QStringLiteral(", "))));
+        QStringList stale;
+        for (const QString& shown : shownTexts) {
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                if (!shown.isEmpty() && shown == it.value() && i18n(it.key()) != it.value())
+                    stale << QStringLiteral("\"%1\" (%2)").arg(shown, it.key());
+        }
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral(", "))));
+        QVERIFY(test_support::shownTexts(more).contains(i18n("moreTitle")));
     }
 
     // The ticker's figure ran past the banner's picture on a phone from 123,456.78 on: the

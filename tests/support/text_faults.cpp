@@ -892,6 +892,25 @@ QString widgetPath(const QWidget* widget, const QWidget* root)
     return names.join(QLatin1Char('/'));
 }
 
+QStringList shownTexts(QWidget* root)
+{
+    QStringList out;
+    const std::function<void(QWidget*)> visit = [&](QWidget* w) {
+        if (w != root && (w->isWindow() || w->isHidden()))
+            return;
+        if (const std::optional<TextBox> box = readText(w))
+            out << box->full;
+        else if (!isField(w))
+            for (const PaintedText& run : paintedTexts(w))
+                out << run.text.trimmed();
+        for (QObject* child : w->children())
+            if (auto* cw = qobject_cast<QWidget*>(child))
+                visit(cw);
+    };
+    visit(root);
+    return out;
+}
+
 QList<TextFault> textFaults(QWidget* root, const TextFaultOptions& options)
 {
     return Reader(root, options).run();

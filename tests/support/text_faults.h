@@ -34,6 +34,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -78,6 +79,11 @@ struct TextFaultOptions {
 // Every fault of the visible texts inside `root` (its children at every depth; `root` itself is
 // read too when it holds a text), and every control inside it that lies under another widget.
 QList<TextFault> textFaults(QWidget* root, const TextFaultOptions& options = {});
+
+// The texts the shown widgets inside `root` (and `root`) show, read as textFaults reads them: a
+// label's, a button's and an outlined text's whole text, and what a widget draws itself, each
+// line of it; a field's typed text aside.
+QStringList shownTexts(QWidget* root);
 
 // The widget's place for a message: "Class#name/Class#name", from below `root`.
 QString widgetPath(const QWidget* widget, const QWidget* root);

@@ -102,6 +102,12 @@ MyIndexMoreBtn::MyIndexMoreBtn(QWidget* parent) : kit::Tappable<QWidget>([this] 
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_ = label;
     setFixedHeight(myStyles().lobby.side.moreHeight);
+    // The log-in dialog's flags switch the language under a home page that stays; only a switch
+    // from the settings builds a new one. The word follows the switch either way.
+    connect(&engine::Localization::instance(), &engine::Localization::localeChanged, label, [this, label] {
+        label->setText(i18n("moreTitle"));
+        placeLabel();
+    });
 }
 
 kit::TextStyle MyIndexMoreBtn::titleStyle()
@@ -116,6 +122,11 @@ QSize MyIndexMoreBtn::sizeHint() const
 }
 
 void MyIndexMoreBtn::resizeEvent(QResizeEvent*)
+{
+    placeLabel();
+}
+
+void MyIndexMoreBtn::placeLabel()
 {
     const int h = label_->heightForWidth(width());
     label_->setGeometry(0, (height() - h) / 2, width(), h);

@@ -1,7 +1,7 @@
 #pragma once
 // The more button at the foot of the lobby's side panel: a small pop-up rising from the bottom
 // with the entry to the day's leader board ("TOP 10"), which closes the pop-up and opens the
-// rank dialog.
+// rank dialog. Its word follows a switch of the language.
 
 #include "kit/style.h"
 #include "kit/tappable.h"
@@ -10,6 +10,9 @@
 
 namespace engine {
 class Route;
+}
+namespace kit {
+class OutlinedText;
 }
 
 class MyIndexMoreBtn : public kit::Tappable<QWidget> {
@@ -28,5 +31,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* label_;
+    // The word centred on the button, as high as it takes at the button's width.
+    void placeLabel();
+
+    kit::OutlinedText* label_;
 };
