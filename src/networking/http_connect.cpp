@@ -577,7 +577,10 @@ QCoro::Task<bool> HttpConnect::sendFeedback(UserFeedback feedback)
                                                        {QStringLiteral("telegram"), text(feedback.telegram)},
                                                        {QStringLiteral("whatsapp"), text(feedback.whatsapp)}})},
     });
-    co_return co_await restCall<bool>(client(), postOnce(QStringLiteral("/Feedback/add"), body), shape::allSteps, codeIsZero);
+    // The site says why it refuses a feedback ("Please choose a kind and write a remark"); its
+    // words tell the player what to change, where ours could only say to try again later.
+    co_return co_await restCall<bool>(client(), postOnce(QStringLiteral("/Feedback/add"), body), shape::allSteps,
+                                      takenOrRefusalWithReason);
 }
 
 // --- games ---------------------------------------------------------------------------------

@@ -119,6 +119,8 @@ public:
     // site's message.
     QCoro::Task<std::optional<QString>> mailDetail(InboxMail mail);
     QCoro::Task<qint64> unreadCount();
+    // True when the site took the feedback; a refusal that says why fails with the site's words
+    // (PlainException), one without words answers false.
     QCoro::Task<bool> sendFeedback(UserFeedback feedback);
 
     // --- games ----------------------------------------------------------------------------

@@ -136,6 +136,12 @@ private slots:
             << Reply::json(R"({"code":1})") << Status::refused << i18n("requestRefusedError");
         QTest::newRow("refused with the site's message")
             << Reply::json(R"({"code":1,"message":"M"})", 400) << Status::failed << "Exception: M";
+        // The site's reason with a reply of 200 is told in its words, as the password change does.
+        QTest::newRow("refused in the site's words")
+            << Reply::json(R"({"code":1,"message":"Please choose a kind and write a remark","data":null})")
+            << Status::failed << "Exception: Please choose a kind and write a remark";
+        QTest::newRow("refused with blank words")
+            << Reply::json(R"({"code":1,"message":" ","data":null})") << Status::refused << i18n("requestRefusedError");
         QTest::newRow("an HTML page") << Reply::text("text/html", "<!DOCTYPE html><p>x</p>", 502) << Status::failed
                                       << "Exception: " + i18n("unexpectedError");
     }

@@ -8,9 +8,11 @@
 #include "malaysia_app/widget/dialog_lable.h"
 #include "malaysia_app/widget/my_dialog.h"
 #include "support/app_fixture.h"
+#include "support/gallery.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -161,6 +163,13 @@ private slots:
         QTest::newRow("refused") << Reply::json(R"({"code":1})") << i18n("requestRefusedError");
         QTest::newRow("refused with the site's message") << Reply::json(R"({"code":1,"message":"M"})", 400)
                                                         << "Exception: M";
+        // Fault: the site's reason for an empty feedback came with a reply of 200, and the player
+        // read that the site did not accept it and should try again later.
+        QTest::newRow("refused in the site's words")
+            << Reply::json(R"({"code":1,"message":"Please choose a kind and write a remark","data":null})")
+            << "Exception: Please choose a kind and write a remark";
+        QTest::newRow("refused with blank words") << Reply::json(R"({"code":1,"message":"  ","data":null})")
+                                                 << i18n("requestRefusedError");
     }
     void answersOtherThanAcceptedAreTold()
     {
@@ -174,6 +183,9 @@ private slots:
         QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
         QVERIFY(ended.wait());
         QTRY_COMPARE(menu_tests::messageShown(*app), told);
+        QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("menu"),
+                                            QStringLiteral("suggest_told_") + QString::fromLatin1(QTest::currentDataTag())
+                                                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"))));
         QVERIFY(dialog);
         QVERIFY(!dialog->sending());
         QCOMPARE(dialog->chosenKind(), std::optional(FeedbackType::game));

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -175,16 +176,28 @@ private slots:
     // and the form keeps the kind and the texts for another try.
     void answersOtherThanAcceptedAreTold_data()
     {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<QString>("told");
-        QTest::newRow("failed with the site's message") << Reply::json(R"({"code":1,"message":"M"})", 400)
-                                                       << "Exception: M";
-        QTest::newRow("refused") << Reply::json(R"({"code":1})") << i18n("requestRefusedError");
+        for (const char* layout : {"origin", "t5"}) {
+            QTest::addRow("%s, failed with the site's message", layout)
+                << layout << Reply::json(R"({"code":1,"message":"M"})", 400) << "Exception: M";
+            QTest::addRow("%s, refused", layout) << layout << Reply::json(R"({"code":1})") << i18n("requestRefusedError");
+            // Fault: the site's reason for an empty feedback came with a reply of 200, and the
+            // player read that the site did not accept it and should try again later.
+            QTest::addRow("%s, refused in the site's words", layout)
+                << layout << Reply::json(R"({"code":1,"message":"Please choose a kind and write a remark","data":null})")
+                << "Exception: Please choose a kind and write a remark";
+            QTest::addRow("%s, refused with blank words", layout)
+                << layout << Reply::json(R"({"code":1,"message":"  ","data":null})") << i18n("requestRefusedError");
+        }
     }
     void answersOtherThanAcceptedAreTold()
     {
+        QFETCH(QString, layout);
         QFETCH(Reply, reply);
         QFETCH(QString, told);
+        kit_tests::useLayout(layout == QLatin1String("t5") ? AppVersion::t5 : AppVersion::origin);
         app->site.answer("/Feedback/add", reply);
         QPointer<FeedbackDialog> dialog = open();
         QTest::mouseClick(dialog->kindChip(FeedbackType::game), Qt::LeftButton);
@@ -197,6 +210,9 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->title(), i18n("fbFailedTitle"));
         QCOMPARE(box->message(), told);
+        QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("origin_settings"),
+                                            QStringLiteral("feedback_told_") + QString::fromLatin1(QTest::currentDataTag())
+                                                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"))));
         box->ok();
         QTRY_COMPARE(app->onTop<FeedbackDialog>(), dialog.data());
         QVERIFY(AuthManager::instance().isLogin());
