@@ -1535,8 +1535,7 @@ void setFeed(OriginStyleSet& s)
         .optionsPerLineWide = 5,
         .optionsPerLine = 4,
         .optionSideRoom = 15,
-        .betOptionsInset = 6,
-        .betOptionGap = 6,
+        .betOptionMargin = 3,
         .betOptionPadding = 4,
         .betOptionLeastTextSize = 10,
         .optionBorder = c(op::cardEdge),
@@ -1673,18 +1672,18 @@ void setFeed(OriginStyleSet& s)
         r.selector = [chipOf, rp](const QString& text, bool enabled, std::function<void()> onTap) {
             return chipOf(text, rp.betChipWidth, enabled, std::move(onTap));
         };
-        // The options lie closer together than the other pages' and nearer the panel's sides: a
-        // quarter of a phone's width is little room for a provider's name.
-        r.chipsPadding = QMargins(rp.betOptionsInset, chipsPadding.top(), rp.betOptionsInset, chipsPadding.bottom());
-        r.chipSpacing = rp.betOptionGap;
+        // Each option is its share of the screen's width, side by side from edge to edge: the
+        // gaps between them lie inside the shares, so that a line holds four (five from the wide
+        // screens on) and a quarter of a phone's width still leaves room for a provider's name.
+        r.chipsPadding = QMargins(0, chipsPadding.top(), 0, chipsPadding.bottom());
+        r.chipSpacing = 0;
         r.chip = [screenWidth, option, rp](const QString& text, bool selected, std::function<void()> onTap) -> QWidget* {
-            // A share of the screen, less the panel's padding and the gaps, so that a line holds
-            // four options (five from the wide screens on).
             const int screen = screenWidth();
             const int perLine = screen >= rp.wideAbove ? rp.optionsPerLineWide : rp.optionsPerLine;
-            const int room = screen - 2 * rp.betOptionsInset - rp.betOptionGap * (perLine - 1);
             kit::ChipLook look = option;
-            look.width = std::max(1, room / perLine);
+            // The share to the whole pixel below it: four of 97.5 at 390 are 97 each.
+            look.width = std::max(1, screen / perLine);
+            look.sideMargin = rp.betOptionMargin;
             look.padding = rp.betOptionPadding;
             look.leastTextSize = rp.betOptionLeastTextSize;
             return new kit::FilterChipButton(text, selected, look, std::move(onTap));

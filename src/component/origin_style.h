@@ -1267,10 +1267,10 @@ struct OriginStyleSet : kit::StyleSet {
         int optionsPerLineWide = 0;
         int optionsPerLine = 0;
         int optionSideRoom = 0;  // a transaction option: at most half the screen less this
-        // The bet options, a share of the screen each: their row's inset from the panel's sides,
-        // the gap between two, the room beside a title and the least size a long title shrinks to.
-        int betOptionsInset = 0;
-        int betOptionGap = 0;
+        // The bet options, a share of the screen each: the room beside each one's drawn box inside
+        // its share (two neighbours stand twice that apart), the room beside a title and the
+        // least size a long title shrinks to.
+        int betOptionMargin = 0;
         int betOptionPadding = 0;
         int betOptionLeastTextSize = 0;
         QColor optionBorder;

@@ -262,6 +262,9 @@ struct ChipLook {
     int width = 0;  // a fixed width; 0: the text's width and the padding, at least minWidth
     int maxWidth = 0;  // 0: no limit; a longer text is cut with an ellipsis
     int padding = 12;
+    // Room left beside the drawn chip inside its box, on either side: a chip that is a fixed share
+    // of a line keeps the gap to its neighbours inside that share.
+    int sideMargin = 0;
     // A chip of a fixed width writes a title too long for it smaller, down to this size, before it
     // cuts it with an ellipsis; 0: it keeps the text's size.
     int leastTextSize = 0;

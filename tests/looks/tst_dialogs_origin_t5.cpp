@@ -377,7 +377,7 @@ QStringList cutChips(QWidget* root)
     for (auto* chip : root->findChildren<kit::FilterChipButton*>()) {
         if (!chip->isVisible())
             continue;
-        const qreal room = chip->width() - 2 * chip->look().padding;
+        const qreal room = chip->width() - 2 * (chip->look().padding + chip->look().sideMargin);
         const qreal needs = QFontMetricsF(chip->font()).horizontalAdvance(chip->text());
         // No slack: the chip's painter cuts a title any fraction of a pixel too wide.
         if (needs > room)

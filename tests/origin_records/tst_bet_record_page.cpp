@@ -6,16 +6,21 @@
 
 #include "origin_records/records_fixture.h"
 
+#include "component/origin_style.h"
 #include "component/record/order_status_card.h"
 #include "flows/records/record_rows.h"
 #include "networking/http_connect.h"
 #include "pages/bet_record_page.h"
 #include "pages/origin_page_table.h"
 #include "pages/trans_record_page.h"
+#include "template5_app/components/setting/t5_bet_record_page.h"
 #include "engine/assets.h"
 #include "services/settings.h"
 #include "util/route_util.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 
 using namespace records_test;
@@ -83,6 +88,70 @@ private slots:
         QTest::keyClick(pagerOf(frame)->pageField(), Qt::Key_Return);
         QTRY_COMPARE(f.site.count("/History/list"), 3);
         QCOMPARE(f.lastTarget("/History/list"), QStringLiteral("/History/list?game_platform_id=12&range=0&page=3"));
+    }
+
+    // An option of the filter panel is the screen's width divided by 4, by 5 from 700 wide on, in
+    // the default and the template-5 layouts; they were 90 wide at 390 (97.5 asked) and 132 at
+    // 700 (140 asked). A line holds that many options, each drawn clear of its neighbours.
+    void optionsShareTheScreensWidth_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("width");
+        for (const char* layout : {"origin", "t5"})
+            for (int width : {390, 699, 700, 1024})
+                QTest::addRow("%s %d", layout, width) << QString::fromLatin1(layout) << width;
+    }
+    void optionsShareTheScreensWidth()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, width);
+        Fixture f(QSize(width, width > 900 ? 768 : 844));
+        // Seven providers and "All": two lines of options at any width.
+        QJsonArray platforms;
+        for (int id = 1; id <= 7; ++id)
+            platforms.append(QJsonObject{{"game_id", id},
+                                         {"title_text", QJsonObject{{"en", QStringLiteral("Maker %1").arg(id)}}},
+                                         {"gm", "pg"}});
+        f.site.answer("/Game/gamePlatform",
+                      Reply::json(QJsonDocument(QJsonObject{{"code", 0}, {"message", ""}, {"data", platforms}}).toJson()));
+        BetRecordPage* page = nullptr;
+        if (layout == u"t5") {
+            AuthManager::instance().app().appVersion = AppVersion::t5;
+            kit::resetLayoutKitForTesting();
+            page = f.open<T5BetRecordPage>();
+        } else {
+            page = f.open<BetRecordPage>();
+        }
+        QTRY_VERIFY(page->records().filter().platforms().has_value());
+        kit::RecordFrame* frame = page->frame();
+        const int perLine = width >= 700 ? 5 : 4;
+        const qreal asked = qreal(width) / perLine;
+        for (QWidget* button : {frame->kindButton(), frame->timeButton()}) {
+            if (button == frame->timeButton())
+                tapChip(frame, 1);  // a provider: the time can be chosen
+            click(button);
+            QTRY_VERIFY(!frame->chips().isEmpty() && frame->chips().first()->isVisible());
+            test_support::settle(f.nav.get());
+            const QList<QWidget*> options = frame->chips();
+            QCOMPARE(options.size(), button == frame->kindButton() ? 8 : 5);
+            for (QWidget* option : options)
+                QVERIFY2(qAbs(option->width() - asked) < 1,
+                         qPrintable(QStringLiteral("%1 wide, %2 asked").arg(option->width()).arg(asked)));
+            // A whole line of them, the next one below.
+            for (int i = 1; i < perLine && i < options.size(); ++i)
+                QCOMPARE(options.at(i)->y(), options.first()->y());
+            if (options.size() > perLine)
+                QVERIFY(options.at(perLine)->y() > options.first()->y());
+            // The drawn options keep apart: where two meet, the panel's ground shows.
+            const QImage window = f.nav->grab().toImage();
+            const QPoint meet = options.at(1)->mapTo(f.nav.get(), QPoint(0, options.at(1)->height() / 2));
+            QCOMPARE(window.pixelColor(meet), originStyles().recordPages.panel);
+            QCOMPARE(window.pixelColor(meet - QPoint(1, 0)), originStyles().recordPages.panel);
+            QVERIFY(grabScreen(f.nav.get(), QStringLiteral("bet_options_%1_%2_%3")
+                                                .arg(layout)
+                                                .arg(width)
+                                                .arg(button == frame->kindButton() ? "kind" : "time")));
+        }
     }
 
     // An answer without bets takes the list back to the empty view, without a pager.

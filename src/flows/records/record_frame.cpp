@@ -45,7 +45,7 @@ QFont FilterChipButton::titleFont() const
         return font;
     // A provider's name ("Pragmatic Play", "B2B Sportsbook") in a quarter of a phone's width: a
     // smaller title reads, one cut to "Pragmatic…" does not tell the providers apart.
-    const int size = fittedPixelSize(qRound(look_.text.effectiveSize()), look_.width - 2 * look_.padding,
+    const int size = fittedPixelSize(qRound(look_.text.effectiveSize()), look_.width - 2 * (look_.padding + look_.sideMargin),
                                      [font, this](int pixelSize) {
                                          QFont sized = font;
                                          sized.setPixelSize(pixelSize);
@@ -64,7 +64,7 @@ QSize FilterChipButton::sizeHint() const
     // nearest pixel falls short of a title by a fraction as often as not, and the painter's
     // ellipsis then takes its last letters ("Yesterday" as "Yesterd…").
     const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)));
-    const int width = std::max(look_.minWidth, textWidth + 2 * look_.padding);
+    const int width = std::max(look_.minWidth, textWidth + 2 * look_.padding) + 2 * look_.sideMargin;
     return {look_.maxWidth > 0 ? std::min(width, look_.maxWidth) : width, look_.height};
 }
 
@@ -73,7 +73,8 @@ void FilterChipButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal inset = look_.borderWidth / 2;
-    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const QRect drawn = rect().adjusted(look_.sideMargin, 0, -look_.sideMargin, 0);
+    const QRectF box = QRectF(drawn).adjusted(inset, inset, -inset, -inset);
     const qreal radius = std::min(look_.radius, box.height() / 2);
     if (selected_) {
         p.setPen(Qt::NoPen);
@@ -85,8 +86,8 @@ void FilterChipButton::paintEvent(QPaintEvent*)
     p.drawRoundedRect(box, radius, radius);
     p.setFont(font());
     p.setPen(selected_ ? look_.selectedText : look_.idleText);
-    const QString shown = p.fontMetrics().elidedText(text_, Qt::ElideRight, width() - 2 * look_.padding);
-    p.drawText(rect(), Qt::AlignCenter, shown);
+    const QString shown = p.fontMetrics().elidedText(text_, Qt::ElideRight, drawn.width() - 2 * look_.padding);
+    p.drawText(drawn, Qt::AlignCenter, shown);
 }
 
 std::function<QWidget*(const QString&, bool, std::function<void()>)> chipMaker(ChipLook look)
