@@ -48,16 +48,21 @@ QCoro::Task<void> keepToken(QString token)
 QCoro::Task<void> forgetToken()
 {
     const Settled<bool> deleted = co_await settled(Settings::instance().delToken());
-    if (!deleted.value.value_or(false))
-        qWarning() << "the session kept on this device could not be removed";
+    if (deleted.value.value_or(false))
+        co_return;
+    qWarning() << "the session kept on this device could not be removed";
+    // The player asked to keep none, and the next start could restore the earlier one.
+    session_notice::tellOnce(session_notice::Failure::notForgotten);
 }
 
 QCoro::Task<void> rememberPair(QString account, QString password)
 {
     QCoro::Task<bool> writing = Settings::instance().addMemberInfo(std::move(account), std::move(password));
     const Settled<bool> kept = co_await settled(std::move(writing));
-    if (!kept.value.value_or(false))
-        qWarning() << "the remembered account could not be kept on this device";
+    if (kept.value.value_or(false))
+        co_return;
+    qWarning() << "the remembered account could not be kept on this device";
+    session_notice::tellOnce(session_notice::Failure::pairNotRemembered);
 }
 
 // The user of the session's token ("/Me/View"). An answer about the session in force when it was

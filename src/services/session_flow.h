@@ -10,8 +10,9 @@
 //     their keep-me switch is on (off deletes one kept before);
 //   - sign-up, in every layout, keeps the token and remembers no pair.
 // Writes to the device are started, not awaited: the session stands whatever the store answers.
-// When the token cannot be kept, or the kept one cannot be read at start, the player is told once
-// per run, in the layout's message box (session_notice).
+// When the token cannot be kept, a kept one cannot be removed (keep-me-signed-in off), the pair
+// cannot be remembered, or the kept token cannot be read at start, the player is told once per
+// run, in the layout's message box (session_notice).
 //
 // Partners: HttpConnect (log-in, sign-up, the user), AuthManager (the one owner of the session),
 // Settings (the secure store), the platform's temporary directory.

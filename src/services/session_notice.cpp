@@ -13,8 +13,9 @@ namespace session_notice {
 
 namespace {
 
-constexpr std::array<const char*, 3> kTexts{tk("sessionNotKeptWarning"), tk("sessionNotReadWarning"),
-                                            tk("sessionNotRemovedWarning")};
+constexpr std::array<const char*, 5> kTexts{tk("sessionNotKeptWarning"), tk("sessionNotReadWarning"),
+                                            tk("sessionNotRemovedWarning"), tk("sessionNotForgottenWarning"),
+                                            tk("accountNotRememberedWarning")};
 
 std::array<bool, kTexts.size()>& told()
 {

@@ -10,6 +10,8 @@
 #include "platform/registry.h"
 #include "services/session_flow.h"
 #include "support/await_task.h"
+#include "support/gallery.h"
+#include "support/text_faults.h"
 
 #include <QSqlDatabase>
 #include <QtTest>
@@ -114,6 +116,69 @@ private slots:
         session_flow::logOut();
         QTRY_COMPARE(app->site.count("/Auth/logout"), 2);
         QTRY_COMPARE(app->doubles.secureStore->count(test_doubles::FakeSecureStore::Call::Op::Remove), 2);
+        settleEvents();
+        QVERIFY(!boxOnTop(*app));
+    }
+
+    void aLogInsKeptWritesThatFailAreToldOnce_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("failing");  // what the device fails to do
+        QTest::addColumn<QString>("language");
+        for (const auto& [name, layout] :
+             {std::pair{"my", AppVersion::my}, std::pair{"origin", AppVersion::origin}, std::pair{"t5", AppVersion::t5}}) {
+            QTest::addRow("%s, the kept session not removed", name) << layout << QStringLiteral("remove") << "vi";
+            QTest::addRow("%s, the account not remembered", name) << layout << QStringLiteral("remember") << "ms_MY";
+        }
+    }
+    // Fault: a log-in with keep-me-signed-in off whose delete of the session kept earlier failed,
+    // and one whose remembered account and password could not be written, were only logged: the
+    // player could find the old session restored at the next start, or the fields empty.
+    void aLogInsKeptWritesThatFailAreToldOnce()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, failing);
+        QFETCH(QString, language);
+        kit_tests::useLayout(layout);
+        QVERIFY(engine::Localization::instance().setLocale(language));
+        kit_tests::openWindow(*app);
+        app->site.answer("/Auth/Login", session_tests::loginOk(QStringLiteral("tok-1")));
+        const bool removing = failing == u"remove";
+        const QString told = i18n(removing ? "sessionNotForgottenWarning" : "accountNotRememberedWarning");
+        if (removing) {
+            app->storeToken(QStringLiteral("KEPT"));
+            app->doubles.secureStore->failWrites = true;  // removes fail too
+        } else {
+            app->doubles.secureStore->failingWriteKeys = {QStringLiteral("pwd")};
+        }
+        const session_flow::Keep keep{.rememberPair = !removing, .keepSession = !removing};
+        QCOMPARE(test_await::awaitTask(session_flow::logIn(QStringLiteral("alice"), QStringLiteral("pw"), keep)),
+                 QStringLiteral("tok-1"));
+        // The session stands whatever the device answers.
+        QVERIFY(AuthManager::instance().isLogin());
+        QTRY_COMPARE(boxOnTop(*app), std::optional<QString>(told));
+        QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("session"),
+                                            QStringLiteral("notice_%1_%2_%3")
+                                                .arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0),
+                                                     failing, language)));
+        // Whole in the layout's box.
+        QStringList faults;
+        for (const test_support::TextFault& fault : test_support::textFaults(app->nav->current()->layer()
+                                                                                 ? app->nav->current()->layer()
+                                                                                 : app->nav->current()->content()))
+            faults << test_support::describe(fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        tapOk(*app);
+        QTRY_VERIFY(!boxOnTop(*app));
+
+        // Again in the same run: nothing more is said.
+        QCOMPARE(test_await::awaitTask(session_flow::logIn(QStringLiteral("alice"), QStringLiteral("pw"), keep)),
+                 QStringLiteral("tok-1"));
+        using Op = test_doubles::FakeSecureStore::Call::Op;
+        if (removing)
+            QTRY_COMPARE(app->doubles.secureStore->count(Op::Remove), 2);
+        else
+            QTRY_COMPARE(app->doubles.secureStore->keysOf(Op::Write).count(QStringLiteral("pwd")), 2);
         settleEvents();
         QVERIFY(!boxOnTop(*app));
     }
