@@ -29,7 +29,7 @@ void PartLoad::failed(std::exception_ptr error)
 {
     failed_ = true;
     asking_ = false;
-    failure_->showFailed(failure_text::of(error), [this] { askAgain(); });
+    failure_->showFailed(failure_text::of(error), [this] { retried(); });
     failure_->show();
     failure_->raise();
     emit changed();
@@ -54,6 +54,18 @@ void PartLoad::askAgain()
     asking_ = true;
     failure_->showLoading();
     again_();
+}
+
+void PartLoad::retried()
+{
+    askAgain();
+    // What failed beside this part on the screen failed with it (the template-5 lobby's halls and
+    // bottom bar, when the site was away): the player's retry is for all of it, not for the one
+    // control of several that was tapped.
+    const QWidget* window = part_->window();
+    for (PartLoad* other : window->findChildren<PartLoad*>())
+        if (other != this && other->part_->isVisible())
+            other->askAgain();
 }
 
 bool PartLoad::eventFilter(QObject* watched, QEvent* event)

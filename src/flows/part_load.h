@@ -4,7 +4,9 @@
 // and the load is asked again by itself when the part is shown again (a page that covered it has
 // closed) or when the push channel connects again (the site is back), as well as by the retry:
 // a part whose load failed once is never left empty for the client's life. Meanwhile the failed
-// state turns to the waiting one.
+// state turns to the waiting one. A retry asks again for every load that failed on the screen
+// shown (the window's parts on show), not only its own: the template-5 lobby's halls and bottom
+// bar fail together when the site is away, and one retry brings both back.
 //
 // The part makes its load, starts it and tells the outcome here (failed, answered); it places the
 // failed state (failure()) over the area the load fills, and gives the function that asks again.
@@ -51,6 +53,8 @@ protected:
 
 private:
     void askAgain();
+    // The retry's tap: this load and every other failed one on show in the window.
+    void retried();
 
     QWidget* part_;
     PageScaffold* failure_;

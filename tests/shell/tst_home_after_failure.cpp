@@ -201,6 +201,47 @@ private slots:
         if (back == u"retry")
             QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("shell"), picture + QStringLiteral("_back")));
     }
+
+    // Fault: with the template-5 lobby's halls and its bottom bar both failed, the page showed a
+    // retry for each, and the lobby's asked for the halls alone: the bar stayed failed until its
+    // own retry was found. A retry on the page asks again for everything on it that failed.
+    void aRetryBringsBackAllThatFailedOnThePage_data()
+    {
+        QTest::addColumn<QString>("tapped");
+        QTest::newRow("the lobby's retry") << "lobby";
+        QTest::newRow("the bar's retry") << "bar";
+    }
+    void aRetryBringsBackAllThatFailedOnThePage()
+    {
+        QFETCH(QString, tapped);
+        app = std::make_unique<test_support::AppFixture>();
+        kit_tests::useLayout(AppVersion::t5);
+        app->site.answer("/Game/hallList", ok(QJsonArray{QJsonObject{{"id", 1}, {"title", "Slots"}},
+                                                         QJsonObject{{"id", 10}, {"title", "Hot"}}}));
+        app->site.answer("/Site/tabBar", ok(QJsonArray{tabEntry(14, "Home"), tabEntry(12, "Deposit")}));
+        app->site.answer("/Me/View", member(QStringLiteral("demo")));
+        test_support::logIn(QStringLiteral("tok-demo"), QStringLiteral("demo"));
+        app->openWindow(&MyApp::setRoutes);
+        siteAway();
+        app->nav->pushNamedAndRemoveUntil(QStringLiteral("/"), engine::routes::none());
+        QWidget* page = home();
+        const HomeLobby lobby = homeLobbyOf(page);
+        QVERIFY(lobby.load);
+        auto* bar = page->findChild<T5BottomNavigationBar*>();
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFailure(lobby.load), test_support::kPatientMs);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFailure(bar->entriesLoad()), test_support::kPatientMs);
+
+        QVERIFY(siteBack());
+        kit::PartLoad* chosen = tapped == u"lobby" ? lobby.load : bar->entriesLoad();
+        QTest::mouseClick(chosen->failure()->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(lobby.halls(), 2, test_support::kPatientMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->items().size(), 2, test_support::kPatientMs);
+        QVERIFY(!lobby.load->failure()->isVisible());
+        QVERIFY(!bar->entriesLoad()->failure()->isVisible());
+        QCOMPARE(app->site.count("/Game/hallList"), 1);
+        QCOMPARE(app->site.count("/Site/tabBar"), 1);
+    }
 };
 
 QTEST_MAIN(TstHomeAfterFailure)
