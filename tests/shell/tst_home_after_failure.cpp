@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QPointer>
+#include <optional>
 
 using namespace shell_tests;
 using namespace std::chrono_literals;
@@ -100,21 +101,33 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("way");   // how the player came to the home page
         QTest::addColumn<QString>("back");  // what asks again once the site is back
-        QTest::newRow("origin: deposit, retry") << "origin" << "deposit" << "retry";
-        QTest::newRow("origin: deposit, shown again") << "origin" << "deposit" << "shown again";
-        QTest::newRow("origin: start, push") << "origin" << "start" << "push";
-        QTest::newRow("t5: deposit, retry") << "t5" << "deposit" << "retry";
-        QTest::newRow("t5: home entry, push") << "t5" << "home entry" << "push";
-        QTest::newRow("t5: start, shown again") << "t5" << "start" << "shown again";
-        QTest::newRow("my: start, retry") << "my" << "start" << "retry";
-        QTest::newRow("my: start, shown again") << "my" << "start" << "shown again";
-        QTest::newRow("my: start, push") << "my" << "start" << "push";
+        // What asks again while the site is still away, and fails again, first ("" for nothing).
+        QTest::addColumn<QString>("firstTry");
+        QTest::newRow("origin: deposit, retry") << "origin" << "deposit" << "retry" << "";
+        QTest::newRow("origin: deposit, shown again") << "origin" << "deposit" << "shown again" << "";
+        QTest::newRow("origin: start, push") << "origin" << "start" << "push" << "";
+        QTest::newRow("t5: deposit, retry") << "t5" << "deposit" << "retry" << "";
+        QTest::newRow("t5: home entry, push") << "t5" << "home entry" << "push" << "";
+        QTest::newRow("t5: start, shown again") << "t5" << "start" << "shown again" << "";
+        QTest::newRow("my: start, retry") << "my" << "start" << "retry" << "";
+        QTest::newRow("my: start, shown again") << "my" << "start" << "shown again" << "";
+        QTest::newRow("my: start, push") << "my" << "start" << "push" << "";
+        // A load asked again while the site is still away fails again, and must still be asked
+        // again by the next retry, by the next showing and by the channel's connection: every
+        // row above asks once, with the site back.
+        for (const char* layout : {"origin", "t5", "my"}) {
+            QTest::addRow("%s: start, retry failed, retry", layout) << layout << "start" << "retry" << "retry";
+            QTest::addRow("%s: start, shown again failed, shown again", layout)
+                << layout << "start" << "shown again" << "shown again";
+            QTest::addRow("%s: start, retry failed, push", layout) << layout << "start" << "push" << "retry";
+        }
     }
     void theHomeComesBackWithTheSite()
     {
         QFETCH(QString, layout);
         QFETCH(QString, way);
         QFETCH(QString, back);
+        QFETCH(QString, firstTry);
         const bool t5 = layout == u"t5";
         app = std::make_unique<test_support::AppFixture>();
         kit_tests::useLayout(layout == u"my" ? AppVersion::my : t5 ? AppVersion::t5 : AppVersion::origin);
@@ -175,19 +188,38 @@ private slots:
             QCOMPARE(bar->geometry().bottom(), page->rect().bottom());
         }
         const QString picture = QStringLiteral("home_after_failure_") + layout;
-        if (back == u"retry")
+        if (back == u"retry" && firstTry.isEmpty())
             QVERIFY(test_support::grabToGallery(app->nav.get(), QStringLiteral("shell"), picture + QStringLiteral("_away")));
 
-        QVERIFY(siteBack());
-        if (back == u"retry") {
-            QTest::mouseClick(lobby.load->failure()->retryButton(), Qt::LeftButton);
+        const auto askAgain = [&](const QString& how) {
+            if (how == u"retry") {
+                QTest::mouseClick(lobby.load->failure()->retryButton(), Qt::LeftButton);
+                if (t5 && bar->entriesLoad()->failure()->retryButton()->isVisible())
+                    QTest::mouseClick(bar->entriesLoad()->failure()->retryButton(), Qt::LeftButton);
+            } else if (how == u"shown again") {
+                engine::Route* over = app->nav->openPage(new QLabel(QStringLiteral("over")));
+                QTRY_VERIFY(!page->isVisible());
+                over->close();
+            }
+        };
+        if (!firstTry.isEmpty()) {
+            // Asked again with the site still away: each load tries, fails again and shows so.
+            QSignalSpy lobbyTold(lobby.load, &kit::PartLoad::changed);
+            std::optional<QSignalSpy> barTold;
             if (t5)
-                QTest::mouseClick(bar->entriesLoad()->failure()->retryButton(), Qt::LeftButton);
-        } else if (back == u"shown again") {
-            engine::Route* over = app->nav->openPage(new QLabel(QStringLiteral("over")));
-            QTRY_VERIFY(!page->isVisible());
-            over->close();
+                barTold.emplace(bar->entriesLoad(), &kit::PartLoad::changed);
+            askAgain(firstTry);
+            QTRY_VERIFY_WITH_TIMEOUT(!lobbyTold.isEmpty(), test_support::kPatientMs);
+            if (barTold)
+                QTRY_VERIFY_WITH_TIMEOUT(!barTold->isEmpty(), test_support::kPatientMs);
+            QTRY_VERIFY_WITH_TIMEOUT(showsFailure(lobby.load), test_support::kPatientMs);
+            if (t5)
+                QTRY_VERIFY_WITH_TIMEOUT(showsFailure(bar->entriesLoad()), test_support::kPatientMs);
+            QCOMPARE(lobby.halls(), 0);
         }
+
+        QVERIFY(siteBack());
+        askAgain(back);
         // With the push channel, nothing but its connection asks again.
         QTRY_COMPARE_WITH_TIMEOUT(lobby.halls(), 2, test_support::kPatientMs);
         QVERIFY(!lobby.load->hasFailed());
