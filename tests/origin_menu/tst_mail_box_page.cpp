@@ -4,10 +4,12 @@
 
 #include "support/origin_page_fixture.h"
 
+#include "component/origin_style.h"
 #include "dialog/mail_content_dialog.h"
 #include "kit/list_view.h"
 #include "flows/mail_box.h"
 #include "pages/mail_box_page.h"
+#include "support/screens.h"
 #include "util/type_util.h"
 
 #include <QLabel>
@@ -56,6 +58,34 @@ struct MailFixture : Fixture {
         return QTest::qWaitFor([page] { return !page->loading(); }, 3000);
     }
 };
+
+// How a tab reads on screen: the colour of its letters (its pixel farthest from the bar's ground,
+// a letter's inside) and the colour of its foot's middle (the chosen tab's underline).
+struct TabLook {
+    QColor ink;
+    QColor foot;
+};
+
+TabLook lookOf(const QImage& window, const QRect& tab, const QColor& ground)
+{
+    TabLook look{ground, window.pixelColor(tab.center().x(), tab.bottom())};
+    int farthest = 0;
+    for (int y = tab.top(); y <= tab.bottom() - 2; ++y)
+        for (int x = tab.left(); x <= tab.right(); ++x) {
+            const QColor c = window.pixelColor(x, y);
+            const int away = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue());
+            if (away > farthest) {
+                farthest = away;
+                look.ink = c;
+            }
+        }
+    return look;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 24;
+}
 
 }  // namespace
 
@@ -126,6 +156,39 @@ private slots:
         QVERIFY(row.date.isEmpty());
         QVERIFY(!row.isRead);
         QCOMPARE(page->rowOf(entries.last()).subtitle, QStringLiteral("Hi"));
+    }
+
+    // The chosen tab is told apart by the colour of its title and by its underline, before and
+    // after a tap on the other tab; nothing read that colour, so a tab drawn in the idle look
+    // whatever its choice, or underlined while idle, would have passed.
+    void theChosenTabReadsApart()
+    {
+        MailFixture f;
+        MailBoxPage* page = f.openPage();
+        QVERIFY(page);
+        const auto& st = originStyles().mailBoxPage;
+        QWidget* window = f.nav.get();
+        for (const MailType chosen : {MailType::announce, MailType::mail}) {
+            if (chosen == MailType::mail)
+                QVERIFY(f.openPersonal(page));
+            QCOMPARE(page->kind(), chosen);
+            test_support::settle(window);
+            const QImage image = window->grab().toImage();
+            QVERIFY(test_support::grabScreen(window, QStringLiteral("mail_tabs_%1").arg(chosen == MailType::mail ? "personal"
+                                                                                                            : "announcements")));
+            const MailType idle = chosen == MailType::mail ? MailType::announce : MailType::mail;
+            const auto boxOf = [window, page](MailType kind) {
+                QWidget* tab = page->tab(kind);
+                return QRect(tab->mapTo(window, QPoint(0, 0)), tab->size());
+            };
+            const TabLook on = lookOf(image, boxOf(chosen), st.tabBar);
+            const TabLook off = lookOf(image, boxOf(idle), st.tabBar);
+            QVERIFY2(near(on.ink, st.tabSelected), qPrintable(on.ink.name()));
+            QVERIFY2(near(off.ink, st.tabIdle), qPrintable(off.ink.name()));
+            QVERIFY(!near(on.ink, off.ink));
+            QVERIFY2(near(on.foot, st.tabSelected), qPrintable(on.foot.name()));
+            QVERIFY2(near(off.foot, st.tabBar), qPrintable(off.foot.name()));
+        }
     }
 
     void anAnnouncementOpensAtOnce()
