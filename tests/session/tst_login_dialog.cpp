@@ -293,7 +293,8 @@ private slots:
         QCOMPARE(LoginDialog::labelWidthFor("zh_CN"), 60);
         // The next request speaks it.
         test_await::awaitTask(HttpConnect::instance().hallList());
-        QCOMPARE(app->site.requests.last().header("accept-language"), QByteArray("zh-cn"));
+        // That request's own: one the dialog sent as it opened may be taken after it.
+        QCOMPARE(app->site.requestsTo("/Game/hallList").last().header("accept-language"), QByteArray("zh-cn"));
     }
 
     // The flag of the language already chosen still saves it and still closes the push channel.
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(!SocketIOConnect::instance().hasSocket());
         QCOMPARE(app->doubles.preferences->getString("locale_key"), std::optional<QString>("en"));
         test_await::awaitTask(HttpConnect::instance().hallList());
-        QCOMPARE(app->site.requests.last().header("accept-language"), QByteArray("en-us"));
+        QCOMPARE(app->site.requestsTo("/Game/hallList").last().header("accept-language"), QByteArray("en-us"));
     }
 
     void signUpLinkDependsOnTheSite_data()
