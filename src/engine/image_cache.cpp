@@ -56,9 +56,6 @@ struct ImageCache::Fetched {
 struct ImageCache::Download {
     std::shared_ptr<Fetch> fetch;
     QList<Waiter> waiters;
-    QString host;
-    QElapsedTimer asked;  // since it was asked for
-    bool brokenOff = false;
 };
 
 // The downloads' side, on their thread. Every result goes to the cache on the GUI thread, which
@@ -338,12 +335,19 @@ ImageCache::ImageCache(Options options, QObject* parent) : ImageCache(std::move(
 }
 
 ImageCache::ImageCache(Options options, HoldIndex, QObject* parent)
-    : QObject(parent), options_(std::move(options)), indexHeld_(true)
+    : QObject(parent),
+      options_(std::move(options)),
+      indexHeld_(true),
+      scheduler_({options_.connectionsPerHost, options_.giveWayAfter},
+                 {[this](quint64 id) {
+                      const DownloadPtr d = byId_.value(id);
+                      return d && waitedFor(*d);
+                  },
+                  [this](quint64 id) { send(id); }, [this](quint64 id) { drop(id); },
+                  [this](quint64 id) { breakOff(id); }})
 {
     flushTimer_.setSingleShot(true);
     connect(&flushTimer_, &QTimer::timeout, this, &ImageCache::flushWhenQuiet);
-    giveWayTimer_.setSingleShot(true);
-    connect(&giveWayTimer_, &QTimer::timeout, this, &ImageCache::sendWaiting);
 }
 
 void ImageCache::openHeldIndex()
@@ -374,7 +378,7 @@ ImageCache::~ImageCache()
     stopFetching();
     flush();
     downloads_.clear();
-    sent_.clear();
+    byId_.clear();
     if (index_) {
         index_.reset();
         platform::services().sqlite().close(options_.connectionName);
@@ -384,7 +388,7 @@ ImageCache::~ImageCache()
 void ImageCache::stopFetching()
 {
     fetchingStopped_ = true;
-    waiting_.clear();
+    scheduler_.stop();
     if (!fetchThread_)
         return;
     QMetaObject::invokeMethod(fetcher_, [f = fetcher_] { f->stopAll(); }, Qt::BlockingQueuedConnection);
@@ -731,7 +735,7 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     // An asker destroyed while its picture waits for a connection (a list's page left) lets
     // others have it.
     if (waiter.hasContext)
-        connect(waiter.context.data(), &QObject::destroyed, this, &ImageCache::sendWaiting,
+        connect(waiter.context.data(), &QObject::destroyed, &scheduler_, &DownloadScheduler::update,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (const DownloadPtr running = downloads_.value(k)) {
         if (storeIt)
@@ -760,12 +764,10 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     fetch->wantsProgress = bool(waiter.progress);
     auto d = std::make_shared<Download>();
     d->fetch = fetch;
-    d->host = url.scheme().toLower() + u':' + url.host().toLower() + u':' + QString::number(url.port(-1));
     d->waiters.append(std::move(waiter));
-    d->asked.start();
     downloads_.insert(k, d);
-    waiting_.append(d);
-    sendWaiting();
+    byId_.insert(fetch->id, d);
+    scheduler_.add(fetch->id, url);
 }
 
 bool ImageCache::waitedFor(const Download& d)
@@ -774,74 +776,11 @@ bool ImageCache::waitedFor(const Download& d)
                        [](const Waiter& w) { return alive(w.context, w.hasContext); });
 }
 
-void ImageCache::sendWaiting()
+void ImageCache::send(quint64 id)
 {
-    if (fetchingStopped_)
+    const DownloadPtr d = byId_.value(id);
+    if (!d)
         return;
-    // Per host: the connections free, those a broken-off download is still to free, and
-    // whether one is held by a download nobody waits for.
-    struct Room {
-        int free = 0;
-        int coming = 0;
-        bool unwanted = true;
-    };
-    QHash<QString, Room> rooms;
-    const auto roomOf = [this, &rooms](const QString& host) -> Room& {
-        auto r = rooms.find(host);
-        if (r == rooms.end()) {
-            Room room{qMax(1, options_.connectionsPerHost), 0, true};
-            for (const DownloadPtr& s : std::as_const(sent_)) {
-                if (s->host == host) {
-                    --room.free;
-                    room.coming += s->brokenOff ? 1 : 0;
-                }
-            }
-            r = rooms.insert(host, room);
-        }
-        return *r;
-    };
-    for (auto it = waiting_.begin(); it != waiting_.end();) {
-        const DownloadPtr d = *it;
-        if (!waitedFor(*d)) {
-            // Scrolled away before its turn: never sent.
-            if (downloads_.value(d->fetch->key) == d)
-                downloads_.remove(d->fetch->key);
-            it = waiting_.erase(it);
-            continue;
-        }
-        Room& room = roomOf(d->host);
-        if (room.free > 0) {
-            --room.free;
-            it = waiting_.erase(it);
-            send(d);
-            continue;
-        }
-        if (room.coming > 0 || !room.unwanted) {
-            room.coming = qMax(0, room.coming - 1);
-            ++it;
-            continue;
-        }
-        // Every connection to its host is taken: one held by a download nobody waits for any
-        // more gives way once this one has waited long enough (its end, told later, frees the
-        // connection for this one).
-        const auto unwanted = std::find_if(sent_.cbegin(), sent_.cend(), [&d](const DownloadPtr& other) {
-            return !other->brokenOff && other->host == d->host && !waitedFor(*other);
-        });
-        if (unwanted == sent_.cend()) {
-            room.unwanted = false;  // the others of its host wait as well
-        } else {
-            const qint64 left = qint64(options_.giveWayAfter.count()) - d->asked.elapsed();
-            if (left <= 0)
-                breakOff(*unwanted);
-            else if (!giveWayTimer_.isActive() || giveWayTimer_.remainingTime() > left)
-                giveWayTimer_.start(std::chrono::milliseconds(left));
-        }
-        ++it;
-    }
-}
-
-void ImageCache::send(const DownloadPtr& d)
-{
     if (!fetchThread_) {
         fetchThread_ = new QThread;
         fetchThread_->setObjectName(QStringLiteral("picture downloads"));
@@ -849,15 +788,24 @@ void ImageCache::send(const DownloadPtr& d)
         fetcher_->moveToThread(fetchThread_);
         fetchThread_->start();
     }
-    sent_.insert(d->fetch->id, d);
     d->fetch->asker = platform::processors::current();
     QMetaObject::invokeMethod(fetcher_, [f = fetcher_, fetch = d->fetch] { f->start(fetch); }, Qt::QueuedConnection);
     emit downloadStarted(d->fetch->url);
 }
 
-void ImageCache::breakOff(const DownloadPtr& d)
+void ImageCache::drop(quint64 id)
 {
-    d->brokenOff = true;
+    // Scrolled away before its turn: never sent.
+    const DownloadPtr d = byId_.take(id);
+    if (d && downloads_.value(d->fetch->key) == d)
+        downloads_.remove(d->fetch->key);
+}
+
+void ImageCache::breakOff(quint64 id)
+{
+    const DownloadPtr d = byId_.value(id);
+    if (!d)
+        return;
     // Nothing of it is kept: a later request of the address starts a download of its own.
     d->fetch->store = false;
     if (downloads_.value(d->fetch->key) == d)
@@ -872,12 +820,12 @@ void ImageCache::withdraw(const QUrl& url, const QObject* context)
         return;
     d->waiters.removeIf([context](const Waiter& w) { return w.hasContext && w.context == context; });
     if (!waitedFor(*d))
-        sendWaiting();
+        scheduler_.withdrawn(d->fetch->id);
 }
 
 void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
 {
-    const DownloadPtr d = sent_.take(id);
+    const DownloadPtr d = byId_.take(id);
     if (!d)
         return;
     ImageResult answer{result.image, result.error, {}};
@@ -886,7 +834,7 @@ void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
         answer.file = keep(k, result.file, result.size);
     if (downloads_.value(k) != d) {
         // Broken off (it may have ended just before, its file kept): its connection is free.
-        sendWaiting();
+        scheduler_.ended(id);
         return;
     }
     downloads_.remove(k);
@@ -894,7 +842,7 @@ void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
         if (w.done && alive(w.context, w.hasContext))
             w.done(answer);
     }
-    sendWaiting();
+    scheduler_.ended(id);
 }
 
 void ImageCache::progressed(const QString& k, quint64 id, qint64 received, qint64 total)

@@ -11,13 +11,12 @@
 // time; every view asking for that URL meanwhile waits for the same one.
 //
 // At most connectionsPerHost downloads are sent to one host at once, as many as the network
-// manager has connections to it; the others wait here, unsent, in the order asked. A picture's
-// time-outs count from its sending: one that waited for a connection behind slow pictures has all
-// of its time. A view that no longer wants a picture withdraws (a list's tile scrolled away): a
-// download left with nobody waiting for it is dropped before it is sent, and one on its way gives
-// its connection to a picture that is waited for (after Options::giveWayAfter). A fling through a
-// lobby asks for hundreds of pictures in a second; served first, they held the site's connections
-// for minutes while the tiles the player stopped on waited behind them until they timed out.
+// manager has connections to it; the others wait, unsent, in the order asked (download_scheduler.h
+// decides when each goes). A picture's time-outs count from its sending: one that waited for a
+// connection behind slow pictures has all of its time. A view that no longer wants a picture
+// withdraws (a list's tile scrolled away): a download left with nobody waiting for it is dropped
+// before it is sent, and one on its way gives its connection to a picture that is waited for
+// (after Options::giveWayAfter).
 //
 // The in-memory copy of the index answers lookups without touching the database. What changes in
 // it (pictures kept or dropped, marks of use) is written back in one transaction once the cache
@@ -39,6 +38,7 @@
 // frame should not wait for: start-up holds the opening of the process's cache (holdIndex) until
 // its first frame is drawn. Meanwhile the cache answers no lookup, and requests wait for the index.
 
+#include "engine/download_scheduler.h"
 #include "engine/image_index.h"
 
 #include <QElapsedTimer>
@@ -205,12 +205,11 @@ private:
     void dropEntry(const QString& key);
     void touch(const QString& key, Entry& e);
     void enqueue(const QUrl& url, Waiter waiter, bool store);
-    // Sends the waiting downloads that have a connection free, in the order asked; drops those
-    // nobody waits for any more; breaks off a sent one nobody waits for when a waited-for one
-    // needs its connection.
-    void sendWaiting();
-    void send(const DownloadPtr& d);
-    void breakOff(const DownloadPtr& d);
+    // The scheduler's hooks: sends a download whose turn came, forgets one never sent that
+    // nobody waits for, breaks off one on its way that gives way.
+    void send(quint64 id);
+    void drop(quint64 id);
+    void breakOff(quint64 id);
     static bool waitedFor(const Download& d);
     // Takes in a picture kept at `file` by its download; the path while it stays kept, else empty.
     QString keep(const QString& key, const QString& file, qint64 size);
@@ -250,9 +249,9 @@ private:
     QElapsedTimer lastChange_;
     // The download each address waits for or runs (none once it was broken off).
     QHash<QString, DownloadPtr> downloads_;
-    QList<DownloadPtr> waiting_;    // not sent yet, in the order asked
-    QTimer giveWayTimer_;           // a download that waits long enough for a connection
-    QHash<quint64, DownloadPtr> sent_;  // by id: sent, until their end is told (broken off too)
+    // By id: waiting for a connection, or sent until their end is told (broken off too).
+    QHash<quint64, DownloadPtr> byId_;
+    DownloadScheduler scheduler_;
     // How many times the cache was cleared; a file kept before the last clear is gone.
     quint64 clears_ = 0;
     quint64 nextFetch_ = 1;
