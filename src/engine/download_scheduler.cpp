@@ -13,7 +13,11 @@ DownloadScheduler::DownloadScheduler(Options options, Hooks hooks, QObject* pare
 
 QString DownloadScheduler::hostOf(const QUrl& url)
 {
-    return url.scheme().toLower() + u':' + url.host().toLower() + u':' + QString::number(url.port(-1));
+    // An address with its scheme's own port written out goes over the same connections as one
+    // without it.
+    const QString scheme = url.scheme().toLower();
+    const int port = url.port(scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1);
+    return scheme + u':' + url.host().toLower() + u':' + QString::number(port);
 }
 
 void DownloadScheduler::add(Id id, const QUrl& url)

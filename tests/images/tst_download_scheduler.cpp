@@ -79,6 +79,9 @@ private slots:
         QTest::newRow("two names") << "http://a/1.png" << "http://b/1.png" << false;
         QTest::newRow("two schemes") << "http://a/1.png" << "https://a/1.png" << false;
         QTest::newRow("another port") << "http://a:8080/1.png" << "http://a/2.png" << false;
+        QTest::newRow("https's own port") << "https://a/1.png" << "https://a:443/2.png" << true;
+        QTest::newRow("http's own port") << "http://a:80/1.png" << "http://a/2.png" << true;
+        QTest::newRow("https's port over http") << "http://a:443/1.png" << "https://a/2.png" << false;
     }
     void hostsHaveConnectionsOfTheirOwn()
     {
