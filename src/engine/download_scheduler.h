@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <list>
 
 namespace engine {
 
@@ -58,30 +59,47 @@ public:
     // Nobody may wait for `id` any more (its askers withdrew): dropped when it still waits,
     // else it may give way to one waited for.
     void withdrawn(Id id);
-    // Anything may have changed what is waited for (askers gone): sends what has a connection
-    // free, drops what nobody waits for, breaks off what gives way.
+    // Looks at every host again: sends what has a connection free, drops the first waiting ones
+    // that nobody waits for, breaks off what gives way. A download that nobody waits for any more
+    // is told of by withdrawn(); one that is not is dropped when its turn comes.
     void update();
     // Nothing is sent any more; the waiting downloads are forgotten without a word.
     void stop();
 
-    int waitingCount() const { return int(waiting_.size()); }
-    int sentCount() const { return int(sent_.size()); }
+    int waitingCount() const { return waiting_; }
+    int sentCount() const { return int(downloads_.size()) - waiting_; }
     // The host a download of `url` counts against.
     static QString hostOf(const QUrl& url);
 
 private:
     struct Download {
-        Id id = 0;
         QString host;
         QElapsedTimer asked;  // since it was asked for
+        bool sent = false;
         bool brokenOff = false;
+        std::list<Id>::iterator place;  // in its host's waiting list, while it waits
     };
+    struct Host {
+        std::list<Id> waiting;  // not sent yet, in the order asked
+        QList<Id> sent;         // holding a connection, until their end is told (broken off too)
+        int brokenOff = 0;      // of those sent
+    };
+
+    // Looks at `host` alone: an event changes nothing for the others. Calls made from a hook
+    // wait until the host being looked at is done.
+    void serve(const QString& host);
+    void serveNow(const QString& host);
+    // Forgets a waiting download and tells the owner it was dropped.
+    void drop(Id id);
 
     Options options_;
     Hooks hooks_;
-    QList<Download> waiting_;    // not sent yet, in the order asked
-    QHash<Id, Download> sent_;   // sent, until their end is told (broken off too)
-    QTimer giveWayTimer_;        // a download that waits long enough for a connection
+    QHash<Id, Download> downloads_;  // waiting or sent
+    QHash<QString, Host> hosts_;     // those with a download waiting or sent
+    int waiting_ = 0;
+    QList<QString> toServe_;
+    bool serving_ = false;
+    QTimer giveWayTimer_;  // a download that waits long enough for a connection
     bool stopped_ = false;
 };
 

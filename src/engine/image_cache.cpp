@@ -735,8 +735,7 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     // An asker destroyed while its picture waits for a connection (a list's page left) lets
     // others have it.
     if (waiter.hasContext)
-        connect(waiter.context.data(), &QObject::destroyed, &scheduler_, &DownloadScheduler::update,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        connect(waiter.context.data(), &QObject::destroyed, this, &ImageCache::askerGone, Qt::UniqueConnection);
     if (const DownloadPtr running = downloads_.value(k)) {
         if (storeIt)
             running->fetch->store = true;
@@ -811,6 +810,27 @@ void ImageCache::breakOff(quint64 id)
     if (downloads_.value(d->fetch->key) == d)
         downloads_.remove(d->fetch->key);
     QMetaObject::invokeMethod(fetcher_, [f = fetcher_, id = d->fetch->id] { f->breakOff(id); }, Qt::QueuedConnection);
+}
+
+void ImageCache::askerGone()
+{
+    // Once for all the askers a page takes with it, after they have gone.
+    if (askersGone_)
+        return;
+    askersGone_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            askersGone_ = false;
+            QList<quint64> unwanted;
+            for (auto it = byId_.cbegin(); it != byId_.cend(); ++it) {
+                if (!waitedFor(**it))
+                    unwanted.append(it.key());
+            }
+            for (quint64 id : std::as_const(unwanted))
+                scheduler_.withdrawn(id);
+        },
+        Qt::QueuedConnection);
 }
 
 void ImageCache::withdraw(const QUrl& url, const QObject* context)

@@ -210,6 +210,8 @@ private:
     void send(quint64 id);
     void drop(quint64 id);
     void breakOff(quint64 id);
+    // An asker was destroyed: the downloads it leaves with nobody waiting are withdrawn.
+    void askerGone();
     static bool waitedFor(const Download& d);
     // Takes in a picture kept at `file` by its download; the path while it stays kept, else empty.
     QString keep(const QString& key, const QString& file, qint64 size);
@@ -252,6 +254,7 @@ private:
     // By id: waiting for a connection, or sent until their end is told (broken off too).
     QHash<quint64, DownloadPtr> byId_;
     DownloadScheduler scheduler_;
+    bool askersGone_ = false;  // a look at the downloads left by askers that went is on its way
     // How many times the cache was cleared; a file kept before the last clear is gone.
     quint64 clears_ = 0;
     quint64 nextFetch_ = 1;

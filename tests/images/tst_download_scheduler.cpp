@@ -155,6 +155,32 @@ private slots:
         QCOMPARE(rig.sent, (QList<Id>{1, 2}));
     }
 
+    // Fault: every event (a download asked for, ended or withdrawn) went through the whole
+    // waiting list, asking of each download whether it was still waited for: after a fling,
+    // hundreds of them at every frame. What an event costs does not grow with what waits.
+    void anEventDoesNotGoThroughEveryWaitingDownload()
+    {
+        const auto askedFor = [](int waiting) {
+            Rig rig(2);
+            rig.addAll(1, Id(waiting));
+            rig.addAll(5001, 5002, QStringLiteral("http://b"));
+            const int before = rig.wantedAsked;
+            // Downloads of another host come and go, one is withdrawn there, and one here.
+            for (Id id = 5003; id < 5023; ++id) {
+                rig.add(id, QStringLiteral("http://b/%1.png").arg(id));
+                rig.scheduler.ended(id - 2);
+            }
+            rig.withdraw(3);
+            rig.scheduler.ended(1);
+            if (rig.sent.last() != 4 || rig.dropped != QList<Id>{3})
+                return -1;
+            return rig.wantedAsked - before;
+        };
+        const int few = askedFor(10);
+        QVERIFY(few > 0);
+        QCOMPARE(askedFor(2000), few);
+    }
+
     void nothingIsSentAfterAStop()
     {
         Rig rig(1);
