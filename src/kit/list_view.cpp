@@ -90,6 +90,9 @@ void ListView::reset()
     anchorRow_ = -1;
     anchorFraction_ = 0;
     measured_ = false;
+    // The rows on screen hold other items now, also where their numbers stay the same (another
+    // provider's games in a grid): they are told again.
+    lastVisible_ = kRowsUnknown;
     relayout();
     setOffset(0);
 }

@@ -166,6 +166,7 @@ private:
     int anchorRow_ = -1;
     qreal anchorFraction_ = 0;
     bool restoringAnchor_ = false;
+    static constexpr QPair<int, int> kRowsUnknown{-2, -2};  // none told since the model changed
     QPair<int, int> lastVisible_{-1, -1};
 
     // Dragging and tapping.

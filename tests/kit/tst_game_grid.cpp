@@ -170,6 +170,28 @@ class TestGameGrid : public QObject {
         const QImage shot = g->viewport()->grab().toImage().copy(picture);
         return shot == lostPicture(g, picture.size(), shot.format());
     }
+    // Shows the tiles on screen again: `way` "scroll" scrolls them away and back, "hide" hides
+    // the grid and shows it, "other list" shows another list of games and then `games` again.
+    static void showAgainBy(GameGrid* g, const QString& way, const QList<Game>& games, const QString& origin)
+    {
+        if (way == u"hide") {
+            g->hide();
+            g->show();
+            QVERIFY(QTest::qWaitForWindowExposed(g));
+        } else if (way == u"scroll") {
+            g->scrollToRow(int(games.size()) / 2);
+            QCoreApplication::processEvents();
+            g->scrollToRow(0);
+        } else {
+            QList<Game> others;
+            for (int i = 0; i < games.size(); ++i)
+                others.append(game(i, origin + QStringLiteral("/other/%1").arg(i)));
+            g->setGames(others);
+            g->viewport()->repaint();
+            QCoreApplication::processEvents();
+            g->setGames(games);
+        }
+    }
     // A site that answers /<kind>/<id> with the tile picture of `id`.
     static void servesTiles(test_support::ScriptedSite& site)
     {
@@ -410,13 +432,16 @@ private slots:
     // lost-game picture. Shown again, it is asked for again, a few times at most.
     void aFailedPictureIsAskedForAgainWhenShownAgain_data()
     {
-        QTest::addColumn<bool>("hide");
-        QTest::newRow("scrolled away and back") << false;
-        QTest::newRow("hidden and shown") << true;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("scrolled away and back") << "scroll";
+        QTest::newRow("hidden and shown") << "hide";
+        // A provider's games, another provider's, then the first one's again: the same rows on
+        // screen, other tiles in them.
+        QTest::newRow("another list and back") << "other list";
     }
     void aFailedPictureIsAskedForAgainWhenShownAgain()
     {
-        QFETCH(bool, hide);
+        QFETCH(QString, way);
         test_support::ScriptedSite site;
         servesTiles(site);
         const test_support::Reply missing = test_support::Reply::text("text/html", "<html>Not here</html>", 404);
@@ -432,15 +457,7 @@ private slots:
         QVERIFY(settled(g.get()));
         QVERIFY(showsLostPicture(g.get(), 4));
         const auto showAgain = [&](bool settle = true) {
-            if (hide) {
-                g->hide();
-                g->show();
-                QVERIFY(QTest::qWaitForWindowExposed(g.get()));
-            } else {
-                g->scrollToRow(300);
-                QCoreApplication::processEvents();
-                g->scrollToRow(0);
-            }
+            showAgainBy(g.get(), way, games, site.origin());
             g->viewport()->repaint();
             if (settle)
                 QVERIFY(settled(g.get()));

@@ -244,6 +244,24 @@ private slots:
         QCOMPARE(view.visibleRows(), qMakePair(1000, 1000 + (15 + h - 1) / 40));
     }
 
+    // Fault: a model reset with as many rows on screen as before (a grid given another
+    // provider's games) told nobody, so what followed the rows on screen (the pictures a grid
+    // loads, the failed ones it asks for again) kept the items of before.
+    void aResetModelTellsItsRowsOnScreenAgain()
+    {
+        Fixture f(100, GridGeometry{});
+        QVERIFY(f.show());
+        const QPair<int, int> rows = f.view->visibleRows();
+        QVERIFY(rows.first == 0 && rows.second > 0);
+        QSignalSpy told(f.view, &ListView::visibleRowsChanged);
+        f.repaintAll();
+        QCOMPARE(told.count(), 0);  // nothing changed
+        f.model.setRows(100);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.last().value(0).toInt(), rows.first);
+        QCOMPARE(told.last().value(1).toInt(), rows.second);
+    }
+
     // Inside a page that scrolls, a press dragged along one item moves the page, not a tap: the
     // game under the finger must not launch.
     void insideAPageADragIsNoTap()
