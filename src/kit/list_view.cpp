@@ -74,7 +74,53 @@ void ListView::setScrollsItself(bool scrolls)
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(!scrolls);
     setSizePolicy(policy);
+    watchPage();
     relayout();
+}
+
+void ListView::watchPage()
+{
+    for (const QPointer<QWidget>& around : std::as_const(page_))
+        if (around)
+            around->removeEventFilter(this);
+    page_.clear();
+    if (scrollsItself_)
+        return;
+    for (QWidget* around = parentWidget(); around; around = around->parentWidget()) {
+        around->installEventFilter(this);
+        page_.append(around);
+    }
+}
+
+bool ListView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        watchPage();
+    const bool done = QAbstractItemView::event(event);
+    if (event->type() == QEvent::Move && !scrollsItself_ && isVisible())
+        noteVisibleRows();  // moved in the page, maybe out of its sight
+    return done;
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!scrollsItself_ && watched != viewport()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            // A page scrolled moves the widget it scrolls; the view may have left the screen, or
+            // come back to it, without a row of it painted.
+            if (isVisible())
+                noteVisibleRows();
+            break;
+        case QEvent::ParentChange:
+            watchPage();
+            break;
+        default:
+            break;
+        }
+    }
+    return QAbstractItemView::eventFilter(watched, event);
 }
 
 void ListView::setModel(QAbstractItemModel* model)

@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <vector>
 
 class QPainter;
@@ -105,6 +106,8 @@ protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -138,6 +141,9 @@ private:
     void relayout();
     void applyScrollRange();
     void noteVisibleRows();
+    // Inside a page: watches the widgets around the view, whose moves (the page scrolled) change
+    // the rows on screen while none of them is painted.
+    void watchPage();
     void showBar();
     QRect barStrip() const;
     void paintBar(QPainter& painter);
@@ -157,6 +163,7 @@ private:
     ListViewStyle style_;
     GridGeometry geometry_;
     bool scrollsItself_ = true;
+    QList<QPointer<QWidget>> page_;  // the widgets around the view, inside a page
 
     // Layout, recomputed on size, geometry and model changes.
     Lines lines_;

@@ -262,6 +262,52 @@ private slots:
         QCOMPARE(told.last().value(1).toInt(), rows.second);
     }
 
+    // Fault: inside a page, the rows on screen were worked out only when the view painted: a page
+    // scrolled until the view left it told nothing (no row of it paints), and scrolled back,
+    // the same rows as before were not told either. A grid's tiles that failed while the site
+    // was away were never asked for again that way.
+    void insideAPageAViewScrolledAwayTellsItShowsNoRow()
+    {
+        CountModel model(5);
+        CountingDelegate delegate;
+        QScrollArea page;
+        page.setWidgetResizable(true);
+        page.setFrameShape(QFrame::NoFrame);
+        page.resize(390, 844);
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* view = new ListView;
+        GridGeometry geometry;
+        geometry.rowHeight = 40;
+        view->setGridGeometry(geometry);
+        view->setScrollsItself(false);
+        view->setItemDelegate(&delegate);
+        view->setModel(&model);
+        layout->addWidget(view);
+        auto* footer = new QWidget;
+        footer->setFixedHeight(2000);
+        layout->addWidget(footer);
+        page.setWidget(column);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(view->visibleRows(), qMakePair(0, 4));
+        QSignalSpy told(view, &ListView::visibleRowsChanged);
+
+        page.verticalScrollBar()->setValue(1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->visibleRows(), qMakePair(-1, -1));
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last(), (QList<QVariant>{-1, -1}));
+
+        told.clear();
+        page.verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last(), (QList<QVariant>{0, 4}));
+    }
+
     // Inside a page that scrolls, a press dragged along one item moves the page, not a tap: the
     // game under the finger must not launch.
     void insideAPageADragIsNoTap()
