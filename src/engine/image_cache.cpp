@@ -47,6 +47,7 @@ struct ImageCache::Fetch {
 struct ImageCache::Fetched {
     QImage image;
     QString error;
+    bool transient = false;  // as ImageResult's
     QString file;
     qint64 size = 0;
     quint64 clears = 0;  // the cache's clears before the file was kept
@@ -258,15 +259,22 @@ void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetc
     } else if (t->late) {
         result.error = QStringLiteral("the picture did not arrive within %1 s")
                            .arg(QString::number(double(fetch->deadline.count()) / 1000.0, 'g', 6));
+        result.transient = true;
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString();
+        // No status (refused, no such host, timed out, cut), a picture cut after its status, or
+        // the site failed itself (a 5xx). A 3xx or 4xx answered for the picture.
+        result.transient = status == 0 || (status >= 200 && status < 300) || status >= 500;
     } else if (status != 0 && (status < 200 || status > 299)) {
         result.error = QStringLiteral("HTTP status %1").arg(status);
+        result.transient = status >= 500;
     } else if (t->writeFailed) {
         result.error = QStringLiteral("could not write the download");
+        result.transient = true;
     } else if (length.isValid() && length.toLongLong() != t->received) {
         // Some decoders accept a cut-off image; the announced length catches that.
         result.error = QStringLiteral("incomplete download");
+        result.transient = true;
     }
     reply->deleteLater();
     t->reply = nullptr;
@@ -293,6 +301,7 @@ void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetc
         // never enters the cache, and a cut one is not drawn from its first part either.
         if (end == PictureEnd::cut) {
             result.error = QStringLiteral("incomplete download");
+            result.transient = true;
         } else {
             result.image = decodeNow(job);
             if (result.image.isNull()) {
@@ -848,7 +857,7 @@ void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
     const DownloadPtr d = byId_.take(id);
     if (!d)
         return;
-    ImageResult answer{result.image, result.error, {}};
+    ImageResult answer{result.image, result.error, {}, result.transient};
     // Told after the cache was cleared, a kept file is gone: the picture is answered without it.
     if (!result.file.isEmpty() && result.clears == clears_)
         answer.file = keep(k, result.file, result.size);

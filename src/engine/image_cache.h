@@ -63,6 +63,10 @@ struct ImageResult {
     QImage image;   // null when the image could not be had, or when it is answered by its file
     QString error;  // why, when it could not
     QString file;   // the kept file of the picture, when it is in the disk cache
+    // The failure says nothing of the picture: the site was not reached, did not answer in time
+    // or in full, or failed itself (a 5xx status). Asked for again later, it may come; a site
+    // that answered for the picture (not found, not a picture, too large) will answer the same.
+    bool transient = false;
     bool ok() const { return !image.isNull() || !file.isEmpty(); }
 };
 

@@ -42,7 +42,7 @@ TileImages::Key TileImages::keyOf(const Request& request)
 bool TileImages::failedNow(const QString& url) const
 {
     const auto it = failed_.constFind(url);
-    return it != failed_.cend() && (!it->leftScreen || it->retries >= kRetries);
+    return it != failed_.cend() && (!it->leftScreen || (!it->transient && it->retries >= kRetries));
 }
 
 TileImages::Answer TileImages::peek(const Request& request) const
@@ -68,8 +68,9 @@ TileImages::Answer TileImages::get(const Request& request)
         return {};  // a picture asked for again among them
     if (failedNow(request.url))
         return {Status::failed, {}};
-    // Shown again after it failed: asked for again.
-    if (const auto failure = failed_.find(request.url); failure != failed_.end())
+    // Shown again after it failed: asked for again. A site that was away does not use up the
+    // tries of a picture it could not answer for.
+    if (const auto failure = failed_.find(request.url); failure != failed_.end() && !failure->transient)
         ++failure->retries;
 
     const quint64 id = nextId_++;
@@ -114,7 +115,7 @@ void TileImages::download(const Key& key, quint64 id, engine::DecodeJob job)
         if (it == loads_.cend() || it->id != id)
             return;  // no longer on screen: the download only filled the disk cache
         if (!result.ok()) {
-            finish(key, id, QImage());
+            finish(key, id, QImage(), result.transient);
             return;
         }
         job.image = result.image;
@@ -139,14 +140,16 @@ void TileImages::decode(const Key& key, quint64 id, engine::DecodeJob job)
         });
 }
 
-void TileImages::finish(const Key& key, quint64 id, const QImage& image)
+void TileImages::finish(const Key& key, quint64 id, const QImage& image, bool transient)
 {
     const auto it = loads_.constFind(key);
     if (it == loads_.cend() || it->id != id)
         return;
     loads_.erase(it);
     if (image.isNull()) {
-        failed_[key.url].leftScreen = false;
+        Failure& failure = failed_[key.url];
+        failure.leftScreen = false;
+        failure.transient = transient;
     } else {
         failed_.remove(key.url);
         ready_.insert(key, new QImage(image), qMax<qint64>(1, image.sizeInBytes()));

@@ -13,8 +13,10 @@
 //
 // Decoded pictures are kept in memory, the least recently drawn leaving first. An address that
 // could not be had is remembered as failed while it stays on screen; shown again after it left
-// the screen, it is asked for again, up to kRetries times (the site may have been away, or too
-// slow, for a while), until the pictures are cleared.
+// the screen (scrolled away, its page left, another list shown in its place), it is asked for
+// again. One the site answered for (not found, not a picture) is asked for again up to kRetries
+// times, until the pictures are cleared; one that failed because the site could not be reached
+// or failed itself is asked for again each time, however long the site was away.
 
 #include "engine/box_fit.h"
 #include "engine/image_decode.h"
@@ -43,7 +45,7 @@ public:
         qreal cornerRadius = 0;  // device pixels
     };
     enum class Status { loading, ready, failed };
-    // How many times an address that failed is asked for again.
+    // How many times an address that the site answered with a failure is asked for again.
     static constexpr int kRetries = 3;
     struct Answer {
         Status status = Status::loading;
@@ -89,8 +91,9 @@ private:
     };
 
     struct Failure {
-        int retries = 0;        // asked for again after a failure, so far
+        int retries = 0;          // asked for again after a failure the site answered, so far
         bool leftScreen = false;  // since its last failure
+        bool transient = false;   // the last failure says nothing of the picture (ImageResult's)
     };
     struct Queued {
         Key key;
@@ -104,7 +107,7 @@ private:
     engine::ImageCache& cache() const;
     void decode(const Key& key, quint64 id, engine::DecodeJob job);
     void download(const Key& key, quint64 id, engine::DecodeJob job);
-    void finish(const Key& key, quint64 id, const QImage& image);
+    void finish(const Key& key, quint64 id, const QImage& image, bool transient = false);
 
     engine::ImageCache* cache_ = nullptr;
     QCache<Key, QImage> ready_;

@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(test_support::Reply)
+
 using engine::ImageCache;
 using engine::ImageResult;
 using engine::NetworkImage;
@@ -565,6 +567,43 @@ private slots:
             QVERIFY(!fetch(cache, target).ok());
             QCOMPARE(hits(path), 2);  // asked again: nothing was kept
         }
+    }
+
+    // A failure tells whether the site answered for the picture (asking again soon gets the
+    // same answer) or could not answer (away, failing, cut off: the picture may come later).
+    void aFailureTellsWhetherThePictureMayComeLater_data()
+    {
+        using test_support::Reply;
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<bool>("transient");
+        const QByteArray png = pngBytes(Qt::red);
+        QTest::newRow("not found") << Reply::text("image/png", png, 404) << false;
+        QTest::newRow("gone") << Reply::text("text/html", "<html>Gone</html>", 410) << false;
+        QTest::newRow("not a picture") << Reply::text("text/html", "<html>Busy</html>", 200) << false;
+        QTest::newRow("larger than a picture may be") << Reply::text("image/png", png + QByteArray(64 * 1024, '\0'), 200)
+                                                       << false;
+        QTest::newRow("the site failed") << Reply::text("text/html", "<html>Oops</html>", 500) << true;
+        QTest::newRow("a proxy without its site") << Reply::text("text/html", "<html>Bad gateway</html>", 502) << true;
+        QTest::newRow("unavailable") << Reply::text("text/html", "<html>Later</html>", 503) << true;
+        QTest::newRow("hung up") << Reply::hangUp() << true;
+        QTest::newRow("cut off") << Reply::brokenOff(png, png.size() / 2) << true;
+        QTest::newRow("away") << Reply() << true;
+    }
+    void aFailureTellsWhetherThePictureMayComeLater()
+    {
+        QFETCH(test_support::Reply, reply);
+        QFETCH(bool, transient);
+        test_support::ScriptedSite raw;
+        raw.fallback = reply;
+        if (QByteArray(QTest::currentDataTag()) == "away")
+            raw.goAway();
+        ImageCache::Options o = options();
+        o.maxBytes = 32 * 1024;
+        ImageCache cache(o);
+        const ImageResult result = fetch(cache, QUrl(raw.origin() + QStringLiteral("/p.png")));
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error != u"timed out in the test", "no answer");
+        QVERIFY2(result.transient == transient, qPrintable(result.error));
     }
 
     void aCutOffDownloadIsNotKept()

@@ -490,6 +490,60 @@ private slots:
         QCOMPARE(site.count("/again/4"), 3);  // kept
     }
 
+    // Fault: a site away for a while used up a tile's tries (each showing again asked once, up to
+    // three times), and once it was back the tile kept the lost-game picture for the grid's life.
+    // A picture the site could not answer for is asked for again each time it is shown again.
+    void aPictureThatFailedWhileTheSiteWasAwayComesOnceItIsBack_data()
+    {
+        aFailedPictureIsAskedForAgainWhenShownAgain_data();
+    }
+    void aPictureThatFailedWhileTheSiteWasAwayComesOnceItIsBack()
+    {
+        QFETCH(QString, way);
+        test_support::ScriptedSite site;
+        servesTiles(site);
+        QList<Game> games;
+        for (int i = 0; i < 600; ++i)
+            games.append(game(i, site.origin() + QStringLiteral("/away/%1").arg(i)));
+        const QUrl fourth(games.at(4).imgUrl());
+        QSignalSpy sent(cache_.get(), &engine::ImageCache::downloadStarted);
+        const auto asked = [&sent, &fourth] {
+            return int(std::count_if(sent.cbegin(), sent.cend(), [&fourth](const QList<QVariant>& args) {
+                return args.value(0).toUrl() == fourth;
+            }));
+        };
+        site.goAway();
+        auto g = grid(games);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QVERIFY(settled(g.get()));
+        QTRY_VERIFY(showsLostPicture(g.get(), 4));
+        QCOMPARE(asked(), 1);
+
+        // Shown again and again while the site stays away: asked for each time.
+        for (int i = 0; i < kit::TileImages::kRetries + 2; ++i) {
+            showAgainBy(g.get(), way, games, site.origin());
+            g->viewport()->repaint();
+            QVERIFY(settled(g.get()));
+            QCOMPARE(asked(), i + 2);
+            QVERIFY(showsLostPicture(g.get(), 4));
+        }
+        QCOMPARE(site.count("/away/4"), 0);
+
+        QVERIFY(site.comeBack());
+        showAgainBy(g.get(), way, games, site.origin());
+        g->viewport()->repaint();
+        QTRY_VERIFY(showsItsPicture(g.get(), 4, 4));
+        QCOMPARE(site.count("/away/4"), 1);
+        QVERIFY(settled(g.get()));
+        const QPair<int, int> shown = g->visibleRows();
+        for (int row = shown.first; row <= shown.second; ++row) {
+            const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
+            if (g->viewport()->rect().contains(picture))
+                QVERIFY2(showsItsPicture(g.get(), row, row), qPrintable(QString::number(row)));
+        }
+    }
+
     void aPictureThatCannotBeHadShowsTheLostGamePicture_data()
     {
         QTest::addColumn<QString>("path");

@@ -162,6 +162,19 @@ ScriptedSite::ScriptedSite()
             attach(socket);
     });
     server_.listen(QHostAddress::LocalHost, 0);
+    listenedOn_ = server_.serverPort();
+}
+
+void ScriptedSite::goAway()
+{
+    server_.close();
+    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>())
+        socket->abort();
+}
+
+bool ScriptedSite::comeBack()
+{
+    return server_.isListening() || server_.listen(QHostAddress::LocalHost, listenedOn_);
 }
 
 ScriptedSite::~ScriptedSite()

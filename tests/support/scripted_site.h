@@ -113,6 +113,11 @@ public:
     quint16 port() const { return server_.serverPort(); }
     // Closes the port: later connections are refused.
     void close() { server_.close(); }
+    // The site goes away: the port is closed and every connection to it cut, as a site that
+    // went down leaves them.
+    void goAway();
+    // Back on the port it had; false when the port is taken meanwhile.
+    bool comeBack();
 
     void answer(const QByteArray& path, Reply reply) { standing_.insert(path, std::move(reply)); }
     void answerOnce(const QByteArray& path, Reply reply) { once_[path].enqueue(std::move(reply)); }
@@ -160,6 +165,7 @@ private:
     };
 
     QTcpServer server_;
+    quint16 listenedOn_ = 0;
     QMap<QByteArray, Reply> standing_;
     QMap<QByteArray, QQueue<Reply>> once_;
     QSet<QByteArray> holding_;
