@@ -30,22 +30,54 @@ endif()
 # configure run to move that file out of its batch.
 option(PELLORIN_UNITY_BUILD "Compile App and the tests in batches of files" OFF)
 set(PELLORIN_UNITY_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/unity_groups.py)
+if(PELLORIN_UNITY_BUILD)
+  # Once for the whole project: asked again at every batching, Python was looked for and run
+  # about forty times a configure run.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
 # pellorin_unity_groups(<prefix> <sources...>): sets each batched source's UNITY_GROUP (in the
 # calling directory) to <prefix>_u<n>, for a target with UNITY_BUILD ON and UNITY_BUILD_MODE GROUP.
+# The batches of a configure run before are kept while the files they were chosen from are the
+# same and none of them (nor the script) has changed since: choosing them reads every header of
+# the project, which took most of a configure run.
 function(pellorin_unity_groups prefix)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  if(NOT Python3_EXECUTABLE)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  endif()
   set(out ${CMAKE_BINARY_DIR}/unity_groups/${prefix}.cmake)
+  set(chosen_from ${out}.inputs)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/unity_groups)
   set(sources ${ARGN})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   # Every header of the project: a source's own name that one of them declares as well stays
   # out of the batches.
   file(GLOB_RECURSE headers ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/tests/*.h)
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${PELLORIN_UNITY_GROUPS_SCRIPT} ${out} 8 GROUP
-    ${sources} ${headers}
-    RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "unity_groups.py failed for ${prefix}")
+  set(inputs ${PELLORIN_UNITY_GROUPS_SCRIPT} ${sources} ${headers})
+  set(same FALSE)
+  if(EXISTS ${out} AND EXISTS ${chosen_from})
+    file(READ ${chosen_from} previous)
+    if(previous STREQUAL "${inputs}")
+      set(same TRUE)
+      foreach(input ${inputs})
+        if(${input} IS_NEWER_THAN ${chosen_from})
+          set(same FALSE)
+          break()
+        endif()
+      endforeach()
+    endif()
+  endif()
+  if(NOT same)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${PELLORIN_UNITY_GROUPS_SCRIPT} ${out}.new 8 GROUP
+      ${sources} ${headers}
+      RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "unity_groups.py failed for ${prefix}")
+    endif()
+    # Kept as it was when the batches are the same: CMake reads the file, so a new time would
+    # only make the next build configure again.
+    file(COPY_FILE ${out}.new ${out} ONLY_IF_DIFFERENT)
+    file(REMOVE ${out}.new)
+    file(WRITE ${chosen_from} "${inputs}")
   endif()
   include(${out})
   foreach(group ${GROUP_GROUPS})

@@ -44,19 +44,25 @@ function(pellorin_fast_moc)
     endif()
   endforeach()
   string(APPEND source "#include <QCoroTask>\n#include <memory>\n#include <functional>\n#include <optional>\n")
+  # Both files are written only when what they hold changes: every moc run reads the macros, so a
+  # new time on the same macros made every target's moc, and what includes its output, run again
+  # at each configure with nothing changed.
   set(macros ${CMAKE_BINARY_DIR}/moc_macros/macros.h)
-  file(WRITE ${CMAKE_BINARY_DIR}/moc_macros/all.cpp "${source}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/moc_macros/all.cpp CONTENT "${source}" @ONLY)
   set(include_flags "")
   foreach(dir ${dirs})
     list(APPEND include_flags -I${dir})
   endforeach()
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fPIC -dM -E -DQT_NO_DEBUG -DQT_CORE_LIB -DQT_GUI_LIB
       -DQT_WIDGETS_LIB -DQT_NETWORK_LIB ${include_flags} ${CMAKE_BINARY_DIR}/moc_macros/all.cpp
-    OUTPUT_FILE ${macros} RESULT_VARIABLE failed ERROR_VARIABLE errors)
+    OUTPUT_FILE ${macros}.new RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
+    file(REMOVE ${macros}.new)
     message(WARNING "moc runs as usual: the macros of Qt's headers could not be read: ${errors}")
     return()
   endif()
+  file(COPY_FILE ${macros}.new ${macros} ONLY_IF_DIFFERENT)
+  file(REMOVE ${macros}.new)
   set(PELLORIN_MOC_MACROS ${macros})
   set(PELLORIN_MOC_REAL ${moc})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/moc.sh.in ${CMAKE_BINARY_DIR}/moc_macros/moc @ONLY
