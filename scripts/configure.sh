@@ -12,6 +12,10 @@
 # files per program left to share them). A folder configured before keeps those three choices
 # (PELLORIN_DEBUG_INFO, PELLORIN_UNITY_BUILD, CMAKE_DISABLE_PRECOMPILE_HEADERS), so a developer's
 # own debug build stays one.
+#
+# A folder whose cache already holds every setting asked for is not configured again: the build
+# that follows runs CMake itself when a CMake file, or the set of sources, changed since. A new
+# setting (another layout, say) configures here.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"
@@ -20,5 +24,28 @@ fresh=()
 if [ ! -f "$build/CMakeCache.txt" ]; then
   fresh=(-DPELLORIN_DEBUG_INFO=OFF -DPELLORIN_UNITY_BUILD=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
 fi
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPELLORIN_LAYOUT="${PELLORIN_LAYOUT:-my}" "${fresh[@]}" "$@" >/dev/null
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_LAYOUT="${PELLORIN_LAYOUT:-my}" "${fresh[@]}" "$@")
+
+# Whether the cache holds each -D<name>[:<type>]=<value> of the arguments; anything else (another
+# kind of argument, a folder never generated) asks for a configure run.
+cached() {
+  [ -f "$build/CMakeCache.txt" ] && [ -f "$build/build.ninja" ] || return 1
+  local arg name value
+  for arg in "${args[@]}"; do
+    case "$arg" in
+      -D?*=*) ;;
+      *) return 1 ;;
+    esac
+    name="${arg#-D}"
+    name="${name%%=*}"
+    name="${name%%:*}"
+    value="${arg#*=}"
+    grep -qxF -e "$name:BOOL=$value" -e "$name:STRING=$value" -e "$name:PATH=$value" \
+      -e "$name:FILEPATH=$value" -e "$name:UNINITIALIZED=$value" -e "$name:INTERNAL=$value" \
+      "$build/CMakeCache.txt" || return 1
+  done
+}
+
+if ! cached; then
+  cmake -S "$here" -B "$build" -G Ninja "${args[@]}" >/dev/null
+fi

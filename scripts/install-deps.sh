@@ -18,9 +18,13 @@ packages=(
   xvfb libgl1-mesa-dri
 )
 
+# One dpkg-query for the whole list: one per package took seconds on a busy machine, at every
+# start of the demo and of the tests. A package it does not know is left out of its output.
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+  awk '/ install ok installed$/ {print $1}' | tr '\n' ' ') "
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [[ "$installed" != *" $p "* ]]; then
     missing+=("$p")
   fi
 done
