@@ -2,8 +2,8 @@
 // else is loaded, shows and paints the launch frame, as a phone shows its launch screen; then it
 // loads the desktop's device services (registered in their fixed order) and App, and runs App's
 // main routine, which puts its root into the frame. Meanwhile a thread of its own reads the font
-// configuration (font_warm_up.h). A second launch hands its link to the client already running
-// and ends, without a window.
+// configuration (font_warm_up.h). A second launch of the same app (layout and site) hands its
+// link to the client already running, or asks it to the front, says so and ends, without a window.
 #include "platform/launch_frame.h"
 #include "platform/linux/deep_link_client.h"
 #include "platform/linux/desktop_services_module.h"
@@ -34,6 +34,18 @@ void reportLaunchFrame()
     std::fflush(stdout);
 }
 
+// What a second launch tells the terminal once the running client took its start: without it,
+// a start that showed nothing looked like one that failed.
+void reportHandedOver(const std::optional<QUrl>& link)
+{
+    const QByteArray app = "Pellorin (layout " PELLORIN_LAYOUT_NAME ", site " PELLORIN_SITE_ORIGIN ")";
+    if (link)
+        std::printf("%s already runs: the link was handed to it: %s\n", app.constData(), link->toEncoded().constData());
+    else
+        std::printf("%s already runs: its window was brought to the front.\n", app.constData());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -53,9 +65,12 @@ int main(int argc, char** argv)
 
     namespace desktop = platform::desktop;
     const std::optional<QUrl> link = desktop::linkFromArguments(QCoreApplication::arguments());
-    const QString instance = desktop::defaultInstanceName();
-    if (desktop::forwardToRunningClient(instance, link))
+    const QString instance = desktop::defaultInstanceName(QStringLiteral(PELLORIN_LAYOUT_NAME),
+                                                          QStringLiteral(PELLORIN_SITE_ORIGIN));
+    if (desktop::forwardToRunningClient(instance, link)) {
+        reportHandedOver(link);
         return 0;
+    }
 
     // Destroyed last: the thread has long ended by then.
     const host::FontWarmUp fonts;

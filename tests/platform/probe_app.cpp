@@ -1,7 +1,7 @@
 // A stand-in for App that the host-launch test loads into the real host: it reports what the
 // host handed over (the launch frame, the image plugins loaded by then, the order of the
 // services, the initial link) and every later link, one per line on stdout, and ends after the
-// first later link.
+// first later link, or after a later launch without one asked it to the front ("activated").
 #include "platform/launch_frame.h"
 #include "platform/registry.h"
 #include "support/loaded_libraries.h"
@@ -16,6 +16,16 @@ void say(const QString& line)
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
 }
+class Activation : public QObject {
+    Q_OBJECT
+public slots:
+    void requested()
+    {
+        say(QStringLiteral("activated"));
+        QCoreApplication::exit(0);
+    }
+};
+
 }  // namespace
 
 extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
@@ -39,5 +49,11 @@ extern "C" Q_DECL_EXPORT int pellorin_app_main(int argc, char** argv)
         say(QStringLiteral("later:") + QString::fromUtf8(url.toEncoded()));
         QCoreApplication::exit(0);
     });
+    // A signal of the desktop's deep links, beside the interface: this stand-in links no desktop
+    // code, so it is connected by name.
+    Activation activation;
+    QObject::connect(&registry.deepLinks(), SIGNAL(activationRequested()), &activation, SLOT(requested()));
     return QCoreApplication::exec();
 }
+
+#include "probe_app.moc"

@@ -204,6 +204,44 @@ private slots:
         }
     }
 
+    // Fault: every client of the user had one name, so a build of another layout or for another
+    // site took the launches of this one: it started nothing and showed nothing.
+    void instanceNameIsOneAppsOwn_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("otherLayout");
+        QTest::addColumn<QString>("otherOrigin");
+        QTest::addColumn<bool>("same");
+        const QString demo = QStringLiteral("http://127.0.0.1:8765");
+        QTest::newRow("same layout and site") << "my" << demo << "my" << demo << true;
+        QTest::newRow("another layout") << "my" << demo << "origin" << demo << false;
+        QTest::newRow("template-5 and default") << "t5" << demo << "origin" << demo << false;
+        QTest::newRow("another port") << "my" << demo << "my" << "http://127.0.0.1:8766" << false;
+        QTest::newRow("another host") << "t5" << "https://play.example.com" << "t5" << "https://play.example.org" << false;
+        QTest::newRow("host in capitals, final slash")
+            << "origin" << "https://play.example.com" << "origin" << "HTTPS://Play.Example.com/" << true;
+    }
+    void instanceNameIsOneAppsOwn()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, origin);
+        QFETCH(QString, otherLayout);
+        QFETCH(QString, otherOrigin);
+        QFETCH(bool, same);
+        const QByteArray saved = qgetenv("PELLORIN_INSTANCE_NAME");
+        qunsetenv("PELLORIN_INSTANCE_NAME");
+        const QString name = platform::desktop::defaultInstanceName(layout, origin);
+        const QString other = platform::desktop::defaultInstanceName(otherLayout, otherOrigin);
+        if (!saved.isEmpty())
+            qputenv("PELLORIN_INSTANCE_NAME", saved);
+        QCOMPARE(name == other, same);
+        // This user's, and a name a socket in the runtime folder can have.
+        QVERIFY2(name.startsWith(QStringLiteral("pellorin-%1-").arg(layout)), qPrintable(name));
+        QVERIFY2(name.endsWith(QStringLiteral("-%1").arg(::getuid())), qPrintable(name));
+        QVERIFY2(!name.contains(u'/') && name.size() < 48, qPrintable(name));
+    }
+
     void laterLinkArrivesFromAnotherClient()
     {
         DesktopDeepLinks links(std::nullopt);

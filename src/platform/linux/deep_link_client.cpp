@@ -1,5 +1,6 @@
 #include "platform/linux/deep_link_client.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -28,12 +29,18 @@ std::optional<QUrl> linkFromArguments(const QStringList& arguments)
     return std::nullopt;
 }
 
-QString defaultInstanceName()
+QString defaultInstanceName(const QString& layout, const QString& siteOrigin)
 {
     const QByteArray override = qgetenv("PELLORIN_INSTANCE_NAME");
     if (!override.isEmpty())
         return QString::fromLocal8Bit(override);
-    return QStringLiteral("pellorin-client-%1").arg(::getuid());
+    QString origin = siteOrigin.trimmed().toLower();
+    while (origin.endsWith(QLatin1Char('/')))
+        origin.chop(1);
+    // Eight hex digits tell the few sites one user's builds point at apart, and keep the socket's
+    // path far inside the 107 bytes a local socket's name may have.
+    const QByteArray site = QCryptographicHash::hash(origin.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    return QStringLiteral("pellorin-%1-%2-%3").arg(layout, QString::fromLatin1(site)).arg(::getuid());
 }
 
 QString instanceFolder()

@@ -1,9 +1,13 @@
 #pragma once
 // What the host does with deep links before anything else is loaded: the link of this launch
 // from the command line, the per-user name of the running client's socket, and handing the link
-// to that client when one runs (only one client runs per user; the running one takes the link
-// and the second launch ends without showing a window). Plain local sockets, so the host does not
-// load QtNetwork before its launch frame is drawn; DesktopDeepLinks is the running client's side.
+// to that client when one runs (one client of an app runs per user; the running one takes the
+// link and the second launch ends without showing a window). Plain local sockets, so the host
+// does not load QtNetwork before its launch frame is drawn; DesktopDeepLinks is the running
+// client's side.
+//
+// An app is a build of one layout for one site, as each brand is an app of its own on a phone: a
+// client of another layout or site has a name of its own and never takes this one's launches.
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +19,10 @@ namespace platform::desktop {
 
 // The first argument after the program name that is an absolute URL, exactly as given.
 std::optional<QUrl> linkFromArguments(const QStringList& arguments);
-// The per-user name of the running client's socket (PELLORIN_INSTANCE_NAME overrides it).
-QString defaultInstanceName();
+// The per-user name of the socket of the app's running client: the layout's name and a short
+// hash of the site's origin (scheme and host in any case, with or without a final "/", are one
+// site), "pellorin-<layout>-<hash>-<uid>". PELLORIN_INSTANCE_NAME overrides it.
+QString defaultInstanceName(const QString& layout, const QString& siteOrigin);
 // The socket file of an instance name: the name itself when it is an absolute path, else a file
 // of that name in the user's runtime folder (QStandardPaths::RuntimeLocation, which only the user
 // may enter). Empty when there is no such folder.

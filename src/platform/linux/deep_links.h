@@ -1,7 +1,8 @@
 #pragma once
 // Deep links on the desktop. The URL given on the command line is the link that started the app.
-// Only one client runs per user: a second launch hands its URL to the running one over a local
-// socket (a later link) and exits (deep_link_client.h is that second launch's side).
+// One client of an app (a layout built for a site) runs per user: a second launch of it hands its
+// URL to the running one over a local socket (a later link) and exits (deep_link_client.h is that
+// second launch's side).
 
 #include "platform/services.h"
 
