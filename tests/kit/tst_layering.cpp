@@ -11,6 +11,11 @@
 // (networking/: a layout asks a flow or a service, and may only hear the push channel). There is
 // no other exception: the core reaches the layout through the seam below it
 // (util/layout_seam.h), which each layout's kit registers.
+//
+// Beside the floors: the host program (host/), which draws the launch frame and loads the
+// services and App, includes nothing of App but the platform floor and the launch look; and App's
+// root (the units at the top of src/) starts the application over every floor below the layouts,
+// without a layout (they register themselves), the site's client or the host.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,9 +33,10 @@ const QStringList layoutFolders = malaysiaLayout + defaultLayout + t5Layout;
 const QList<QStringList> coreFloors{{"platform"}, {"engine"}, {"util", "model"}, {"networking"}, {"services"}};
 
 struct Rule {
-    QString folder;         // whose files the rule reads
+    QString folder;         // whose files the rule reads (or the one file it reads)
     QStringList forbidden;  // folders (or single files) they may not include from
     QStringList allowed = {};  // single files of a forbidden folder they may include all the same
+    bool nested = true;        // whether the files of the folder's own folders are read too
 };
 
 // The site's client: a screen asks the site through a flow or a service, never by itself, nor
@@ -68,6 +74,48 @@ QList<Rule> layoutRules()
     return out;
 }
 
+// App's root: the units at the top of src/ besides the launch look. Every file there has a rule.
+const QStringList rootUnits{"main.h", "main.cpp", "my_app.h", "my_app.cpp", "app_entry.cpp", "configured_layout.cpp"};
+const QString launchLook = QStringLiteral("launch_look.h");
+// The folders of App above the platform floor.
+QStringList appFolders()
+{
+    QStringList out = layoutFolders + QStringList{"kit", "flows"};
+    for (qsizetype floor = 1; floor < coreFloors.size(); ++floor)
+        out += coreFloors[floor];
+    return out;
+}
+
+// The host program runs before App is loaded, and links none of it: the platform floor, its own
+// files and the launch look are all it includes. The iOS host besides implements the engine's
+// system chrome. The launch look and the build's layout unit are compiled into the host as well
+// as into App, so they include no more than it may: the values' layout names, and for the layout
+// unit each layout's palette.
+QList<Rule> hostRules()
+{
+    const QStringList app = appFolders() + rootUnits;
+    const QStringList layoutPalettes{"component/origin_palette.h", "malaysia_app/style/my_palette.h",
+                                     "template5_app/t5_palette.h"};
+    return {
+        {"host", app, {}, false},
+        {"host/ios", app, {"engine/system_chrome.h"}},
+        {launchLook, app + QStringList{"host"}, {"util/constants.h"}},
+        {"configured_layout.cpp", app + QStringList{"host"}, QStringList{"util/constants.h"} + layoutPalettes},
+    };
+}
+
+// App's root: the main routine, the root widget and App's entry reach the floors below the
+// layouts; a layout is found by what it registers, the site through a service.
+QList<Rule> rootRules()
+{
+    QList<Rule> out;
+    for (const QString& unit : rootUnits) {
+        if (unit != QLatin1String("configured_layout.cpp"))
+            out.append({unit, layoutFolders + QStringList{siteClient, "host"}});
+    }
+    return out;
+}
+
 // The file an include names, relative to the source root: includes are written from the root,
 // or relative to the including file ("x.h", "../y/z.h").
 QString resolve(const QDir& root, const QString& includer, const QString& named)
@@ -86,9 +134,16 @@ QStringList violations(const QString& rootPath, const QList<Rule>& rules)
     const QDir root(rootPath);
     QStringList out;
     for (const Rule& rule : rules) {
-        QDirIterator it(root.filePath(rule.folder), {"*.h", "*.cpp", "*.mm"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
+        QStringList paths;
+        if (QFileInfo(root.filePath(rule.folder)).isFile()) {
+            paths.append(root.filePath(rule.folder));
+        } else {
+            QDirIterator it(root.filePath(rule.folder), {"*.h", "*.cpp", "*.mm"}, QDir::Files,
+                            rule.nested ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+            while (it.hasNext())
+                paths.append(it.next());
+        }
+        for (const QString& path : paths) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;
@@ -218,6 +273,46 @@ private slots:
         QTest::newRow("a layout includes the flows, the kit and the core")
             << "malaysia_app/a.cpp" << "#include \"flows/game_launcher.h\"\n#include \"kit/style.h\"\n#include \"services/auth_manager.h\""
             << false;
+        // The host program includes nothing of App but the launch look.
+        QTest::newRow("host reaches the navigator") << "host/a.cpp" << "#include \"engine/navigator.h\"" << true;
+        QTest::newRow("host reads a setting") << "host/a.cpp" << "#include <services/settings.h>" << true;
+        QTest::newRow("host includes the main routine") << "host/a.cpp" << "#include \"main.h\"" << true;
+        QTest::newRow("host includes the root widget") << "host/a.h" << "#include \"my_app.h\"" << true;
+        QTest::newRow("host reaches the kit by a relative path") << "host/a.cpp" << "#include \"../kit/style.h\"" << true;
+        QTest::newRow("host paints with a layout's palette")
+            << "host/a.cpp" << "#include \"malaysia_app/style/my_palette.h\"" << true;
+        QTest::newRow("desktop host includes the engine's system chrome") << "host/a.cpp" << "#include \"engine/system_chrome.h\"" << true;
+        QTest::newRow("iOS host reaches the navigator") << "host/ios/a.mm" << "#include \"engine/navigator.h\"" << true;
+        QTest::newRow("host includes the platform, its own files and the launch look")
+            << "host/a.cpp"
+            << "#include \"platform/registry.h\"\n#include \"platform/linux/deep_link_client.h\"\n#include \"host/first_paint.h\"\n#include \"launch_look.h\""
+            << false;
+        QTest::newRow("iOS host implements the system chrome")
+            << "host/ios/a.h" << "#include \"engine/system_chrome.h\"\n#include \"platform/ios/ios_services.h\"" << false;
+        QTest::newRow("launch look reads a theme") << "launch_look.h" << "#include \"util/theme/theme_manager.h\"" << true;
+        QTest::newRow("launch look reaches the kit") << "launch_look.h" << "#include \"kit/style.h\"" << true;
+        QTest::newRow("launch look names the layouts") << "launch_look.h"
+                                                       << "#include \"platform/launch_frame.h\"\n#include \"util/constants.h\"" << false;
+        QTest::newRow("layout unit reaches a layout's style")
+            << "configured_layout.cpp" << "#include \"template5_app/t5_style.h\"" << true;
+        QTest::newRow("layout unit reads a setting") << "configured_layout.cpp" << "#include \"services/settings.h\"" << true;
+        QTest::newRow("layout unit reads each layout's palette")
+            << "configured_layout.cpp"
+            << "#include \"component/origin_palette.h\"\n#include \"malaysia_app/style/my_palette.h\"\n"
+               "#include \"template5_app/t5_palette.h\"\n#include \"util/constants.h\"\n#include \"launch_look.h\""
+            << false;
+        // App's root starts the application over the floors below the layouts.
+        QTest::newRow("main routine includes a Malaysia page")
+            << "main.cpp" << "#include \"malaysia_app/pages/malaysia_home_page.h\"" << true;
+        QTest::newRow("root widget asks the site itself") << "my_app.cpp" << "#include \"networking/http_connect.h\"" << true;
+        QTest::newRow("App's entry reaches into the host") << "app_entry.cpp" << "#include \"host/first_paint.h\"" << true;
+        QTest::newRow("main routine's header includes a default page") << "main.h" << "#include <pages/home_page.h>" << true;
+        QTest::newRow("root widget's header includes template-5") << "my_app.h" << "#include \"template5_app/x.h\"" << true;
+        QTest::newRow("main routine includes the floors below the layouts")
+            << "main.cpp"
+            << "#include \"engine/image_cache.h\"\n#include \"kit/layout_kit.h\"\n#include \"services/settings.h\"\n"
+               "#include \"flows/game_launcher.h\"\n#include \"launch_look.h\"\n#include \"my_app.h\"\n#include \"platform/registry.h\""
+            << false;
     }
     void rulesCatchABreak()
     {
@@ -232,7 +327,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("// a file\n" + includeLine.toUtf8() + "\n#include <QString>\n");
         out.close();
-        QCOMPARE(violations(root.path(), floorRules() + layoutRules()).size(), broken ? 1 : 0);
+        QCOMPARE(violations(root.path(), floorRules() + layoutRules() + hostRules() + rootRules()).size(), broken ? 1 : 0);
     }
 
     void sourceTreeKeepsTheLayers()
@@ -241,6 +336,21 @@ private slots:
         QVERIFY2(!src.isEmpty(), "PELLORIN_SOURCE_DIR is not set to the source tree");
         const QStringList found = violations(src, floorRules());
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("forbidden includes:\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    void hostAndRootKeepTheirIncludes()
+    {
+        const QString src = sourceRoot();
+        QVERIFY2(!src.isEmpty(), "PELLORIN_SOURCE_DIR is not set to the source tree");
+        const QStringList found = violations(src, hostRules() + rootRules());
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("forbidden includes:\n") + found.join(QLatin1Char('\n'))));
+        // A unit added at the top of src/ is given its rule here first.
+        QStringList unruled;
+        for (const QString& unit : QDir(src).entryList({"*.h", "*.cpp", "*.mm"}, QDir::Files)) {
+            if (!rootUnits.contains(unit) && unit != launchLook)
+                unruled.append(unit);
+        }
+        QVERIFY2(unruled.isEmpty(), qPrintable(QStringLiteral("units at the top of src/ without a rule: ") + unruled.join(u' ')));
     }
 
     void layoutsStandAlone()
