@@ -6,6 +6,7 @@
 // later composes and shows its page as the first did; a view that stays keeps the composition.
 #include "platform/linux/shared_gl_context.h"
 #include "platform/linux/web_view.h"
+#include "platform/linux/window_composition.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -101,6 +102,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run through tests/platform/with-xvfb.sh");
+        if (!platform::desktop::compositionIsDropped())
+            QSKIP("built for a Qt version other than the one the window's plain flushing was written for");
         // As the web-view loader does before QtWebEngine draws anything.
         platform::desktop::ensureGlobalShareContext();
     }

@@ -1,15 +1,22 @@
 // One of the two units that reach into Qt's private headers (whether a window composes is kept
 // in its widget's private part, and nothing public turns it off); the build gives their folders
-// to this file alone.
+// to this file alone, and only with the Qt version it was written for
+// (PELLORIN_WINDOW_COMPOSITION_PRIVATE): another may lay those fields out otherwise, and the
+// window then keeps Qt's own composition.
 #include "platform/linux/window_composition.h"
+
+#include <QWidget>
+
+#if defined(PELLORIN_WINDOW_COMPOSITION_PRIVATE)
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QWidget>
 #include <QtGui/private/qbackingstorerhisupport_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
 namespace platform::desktop {
+
+bool compositionIsDropped() { return true; }
 
 namespace {
 
@@ -55,3 +62,15 @@ void dropUnusedComposition(QWidget* window)
 }
 
 }  // namespace platform::desktop
+
+#else
+
+namespace platform::desktop {
+
+bool compositionIsDropped() { return false; }
+
+void dropUnusedComposition(QWidget*) {}
+
+}  // namespace platform::desktop
+
+#endif

@@ -7,7 +7,9 @@
 // flushing back by itself; the web view does it here when it goes.
 //
 // Only on X, where the window's plain flushing draws into the same X window the composition drew
-// into, and where it has been measured and looked at; elsewhere the window keeps Qt's way.
+// into, and where it has been measured and looked at; elsewhere the window keeps Qt's way. Only
+// with the Qt version it was written for, too, whose private widget data it writes: built for
+// another, it leaves every window as Qt has it (and the build warns).
 
 class QWidget;
 
@@ -19,5 +21,9 @@ namespace platform::desktop {
 // texture switches the composition on again without re-making it. Nothing happens while the
 // window is being destroyed.
 void dropUnusedComposition(QWidget* window);
+
+// Whether this build gives the plain flushing back at all: false when it was built for a Qt
+// version other than the one it was written for.
+bool compositionIsDropped();
 
 }  // namespace platform::desktop
