@@ -20,6 +20,7 @@
 #include "support/app_fixture.h"
 #include "support/await_task.h"
 #include "support/client_requests.h"
+#include "support/loop_clock.h"
 #include "util/used_exception.h"
 
 #include <QDir>
@@ -140,8 +141,12 @@ QMap<QString, std::function<Reply(const QByteArray& path)>> hostileReplies()
 
 // The short deadline the second table runs with.
 constexpr std::chrono::milliseconds kDeadline = 1000ms;
-// What the event loop of a busy test machine may add to a deadline.
+// What a flow may take past its deadline to end, in the time of the event loop.
 constexpr std::chrono::milliseconds kLatency = 250ms;
+// A stall of the process that may overtake a case's timing (the narrowest margin between a reply
+// held back and the end of the client's wait for it is 83 ms), and the runs a case then gets.
+constexpr std::chrono::milliseconds kStallOvertaking = 50ms;
+constexpr int kRuns = 4;
 // How often a dripping reply of the second table sends a byte.
 constexpr std::chrono::milliseconds kDrip = 50ms;
 
@@ -512,60 +517,90 @@ private slots:
     {
         QFETCH(QString, name);
         const Hostile hostile = hostileTable().value(name);
-        api().setDeadline(kDeadline);
-        api().setMaxReplyBytes(kReplyCap);
-        std::unique_ptr<engine::ImageCache> pictures;
-        Rig rig{*app, pictures};
-        hostile.script(rig);
-        std::map<QByteArray, std::unique_ptr<RepliesTakenIn>> asked;
-        for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it)
-            asked[it.key()] = std::make_unique<RepliesTakenIn>(QString::fromLatin1(it.key()));
+        for (int run = 1;; ++run) {
+            api().setDeadline(kDeadline);
+            api().setMaxReplyBytes(kReplyCap);
+            std::unique_ptr<engine::ImageCache> pictures;
+            Rig rig{*app, pictures};
+            hostile.script(rig);
+            std::map<QByteArray, std::unique_ptr<RepliesTakenIn>> asked;
+            for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it)
+                asked[it.key()] = std::make_unique<RepliesTakenIn>(QString::fromLatin1(it.key()));
 
-        QElapsedTimer clock;
-        clock.start();
-        QString outcome;
-        try {
-            outcome = test_await::awaitTask(hostile.run(rig), 4 * kDeadline);
-        } catch (...) {
-            outcome = caseOutcome(std::current_exception());
-        }
-        const qint64 elapsed = clock.elapsed();
+            QElapsedTimer clock;
+            clock.start();
+            const LoopClock ran;
+            QString outcome;
+            try {
+                outcome = test_await::awaitTask(hostile.run(rig), 4 * kDeadline);
+            } catch (...) {
+                outcome = caseOutcome(std::current_exception());
+            }
+            const qint64 elapsed = clock.elapsed();
 
-        QCOMPARE(outcome, hostile.outcome);
-        if (!hostile.drip.isEmpty()) {
-            // The client must give up by its deadline while the site is still dripping. Told by
-            // the wall clock that failed on a busy machine, whose stalls stretch every wait of the
-            // process alike. The drip's bytes count the time the same event loop ran instead:
-            // a stall only makes them fewer (a late timer does not catch up), so more bytes than
-            // the deadline holds, and a coarse timer's early tick or two, mean a later deadline.
-            const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count()) / double(kDrip.count())) + 2;
-            const qint64 dripped = app->site.dripped(hostile.drip);
-            QVERIFY2(dripped <= bound,
-                     qPrintable(QStringLiteral("%1 bytes dripped (%2 ms), more than %3")
-                                    .arg(dripped)
-                                    .arg(elapsed)
-                                    .arg(bound)));
-        } else {
-            const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count())) + kLatency.count();
-            QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms, more than %2 ms").arg(elapsed).arg(bound)));
-        }
-        for (auto it = hostile.seen.cbegin(); it != hostile.seen.cend(); ++it)
-            QVERIFY2(app->site.count(it.key()) == it.value(),
-                     qPrintable(QStringLiteral("%1 seen %2 times, not %3")
-                                    .arg(QString::fromLatin1(it.key()))
-                                    .arg(app->site.count(it.key()))
-                                    .arg(it.value())));
-        for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it) {
-            QVERIFY2(asked[it.key()]->count == it.value(),
-                     qPrintable(QStringLiteral("%1 asked %2 times by the client, not %3")
-                                    .arg(QString::fromLatin1(it.key()))
-                                    .arg(asked[it.key()]->count)
-                                    .arg(it.value())));
-            QVERIFY2(app->site.count(it.key()) >= it.value(),
-                     qPrintable(QStringLiteral("%1 seen %2 times, fewer than %3")
-                                    .arg(QString::fromLatin1(it.key()))
-                                    .arg(app->site.count(it.key()))
-                                    .arg(it.value())));
+            QStringList faults;
+            if (outcome != hostile.outcome)
+                faults << QStringLiteral("the outcome was \"%1\", not \"%2\"").arg(outcome, hostile.outcome);
+            if (!hostile.drip.isEmpty()) {
+                // The client must give up by its deadline while the site is still dripping. Told
+                // by the wall clock that failed on a busy machine, whose stalls stretch every wait
+                // of the process alike. The drip's bytes count the time the same event loop ran
+                // instead: a stall only makes them fewer (a late timer does not catch up), so more
+                // bytes than the deadline holds, and a coarse timer's early tick or two, mean a
+                // later deadline.
+                const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count()) / double(kDrip.count())) + 2;
+                const qint64 dripped = app->site.dripped(hostile.drip);
+                if (dripped > bound)
+                    faults << QStringLiteral("%1 bytes dripped (%2 ms), more than %3").arg(dripped).arg(elapsed).arg(bound);
+            } else {
+                // Told by the time the event loop ran, for the same reason: a stall of the process
+                // is not the client's, while a deadline that fires late, or a request given one of
+                // its own, passes with the loop idle and counts whole.
+                const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count())) + kLatency.count();
+                if (ran.elapsed() > bound)
+                    faults << QStringLiteral("%1 ms of the event loop (%2 ms), more than %3 ms")
+                                  .arg(ran.elapsed())
+                                  .arg(elapsed)
+                                  .arg(bound);
+            }
+            for (auto it = hostile.seen.cbegin(); it != hostile.seen.cend(); ++it)
+                if (app->site.count(it.key()) != it.value())
+                    faults << QStringLiteral("%1 seen %2 times, not %3")
+                                  .arg(QString::fromLatin1(it.key()))
+                                  .arg(app->site.count(it.key()))
+                                  .arg(it.value());
+            for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it) {
+                if (asked[it.key()]->count != it.value())
+                    faults << QStringLiteral("%1 asked %2 times by the client, not %3")
+                                  .arg(QString::fromLatin1(it.key()))
+                                  .arg(asked[it.key()]->count)
+                                  .arg(it.value());
+                if (app->site.count(it.key()) < it.value())
+                    faults << QStringLiteral("%1 seen %2 times, fewer than %3")
+                                  .arg(QString::fromLatin1(it.key()))
+                                  .arg(app->site.count(it.key()))
+                                  .arg(it.value());
+            }
+
+            // The cases time the client against replies held back for a part of a deadline, so a
+            // stall of the process longer than the narrowest of those margins may run another case
+            // (a reply due before the client's deadline falls due with it, and either goes first).
+            // A run that failed while the machine stalled the process that long is run again, from
+            // a fresh start; a fault fails every run, a quiet machine's first.
+            const qint64 stalled = elapsed - ran.elapsed();
+            if (!faults.isEmpty() && stalled > kStallOvertaking.count() && run < kRuns) {
+                qInfo().noquote() << QStringLiteral("run %1 failed with the process stalled %2 ms: %3")
+                                         .arg(run)
+                                         .arg(stalled)
+                                         .arg(faults.join(QLatin1String("; ")));
+                asked.clear();
+                pictures.reset();
+                cleanup();
+                init();
+                continue;
+            }
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+            return;
         }
     }
 
