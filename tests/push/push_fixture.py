@@ -23,12 +23,26 @@ Commands:
 
 Arguments: --port N (0 = any free port), --ping-interval S, --ping-timeout S (seconds),
 --token TOKEN=ACCOUNT (repeatable; accepted from the start, as after a restart).
+
+With --spawner alone it serves many such servers instead, each a process of its own forked from
+this one with the modules already loaded (a fresh interpreter takes a second or more of a
+processor to load aiohttp and python-socketio, which a test of thirty servers paid thirty times).
+It is steered the same way, each line naming its server:
+
+  spawn <id> <arguments>             start server <id> with the arguments above
+  <id> <command>                     a command for server <id>
+
+and it reports "<id> spawned <pid>", then the server's own lines as "<id> <line>", then
+"<id> ended" once that process has gone (every line it wrote passed on before). A server whose
+process is killed or frozen is killed or frozen alone; they all end when the spawner's input does.
 """
 
 import argparse
 import asyncio
 import json
 import os
+import select
+import signal
 import sys
 
 from aiohttp import web
@@ -44,14 +58,16 @@ def say(*words):
     print(' '.join(str(w) for w in words), flush=True)
 
 
-def main():
+def parse_args(argv=None):
     parser = argparse.ArgumentParser()
     parser.add_argument('--port', type=int, default=0)
     parser.add_argument('--ping-interval', type=float, default=0.3)
     parser.add_argument('--ping-timeout', type=float, default=0.3)
     parser.add_argument('--token', action='append', default=[])
-    args = parser.parse_args()
+    return parser.parse_args(argv)
 
+
+def serve(args):
     tokens = dict(item.split('=', 1) for item in args.token)
     balances = {}
     channel = push.PushChannel(
@@ -150,5 +166,134 @@ def main():
     asyncio.run(run())
 
 
+def main():
+    serve(parse_args())
+
+
+def spawner():
+    # What a server's start does once, done here: a forked server finds the lazily loaded modules,
+    # the compiled patterns and the translations looked up, and only builds its own.
+    parse_args([])
+    push.PushChannel(account_of_token=lambda token: None).attach(web.Application())
+    asyncio.new_event_loop().close()
+
+    # SIGCHLD wakes the loop through this pipe: a server that ended is reported at once.
+    wake_r, wake_w = os.pipe()
+    os.set_blocking(wake_r, False)
+    os.set_blocking(wake_w, False)
+    signal.set_wakeup_fd(wake_w)
+    signal.signal(signal.SIGCHLD, lambda *_: None)
+    servers = {}  # id -> {'pid', 'commands': fd to its stdin, 'out': fd from its stdout, 'partial'}
+    by_pid = {}
+    pending = b''
+
+    def pass_on(name, server, data):
+        server['partial'] += data
+        *lines, server['partial'] = server['partial'].split(b'\n')
+        for line in lines:
+            if line.strip():
+                say(name, line.decode(errors='replace').strip())
+
+    def spawn(name, argv):
+        try:
+            args = parse_args(argv)
+        except SystemExit:
+            say(name, 'ended')
+            return
+        commands_r, commands_w = os.pipe()
+        out_r, out_w = os.pipe()
+        pid = os.fork()
+        if pid == 0:
+            try:
+                signal.set_wakeup_fd(-1)
+                signal.signal(signal.SIGCHLD, signal.SIG_DFL)
+                os.dup2(commands_r, 0)
+                os.dup2(out_w, 1)
+                # Only its own ends: another server's input must see its end when the spawner's
+                # copy closes.
+                mine = {commands_r, commands_w, out_r, out_w, wake_r, wake_w}
+                for other in servers.values():
+                    mine |= {other['commands'], other['out']}
+                for fd in mine:
+                    os.close(fd)
+                serve(args)
+            finally:
+                os._exit(0)
+        os.close(commands_r)
+        os.close(out_w)
+        servers[name] = {'pid': pid, 'commands': commands_w, 'out': out_r, 'partial': b''}
+        by_pid[pid] = name
+        say(name, 'spawned', pid)
+
+    def reap():
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid == 0:
+                return
+            name = by_pid.pop(pid, None)
+            if name is None:
+                continue
+            server = servers.pop(name)
+            # Its writer is gone: what is left in the pipe ends in an end of file.
+            os.set_blocking(server['out'], True)
+            while True:
+                data = os.read(server['out'], 65536)
+                if not data:
+                    break
+                pass_on(name, server, data)
+            os.close(server['out'])
+            os.close(server['commands'])
+            say(name, 'ended')
+
+    while True:
+        outs = {server['out']: name for name, server in servers.items()}
+        ready, _, _ = select.select([0, wake_r] + list(outs), [], [])
+        if wake_r in ready:
+            try:
+                while os.read(wake_r, 512):
+                    pass
+            except BlockingIOError:
+                pass
+            reap()
+        for fd in ready:
+            name = outs.get(fd)
+            if name is None or name not in servers:
+                continue
+            data = os.read(fd, 65536)
+            if data:
+                pass_on(name, servers[name], data)
+        if 0 in ready:
+            data = os.read(0, 65536)
+            if not data:
+                # The test went away: so do its servers, a frozen one too.
+                for server in servers.values():
+                    for sig in (signal.SIGCONT, signal.SIGKILL):
+                        try:
+                            os.kill(server['pid'], sig)
+                        except ProcessLookupError:
+                            pass
+                os._exit(0)
+            pending += data
+            *lines, pending = pending.split(b'\n')
+            for raw in lines:
+                name, _, rest = raw.decode().strip().partition(' ')
+                if name == 'spawn' and rest:
+                    name, _, argv = rest.partition(' ')
+                    spawn(name, argv.split())
+                elif name in servers and rest:
+                    try:
+                        os.write(servers[name]['commands'], (rest + '\n').encode())
+                    except BrokenPipeError:
+                        pass  # it has just ended; "ended" follows
+                elif name:
+                    say(name, 'unknown', rest)
+
+
 if __name__ == '__main__':
-    main()
+    if sys.argv[1:] == ['--spawner']:
+        spawner()
+    else:
+        main()

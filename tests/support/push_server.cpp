@@ -1,8 +1,14 @@
 #include "support/push_server.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/types.h>
 
@@ -18,6 +24,74 @@ QString fixturePath()
 
 }  // namespace
 
+// The test program's one push_fixture.py --spawner: it forks each server and passes on their
+// lines, "<id> <line>", to the PushServer of that id.
+class PushSpawner : public QObject {
+public:
+    // Started on first use; it ends with the application (its servers with it).
+    static PushSpawner* instance()
+    {
+        static QPointer<PushSpawner> spawner;
+        if (!spawner && QCoreApplication::instance())
+            spawner = new PushSpawner(QCoreApplication::instance());
+        return spawner && spawner->process_.state() != QProcess::NotRunning ? spawner.data() : nullptr;
+    }
+
+    // Starts a server process for `server` with the fixture's arguments; its id.
+    int spawn(PushServer* server, const QStringList& arguments)
+    {
+        const int id = ++lastId_;
+        servers_.insert(id, server);
+        write(QStringLiteral("spawn %1 %2").arg(id).arg(arguments.join(QLatin1Char(' '))));
+        return id;
+    }
+    void send(int id, const QString& line) { write(QString::number(id) + QLatin1Char(' ') + line); }
+    // Takes in the lines the spawner writes within `ms`, without turning the event loop (as a
+    // wait for a process of the test's own would not).
+    bool waitForLines(int ms) { return process_.waitForReadyRead(ms); }
+    void forget(int id) { servers_.remove(id); }
+
+    ~PushSpawner() override
+    {
+        // The end of its input ends it and every server it still runs, a frozen one too.
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+private:
+    explicit PushSpawner(QObject* parent) : QObject(parent)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        connect(&process_, &QProcess::readyReadStandardOutput, this, &PushSpawner::readLines);
+        process_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-u"), fixturePath(), QStringLiteral("--spawner")});
+        process_.waitForStarted(10000);
+    }
+
+    void write(const QString& line) { process_.write(line.toUtf8() + '\n'); }
+
+    void readLines()
+    {
+        partial_ += process_.readAllStandardOutput();
+        qsizetype nl;
+        while ((nl = partial_.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(partial_.left(nl)).trimmed();
+            partial_.remove(0, nl + 1);
+            const int id = line.section(QLatin1Char(' '), 0, 0).toInt();
+            // A server that went away, or a process of a server started again since, says no more.
+            if (PushServer* server = servers_.value(id))
+                server->take(line.section(QLatin1Char(' '), 1));
+        }
+    }
+
+    QProcess process_;
+    QByteArray partial_;
+    QHash<int, QPointer<PushServer>> servers_;
+    int lastId_ = 0;
+};
+
 PushServer::PushServer(QObject* parent) : QObject(parent) {}
 
 PushServer::~PushServer()
@@ -29,48 +103,56 @@ bool PushServer::start(int port, Timing timing)
 {
     stop();
     timing_ = timing;
-    process_ = new QProcess(this);
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(process_, &QProcess::readyReadStandardOutput, this, &PushServer::readLines);
-    QStringList args{QStringLiteral("-u"), fixturePath(), QStringLiteral("--port"),
-                     QString::number(port), QStringLiteral("--ping-interval"),
+    PushSpawner* spawner = PushSpawner::instance();
+    if (!spawner)
+        return false;
+    QStringList args{QStringLiteral("--port"), QString::number(port), QStringLiteral("--ping-interval"),
                      QString::number(timing.pingInterval), QStringLiteral("--ping-timeout"),
                      QString::number(timing.pingTimeout)};
     for (const QString& token : tokens_)
         args << QStringLiteral("--token") << token;
-    process_->start(QStringLiteral("/usr/bin/python3"), args);
-    if (!process_->waitForStarted(10000))
+    pid_ = 0;
+    ended_ = false;
+    id_ = spawner->spawn(this, args);
+    // The first server of a program waits for the spawner's own start too. A server that cannot
+    // listen (its port taken) ends instead.
+    const auto listening = [this] {
+        return std::any_of(lines_.cbegin(), lines_.cend(), [](const QString& l) { return l.startsWith(QLatin1String("ready ")); });
+    };
+    if (!QTest::qWaitFor([&] { return ended_ || listening(); }, 30000) || !listening())
         return false;
-    if (!waitFor(QStringLiteral("ready "), 20000, true))
-        return false;
+    waitFor(QStringLiteral("ready "), 0, true);
     return port_ != 0;
 }
 
 void PushServer::stop()
 {
-    if (!process_)
+    if (id_ == 0)
         return;
-    if (process_->state() != QProcess::NotRunning) {
-        ::kill(pid_t(process_->processId()), SIGCONT);  // a paused process cannot die cleanly
-        process_->kill();
-        process_->waitForFinished(10000);
+    PushSpawner* spawner = PushSpawner::instance();
+    if (running() && pid_ > 0) {
+        ::kill(pid_t(pid_), SIGCONT);  // a paused process cannot die cleanly
+        ::kill(pid_t(pid_), SIGKILL);
+        QDeadlineTimer deadline(10000);
+        while (spawner && !ended_ && !deadline.hasExpired())
+            spawner->waitForLines(int(deadline.remainingTime()));
     }
-    process_->disconnect(this);
-    process_->deleteLater();
-    process_ = nullptr;
-    partial_.clear();
+    if (spawner)
+        spawner->forget(id_);
+    id_ = 0;
+    pid_ = 0;
 }
 
 void PushServer::pause()
 {
-    if (process_)
-        ::kill(pid_t(process_->processId()), SIGSTOP);
+    if (running() && pid_ > 0)
+        ::kill(pid_t(pid_), SIGSTOP);
 }
 
 void PushServer::resume()
 {
-    if (process_)
-        ::kill(pid_t(process_->processId()), SIGCONT);
+    if (running() && pid_ > 0)
+        ::kill(pid_t(pid_), SIGCONT);
 }
 
 QUrl PushServer::origin() const
@@ -80,12 +162,13 @@ QUrl PushServer::origin() const
 
 bool PushServer::command(const QString& line, int timeoutMs)
 {
-    if (!process_)
+    PushSpawner* spawner = PushSpawner::instance();
+    if (!running() || !spawner)
         return false;
     // Tokens survive a restart, as a site's sessions would.
     if (line.startsWith(QLatin1String("token ")))
         tokens_ << line.section(QLatin1Char(' '), 1, 1) + QLatin1Char('=') + line.section(QLatin1Char(' '), 2, 2);
-    process_->write(line.toUtf8() + '\n');
+    spawner->send(id_, line);
     return waitFor(QStringLiteral("ok ") + line.section(QLatin1Char(' '), 0, 0), timeoutMs);
 }
 
@@ -109,16 +192,18 @@ bool PushServer::waitFor(const QString& line, int timeoutMs, bool prefix)
     return true;
 }
 
-void PushServer::readLines()
+void PushServer::take(const QString& line)
 {
-    partial_ += process_->readAllStandardOutput();
-    qsizetype nl;
-    while ((nl = partial_.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(partial_.left(nl)).trimmed();
-        partial_.remove(0, nl + 1);
-        if (!line.isEmpty()) {
-            lines_.append(line);
-            history_.append(line);
-        }
+    if (line.startsWith(QLatin1String("spawned "))) {
+        pid_ = line.section(QLatin1Char(' '), 1, 1).toLongLong();
+        return;
     }
+    if (line == QLatin1String("ended")) {
+        ended_ = true;
+        return;
+    }
+    if (line.isEmpty())
+        return;
+    lines_.append(line);
+    history_.append(line);
 }

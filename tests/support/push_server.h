@@ -1,9 +1,12 @@
 #pragma once
-// Runs tests/push/push_fixture.py (the demo site's push channel) as a child process on loopback
-// and talks to it line by line: commands on its stdin, facts from its stdout.
+// Runs tests/push/push_fixture.py (the demo site's push channel) as a process of its own on
+// loopback and talks to it line by line: commands on its stdin, facts from its stdout. The
+// processes are forked by one spawner per test program (push_fixture.py --spawner) with the
+// interpreter's modules loaded once: a fresh interpreter per server took seconds of a busy
+// machine's processors each time. Each server is still a process of its own, killed or frozen
+// alone.
 
 #include <QObject>
-#include <QProcess>
 #include <QStringList>
 #include <QUrl>
 
@@ -46,10 +49,14 @@ public:
     int count(const QString& line) const { return history_.count(line); }
 
 private:
-    void readLines();
+    friend class PushSpawner;
+    // A line the spawner passed on from this server's current process.
+    void take(const QString& line);
+    bool running() const { return id_ != 0 && !ended_; }
 
-    QProcess* process_ = nullptr;
-    QByteArray partial_;
+    int id_ = 0;  // the spawner's name for the current process; 0 when none was started
+    qint64 pid_ = 0;
+    bool ended_ = false;
     QStringList lines_;
     QStringList history_;
     int port_ = 0;
