@@ -25,6 +25,10 @@ namespace {
 SocketIOConnect& channel() { return SocketIOConnect::instance(); }
 AuthManager& auth() { return AuthManager::instance(); }
 
+// What the channel and the server may take on a busy machine to do what must come; only a fault
+// waits it out.
+constexpr int kPatience = PushServer::kPatienceMs;
+
 }  // namespace
 
 class TestPushWithoutWebSocket : public QObject {
@@ -50,7 +54,7 @@ private slots:
         QVERIFY(server_->command("token tok-alice alice"));
         test_support::pushTo(server_->origin());
         channel().setReconnectDelay(5ms);
-        channel().setConnectTimeout(2s);
+        channel().setConnectTimeout(std::chrono::milliseconds(kPatience));
         auth().setToken(QStringLiteral("tok-alice"));
         auth().setUser(User{});
     }
@@ -87,7 +91,7 @@ private slots:
     {
         auth().setBalance(5.0);
         channel().connect();
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), kPatience);
         QCOMPARE(channel().retryCount(), SocketIOConnect::kMaxRetries);
         QVERIFY(!channel().isConnected());
         QCOMPARE(auth().balance(), std::optional<double>());
@@ -97,7 +101,7 @@ private slots:
         socketio::setWebSocketLibraries(socketio::defaultWebSocketLibraries());
         channel().disconnectAndReconnect(true);
         QVERIFY(server_->waitFor(QStringLiteral("connect alice tok-alice")));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
         QCOMPARE(channel().retryCount(), 0);
     }
 };

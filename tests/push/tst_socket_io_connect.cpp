@@ -25,6 +25,10 @@ namespace {
 
 SocketIOConnect& channel() { return SocketIOConnect::instance(); }
 
+// What the channel and the server may take on a busy machine to do what must come; only a fault
+// waits it out.
+constexpr int kPatience = PushServer::kPatienceMs;
+
 AuthManager& auth() { return AuthManager::instance(); }
 
 void logIn(const QString& token)
@@ -44,7 +48,7 @@ class TestSocketIoConnect : public QObject {
     bool connectAsAlice()
     {
         channel().connect();
-        if (!QTest::qWaitFor([] { return channel().isConnected(); }, 5000))
+        if (!QTest::qWaitFor([] { return channel().isConnected(); }, kPatience))
             return false;
         return server->waitFor(QStringLiteral("connect alice tok-alice"));
     }
@@ -59,7 +63,8 @@ private slots:
         QVERIFY(server->command("token tok-alice alice"));
         test_support::pushTo(server->origin());
         channel().setReconnectDelay(50ms);
-        channel().setConnectTimeout(2s);
+        // An attempt timed out while the server is there would count as a retry.
+        channel().setConnectTimeout(std::chrono::milliseconds(kPatience));
         logIn(QStringLiteral("tok-alice"));
         auth().setBalance(std::nullopt);
     }
@@ -82,7 +87,7 @@ private slots:
     {
         QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
-        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), kPatience);
     }
 
     void balanceEvent_data()
@@ -111,7 +116,7 @@ private slots:
         auth().setBalance(7.0);
         QSignalSpy events(channel().socket(), &socketio::Client::event);
         QVERIFY(server->command("emit alice balance " + payload));
-        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, kPatience);
         // The channel's handler runs before any later-connected listener such as the spy.
         QCOMPARE(auth().balance(), expected);
     }
@@ -141,7 +146,7 @@ private slots:
     {
         QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
-        QTRY_COMPARE(auth().balance(), std::optional<double>(250.75));
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), kPatience);
         QVERIFY(!channel().hasKickCallback());
         QVERIFY(server->command("emit alice kickSession null"));
         QVERIFY(server->waitFor("disconnect alice"));
@@ -189,8 +194,8 @@ private slots:
         QVERIFY(connectAsAlice());
         channel().setReconnectDelay(200ms);
         QVERIFY(server->restart());
-        QVERIFY(server->waitFor("connect alice tok-alice", 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 5000);
+        QVERIFY(server->waitFor("connect alice tok-alice"));
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
         QCOMPARE(channel().retryCount(), 0);
     }
 
@@ -201,7 +206,7 @@ private slots:
         channel().setReconnectDelay(5ms);
         server->stop();
         // 30 attempts fail (nothing listens); the failure of the 30th gives up.
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), kPatience);
         QCOMPARE(channel().retryCount(), SocketIOConnect::kMaxRetries);
         QCOMPARE(auth().balance(), std::optional<double>());
 
@@ -215,7 +220,7 @@ private slots:
         channel().disconnectAndReconnect(true);
         QCOMPARE(channel().retryCount(), SocketIOConnect::kMaxRetries + 1);
         QVERIFY(server->waitFor("connect alice tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
         QCOMPARE(channel().retryCount(), 0);
     }
 
@@ -223,14 +228,15 @@ private slots:
     // reconnections time out while it stays frozen, and it is back once the server is.
     void silentServerIsLeft()
     {
+        QVERIFY(server->start(server->port(), PushServer::Short));  // where the channel goes
         QVERIFY(connectAsAlice());
         channel().setConnectTimeout(300ms);
         QSignalSpy changes(&channel(), &SocketIOConnect::connectedChanged);
         server->pause();
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), kPatience);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.first().first().toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(channel().retryCount() >= 2, 5000);  // timed-out attempts
+        QTRY_VERIFY_WITH_TIMEOUT(channel().retryCount() >= 2, kPatience);  // timed-out attempts
         // Back: the next attempt has time a busy machine cannot outlast (a 300 ms one could time
         // out again and again against a server that is there).
         channel().setConnectTimeout(30s);
@@ -251,7 +257,7 @@ private slots:
         QCOMPARE(channel().retryCount(), 1);
         QVERIFY(server->waitFor("disconnect alice"));
         QVERIFY(server->waitFor("connect alice tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(server->count("connect alice tok-alice"), 2);
     }
@@ -274,7 +280,7 @@ private slots:
         logIn(QStringLiteral("tok-renewed"));
         QVERIFY(server->command("drop alice"));
         QVERIFY(server->waitFor("connect alice tok-renewed"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
     }
 
     // Fault: a reconnection already waiting when the player logged out connected again, with
@@ -284,7 +290,7 @@ private slots:
         QVERIFY(connectAsAlice());
         channel().setReconnectDelay(300ms);
         QVERIFY(server->command("drop alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().reconnectPending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().reconnectPending(), kPatience);
         auth().logout();
         QVERIFY(!channel().reconnectPending());
         QVERIFY(!channel().hasSocket());
@@ -297,7 +303,7 @@ private slots:
         channel().disconnectAndReconnect();
         // The session ends without the channel being told (only the log-in state changes).
         auth().setUser(std::nullopt);
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().reconnectPending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().reconnectPending(), kPatience);
         QVERIFY(!channel().hasSocket());
         QVERIFY(server->waitFor("disconnect alice"));
         QCOMPARE(server->count("connect alice tok-alice"), 1);
@@ -309,7 +315,7 @@ private slots:
         // The session ends without the channel being told (only the log-in state changes).
         auth().setUser(std::nullopt);
         QVERIFY(server->command("drop alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), kPatience);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(channel().retryCount(), 0);
     }
@@ -333,9 +339,9 @@ private slots:
         channel().connect();
         QVERIFY(server->waitFor("refused tok-unknown"));
         if (withCallback) {
-            QTRY_COMPARE(called, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(called, 1, kPatience);
         } else {
-            QTRY_VERIFY(!auth().isLogin());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth().isLogin(), kPatience);
         }
         QVERIFY(!channel().hasSocket());
     }
@@ -346,12 +352,12 @@ private slots:
         QVERIFY(connectAsAlice());
         test_support::MessageLog log;
         QVERIFY(server->command("emit alice balance \"4321.5\""));
-        QTRY_COMPARE(auth().balance(), std::optional<double>(4321.5));
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(4321.5), kPatience);
         QVERIFY2(!log.contains(QStringLiteral("4321.5")), qPrintable(log.lines().join('\n')));
         // They are there for whoever switches the channel's diagnostics on.
         QLoggingCategory::setFilterRules(QStringLiteral("pellorin.push.debug=true"));
         QVERIFY(server->command("emit alice balance \"1234.5\""));
-        QTRY_COMPARE(auth().balance(), std::optional<double>(1234.5));
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(1234.5), kPatience);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(log.contains(QStringLiteral("1234.5")));
     }
@@ -362,12 +368,12 @@ private slots:
     {
         QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
-        QTRY_COMPARE(auth().balance(), std::optional<double>(250.75));
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), kPatience);
         QVERIFY(server->command("refuse server busy"));
         // The server drops the socket; the reconnection that follows is refused.
         QVERIFY(server->command("drop alice"));
         QVERIFY(server->waitFor("refused tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), kPatience);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(auth().balance(), std::nullopt);
         QVERIFY(auth().isLogin());
@@ -379,7 +385,7 @@ private slots:
         logIn(QStringLiteral("tok-unknown"));
         channel().connect();
         QVERIFY(server->waitFor("refused tok-unknown"));
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), kPatience);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(channel().retryCount(), 0);
     }

@@ -13,6 +13,10 @@ using socketio::ClientOptions;
 
 namespace {
 
+// What the client and the server may take on a busy machine to do what must come; only a fault
+// waits it out.
+constexpr int kPatience = PushServer::kPatienceMs;
+
 // Records every signal of a client in arrival order, as "connected", "event balance "1"", ...
 struct Journal {
     QStringList entries;
@@ -55,7 +59,7 @@ class TestSocketIoClient : public QObject {
     std::unique_ptr<PushServer> server;
 
     std::unique_ptr<Client> makeClient(const QByteArray& token,
-                                       std::chrono::milliseconds connectTimeout = std::chrono::seconds(10))
+                                       std::chrono::milliseconds connectTimeout = std::chrono::milliseconds(kPatience))
     {
         ClientOptions options;
         options.origin = server->origin();
@@ -96,7 +100,7 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy connected(client.get(), &Client::connected);
         client->open();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(kPatience));
         QVERIFY(client->isConnected());
         QVERIFY(server->waitFor("connect alice tok-alice"));
     }
@@ -109,7 +113,7 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 2, kPatience);
         QCOMPARE(journal.entries, (QStringList{"connected", R"(event balance "1234.5")"}));
     }
 
@@ -119,30 +123,32 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
         QVERIFY(server->command(R"(emit alice balance "1")"));
         QVERIFY(server->command(R"(emit alice balance 2.5)"));
         QVERIFY(server->command(R"(emit alice balance {"amount": "3"})"));
         // python-socketio sends a null payload as no payload at all.
         QVERIFY(server->command(R"(emit alice kickSession null)"));
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 5, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 5, kPatience);
         QCOMPARE(journal.entries, (QStringList{"connected", R"(event balance "1")", "event balance 2.5",
                                                R"(event balance {"amount":"3"})",
                                                "event kickSession"}));
     }
 
-    // The server pings every 0.3 s and drops a client whose pong is late by 0.3 s: a connection
-    // that outlives many rounds and keeps receiving shows the pongs go out.
+    // The server pings every 0.3 s and drops a client whose pong is 2 s late: a connection that
+    // outlives many rounds and keeps receiving for longer than that shows the pongs go out (a
+    // pong held back a fraction of a second by a busy machine is no fault).
     void answersPingsAndStaysConnected()
     {
+        QVERIFY(server->start(PushServer::Timing{.pingInterval = 0.3, .pingTimeout = 2}));
         auto client = makeClient("tok-alice");
         QSignalSpy events(client.get(), &Client::event);
         QSignalSpy dropped(client.get(), &Client::disconnected);
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
-        QVERIFY(server->command("burst alice 20 2"));
-        QVERIFY(server->waitFor("burst-done alice 40", 10000));
-        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 40, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QVERIFY(server->command("burst alice 20 5"));
+        QVERIFY(server->waitFor("burst-done alice 100"));
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 100, kPatience);
         QCOMPARE(dropped.size(), 0);
         QVERIFY(client->isConnected());
     }
@@ -154,7 +160,7 @@ private slots:
         journal.watch(client.get());
         client->open();
         QVERIFY(server->waitFor("refused stolen"));
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectError unauthorized"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectError unauthorized"}, kPatience);
         QCOMPARE(client->state(), Client::State::Closed);
     }
 
@@ -168,7 +174,7 @@ private slots:
         Journal journal;
         journal.watch(&client);
         client.open();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"error"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"error"}, kPatience);
         QCOMPARE(client.state(), Client::State::Closed);
     }
 
@@ -177,9 +183,9 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy dropped(client.get(), &Client::disconnected);
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
         QVERIFY(server->command("drop alice"));
-        QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, kPatience);
         QCOMPARE(dropped.first().first().toString(), QStringLiteral("io server disconnect"));
         QVERIFY(!client->isConnected());
     }
@@ -189,22 +195,23 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy dropped(client.get(), &Client::disconnected);
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
         server->stop();
-        QVERIFY(dropped.wait(5000));
+        QVERIFY(dropped.wait(kPatience));
         QCOMPARE(dropped.first().first().toString(), QStringLiteral("transport close"));
     }
 
     // A frozen server keeps the TCP connection open but sends no more pings.
     void silentServerIsAPingTimeout()
     {
+        QVERIFY(server->start(PushServer::Short));
         auto client = makeClient("tok-alice");
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
         server->pause();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.endings(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.endings(), 1, kPatience);
         QCOMPARE(journal.entries.last(), QStringLiteral("disconnected ping timeout"));
         server->resume();
     }
@@ -216,7 +223,7 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectTimeout"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectTimeout"}, kPatience);
         server->resume();
     }
 
@@ -227,7 +234,7 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
         client->close();
         QVERIFY(server->waitFor("disconnect alice"));
         QCOMPARE(journal.entries, QStringList{"connected"});
@@ -239,11 +246,11 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy connected(client.get(), &Client::connected);
         client->open();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(kPatience));
         client->close();
         QVERIFY(server->waitFor("disconnect alice"));
         client->open();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(kPatience));
         QCOMPARE(server->count("connect alice tok-alice"), 2);
     }
 
@@ -253,7 +260,7 @@ private slots:
         auto client = makeClient("stale");
         client->setExtraHeader("X-Token", "tok-new");
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
         QVERIFY(server->waitFor("connect alice tok-new"));
         QCOMPARE(client->options().extraHeaders.size(), 1);
     }

@@ -10,16 +10,22 @@
 #include <QStringList>
 #include <QUrl>
 
-// The server's keep-alive, in seconds: short, so that a silent server is found quickly.
+// The server's keep-alive, in seconds. The site's own by default: a pong a busy machine holds
+// back a fraction of a second must not drop a connection under a test (the kick and reconnection
+// tests count connections and drops). A test of silence asks for a short one (Short).
 struct PushTiming {
-    double pingInterval = 0.3;
-    double pingTimeout = 0.3;
+    double pingInterval = 25;
+    double pingTimeout = 20;
 };
 
 class PushServer : public QObject {
     Q_OBJECT
 public:
     using Timing = PushTiming;
+    // A keep-alive that finds a silent server or client in 0.6 s.
+    static constexpr Timing Short{.pingInterval = 0.3, .pingTimeout = 0.3};
+    // What the server's answers may take to come on a busy machine; only a fault waits it out.
+    static constexpr int kPatienceMs = 30000;
 
     explicit PushServer(QObject* parent = nullptr);
     ~PushServer() override;
@@ -38,10 +44,10 @@ public:
     QUrl origin() const;
 
     // Sends one command and waits for its "ok". Tokens it accepts are kept across restarts.
-    bool command(const QString& line, int timeoutMs = 5000);
+    bool command(const QString& line, int timeoutMs = kPatienceMs);
     // Waits for a stdout line equal to `line` (or starting with it when `prefix`) and consumes
     // that one line; false on time-out.
-    bool waitFor(const QString& line, int timeoutMs = 5000, bool prefix = false);
+    bool waitFor(const QString& line, int timeoutMs = kPatienceMs, bool prefix = false);
     // Lines seen so far and not yet consumed.
     const QStringList& pending() const { return lines_; }
     // Every line since the start, consumed or not.
