@@ -43,6 +43,10 @@
 // PELLORIN_IDLE_SETTLE_MS the wait before the window (10000), PELLORIN_IDLE_WINDOW_MS the window
 // (30000). A layout whose client was not built is left out.
 //
+// What each client says (its error output; all of its output outside the game rows) is kept in
+// bench_idle_cpu_logs/<layout>-<in|out>[-after-games].log beside the benchmark, one file per
+// layout and turn, and a turn that fails prints the end of it.
+//
 // PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs;
 // PELLORIN_MY_GAME_DRIVER, PELLORIN_ORIGIN_GAME_DRIVER and PELLORIN_T5_GAME_DRIVER the stand-ins.
 #include <benchmark/benchmark.h>
@@ -217,6 +221,37 @@ QStringList plainHomeSwitches(const Client& client)
     return switches;
 }
 
+// How a client that is no longer running ended, for the reason a turn failed.
+QString howItEnded(const QProcess& process)
+{
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("it crashed");
+    return QStringLiteral("it exited with code %1").arg(process.exitCode());
+}
+
+// Where a turn's client writes what it says on its error output (and on its standard output when
+// nothing reads that): a file of the build folder, one per layout and turn, kept after the run.
+QString clientLog(const Client& client, bool loggedIn, const Turn& turn)
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_idle_cpu_logs"));
+    folder.mkpath(QStringLiteral("."));
+    return folder.filePath(QStringLiteral("%1-%2%3.log")
+                               .arg(QLatin1String(client.layout), loggedIn ? QStringLiteral("in") : QStringLiteral("out"),
+                                    turn.afterGames ? QStringLiteral("-after-games") : QString()));
+}
+
+// The last `lines` lines of the file at `path`, for a failure's report.
+QString tail(const QString& path, int lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QStringList all = QString::fromUtf8(file.readAll()).split(u'\n');
+    while (!all.isEmpty() && all.last().isEmpty())
+        all.removeLast();
+    return all.mid(qMax(0, all.size() - lines)).join(u'\n');
+}
+
 // Reads the lines `process` writes until one starts with "home-again" (true) or "game-failed", it
 // ends, or `waitMs` passes; the games' opening times go to `times`.
 bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, QString* why)
@@ -226,7 +261,7 @@ bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, QString* 
     while (waited.elapsed() < waitMs) {
         if (!process.canReadLine() && !process.waitForReadyRead(500)) {
             if (process.state() == QProcess::NotRunning) {
-                *why = QStringLiteral("the client ended during its games");
+                *why = QStringLiteral("the client ended during its games (%1)").arg(howItEnded(process));
                 return false;
             }
             continue;
@@ -251,8 +286,8 @@ bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, QString* 
 // The processor share (percent of one processor) that `client` used over the window, launched
 // with a home folder of its own, after its games for `turn.afterGames`; -1, saying why, when it
 // ended before or its games failed.
-double idleShare(const Client& client, const Display& display, const Turn& turn, int settleMs, int windowMs,
-                 GameTimes& times, QString* why)
+double idleShare(const Client& client, const Display& display, const Turn& turn, const QString& log, int settleMs,
+                 int windowMs, GameTimes& times, QString* why)
 {
     QTemporaryDir home;
     QProcess process;
@@ -272,11 +307,12 @@ double idleShare(const Client& client, const Display& display, const Turn& turn,
         // Chromium refuses its sandbox when run as root (containers), as scripts/run-demo.sh says.
         if (geteuid() == 0)
             env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        process.setStandardErrorFile(log);
     } else {
-        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(log);
     }
     process.setProcessEnvironment(env);
-    process.setStandardErrorFile(QProcess::nullDevice());
     process.start(client.path, {});
     const auto stop = [&process] {
         process.terminate();
@@ -299,7 +335,7 @@ double idleShare(const Client& client, const Display& display, const Turn& turn,
     const double after = processorSeconds(process.processId());
     stop();
     if (before < 0 || after < 0) {
-        *why = QStringLiteral("the client ended before it was measured");
+        *why = QStringLiteral("the client ended before it was measured (%1)").arg(howItEnded(process));
         return -1;
     }
     return 100.0 * (after - before) / (windowMs / 1000.0);
@@ -368,8 +404,12 @@ void BM_IdleCpu(benchmark::State& state, bool onX, bool afterGames)
                         session->forget();
                 }
                 GameTimes times;
-                const double share = idleShare(client, *shown, turn, settleMs, windowMs, times, &why);
+                const QString log = clientLog(client, loggedIn, turn);
+                const double share = idleShare(client, *shown, turn, log, settleMs, windowMs, times, &why);
                 if (share < 0) {
+                    std::fprintf(stderr, "%s, %s: %s\nthe client's output (%s) ends with:\n%s\n", client.layout,
+                                 loggedIn ? "logged in" : "logged out", qPrintable(why), qPrintable(log),
+                                 qPrintable(tail(log, 60)));
                     state.SkipWithError((why + QStringLiteral(": ") + QLatin1String(client.layout)).toStdString().c_str());
                     return;
                 }
