@@ -146,7 +146,7 @@ private slots:
         SocketIOConnect& channel = SocketIOConnect::instance();
         channel.setOrigin(push->origin());
         channel.setReconnectDelay(50ms);
-        channel.setConnectTimeout(2s);
+        channel.setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         app->storeToken(QStringLiteral("tok-alice"));
         test_support::logIn(QStringLiteral("tok-alice"));
         AmountCard* card = openCard();

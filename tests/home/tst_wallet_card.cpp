@@ -31,7 +31,7 @@ class TstWalletCard : public QObject {
         SocketIOConnect& channel = SocketIOConnect::instance();
         channel.setOrigin(push->origin());
         channel.setReconnectDelay(50ms);
-        channel.setConnectTimeout(2s);
+        channel.setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         f.storeToken(QStringLiteral("tok-alice"));
         f.logIn(QStringLiteral("tok-alice"));
         MalaysiaHomePage* page = f.open();
@@ -175,7 +175,7 @@ private slots:
         push = std::make_unique<PushServer>();
         QVERIFY(push->start());
         SocketIOConnect::instance().setOrigin(push->origin());
-        SocketIOConnect::instance().setConnectTimeout(2s);
+        SocketIOConnect::instance().setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         f.storeToken(QStringLiteral("tok-forgotten"));
         f.logIn(QStringLiteral("tok-forgotten"));
         AuthManager::instance().setBalance(42.0);

@@ -25,10 +25,6 @@ namespace {
 SocketIOConnect& channel() { return SocketIOConnect::instance(); }
 AuthManager& auth() { return AuthManager::instance(); }
 
-// What the channel and the server may take on a busy machine to do what must come; only a fault
-// waits it out.
-constexpr int kPatience = PushServer::kPatienceMs;
-
 }  // namespace
 
 class TestPushWithoutWebSocket : public QObject {
@@ -54,7 +50,7 @@ private slots:
         QVERIFY(server_->command("token tok-alice alice"));
         test_support::pushTo(server_->origin());
         channel().setReconnectDelay(5ms);
-        channel().setConnectTimeout(std::chrono::milliseconds(kPatience));
+        channel().setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         auth().setToken(QStringLiteral("tok-alice"));
         auth().setUser(User{});
     }
@@ -91,7 +87,7 @@ private slots:
     {
         auth().setBalance(5.0);
         channel().connect();
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), test_support::kPatientMs);
         QCOMPARE(channel().retryCount(), SocketIOConnect::kMaxRetries);
         QVERIFY(!channel().isConnected());
         QCOMPARE(auth().balance(), std::optional<double>());
@@ -101,7 +97,7 @@ private slots:
         socketio::setWebSocketLibraries(socketio::defaultWebSocketLibraries());
         channel().disconnectAndReconnect(true);
         QVERIFY(server_->waitFor(QStringLiteral("connect alice tok-alice")));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), test_support::kPatientMs);
         QCOMPARE(channel().retryCount(), 0);
     }
 };

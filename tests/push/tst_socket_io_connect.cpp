@@ -25,10 +25,6 @@ namespace {
 
 SocketIOConnect& channel() { return SocketIOConnect::instance(); }
 
-// What the channel and the server may take on a busy machine to do what must come; only a fault
-// waits it out.
-constexpr int kPatience = PushServer::kPatienceMs;
-
 AuthManager& auth() { return AuthManager::instance(); }
 
 void logIn(const QString& token)
@@ -48,7 +44,7 @@ class TestSocketIoConnect : public QObject {
     bool connectAsAlice()
     {
         channel().connect();
-        if (!QTest::qWaitFor([] { return channel().isConnected(); }, kPatience))
+        if (!QTest::qWaitFor([] { return channel().isConnected(); }, test_support::kPatientMs))
             return false;
         return server->waitFor(QStringLiteral("connect alice tok-alice"));
     }
@@ -64,7 +60,7 @@ private slots:
         test_support::pushTo(server->origin());
         channel().setReconnectDelay(50ms);
         // An attempt timed out while the server is there would count as a retry.
-        channel().setConnectTimeout(std::chrono::milliseconds(kPatience));
+        channel().setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         logIn(QStringLiteral("tok-alice"));
         auth().setBalance(std::nullopt);
     }
@@ -87,7 +83,7 @@ private slots:
     {
         QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
-        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), test_support::kPatientMs);
     }
 
     void balanceEvent_data()
@@ -116,7 +112,7 @@ private slots:
         auth().setBalance(7.0);
         QSignalSpy events(channel().socket(), &socketio::Client::event);
         QVERIFY(server->command("emit alice balance " + payload));
-        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, test_support::kPatientMs);
         // The channel's handler runs before any later-connected listener such as the spy.
         QCOMPARE(auth().balance(), expected);
     }
@@ -146,7 +142,7 @@ private slots:
     {
         QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
-        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), test_support::kPatientMs);
         QVERIFY(!channel().hasKickCallback());
         QVERIFY(server->command("emit alice kickSession null"));
         QVERIFY(server->waitFor("disconnect alice"));
@@ -195,7 +191,7 @@ private slots:
         channel().setReconnectDelay(200ms);
         QVERIFY(server->restart());
         QVERIFY(server->waitFor("connect alice tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), test_support::kPatientMs);
         QCOMPARE(channel().retryCount(), 0);
     }
 
@@ -206,7 +202,7 @@ private slots:
         channel().setReconnectDelay(5ms);
         server->stop();
         // 30 attempts fail (nothing listens); the failure of the 30th gives up.
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket() && !channel().reconnectPending(), test_support::kPatientMs);
         QCOMPARE(channel().retryCount(), SocketIOConnect::kMaxRetries);
         QCOMPARE(auth().balance(), std::optional<double>());
 
@@ -220,7 +216,7 @@ private slots:
         channel().disconnectAndReconnect(true);
         QCOMPARE(channel().retryCount(), SocketIOConnect::kMaxRetries + 1);
         QVERIFY(server->waitFor("connect alice tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), test_support::kPatientMs);
         QCOMPARE(channel().retryCount(), 0);
     }
 
@@ -233,10 +229,10 @@ private slots:
         channel().setConnectTimeout(300ms);
         QSignalSpy changes(&channel(), &SocketIOConnect::connectedChanged);
         server->pause();
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), test_support::kPatientMs);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.first().first().toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(channel().retryCount() >= 2, kPatience);  // timed-out attempts
+        QTRY_VERIFY_WITH_TIMEOUT(channel().retryCount() >= 2, test_support::kPatientMs);  // timed-out attempts
         // Back: the next attempt has time a busy machine cannot outlast (a 300 ms one could time
         // out again and again against a server that is there).
         channel().setConnectTimeout(30s);
@@ -257,7 +253,7 @@ private slots:
         QCOMPARE(channel().retryCount(), 1);
         QVERIFY(server->waitFor("disconnect alice"));
         QVERIFY(server->waitFor("connect alice tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), test_support::kPatientMs);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(server->count("connect alice tok-alice"), 2);
     }
@@ -280,7 +276,7 @@ private slots:
         logIn(QStringLiteral("tok-renewed"));
         QVERIFY(server->command("drop alice"));
         QVERIFY(server->waitFor("connect alice tok-renewed"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().isConnected(), test_support::kPatientMs);
     }
 
     // Fault: a reconnection already waiting when the player logged out connected again, with
@@ -290,7 +286,7 @@ private slots:
         QVERIFY(connectAsAlice());
         channel().setReconnectDelay(300ms);
         QVERIFY(server->command("drop alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(channel().reconnectPending(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(channel().reconnectPending(), test_support::kPatientMs);
         auth().logout();
         QVERIFY(!channel().reconnectPending());
         QVERIFY(!channel().hasSocket());
@@ -303,7 +299,7 @@ private slots:
         channel().disconnectAndReconnect();
         // The session ends without the channel being told (only the log-in state changes).
         auth().setUser(std::nullopt);
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().reconnectPending(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().reconnectPending(), test_support::kPatientMs);
         QVERIFY(!channel().hasSocket());
         QVERIFY(server->waitFor("disconnect alice"));
         QCOMPARE(server->count("connect alice tok-alice"), 1);
@@ -315,7 +311,7 @@ private slots:
         // The session ends without the channel being told (only the log-in state changes).
         auth().setUser(std::nullopt);
         QVERIFY(server->command("drop alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().isConnected(), test_support::kPatientMs);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(channel().retryCount(), 0);
     }
@@ -339,9 +335,9 @@ private slots:
         channel().connect();
         QVERIFY(server->waitFor("refused tok-unknown"));
         if (withCallback) {
-            QTRY_COMPARE_WITH_TIMEOUT(called, 1, kPatience);
+            QTRY_COMPARE_WITH_TIMEOUT(called, 1, test_support::kPatientMs);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!auth().isLogin(), kPatience);
+            QTRY_VERIFY_WITH_TIMEOUT(!auth().isLogin(), test_support::kPatientMs);
         }
         QVERIFY(!channel().hasSocket());
     }
@@ -352,12 +348,12 @@ private slots:
         QVERIFY(connectAsAlice());
         test_support::MessageLog log;
         QVERIFY(server->command("emit alice balance \"4321.5\""));
-        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(4321.5), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(4321.5), test_support::kPatientMs);
         QVERIFY2(!log.contains(QStringLiteral("4321.5")), qPrintable(log.lines().join('\n')));
         // They are there for whoever switches the channel's diagnostics on.
         QLoggingCategory::setFilterRules(QStringLiteral("pellorin.push.debug=true"));
         QVERIFY(server->command("emit alice balance \"1234.5\""));
-        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(1234.5), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(1234.5), test_support::kPatientMs);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(log.contains(QStringLiteral("1234.5")));
     }
@@ -368,12 +364,12 @@ private slots:
     {
         QVERIFY(server->command("balance alice 250.75"));
         QVERIFY(connectAsAlice());
-        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(auth().balance(), std::optional<double>(250.75), test_support::kPatientMs);
         QVERIFY(server->command("refuse server busy"));
         // The server drops the socket; the reconnection that follows is refused.
         QVERIFY(server->command("drop alice"));
         QVERIFY(server->waitFor("refused tok-alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), test_support::kPatientMs);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(auth().balance(), std::nullopt);
         QVERIFY(auth().isLogin());
@@ -385,7 +381,7 @@ private slots:
         logIn(QStringLiteral("tok-unknown"));
         channel().connect();
         QVERIFY(server->waitFor("refused tok-unknown"));
-        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel().hasSocket(), test_support::kPatientMs);
         QVERIFY(!channel().reconnectPending());
         QCOMPARE(channel().retryCount(), 0);
     }

@@ -13,10 +13,6 @@ using socketio::ClientOptions;
 
 namespace {
 
-// What the client and the server may take on a busy machine to do what must come; only a fault
-// waits it out.
-constexpr int kPatience = PushServer::kPatienceMs;
-
 // Records every signal of a client in arrival order, as "connected", "event balance "1"", ...
 struct Journal {
     QStringList entries;
@@ -59,7 +55,7 @@ class TestSocketIoClient : public QObject {
     std::unique_ptr<PushServer> server;
 
     std::unique_ptr<Client> makeClient(const QByteArray& token,
-                                       std::chrono::milliseconds connectTimeout = std::chrono::milliseconds(kPatience))
+                                       std::chrono::milliseconds connectTimeout = std::chrono::milliseconds(test_support::kPatientMs))
     {
         ClientOptions options;
         options.origin = server->origin();
@@ -100,7 +96,7 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy connected(client.get(), &Client::connected);
         client->open();
-        QVERIFY(connected.wait(kPatience));
+        QVERIFY(connected.wait(test_support::kPatientMs));
         QVERIFY(client->isConnected());
         QVERIFY(server->waitFor("connect alice tok-alice"));
     }
@@ -113,7 +109,7 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 2, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 2, test_support::kPatientMs);
         QCOMPARE(journal.entries, (QStringList{"connected", R"(event balance "1234.5")"}));
     }
 
@@ -123,13 +119,13 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         QVERIFY(server->command(R"(emit alice balance "1")"));
         QVERIFY(server->command(R"(emit alice balance 2.5)"));
         QVERIFY(server->command(R"(emit alice balance {"amount": "3"})"));
         // python-socketio sends a null payload as no payload at all.
         QVERIFY(server->command(R"(emit alice kickSession null)"));
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 5, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries.size(), 5, test_support::kPatientMs);
         QCOMPARE(journal.entries, (QStringList{"connected", R"(event balance "1")", "event balance 2.5",
                                                R"(event balance {"amount":"3"})",
                                                "event kickSession"}));
@@ -145,10 +141,10 @@ private slots:
         QSignalSpy events(client.get(), &Client::event);
         QSignalSpy dropped(client.get(), &Client::disconnected);
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         QVERIFY(server->command("burst alice 20 5"));
         QVERIFY(server->waitFor("burst-done alice 100"));
-        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 100, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 100, test_support::kPatientMs);
         QCOMPARE(dropped.size(), 0);
         QVERIFY(client->isConnected());
     }
@@ -160,7 +156,7 @@ private slots:
         journal.watch(client.get());
         client->open();
         QVERIFY(server->waitFor("refused stolen"));
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectError unauthorized"}, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectError unauthorized"}, test_support::kPatientMs);
         QCOMPARE(client->state(), Client::State::Closed);
     }
 
@@ -174,7 +170,7 @@ private slots:
         Journal journal;
         journal.watch(&client);
         client.open();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"error"}, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"error"}, test_support::kPatientMs);
         QCOMPARE(client.state(), Client::State::Closed);
     }
 
@@ -183,9 +179,9 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy dropped(client.get(), &Client::disconnected);
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         QVERIFY(server->command("drop alice"));
-        QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, test_support::kPatientMs);
         QCOMPARE(dropped.first().first().toString(), QStringLiteral("io server disconnect"));
         QVERIFY(!client->isConnected());
     }
@@ -195,9 +191,9 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy dropped(client.get(), &Client::disconnected);
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         server->stop();
-        QVERIFY(dropped.wait(kPatience));
+        QVERIFY(dropped.wait(test_support::kPatientMs));
         QCOMPARE(dropped.first().first().toString(), QStringLiteral("transport close"));
     }
 
@@ -209,9 +205,9 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         server->pause();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.endings(), 1, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.endings(), 1, test_support::kPatientMs);
         QCOMPARE(journal.entries.last(), QStringLiteral("disconnected ping timeout"));
         server->resume();
     }
@@ -223,7 +219,7 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectTimeout"}, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.entries, QStringList{"connectTimeout"}, test_support::kPatientMs);
         server->resume();
     }
 
@@ -234,7 +230,7 @@ private slots:
         Journal journal;
         journal.watch(client.get());
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         client->close();
         QVERIFY(server->waitFor("disconnect alice"));
         QCOMPARE(journal.entries, QStringList{"connected"});
@@ -246,11 +242,14 @@ private slots:
         auto client = makeClient("tok-alice");
         QSignalSpy connected(client.get(), &Client::connected);
         client->open();
-        QVERIFY(connected.wait(kPatience));
+        QVERIFY(connected.wait(test_support::kPatientMs));
+        QVERIFY(server->waitFor("connect alice tok-alice"));
         client->close();
         QVERIFY(server->waitFor("disconnect alice"));
         client->open();
-        QVERIFY(connected.wait(kPatience));
+        QVERIFY(connected.wait(test_support::kPatientMs));
+        // The server's word of the connection comes its own way, not with the acknowledgement.
+        QVERIFY(server->waitFor("connect alice tok-alice"));
         QCOMPARE(server->count("connect alice tok-alice"), 2);
     }
 
@@ -260,7 +259,7 @@ private slots:
         auto client = makeClient("stale");
         client->setExtraHeader("X-Token", "tok-new");
         client->open();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(client->isConnected(), test_support::kPatientMs);
         QVERIFY(server->waitFor("connect alice tok-new"));
         QCOMPARE(client->options().extraHeaders.size(), 1);
     }

@@ -142,7 +142,7 @@ private slots:
             SocketIOConnect& channel = SocketIOConnect::instance();
             channel.setOrigin(push->origin());
             channel.setReconnectDelay(300ms);
-            channel.setConnectTimeout(2s);
+            channel.setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         }
         test_support::logIn(QStringLiteral("tok-demo"), QStringLiteral("demo"));
         app->openWindow(&MyApp::setRoutes);

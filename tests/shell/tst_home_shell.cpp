@@ -492,7 +492,7 @@ private slots:
         QVERIFY(push.command("token tok-demo demo"));
         SocketIOConnect& channel = SocketIOConnect::instance();
         channel.setOrigin(push.origin());
-        channel.setConnectTimeout(2s);
+        channel.setConnectTimeout(std::chrono::milliseconds(test_support::kPatientMs));
         app->site.answer("/Auth/Login", loginOk(QStringLiteral("tok-demo")));
 
         HomePage* first = openHome();

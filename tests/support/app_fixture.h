@@ -10,6 +10,7 @@
 
 #include "doubles/test_doubles.h"
 #include "engine/navigator.h"
+#include "support/patience.h"
 #include "support/scripted_site.h"
 
 #include <QPointer>
@@ -20,11 +21,6 @@
 #include <memory>
 
 namespace test_support {
-
-// How long a helper waits for what the client does (a load, a form's outcome) before it calls it
-// not done. Only a failing test waits it out; a passing one goes on as soon as the state has come,
-// and a machine busy with other work can keep a process from its events for seconds.
-constexpr int kPatientMs = 30000;
 
 // Every process-wide service back to its state at creation, with a fresh set of device doubles.
 // The REST client keeps its address; the push channel is pointed at a closed port and never

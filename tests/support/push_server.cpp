@@ -66,7 +66,8 @@ private:
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         connect(&process_, &QProcess::readyReadStandardOutput, this, &PushSpawner::readLines);
-        process_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-u"), fixturePath(), QStringLiteral("--spawner")});
+        process_.start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-u"), fixturePath(), QStringLiteral("--spawner")});
         process_.waitForStarted(10000);
     }
 
@@ -117,7 +118,8 @@ bool PushServer::start(int port, Timing timing)
     // The first server of a program waits for the spawner's own start too. A server that cannot
     // listen (its port taken) ends instead.
     const auto listening = [this] {
-        return std::any_of(lines_.cbegin(), lines_.cend(), [](const QString& l) { return l.startsWith(QLatin1String("ready ")); });
+        return std::any_of(lines_.cbegin(), lines_.cend(),
+                           [](const QString& l) { return l.startsWith(QLatin1String("ready ")); });
     };
     if (!QTest::qWaitFor([&] { return ended_ || listening(); }, 30000) || !listening())
         return false;

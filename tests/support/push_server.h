@@ -6,6 +6,8 @@
 // machine's processors each time. Each server is still a process of its own, killed or frozen
 // alone.
 
+#include "support/patience.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -24,8 +26,6 @@ public:
     using Timing = PushTiming;
     // A keep-alive that finds a silent server or client in 0.6 s.
     static constexpr Timing Short{.pingInterval = 0.3, .pingTimeout = 0.3};
-    // What the server's answers may take to come on a busy machine; only a fault waits it out.
-    static constexpr int kPatienceMs = 30000;
 
     explicit PushServer(QObject* parent = nullptr);
     ~PushServer() override;
@@ -44,10 +44,10 @@ public:
     QUrl origin() const;
 
     // Sends one command and waits for its "ok". Tokens it accepts are kept across restarts.
-    bool command(const QString& line, int timeoutMs = kPatienceMs);
+    bool command(const QString& line, int timeoutMs = test_support::kPatientMs);
     // Waits for a stdout line equal to `line` (or starting with it when `prefix`) and consumes
     // that one line; false on time-out.
-    bool waitFor(const QString& line, int timeoutMs = kPatienceMs, bool prefix = false);
+    bool waitFor(const QString& line, int timeoutMs = test_support::kPatientMs, bool prefix = false);
     // Lines seen so far and not yet consumed.
     const QStringList& pending() const { return lines_; }
     // Every line since the start, consumed or not.
