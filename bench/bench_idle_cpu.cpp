@@ -43,9 +43,9 @@
 // PELLORIN_IDLE_SETTLE_MS the wait before the window (10000), PELLORIN_IDLE_WINDOW_MS the window
 // (30000). A layout whose client was not built is left out.
 //
-// What each client says (its error output; all of its output outside the game rows) is kept in
-// bench_idle_cpu_logs/<layout>-<in|out>[-after-games].log beside the benchmark, one file per
-// layout and turn, and a turn that fails prints the end of it.
+// What each client says (its error output, with the lines it writes in the game rows; all of its
+// output outside them) is kept in bench_idle_cpu_logs/<layout>-<in|out>[-after-games].log beside
+// the benchmark, one file per layout and turn, and a turn that fails prints the end of it.
 //
 // PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs;
 // PELLORIN_MY_GAME_DRIVER, PELLORIN_ORIGIN_GAME_DRIVER and PELLORIN_T5_GAME_DRIVER the stand-ins.
@@ -254,8 +254,12 @@ QString tail(const QString& path, int lines)
 
 // Reads the lines `process` writes until one starts with "home-again" (true) or "game-failed", it
 // ends, or `waitMs` passes; the games' opening times go to `times`.
-bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, QString* why)
+bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, const QString& log, QString* why)
 {
+    // The lines go to the client's log too, among what it says on its error output, with the
+    // time since the launch: how far the games came.
+    QFile kept(log);
+    const bool keep = kept.open(QIODevice::WriteOnly | QIODevice::Append);
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < waitMs) {
@@ -268,6 +272,10 @@ bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, QString* 
         }
         while (process.canReadLine()) {
             const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (keep) {
+                kept.write(QStringLiteral("[%1 ms] %2\n").arg(waited.elapsed()).arg(line).toUtf8());
+                kept.flush();
+            }
             const QStringList words = line.split(u' ');
             if (words.first() == QLatin1String("game-open") && words.size() == 3)
                 times.openMs.push_back(words.at(2).toDouble());
@@ -307,7 +315,9 @@ double idleShare(const Client& client, const Display& display, const Turn& turn,
         // Chromium refuses its sandbox when run as root (containers), as scripts/run-demo.sh says.
         if (geteuid() == 0)
             env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-        process.setStandardErrorFile(log);
+        // Appended to, as the benchmark adds the lines it reads.
+        QFile::remove(log);
+        process.setStandardErrorFile(log, QIODevice::Append);
     } else {
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardOutputFile(log);
@@ -325,7 +335,7 @@ double idleShare(const Client& client, const Display& display, const Turn& turn,
         *why = QStringLiteral("the client did not start");
         return -1;
     }
-    if (turn.afterGames && !waitForHomeAgain(process, 180000, times, why)) {
+    if (turn.afterGames && !waitForHomeAgain(process, 180000, times, log, why)) {
         stop();
         return -1;
     }
