@@ -147,6 +147,20 @@ void turnWheel(QWidget* target, int units)
     QApplication::sendEvent(target, &turn);
 }
 
+// A phone-sized page that will scroll a column: the caller fills the column's layout, then
+// gives the page its column (layout->parentWidget()).
+QVBoxLayout* phonePageColumn(QScrollArea& page)
+{
+    page.setWidgetResizable(true);
+    page.setFrameShape(QFrame::NoFrame);
+    page.resize(390, 844);
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
 }  // namespace
 
 class TestListView : public QObject {
@@ -207,13 +221,7 @@ private slots:
     void insideAPageOnlyWhatThePageShowsIsPainted()
     {
         QScrollArea page;
-        page.setWidgetResizable(true);
-        page.setFrameShape(QFrame::NoFrame);
-        page.resize(390, 844);
-        auto* column = new QWidget;
-        auto* layout = new QVBoxLayout(column);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
+        QVBoxLayout* layout = phonePageColumn(page);
         auto* header = new QWidget;
         header->setFixedHeight(300);
         layout->addWidget(header);
@@ -227,7 +235,7 @@ private slots:
         view.setItemDelegate(&delegate);
         view.setModel(&model);
         layout->addWidget(&view);
-        page.setWidget(column);
+        page.setWidget(layout->parentWidget());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCOMPARE(view.height(), 5000 * 40);  // as high as its content
@@ -271,13 +279,7 @@ private slots:
         CountModel model(5);
         CountingDelegate delegate;
         QScrollArea page;
-        page.setWidgetResizable(true);
-        page.setFrameShape(QFrame::NoFrame);
-        page.resize(390, 844);
-        auto* column = new QWidget;
-        auto* layout = new QVBoxLayout(column);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
+        QVBoxLayout* layout = phonePageColumn(page);
         auto* view = new ListView;
         GridGeometry geometry;
         geometry.rowHeight = 40;
@@ -289,7 +291,7 @@ private slots:
         auto* footer = new QWidget;
         footer->setFixedHeight(2000);
         layout->addWidget(footer);
-        page.setWidget(column);
+        page.setWidget(layout->parentWidget());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_COMPARE(view->visibleRows(), qMakePair(0, 4));
