@@ -9,6 +9,7 @@
 #include "component/origin_style.h"
 #include "component/provider_menus.h"
 #include "flows/failure_handler.h"
+#include "flows/part_load.h"
 #include "kit/game_search.h"
 #include "kit/guarded.h"
 #include "kit/wrap_row.h"
@@ -26,7 +27,11 @@ QCoro::Task<void> ExpandableGridView::loadPlatforms()
     const auto answer = co_await kit::guarded(this, sources_.platforms(hallId_));
     if (answer.dropped)
         co_return;
-    // A failure leaves the hall empty; nothing is said.
+    // A failure leaves the hall empty under the failed state, which asks again.
+    if (answer.error)
+        platformsLoad_->failed(answer.error);
+    else
+        platformsLoad_->answered();
     platforms_ = answer.value.value_or(QList<GameCatagory>());
     loaded_ = true;
     selected_ = 0;
@@ -65,7 +70,8 @@ QCoro::Task<void> ExpandableGridView::getNewValue()
 
 std::optional<GridHandover> ExpandableGridView::handover() const
 {
-    if (!loaded_)
+    // A grid whose platforms failed hands nothing over: the one made in its place asks for them.
+    if (!loaded_ || platformsLoad_->hasFailed())
         return std::nullopt;
     return GridHandover{
         .platforms = platforms_,

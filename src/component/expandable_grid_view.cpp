@@ -10,8 +10,10 @@
 #include "flows/failure_handler.h"
 #include "flows/game_launcher.h"
 #include "flows/lobby.h"
+#include "flows/part_load.h"
 #include "kit/game_search.h"
 #include "kit/guarded.h"
+#include "kit/page_scaffold.h"
 #include "kit/picture_button.h"
 #include "kit/wrap_row.h"
 #include "services/settings.h"
@@ -91,7 +93,9 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
       sources_(std::move(sources)),
       random_(random_util::systemSource()),
       clock_(&engine::Clock::system()),
-      jackpots_(std::make_unique<kit::Purpose>(this))
+      jackpots_(std::make_unique<kit::Purpose>(this)),
+      platformsLoad_(new kit::PartLoad(this, origin_style::lobbyPartLook(),
+                                       [this] { kit::detach(loadPlatforms(), "loading a hall's platforms"); }))
 {
     const auto& gg = originStyles().gameGrid;
     // The column: as wide as the screen, 700 from a wide screen on, centred (placed by hand, so
@@ -202,6 +206,10 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
         arrangeWide();
         column_->installEventFilter(this);
     }
+    connect(platformsLoad_, &kit::PartLoad::changed, this, [this] {
+        updateGeometry();
+        platformsLoad_->failure()->setGeometry(rect());
+    });
     if (from)
         takeOver(*from);
     rebuildMenu();
@@ -367,7 +375,9 @@ void ExpandableGridView::sizeColumns()
 
 int ExpandableGridView::heightForWidth(int width) const
 {
-    return column_->layout()->totalHeightForWidth(columnWidth(width));
+    const int column = column_->layout()->totalHeightForWidth(columnWidth(width));
+    // The failed state needs room for its words and its retry under the empty menu.
+    return platformsLoad_->hasFailed() ? qMax(column, layout_util::screenHeight(this) / 2) : column;
 }
 
 QSize ExpandableGridView::sizeHint() const
@@ -385,6 +395,7 @@ void ExpandableGridView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     sizeColumns();
+    platformsLoad_->failure()->setGeometry(rect());
 }
 
 void ExpandableGridView::showEvent(QShowEvent* event)

@@ -8,8 +8,10 @@
 // launch policy.
 //
 // The grids are as high as their games and leave scrolling to the page (the category frame);
-// they still paint only the tiles on screen. The hall's platforms are asked for once, when the
-// control is made; a failure leaves it empty (no menu, no search, no games) and says nothing.
+// they still paint only the tiles on screen. The hall's platforms are asked for when the control
+// is made. A failure leaves it empty (no menu, no search, no games) under the lobby's failed state
+// with its retry, and they are asked for again by the retry, when the hall is shown again and
+// when the push channel connects again: a hall opened while the site was away is not left blank.
 //
 // What a selection does, by menu:
 // - the logo row: the platform's games, its jackpot asked for again and new recommendations;
@@ -54,6 +56,7 @@ class NetworkImage;
 }
 namespace kit {
 class GameLauncher;
+class PartLoad;
 class Purpose;
 class WrapRow;
 }
@@ -160,6 +163,8 @@ public:
     kit::GameGrid* mainGrid() const { return main_; }
     QWidget* contentColumn() const { return content_; }
     kit::GameLauncher* launcher() const { return launcher_; }
+    // The platforms' load: its failed state while they could not be had.
+    kit::PartLoad* platformsLoad() const { return platformsLoad_; }
     // The asset of the grid-or-list icon for the flag.
     static QString displayIcon(bool grid);
 
@@ -234,6 +239,7 @@ private:
     // The field takes the keyboard once shown (it had it in the grid this one took over from).
     bool typeOnShow_ = false;
     std::unique_ptr<kit::Purpose> jackpots_;
+    kit::PartLoad* platformsLoad_;
     // What the main grid holds, so that a keystroke does not lay it out again.
     std::optional<std::pair<int, int>> mainKey_;
     QString resultsKey_;

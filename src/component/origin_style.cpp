@@ -9,6 +9,7 @@
 #include "flows/records/record_frame.h"
 #include "kit/asset_picture.h"
 #include "kit/button.h"
+#include "kit/layout_kit.h"
 #include "kit/shapes.h"
 #include "util/record_text.h"
 #include "util/theme/theme_manager.h"
@@ -291,6 +292,12 @@ QLinearGradient goldGradient()
 }
 
 const kit::StyleSet& styleSet() { return originStyles(); }
+
+kit::PageStyle lobbyPartLook()
+{
+    return kit::variant(kit::layoutKit().styles().page,
+                        [](kit::PageStyle& s) { s.stateText.color = originStyles().lobby.failedText; });
+}
 
 }  // namespace origin_style
 

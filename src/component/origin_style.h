@@ -31,6 +31,10 @@ const kit::StyleSet& styleSet();
 // The gold of the pager's buttons and of a chosen chip, top to bottom, spanning what it fills.
 QLinearGradient goldGradient();
 
+// The failed and waiting states of a lobby's part (its halls, a hall's platforms): the layout
+// kit's page states with words readable on the lobby's ground.
+kit::PageStyle lobbyPartLook();
+
 }  // namespace origin_style
 
 // The default layout's style set: the kit's StyleSet (what the layout kit hands the shared

@@ -76,10 +76,7 @@ IndexPage::IndexPage(Look look, int initialTab, QWidget* parent)
       selected_(initialTab),
       strip_(look_.strip ? new TabStrip(this) : new QWidget(this)),
       stage_(new QWidget(this)),
-      hallsLoad_(new kit::PartLoad(this, kit::variant(kit::layoutKit().styles().page,
-                                                       [](kit::PageStyle& s) {
-                                                           s.stateText.color = originStyles().lobby.failedText;
-                                                       }),
+      hallsLoad_(new kit::PartLoad(this, origin_style::lobbyPartLook(),
                                    [this] { kit::detach(start(), "loading the lobby's halls"); }))
 {
     const auto& lb = originStyles().lobby;

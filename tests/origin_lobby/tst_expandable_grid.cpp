@@ -9,7 +9,9 @@
 #include "component/provider_menus.h"
 #include "doubles/manual_clock.h"
 #include "engine/localization.h"
+#include "flows/part_load.h"
 #include "kit/kit_fixture.h"
+#include "kit/page_scaffold.h"
 #include "kit/wrap_row.h"
 #include "banner_figure.h"
 #include "lobby_site.h"
@@ -527,6 +529,60 @@ private slots:
         grid->searchField()->setText(QStringLiteral("a"));
         QVERIFY(grid->recommandGames().isEmpty());
         QVERIFY(grid->searchResults().isEmpty());
+    }
+
+    // Fault: a hall opened while the site was away stayed blank for good, the site back or not:
+    // its platforms were asked for once, when the grid was made, and a failure said nothing. The
+    // failed state stands over the empty hall, and the retry and the hall shown again ask again
+    // (as the push channel's return does); a failed grid hands nothing over to the grid a wider
+    // page makes in its place, which then asks for itself.
+    void aHallWhosePlatformsFailedAsksAgain_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("how");
+        for (const char* layout : {"origin", "t5"})
+            for (const char* how : {"retry", "shown again"})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(layout, how)))
+                    << QString::fromLatin1(layout) << QString::fromLatin1(how);
+    }
+    void aHallWhosePlatformsFailedAsksAgain()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, how);
+        const bool t5 = layout == QLatin1String("t5");
+        if (t5)
+            kit_tests::useLayout(AppVersion::t5);
+        f->site.answer("/Game/platformList", Reply::json("down", 500));
+        ExpandableGridView* grid = t5 ? open<T5ExpandableGridView>() : open();
+        QVERIFY(grid->platformsLoaded());
+        QVERIFY(grid->gameCatagories().isEmpty());
+        kit::PageScaffold* failure = grid->platformsLoad()->failure();
+        QVERIFY(failure->isVisibleTo(grid));
+        QCOMPARE(failure->state(), kit::PageScaffold::State::Failed);
+        QVERIFY(!failure->stateText().isEmpty());
+        QVERIFY(failure->retryButton()->isVisibleTo(grid));
+        // Over the whole hall, with room for its words and its retry.
+        QCOMPARE(failure->geometry(), grid->rect());
+        QVERIFY(failure->retryButton()->geometry().bottom() < failure->height());
+        QVERIFY(!grid->handover());
+
+        usePlatforms(lobby_site::platforms(1, 6));
+        const int asked = f->site.count("/Game/platformList");
+        if (how == QLatin1String("retry")) {
+            QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
+            QTest::mouseClick(failure->retryButton(), Qt::LeftButton);
+            QVERIFY(arrived.wait(int(kAnswerBound.count())));
+        } else {
+            QSignalSpy arrived(grid, &ExpandableGridView::platformsArrived);
+            grid->hide();
+            grid->show();
+            QVERIFY(arrived.wait(int(kAnswerBound.count())));
+        }
+        QCOMPARE(f->site.count("/Game/platformList"), asked + 1);
+        QCOMPARE(grid->gameCatagories().size(), 1);
+        QVERIFY(!grid->mainGrid()->games().isEmpty());
+        QVERIFY(!failure->isVisibleTo(grid));
+        QVERIFY(grid->searchRow()->isVisibleTo(grid));
     }
 };
 
