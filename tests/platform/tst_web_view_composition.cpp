@@ -4,6 +4,9 @@
 // window in software, and the home page cost most of a processor after a game. Once the view
 // has gone the window is flushed plainly again and its repaints reach the screen; a view put in
 // later composes and shows its page as the first did; a view that stays keeps the composition.
+// Regression: after a game, a window put over the client and taken away (another program's, or
+// another layout's client brought to the front) left its picture where the client's was: the
+// window no longer drew what it had to show again unless something in it changed.
 #include "platform/linux/shared_gl_context.h"
 #include "platform/linux/web_view.h"
 #include "platform/linux/window_composition.h"
@@ -26,6 +29,7 @@ constexpr QRgb kHome = 0xff3366cc;
 constexpr QRgb kHomeLater = 0xffcc9933;
 constexpr QRgb kGame = 0xff2a7f3e;
 constexpr QRgb kOtherGame = 0xff7a1f5c;
+constexpr QRgb kCover = 0xffe0e0e0;
 
 QString pageOf(QRgb colour)
 {
@@ -45,6 +49,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(colour)); }
+};
+
+// A window of another program over ours: one colour, and it takes no focus, so that ours is not
+// repainted for having lost or won it back.
+class Cover : public QWidget {
+public:
+    explicit Cover(QRect where)
+    {
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setGeometry(where);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(kCover)); }
 };
 
 // Whether Qt flushes `window` through its OpenGL composition.
@@ -154,6 +173,36 @@ private slots:
         QVERIFY(!composes(window_.get()));
         repaintHome(kHomeLater);
         QTRY_COMPARE(onScreen(home_, underLeftGame()), kHomeLater);
+    }
+
+    // Nothing in the window changes while it is covered and uncovered: what shows again is what
+    // it had drawn.
+    void anUncoveredWindowShowsItsPageAgain_data()
+    {
+        QTest::addColumn<bool>("gameBefore");
+        QTest::newRow("never a game") << false;
+        QTest::newRow("after a game") << true;
+    }
+    void anUncoveredWindowShowsItsPageAgain()
+    {
+        QFETCH(bool, gameBefore);
+        if (gameBefore) {
+            QWidget* game = openGame(kGame, lowerPart());
+            QVERIFY(game);
+            QTRY_COMPARE_WITH_TIMEOUT(onScreen(game), kGame, 30000);
+            QVERIFY(closeGame(game));
+            QTRY_COMPARE(onScreen(home_, underLeftGame()), kHome);
+        }
+
+        auto cover = std::make_unique<Cover>(window_->geometry());
+        cover->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cover.get()));
+        QTRY_COMPARE(onScreen(home_, aboveGames()), kCover);
+        QTRY_COMPARE(onScreen(home_, underLeftGame()), kCover);
+
+        cover->hide();
+        QTRY_COMPARE(onScreen(home_, aboveGames()), kHome);
+        QTRY_COMPARE(onScreen(home_, underLeftGame()), kHome);
     }
 
     void aViewThatStaysKeepsTheComposition()

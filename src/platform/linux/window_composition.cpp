@@ -40,6 +40,23 @@ bool drawsIntoTexture(QWidget* widget)
     return false;
 }
 
+// Takes back the marks on the way down to widgets that drew into a texture, none of which is left.
+// Qt keeps them after such a widget has gone; while the window carries one, a part of it shown
+// again (uncovered by another window) is left for the composition to draw and the plain flushing
+// never draws it. A widget that draws into a texture later marks its way up again from itself.
+void forgetTextureChildren(QWidget* widget)
+{
+    QWidgetPrivate* d = QWidgetPrivate::get(widget);
+    if (!d->textureChildSeen)
+        return;
+    d->textureChildSeen = 0;
+    for (QObject* child : widget->children()) {
+        auto* inside = qobject_cast<QWidget*>(child);
+        if (inside && !inside->isWindow())
+            forgetTextureChildren(inside);
+    }
+}
+
 }  // namespace
 
 void dropUnusedComposition(QWidget* window)
@@ -57,6 +74,7 @@ void dropUnusedComposition(QWidget* window)
     if (drawsIntoTexture(window))
         return;
     d->usesRhiFlush = false;
+    forgetTextureChildren(window);
     // The next flush draws the whole window plainly, over the last composed picture.
     window->update();
 }

@@ -16,10 +16,11 @@ class QWidget;
 namespace platform::desktop {
 
 // Gives `window` (a top-level) its plain flushing back when none of its widgets draws into a
-// texture any more and nothing makes every window compose (QT_WIDGETS_RHI). The native window is
-// kept as it is, an OpenGL one: re-making it would blink, and the next widget that draws into a
-// texture switches the composition on again without re-making it. Nothing happens while the
-// window is being destroyed.
+// texture any more and nothing makes every window compose (QT_WIDGETS_RHI), and takes back Qt's
+// marks of such widgets, so that a part of the window uncovered later is drawn. The native
+// window is kept as it is, an OpenGL one: re-making it would blink, and the next widget that
+// draws into a texture switches the composition on again without re-making it. Nothing happens
+// while the window is being destroyed.
 void dropUnusedComposition(QWidget* window);
 
 // Whether this build gives the plain flushing back at all: false when it was built for a Qt
