@@ -20,6 +20,16 @@
 // time in the whole drag.
 // The aim is no frame over 8 ms.
 //
+// BM_FixedFrames/work_us: the yardstick, as many frames as all the drags together, paced and
+// counted the same way, each doing the same arithmetic (`work_us` of processor time, nothing of
+// Qt's). Its spread at the same load is the machine's, not the grid's: on a virtual machine a
+// thread's processor time also holds time in which the host ran something else on its processor.
+// To see what a slow frame of a drag ran, profile a run with its frames written out:
+//   PELLORIN_BENCH_FRAMES=frames.txt perf record -e cpu-clock -c 100000 -k CLOCK_MONOTONIC build/bench/bench_cold_scroll
+// and read the GUI thread's samples from the frame's start to its end (`perf script --time`):
+// each stands for 0.1 ms that it ran. A frame whose samples add up to much less than its
+// processor time lost the rest to the host.
+//
 // BM_FlingSlowSite/layout/tiles: the same grid, its pictures on a site that answers each a second
 // after it was asked (over connections it keeps open, as a site does), flung past `tiles` tiles
 // in a second (120 frames) from its first screen, before any picture came; then left still, the
@@ -320,11 +330,51 @@ void BM_ColdScroll(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
+constexpr int kDrags = 3 * 2 * 2;
 BENCHMARK(BM_ColdScroll)
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {16, 64}})
     ->ArgNames({"layout", "source", "speed"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The yardstick of the drags (see the top): its frames do the same work each, so what spreads
+// them is the machine.
+void BM_FixedFrames(benchmark::State& state)
+{
+    const auto work = [](long rounds) {
+        volatile unsigned long x = 1;
+        for (long i = 0; i < rounds; ++i)
+            x = x * 6364136223846793005UL + 1442695040888963407UL;
+    };
+    // Rounds for the target, from the quickest of a few tries (the least disturbed).
+    const double targetMs = double(state.range(0)) / 1000;
+    const auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    constexpr long kTry = 1'000'000;
+    double quickest = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        const double before = threadMs();
+        work(kTry);
+        quickest = std::min(quickest, threadMs() - before);
+    }
+    const long rounds = long(double(kTry) * targetMs / quickest);
+    for (auto _ : state) {
+        state.counters["load"] = loadAverage();
+        bench_stats::FrameLog frames;
+        auto tick = std::chrono::steady_clock::now();
+        for (int f = 0; f < kFrames * kDrags; ++f) {
+            frames.start();
+            work(rounds);
+            frames.add(std::string());
+            paceFrame(tick);
+        }
+        frames.report(state, ("BM_FixedFrames " + std::to_string(state.range(0)) + " us a frame").c_str());
+    }
+}
+BENCHMARK(BM_FixedFrames)->Arg(1000)->ArgName("work_us")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A site that answers each picture a second after it was asked, on a thread of its own, over
 // connections kept open; a connection the client closes takes its answer with it.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ inline double median(std::vector<double> values)
 // The frames of a drag, each with what happened in it (pictures taken in, a twinkle's next
 // frame), so that a slow one can be told apart. On a shared machine a frame is also slow when the
 // GUI thread was not on a processor: each frame also says how much of it the thread ran (its
-// processor time) and how often it was put off one (preempted) or waited (blocked).
+// processor time), how often it was put off one (preempted) or waited (blocked) and the pages
+// it touched for the first time (page faults). On a virtual machine the thread's processor time
+// also counts the time the host took its processor away: a profile of the run tells that time
+// apart (PELLORIN_BENCH_FRAMES below).
 class FrameLog {
 public:
     // A 120 Hz frame.
@@ -35,20 +39,20 @@ public:
     {
         clock_ = now(CLOCK_MONOTONIC);
         cpu_ = now(CLOCK_THREAD_CPUTIME_ID);
-        switches(preempted_, blocked_);
+        switches(preempted_, blocked_, faults_);
     }
     // Call at its end, with what the frame did; answers the processor time it ran, in ms.
     double add(std::string what)
     {
         const double ms = (now(CLOCK_MONOTONIC) - clock_) * 1e3;
         const double cpu = (now(CLOCK_THREAD_CPUTIME_ID) - cpu_) * 1e3;
-        long preempted = 0, blocked = 0;
-        switches(preempted, blocked);
-        char ran[128];
-        std::snprintf(ran, sizeof ran, "ran %.2f ms, preempted %ld, blocked %ld", cpu, preempted - preempted_,
-                      blocked - blocked_);
-        what = what.empty() ? ran : std::string(ran) + "; " + what;
-        frames_.push_back({ms, cpu, int(frames_.size()), std::move(what)});
+        long preempted = 0, blocked = 0, faults = 0;
+        switches(preempted, blocked, faults);
+        char told[192];
+        std::snprintf(told, sizeof told, "ran %.2f ms, preempted %ld, blocked %ld, %ld page faults", cpu,
+                      preempted - preempted_, blocked - blocked_, faults - faults_);
+        what = what.empty() ? told : std::string(told) + "; " + what;
+        frames_.push_back({ms, cpu, int(frames_.size()), std::move(what), clock_});
         return cpu;
     }
 
@@ -90,8 +94,12 @@ public:
                      "median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over); slowest:\n",
                      name, frames_.size(), median(ms), p95(ms), ms.back(), long(over(ms)), kBudgetMs, median(cpu),
                      p95(cpu), cpu.back(), long(over(cpu)));
+        writeFrames(name);
+        // Each with when it started on the monotonic clock, to find it in a profile of the run
+        // (perf record -k CLOCK_MONOTONIC).
         for (size_t i = 0; i < std::min(slowest, sorted.size()); ++i)
-            std::fprintf(stderr, "  frame %5d  %7.2f ms  %s\n", sorted[i].index, sorted[i].ms, sorted[i].what.c_str());
+            std::fprintf(stderr, "  frame %5d  %7.2f ms  %s (from %.6f s)\n", sorted[i].index, sorted[i].ms,
+                         sorted[i].what.c_str(), sorted[i].started);
     }
 
 private:
@@ -101,23 +109,42 @@ private:
         clock_gettime(clock, &t);
         return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
     }
-    static void switches(long& preempted, long& blocked)
+    static void switches(long& preempted, long& blocked, long& faults)
     {
         rusage usage{};
         getrusage(RUSAGE_THREAD, &usage);
         preempted = usage.ru_nivcsw;
         blocked = usage.ru_nvcsw;
+        faults = usage.ru_minflt + usage.ru_majflt;
+    }
+    // With PELLORIN_BENCH_FRAMES set to a file, every frame goes to its end: the drag's name,
+    // then per line the frame's number, its start on the monotonic clock (s), its time and its
+    // processor time (ms). Profiled with `perf record -k CLOCK_MONOTONIC`, the samples of the GUI
+    // thread in a frame tell what it ran, and for how long the processor was its own.
+    void writeFrames(const char* name) const
+    {
+        const char* path = std::getenv("PELLORIN_BENCH_FRAMES");
+        if (!path || !*path)
+            return;
+        if (FILE* out = std::fopen(path, "a")) {
+            std::fprintf(out, "# %s\n", name);
+            for (const Frame& f : frames_)
+                std::fprintf(out, "%d %.6f %.3f %.3f\n", f.index, f.started, f.ms, f.cpu);
+            std::fclose(out);
+        }
     }
 
     double clock_ = 0;
     double cpu_ = 0;
     long preempted_ = 0;
     long blocked_ = 0;
+    long faults_ = 0;
     struct Frame {
         double ms;
         double cpu;
         int index;
         std::string what;
+        double started;  // s, monotonic
     };
     std::vector<Frame> frames_;
 };
