@@ -45,7 +45,9 @@
 //
 // What each client says (its error output, with the lines it writes in the game rows; all of its
 // output outside them) is kept in bench_idle_cpu_logs/<layout>-<in|out>[-after-games].log beside
-// the benchmark, one file per layout and turn, and a turn that fails prints the end of it.
+// the benchmark, one file per layout and turn, and a turn that fails prints the end of it. A client
+// still running when its games failed has the stacks of its threads added to it first (through
+// gdb, when the machine has it).
 //
 // PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs;
 // PELLORIN_MY_GAME_DRIVER, PELLORIN_ORIGIN_GAME_DRIVER and PELLORIN_T5_GAME_DRIVER the stand-ins.
@@ -68,6 +70,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <map>
@@ -252,6 +255,22 @@ QString tail(const QString& path, int lines)
     return all.mid(qMax(0, all.size() - lines)).join(u'\n');
 }
 
+// Appends the stacks of every thread of the running process `pid` to the log at `path`, through
+// gdb when the machine has it: what a client that went quiet was doing when it was given up on.
+void keepStacks(qint64 pid, const QString& path)
+{
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty())
+        return;
+    QProcess stacks;
+    stacks.setProcessChannelMode(QProcess::MergedChannels);
+    stacks.setStandardOutputFile(path, QIODevice::Append);
+    stacks.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
+                       QStringLiteral("thread apply all bt")});
+    if (!stacks.waitForFinished(120000))
+        stacks.kill();
+}
+
 // Reads the lines `process` writes until one starts with "home-again" (true) or "game-failed", it
 // ends, or `waitMs` passes; the games' opening times go to `times`.
 bool waitForHomeAgain(QProcess& process, int waitMs, GameTimes& times, const QString& log, QString* why)
@@ -336,6 +355,8 @@ double idleShare(const Client& client, const Display& display, const Turn& turn,
         return -1;
     }
     if (turn.afterGames && !waitForHomeAgain(process, 180000, times, log, why)) {
+        if (process.state() == QProcess::Running)
+            keepStacks(process.processId(), log);
         stop();
         return -1;
     }
