@@ -193,9 +193,10 @@ bool ImageCache::Fetcher::clearKept(const QString& directory, quint64 clears)
 
 void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
 {
-    // Woken by the GUI thread, this thread often ran on its processor and held it off there. On
-    // a phone's two processors as well: left to the kernel there, it doubled the GUI thread's time
-    // for each picture taken in.
+    // Woken by the GUI thread, this thread often ran on its processor and held it off there. Left
+    // to the kernel, the GUI thread took about 1.4 times as long for each picture taken in, on two
+    // processors (a phone's few) as on eight; on eight it also had more frames over 8 ms, on two
+    // somewhat fewer than kept off (docs/startup.md).
     platform::processors::keepSelfOff(fetch->asker);
     auto* t = new Transfer(this);
     t->id = fetch->id;
