@@ -46,8 +46,9 @@
 // What each client says (its error output, with the lines it writes in the game rows; all of its
 // output outside them) is kept in bench_idle_cpu_logs/<layout>-<in|out>[-after-games].log beside
 // the benchmark, one file per layout and turn, and a turn that fails prints the end of it. A client
-// still running when its games failed has the stacks of its threads added to it first (through
-// gdb, when the machine has it).
+// still running when its games failed has the stacks of its threads added to it first, those of
+// the benchmark's X server (through gdb) and the local sockets' holders (ss), when the machine has
+// those tools.
 //
 // PELLORIN_MY_EXE, PELLORIN_ORIGIN_EXE and PELLORIN_T5_EXE override the programs;
 // PELLORIN_MY_GAME_DRIVER, PELLORIN_ORIGIN_GAME_DRIVER and PELLORIN_T5_GAME_DRIVER the stand-ins.
@@ -255,20 +256,29 @@ QString tail(const QString& path, int lines)
     return all.mid(qMax(0, all.size() - lines)).join(u'\n');
 }
 
+// Appends what the tool `program` says with `arguments` to the log at `path`, when the machine has
+// the tool.
+void keepToolOutput(const QString& program, const QStringList& arguments, const QString& path)
+{
+    const QString found = QStandardPaths::findExecutable(program);
+    if (found.isEmpty())
+        return;
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.setStandardOutputFile(path, QIODevice::Append);
+    tool.start(found, arguments);
+    if (!tool.waitForFinished(120000))
+        tool.kill();
+}
+
 // Appends the stacks of every thread of the running process `pid` to the log at `path`, through
-// gdb when the machine has it: what a client that went quiet was doing when it was given up on.
+// gdb: what a client that went quiet was doing when it was given up on.
 void keepStacks(qint64 pid, const QString& path)
 {
-    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
-    if (gdb.isEmpty())
-        return;
-    QProcess stacks;
-    stacks.setProcessChannelMode(QProcess::MergedChannels);
-    stacks.setStandardOutputFile(path, QIODevice::Append);
-    stacks.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
-                       QStringLiteral("thread apply all bt")});
-    if (!stacks.waitForFinished(120000))
-        stacks.kill();
+    keepToolOutput(QStringLiteral("gdb"),
+                   {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
+                    QStringLiteral("thread apply all bt")},
+                   path);
 }
 
 // Reads the lines `process` writes until one starts with "home-again" (true) or "game-failed", it
@@ -355,8 +365,15 @@ double idleShare(const Client& client, const Display& display, const Turn& turn,
         return -1;
     }
     if (turn.afterGames && !waitForHomeAgain(process, 180000, times, log, why)) {
-        if (process.state() == QProcess::Running)
+        if (process.state() == QProcess::Running) {
             keepStacks(process.processId(), log);
+            // A client can wait on its display: the X server's own stacks, when the benchmark
+            // started it.
+            if (bench_launch::xServer && bench_launch::xServer->state() == QProcess::Running)
+                keepStacks(bench_launch::xServer->processId(), log);
+            // Which processes hold the local sockets (the display's among them), and their peers.
+            keepToolOutput(QStringLiteral("ss"), {QStringLiteral("-xpa")}, log);
+        }
         stop();
         return -1;
     }
