@@ -208,7 +208,7 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     }
     connect(platformsLoad_, &kit::PartLoad::changed, this, [this] {
         updateGeometry();
-        platformsLoad_->failure()->setGeometry(rect());
+        placeFailure();
     });
     if (from)
         takeOver(*from);
@@ -373,6 +373,17 @@ void ExpandableGridView::sizeColumns()
     column_->setGeometry((width() - w) / 2, 0, w, height());
 }
 
+void ExpandableGridView::placeFailure()
+{
+    // Over the hall's empty game area only: the wide grid's slider above it and its footer's
+    // links below stay where the player can tap them.
+    column_->layout()->activate();
+    const QRect content(content_->mapTo(this, QPoint(0, 0)), content_->size());
+    const int bottom = footer_ ? footer_->mapTo(this, QPoint(0, 0)).y() : height();
+    platformsLoad_->failure()->setGeometry(content.left(), content.top(), content.width(),
+                                           qMax(0, bottom - content.top()));
+}
+
 int ExpandableGridView::heightForWidth(int width) const
 {
     const int column = column_->layout()->totalHeightForWidth(columnWidth(width));
@@ -395,7 +406,7 @@ void ExpandableGridView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     sizeColumns();
-    platformsLoad_->failure()->setGeometry(rect());
+    placeFailure();
 }
 
 void ExpandableGridView::showEvent(QShowEvent* event)

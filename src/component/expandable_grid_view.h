@@ -212,6 +212,8 @@ private:
     void rebuildChips();
     void placeBanner();
     void sizeColumns();
+    // The platforms' failed state over the game area.
+    void placeFailure();
     int columnWidth(int width) const;
     kit::GameGrid* makeGrid();
     void arrangeWide();

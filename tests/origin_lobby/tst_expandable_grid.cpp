@@ -540,7 +540,7 @@ private slots:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("how");
-        for (const char* layout : {"origin", "t5"})
+        for (const char* layout : {"origin", "t5", "origin wide"})
             for (const char* how : {"retry", "shown again"})
                 QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(layout, how)))
                     << QString::fromLatin1(layout) << QString::fromLatin1(how);
@@ -553,7 +553,10 @@ private slots:
         if (t5)
             kit_tests::useLayout(AppVersion::t5);
         f->site.answer("/Game/platformList", Reply::json("down", 500));
-        ExpandableGridView* grid = t5 ? open<T5ExpandableGridView>() : open();
+        const bool wide = layout == QLatin1String("origin wide");
+        ExpandableGridView* grid = t5     ? open<T5ExpandableGridView>()
+                                   : wide ? open<BigExpandableGridView>(1024, {}, 768)
+                                          : open();
         QVERIFY(grid->platformsLoaded());
         QVERIFY(grid->gameCatagories().isEmpty());
         kit::PageScaffold* failure = grid->platformsLoad()->failure();
@@ -561,9 +564,14 @@ private slots:
         QCOMPARE(failure->state(), kit::PageScaffold::State::Failed);
         QVERIFY(!failure->stateText().isEmpty());
         QVERIFY(failure->retryButton()->isVisibleTo(grid));
-        // Over the whole hall, with room for its words and its retry.
-        QCOMPARE(failure->geometry(), grid->rect());
+        // Over the hall's game area, with room for its words and its retry.
+        QVERIFY(grid->rect().contains(failure->geometry()));
         QVERIFY(failure->retryButton()->geometry().bottom() < failure->height());
+        // The wide grid's slider and footer links stay free to tap.
+        for (QWidget* free : {grid->topBlock(), grid->footer()})
+            if (free)
+                QVERIFY(!failure->geometry().intersects(QRect(free->mapTo(grid, QPoint(0, 0)), free->size())));
+        QVERIFY(!wide || grid->footer());
         QVERIFY(!grid->handover());
 
         usePlatforms(lobby_site::platforms(1, 6));
