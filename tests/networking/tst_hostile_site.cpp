@@ -170,6 +170,10 @@ struct Hostile {
     QMap<QByteArray, int> asked = {};
     // A path the site drips its reply on for ever: the drip, not the wall clock, times the case.
     QByteArray drip;
+    // The site answers a request before the client's time for it is up (a reply held back for a
+    // part of a deadline): a stall of the process can make the client give up first, and send
+    // fewer requests after it than `seen` says. Never more.
+    bool answersInTime = false;
 };
 
 // A reply the site keeps back until `after` has passed.
@@ -290,7 +294,7 @@ QMap<QString, Hostile> hostileTable()
     // could keep the player a minute. A flow has one deadline, a read before a money move a third.
     cases.insert("enter: transfer in answered late, launch never",
                  {both(late(in, 0.7), never({launch})), enter, "credit left", 1.0,
-                  {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
+                  {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}, {}, {}, true});
     cases.insert("enter: transfer in never answered",
                  {never({in}), enter, "credit left", 1.0, {{wallet, 1}, {in, 1}, {launch, 0}, {out, 0}}});
     cases.insert("enter: main wallet slower than its share",
@@ -299,7 +303,7 @@ QMap<QString, Hostile> hostileTable()
                  {never({logout, balance}), leave, "credit left", 1.0, {{logout, 1}, {balance, 1}, {out, 0}}});
     cases.insert("leave: balance answered late, transfer out never",
                  {both(late(balance, 0.25), never({out})), leave, "credit left", 1.0,
-                  {{logout, 1}, {balance, 1}, {out, 1}}});
+                  {{logout, 1}, {balance, 1}, {out, 1}}, {}, {}, true});
     cases.insert("reload: main wallet slower than its share",
                  {both(late(wallet, 0.6), never({in})), reload, "unknown", 0.5, {{wallet, 1}, {in, 0}}});
     // Fault: a transfer of a leave or a reload answered by a broken-down site or a gateway (500,
@@ -538,7 +542,11 @@ private slots:
             }
             const qint64 elapsed = clock.elapsed();
 
+            // What may come of a stall of the process (see below): a time past the bound, and in a
+            // case whose site answers within the client's time, fewer requests after a step the
+            // client gave up on. Anything else is a fault of the client's on any machine.
             QStringList faults;
+            QStringList timing;
             if (outcome != hostile.outcome)
                 faults << QStringLiteral("the outcome was \"%1\", not \"%2\"").arg(outcome, hostile.outcome);
             if (!hostile.drip.isEmpty()) {
@@ -551,24 +559,28 @@ private slots:
                 const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count()) / double(kDrip.count())) + 2;
                 const qint64 dripped = app->site.dripped(hostile.drip);
                 if (dripped > bound)
-                    faults << QStringLiteral("%1 bytes dripped (%2 ms), more than %3").arg(dripped).arg(elapsed).arg(bound);
+                    timing << QStringLiteral("%1 bytes dripped (%2 ms), more than %3").arg(dripped).arg(elapsed).arg(bound);
             } else {
                 // Told by the time the event loop ran, for the same reason: a stall of the process
                 // is not the client's, while a deadline that fires late, or a request given one of
                 // its own, passes with the loop idle and counts whole.
                 const qint64 bound = qint64(hostile.deadlines * double(kDeadline.count())) + kLatency.count();
                 if (ran.elapsed() > bound)
-                    faults << QStringLiteral("%1 ms of the event loop (%2 ms), more than %3 ms")
+                    timing << QStringLiteral("%1 ms of the event loop (%2 ms), more than %3 ms")
                                   .arg(ran.elapsed())
                                   .arg(elapsed)
                                   .arg(bound);
             }
-            for (auto it = hostile.seen.cbegin(); it != hostile.seen.cend(); ++it)
-                if (app->site.count(it.key()) != it.value())
-                    faults << QStringLiteral("%1 seen %2 times, not %3")
-                                  .arg(QString::fromLatin1(it.key()))
-                                  .arg(app->site.count(it.key()))
-                                  .arg(it.value());
+            for (auto it = hostile.seen.cbegin(); it != hostile.seen.cend(); ++it) {
+                const int seen = app->site.count(it.key());
+                if (seen == it.value())
+                    continue;
+                const QString fault = QStringLiteral("%1 seen %2 times, not %3")
+                                          .arg(QString::fromLatin1(it.key()))
+                                          .arg(seen)
+                                          .arg(it.value());
+                (hostile.answersInTime && seen < it.value() ? timing : faults) << fault;
+            }
             for (auto it = hostile.asked.cbegin(); it != hostile.asked.cend(); ++it) {
                 if (asked[it.key()]->count != it.value())
                     faults << QStringLiteral("%1 asked %2 times by the client, not %3")
@@ -584,21 +596,24 @@ private slots:
 
             // The cases time the client against replies held back for a part of a deadline, so a
             // stall of the process longer than the narrowest of those margins may run another case
-            // (a reply due before the client's deadline falls due with it, and either goes first).
-            // A run that failed while the machine stalled the process that long is run again, from
-            // a fresh start; a fault fails every run, a quiet machine's first.
+            // (a reply due before the client's deadline falls due with it, and the deadline goes
+            // first). A run whose only faults are those a stall that long can cause is run again,
+            // from a fresh start. A wrong outcome, or a request sent more often than the case says
+            // (a money order sent twice), fails at once, stalled or not: a second run could only
+            // hide it.
             const qint64 stalled = elapsed - ran.elapsed();
-            if (!faults.isEmpty() && stalled > kStallOvertaking.count() && run < kRuns) {
+            if (faults.isEmpty() && !timing.isEmpty() && stalled > kStallOvertaking.count() && run < kRuns) {
                 qInfo().noquote() << QStringLiteral("run %1 failed with the process stalled %2 ms: %3")
                                          .arg(run)
                                          .arg(stalled)
-                                         .arg(faults.join(QLatin1String("; ")));
+                                         .arg(timing.join(QLatin1String("; ")));
                 asked.clear();
                 pictures.reset();
                 cleanup();
                 init();
                 continue;
             }
+            faults << timing;
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
             return;
         }
