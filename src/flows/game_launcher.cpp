@@ -66,7 +66,10 @@ QCoro::Task<void> GameLauncher::run(QPointer<GameLauncher> self, QPointer<QWidge
     if (self)
         self->end();
     // The control has gone: the entry sent nothing more after that, and there is no one to tell.
-    if (!control || failedWith<GameEntryAbandoned>(entry.error))
+    // Nor when the session it began in was ended meanwhile by something else, which told the
+    // player: a second notice would only repeat it, and the session in force now (the player may
+    // have logged in again) is not the entry's to end.
+    if (!control || failedWith<GameEntryAbandoned>(entry.error) || failedWith<GameEntryEndedWithSession>(entry.error))
         co_return;
     if (entry.error) {
         handleFailure(control, entry.error);

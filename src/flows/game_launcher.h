@@ -10,9 +10,11 @@
 //      has a game address, else the game page). A transfer that failed before the launch
 //      (ApiResult::message) is told in the message box over the hint or the opener's dialog;
 //      the game page tells it itself;
-//   5. a failure: kit::handleFailure (401, or the session ended while the launch ran: logged out,
-//      then the session-expired box whose OK leaves "/" alone, naming credit the site moved into
-//      the game; otherwise the failure's text). No game opens after the session has ended.
+//   5. a failure: kit::handleFailure (401: logged out, then the session-expired box whose OK
+//      leaves "/" alone, naming credit the site moved into the game or may have; otherwise the
+//      failure's text). No game opens after the session has ended. When something else ended the
+//      session while the launch ran (a forced log-out), that told the player: the launch ends
+//      quietly, and a session the player began since is left alone.
 // A tap while a launch of the same launcher runs does nothing, so no second transfer is sent.
 // When the control goes away during the launch, the entry is abandoned: nothing more is sent for
 // the game, credit already moved into the provider wallet goes back, and nothing is shown. A

@@ -134,6 +134,7 @@ void AuthManager::setToken(std::optional<QString> token)
     if (!token || token == token_)
         return;
     token_ = std::move(token);
+    ++session_;
     setBalance(std::nullopt);
     emit tokenChanged();
 }
@@ -143,6 +144,7 @@ void AuthManager::dropToken()
     if (!token_)
         return;
     token_.reset();
+    ++session_;
     setBalance(std::nullopt);
     emit tokenChanged();
 }
@@ -159,6 +161,8 @@ void AuthManager::logout()
 {
     // Taken before it is cleared: the server must learn which session ends.
     const QString closingToken = token_.value_or(QString());
+    if (token_)
+        ++session_;
     token_.reset();
     setUser(std::nullopt);
     setBalance(std::nullopt);
@@ -187,4 +191,5 @@ void AuthManager::resetForTesting()
     marqueeText_.clear();
     firstLoadFlag_ = true;
     token_.reset();
+    ++session_;
 }

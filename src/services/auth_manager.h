@@ -66,6 +66,10 @@ public:
     bool appFirstLoad();
 
     std::optional<QString> token() const { return token_; }
+    // Which session is in force: a number that changes whenever the token does (a log-in, a
+    // log-out, a dropped token), also when a later log-in brings the same token again. Work that
+    // began in one session (a game's entry) tells by it whether that session has ended since.
+    quint64 sessionNumber() const { return session_; }
     // Keeps a given value; an absent one leaves the token unchanged. Another token than the one
     // held is another session, perhaps another account: the balance on show becomes unknown
     // and tokenChanged() tells the push channel to open again with the new one.
@@ -118,4 +122,5 @@ private:
     QString marqueeText_;
     bool firstLoadFlag_ = true;
     std::optional<QString> token_;
+    quint64 session_ = 0;
 };

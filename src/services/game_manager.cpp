@@ -71,6 +71,11 @@ GameManager::GameManager()
     connect(&AuthManager::instance(), &AuthManager::loggedOut, this, [this] { creditIn_.clear(); });
 }
 
+bool GameManager::creditInGames() const
+{
+    return !creditIn_.isEmpty() || transfersOnTheirWay_.contains(AuthManager::instance().sessionNumber());
+}
+
 QCoro::Task<QList<PluginWallet>> GameManager::collectAll()
 {
     QList<PluginWallet> wallets = co_await HttpConnect::instance().walletCollect();
@@ -140,14 +145,21 @@ std::optional<double> GameManager::amountToMove(std::optional<double> held)
 
 QCoro::Task<void> GameManager::sendTransferIn(qint64 platformId, double amount, Flow flow, TransferIn& transfer)
 {
-    transfer.sent = true;
-    const Settled<bool> moved = co_await settled(HttpConnect::instance().transferIn(platformId, amount, flow.end));
+    // Until it is answered the credit may be on its way: a session that ends meanwhile (a forced
+    // log-out) names it in its notice, which no later answer can amend.
+    const quint64 session = AuthManager::instance().sessionNumber();
+    transfersOnTheirWay_.append(session);
+    QCoro::Task<void> sending = HttpConnect::instance().transferIn(platformId, amount, flow.end);
+    const Settled<bool> moved = co_await settled(std::move(sending));
+    transfersOnTheirWay_.removeOne(session);
     if (moved.error) {
-        // Refused before it reached the site (the site away, its host not found): nothing moved.
-        transfer.sent = !isNotSent(moved.error);
+        // Refused by the site (an envelope's refusal, a 503), or it never reached the site (the
+        // site away, its host not found): nothing moved. An outcome left open may have moved it.
+        transfer.mayHaveMoved = leftOpen(moved.error);
         std::rethrow_exception(moved.error);
     }
     transfer.done = true;
+    transfer.mayHaveMoved = true;
 }
 
 QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
@@ -164,7 +176,8 @@ QCoro::Task<GameResponse> GameManager::transferAndLaunch(Game game, qint64 platf
     }
     // A negative amount moves nothing.
     if (amount && *amount > 0) {
-        co_await sendTransferIn(platformId, *amount, flow, transfer);
+        QCoro::Task<void> sending = sendTransferIn(platformId, *amount, flow, transfer);
+        co_await std::move(sending);
         // In the provider wallet from now on, as the site says: should the session end before the
         // game's leave (a forced log-out while the launch is on its way, too), its notice names it.
         if (!watch.sessionEnded())
@@ -191,7 +204,7 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
 {
     AuthManager::instance().setAmtNeedReload();
     inGame = true;
-    const EntryWatch watch{std::move(question), ++entriesStarted_, AuthManager::instance().token()};
+    const EntryWatch watch{std::move(question), ++entriesStarted_, AuthManager::instance().sessionNumber()};
 
     // The steps run in their own coroutines and their failure is caught in a small one (see
     // settled_task.h: no try block around co_await in a coroutine that holds the game).
@@ -215,16 +228,19 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
         first.error = amount.error;
     else
         first = co_await settled(transferAndLaunch(game, platformId, *amount.value, watch, bigScreen, flow, transfer));
-    const bool transferSent = transfer.sent;
+    // A transfer left without a clear answer may have moved the credit: counted as the site's
+    // answer done is, until the leave or the return says where it is.
+    if (transfer.mayHaveMoved && !watch.sessionEnded())
+        creditIn_.insert(platformId);
+    const std::optional<qint64> moveBackFrom = transfer.mayHaveMoved ? std::optional(platformId) : std::nullopt;
 
     // The session is gone (the site answered 401, or it ended meanwhile): launching anyway would
     // only fail again at the provider, and so would a return; a game that opened now would open
-    // over a logged-out player. The caller logs out and shows the session-expired message.
-    if (isSessionExpiry(first.error) || watch.sessionEnded())
-        endInExpiredSession(watch, transfer, first.error);
+    // over a logged-out player, or over the next session.
+    endIfSessionOver(watch, transfer, first.error);
     // Nobody waits for this game any more; a launch that went through is not opened either.
     if (watch.abandoned())
-        co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
+        co_await abandon(watch, moveBackFrom);
     // The game opens: what was moved into it stays there until its leave.
     if (first.value)
         co_return ApiResult{std::nullopt, std::move(*first.value)};
@@ -233,16 +249,16 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
     // One more launch with the first failure's text; if this one fails too, that failure is
     // the caller's.
     Settled<GameResponse> second = co_await settled(HttpConnect::instance().launchGame(game, bigScreen, flow.end));
-    if (isSessionExpiry(second.error) || watch.sessionEnded())
-        endInExpiredSession(watch, transfer, second.error);
+    endIfSessionOver(watch, transfer, second.error);
     if (watch.abandoned())
-        co_await abandon(watch, transferSent ? std::optional(platformId) : std::nullopt);
+        co_await abandon(watch, moveBackFrom);
     if (second.error) {
         // No game opens: the credit moved in for it goes back before the player, back in the
         // lobby, is told, still inside this entry's turn; and the jackpot figures move again.
-        // A transfer that never reached the site moved nothing: the failure alone is told.
+        // A transfer that never reached the site, or that the site refused, moved nothing: the
+        // failure alone is told, and nothing is asked of the provider wallet.
         endEntry(watch);
-        if (transferSent) {
+        if (moveBackFrom) {
             const bool back = co_await returnQuietly(platformId, ReturnReason::launchFailed, flow, watch);
             // The player, told only that the game did not open, would see the main wallet short.
             if (!back)
@@ -253,17 +269,30 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
     co_return ApiResult{failure, std::move(*second.value)};
 }
 
+void GameManager::endIfSessionOver(const EntryWatch& watch, const TransferIn& transfer, const std::exception_ptr& error)
+{
+    // Checked first: an expiry answered to a session that has already ended is that session's,
+    // and the one in force now is not the entry's to end.
+    if (watch.sessionEnded())
+        endWithEndedSession(watch);
+    if (isSessionExpiry(error))
+        endInExpiredSession(watch, transfer, error);
+}
+
 void GameManager::endInExpiredSession(const EntryWatch& watch, const TransferIn& transfer, std::exception_ptr error)
 {
     endEntry(watch);
-    // The credit the site moved in stays in the provider wallet, where only the next session can
-    // collect it: the session-expired notice names it, also when the session ended before this
-    // entry heard of it (and forgot the credit it counted then).
-    if (transfer.done)
+    // The credit the site moved in, or may have, stays in the provider wallet, where only the
+    // next session can collect it: the session-expired notice names it.
+    if (transfer.mayHaveMoved)
         throw SessionEndedInGameException();
-    if (isSessionExpiry(error))
-        std::rethrow_exception(error);
-    throw AuthFailedException();
+    std::rethrow_exception(error);
+}
+
+void GameManager::endWithEndedSession(const EntryWatch& watch)
+{
+    endEntry(watch);
+    throw GameEntryEndedWithSession();
 }
 
 QCoro::Task<void> GameManager::abandon(EntryWatch watch, std::optional<qint64> moveBackFrom)
@@ -285,14 +314,14 @@ void GameManager::endEntry(const EntryWatch& watch)
         inGame = false;
 }
 
-bool GameManager::EntryWatch::sessionEnded() const { return AuthManager::instance().token() != session; }
+bool GameManager::EntryWatch::sessionEnded() const { return AuthManager::instance().sessionNumber() != session; }
 
 void GameManager::EntryWatch::check() const
 {
     if (abandoned())
         throw GameEntryAbandoned();
     if (sessionEnded())
-        throw AuthFailedException();
+        throw GameEntryEndedWithSession();
 }
 
 QCoro::Task<void> GameManager::moveBalanceBack(qint64 platformId, Flow flow, std::optional<double>& balance)
@@ -316,11 +345,11 @@ QCoro::Task<bool> GameManager::returnQuietly(qint64 platformId, ReturnReason rea
     } else if (reason == ReturnReason::launchFailed) {
         // The player is told where the credit is at once (CreditLeftException).
         creditIn_.remove(platformId);
-    } else if (balance && *balance > 0 && !leftOpen(back.error) && !watch.sessionEnded()) {
-        // Nobody is told now: the credit is counted where it stays, so that the session's end
-        // names it until a leave of that provider or a collect brings it back. It is there as the
-        // site said: the entry's transfer was answered done (counted then), or this return read a
-        // balance and its transfer back surely did not move it.
+    } else if (!watch.sessionEnded()) {
+        // Nobody is told now: the credit is counted where it is, or may be, so that the session's
+        // end names it until a leave of that provider or a collect brings it back. The entry's
+        // transfer moved it in or may have, and this return could not say it came back: no
+        // balance read, a transfer back refused, or one whose outcome was left open.
         creditIn_.insert(platformId);
     }
     if (back.error) {
@@ -374,12 +403,12 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
     co_await waitForTurn(platformId, turn.ticket());
     TransferIn transfer;
     const Settled<bool> moved = co_await settled(transferInAgain(platformId, amount, Flow::fromNow(), transfer));
-    if (transfer.done)
+    if (transfer.mayHaveMoved)
         creditIn_.insert(platformId);
     // A transfer cut off by the flow's time, or answered neither done nor refused, may have moved
     // the credit: the player is told where. One refused, or that never reached the site, left it
     // in the main wallet.
-    if (transfer.sent && leftOpen(moved.error))
+    if (moved.error && transfer.mayHaveMoved)
         throw CreditLeftException(failure_text::of(moved.error), i18n("creditLeftInGameWalletHint"));
     if (moved.error)
         std::rethrow_exception(moved.error);
@@ -394,6 +423,8 @@ QCoro::Task<void> GameManager::transferInAgain(qint64 platformId, std::optional<
         if (balance > 0)
             amount = balance;
     }
-    if (amount && *amount > 0)
-        co_await sendTransferIn(platformId, *amount, flow, transfer);
+    if (amount && *amount > 0) {
+        QCoro::Task<void> sending = sendTransferIn(platformId, *amount, flow, transfer);
+        co_await std::move(sending);
+    }
 }

@@ -20,10 +20,11 @@
 // nor refused and a leave that could not read the provider balance; the return of an entry whose
 // screen went away is a flow of its own, with time of its own.
 //
-// It keeps which provider wallets hold credit moved in for a game still open or opening, or left
-// there by an entry nobody waited for (creditInGames): should the session end before that credit
-// came back (a forced log-out, a 401), the player is told it stays there, since only the next
-// session can collect it.
+// It keeps which provider wallets hold credit moved in for a game still open or opening, or may
+// hold it (a transfer on its way, or one whose outcome was left open), or had it left there by an
+// entry nobody waited for (creditInGames): should the session end before that credit came back
+// (a forced log-out, a 401), the player is told it stays there, since only the next session can
+// collect it.
 //
 // Partners: HttpConnect (the wallet, transfer and launch requests), Settings (the automatic
 // transfer amount per provider), AuthManager (the build configuration and the amount-reload
@@ -55,6 +56,16 @@ public:
     const char* what() const noexcept override { return "the game entry was abandoned"; }
 };
 
+// The session a game entry began in was ended by something else while the entry ran (a forced
+// log-out, another request's 401, a log-out), perhaps with another session in force by now: the
+// entry sent nothing more and opened no game. Whoever ended the session told the player, naming
+// credit moved in for the game (GameManager::creditInGames counts a transfer still on its way),
+// and the session in force now is not this entry's to end: screens show nothing for it.
+class GameEntryEndedWithSession : public std::exception {
+public:
+    const char* what() const noexcept override { return "the game entry's session ended while it ran"; }
+};
+
 // What a game entry asks of the screen that launched it: how much to move into the provider
 // wallet, and whether the screen is still there (once it has gone the entry is abandoned). A
 // screen alone asks in its layout's question over it (LayoutSeam::askTransferAmount). An entry
@@ -82,12 +93,14 @@ public:
     // Transfers credit in and launches. A failure before the launch does not stop it: the launch
     // is still asked for and the failure's text travels in ApiResult::message. A failed launch
     // is asked for once more; when that fails too, the provider balance is moved back (when a
-    // transfer in had reached the site, or may have) as for an abandoned entry below, inGame is
-    // cleared, and the failure reaches the caller: with where the credit is when the return
-    // failed, alone when the transfer never reached the site (nothing moved). An expired session
-    // (AuthFailedException) is never launched past, nor is one that ended while the entry ran (a
-    // forced log-out): no game opens, inGame is cleared and the expiry reaches the caller, which
-    // ends the session; as SessionEndedInGameException when the site had moved credit in.
+    // transfer in was answered done, or its outcome was left open) as for an abandoned entry
+    // below, inGame is cleared, and the failure reaches the caller: with where the credit is when
+    // the return failed, alone when the transfer moved nothing (it never reached the site, or the
+    // site refused it). An expired session (AuthFailedException) is never launched past: no game
+    // opens, inGame is cleared and the expiry reaches the caller, which ends the session; as
+    // SessionEndedInGameException when the site moved credit in, or may have. A session that
+    // something else ended while the entry ran ends the entry with GameEntryEndedWithSession:
+    // no game opens, and the session in force by then (perhaps the player's next) is left alone.
     // `question` asks for the transfer amount (before the entry takes its place in the wallet's
     // line) and names the launching screen: once it has gone nothing more is sent for the game
     // (a request under way is let finish) and the entry fails with GameEntryAbandoned. When a
@@ -118,17 +131,21 @@ public:
     // in a provider wallet.
     QCoro::Task<QList<PluginWallet>> collectAll();
 
-    // Whether credit moved in for a game is still in its provider wallet, as far as the site
-    // answered: an entry's transfer in (from its answer on, while the launch is still on its way)
-    // or a reload moved credit in, or a leave read a balance and could not move it back, or the
-    // return of an abandoned entry left it there, and since then no leave of that game has ended
-    // otherwise than by an expired session, no entry that opened no game brought it back or told
-    // where it is, and no collect was done. A transfer whose outcome was left open does not
-    // count: credit is never said to be somewhere the site did not say it went. Forgotten when
-    // the session ends.
-    bool creditInGames() const { return !creditIn_.isEmpty(); }
+    // Whether credit moved in for a game is, or may be, still in its provider wallet: an entry's
+    // or a reload's transfer in of this session is on its way, or was answered done or left its
+    // outcome open (from then on, while the launch is still on its way too), or a leave read a
+    // balance and could not move it back, or the return of an abandoned entry could not say the
+    // credit came back; and since then no leave of that game has ended otherwise than by an
+    // expired session, no entry that opened no game brought it back or told where it is, and no
+    // collect was done. A transfer the site refused, or that never reached it, moved nothing and
+    // does not count. Forgotten when the session ends.
+    bool creditInGames() const;
     // Tests: no credit known in any game, as in a fresh process.
-    void resetForTesting() { creditIn_.clear(); }
+    void resetForTesting()
+    {
+        creditIn_.clear();
+        transfersOnTheirWay_.clear();
+    }
 
     // Money moves of the provider wallet running or waiting for their turn.
     int movesInLine(qint64 platformId) const { return int(lines_.value(platformId).size()); }
@@ -178,24 +195,27 @@ private:
     struct EntryWatch {
         AmountQuestion question;
         quint64 entry = 0;  // the entry's number among those started
-        std::optional<QString> session;  // the session's token when the entry started
+        quint64 session = 0;  // AuthManager::sessionNumber when the entry started
         bool abandoned() const { return question.watching && question.screen.isNull(); }
         // The session the entry started in has ended since (a forced log-out, an expiry met by
         // another request, another log-in).
         bool sessionEnded() const;
-        // Throws GameEntryAbandoned once the screen has gone, AuthFailedException once the session
-        // has ended.
+        // Throws GameEntryAbandoned once the screen has gone, GameEntryEndedWithSession once the
+        // session has ended.
         void check() const;
     };
     // The amount to move in: the held one, or the player's answer; none for the whole wallet.
     static QCoro::Task<std::optional<double>> entryAmount(Game game, EntryWatch watch);
     // What a transfer in came to.
     struct TransferIn {
-        bool sent = false;  // it reached the site (or may have), whatever its answer
-        bool done = false;  // the site answered it done
+        bool done = false;          // the site answered it done
+        bool mayHaveMoved = false;  // answered done, or its outcome was left open (no answer in
+                                    // time, a broken-down site or a gateway, cut once sent); never
+                                    // after a refusal or when it did not reach the site
     };
-    // The transfer of `amount` into the provider wallet; `transfer` says how far it went.
-    static QCoro::Task<void> sendTransferIn(qint64 platformId, double amount, Flow flow, TransferIn& transfer);
+    // The transfer of `amount` into the provider wallet; `transfer` says how far it went. While it
+    // is on its way it counts in creditInGames for the session it was sent in.
+    QCoro::Task<void> sendTransferIn(qint64 platformId, double amount, Flow flow, TransferIn& transfer);
     // The transfer into the provider wallet and the launch, failing at the first step that
     // fails. Credit the site moved in is counted in creditInGames from its answer on.
     QCoro::Task<GameResponse> transferAndLaunch(Game game, qint64 platformId, std::optional<double> amount,
@@ -207,17 +227,21 @@ private:
     // -1 or 0).
     static std::optional<double> amountToMove(std::optional<double> held);
     // The transfer of a reload: the amount, or the whole main wallet when none.
-    static QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow,
-                                             TransferIn& transfer);
+    QCoro::Task<void> transferInAgain(qint64 platformId, std::optional<double> amount, Flow flow, TransferIn& transfer);
     // The leave's steps: provider log-out, balance read and transfer out. `balance` is set once
     // the balance has been read.
     static QCoro::Task<void> moveBalanceBack(qint64 platformId, Flow flow, std::optional<double>& balance);
     // Clears inGame for an entry that opens no game, unless a later entry has set it since.
     void endEntry(const EntryWatch& watch);
-    // Ends an entry that met the end of its session: SessionEndedInGameException when the site
-    // had moved credit in, else the expiry (`error`, or one of its own when the session ended
-    // without one).
+    // Ends an entry that met the end of its own session (the site answered it 401, the session
+    // still in force): SessionEndedInGameException when the site moved credit in, or may have,
+    // else the expiry as it came.
     [[noreturn]] void endInExpiredSession(const EntryWatch& watch, const TransferIn& transfer, std::exception_ptr error);
+    // Ends an entry whose session something else ended meanwhile (GameEntryEndedWithSession).
+    [[noreturn]] void endWithEndedSession(const EntryWatch& watch);
+    // Ends the entry by the session when it has ended or the site answered `error` with 401;
+    // returns otherwise.
+    void endIfSessionOver(const EntryWatch& watch, const TransferIn& transfer, const std::exception_ptr& error);
     // Moves back what an entry that opens no game (its screen gone, or both launches failed) left
     // in the provider wallet; a failure is logged, nobody is told now. Credit an abandoned entry
     // leaves there stays counted in creditInGames (the session's end names it); that of a failed
@@ -228,6 +252,8 @@ private:
 
     // The provider wallets of creditInGames.
     QSet<qint64> creditIn_;
+    // The session of each transfer in on its way (AuthManager::sessionNumber when it was sent).
+    QList<quint64> transfersOnTheirWay_;
     // Tickets of the moves in each wallet's line, the running one first.
     QHash<qint64, QList<quint64>> lines_;
     quint64 nextTicket_ = 0;

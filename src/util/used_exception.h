@@ -68,9 +68,9 @@ private:
 };
 
 // An expired session met by a game's entry after the site had moved credit into the provider
-// wallet (the launch answered 401, or the session ended while the launch was on its way): that
-// credit stays there, where only the next session can collect it. Screens end the session as for
-// any expiry and say where the credit is.
+// wallet, or may have (the launch answered 401 after a transfer answered done, or left without a
+// clear answer): that credit stays there, where only the next session can collect it. Screens
+// end the session as for any expiry and say where the credit is.
 class SessionEndedInGameException : public AuthFailedException {
 public:
     using AuthFailedException::AuthFailedException;

@@ -237,8 +237,10 @@ private slots:
         // A failed transfer in leaves one launch, the second.
         QTest::newRow("transfer in timed out: the balance is read all the same")
             << 200.0 << "stalls" << false << false << QStringList{in, launch} + readOnly << 0.0;
-        QTest::newRow("transfer in refused: the balance is read all the same")
-            << 200.0 << "refused" << false << false << QStringList{in, launch} + readOnly << 0.0;
+        // A refusal moved nothing: nothing is asked of the provider wallet (it was read, and a
+        // failure of that read told the player credit was there that never moved).
+        QTest::newRow("transfer in refused: nothing to move back")
+            << 200.0 << "refused" << false << false << QStringList{in, launch} << 0.0;
         QTest::newRow("nothing moved in: nothing to move back")
             << -5.0 << "" << false << false << QStringList{launch, launch} << 0.0;
         // Fault: the player was told only that the game did not open, and saw the main wallet short.

@@ -10,11 +10,12 @@
 // line that says where the credit is stands a blank line below the failure, in every language.
 //
 // A game's entry says only what happened to the credit, checked against the site's own wallets:
-// a launch that fails after a transfer that never reached the site tells the failure alone, one
-// whose transfer the site may have carried out says where the credit is; a session that ends
-// during the entry once the credit went in (a 401 at the launch) says so in its box; an entry
-// left behind whose credit could not come back has the next session-expired box name it. The
-// game's bar shows the main wallet after the move.
+// a launch that fails after a transfer that never reached the site, or that the site refused,
+// tells the failure alone and asks nothing of the provider wallet; one whose transfer the site
+// may have carried out says where the credit is; a session that ends during the entry once the
+// credit went in, or may have (a 401 at the launch), says so in its box; an entry left behind
+// whose credit could not come back, or may not have, has the next session-expired box name it.
+// The game's bar shows the main wallet after the move.
 #include "engine/localization.h"
 #include "flows/failure_handler.h"
 #include "flows/game_launcher.h"
@@ -399,16 +400,23 @@ private slots:
     // provider wallet was empty: the transfer counted as sent once asked for. A transfer that
     // never reached the site moved nothing; one the site received and answered unclearly, or not
     // in time, may have, and the player is told where the credit is.
+    // Fault: a transfer the site refused (a non-zero code, a 503) counted as sent: the provider
+    // wallet was asked for its balance, and when that read failed the player was told the credit
+    // was still there, while nothing had moved. A refusal moved nothing: the launch's failure
+    // alone, and nothing asked of the provider wallet.
     void launchFailureSaysOnlyWhatHappenedToTheCredit_data()
     {
         QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("site");  // "away", "unknown host"; or what the site answers a transfer
-                                            // it carried out: a status, "cut", "silent"
+        QTest::addColumn<QString>("site");  // "away", "unknown host", "refused", "refused 503"; or what
+                                            // the site answers a transfer it carried out: a status,
+                                            // "cut", "silent"
         QTest::addColumn<bool>("moved");    // the site moved the credit
         for (const char* layout : {"my", "origin", "t5"}) {
             const QString l = QString::fromLatin1(layout);
             QTest::addRow("%s: site away", layout) << l << "away" << false;
             QTest::addRow("%s: host not found", layout) << l << "unknown host" << false;
+            QTest::addRow("%s: transfer refused", layout) << l << "refused" << false;
+            QTest::addRow("%s: transfer answered 503", layout) << l << "refused 503" << false;
             for (const char* status : {"500", "502", "504"})
                 QTest::addRow("%s: transfer carried out, answered %s", layout, status) << l << status << true;
             QTest::addRow("%s: transfer carried out, cut off", layout) << l << "cut" << true;
@@ -429,6 +437,14 @@ private slots:
             app_->site.close();
         } else if (site == QLatin1String("unknown host")) {
             HttpConnect::instance().setBaseUrl(QUrl(QStringLiteral("http://pellorin-site.invalid")));
+        } else if (site.startsWith(QLatin1String("refused"))) {
+            // The site refuses the transfer and moves nothing; the game does not open, and a
+            // return would not read the provider balance.
+            app_->site.answer("/PluginApi/transferIn", site == QLatin1String("refused")
+                                                           ? Reply::envelope(QJsonValue(), 3, QStringLiteral("Provider busy"))
+                                                           : gatewayPage(503));
+            app_->site.answer("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, QStringLiteral("Game closed")));
+            app_->site.answer(kBalance, gatewayPage(502));
         } else {
             // The site carries the transfer out and answers it so; the game does not open, and the
             // return cannot read the provider balance.
@@ -458,13 +474,20 @@ private slots:
             QVERIFY2(text.startsWith(QLatin1String("Exception: ")) &&
                          text.endsWith(QLatin1Char('\n') + i18n("creditLeftInGameWalletHint")),
                      qPrintable(text));
+        } else if (site.startsWith(QLatin1String("refused"))) {
+            QCOMPARE(text, QStringLiteral("Exception: Game closed"));
         } else {
             QCOMPARE(text, PlainException(i18n(site == QLatin1String("away") ? "transportRefused" : "transportHostNotFound"))
                                .text());
         }
         QVERIFY(!aGamePageIn(nav));
+        // Nothing is asked of a provider wallet no credit went into.
+        if (!moved) {
+            QCOMPARE(app_->site.count("/PluginApi/logoutGame"), 0);
+            QCOMPARE(app_->site.count(kBalance), 0);
+        }
         // The site's wallets: where the box says the credit is, or where it was.
-        QCOMPARE(app_->site.count("/PluginApi/transferIn"), moved ? 1 : 0);
+        QCOMPARE(app_->site.count("/PluginApi/transferIn"), moved || site.startsWith(QLatin1String("refused")) ? 1 : 0);
         QCOMPARE(app_->site.count(kTransferOut), 0);
         QCOMPARE(wallets_.main, moved ? 250.5 : 350.5);
         QCOMPARE(wallets_.provider.value(test_support::kGamePlatform), moved ? 100.0 : 0.0);
@@ -473,17 +496,23 @@ private slots:
 
     // Fault: a launch the site answered 401 after it had moved the credit in logged the player
     // out, and the session-expired box said nothing of the credit left in the provider wallet.
-    // It names it once the site has moved it, and only then.
+    // It names it once the site has moved it, or may have, and only then.
+    // Fault: a transfer whose outcome was left open (the site carried it out and answered 500,
+    // or the connection was cut), then a 401 on the launch: the box said nothing of the credit,
+    // while a 500 on the launch after the same transfer said where it was.
     void sessionEndedAtTheLaunch_data()
     {
         QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("transfer");  // "done" or "refused"
+        QTest::addColumn<QString>("transfer");  // "done", "refused", or carried out and answered
+                                                // "500" or "cut"
         QTest::addColumn<int>("expiredAt");     // the launch the site answers 401: 1 or 2
         for (const char* layout : {"my", "origin", "t5"}) {
             const QString l = QString::fromLatin1(layout);
             QTest::addRow("%s: 100 moved in, launch expired", layout) << l << "done" << 1;
             QTest::addRow("%s: 100 moved in, second launch expired", layout) << l << "done" << 2;
             QTest::addRow("%s: transfer refused, launch expired", layout) << l << "refused" << 1;
+            QTest::addRow("%s: transfer carried out, answered 500, launch expired", layout) << l << "500" << 1;
+            QTest::addRow("%s: transfer carried out, cut off, launch expired", layout) << l << "cut" << 1;
         }
     }
     void sessionEndedAtTheLaunch()
@@ -496,9 +525,17 @@ private slots:
         AuthManager::instance().app().transferSettingsOn = true;
         Settings::instance().setTransVal(GameMaker::jili, 100);
         keepWallets();
-        const bool moved = transfer == QLatin1String("done");
+        const bool moved = transfer != QLatin1String("refused");
         if (!moved)
             app_->site.answer("/PluginApi/transferIn", Reply::envelope(QJsonValue(), 3, QStringLiteral("Provider busy")));
+        if (transfer == QLatin1String("500") || transfer == QLatin1String("cut")) {
+            app_->site.handler = [this, transfer](const Request& request) {
+                const Reply reply = wallets_.answer(request);
+                if (request.path() != "/PluginApi/transferIn")
+                    return reply;
+                return transfer == QLatin1String("cut") ? Reply::hangUp() : gatewayPage(500);
+            };
+        }
         if (expiredAt == 2)
             app_->site.answerOnce("/PluginApi/launchGameMobile", Reply::envelope(QJsonValue(), 2, QStringLiteral("Game closed")));
         app_->site.answer("/PluginApi/launchGameMobile", expired());
@@ -529,38 +566,75 @@ private slots:
     // Fault: the player left before the game opened, its credit could not be moved back, and
     // only a log line said so: no later notice named the credit in the provider wallet. The next
     // session-expired box does.
+    // Fault: when the entry's transfer had been left without a clear answer (the site carried it
+    // out and answered 500, or cut the connection) and the return could not read the provider
+    // balance, the credit was recorded nowhere: the next box said nothing of it.
     void abandonedEntryLeavesItsCreditNamed_data()
     {
         QTest::addColumn<QString>("layout");
-        for (const char* layout : {"my", "origin", "t5"})
-            QTest::newRow(layout) << QString::fromLatin1(layout);
+        QTest::addColumn<QString>("transfer");   // how the site answered the transfer it carried out:
+                                                 // "done", "500", "cut"
+        QTest::addColumn<QString>("returned");   // what stops the return: "transfer out refused",
+                                                 // "balance 502", "balance unreadable"
+        QTest::addColumn<QString>("logged");     // the end of the log line that says where the credit is
+        const QString refusedOut = QStringLiteral("Exception: Transfer refused");
+        for (const char* layout : {"my", "origin", "t5"}) {
+            const QString l = QString::fromLatin1(layout);
+            QTest::newRow(layout) << l << "done" << "transfer out refused" << refusedOut;
+            QTest::addRow("%s: transfer answered 500, balance 502", layout)
+                << l << "500" << "balance 502" << PlainException(i18n("unexpectedError")).text();
+            QTest::addRow("%s: transfer cut off, balance unreadable", layout) << l << "cut" << "balance unreadable" << "";
+        }
     }
     void abandonedEntryLeavesItsCreditNamed()
     {
         QFETCH(QString, layout);
+        QFETCH(QString, transfer);
+        QFETCH(QString, returned);
+        QFETCH(QString, logged);
         engine::Navigator* nav = start(layout);
         QVERIFY(nav);
         AuthManager::instance().app().transferSettingsOn = true;
         Settings::instance().setTransVal(GameMaker::jili, 100);
         keepWallets();
-        app_->site.hold("/PluginApi/launchGameMobile");
-        app_->site.answer(kTransferOut, Reply::envelope(QJsonValue(), 3, QStringLiteral("Transfer refused")));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^the credit of an abandoned game entry stays in provider wallet 9 "
-                                                "until it is collected: Exception: Transfer refused$"));
+        // The entry is left while this request waits for its answer.
+        const QByteArray waitingAt = transfer == QLatin1String("done") ? "/PluginApi/launchGameMobile" : "/PluginApi/transferIn";
+        if (transfer != QLatin1String("done")) {
+            app_->site.handler = [this, transfer](const Request& request) {
+                const Reply reply = wallets_.answer(request);
+                if (request.path() != "/PluginApi/transferIn")
+                    return reply;
+                return transfer == QLatin1String("cut") ? Reply::hangUp() : gatewayPage(500);
+            };
+        }
+        app_->site.hold(waitingAt);
+        if (returned == QLatin1String("transfer out refused"))
+            app_->site.answer(kTransferOut, Reply::envelope(QJsonValue(), 3, QStringLiteral("Transfer refused")));
+        else if (returned == QLatin1String("balance 502"))
+            app_->site.answer(kBalance, gatewayPage(502));
+        else
+            app_->site.answer(kBalance, Reply::json("{\"code\":0,\"data\":{\"data\":{\"bal"));
+        const QString warning = QStringLiteral("^the credit of an abandoned game entry stays in provider wallet 9 until it is "
+                                               "collected: %1$")
+                                    .arg(logged.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(logged));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
 
         QPointer<QWidget> control = new QWidget(app_->top());
         auto* launcher = new kit::GameLauncher(control);
         launcher->launch(test_support::aGame());
-        QTRY_COMPARE(app_->site.waiting("/PluginApi/launchGameMobile"), 1);
+        QTRY_COMPARE(app_->site.waiting(waitingAt), 1);
         delete control;
-        app_->site.release("/PluginApi/launchGameMobile");
-        QTRY_COMPARE(app_->site.count(kTransferOut), 1);
+        app_->site.release(waitingAt);
+        QTRY_COMPARE(app_->site.count(kBalance), 1);
         QTRY_COMPARE(GameManager::instance().movesInLine(test_support::kGamePlatform), 0);
         // Nobody was there to be told.
         QCOMPARE(nav->depth(), 1);
         QCOMPARE(wallets_.provider.value(test_support::kGamePlatform), 100.0);
         QCOMPARE(wallets_.main, 250.5);
+        // The credit went nowhere else, and no launch was asked once the entry was left.
+        QCOMPARE(app_->site.count("/PluginApi/transferIn"), 1);
+        QCOMPARE(app_->site.count(kTransferOut), returned == QLatin1String("transfer out refused") ? 1 : 0);
+        QCOMPARE(app_->site.count("/PluginApi/launchGameMobile"), transfer == QLatin1String("done") ? 1 : 0);
 
         // The next request of any screen meets the end of the session.
         kit::handleFailure(app_->top(), std::make_exception_ptr(AuthFailedException()));

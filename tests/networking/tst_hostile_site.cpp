@@ -21,7 +21,9 @@
 #include "support/await_task.h"
 #include "support/client_requests.h"
 #include "support/loop_clock.h"
+#include "util/settled_task.h"
 #include "util/used_exception.h"
+#include "util/user.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -154,6 +156,8 @@ constexpr std::chrono::milliseconds kDrip = 50ms;
 struct Rig {
     AppFixture& app;
     std::unique_ptr<engine::ImageCache>& pictures;
+    // The screen a game was launched from, for the cases that leave it.
+    QPointer<QWidget> screen = {};
 };
 
 // One case of the second table: what the site does, what runs against it, and what must come of
@@ -200,6 +204,21 @@ QCoro::Task<QString> enter(Rig& rig)
 {
     const ApiResult result = co_await GameManager::instance().enterGame(game(), rig.app.nav.get());
     co_return result.message ? QStringLiteral("launched with a failure") : QStringLiteral("launched");
+}
+
+// An entry from a screen of its own, which the case may take away: left behind, it says whether
+// the credit its transfer may have moved is named for the session's end.
+QCoro::Task<QString> enterFromAScreen(Rig& rig)
+{
+    rig.screen = new QWidget(rig.app.nav.get());
+    QCoro::Task<ApiResult> entering = GameManager::instance().enterGame(game(), AmountQuestion(rig.screen.data()));
+    const Settled<ApiResult> entry = co_await settled(std::move(entering));
+    if (entry.error && failedWith<GameEntryAbandoned>(entry.error))
+        co_return GameManager::instance().creditInGames() ? QStringLiteral("left, credit named")
+                                                          : QStringLiteral("left, nothing named");
+    if (entry.error)
+        std::rethrow_exception(entry.error);
+    co_return QStringLiteral("launched");
 }
 
 QCoro::Task<QString> leave(Rig&)
@@ -252,6 +271,12 @@ QString caseOutcome(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const CreditLeftException& e) {
         return e.text().endsWith(i18n("creditLeftInGameWalletHint")) ? QStringLiteral("credit left") : e.text();
+    } catch (const SessionEndedInGameException&) {
+        return QStringLiteral("session ended, credit named");
+    } catch (const AuthFailedException&) {
+        return QStringLiteral("session ended");
+    } catch (const GameEntryEndedWithSession&) {
+        return QStringLiteral("ended with its session");
     } catch (const OutcomeUnknownException&) {
         return QStringLiteral("unknown");
     } catch (const AppException& e) {
@@ -388,6 +413,74 @@ QMap<QString, Hostile> hostileTable()
     }
     cases.insert("enter: transfer in cut off once sent, then the site away",
                  {held(awayAfter(in, Reply::hangUp())), enter, "credit left", 1.0, {{in, 1}, {launch, 0}, {out, 0}}});
+    // Fault: a transfer in the site refused (a non-zero code, a 503) counted as sent: after a
+    // failed launch the provider wallet was asked for its balance, and when that failed too the
+    // player was told the credit was in the provider's wallet, while nothing had moved. The
+    // launch's failure alone (the one launch after the failed transfer), and nothing asked of the
+    // provider wallet.
+    const auto launchRefused = reply(launch, Reply::envelope(QJsonValue(), 2, QStringLiteral("Game closed")));
+    const auto balanceFails = reply(balance, gatewayPage(502));
+    const QMap<QString, Reply> refusals{{"refused", Reply::envelope(QJsonValue(), 3, kRefusal)}, {"answered 503", gatewayPage(503)}};
+    for (auto it = refusals.cbegin(); it != refusals.cend(); ++it)
+        cases.insert(QStringLiteral("enter: transfer in %1, both launches refused").arg(it.key()),
+                     {held(both(both(reply(in, it.value()), launchRefused), balanceFails)), enter,
+                      QStringLiteral("failed: Exception: Game closed"), 1.0,
+                      {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
+    // Fault: a transfer whose outcome was left open, then a 401 on the launch: the session's end
+    // said nothing of the credit that may have moved. A refused one moved nothing.
+    cases.insert("enter: transfer in answered 500, launch expired",
+                 {held(both(reply(in, gatewayPage(500)), reply(launch, Reply::json(R"({"code":401})", 401)))), enter,
+                  "session ended, credit named", 1.0, {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
+    cases.insert("enter: transfer in refused, launch expired",
+                 {held(both(reply(in, Reply::envelope(QJsonValue(), 3, kRefusal)), reply(launch, Reply::json(R"({"code":401})", 401)))),
+                  enter, "session ended", 1.0, {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
+    // Fault: an entry left while its transfer was on its way, answered without a clear outcome,
+    // whose return could not read the provider balance, had its credit recorded nowhere: the
+    // session's end did not name it. A refused transfer leaves nothing to name, or to move back.
+    const auto leaveWhileWaiting = [](QByteArray path) {
+        return [path](Rig& rig) {
+            rig.app.site.hold(path);
+            auto* watch = new QTimer(rig.app.nav.get());
+            QObject::connect(watch, &QTimer::timeout, watch, [watch, &rig, path] {
+                if (rig.app.site.waiting(path) == 0)
+                    return;
+                watch->deleteLater();
+                delete rig.screen;
+                rig.app.site.release(path);
+            });
+            watch->start(5);
+        };
+    };
+    cases.insert("enter: left while the transfer in waits, answered 500, balance 502",
+                 {held(both(both(reply(in, gatewayPage(500)), balanceFails), leaveWhileWaiting(in))), enterFromAScreen,
+                  "left, credit named", 1.0, {{in, 1}, {launch, 0}, {logout, 1}, {balance, 1}, {out, 0}}});
+    cases.insert("enter: left while the transfer in waits, refused",
+                 {held(both(reply(in, Reply::envelope(QJsonValue(), 3, kRefusal)), leaveWhileWaiting(in))), enterFromAScreen,
+                  "left, nothing named", 1.0, {{in, 1}, {launch, 0}, {logout, 0}, {balance, 0}, {out, 0}}});
+    // Fault: the session an entry began in ended while its launch was on its way (a forced
+    // log-out) and the player logged in again; the entry took the new session for its own
+    // having ended, and its caller ended that one too. It ends by itself, nothing more is sent,
+    // and its end is not an expiry its caller would take for the session in force.
+    const auto nextSessionWhileWaiting = [](QByteArray path) {
+        return [path](Rig& rig) {
+            rig.app.site.hold(path);
+            auto* watch = new QTimer(rig.app.nav.get());
+            QObject::connect(watch, &QTimer::timeout, watch, [watch, &rig, path] {
+                if (rig.app.site.waiting(path) == 0)
+                    return;
+                watch->deleteLater();
+                AuthManager& auth = AuthManager::instance();
+                auth.logout();
+                auth.setToken(QStringLiteral("tok-next"));
+                auth.setUser(User{});
+                rig.app.site.release(path);
+            });
+            watch->start(5);
+        };
+    };
+    cases.insert("enter: session ended and another begun while the launch waits",
+                 {held(nextSessionWhileWaiting(launch)), enter, "ended with its session", 1.0,
+                  {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
     // Nothing reached the site: the credit is still in the main wallet, nothing to tell.
     cases.insert("reload: site away",
                  {away, reload, QStringLiteral("failed: ") + PlainException(i18n("transportRefused")).text(), 1.0,

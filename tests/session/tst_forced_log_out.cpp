@@ -6,10 +6,13 @@
 // deposit). When the site ends the session while a game is open, the box says that the credit
 // moved into the game stays in the provider's wallet, to be collected after the next log-in; it
 // says nothing of credit when none was moved in. When the site ends it while a game's entry is on
-// its way, no game opens after the log-out, and the box names the credit the site moved in.
+// its way, no game opens after the log-out, and the box names the credit the site moved in, or
+// may move: one box for one end of a session, whatever the entry meets afterwards, and an entry
+// that answers after the player has logged in again leaves that new session alone.
 
 #include "component/amount_card.h"
 #include "flows/game_launcher.h"
+#include "flows/transfer_amount_question.h"
 #include "kit/form_field.h"
 #include "kit/kit_fixture.h"
 #include "malaysia_app/pages/malaysia_home_page.h"
@@ -120,6 +123,21 @@ class TstForcedLogOut : public QObject {
             return page->amountCard();
         return nullptr;
     }
+
+    // Every session-expired box the window showed, each counted once, from its making on.
+    struct ExpiredBoxes {
+        QList<QPointer<engine::Route>> seen;
+        explicit ExpiredBoxes(engine::Navigator* nav)
+        {
+            QObject::connect(nav, &engine::Navigator::stackChanged, nav, [this, nav] {
+                for (engine::Route* route : nav->routes()) {
+                    const std::optional<kit_tests::Box> box = kit_tests::boxOf(route);
+                    if (box && box->title == i18n("sessionExpiredTitle") && !seen.contains(route))
+                        seen.append(route);
+                }
+            });
+        }
+    };
 
     int homePagesAlive() const
     {
@@ -379,9 +397,15 @@ private slots:
         launcher->launch(test_support::aGame());
         QTRY_COMPARE(app->site.waiting(waiting), 1);
 
+        const ExpiredBoxes boxes(app->nav.get());
         QVERIFY(push->command("emit demo kickSession null"));
         QTRY_VERIFY_WITH_TIMEOUT(kit_tests::boxOf(app->nav->current()), 5000);
         QVERIFY(!AuthManager::instance().isLogin());
+        // Fault: with the transfer on its way, the box said nothing of the credit, then gave way
+        // to a second one that named it once the transfer was answered. The first names it.
+        const QPointer<engine::Route> first = app->nav->current();
+        QVERIFY2(kit_tests::boxOf(first)->text.endsWith(i18n("creditLeftAfterSessionEndHint")),
+                 qPrintable(kit_tests::boxOf(first)->text));
         app->site.release(waiting);
         QVERIFY(ended.wait(5000));
         // The site moved the whole main wallet into the game; nothing more was sent after the end.
@@ -398,14 +422,160 @@ private slots:
                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), "_").replace(' ', '_')));
         QCOMPARE(box.title, i18n("sessionExpiredTitle"));
         QVERIFY2(box.text.startsWith(i18n("authOutOfDate")), qPrintable(box.text));
-        // One box, over the page the game was launched from.
+        // One box, over the page the game was launched from: the first, still up.
         QCOMPARE(app->nav->depth(), 2);
+        QCOMPARE(app->nav->current(), first.data());
+        QCOMPARE(boxes.seen.size(), 1);
         for (engine::Route* route : app->nav->routes())
             QVERIFY(!qobject_cast<GamePage*>(route->content()));
         QTest::mouseClick(box.ok, Qt::LeftButton);
         QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
         for (engine::Route* route : app->nav->routes())
             QVERIFY(!qobject_cast<GamePage*>(route->content()));
+    }
+
+    // Fault: kicked while the amount question was open, the player saw "Session expired", and
+    // after OK, on the home page rebuilt logged out, the same box again: the entry, given no
+    // amount by the closing question, met its ended session and ended it once more. One box for
+    // one end of a session; nothing was sent for the game.
+    void kickedWhileTheAmountIsAsked_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("origin") << AppVersion::origin << "log-in page";
+        QTest::newRow("t5") << AppVersion::t5 << "log-in form";
+        QTest::newRow("my") << AppVersion::my << "log-in dialog";
+    }
+    void kickedWhileTheAmountIsAsked()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, entry);
+        openHome(layout, 390);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(enterFrom(entry));
+        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
+        QTRY_VERIFY(card());
+        AuthManager::instance().app().transferSettingsOn = true;
+        test_support::answerGameSession(app->site, {.wallet = QStringLiteral("100.00"),
+                                                    .gameUrl = QStringLiteral("https://provider.example/play")});
+        const ExpiredBoxes boxes(app->nav.get());
+        auto* launcher = new kit::GameLauncher(home());
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(test_support::aGame());
+        QTRY_VERIFY(app->nav->findChild<TransferAmountQuestion*>());
+
+        QVERIFY(push->command("emit demo kickSession null"));
+        QTRY_VERIFY_WITH_TIMEOUT(kit_tests::boxOf(app->nav->current()), 5000);
+        const kit_tests::Box box = *kit_tests::boxOf(app->nav->current());
+        test_support::grabToGallery(app->nav.get(), QStringLiteral("session"),
+                                    QStringLiteral("kicked_in_amount_question_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(box.title, i18n("sessionExpiredTitle"));
+        QCOMPARE(box.text, i18n("authOutOfDate"));
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
+        // The entry has ended with the question, and told nothing more.
+        QVERIFY(!ended.isEmpty() || ended.wait(5000));
+        QTest::qWait(200);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(!kit_tests::boxOf(app->nav->current()));
+        QCOMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
+        QCOMPARE(app->site.count("/Auth/logout"), 1);
+        for (const QByteArray path : {"/Me/wallet", "/PluginApi/transferIn", "/PluginApi/launchGameMobile"})
+            QCOMPARE(app->site.count(path), 0);
+        QVERIFY(!GameManager::instance().inGame);
+    }
+
+    // Fault: a game's launch was slow; the same account logged in elsewhere (the kick, its box
+    // naming the credit), and the player logged in again at once. When the old launch answered,
+    // the client logged the new session out (a second log-out reached the site) and opened a
+    // second "session has ended" box over it. The entry of an ended session ends quietly: no
+    // log-out, no game, no box; the new session stands, and its wallet can collect the credit.
+    void aLateEntryLeavesTheNextSessionAlone_data()
+    {
+        QTest::addColumn<AppVersion>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("launch");  // how the old launch answers: "game", "401", "refused"
+        const std::pair<AppVersion, const char*> layouts[] = {
+            {AppVersion::origin, "log-in page"}, {AppVersion::t5, "log-in form"}, {AppVersion::my, "log-in dialog"}};
+        for (const auto& [layout, entry] : layouts) {
+            const char* name = layout == AppVersion::origin ? "origin" : layout == AppVersion::t5 ? "t5" : "my";
+            for (const char* launch : {"game", "401", "refused"})
+                QTest::addRow("%s, the launch answers %s", name, launch) << layout << entry << QString::fromLatin1(launch);
+        }
+    }
+    void aLateEntryLeavesTheNextSessionAlone()
+    {
+        QFETCH(AppVersion, layout);
+        QFETCH(QString, entry);
+        QFETCH(QString, launch);
+        openHome(layout, 390);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(enterFrom(entry));
+        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
+        QTRY_VERIFY(card());
+        AuthManager::instance().app().transferSettingsOn = false;
+        test_support::SiteWallets wallets;
+        wallets.main = 100;
+        app->site.handler = [&wallets](const test_support::Request& request) { return wallets.answer(request); };
+        const QByteArray launchPath = "/PluginApi/launchGameMobile";
+        if (launch == QLatin1String("game"))
+            app->site.answer(launchPath, test_support::launchReply(QStringLiteral("https://provider.example/play")));
+        else if (launch == QLatin1String("401"))
+            app->site.answer(launchPath, Reply::json(R"({"code":401,"message":"expired"})", 401));
+        else
+            app->site.answer(launchPath, Reply::envelope(QJsonValue(), 2, QStringLiteral("Game closed")));
+        app->site.hold(launchPath);
+        // Launched from a control the way home does not take down (a window's own bar, say): the
+        // entry is not abandoned, and hears of its session's end when the launch answers.
+        auto* launcher = new kit::GameLauncher(new QWidget(app->nav.get()));
+        QSignalSpy ended(launcher, &kit::GameLauncher::finished);
+        launcher->launch(test_support::aGame());
+        QTRY_COMPARE(app->site.waiting(launchPath), 1);
+
+        // Logged in elsewhere: the box names the credit moved in, and its OK goes home.
+        const ExpiredBoxes boxes(app->nav.get());
+        QVERIFY(push->command("emit demo kickSession null"));
+        QTRY_VERIFY_WITH_TIMEOUT(kit_tests::boxOf(app->nav->current()), 5000);
+        const kit_tests::Box box = *kit_tests::boxOf(app->nav->current());
+        QVERIFY2(box.text.endsWith(i18n("creditLeftAfterSessionEndHint")), qPrintable(box.text));
+        QTest::mouseClick(box.ok, Qt::LeftButton);
+        QTRY_COMPARE(app->routeNames(), QStringList{QStringLiteral("/")});
+        QTRY_COMPARE(app->site.count("/Auth/logout"), 1);
+
+        // At once the player logs in again; the site gives the new session a token of its own.
+        QVERIFY(push->command("token tok-demo-2 demo"));
+        app->site.answer("/Auth/Login", session_tests::loginOk(QStringLiteral("tok-demo-2")));
+        QTRY_VERIFY(home());
+        QVERIFY(enterFrom(entry));
+        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo-2")));
+        QTRY_VERIFY(card());
+        QVERIFY(AuthManager::instance().isLogin());
+
+        app->site.release(launchPath);
+        QVERIFY(!ended.isEmpty() || ended.wait(5000));
+        QTest::qWait(200);
+        test_support::grabToGallery(app->nav.get(), QStringLiteral("session"),
+                                    QStringLiteral("late_entry_next_session_%1")
+                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), "_").replace(' ', '_')));
+        // The new session stands, told nothing, with no game over it.
+        QVERIFY(AuthManager::instance().isLogin());
+        QCOMPARE(AuthManager::instance().token(), std::optional<QString>(QStringLiteral("tok-demo-2")));
+        QCOMPARE(app->site.count("/Auth/logout"), 1);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(!kit_tests::boxOf(app->nav->current()));
+        for (engine::Route* route : app->nav->routes())
+            QVERIFY(!qobject_cast<GamePage*>(route->content()));
+        QVERIFY(card());
+        QVERIFY(!GameManager::instance().inGame);
+        // The credit stays in the provider wallet for the new session's wallet to collect; the
+        // old launch was not asked again, and nothing was moved back with the new token.
+        QCOMPARE(app->site.count(launchPath), 1);
+        QCOMPARE(app->site.count("/PluginApi/transferIn"), 1);
+        QCOMPARE(app->site.count("/PluginApi/transferOut"), 0);
+        QCOMPARE(wallets.provider.value(test_support::kGamePlatform), 100.0);
+        QCOMPARE(wallets.main, 0.0);
     }
 };
 
