@@ -1,22 +1,60 @@
 // One of the two units that reach into Qt's private headers (whether a window composes is kept
 // in its widget's private part, and nothing public turns it off); the build gives their folders
 // to this file alone, and only with the Qt version it was written for
-// (PELLORIN_WINDOW_COMPOSITION_PRIVATE): another may lay those fields out otherwise, and the
-// window then keeps Qt's own composition.
+// (PELLORIN_WINDOW_COMPOSITION_PRIVATE). Even then the private fields are written only while the
+// program runs on that version too: another may lay them out otherwise, and the window then keeps
+// Qt's own composition.
 #include "platform/linux/window_composition.h"
 
 #include <QWidget>
+#include <QtGlobal>
 
 #if defined(PELLORIN_WINDOW_COMPOSITION_PRIVATE)
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/private/qbackingstorerhisupport_p.h>
 #include <QtWidgets/private/qwidget_p.h>
+#endif
 
 namespace platform::desktop {
 
-bool compositionIsDropped() { return true; }
+bool privateFieldsFit(std::string_view builtWith, std::string_view runningOn)
+{
+    constexpr std::string_view writtenFor = PELLORIN_WINDOW_COMPOSITION_QT;
+    return builtWith == writtenFor && runningOn == writtenFor;
+}
+
+namespace {
+
+// Whether this process writes Qt's private widget data; when it does not, the log says why, once.
+bool writesPrivateFields()
+{
+    static const bool writes = [] {
+#if defined(PELLORIN_WINDOW_COMPOSITION_PRIVATE)
+        constexpr bool built = true;
+#else
+        constexpr bool built = false;
+#endif
+        if (built && privateFieldsFit(QT_VERSION_STR, qVersion()))
+            return true;
+        qWarning("windows keep Qt's OpenGL composition after a game: built with Qt %s%s, running on "
+                 "Qt %s, and the plain flushing is given back only with Qt %s for both",
+                 QT_VERSION_STR, built ? "" : " (without Qt's private headers)", qVersion(),
+                 PELLORIN_WINDOW_COMPOSITION_QT);
+        return false;
+    }();
+    return writes;
+}
+
+}  // namespace
+
+}  // namespace platform::desktop
+
+#if defined(PELLORIN_WINDOW_COMPOSITION_PRIVATE)
+
+namespace platform::desktop {
+
+bool compositionIsDropped() { return writesPrivateFields(); }
 
 namespace {
 
@@ -62,7 +100,7 @@ void forgetTextureChildren(QWidget* widget)
 void dropUnusedComposition(QWidget* window)
 {
     if (!window || !window->isWindow() || QCoreApplication::closingDown()
-        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        || QGuiApplication::platformName() != QLatin1String("xcb") || !writesPrivateFields())
         return;
     QWidgetPrivate* d = QWidgetPrivate::get(window);
     if (!d->usesRhiFlush || d->data.in_destructor)
@@ -87,7 +125,12 @@ namespace platform::desktop {
 
 bool compositionIsDropped() { return false; }
 
-void dropUnusedComposition(QWidget*) {}
+void dropUnusedComposition(QWidget* window)
+{
+    // Nothing is given back in this build; the log says once why.
+    if (window && window->isWindow())
+        writesPrivateFields();
+}
 
 }  // namespace platform::desktop
 

@@ -9,7 +9,11 @@
 // Only on X, where the window's plain flushing draws into the same X window the composition drew
 // into, and where it has been measured and looked at; elsewhere the window keeps Qt's way. Only
 // with the Qt version it was written for, too, whose private widget data it writes: built for
-// another, it leaves every window as Qt has it (and the build warns).
+// another, it leaves every window as Qt has it (and the build warns); built for it but run on
+// another (a system's later Qt loads under the same library names), it does the same and says
+// so once in the log.
+
+#include <string_view>
 
 class QWidget;
 
@@ -23,8 +27,13 @@ namespace platform::desktop {
 // while the window is being destroyed.
 void dropUnusedComposition(QWidget* window);
 
-// Whether this build gives the plain flushing back at all: false when it was built for a Qt
-// version other than the one it was written for.
+// Whether this build, on the Qt it runs on, gives the plain flushing back at all: false when it
+// was built for, or runs on, a Qt version other than the one it was written for.
 bool compositionIsDropped();
+
+// Whether Qt's private widget data may be written, by the Qt version the build was compiled
+// against and the one the program has loaded: only when both are the version it was written for,
+// exactly.
+bool privateFieldsFit(std::string_view builtWith, std::string_view runningOn);
 
 }  // namespace platform::desktop
