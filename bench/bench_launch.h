@@ -128,7 +128,9 @@ struct Display {
 inline std::unique_ptr<QProcess> xServer;
 
 // An Xvfb on the first free display, started once: its display (":<n>"), empty when it could
-// not be started.
+// not be started. It runs with -noreset: by default the server resets when its last client
+// leaves, and refuses a client that connects meanwhile, as the next turn's client, started while
+// the last one is ending, can.
 inline QString startXServer()
 {
     int fds[2];
@@ -146,7 +148,8 @@ inline QString startXServer()
     });
     xServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                            QStringLiteral("-noreset")});
     close(fds[1]);
     QByteArray number;
     if (xServer->waitForStarted(5000)) {

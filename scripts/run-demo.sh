@@ -70,7 +70,9 @@ esac
 status=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: running the client inside a virtual X server (xvfb-run)."
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/Pellorin" "$@" || status=$?
+  # -noreset: the server would otherwise reset when its last client leaves, refusing any that
+  # connects meanwhile.
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$build/Pellorin" "$@" || status=$?
 else
   "$build/Pellorin" "$@" || status=$?
 fi

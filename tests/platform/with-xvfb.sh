@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test on an X server of its own: an Xvfb on a display number it picks itself (the first
 # free one), with Qt's xcb platform, so the test sees what a player's desktop does (offscreen
-# Qt never loads an OpenGL driver). The server ends with the test.
+# Qt never loads an OpenGL driver). The server ends with the test. It never resets (-noreset): by
+# default it resets when its last client leaves and refuses a client that connects meanwhile, as
+# a test's second client, started while its first is ending, can.
 set -euo pipefail
 if [ "$#" -eq 0 ]; then
   echo "usage: $0 <test program> [args...]" >&2
@@ -9,7 +11,7 @@ if [ "$#" -eq 0 ]; then
 fi
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 displayfd="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfd" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfd" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$displayfd"' EXIT
 for _ in $(seq 100); do
