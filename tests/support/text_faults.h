@@ -62,8 +62,8 @@ QString kindName(TextFault::Kind kind);
 QString describe(const TextFault& fault);
 
 struct TextFaultOptions {
-    // Whether a widget may cut its text with an ellipsis (a Part that asks for one); it is still
-    // checked for covering.
+    // Whether a widget may cut its text with an ellipsis (on a screen that asks for one); it is
+    // still checked for covering.
     std::function<bool(const QWidget*)> ellipsisAllowed;
     // Widgets (with everything inside them) that are not read at all: another engineer's panel, a
     // web view, a field the player types into.
@@ -71,8 +71,8 @@ struct TextFaultOptions {
     // Whether the rows of an item view (a list or a grid painted by its delegate, no widget per
     // row) may show `text` with an ellipsis.
     std::function<bool(const QWidget* view, const QString& text)> rowEllipsisAllowed;
-    // Whether `cover` lies over `control` on purpose (a Part that lays arrow buttons over the ends
-    // of a scrolling row, or floating buttons over a page).
+    // Whether `cover` lies over `control` on purpose (a screen that lays arrow buttons over the
+    // ends of a scrolling row, or floating buttons over a page).
     std::function<bool(const QWidget* control, const QWidget* cover)> underAllowed;
 };
 
