@@ -6,17 +6,20 @@
 #include "component/page_footer.h"
 #include "engine/network_image.h"
 #include "flows/failure_handler.h"
-#include "flows/lobby.h"
-#include "kit/flow_layout.h"
 #include "flows/game_launcher.h"
+#include "flows/lobby.h"
+#include "flows/part_load.h"
+#include "kit/flow_layout.h"
 #include "kit/guarded.h"
 #include "kit/list_style.h"
+#include "kit/page_scaffold.h"
 #include "kit/paint.h"
 #include "kit/style.h"
 #include "kit/tappable.h"
 #include "pages/gsp/category_page_frame.h"
 #include "util/layout_util.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -109,8 +112,11 @@ PlatformListPage::PlatformListPage(Look look, qint64 hallId, QList<SiteFloat> si
       hallId_(hallId),
       frame_(look_.frame ? new CategoryPageFrame(*look_.frame, hallId, std::move(siteFloats), this)
                          : new CategoryPageFrame(hallId, std::move(siteFloats), this)),
-      launcher_(new kit::GameLauncher(this, launch_policy::platformPage()))
+      launcher_(new kit::GameLauncher(this, launch_policy::platformPage())),
+      platformsLoad_(new kit::PartLoad(this, origin_style::lobbyPartLook(),
+                                       [this] { kit::detach(load(), "platform list"); }))
 {
+    connect(platformsLoad_, &kit::PartLoad::changed, this, &PlatformListPage::placeFailure);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame_);
@@ -125,6 +131,33 @@ void PlatformListPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     sizeGrid();
+}
+
+bool PlatformListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cardHolder_ && event->type() == QEvent::Resize)
+        placeFailure();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlatformListPage::holdFailure()
+{
+    // Inside the box, not over the page: it scrolls with the cards' place, and the slider and the
+    // footer's links around the box stay where the player can tap them. A form switch makes a new
+    // box before the old one goes, so the state moves over shown as it was.
+    kit::PageScaffold* failure = platformsLoad_->failure();
+    const bool shown = !failure->isHidden();
+    failure->setParent(cardHolder_);
+    cardHolder_->installEventFilter(this);
+    failure->setVisible(shown);
+    failure->raise();
+    placeFailure();
+}
+
+void PlatformListPage::placeFailure()
+{
+    if (cardHolder_)
+        platformsLoad_->failure()->setGeometry(cardHolder_->rect());
 }
 
 void PlatformListPage::sizeGrid()
@@ -156,10 +189,14 @@ QCoro::Task<void> PlatformListPage::load()
     const auto answer = co_await kit::guarded(this, kit::lobby::platforms(hallId_));
     if (answer.dropped)
         co_return;
-    // A failure shows nothing: the page stays without cards.
     platforms_ = answer.value.value_or(QList<GameCatagory>());
     loaded_ = true;
     fillCards();
+    // A failure leaves the box empty under the failed state, which asks again.
+    if (answer.error)
+        platformsLoad_->failed(answer.error);
+    else
+        platformsLoad_->answered();
     emit platformsLoaded();
 }
 
@@ -179,7 +216,9 @@ void PlatformListPage::fillCards()
     cards_.clear();
     if (!cardHolder_)
         return;
-    qDeleteAll(cardHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    for (QWidget* child : cardHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != platformsLoad_->failure())
+            delete child;
     delete cardHolder_->layout();
     if (holderWeb_) {
         auto* tiles = new kit::TileLayout(st.cardMaxWidth, st.cardAspect, st.cardColumnGap, cardHolder_);
@@ -238,6 +277,7 @@ QWidget* PlatformListPage::build(bool web)
     cardHolder_ = box;
     holderWeb_ = false;
     fillCards();
+    holdFailure();
     if (layout_util::isLayWidBig(this)) {
         around->addStretch(1);
         around->addWidget(box);
@@ -256,6 +296,7 @@ QWidget* PlatformListPage::gridForm()
     cardHolder_ = grid;
     holderWeb_ = true;
     fillCards();
+    holdFailure();
     sizeGrid();
     if (look_.gridShare <= 0)
         return grid;

@@ -3,8 +3,11 @@
 // cards, one per platform, a tap launching the platform's first game (the platform pages' launch
 // policy). On a wide page the cards stand in a grid of cells of at most 550 under the hall's
 // enlarged slider, with the footer below; on a narrow one they stand one under another in a dark
-// box, between the frame's slider and footer. The platforms are asked for once; a failure leaves
-// the page without cards (slider and footer stay); an answer after the page has gone is dropped.
+// box, between the frame's slider and footer. The platforms are asked for when the page is made.
+// A failure leaves the box of cards to the lobby's failed state with its retry (kit::PartLoad),
+// the slider and footer free to tap, and they are asked for again by the retry, when the hall is
+// shown again and when the push channel connects again: a hall opened while the site was away is
+// not left blank. An answer after the page has gone is dropped.
 //
 // The template-5 pages are these given another Look: their slider edge to edge, the narrow box
 // without its ground, the wide grid in a centred box of 70 % of the screen, and (live) the grid
@@ -23,6 +26,7 @@
 
 namespace kit {
 class GameLauncher;
+class PartLoad;
 }
 
 class PlatformListPage : public QWidget {
@@ -60,6 +64,8 @@ public:
     QWidget* cardGrid() const { return holderWeb_ ? cardHolder_.data() : nullptr; }
     QWidget* cardList() const { return holderWeb_ ? nullptr : cardHolder_.data(); }
     kit::GameLauncher* launcher() const { return launcher_; }
+    // The platforms' load: its failed state stands over the box of cards of the form shown.
+    kit::PartLoad* platformsLoad() const { return platformsLoad_; }
 
     void enterGame(const Game& game);
 
@@ -69,9 +75,13 @@ signals:
 protected:
     PlatformListPage(Look look, qint64 hallId, QList<SiteFloat> siteFloats, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sizeGrid();
+    // The failed state into the box of cards just made, and over the whole of it.
+    void holdFailure();
+    void placeFailure();
 
     QCoro::Task<void> load();
     QWidget* build(bool web);
@@ -85,6 +95,7 @@ private:
     qint64 hallId_;
     CategoryPageFrame* frame_;
     kit::GameLauncher* launcher_;
+    kit::PartLoad* platformsLoad_;
     QList<GameCatagory> platforms_;
     bool loaded_ = false;
     QList<QWidget*> cards_;
