@@ -215,7 +215,7 @@ void ChangePwdDialog::paintEvent(QPaintEvent*)
 void ChangePwdDialog::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the fields puts the keyboard away.
-    kit::dropFocus(this);
+    kit::backgroundPressed(this, event);
     QWidget::mousePressEvent(event);
 }
 

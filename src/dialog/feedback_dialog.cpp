@@ -101,6 +101,7 @@ public:
         auto* fill = new QVBoxLayout(this);
         fill->setContentsMargins(6, 6, 6, 6);
         fill->addWidget(field);
+        kit::focusOnPress(this, field);
     }
 
 protected:
@@ -308,6 +309,6 @@ void FeedbackDialog::paintEvent(QPaintEvent*)
 void FeedbackDialog::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the fields puts the keyboard away.
-    kit::dropFocus(this);
+    kit::backgroundPressed(this, event);
     QWidget::mousePressEvent(event);
 }

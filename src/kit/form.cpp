@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace kit {
 
@@ -33,10 +34,18 @@ void dropFocus(QWidget* scope)
         focused->clearFocus();
 }
 
+void backgroundPressed(QWidget* scope, const QMouseEvent* event)
+{
+    if (!fieldAt(scope, event->position().toPoint()))
+        dropFocus(scope);
+}
+
 bool controlAt(QWidget* scope, const QPoint& pos)
 {
+    if (fieldAt(scope, pos))
+        return true;
     for (QWidget* w = scope->childAt(pos); w && w != scope; w = w->parentWidget())
-        if (qobject_cast<FormField*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
             return true;
     return false;
 }

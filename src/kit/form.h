@@ -18,11 +18,18 @@
 #include <QPointer>
 #include <functional>
 
+class QMouseEvent;
+
 namespace kit {
 
 // Puts the keyboard away: the field inside `scope` that holds the focus lets go of it (a tap beside
 // a form's controls, a submit).
 void dropFocus(QWidget* scope);
+
+// What a dialog or page does with a press that reached it, no control under it having taken it: a
+// press beside its fields puts the keyboard away. A press inside a field is the field's, which has
+// put its cursor there; dropping the focus after it left what the player typed next nowhere.
+void backgroundPressed(QWidget* scope, const QMouseEvent* event);
 
 // Whether a control of `scope` (a field, a drop-down, a button) lies under `pos` and takes a tap
 // there; a card that opens on a tap takes only the taps its controls leave.

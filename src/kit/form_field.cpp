@@ -5,11 +5,15 @@
 #include "kit/lines_label.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -80,6 +84,76 @@ HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, co
         }
     }
     return fit;
+}
+
+namespace {
+
+bool isTextInput(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// Whether `input` takes typing now: a read-only text, or one under a cover that turns taps into
+// something else (the birthday's picker), does not get the cursor from a press beside it.
+bool takesTyping(const QWidget* input)
+{
+    if (!input->isEnabled() || !(input->focusPolicy() & Qt::ClickFocus))
+        return false;
+    if (auto* line = qobject_cast<const QLineEdit*>(input))
+        return !line->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(input))
+        return !plain->isReadOnly();
+    if (auto* rich = qobject_cast<const QTextEdit*>(input))
+        return !rich->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(input))
+        return !spin->isReadOnly();
+    return false;
+}
+
+// The presses a field's box takes, the release and a double tap's second press with them: let
+// through, a double tap on a label reached the screen as a press on its background.
+class FocusOnPress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* box = static_cast<QWidget*>(watched);
+            QWidget* input = box->focusProxy();
+            if (input && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && takesTyping(input))
+                input->setFocus(Qt::MouseFocusReason);
+            event->accept();
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            event->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+void focusOnPress(QWidget* box, QWidget* input)
+{
+    Q_ASSERT(box && input && box->isAncestorOf(input));
+    box->setFocusProxy(input);
+    box->installEventFilter(new FocusOnPress(box));
+}
+
+bool fieldAt(QWidget* scope, const QPoint& pos)
+{
+    for (QWidget* w = scope->childAt(pos); w && w != scope; w = w->parentWidget())
+        if (isTextInput(w) || (w->focusProxy() && isTextInput(w->focusProxy())))
+            return true;
+    return false;
 }
 
 // The label inside the box, whole or with its characters spread evenly over the label box (the
@@ -253,7 +327,6 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
 
     m_box = new QWidget(this);
     m_box->setFixedHeight(m_style.height);
-    m_box->installEventFilter(this);
     auto* row = new QHBoxLayout(m_box);
     row->setContentsMargins(m_style.inset, 0, m_style.inset, 0);
     row->setSpacing(m_style.dividerGap);
@@ -269,8 +342,12 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
         row->addWidget(divider, 0, Qt::AlignVCenter);
     }
 
-    if (!m_options.leadingIcon.isEmpty())
-        row->addWidget(new Icon(m_options.leadingIcon, m_style, m_box), 0, Qt::AlignVCenter);
+    if (!m_options.leadingIcon.isEmpty()) {
+        // A picture only: a tap on it is one on the field.
+        auto* icon = new Icon(m_options.leadingIcon, m_style, m_box);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(icon, 0, Qt::AlignVCenter);
+    }
 
     m_edit = new QLineEdit(m_box);
     m_edit->setFrame(false);
@@ -289,6 +366,8 @@ FormField::FormField(Options options, const FieldStyle& style, QWidget* parent)
     m_edit->setPalette(palette);
     m_edit->installEventFilter(this);
     row->addWidget(m_edit, 1);
+    // A tap anywhere in the field, on its label, hint, icons or message, puts the cursor in the text.
+    focusOnPress(this, m_edit);
     if (m_options.reveal) {
         m_eye = new Icon(m_options.reveal->whileHidden, m_style, m_box);
         m_eye->setCursor(Qt::PointingHandCursor);
@@ -499,9 +578,6 @@ bool FormField::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    // A tap anywhere in the box puts the cursor in the text area.
-    if (watched == m_box && event->type() == QEvent::MouseButtonPress && m_edit->isEnabled() && !m_options.readOnly)
-        m_edit->setFocus(Qt::MouseFocusReason);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -40,6 +40,17 @@ struct HintFit {
 // single line is taken whatever the box's height.
 HintFit fitHint(const QString& text, const QFont& font, qreal from, qreal to, const QSizeF& box, int maxLines);
 
+// Makes `box` and everything in it one field with `input`, the text it holds: a press anywhere in
+// the box (a label, a hint, an icon, the room around the text) puts the cursor in `input` while it
+// takes typing, and goes no further, so that no dialog or page behind the field takes it for a
+// press on its background. `input` becomes the box's focus proxy, which is how fieldAt knows it.
+// Every FormField is one; a screen's own box around a line edit (a search bar) is made one here.
+void focusOnPress(QWidget* box, QWidget* input);
+
+// Whether a field of `scope` lies under `pos`: a text input, or a box around one (focusOnPress),
+// its label, hint and icons included.
+bool fieldAt(QWidget* scope, const QPoint& pos);
+
 class FormField : public QWidget {
     Q_OBJECT
 public:

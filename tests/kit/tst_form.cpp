@@ -1,14 +1,22 @@
 // The form kit: a field's hint that fits its box, the field's check shown by its message or by
 // its outline alone, and a form that checks every field, hands its values to one controller run
-// at a time and moves through its fields with Return; what a field tells the keyboard.
+// at a time and moves through its fields with Return; what a field tells the keyboard; a tap
+// anywhere in a field that puts the cursor in it, and one on the screen's background that puts
+// the keyboard away.
 
+#include "engine/localization.h"
 #include "kit/form.h"
 #include "kit/money/money_fields.h"
 #include "support/gallery.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoroSignal>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -91,7 +99,65 @@ std::optional<QString> fourCharacters(const QString& text)
     return text.size() == 4 ? std::nullopt : std::optional<QString>(QString());
 }
 
+
+// A dialog's body as the screens make it: a press that reaches it, no control having taken it,
+// is one on its background.
+class BackgroundScreen : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent* event) override { kit::backgroundPressed(this, event); }
+};
+
+// The part of a field a tap lands on, beside its text.
+enum class Part { insideLabel, divider, leadingIcon, aboveLabel, message, rimAfterText, labelTwice, ownBox, textBox };
+
+// A field whose label sits inside its box, behind a divider.
+kit::FieldStyle insideStyle()
+{
+    kit::FieldStyle style = hintStyle(16, 2);
+    style.labelPlacement = kit::FieldStyle::Label::Inside;
+    style.label = {.fontSize = 14, .color = Qt::white};
+    style.divider = Qt::gray;
+    style.errorLines = 1;
+    style.error = {.fontSize = 12, .color = Qt::red};
+    return style;
+}
+
+// A box of a screen's own around a text (a search bar, a report's box), with room around it.
+template <typename Input>
+QWidget* boxAround(Input* input)
+{
+    auto* box = new QWidget;
+    auto* fill = new QHBoxLayout(box);
+    fill->setContentsMargins(24, 8, 24, 8);
+    fill->addWidget(input);
+    kit::focusOnPress(box, input);
+    return box;
+}
+
+// A tap as the window delivers one: to the widget under the point, which passes on what it does
+// not take.
+void tapAt(QWidget* window, QPoint at, bool twice = false)
+{
+    QWidget* target = window->childAt(at);
+    if (!target)
+        target = window;
+    if (twice)
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+    else
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+}
+
+QLabel* visibleLabel(QWidget* field, const QString& text)
+{
+    for (QLabel* label : field->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(text))
+            return label;
+    return nullptr;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Part)
 
 class TstForm : public QObject {
     Q_OBJECT
@@ -312,6 +378,166 @@ private slots:
         box.setReadOnly(false);
         QTest::keyClicks(box.edit(), "c");
         QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
+
+    void aTapAnywhereInAFieldPutsTheCursorInIt_data()
+    {
+        QTest::addColumn<Part>("part");
+        QTest::newRow("the label inside the box") << Part::insideLabel;
+        QTest::newRow("the divider after the label") << Part::divider;
+        QTest::newRow("the icon before the text") << Part::leadingIcon;
+        QTest::newRow("the label over the box") << Part::aboveLabel;
+        QTest::newRow("the message under the box") << Part::message;
+        QTest::newRow("the rim after the text") << Part::rimAfterText;
+        QTest::newRow("the label, tapped twice quickly") << Part::labelTwice;
+        QTest::newRow("a screen's own box around a line") << Part::ownBox;
+        QTest::newRow("a screen's own box around lines") << Part::textBox;
+    }
+    // Fault: a tap on a field's label put the cursor in the field, and the screen, taking the
+    // same press for one on its background, put the keyboard away again; the field's icon took a
+    // tap for itself and gave the cursor nothing. A tap anywhere in a field is the field's, while
+    // a press on the background still puts the keyboard away.
+    void aTapAnywhereInAFieldPutsTheCursorInIt()
+    {
+        QFETCH(Part, part);
+        BackgroundScreen screen;
+        auto* column = new QVBoxLayout(&screen);
+        column->setContentsMargins(20, 20, 20, 20);
+        column->setSpacing(20);
+        auto* other = new kit::FormField({.labelKey = "nicknameTitle"}, insideStyle());
+        column->addWidget(other);
+        QWidget* field = nullptr;
+        QWidget* input = nullptr;
+        QPoint at;  // in the field
+        const QString label = i18n("usernameHint");
+        switch (part) {
+        case Part::insideLabel:
+        case Part::divider:
+        case Part::rimAfterText:
+        case Part::labelTwice:
+        case Part::message: {
+            auto* made = new kit::FormField({.labelKey = "usernameHint", .emptyMessageKey = "accEmptyWarning"}, insideStyle());
+            field = made;
+            input = made->edit();
+            break;
+        }
+        case Part::leadingIcon: {
+            auto* made = new kit::FormField({.leadingIcon = QStringLiteral("assets/brul/back_icon.png")}, insideStyle());
+            field = made;
+            input = made->edit();
+            break;
+        }
+        case Part::aboveLabel: {
+            auto* made = new kit::FormField({.labelKey = "usernameHint"}, plainStyle(2));
+            field = made;
+            input = made->edit();
+            break;
+        }
+        case Part::ownBox: {
+            auto* line = new QLineEdit;
+            field = boxAround(line);
+            input = line;
+            break;
+        }
+        case Part::textBox: {
+            auto* lines = new QPlainTextEdit;
+            lines->setFixedHeight(80);
+            field = boxAround(lines);
+            input = lines;
+            break;
+        }
+        }
+        column->addWidget(field);
+        column->addStretch(1);
+        screen.resize(360, 400);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        if (part == Part::message) {
+            QVERIFY(!static_cast<kit::FormField*>(field)->validate());
+            QCoreApplication::processEvents();
+        }
+
+        const QRect text(input->mapTo(field, QPoint(0, 0)), input->size());
+        switch (part) {
+        case Part::insideLabel:
+        case Part::labelTwice:
+        case Part::aboveLabel: {
+            QLabel* shown = visibleLabel(field, label);
+            QVERIFY(shown);
+            at = shown->mapTo(field, shown->rect().center());
+            break;
+        }
+        case Part::divider: {
+            QLabel* shown = visibleLabel(field, label);
+            QVERIFY(shown);
+            at = QPoint((shown->mapTo(field, QPoint(shown->width(), 0)).x() + text.left()) / 2, text.center().y());
+            break;
+        }
+        case Part::leadingIcon: {
+            at = QPoint(text.left() / 2, text.center().y());
+            const auto icons = field->findChildren<QAbstractButton*>();
+            QCOMPARE(icons.size(), 1);
+            QVERIFY(QRect(icons.first()->mapTo(field, QPoint(0, 0)), icons.first()->size()).contains(at));
+            break;
+        }
+        case Part::message: {
+            QLabel* shown = visibleLabel(field, i18n("accEmptyWarning"));
+            QVERIFY(shown);
+            at = shown->mapTo(field, shown->rect().center());
+            break;
+        }
+        case Part::rimAfterText:
+            at = QPoint((text.right() + field->width()) / 2, text.center().y());
+            break;
+        case Part::ownBox:
+        case Part::textBox:
+            at = QPoint(text.left() / 2, text.center().y());
+            break;
+        }
+        QVERIFY(!text.contains(at));
+
+        // The keyboard is up for another field when the player taps this one beside its text.
+        other->edit()->setFocus();
+        QVERIFY(other->edit()->hasFocus());
+        tapAt(&screen, field->mapTo(&screen, at), part == Part::labelTwice);
+        QCOMPARE(QApplication::focusWidget(), input);
+        QTest::keyClicks(QApplication::focusWidget(), "alice9");
+        if (auto* made = qobject_cast<kit::FormField*>(field)) {
+            QCOMPARE(made->text(), QStringLiteral("alice9"));
+            QVERIFY(made->validate());
+        } else if (auto* line = qobject_cast<QLineEdit*>(input)) {
+            QCOMPARE(line->text(), QStringLiteral("alice9"));
+        } else {
+            QCOMPARE(static_cast<QPlainTextEdit*>(input)->toPlainText(), QStringLiteral("alice9"));
+        }
+
+        // A press on the background, below the fields, puts the keyboard away.
+        tapAt(&screen, QPoint(screen.width() / 2, screen.height() - 10));
+        QVERIFY(!input->hasFocus());
+        QVERIFY(!QApplication::focusWidget());
+    }
+
+    // A read-only text takes no cursor from a tap on its label, and the tap is no press on the
+    // background either: the keyboard stays with the field that had it.
+    void aTapOnAReadOnlyFieldLeavesTheCursor()
+    {
+        BackgroundScreen screen;
+        auto* column = new QVBoxLayout(&screen);
+        auto* other = new kit::FormField({.labelKey = "nicknameTitle"}, insideStyle());
+        auto* shown = new kit::FormField({.labelKey = "usernameHint", .readOnly = true}, insideStyle());
+        column->addWidget(other);
+        column->addWidget(shown);
+        column->addStretch(1);
+        screen.resize(360, 300);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        other->edit()->setFocus();
+        QLabel* label = visibleLabel(shown, i18n("usernameHint"));
+        QVERIFY(label);
+        tapAt(&screen, label->mapTo(&screen, label->rect().center()));
+        QCOMPARE(QApplication::focusWidget(), other->edit());
     }
 
     void secretFieldsTellTheKeyboard_data()

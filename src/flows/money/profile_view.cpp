@@ -279,7 +279,7 @@ QCoro::Task<void> ProfileView::save()
 void ProfileView::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the controls puts the keyboard away.
-    dropFocus(this);
+    backgroundPressed(this, event);
     event->accept();
 }
 

@@ -169,7 +169,7 @@ QCoro::Task<void> WithdrawView::apply()
 void WithdrawView::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the controls puts the keyboard away.
-    dropFocus(this);
+    backgroundPressed(this, event);
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/navigator.h"
 #include "engine/network_image.h"
+#include "kit/form.h"
 #include "kit/game_search.h"
 #include "kit/paint.h"
 #include "kit/widgets/outlined_text.h"
@@ -65,6 +66,8 @@ public:
         palette.setColor(QPalette::Base, Qt::transparent);
         field_->setPalette(palette);
         field_->setAttribute(Qt::WA_MacShowFocusRect, false);
+        // A tap on the box's rim beside the text puts the cursor in it too.
+        kit::focusOnPress(this, field_);
     }
 
 protected:
@@ -268,8 +271,10 @@ void MySearchPage::paintEvent(QPaintEvent*)
 
 void MySearchPage::mousePressEvent(QMouseEvent* event)
 {
-    // A tap that no control takes puts the keyboard away.
-    field_->clearFocus();
-    setFocus(Qt::MouseFocusReason);
+    // A tap that no control takes puts the keyboard away, and the page takes the keys from the
+    // field that let them go.
+    kit::backgroundPressed(this, event);
+    if (!field_->hasFocus())
+        setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
 }

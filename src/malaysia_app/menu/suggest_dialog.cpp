@@ -118,6 +118,7 @@ public:
         auto* fill = new QVBoxLayout(this);
         fill->setContentsMargins(fb.boxInset / 2, fb.boxInset / 2, fb.boxInset / 2, fb.boxInset / 2);
         fill->addWidget(field);
+        kit::focusOnPress(this, field);
     }
 
 protected:
@@ -221,7 +222,7 @@ void SuggestDialog::retranslate()
 void SuggestDialog::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the fields puts the keyboard away.
-    kit::dropFocus(this);
+    kit::backgroundPressed(this, event);
     QWidget::mousePressEvent(event);
 }
 

@@ -28,7 +28,6 @@
 #include "util/used_exception.h"
 #include "util/user.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,8 +245,8 @@ void LoginDialog::chooseLanguage(const QString& code)
 
 void LoginDialog::mousePressEvent(QMouseEvent* event)
 {
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    // A tap beside the fields puts the keyboard away.
+    kit::backgroundPressed(this, event);
     QWidget::mousePressEvent(event);
 }
 

@@ -21,7 +21,6 @@
 #include "util/used_exception.h"
 #include "util/user.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -241,7 +240,7 @@ QCoro::Task<void> RegisterDialog::runSubmit(Input input)
 
 void RegisterDialog::mousePressEvent(QMouseEvent* event)
 {
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    // A tap beside the fields puts the keyboard away.
+    kit::backgroundPressed(this, event);
     QWidget::mousePressEvent(event);
 }

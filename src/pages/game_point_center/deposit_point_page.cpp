@@ -283,6 +283,6 @@ void DepositPointPage::confirmOrder()
 void DepositPointPage::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the controls puts the keyboard away.
-    kit::dropFocus(this);
+    kit::backgroundPressed(this, event);
     event->accept();
 }

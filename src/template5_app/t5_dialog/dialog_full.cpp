@@ -83,7 +83,7 @@ QRect DialogFull::placeIn(QSize window) const
 void DialogFull::mousePressEvent(QMouseEvent* event)
 {
     // A press that reached the frame itself missed every control.
-    kit::dropFocus(this);
+    kit::backgroundPressed(this, event);
     event->accept();
 }
 

@@ -180,6 +180,6 @@ QWidget* ReportDepositPoints::orderDialog(const std::optional<ApplyData>& answer
 void ReportDepositPoints::mousePressEvent(QMouseEvent* event)
 {
     // A tap beside the controls puts the keyboard away.
-    kit::dropFocus(this);
+    kit::backgroundPressed(this, event);
     event->accept();
 }
