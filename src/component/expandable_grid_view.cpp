@@ -11,6 +11,7 @@
 #include "flows/game_launcher.h"
 #include "flows/lobby.h"
 #include "flows/part_load.h"
+#include "kit/form_field.h"
 #include "kit/game_search.h"
 #include "kit/guarded.h"
 #include "kit/page_scaffold.h"
@@ -161,6 +162,8 @@ ExpandableGridView::ExpandableGridView(Look look, QString allTabIcon, qint64 hal
     fieldFont.setPixelSize(gg.fieldTextSize);
     field_->setFont(fieldFont);
     boxLine->addWidget(field_, 1);
+    // A tap in the box's search slot puts the cursor in the text too.
+    kit::focusOnPress(searchBox_, field_);
     close_ = new kit::PictureButton(QString::fromLatin1(gg.closeIcon), QSize(gg.closeSize, gg.closeSize), searchBox_);
     close_->setFocusPolicy(Qt::NoFocus);
     close_->hide();

@@ -24,6 +24,7 @@
 #include "util/theme/t5_theme_manager.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -198,6 +199,27 @@ private slots:
         QVERIFY(grid->recommandGames().isEmpty());
         QCOMPARE(grid->resultsGrid()->games().size(), 50);
         QVERIFY(grid->closeButton()->isVisibleTo(grid));
+    }
+
+    // Fault: a tap on the magnifier at the search box's left, beside the text, did nothing; the
+    // box is one field, and a tap anywhere in it puts the cursor in the text.
+    void aTapOnTheMagnifierPutsTheCursorInTheSearch()
+    {
+        usePlatforms(lobby_site::platforms(3, 20));
+        ExpandableGridView* grid = open();
+        f->nav->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->nav.get()));
+        QLineEdit* text = grid->searchField();
+        QWidget* box = text->parentWidget();
+        const QPoint left = text->mapTo(box, QPoint(0, text->height() / 2));
+        const QPoint magnifier = box->mapTo(f->nav.get(), QPoint(left.x() / 2, left.y()));
+        QWidget* under = f->nav->childAt(magnifier);
+        QCOMPARE(under, box);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(f->nav.get(), magnifier));
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTRY_VERIFY(grid->isSearching());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("p2 game 1"));
+        QCOMPARE(grid->searchText(), QStringLiteral("p2 game 1"));
     }
 
     void leavingSearchMode_data()
