@@ -1,5 +1,7 @@
 #include "engine/download_scheduler.h"
 
+#include "platform/server.h"
+
 #include <QStringList>
 
 namespace engine {
@@ -15,9 +17,7 @@ QString DownloadScheduler::hostOf(const QUrl& url)
 {
     // An address with its scheme's own port written out goes over the same connections as one
     // without it.
-    const QString scheme = url.scheme().toLower();
-    const int port = url.port(scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1);
-    return scheme + u':' + url.host().toLower() + u':' + QString::number(port);
+    return platform::serverOf(url);
 }
 
 void DownloadScheduler::add(Id id, const QUrl& url)
