@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace platform::desktop {
 
@@ -97,6 +98,16 @@ void DesktopDeepLinks::takeConnection()
                 emit linkReceived(url);
         });
     }
+}
+
+void bringToFront(QWidget* window)
+{
+    // Not showNormal(): that also takes a maximised or full-screen window out of its state.
+    const Qt::WindowStates state = window->windowState();
+    if (state & Qt::WindowMinimized)
+        window->setWindowState((state & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace platform::desktop

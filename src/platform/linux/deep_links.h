@@ -9,6 +9,8 @@
 #include <QLocalServer>
 #include <QString>
 
+class QWidget;
+
 namespace platform::desktop {
 
 class DesktopDeepLinks : public DeepLinks {
@@ -36,5 +38,10 @@ private:
     std::optional<QUrl> initial_;
     QLocalServer server_;
 };
+
+// What a later launch without a link asks of the running client's window: to come to the front,
+// out of the task bar when it was minimised, and otherwise as it is (maximised or full-screen it
+// stays so).
+void bringToFront(QWidget* window);
 
 }  // namespace platform::desktop

@@ -13,11 +13,8 @@ void bringToFront()
 {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
-        if (w->isVisible() && w->isWindow()) {
-            w->showNormal();
-            w->raise();
-            w->activateWindow();
-        }
+        if (w->isVisible() && w->isWindow())
+            platform::desktop::bringToFront(w);
     }
 }
 
