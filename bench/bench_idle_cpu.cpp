@@ -56,6 +56,7 @@
 
 #include "bench_launch.h"
 #include "bench_stats.h"
+#include "platform/linux/app_identity.h"
 #include "platform/linux/secure_store_loader.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -150,21 +152,22 @@ QJsonObject post(QNetworkAccessManager& network, const QString& path, const QJso
     return envelope;
 }
 
-// The run's own account on the demo site, and a session of it kept where the clients read their
-// stored token.
+// The run's own account on the demo site, and a session of it kept where the client of each
+// layout reads its stored token: each app (a layout for the build's site) has entries of its own.
 class Session {
 public:
-    Session() : store_(QStringLiteral("com.pellorin.app"))
+    Session()
     {
         account_ = QStringLiteral("idle%1").arg(QCoreApplication::applicationPid() % 100000000);
     }
 
     // Whether a Secret Service answers (a read that fails, rather than finds nothing, says no).
-    bool storeAvailable() { return !QCoro::waitFor(store_.read(QStringLiteral("token"))).failed(); }
+    bool storeAvailable() { return !QCoro::waitFor(storeOf("my").read(QStringLiteral("token"))).failed(); }
 
     // A fresh log-in (the account signed up first when the site does not know it: a site
-    // restarted meanwhile forgot it), its token stored; false, saying why, when either failed.
-    bool keepNewSession()
+    // restarted meanwhile forgot it), its token stored for the client of `layout`; false, saying
+    // why, when either failed.
+    bool keepNewSession(const char* layout)
     {
         QString token = logIn();
         for (int attempt = 0; token.isEmpty() && attempt < 3; ++attempt) {
@@ -176,15 +179,30 @@ public:
             std::fprintf(stderr, "the demo site refused the log-in of %s\n", qPrintable(account_));
             return false;
         }
-        const platform::SecureWriteResult written = QCoro::waitFor(store_.write(QStringLiteral("token"), token));
+        const platform::SecureWriteResult written = QCoro::waitFor(storeOf(layout).write(QStringLiteral("token"), token));
         if (!written.ok)
             std::fprintf(stderr, "the session could not be stored: %s\n", qPrintable(written.error));
         return written.ok;
     }
 
-    void forget() { QCoro::waitFor(store_.remove(QStringLiteral("token"))); }
+    void forget(const char* layout) { QCoro::waitFor(storeOf(layout).remove(QStringLiteral("token"))); }
+    void forgetAll()
+    {
+        for (auto& [layout, store] : stores_)
+            QCoro::waitFor(store->remove(QStringLiteral("token")));
+    }
 
 private:
+    platform::desktop::ModuleSecureStore& storeOf(const std::string& layout)
+    {
+        auto& store = stores_[layout];
+        if (!store) {
+            const platform::desktop::AppIdentity app{QString::fromStdString(layout), QStringLiteral(PELLORIN_SITE_ORIGIN)};
+            store = std::make_unique<platform::desktop::ModuleSecureStore>(app.secureStoreService());
+        }
+        return *store;
+    }
+
     QString logIn()
     {
         const QJsonObject answer = post(network_, QStringLiteral("/Auth/Login"),
@@ -195,7 +213,7 @@ private:
     static QString password() { return QStringLiteral("idle-bench-1"); }
 
     QNetworkAccessManager network_;
-    platform::desktop::ModuleSecureStore store_;
+    std::map<std::string, std::unique_ptr<platform::desktop::ModuleSecureStore>> stores_;
     QString account_;
 };
 
@@ -444,12 +462,12 @@ void BM_IdleCpu(benchmark::State& state, bool onX, bool afterGames)
                 // The games need a session; logged out, the player logs out after them.
                 const Turn turn{afterGames, afterGames && !loggedIn};
                 if (session) {
-                    if ((loggedIn || afterGames) && !session->keepNewSession()) {
+                    if ((loggedIn || afterGames) && !session->keepNewSession(client.layout)) {
                         state.SkipWithError("the demo site gave no session, or it could not be stored");
                         return;
                     }
                     if (!loggedIn && !afterGames)
-                        session->forget();
+                        session->forget(client.layout);
                 }
                 GameTimes times;
                 const QString log = clientLog(client, loggedIn, turn);
@@ -472,7 +490,7 @@ void BM_IdleCpu(benchmark::State& state, bool onX, bool afterGames)
         state.SetIterationTime(1);
     }
     if (session)
-        session->forget();
+        session->forgetAll();
     for (const auto& [name, values] : series)
         state.counters[name] = bench_stats::median(values);
     state.counters["load1"] = load;

@@ -4,7 +4,9 @@
 // main routine, which puts its root into the frame. Meanwhile a thread of its own reads the font
 // configuration (font_warm_up.h). A second launch of the same app (layout and site) hands its
 // link to the client already running, or asks it to the front, says so and ends, without a window.
+// The app (app_identity.h) also names where the services keep its secrets, choices and pictures.
 #include "platform/launch_frame.h"
+#include "platform/linux/app_identity.h"
 #include "platform/linux/deep_link_client.h"
 #include "platform/linux/desktop_services_module.h"
 #include "platform/module_loader.h"
@@ -65,8 +67,9 @@ int main(int argc, char** argv)
 
     namespace desktop = platform::desktop;
     const std::optional<QUrl> link = desktop::linkFromArguments(QCoreApplication::arguments());
-    const QString instance = desktop::defaultInstanceName(QStringLiteral(PELLORIN_LAYOUT_NAME),
-                                                          QStringLiteral(PELLORIN_SITE_ORIGIN));
+    // The app this build is: its running client, its secrets and its folders are its own.
+    const desktop::AppIdentity identity{QStringLiteral(PELLORIN_LAYOUT_NAME), QStringLiteral(PELLORIN_SITE_ORIGIN)};
+    const QString instance = desktop::defaultInstanceName(identity.layout, identity.siteOrigin);
     if (desktop::forwardToRunningClient(instance, link)) {
         reportHandedOver(link);
         return 0;
@@ -87,7 +90,7 @@ int main(int argc, char** argv)
                                     QStringLiteral(PELLORIN_DESKTOP_SERVICES_LIBRARY_FILE));
     services.bindOwnLibrariesFirst();
     const auto start = reinterpret_cast<desktop::StartServices>(services.entry(desktop::startServicesEntryName));
-    if (!start || !start(link ? &*link : nullptr, &instance)) {
+    if (!start || !start(&identity, link ? &*link : nullptr, &instance)) {
         qCritical() << "the device services could not be registered";
         return 1;
     }

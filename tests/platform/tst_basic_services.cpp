@@ -1,3 +1,4 @@
+#include "platform/linux/app_identity.h"
 #include "platform/linux/basic_services.h"
 #include "platform/linux/sqlite_loader.h"
 #include "platform/linux/sqlite_service.h"
@@ -86,11 +87,12 @@ private slots:
         QVERIFY(QFileInfo(dirs.temporaryDirectory()).isDir());
     }
 
-    void defaultDirectoriesFollowTheApplication()
+    void directoriesFollowTheApp()
     {
         QStandardPaths::setTestModeEnabled(true);
-        DesktopAppDirectories dirs;
-        QVERIFY(dirs.temporaryDirectory().contains(QCoreApplication::applicationName()));
+        const AppIdentity app{QStringLiteral("origin"), QStringLiteral("https://play.example.com")};
+        DesktopAppDirectories dirs(app.folders());
+        QVERIFY(dirs.temporaryDirectory().contains(QStringLiteral("/pellorin-") + app.key() + u'/'));
         QVERIFY(!dirs.temporaryDirectory().startsWith(QDir::tempPath() + QStringLiteral("/tmp")));
         QStandardPaths::setTestModeEnabled(false);
     }

@@ -221,6 +221,13 @@ private slots:
         QTest::newRow("another host") << "t5" << "https://play.example.com" << "t5" << "https://play.example.org" << false;
         QTest::newRow("host in capitals, final slash")
             << "origin" << "https://play.example.com" << "origin" << "HTTPS://Play.Example.com/" << true;
+        // Fault: a site written with its scheme's own port was another app, while the picture
+        // scheduler counted it as the same host.
+        QTest::newRow("https's own port written out")
+            << "my" << "https://play.example.com" << "my" << "https://play.example.com:443" << true;
+        QTest::newRow("http's own port written out") << "t5" << "http://localhost" << "t5" << "http://LOCALHOST:80/" << true;
+        QTest::newRow("https's port over http")
+            << "my" << "https://play.example.com" << "my" << "http://play.example.com:443" << false;
     }
     void instanceNameIsOneAppsOwn()
     {

@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -95,12 +94,6 @@ QString DesktopPackageInfo::version() const { return QStringLiteral(PELLORIN_VER
 QString DesktopPackageInfo::buildNumber() const { return QStringLiteral(PELLORIN_BUILD_NUMBER); }
 
 // ---- directories ----
-
-DesktopAppDirectories::DesktopAppDirectories()
-    : DesktopAppDirectories(Roots{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)})
-{
-}
 
 DesktopAppDirectories::DesktopAppDirectories(Roots roots) : roots_(std::move(roots)) {}
 

@@ -51,7 +51,8 @@ public:
         QString data;   // the app's data folder
         QString cache;  // the app's cache folder
     };
-    DesktopAppDirectories();  // from QStandardPaths
+    // The app's own roots (AppIdentity::folders): no default, so that no app ends up in a
+    // folder another app uses.
     explicit DesktopAppDirectories(Roots roots);
     QString temporaryDirectory() const override;
     QString applicationSupportDirectory() const override;

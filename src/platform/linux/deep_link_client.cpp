@@ -1,6 +1,7 @@
 #include "platform/linux/deep_link_client.h"
 
-#include <QCryptographicHash>
+#include "platform/linux/app_identity.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -34,13 +35,7 @@ QString defaultInstanceName(const QString& layout, const QString& siteOrigin)
     const QByteArray override = qgetenv("PELLORIN_INSTANCE_NAME");
     if (!override.isEmpty())
         return QString::fromLocal8Bit(override);
-    QString origin = siteOrigin.trimmed().toLower();
-    while (origin.endsWith(QLatin1Char('/')))
-        origin.chop(1);
-    // Eight hex digits tell the few sites one user's builds point at apart, and keep the socket's
-    // path far inside the 107 bytes a local socket's name may have.
-    const QByteArray site = QCryptographicHash::hash(origin.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
-    return QStringLiteral("pellorin-%1-%2-%3").arg(layout, QString::fromLatin1(site)).arg(::getuid());
+    return QStringLiteral("pellorin-%1-%2").arg(AppIdentity{layout, siteOrigin}.key()).arg(::getuid());
 }
 
 QString instanceFolder()

@@ -19,9 +19,9 @@ namespace platform::desktop {
 
 // The first argument after the program name that is an absolute URL, exactly as given.
 std::optional<QUrl> linkFromArguments(const QStringList& arguments);
-// The per-user name of the socket of the app's running client: the layout's name and a short
-// hash of the site's origin (scheme and host in any case, with or without a final "/", are one
-// site), "pellorin-<layout>-<hash>-<uid>". PELLORIN_INSTANCE_NAME overrides it.
+// The per-user name of the socket of the app's running client, "pellorin-<app key>-<uid>"
+// (AppIdentity::key: the layout and a short hash of the site). PELLORIN_INSTANCE_NAME overrides
+// it, and only it: the app's secrets and folders stay its own.
 QString defaultInstanceName(const QString& layout, const QString& siteOrigin);
 // The socket file of an instance name: the name itself when it is an absolute path, else a file
 // of that name in the user's runtime folder (QStandardPaths::RuntimeLocation, which only the user

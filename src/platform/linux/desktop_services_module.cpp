@@ -7,28 +7,24 @@
 #include <QDebug>
 #include <QWidget>
 
-namespace {
-
-void bringToFront()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (w->isVisible() && w->isWindow())
-            platform::desktop::bringToFront(w);
-    }
-}
-
-}  // namespace
-
-extern "C" Q_DECL_EXPORT bool pellorin_start_desktop_services(const QUrl* initialLink, const QString* instanceName)
+extern "C" Q_DECL_EXPORT bool pellorin_start_desktop_services(const platform::desktop::AppIdentity* app,
+                                                               const QUrl* initialLink, const QString* instanceName)
 {
     using namespace platform::desktop;
     static_assert(std::is_same_v<decltype(&pellorin_start_desktop_services), StartServices>);
-    const Registered registered = registerServices(initialLink ? std::optional<QUrl>(*initialLink) : std::nullopt);
+    if (!app)
+        return false;
+    const Registered registered = registerServices(*app, initialLink ? std::optional<QUrl>(*initialLink) : std::nullopt);
     if (!registered.ok)
         return false;
     if (!instanceName || !registered.deepLinks->listen(*instanceName))
         qWarning() << "links from later launches will not reach this client";
-    QObject::connect(registered.deepLinks, &DesktopDeepLinks::activationRequested, qApp, &bringToFront);
+    QObject::connect(registered.deepLinks, &DesktopDeepLinks::activationRequested, qApp, [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (w->isVisible() && w->isWindow())
+                bringToFront(w);
+        }
+    });
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Fills the registry with the desktop implementations, in the fixed order.
 
+#include "platform/linux/app_identity.h"
 #include "platform/linux/deep_links.h"
 
 namespace platform::desktop {
@@ -10,7 +11,8 @@ struct Registered {
     DesktopDeepLinks* deepLinks = nullptr;  // owned by the registry
 };
 
-// Needs the Qt application (application name set) to exist.
-Registered registerServices(std::optional<QUrl> initialLink);
+// The services of the app `app`, with its own folders and secure-store entries. Needs the Qt
+// application to exist.
+Registered registerServices(const AppIdentity& app, std::optional<QUrl> initialLink);
 
 }  // namespace platform::desktop
