@@ -11,7 +11,6 @@
 #include "util/type_util.h"
 #include "util/used_exception.h"
 
-#include <QCoroSignal>
 
 namespace {
 
@@ -89,38 +88,6 @@ std::optional<double> GameManager::heldAmount(GameMaker maker)
     if (!held)
         return std::nullopt;
     return held->getMax(type_util::gmToStrSettingsVer(maker));
-}
-
-GameManager::Turn::Turn(GameManager* manager, qint64 platformId)
-    : manager_(manager), platformId_(platformId), ticket_(manager->nextTicket_++)
-{
-    manager_->lines_[platformId_].append(ticket_);
-}
-
-GameManager::Turn::~Turn()
-{
-    manager_->leaveLine(platformId_, ticket_);
-}
-
-QCoro::Task<void> GameManager::waitForTurn(qint64 platformId, quint64 ticket)
-{
-    while (lines_.value(platformId).value(0, ticket) != ticket)
-        co_await qCoro(this, &GameManager::moveEnded);
-}
-
-void GameManager::leaveLine(qint64 platformId, quint64 ticket)
-{
-    const auto line = lines_.find(platformId);
-    if (line == lines_.end())
-        return;
-    const bool wasRunning = line->value(0) == ticket;
-    line->removeOne(ticket);
-    if (line->isEmpty())
-        lines_.erase(line);
-    // Told on the next turn of the event loop, so that the next move does not start inside the
-    // end of the previous one's frame. A move dropped while it waited changes nobody's turn.
-    if (wasRunning)
-        QMetaObject::invokeMethod(this, [this, platformId] { emit moveEnded(platformId); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<std::optional<double>> GameManager::entryAmount(Game game, EntryWatch watch)
@@ -215,8 +182,8 @@ QCoro::Task<ApiResult> GameManager::enterGame(Game game, AmountQuestion question
     if (watch.abandoned())
         co_await abandon(watch, std::nullopt);
     const qint64 platformId = requirePlatformId(game);
-    const Turn turn(this, platformId);
-    co_await waitForTurn(platformId, turn.ticket());
+    const platform::TurnLine::Turn turn(&lines_, lineOf(platformId));
+    co_await turn.wait();
     // Gone while the moves before it ran: nothing was sent for it.
     if (watch.abandoned())
         co_await abandon(watch, std::nullopt);
@@ -368,8 +335,8 @@ QCoro::Task<void> GameManager::leaveGame(Game game)
     const qint64 platformId = requirePlatformId(game);
     // An entry or a reload asked for before still moving credit in would land after the balance
     // is read and stay in the provider wallet: the leave goes once they have ended.
-    const Turn turn(this, platformId);
-    co_await waitForTurn(platformId, turn.ticket());
+    const platform::TurnLine::Turn turn(&lines_, lineOf(platformId));
+    co_await turn.wait();
     std::optional<double> balance;
     const Settled<bool> back = co_await settled(moveBalanceBack(platformId, Flow::fromNow(), balance));
     // The amounts on show changed (or may have): the lists reload them.
@@ -399,8 +366,8 @@ QCoro::Task<void> GameManager::reTransPoints(Game game)
     AuthManager::instance().setAmtNeedReload();
     const qint64 platformId = requirePlatformId(game);
     const std::optional<double> amount = amountToMove(heldAmount(game.maker));
-    const Turn turn(this, platformId);
-    co_await waitForTurn(platformId, turn.ticket());
+    const platform::TurnLine::Turn turn(&lines_, lineOf(platformId));
+    co_await turn.wait();
     TransferIn transfer;
     const Settled<bool> moved = co_await settled(transferInAgain(platformId, amount, Flow::fromNow(), transfer));
     if (transfer.mayHaveMoved)

@@ -32,11 +32,11 @@
 
 #include "model/game.h"
 #include "model/money/plugin_wallet.h"
+#include "platform/turn_line.h"
 #include "util/api_result.h"
 
 #include <QCoroTask>
 #include <QDeadlineTimer>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -148,7 +148,7 @@ public:
     }
 
     // Money moves of the provider wallet running or waiting for their turn.
-    int movesInLine(qint64 platformId) const { return int(lines_.value(platformId).size()); }
+    int movesInLine(qint64 platformId) const { return lines_.size(lineOf(platformId)); }
 
     // The automatic-transfer amount held in memory for the provider; -1 means the whole wallet.
     static std::optional<double> heldAmount(GameMaker maker);
@@ -156,29 +156,11 @@ public:
     // The text a screen shows for a failure (failure_text::of).
     static QString failureText(std::exception_ptr error);
 
-signals:
-    // A money move of the provider wallet has ended, successfully or not: the next one in its
-    // line may go.
-    void moveEnded(qint64 platformId);
-
 private:
     GameManager();
 
-    // A money move's place in its wallet's line, from the moment it is asked for. Leaving the
-    // place (the move ended, however, or was dropped while it waited) lets the next one go.
-    class Turn {
-    public:
-        Turn(GameManager* manager, qint64 platformId);
-        ~Turn();
-        Turn(const Turn&) = delete;
-        Turn& operator=(const Turn&) = delete;
-        quint64 ticket() const { return ticket_; }
-
-    private:
-        GameManager* manager_;
-        qint64 platformId_;
-        quint64 ticket_;
-    };
+    // The line of a provider wallet's money moves.
+    static QString lineOf(qint64 platformId) { return QString::number(platformId); }
     // The time of one flow, from its turn on.
     struct Flow {
         QDeadlineTimer end;
@@ -187,9 +169,6 @@ private:
         QDeadlineTimer forRead() const;
         static Flow fromNow();
     };
-    // Completes once every move asked for before the ticket has ended.
-    QCoro::Task<void> waitForTurn(qint64 platformId, quint64 ticket);
-    void leaveLine(qint64 platformId, quint64 ticket);
 
     // The launching screen and the session of an entry, looked at between the steps.
     struct EntryWatch {
@@ -254,8 +233,7 @@ private:
     QSet<qint64> creditIn_;
     // The session of each transfer in on its way (AuthManager::sessionNumber when it was sent).
     QList<quint64> transfersOnTheirWay_;
-    // Tickets of the moves in each wallet's line, the running one first.
-    QHash<qint64, QList<quint64>> lines_;
-    quint64 nextTicket_ = 0;
+    // The money moves of each provider wallet, one at a time.
+    platform::TurnLine lines_;
     quint64 entriesStarted_ = 0;
 };

@@ -434,22 +434,26 @@ QMap<QString, Hostile> hostileTable()
     cases.insert("enter: transfer in refused, launch expired",
                  {held(both(reply(in, Reply::envelope(QJsonValue(), 3, kRefusal)), reply(launch, Reply::json(R"({"code":401})", 401)))),
                   enter, "session ended", 1.0, {{in, 1}, {launch, 1}, {logout, 0}, {balance, 0}, {out, 0}}});
-    // Fault: an entry left while its transfer was on its way, answered without a clear outcome,
-    // whose return could not read the provider balance, had its credit recorded nowhere: the
-    // session's end did not name it. A refused transfer leaves nothing to name, or to move back.
-    const auto leaveWhileWaiting = [](QByteArray path) {
-        return [path](Rig& rig) {
+    // `path` is held; once a request of it waits, `meanwhile` runs, then the request is answered.
+    const auto whileWaiting = [](QByteArray path, std::function<void(Rig&)> meanwhile) {
+        return [path, meanwhile](Rig& rig) {
             rig.app.site.hold(path);
             auto* watch = new QTimer(rig.app.nav.get());
-            QObject::connect(watch, &QTimer::timeout, watch, [watch, &rig, path] {
+            QObject::connect(watch, &QTimer::timeout, watch, [watch, &rig, path, meanwhile] {
                 if (rig.app.site.waiting(path) == 0)
                     return;
                 watch->deleteLater();
-                delete rig.screen;
+                meanwhile(rig);
                 rig.app.site.release(path);
             });
             watch->start(5);
         };
+    };
+    // Fault: an entry left while its transfer was on its way, answered without a clear outcome,
+    // whose return could not read the provider balance, had its credit recorded nowhere: the
+    // session's end did not name it. A refused transfer leaves nothing to name, or to move back.
+    const auto leaveWhileWaiting = [whileWaiting](QByteArray path) {
+        return whileWaiting(path, [](Rig& rig) { delete rig.screen; });
     };
     cases.insert("enter: left while the transfer in waits, answered 500, balance 502",
                  {held(both(both(reply(in, gatewayPage(500)), balanceFails), leaveWhileWaiting(in))), enterFromAScreen,
@@ -461,22 +465,13 @@ QMap<QString, Hostile> hostileTable()
     // log-out) and the player logged in again; the entry took the new session for its own
     // having ended, and its caller ended that one too. It ends by itself, nothing more is sent,
     // and its end is not an expiry its caller would take for the session in force.
-    const auto nextSessionWhileWaiting = [](QByteArray path) {
-        return [path](Rig& rig) {
-            rig.app.site.hold(path);
-            auto* watch = new QTimer(rig.app.nav.get());
-            QObject::connect(watch, &QTimer::timeout, watch, [watch, &rig, path] {
-                if (rig.app.site.waiting(path) == 0)
-                    return;
-                watch->deleteLater();
-                AuthManager& auth = AuthManager::instance();
-                auth.logout();
-                auth.setToken(QStringLiteral("tok-next"));
-                auth.setUser(User{});
-                rig.app.site.release(path);
-            });
-            watch->start(5);
-        };
+    const auto nextSessionWhileWaiting = [whileWaiting](QByteArray path) {
+        return whileWaiting(path, [](Rig&) {
+            AuthManager& auth = AuthManager::instance();
+            auth.logout();
+            auth.setToken(QStringLiteral("tok-next"));
+            auth.setUser(User{});
+        });
     };
     cases.insert("enter: session ended and another begun while the launch waits",
                  {held(nextSessionWhileWaiting(launch)), enter, "ended with its session", 1.0,

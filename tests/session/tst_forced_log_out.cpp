@@ -248,6 +248,16 @@ private slots:
         QVERIFY(home());
     }
 
+    // The home page of `layout` at phone size, logged in from `entry`, its wallet card on the push
+    // channel.
+    bool loggedInFrom(AppVersion layout, const QString& entry)
+    {
+        openHome(layout, 390);
+        if (QTest::currentTestFailed() || !enterFrom(entry))
+            return false;
+        return push->waitFor(QStringLiteral("connect demo tok-demo")) && QTest::qWaitFor([this] { return card() != nullptr; });
+    }
+
     void theSiteEndsASessionBegunInTheApp_data()
     {
         QTest::addColumn<AppVersion>("layout");
@@ -380,12 +390,7 @@ private slots:
         QFETCH(AppVersion, layout);
         QFETCH(QString, entry);
         QFETCH(QByteArray, waiting);
-        openHome(layout, 390);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(enterFrom(entry));
-        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
-        QTRY_VERIFY(card());
+        QVERIFY(loggedInFrom(layout, entry));
         AuthManager::instance().app().transferSettingsOn = false;
         test_support::SiteWallets wallets;
         wallets.main = 100;
@@ -450,12 +455,7 @@ private slots:
     {
         QFETCH(AppVersion, layout);
         QFETCH(QString, entry);
-        openHome(layout, 390);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(enterFrom(entry));
-        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
-        QTRY_VERIFY(card());
+        QVERIFY(loggedInFrom(layout, entry));
         AuthManager::instance().app().transferSettingsOn = true;
         test_support::answerGameSession(app->site, {.wallet = QStringLiteral("100.00"),
                                                     .gameUrl = QStringLiteral("https://provider.example/play")});
@@ -509,12 +509,7 @@ private slots:
         QFETCH(AppVersion, layout);
         QFETCH(QString, entry);
         QFETCH(QString, launch);
-        openHome(layout, 390);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(enterFrom(entry));
-        QVERIFY(push->waitFor(QStringLiteral("connect demo tok-demo")));
-        QTRY_VERIFY(card());
+        QVERIFY(loggedInFrom(layout, entry));
         AuthManager::instance().app().transferSettingsOn = false;
         test_support::SiteWallets wallets;
         wallets.main = 100;

@@ -1,6 +1,5 @@
 #include "platform/linux/inheriting_secure_store.h"
 
-#include <QCoroSignal>
 #include <QDebug>
 
 namespace platform::desktop {
@@ -13,42 +12,10 @@ InheritingSecureStore::InheritingSecureStore(std::unique_ptr<SecureStore> own, s
 
 InheritingSecureStore::~InheritingSecureStore() = default;
 
-InheritingSecureStore::Turn::Turn(InheritingSecureStore* store, QString key)
-    : store_(store), key_(std::move(key)), ticket_(store->nextTicket_++)
-{
-    store_->lines_[key_].append(ticket_);
-}
-
-InheritingSecureStore::Turn::~Turn()
-{
-    store_->leaveLine(key_, ticket_);
-}
-
-QCoro::Task<void> InheritingSecureStore::waitForTurn(QString key, quint64 ticket)
-{
-    while (lines_.value(key).value(0, ticket) != ticket)
-        co_await qCoro(this, &InheritingSecureStore::turnEnded);
-}
-
-void InheritingSecureStore::leaveLine(const QString& key, quint64 ticket)
-{
-    const auto line = lines_.find(key);
-    if (line == lines_.end())
-        return;
-    const bool wasRunning = line->value(0) == ticket;
-    line->removeOne(ticket);
-    if (line->isEmpty())
-        lines_.erase(line);
-    // Told on the next turn of the event loop: the next call does not start inside the end of
-    // this one's frame.
-    if (wasRunning)
-        QMetaObject::invokeMethod(this, &InheritingSecureStore::turnEnded, Qt::QueuedConnection);
-}
-
 QCoro::Task<SecureReadResult> InheritingSecureStore::read(QString key)
 {
-    const Turn turn(this, key);
-    QCoro::Task<void> waited = waitForTurn(key, turn.ticket());
+    const TurnLine::Turn turn(&lines_, key);
+    QCoro::Task<void> waited = turn.wait();
     co_await std::move(waited);
 
     QCoro::Task<SecureReadResult> ownRead = own_->read(key);
@@ -84,8 +51,8 @@ QCoro::Task<SecureReadResult> InheritingSecureStore::read(QString key)
 
 QCoro::Task<SecureWriteResult> InheritingSecureStore::write(QString key, QString value)
 {
-    const Turn turn(this, key);
-    QCoro::Task<void> waited = waitForTurn(key, turn.ticket());
+    const TurnLine::Turn turn(&lines_, key);
+    QCoro::Task<void> waited = turn.wait();
     co_await std::move(waited);
 
     QCoro::Task<SecureWriteResult> ownWrite = own_->write(key, std::move(value));
@@ -101,8 +68,8 @@ QCoro::Task<SecureWriteResult> InheritingSecureStore::write(QString key, QString
 
 QCoro::Task<SecureWriteResult> InheritingSecureStore::remove(QString key)
 {
-    const Turn turn(this, key);
-    QCoro::Task<void> waited = waitForTurn(key, turn.ticket());
+    const TurnLine::Turn turn(&lines_, key);
+    QCoro::Task<void> waited = turn.wait();
     co_await std::move(waited);
 
     QCoro::Task<SecureWriteResult> ownRemoval = own_->remove(key);

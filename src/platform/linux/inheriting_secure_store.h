@@ -8,8 +8,8 @@
 // secret is logged.
 
 #include "platform/services.h"
+#include "platform/turn_line.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -28,31 +28,10 @@ public:
     QCoro::Task<SecureWriteResult> write(QString key, QString value) override;
     QCoro::Task<SecureWriteResult> remove(QString key) override;
 
-signals:
-    void turnEnded();
-
 private:
-    // A call's place in its key's line, from its start to its end.
-    class Turn {
-    public:
-        Turn(InheritingSecureStore* store, QString key);
-        ~Turn();
-        Turn(const Turn&) = delete;
-        Turn& operator=(const Turn&) = delete;
-        quint64 ticket() const { return ticket_; }
-
-    private:
-        InheritingSecureStore* store_;
-        QString key_;
-        quint64 ticket_;
-    };
-    QCoro::Task<void> waitForTurn(QString key, quint64 ticket);
-    void leaveLine(const QString& key, quint64 ticket);
-
     std::unique_ptr<SecureStore> own_;
     std::unique_ptr<SecureStore> shared_;
-    QHash<QString, QList<quint64>> lines_;  // the calls of each key, the running one first
-    quint64 nextTicket_ = 0;
+    TurnLine lines_;  // the calls of each key, one at a time
     QSet<QString> settled_;  // keys the shared place holds no more (known in this process)
 };
 
