@@ -1,8 +1,8 @@
 #include "engine/image_cache.h"
 
 #include "engine/image_decode.h"
+#include "engine/image_fetcher.h"
 #include "engine/image_index.h"
-#include "engine/picture_end.h"
 #include "platform/processors.h"
 #include "platform/registry.h"
 
@@ -14,321 +14,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFuture>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPromise>
-#include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 
 namespace engine {
 
-// What the GUI thread and the download thread share of one download.
-struct ImageCache::Fetch {
-    quint64 id = 0;
-    QUrl url;
-    QString key;
-    QString directory;  // where the download is written; in memory when empty
-    QString keepAs;     // where a picture to keep goes; never kept when empty
-    qint64 maxBytes = 0;
-    std::chrono::milliseconds transferTimeout{0};
-    std::chrono::milliseconds deadline{0};
-    int asker = -1;  // the processor of the GUI thread when it asked
-    std::atomic<bool> store{true};
-    std::atomic<bool> wantsProgress{false};
-};
-
-// What a download came to: the picture decoded, or why not; its kept file, if it was kept.
-struct ImageCache::Fetched {
-    QImage image;
-    QString error;
-    bool transient = false;  // as ImageResult's
-    QString file;
-    qint64 size = 0;
-    quint64 clears = 0;  // the cache's clears before the file was kept
-};
-
 // One download of one URL and everyone waiting for it (the GUI thread's side).
 struct ImageCache::Download {
-    std::shared_ptr<Fetch> fetch;
+    std::shared_ptr<ImageFetch> fetch;
     QList<Waiter> waiters;
 };
-
-// The downloads' side, on their thread. Every result goes to the cache on the GUI thread, which
-// outlives this thread: the cache ends it before it goes.
-class ImageCache::Fetcher : public QObject {
-public:
-    class Transfer;
-
-    Fetcher(ImageCache* cache, std::function<QNetworkAccessManager*()> makeNetwork, quint64 clears)
-        : cache_(cache), makeNetwork_(std::move(makeNetwork)), clears_(clears)
-    {
-    }
-
-    void start(const std::shared_ptr<Fetch>& fetch);
-    // Breaks off the download; its end is told as any other's. Nothing once it has ended.
-    void breakOff(quint64 id);
-    // Deletes every kept picture's file in `directory`; true when none is left. `clears`: how
-    // many times the cache was cleared, this time included.
-    bool clearKept(const QString& directory, quint64 clears);
-    // Breaks off every download, dropping what it wrote, and lets the manager go.
-    void stopAll();
-
-private:
-    QNetworkAccessManager& network()
-    {
-        if (!network_)
-            network_.reset(makeNetwork_ ? makeNetwork_() : new QNetworkAccessManager);
-        return *network_;
-    }
-    void finish(Transfer* t, const std::shared_ptr<Fetch>& fetch);
-
-    ImageCache* cache_;
-    std::function<QNetworkAccessManager*()> makeNetwork_;
-    std::unique_ptr<QNetworkAccessManager> network_;
-    QSet<Transfer*> transfers_;
-    quint64 clears_;  // the cache's clears, counted on this thread, where files are kept and cleared
-};
-
-// One download on the download thread: its reply and what has come of it.
-class ImageCache::Fetcher::Transfer : public QObject {
-public:
-    using QObject::QObject;
-    quint64 id = 0;
-    QNetworkReply* reply = nullptr;
-    std::unique_ptr<QTemporaryFile> file;
-    QByteArray memory;  // used when no temporary file could be made: such a download is never kept
-    qint64 received = 0;
-    qint64 maxBytes = 0;
-    bool tooLarge = false;
-    bool late = false;  // broken off at the deadline
-    bool writeFailed = false;
-    QTimer deadline;
-
-    void append(const QByteArray& bytes)
-    {
-        if (tooLarge)
-            return;
-        received += bytes.size();
-        if (received > maxBytes) {
-            breakOff();
-            return;
-        }
-        if (!file) {
-            memory.append(bytes);
-            return;
-        }
-        if (file->write(bytes) != bytes.size())
-            writeFailed = true;
-    }
-
-    // Past the size a picture may have: what came is dropped and the reply broken off (its end
-    // is then handled as any other).
-    void breakOff()
-    {
-        tooLarge = true;
-        memory.clear();
-        if (file)
-            file->resize(0);
-        if (reply)
-            reply->abort();
-    }
-};
-
-void ImageCache::Fetcher::stopAll()
-{
-    const QSet<Transfer*> transfers = std::exchange(transfers_, {});
-    for (Transfer* t : transfers) {
-        if (t->reply) {
-            t->reply->disconnect(t);
-            t->reply->abort();
-            delete t->reply;
-        }
-        delete t;
-    }
-    network_.reset();
-}
-
-void ImageCache::Fetcher::breakOff(quint64 id)
-{
-    for (Transfer* t : std::as_const(transfers_)) {
-        if (t->id == id && t->reply) {
-            t->reply->abort();
-            return;
-        }
-    }
-}
-
-namespace {
-
-// Deletes every kept picture's file in `directory`; true when none is left.
-bool deleteKeptFiles(const QString& directory)
-{
-    // A kept picture's file is named by its address's hash (one without a row too: a crash
-    // between the two); the index and downloads under way have names of their own.
-    static const QRegularExpression keptName(QStringLiteral("^[0-9a-f]{64}$"));
-    const QDir dir(directory);
-    bool allGone = true;
-    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (keptName.match(f).hasMatch() && !QFile::remove(dir.filePath(f)))
-            allGone = false;
-    }
-    return allGone;
-}
-
-}  // namespace
-
-bool ImageCache::Fetcher::clearKept(const QString& directory, quint64 clears)
-{
-    // Here, where downloads keep their files: each one is kept either before (and deleted here)
-    // or after (and stays, as the clear promises); the count tells the GUI thread which.
-    clears_ = clears;
-    return deleteKeptFiles(directory);
-}
-
-void ImageCache::Fetcher::start(const std::shared_ptr<Fetch>& fetch)
-{
-    // Woken by the GUI thread, this thread often ran on its processor and held it off there. Left
-    // to the kernel, the GUI thread took about 1.4 times as long for each picture taken in, on two
-    // processors (a phone's few) as on eight; on eight it also had more frames over 8 ms, on two
-    // somewhat fewer than kept off (docs/startup.md).
-    platform::processors::keepSelfOff(fetch->asker);
-    auto* t = new Transfer(this);
-    t->id = fetch->id;
-    transfers_.insert(t);
-    t->maxBytes = fetch->maxBytes;
-    if (!fetch->directory.isEmpty()) {
-        t->file = std::make_unique<QTemporaryFile>(
-            QDir(fetch->directory).filePath(QStringLiteral("download-XXXXXX.part")));
-        if (!t->file->open())
-            t->file.reset();
-    }
-
-    QNetworkRequest req(fetch->url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    req.setTransferTimeout(int(fetch->transferTimeout.count()));
-    t->reply = network().get(req);
-
-    t->deadline.setSingleShot(true);
-    t->deadline.setTimerType(Qt::PreciseTimer);
-    connect(&t->deadline, &QTimer::timeout, t, [t] {
-        t->late = true;
-        if (t->reply)
-            t->reply->abort();
-    });
-    t->deadline.start(fetch->deadline);
-
-    connect(t->reply, &QNetworkReply::metaDataChanged, t, [t] {
-        const QVariant length = t->reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > t->maxBytes)
-            t->breakOff();
-    });
-    connect(t->reply, &QNetworkReply::readyRead, t, [t] { t->append(t->reply->readAll()); });
-    connect(t->reply, &QNetworkReply::downloadProgress, t, [this, fetch](qint64 received, qint64 total) {
-        if (!fetch->wantsProgress.load(std::memory_order_relaxed))
-            return;
-        QMetaObject::invokeMethod(
-            cache_,
-            [cache = cache_, key = fetch->key, id = fetch->id, received, total] {
-                cache->progressed(key, id, received, total);
-            },
-            Qt::QueuedConnection);
-    });
-    connect(t->reply, &QNetworkReply::finished, t, [this, t, fetch] { finish(t, fetch); });
-}
-
-void ImageCache::Fetcher::finish(Transfer* t, const std::shared_ptr<Fetch>& fetch)
-{
-    t->deadline.stop();
-    QNetworkReply* reply = t->reply;
-    // Broken off (the deadline, the silence time-out, the size), a reply still hands over what
-    // had been queued to it before: headers, bytes, progress. The download is done with it here,
-    // so none of that reaches the download any more.
-    reply->disconnect(t);
-    if (reply->isOpen())
-        t->append(reply->readAll());
-    Fetched result;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (t->tooLarge) {
-        result.error = QStringLiteral("the picture is larger than the %1 bytes a picture may take").arg(t->maxBytes);
-    } else if (t->late) {
-        result.error = QStringLiteral("the picture did not arrive within %1 s")
-                           .arg(QString::number(double(fetch->deadline.count()) / 1000.0, 'g', 6));
-        result.transient = true;
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.error = reply->errorString();
-        // No status (refused, no such host, timed out, cut), a picture cut after its status, or
-        // the site failed itself (a 5xx). A 3xx or 4xx answered for the picture.
-        result.transient = status == 0 || (status >= 200 && status < 300) || status >= 500;
-    } else if (status != 0 && (status < 200 || status > 299)) {
-        result.error = QStringLiteral("HTTP status %1").arg(status);
-        result.transient = status >= 500;
-    } else if (t->writeFailed) {
-        result.error = QStringLiteral("could not write the download");
-        result.transient = true;
-    } else if (length.isValid() && length.toLongLong() != t->received) {
-        // Some decoders accept a cut-off image; the announced length catches that.
-        result.error = QStringLiteral("incomplete download");
-        result.transient = true;
-    }
-    reply->deleteLater();
-    t->reply = nullptr;
-    if (result.error.isEmpty()) {
-        DecodeJob job;
-        if (t->file) {
-            t->file->close();
-            job.path = t->file->fileName();
-        } else {
-            job.bytes = std::move(t->memory);
-        }
-        // Without a declared length a body cut short (its connection closed early, a chunked
-        // body ended early by a proxy that lost the rest) ends like a whole one: the picture's
-        // own end tells.
-        PictureEnd end = PictureEnd::whole;
-        if (!length.isValid()) {
-            QByteArray body = job.bytes;
-            QFile written(job.path);
-            if (t->file && written.open(QIODevice::ReadOnly))
-                body = written.readAll();
-            end = pictureEnd(body);
-        }
-        // Checked to be a picture before it is kept: an HTML error page or a cut-off body
-        // never enters the cache, and a cut one is not drawn from its first part either.
-        if (end == PictureEnd::cut) {
-            result.error = QStringLiteral("incomplete download");
-            result.transient = true;
-        } else {
-            result.image = decodeNow(job);
-            if (result.image.isNull()) {
-                result.error = QStringLiteral("the reply is not an image");
-            } else if (end == PictureEnd::whole && t->file && !fetch->keepAs.isEmpty() && fetch->store.load()) {
-                // A picture of a format whose end cannot be told is drawn, but kept only when
-                // its length was declared.
-                QFile::remove(fetch->keepAs);
-                if (QFile::rename(job.path, fetch->keepAs)) {
-                    result.file = fetch->keepAs;
-                    result.size = t->received;
-                    result.clears = clears_;
-                }
-            }
-        }
-    }
-    t->file.reset();  // removes the temporary file unless it was moved into the cache
-    transfers_.remove(t);
-    t->deleteLater();
-    QMetaObject::invokeMethod(
-        cache_,
-        [cache = cache_, key = fetch->key, id = fetch->id, result = std::move(result)] {
-            cache->fetched(key, id, result);
-        },
-        Qt::QueuedConnection);
-}
 
 namespace {
 
@@ -759,7 +458,7 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
         return;
     }
 
-    auto fetch = std::make_shared<Fetch>();
+    auto fetch = std::make_shared<ImageFetch>();
     fetch->id = nextFetch_++;
     fetch->url = url;
     fetch->key = k;
@@ -793,7 +492,10 @@ void ImageCache::send(quint64 id)
     if (!fetchThread_) {
         fetchThread_ = new QThread;
         fetchThread_->setObjectName(QStringLiteral("picture downloads"));
-        fetcher_ = new Fetcher(this, options_.network, clears_);
+        fetcher_ = new ImageFetcher(
+            {this, [this](const QString& k, quint64 id, const FetchedImage& result) { fetched(k, id, result); },
+             [this](const QString& k, quint64 id, qint64 received, qint64 total) { progressed(k, id, received, total); }},
+            options_.network, clears_);
         fetcher_->moveToThread(fetchThread_);
         fetchThread_->start();
     }
@@ -853,7 +555,7 @@ void ImageCache::withdraw(const QUrl& url, const QObject* context)
         scheduler_.withdrawn(d->fetch->id);
 }
 
-void ImageCache::fetched(const QString& k, quint64 id, const Fetched& result)
+void ImageCache::fetched(const QString& k, quint64 id, const FetchedImage& result)
 {
     const DownloadPtr d = byId_.take(id);
     if (!d)

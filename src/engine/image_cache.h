@@ -26,17 +26,17 @@
 // crash before the write leaves a file without a row or a row without its file, which the next
 // opening's sweep drops.
 //
-// Downloads run on a thread of their own, with a network manager of their own: the request, the
-// reply's handling, writing the file, the check that it is a picture and moving it into the
-// cache all happen there, and the GUI thread only takes in the result. A lobby scrolled into new
-// rows asks for a few pictures every frame, and each of them cost the GUI thread about a
-// millisecond of that work. The files of dropped pictures are deleted on that thread too, after
-// whatever was asked of it before, so a picture kept again under the same name is never deleted
-// by the drop of its older copy.
+// Downloads run on a thread of their own (engine::ImageFetcher, image_fetcher.h): the request,
+// the reply's handling, writing the file, the check that it is a picture and moving it into the
+// cache all happen there, and the GUI thread only takes in the result. The files of dropped
+// pictures are deleted on that thread too.
 //
 // Opening the index loads QtSql, its SQLite driver and SQLite, and reads the table, which a first
 // frame should not wait for: start-up holds the opening of the process's cache (holdIndex) until
 // its first frame is drawn. Meanwhile the cache answers no lookup, and requests wait for the index.
+//
+// Partners: ImageFetcher (the downloads, on their thread), DownloadScheduler (when each is sent),
+// ImageIndex (the table); the views that ask, engine::NetworkImage and kit::TileImages.
 
 #include "engine/download_scheduler.h"
 #include "engine/image_index.h"
@@ -58,6 +58,9 @@ class QNetworkAccessManager;
 class QThread;
 
 namespace engine {
+
+struct FetchedImage;
+class ImageFetcher;
 
 struct ImageResult {
     QImage image;   // null when the image could not be had, or when it is answered by its file
@@ -187,9 +190,6 @@ private:
         qint64 lastUse = 0;  // order of use, larger is more recent
         qint64 size = 0;
     };
-    struct Fetch;
-    struct Fetched;
-    class Fetcher;
     struct Waiter {
         QPointer<QObject> context;
         bool hasContext = false;
@@ -225,7 +225,7 @@ private:
     // Writes at most `most` of the changes the index is still to be told.
     void writeChanges(qsizetype most);
     // On the GUI thread: what a download came to, and how far it has come.
-    void fetched(const QString& key, quint64 id, const Fetched& result);
+    void fetched(const QString& key, quint64 id, const FetchedImage& result);
     void progressed(const QString& key, quint64 id, qint64 received, qint64 total);
     // Deletes a file after everything asked of the download thread before; at once when it has
     // never run.
@@ -263,7 +263,7 @@ private:
     quint64 clears_ = 0;
     quint64 nextFetch_ = 1;
     QThread* fetchThread_ = nullptr;  // made at the first download
-    Fetcher* fetcher_ = nullptr;      // lives on fetchThread_
+    ImageFetcher* fetcher_ = nullptr;  // lives on fetchThread_
     bool fetchingStopped_ = false;
 };
 
