@@ -17,18 +17,32 @@
 // processor); pictures, how many arrived; gui_us/picture, the time the GUI thread spent on events
 // (all but the paints and the scroll) per arriving picture; load, the load average at the start.
 // The slowest frames go to stderr with what they did, and the kinds of events that took the most
-// time in the whole drag.
+// time in the whole drag (with the longest of each).
 // The aim is no frame over 8 ms.
 //
-// BM_FixedFrames/work_us: the yardstick, as many frames as all the drags together, paced and
-// counted the same way, each doing the same arithmetic (`work_us` of processor time, nothing of
-// Qt's). Its spread at the same load is the machine's, not the grid's: on a virtual machine a
-// thread's processor time also holds time in which the host ran something else on its processor.
-// To see what a slow frame of a drag ran, profile a run with its frames written out:
-//   PELLORIN_BENCH_FRAMES=frames.txt perf record -e cpu-clock -c 100000 -k CLOCK_MONOTONIC build/bench/bench_cold_scroll
-// and read the GUI thread's samples from the frame's start to its end (`perf script --time`):
-// each stands for 0.1 ms that it ran. A frame whose samples add up to much less than its
-// processor time lost the rest to the host.
+// Each drag is followed at once, in the same process, by its two yardsticks, paced and counted
+// the same way, on the GUI thread, doing arithmetic only (nothing of Qt's): its own frames
+// replayed, each as plain work of the processor time that drag frame ran, and as many frames of
+// 1 ms each (which of the two goes first turns from drag to drag). Their spread at the same load
+// is the machine's, not the grid's. A drag with more frames over 8 ms than its replay lost the
+// time to something else than its own processor work: waiting (for a lock, another thread) or
+// being put off its processor more often than plain arithmetic is. The counters
+// replayed_[cpu_]over_8ms and fixed_[cpu_]over_8ms are theirs; BM_DragsBeside adds up the drags
+// and their yardsticks (drags_, replayed_, fixed_over_8ms and _cpu_over_8ms, of 12,000 frames
+// each; load_least and load_most, the load at the drags' starts) and names the longest events of
+// each kind; longest_delivery_us is the longest that took a picture in (a download's end told to
+// the image cache and by it to the tiles, a decoded picture told to the tiles, or the tiles'
+// start of the loads a frame asked for), longest_delivery_cpu_us the most processor time one ran.
+// The program allocates as the client does (its host's threshold for mapping large blocks).
+//
+// To see what a slow frame or event ran, profile a run with its frames and events written out
+// (one command):
+//   PELLORIN_BENCH_FRAMES=frames.txt PELLORIN_BENCH_EVENTS=events.txt perf record -k CLOCK_MONOTONIC
+//     -e cpu-clock -c 100000 -e raw_syscalls:sys_enter -e raw_syscalls:sys_exit build/bench/bench_cold_scroll
+// and read the GUI thread's samples and system calls from its start to its end (`perf script
+// --time`): each sample stands for 0.1 ms that it ran. Time with neither a sample nor a system
+// call the thread did not run: on a virtual machine its processor time also counts time in which
+// the host ran something else on its processor (docs/startup.md).
 //
 // BM_FlingSlowSite/layout/tiles: the same grid, its pictures on a site that answers each a second
 // after it was asked (over connections it keeps open, as a site does), flung past `tiles` tiles
@@ -57,6 +71,8 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -73,11 +89,32 @@ constexpr int kFrames = 1000;
 constexpr auto kFrameTime = std::chrono::nanoseconds(8'333'333);
 constexpr int kSidePanel = 55;
 
+// Whether an event takes a picture in on the GUI thread: a download's end told to the image cache
+// (and by it to its askers), a decoded picture told to its tiles through the decoding's relay
+// (a plain object of the application's), or what the tiles queued for themselves.
+bool takesPictureIn(const std::string& kind)
+{
+    return kind.rfind("43 to ", 0) == 0
+        && (kind.find("engine::ImageCache") != std::string::npos || kind.find("kit::TileImages") != std::string::npos
+            || kind == "43 to QObject");
+}
+
+// The processor time of the calling thread, in ns.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 // Times what the GUI thread's event loop runs for a frame: the events it delivers (not those sent
 // inside another) while `timing`, the paints apart (update requests and paint events), and by kind
-// (the event's type and its receiver's class) for the summary of a drag. Every thread's events
-// pass through notify(); those of the other threads (downloads, decoding, the network stack) are
-// not the GUI thread's time, and are left out.
+// (the event's type and its receiver's class) for the summary of a drag, each by the clock and by
+// the processor time the thread ran in it (on a virtual machine that also holds time the host
+// took the processor away). Every thread's events pass through notify(); those of the other
+// threads (downloads, decoding, the network stack) are not the GUI thread's time, and are left
+// out. An event over 2 ms goes to stderr with its start on the monotonic clock, to find it in a
+// profile of the run.
 class TimedApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -85,7 +122,15 @@ public:
     qint64 eventNs = 0;
     qint64 longestNs = 0;
     std::string longest;
-    std::map<std::string, std::pair<qint64, int>> byKind;
+    struct Kind {
+        qint64 ns = 0;
+        int count = 0;
+        qint64 longestNs = 0;
+        qint64 longestCpuNs = 0;
+    };
+    std::map<std::string, Kind> byKind;
+    // Each kind over all the drags.
+    std::map<std::string, Kind> allDrags;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -99,14 +144,27 @@ public:
         // A timer is told by what it serves.
         if (type == QEvent::Timer && receiver->parent())
             kind += std::string(" of ") + receiver->parent()->metaObject()->className();
+        timespec started{};
+        clock_gettime(CLOCK_MONOTONIC, &started);
+        const qint64 cpuBefore = threadCpuNs();
         QElapsedTimer timer;
         timer.start();
         const bool result = QApplication::notify(receiver, event);
         const qint64 took = timer.nsecsElapsed();
+        const qint64 ran = threadCpuNs() - cpuBefore;
         --depth_;
-        auto& [ns, count] = byKind[kind];
-        ns += took;
-        ++count;
+        for (Kind* k : {&byKind[kind], &allDrags[kind]}) {
+            k->ns += took;
+            ++k->count;
+            k->longestNs = std::max(k->longestNs, took);
+            k->longestCpuNs = std::max(k->longestCpuNs, ran);
+        }
+        const double from = double(started.tv_sec) + double(started.tv_nsec) / 1e9;
+        if (took > 2'000'000)
+            std::fprintf(stderr, "  an event of %.2f ms (it ran %.2f ms): type %s (from %.6f s)\n", took / 1e6,
+                         ran / 1e6, kind.c_str(), from);
+        if (events_)
+            std::fprintf(events_, "%.6f %.3f %.3f %s\n", from, took / 1e6, ran / 1e6, kind.c_str());
         if (type != QEvent::UpdateRequest && type != QEvent::Paint) {
             eventNs += took;
             if (took > longestNs) {
@@ -119,6 +177,13 @@ public:
 
 private:
     int depth_ = 0;
+    // With PELLORIN_BENCH_EVENTS set to a file, every timed event goes to its end: its start on
+    // the monotonic clock (s), its time and processor time (ms) and its kind, to lay over a
+    // profile of the run.
+    FILE* events_ = [] {
+        const char* path = std::getenv("PELLORIN_BENCH_EVENTS");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
 };
 
 // Sleeps until the next frame of a 120 Hz screen is due; after one that ran over, the next starts
@@ -254,12 +319,68 @@ void reportKinds(const char* name, int pictures)
 {
     std::vector<std::pair<qint64, std::string>> kinds;
     for (const auto& [kind, took] : timedApp()->byKind)
-        kinds.emplace_back(took.first, kind + " (" + std::to_string(took.second) + " times)");
+        kinds.emplace_back(took.ns, kind + " (" + std::to_string(took.count) + " times, the longest "
+                                        + std::to_string(took.longestNs / 1000) + " us, ran at most "
+                                        + std::to_string(took.longestCpuNs / 1000) + " us)");
     std::sort(kinds.rbegin(), kinds.rend());
     std::fprintf(stderr, "%s: %d pictures arrived; the events that took the most time:\n", name, pictures);
     for (size_t i = 0; i < std::min<size_t>(6, kinds.size()); ++i)
         std::fprintf(stderr, "  %8.2f ms  type %s\n", kinds[i].first / 1e6, kinds[i].second.c_str());
 }
+
+// The yardsticks' work: arithmetic on the GUI thread, nothing of Qt's.
+void plainWork(long rounds)
+{
+    volatile unsigned long x = 1;
+    for (long i = 0; i < rounds; ++i)
+        x = x * 6364136223846793005UL + 1442695040888963407UL;
+}
+
+// Rounds of plainWork() in a millisecond of processor time, from the quickest of a few tries (the
+// least disturbed).
+double roundsPerMs()
+{
+    static const double rounds = [] {
+        const auto threadMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        };
+        constexpr long kTry = 1'000'000;
+        double quickest = 1e9;
+        for (int i = 0; i < 20; ++i) {
+            const double before = threadMs();
+            plainWork(kTry);
+            quickest = std::min(quickest, threadMs() - before);
+        }
+        return double(kTry) / quickest;
+    }();
+    return rounds;
+}
+
+// Frames paced as the drags' are, each doing `workMs[i]` of plain work.
+bench_stats::FrameLog::Totals yardstick(const std::vector<double>& workMs)
+{
+    const double perMs = roundsPerMs();  // measured at the first call: not in a frame
+    bench_stats::FrameLog frames;
+    auto tick = std::chrono::steady_clock::now();
+    for (const double ms : workMs) {
+        frames.start();
+        plainWork(long(ms * perMs));
+        frames.add(std::string());
+        paceFrame(tick);
+    }
+    return frames.totals();
+}
+
+// The drags and their yardsticks, added up over all of them (BM_DragsBeside reports them).
+struct Beside {
+    bench_stats::FrameLog::Totals drags;
+    bench_stats::FrameLog::Totals replayed;  // each drag frame's own processor time, as plain work
+    bench_stats::FrameLog::Totals fixed;     // 1 ms of plain work a frame
+    std::vector<double> loads;               // at each drag's start
+};
+Beside beside;
 
 void BM_ColdScroll(benchmark::State& state)
 {
@@ -328,53 +449,83 @@ void BM_ColdScroll(benchmark::State& state)
         cache->flush();
         engine::imageDecodePool().waitForDone();
         QCoreApplication::processEvents();
+
+        // Its yardsticks, at once, in the same process: the drag's frames replayed as plain work
+        // of the processor time each of them ran, and as many frames of 1 ms each; which of the
+        // two goes first turns from drag to drag.
+        const std::vector<double> ran = frames.cpuTimes();
+        const std::vector<double> oneMs(ran.size(), 1.0);
+        static int drags = 0;
+        const bool replayFirst = drags++ % 2 == 0;
+        const auto first = yardstick(replayFirst ? ran : oneMs);
+        const auto second = yardstick(replayFirst ? oneMs : ran);
+        const auto& replayed = replayFirst ? first : second;
+        const auto& fixed = replayFirst ? second : first;
+        const auto dragged = frames.totals();
+        beside.drags += dragged;
+        beside.replayed += replayed;
+        beside.fixed += fixed;
+        beside.loads.push_back(state.counters["load"]);
+        std::fprintf(stderr,
+                     "%s, load %.2f / %.2f: over 8 ms (of processor time) the drag %ld (%ld), its frames' own "
+                     "work replayed %ld (%ld), 1 ms a frame %ld (%ld)\n",
+                     name.c_str(), double(state.counters["load"]), loadAverage(), dragged.over, dragged.cpuOver,
+                     replayed.over, replayed.cpuOver, fixed.over, fixed.cpuOver);
+        state.counters["replayed_over_8ms"] = double(replayed.over);
+        state.counters["replayed_cpu_over_8ms"] = double(replayed.cpuOver);
+        state.counters["fixed_over_8ms"] = double(fixed.over);
+        state.counters["fixed_cpu_over_8ms"] = double(fixed.cpuOver);
     }
 }
-constexpr int kDrags = 3 * 2 * 2;
 BENCHMARK(BM_ColdScroll)
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {16, 64}})
     ->ArgNames({"layout", "source", "speed"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The yardstick of the drags (see the top): its frames do the same work each, so what spreads
-// them is the machine.
-void BM_FixedFrames(benchmark::State& state)
+// The drags of BM_ColdScroll beside their yardsticks, all added up, and the longest events that
+// took pictures in; run after them (alone it reports nothing).
+void BM_DragsBeside(benchmark::State& state)
 {
-    const auto work = [](long rounds) {
-        volatile unsigned long x = 1;
-        for (long i = 0; i < rounds; ++i)
-            x = x * 6364136223846793005UL + 1442695040888963407UL;
-    };
-    // Rounds for the target, from the quickest of a few tries (the least disturbed).
-    const double targetMs = double(state.range(0)) / 1000;
-    const auto threadMs = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    };
-    constexpr long kTry = 1'000'000;
-    double quickest = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        const double before = threadMs();
-        work(kTry);
-        quickest = std::min(quickest, threadMs() - before);
-    }
-    const long rounds = long(double(kTry) * targetMs / quickest);
     for (auto _ : state) {
-        state.counters["load"] = loadAverage();
-        bench_stats::FrameLog frames;
-        auto tick = std::chrono::steady_clock::now();
-        for (int f = 0; f < kFrames * kDrags; ++f) {
-            frames.start();
-            work(rounds);
-            frames.add(std::string());
-            paceFrame(tick);
+        if (beside.drags.frames == 0) {
+            state.SkipWithError("no drag ran before");
+            return;
         }
-        frames.report(state, ("BM_FixedFrames " + std::to_string(state.range(0)) + " us a frame").c_str());
+        const auto report = [&state](const char* name, const bench_stats::FrameLog::Totals& t) {
+            state.counters[std::string(name) + "_over_8ms"] = double(t.over);
+            state.counters[std::string(name) + "_cpu_over_8ms"] = double(t.cpuOver);
+            std::fprintf(stderr, "  %-34s %ld of %ld frames over 8 ms, %ld over 8 ms of processor time (the most %.2f ms, %.2f ms)\n",
+                         name, t.over, t.frames, t.cpuOver, t.maxMs, t.cpuMaxMs);
+        };
+        const auto [least, most] = std::minmax_element(beside.loads.begin(), beside.loads.end());
+        std::fprintf(stderr, "The drags beside their yardsticks (load %.2f to %.2f at the drags' starts, %.2f now):\n",
+                     *least, *most, loadAverage());
+        report("drags", beside.drags);
+        report("replayed", beside.replayed);
+        report("fixed", beside.fixed);
+        state.counters["load_least"] = *least;
+        state.counters["load_most"] = *most;
+        qint64 delivery = 0, deliveryCpu = 0;
+        std::vector<std::pair<qint64, std::string>> longest;
+        for (const auto& [kind, k] : timedApp()->allDrags) {
+            char line[256];
+            std::snprintf(line, sizeof line, "type %s (it ran at most %.2f ms in one)", kind.c_str(), k.longestCpuNs / 1e6);
+            longest.emplace_back(k.longestNs, line);
+            if (takesPictureIn(kind)) {
+                delivery = std::max(delivery, k.longestNs);
+                deliveryCpu = std::max(deliveryCpu, k.longestCpuNs);
+            }
+        }
+        std::sort(longest.rbegin(), longest.rend());
+        std::fprintf(stderr, "  the longest events of all the drags, by kind:\n");
+        for (size_t i = 0; i < std::min<size_t>(8, longest.size()); ++i)
+            std::fprintf(stderr, "  %8.2f ms  %s\n", longest[i].first / 1e6, longest[i].second.c_str());
+        state.counters["longest_delivery_cpu_us"] = double(deliveryCpu) / 1e3;
+        state.counters["longest_delivery_us"] = double(delivery) / 1e3;
     }
 }
-BENCHMARK(BM_FixedFrames)->Arg(1000)->ArgName("work_us")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragsBeside)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A site that answers each picture a second after it was asked, on a thread of its own, over
 // connections kept open; a connection the client closes takes its answer with it.
@@ -536,6 +687,12 @@ BENCHMARK(BM_FlingSlowSite)
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // The client's own rule for large blocks (src/host/main.cpp): decoded pictures are mapped on
+    // their own, and freeing one unmaps it. Left to glibc, the threshold rises at the first such
+    // block freed, and the drags measured another client's memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);

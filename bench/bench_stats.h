@@ -102,6 +102,46 @@ public:
                          sorted[i].what.c_str(), sorted[i].started);
     }
 
+    // What the frames came to, for a summary of several logs: how many, how many over the budget
+    // (wall and processor time), and the slowest of each.
+    struct Totals {
+        long frames = 0;
+        long over = 0;
+        long cpuOver = 0;
+        double maxMs = 0;
+        double cpuMaxMs = 0;
+        Totals& operator+=(const Totals& o)
+        {
+            frames += o.frames;
+            over += o.over;
+            cpuOver += o.cpuOver;
+            maxMs = std::max(maxMs, o.maxMs);
+            cpuMaxMs = std::max(cpuMaxMs, o.cpuMaxMs);
+            return *this;
+        }
+    };
+    Totals totals() const
+    {
+        Totals t;
+        for (const Frame& f : frames_) {
+            ++t.frames;
+            t.over += f.ms > kBudgetMs;
+            t.cpuOver += f.cpu > kBudgetMs;
+            t.maxMs = std::max(t.maxMs, f.ms);
+            t.cpuMaxMs = std::max(t.cpuMaxMs, f.cpu);
+        }
+        return t;
+    }
+    // The processor time of each frame, in order (ms).
+    std::vector<double> cpuTimes() const
+    {
+        std::vector<double> cpu;
+        cpu.reserve(frames_.size());
+        for (const Frame& f : frames_)
+            cpu.push_back(f.cpu);
+        return cpu;
+    }
+
 private:
     static double now(clockid_t clock)
     {
