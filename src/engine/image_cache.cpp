@@ -36,6 +36,13 @@ bool alive(const QPointer<QObject>& context, bool hasContext)
     return !hasContext || !context.isNull();
 }
 
+// Whether a picture decoded at `made` is the one an asker of `wanted` draws.
+bool sameShape(const DecodeJob& made, const DecodeJob& wanted)
+{
+    return !wanted.box.isEmpty() && made.box == wanted.box && made.fit == wanted.fit
+        && made.cornerRadius == wanted.cornerRadius;
+}
+
 }  // namespace
 
 ImageCache::ImageCache(Options options, QObject* parent) : ImageCache(std::move(options), HoldIndex{}, parent)
@@ -418,6 +425,15 @@ void ImageCache::requestSource(const QUrl& url, QObject* context, Done done, Pro
             storeIt);
 }
 
+void ImageCache::requestAt(const QUrl& url, const DecodeJob& shape, QObject* context, Done done, bool storeIt)
+{
+    Waiter waiter{QPointer<QObject>(context), context != nullptr, std::move(done), {}, true};
+    waiter.shape.box = shape.box;
+    waiter.shape.fit = shape.fit;
+    waiter.shape.cornerRadius = shape.cornerRadius;
+    enqueue(url, std::move(waiter), storeIt);
+}
+
 void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
 {
     const QString scheme = url.scheme().toLower();
@@ -450,6 +466,8 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
             running->fetch->store = true;
         if (waiter.progress)
             running->fetch->wantsProgress = true;
+        if (!sameShape(running->fetch->shape, waiter.shape))
+            running->fetch->shaped = false;
         running->waiters.append(std::move(waiter));
         return;
     }
@@ -470,6 +488,8 @@ void ImageCache::enqueue(const QUrl& url, Waiter waiter, bool storeIt)
     fetch->deadline = options_.deadline;
     fetch->store = storeIt;
     fetch->wantsProgress = bool(waiter.progress);
+    fetch->shape = waiter.shape;
+    fetch->shaped = !waiter.shape.box.isEmpty();
     auto d = std::make_shared<Download>();
     d->fetch = fetch;
     d->waiters.append(std::move(waiter));
@@ -560,7 +580,7 @@ void ImageCache::fetched(const QString& k, quint64 id, const FetchedImage& resul
     const DownloadPtr d = byId_.take(id);
     if (!d)
         return;
-    ImageResult answer{result.image, result.error, {}, result.transient};
+    ImageResult answer{result.image, result.error, {}, result.transient, result.shaped};
     // Told after the cache was cleared, a kept file is gone: the picture is answered without it.
     if (!result.file.isEmpty() && result.clears == clears_)
         answer.file = keep(k, result.file, result.size);
@@ -570,11 +590,20 @@ void ImageCache::fetched(const QString& k, quint64 id, const FetchedImage& resul
         return;
     }
     downloads_.remove(k);
+    // Decoded at its first asker's shape: an asker who joined wanting it otherwise after that
+    // asks again, and is answered as any other asker of a picture kept or still to come.
+    QList<Waiter> again;
     for (const Waiter& w : std::as_const(d->waiters)) {
-        if (w.done && alive(w.context, w.hasContext))
+        if (!w.done || !alive(w.context, w.hasContext))
+            continue;
+        if (result.shaped && !sameShape(d->fetch->shape, w.shape))
+            again.append(w);
+        else
             w.done(answer);
     }
     scheduler_.ended(id);
+    for (Waiter& w : again)
+        enqueue(d->fetch->url, std::move(w), d->fetch->store.load());
 }
 
 void ImageCache::progressed(const QString& k, quint64 id, qint64 received, qint64 total)
@@ -609,8 +638,10 @@ void ImageCache::evictOverflow(const QString& keep)
     while (entries_.size() > qMax(0, options_.maxFiles)) {
         QString oldest;
         qint64 oldestUse = std::numeric_limits<qint64>::max();
+        // Each picture kept into a full cache drops one: the addresses (long, and alike up to
+        // their last characters) are compared only with the oldest so far.
         for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
-            if (it.key() != keep && it->lastUse < oldestUse) {
+            if (it->lastUse < oldestUse && it.key() != keep) {
                 oldestUse = it->lastUse;
                 oldest = it.key();
             }

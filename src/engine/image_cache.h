@@ -39,6 +39,7 @@
 // ImageIndex (the table); the views that ask, engine::NetworkImage and kit::TileImages.
 
 #include "engine/download_scheduler.h"
+#include "engine/image_decode.h"
 #include "engine/image_index.h"
 
 #include <QElapsedTimer>
@@ -70,6 +71,8 @@ struct ImageResult {
     // or in full, or failed itself (a 5xx status). Asked for again later, it may come; a site
     // that answered for the picture (not found, not a picture, too large) will answer the same.
     bool transient = false;
+    // `image` is at the shape the asker gave requestAt(): ready to draw.
+    bool shaped = false;
     bool ok() const { return !image.isNull() || !file.isEmpty(); }
 };
 
@@ -148,6 +151,14 @@ public:
     // here (request() decodes it on this thread, at its own size, once for each asker); a
     // download with the picture decoded to check it, and its file once kept.
     void requestSource(const QUrl& url, QObject* context, Done done, Progress progress = {}, bool store = true);
+    // The same for a view that draws the picture at one shape, `shape`'s box, fit and corner
+    // radius (its source left empty): a list's tiles. A kept picture is answered with its file, as
+    // requestSource() does. A download, decoded on the download thread to check it, is made into
+    // that shape there too (as decodeNow() makes a decoded picture into it): the asker takes in a
+    // picture ready to draw (`shaped`), and the picture at its own size never reaches this thread.
+    // Joined by an asker who wants it otherwise before it is decoded, the download is answered at
+    // its own size to all (as requestSource() answers); one who joins after that asks again.
+    void requestAt(const QUrl& url, const DecodeJob& shape, QObject* context, Done done, bool store = true);
     // The same as a coroutine; the cache must outlive the await.
     QCoro::Task<ImageResult> load(QUrl url);
     // The askers of url with this context no longer want it: they are not called back. Its
@@ -196,6 +207,7 @@ private:
         Done done;
         Progress progress;
         bool fileOnly = false;  // a kept picture is answered with its file
+        DecodeJob shape;        // requestAt()'s: a download is decoded at it; none when its box is empty
     };
     struct Download;
     using DownloadPtr = std::shared_ptr<Download>;

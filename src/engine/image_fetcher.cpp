@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <utility>
+
 namespace engine {
 
 bool deleteKeptFiles(const QString& directory)
@@ -233,6 +235,14 @@ void ImageFetcher::finish(Transfer* t, const std::shared_ptr<ImageFetch>& fetch)
             result.transient = true;
         } else {
             result.image = decodeNow(job);
+            // Made here into the shape its asker draws it at, when it has one, as a decoding
+            // thread would have made it: the picture at its own size never leaves this thread.
+            if (!result.image.isNull() && fetch->shaped.load() && !fetch->shape.box.isEmpty()) {
+                DecodeJob shape = fetch->shape;
+                shape.image = std::exchange(result.image, {});
+                result.image = decodeNow(shape);
+                result.shaped = true;
+            }
             if (result.image.isNull()) {
                 result.error = QStringLiteral("the reply is not an image");
             } else if (end == PictureEnd::whole && t->file && !fetch->keepAs.isEmpty() && fetch->store.load()) {

@@ -14,6 +14,8 @@
 // Partners: ImageCache, which decides what is downloaded and when (download_scheduler.h), keeps
 // the index and tells the askers; image_decode.h, whose decoder checks each download.
 
+#include "engine/image_decode.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -42,11 +44,16 @@ struct ImageFetch {
     int asker = -1;  // the processor of the GUI thread when it asked
     std::atomic<bool> store{true};
     std::atomic<bool> wantsProgress{false};
+    // The shape its first asker draws it at (ImageCache::requestAt), and whether it is still to be
+    // decoded at it: no longer once an asker who wants it otherwise has joined.
+    DecodeJob shape;
+    std::atomic<bool> shaped{false};
 };
 
 // What a download came to: the picture decoded, or why not; its kept file, if it was kept.
 struct FetchedImage {
     QImage image;
+    bool shaped = false;  // decoded at the download's shape
     QString error;
     bool transient = false;  // as ImageResult's
     QString file;

@@ -110,7 +110,7 @@ void TileImages::download(const Key& key, quint64 id, engine::DecodeJob job)
 {
     const QUrl url(key.url);
     job.path.clear();
-    cache().request(url, this, [this, key, id, job](const engine::ImageResult& result) mutable {
+    cache().requestAt(url, job, this, [this, key, id, job](const engine::ImageResult& result) mutable {
         const auto it = loads_.constFind(key);
         if (it == loads_.cend() || it->id != id)
             return;  // no longer on screen: the download only filled the disk cache
@@ -118,7 +118,17 @@ void TileImages::download(const Key& key, quint64 id, engine::DecodeJob job)
             finish(key, id, QImage(), result.transient);
             return;
         }
-        job.image = result.image;
+        // Most often decoded at this size by the download thread: taken in as it is. Otherwise
+        // the picture at its own size (a download shared with a view that wanted that), or its
+        // kept file, is made into this size off the GUI thread.
+        if (result.shaped) {
+            finish(key, id, result.image);
+            return;
+        }
+        if (!result.image.isNull())
+            job.image = result.image;
+        else
+            job.path = result.file;
         decode(key, id, std::move(job));
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 // TileImages: the pictures of a list's tiles, at the size they are drawn. A delegate asks for a
 // picture while it paints a tile; right after that frame the picture starts loading through the
-// image cache (engine::ImageCache: a file on disk, or a download) and is decoded at that size
-// off the GUI thread, and changed() tells the view when it has come. Painting then only copies
-// pixels.
+// image cache (engine::ImageCache: a file on disk, decoded at that size by the decoding threads,
+// or a download, decoded at that size by the download thread as it checks it), and changed()
+// tells the view when it has come. Painting then only copies pixels.
 //
 // Loads are for what is on screen: the view reports the addresses its rows show (keepOnly) and
 // every load of another address is dropped, before its decode starts when it can be. Its

@@ -1,8 +1,8 @@
 // The network image cache against a local HTTP server: the file cap and its eviction order,
-// the age limit, one download per address, what is never kept (a cut body among them), damaged
-// files, the sweep at start and a restart, the connections to a host and the downloads nobody
-// waits for, and a clear while a picture lands. Also the network image view's fits and error
-// states.
+// the age limit, one download per address, downloads decoded at their askers' shape, what is never
+// kept (a cut body among them), damaged files, the sweep at start and a restart, the connections
+// to a host and the downloads nobody waits for, and a clear while a picture lands. Also the
+// network image view's fits and error states.
 
 #include "engine/image_cache.h"
 #include "engine/image_decode.h"
@@ -543,6 +543,105 @@ private slots:
         delete view;
         QTRY_VERIFY(otherCalled);  // the download still serves the remaining waiter
         QCOMPARE(hits("/png/gone"), 1);
+    }
+
+    // A download asked for at a shape (a list's tiles) is made into it as it is checked, the same
+    // picture a decoding thread makes of it; joined before that by an asker who wants it
+    // otherwise, it is answered at its own size to all. Either way one request is made.
+    void askersOfOneDownloadAtAShape_data()
+    {
+        QTest::addColumn<QString>("second");  // the second asker: none, or its shape, or the picture itself
+        QTest::addColumn<QSize>("otherBox");
+        QTest::addColumn<bool>("shaped");
+        QTest::newRow("alone") << "none" << QSize() << true;
+        QTest::newRow("with an asker of the same shape") << "shape" << QSize(60, 60) << true;
+        QTest::newRow("with an asker of another shape") << "shape" << QSize(30, 30) << false;
+        QTest::newRow("with an asker of the picture itself") << "itself" << QSize() << false;
+    }
+    void askersOfOneDownloadAtAShape()
+    {
+        QFETCH(QString, second);
+        QFETCH(QSize, otherBox);
+        QFETCH(bool, shaped);
+        ImageCache cache(options());
+        engine::DecodeJob shape;
+        shape.box = QSize(60, 60);
+        shape.fit = BoxFit::cover;
+        shape.cornerRadius = 8;
+        const QUrl address = url("/wide/shape");
+        std::optional<ImageResult> first, other;
+        cache.requestAt(address, shape, nullptr, [&first](const ImageResult& r) { first = r; });
+        if (second == u"itself") {
+            cache.request(address, nullptr, [&other](const ImageResult& r) { other = r; });
+        } else if (second == u"shape") {
+            engine::DecodeJob otherShape = shape;
+            otherShape.box = otherBox;
+            cache.requestAt(address, otherShape, nullptr, [&other](const ImageResult& r) { other = r; });
+        }
+        QTRY_VERIFY(first.has_value() && (other.has_value() || second == u"none"));
+        QCOMPARE(hits("/wide/shape"), 1);
+        QVERIFY2(first->ok(), qPrintable(first->error));
+        QVERIFY(QFile::exists(first->file));
+        QCOMPARE(first->shaped, shaped);
+        engine::DecodeJob whole;
+        whole.path = first->file;
+        engine::DecodeJob made = shape;
+        made.image = engine::decodeNow(whole);
+        if (shaped)
+            QCOMPARE(first->image, engine::decodeNow(made));
+        else
+            QCOMPARE(first->image.size(), QSize(160, 80));
+        if (other) {
+            QCOMPARE(other->shaped, shaped);
+            QCOMPARE(other->image, first->image);
+        }
+        // Asked again, a kept picture is answered with its file: the asker makes its own size.
+        std::optional<ImageResult> again;
+        cache.requestAt(address, shape, nullptr, [&again](const ImageResult& r) { again = r; });
+        QTRY_VERIFY(again.has_value());
+        QCOMPARE(again->file, first->file);
+        QVERIFY(again->image.isNull());
+        QVERIFY(!again->shaped);
+        QCOMPARE(hits("/wide/shape"), 1);
+    }
+
+    // An asker who joins a download after it was decoded at another asker's shape asks again, and
+    // is answered from the kept file like any asker of a kept picture: with the picture at its
+    // own size, or with the file to make another shape from. Nothing is downloaded again.
+    void anAskerOfAnotherShapeJoiningAfterTheDecodeAsksAgain()
+    {
+        ServedElsewhere served(pngBytes(Qt::blue, QSize(160, 80)));
+        ImageCache cache(options());
+        const QUrl address = served.url(QStringLiteral("late"));
+        QSignalSpy started(&cache, &ImageCache::downloadStarted);
+        engine::DecodeJob shape;
+        shape.box = QSize(40, 40);
+        shape.fit = BoxFit::cover;
+        std::optional<ImageResult> tile, whole, other;
+        cache.requestAt(address, shape, nullptr, [&tile](const ImageResult& r) { tile = r; });
+        // The download thread decodes and keeps the picture and posts its answer, which this
+        // thread, not turning its event loop, takes in only after the others have joined.
+        const QString file = QDir(cache.directory()).filePath(ImageCache::fileNameFor(address));
+        QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (!QFile::exists(file) && !deadline.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(cache.downloadsInFlight(), 1);
+        cache.request(address, nullptr, [&whole](const ImageResult& r) { whole = r; });
+        engine::DecodeJob otherShape = shape;
+        otherShape.box = QSize(20, 20);
+        cache.requestAt(address, otherShape, nullptr, [&other](const ImageResult& r) { other = r; });
+
+        QTRY_VERIFY(tile.has_value() && whole.has_value() && other.has_value());
+        QVERIFY(tile->shaped);
+        QCOMPARE(tile->image.size(), QSize(40, 40));
+        QVERIFY2(whole->ok(), qPrintable(whole->error));
+        QVERIFY(!whole->shaped);
+        QCOMPARE(whole->image.size(), QSize(160, 80));
+        QVERIFY(!other->shaped);
+        QVERIFY(other->image.isNull());
+        QCOMPARE(other->file, file);
+        QCOMPARE(started.count(), 1);
     }
 
     void repliesThatAreNotKept_data()

@@ -1,10 +1,10 @@
 // The game grid against a local picture server: a tap reports its game in both modes, a switch
 // of mode keeps the game at the top, pictures are asked for only for the tiles on screen and a
-// decode for a tile that has left the screen is dropped, after a fling over a slow site the
-// pictures on screen come, a picture that cannot be had shows the lost-game picture (or the name
-// card of a picture row) and is asked for again when shown again, picture cards take their
-// picture's height, decorations learn the tile's place, and the grid follows the player's
-// display choice.
+// decode for a tile that has left the screen is dropped, a downloaded picture is made at the
+// tile's size by the download thread, after a fling over a slow site the pictures on screen come,
+// a picture that cannot be had shows the lost-game picture (or the name card of a picture row)
+// and is asked for again when shown again, picture cards take their picture's height,
+// decorations learn the tile's place, and the grid follows the player's display choice.
 // Pictures of the grid and the list at phone and tablet size are saved for a person to look at.
 
 #include "engine/assets.h"
@@ -383,6 +383,34 @@ private slots:
         g->scrollToRow(0);
         QVERIFY(settled(g.get()));
         QVERIFY(changed.size() > int(arrived.size()));
+    }
+
+    // Fault: a downloaded tile picture came to the GUI thread at its own size and went back to a
+    // decoding thread to be made the tile's size: for each picture a second delivery, a decoding
+    // thread woken, and the whole picture freed on the GUI thread, in the middle of a drag's
+    // frames. The download thread, which decodes it anyway to check it, makes it the tile's size:
+    // no decoding thread runs for it, and the tile shows the same picture.
+    void aDownloadedTilePictureIsMadeAtTheTileSizeAsItIsChecked()
+    {
+        auto g = grid(tiles(60));
+        QVERIFY(engine::imageDecodePool().waitForDone(10000));
+        const quint64 decodesBefore = engine::backgroundDecodeCount();
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QVERIFY(settled(g.get()));
+        const QPair<int, int> shown = g->visibleRows();
+        QCOMPARE(hitUrls(), urlsOfRows(g.get(), shown));
+        QVERIFY(engine::imageDecodePool().waitForDone(10000));
+        QCOMPARE(engine::backgroundDecodeCount(), decodesBefore);
+        int seen = 0;
+        for (int row = shown.first; row <= shown.second; ++row) {
+            const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
+            if (g->viewport()->rect().contains(picture)) {
+                QVERIFY2(showsItsPicture(g.get(), row, row), qPrintable(QString::number(row)));
+                ++seen;
+            }
+        }
+        QVERIFY(seen >= 12);
     }
 
     // Fault: after a fling past 600 tiles over a slow site, the tiles the player stopped on never
