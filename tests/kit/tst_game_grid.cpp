@@ -151,6 +151,21 @@ class TestGameGrid : public QObject {
         const QImage expected = tilePicture(id).scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return shot.pixelColor(shot.rect().center()) == expected.pixelColor(expected.rect().center());
     }
+    // The tiles of `rows` whose picture box lies whole on screen; `wrong` gets those of them that
+    // do not show their own game's picture.
+    static int wholeTiles(GameGrid* g, QPair<int, int> rows, QList<int>& wrong)
+    {
+        int whole = 0;
+        for (int row = rows.first; row <= rows.second; ++row) {
+            const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
+            if (!g->viewport()->rect().contains(picture))
+                continue;
+            ++whole;
+            if (!showsItsPicture(g, row, row))
+                wrong.append(row);
+        }
+        return whole;
+    }
     // What a tile's picture box of `size` shows for a picture that cannot be had: the lost-game
     // picture in its middle over the grid's background; null without that picture.
     static QImage lostPicture(GameGrid* g, QSize size, QImage::Format format)
@@ -402,15 +417,10 @@ private slots:
         QCOMPARE(hitUrls(), urlsOfRows(g.get(), shown));
         QVERIFY(engine::imageDecodePool().waitForDone(10000));
         QCOMPARE(engine::backgroundDecodeCount(), decodesBefore);
-        int seen = 0;
-        for (int row = shown.first; row <= shown.second; ++row) {
-            const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
-            if (g->viewport()->rect().contains(picture)) {
-                QVERIFY2(showsItsPicture(g.get(), row, row), qPrintable(QString::number(row)));
-                ++seen;
-            }
-        }
-        QVERIFY(seen >= 12);
+        QList<int> wrong;
+        const int whole = wholeTiles(g.get(), shown, wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.value(0))));
+        QVERIFY(whole >= 12);
     }
 
     // Fault: after a fling past 600 tiles over a slow site, the tiles the player stopped on never
@@ -444,15 +454,10 @@ private slots:
         for (int row = shown.first; row <= shown.second; ++row)
             QTRY_VERIFY2_WITH_TIMEOUT(cache_->contains(QUrl(games.at(row).imgUrl())), qPrintable(QString::number(row)), 30000);
         QTRY_COMPARE(g->images().loadsInFlight(), 0);
-        int seen = 0;
-        for (int row = shown.first; row <= shown.second; ++row) {
-            const QRect picture = g->tileDelegate()->tilePictureRect(g->visualRect(g->gameModel()->index(row)));
-            if (g->viewport()->rect().contains(picture)) {
-                QVERIFY2(showsItsPicture(g.get(), row, row), qPrintable(QString::number(row)));
-                ++seen;
-            }
-        }
-        QVERIFY(seen >= 12);
+        QList<int> wrong;
+        const int whole = wholeTiles(g.get(), shown, wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.value(0))));
+        QVERIFY(whole >= 12);
     }
 
     // Fault: a tile whose picture once failed kept its failure for the grid's life: with the site
